@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds every build (native, win64, win32, bench, fuzz) and runs every test: the native
+# sanitizer build first, then the win64 build under wine64 on a private Xvfb display.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bash "$root/tools/deps.sh"
+bash "$root/tools/build.sh" native win64 win32 bench fuzz
+jobs=$(nproc)
+
+echo "== native tests"
+(cd "$root/build/native" && ctest --output-on-failure -j "$jobs")
+
+echo "== win64 tests (wine64, Xvfb)"
+bash "$root/tools/wine-ctest.sh" "$root/build/win64" -j "$jobs"

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Sourced by the scripts that run Windows programs: a fresh private Wine prefix for this run, with
+# a CJK font standing in for SimSun so Chinese texts show. Sets WINEPREFIX, WINEDEBUG, WINE64.
+WINE64=/usr/lib/wine/wine64
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export LANG=C.UTF-8
+lumo_wine_prefix() {
+  export WINEPREFIX
+  WINEPREFIX=$(mktemp -d /tmp/lumo-wine.XXXXXX)
+  "$WINE64" wineboot -i >/dev/null 2>&1
+  local key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
+  for name in SimSun 宋体 "MS Shell Dlg" "MS Shell Dlg 2" Tahoma 微软雅黑 "Microsoft YaHei"; do
+    "$WINE64" reg add "$key" /v "$name" /d "WenQuanYi Micro Hei" /f >/dev/null 2>&1
+  done
+  /usr/bin/wineserver -w 2>/dev/null || true
+}
+lumo_wine_done() {
+  [ -n "${WINEPREFIX:-}" ] || return 0
+  /usr/bin/wineserver -k 2>/dev/null || true
+  rm -rf "$WINEPREFIX"
+}
