@@ -1,0 +1,50 @@
+// The real file system for the library folder search (Windows).
+#include <windows.h>
+
+#include <string>
+
+#include "common/text/text_convert.h"
+#include "dispatch/library_folder.h"
+
+namespace lumo {
+namespace {
+
+std::wstring TextToWide(const std::string& text) {
+  std::u16string wide = TextToUtf16(text);
+  return std::wstring(wide.begin(), wide.end());
+}
+
+std::string WideToText(const std::wstring& wide) {
+  return Utf16ToText(std::u16string(wide.begin(), wide.end()));
+}
+
+}  // namespace
+
+LibraryFolderProbe SystemLibraryFolderProbe() {
+  LibraryFolderProbe probe;
+  wchar_t module[MAX_PATH * 4];
+  DWORD length = GetModuleFileNameW(nullptr, module, static_cast<DWORD>(std::size(module)));
+  std::wstring run(module, length < std::size(module) ? length : 0);
+  run = run.substr(0, run.find_last_of(L'\\') == std::wstring::npos ? 0 : run.find_last_of(L'\\'));
+  probe.run_folder = WideToText(run);
+  probe.file_exists = [](const std::string& path) {
+    DWORD attributes = GetFileAttributesW(TextToWide(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+  };
+  probe.read_text = [](const std::string& path) {
+    std::string text;
+    HANDLE file = CreateFileW(TextToWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return text;
+    char buffer[4096];
+    DWORD read = 0;
+    // A path file holds one path; more than 64 KB is not one.
+    while (text.size() < 65536 && ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0)
+      text.append(buffer, read);
+    CloseHandle(file);
+    return text;
+  };
+  return probe;
+}
+
+}  // namespace lumo
