@@ -1,0 +1,56 @@
+// Small services the editor windows use: clipboard text, files, temporary names, starting a
+// program, the screen size, and message boxes through one indirection that tests can answer.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumo::framework {
+
+// Clipboard text in code page 936. A clipboard held by another program is retried briefly.
+std::optional<std::string> GetClipboardText();
+bool SetClipboardText(std::string_view text);
+bool EmptyClipboardText();
+
+std::optional<std::vector<uint8_t>> ReadFileBytes(std::string_view path);
+// True only when every byte was written.
+bool WriteFileBytes(std::string_view path, std::span<const uint8_t> bytes);
+bool DeleteFileAt(std::string_view path);
+bool FileExists(std::string_view path);
+
+// A new, empty file in the temporary folder; answers its path, "" on failure.
+std::string NewTemporaryFileName(std::string_view prefix = "lmo");
+
+// Starts the program without waiting: the path is quoted and named as the application, the
+// arguments quoted as needed.
+bool RunProgram(std::string_view program, std::span<const std::string> arguments);
+
+struct ScreenSize {
+  int32_t width = 0;
+  int32_t height = 0;
+};
+ScreenSize GetScreenSize();
+
+struct MessageBoxRequest {
+  HWND owner = nullptr;
+  std::string text;
+  std::string title;
+  uint32_t flags = MB_OK;
+};
+// Answers the button pressed (IDOK, IDCANCEL, IDYES ...).
+using MessageBoxAnswerer = std::function<int(const MessageBoxRequest&)>;
+
+// Every message box of the program goes through here: to the answerer when one is set, else to
+// the system's message box.
+int ShowMessageBox(HWND owner, std::string_view text, std::string_view title, uint32_t flags = MB_OK);
+// Sets the answerer (empty: the system's box again); answers the one it replaces.
+MessageBoxAnswerer SetMessageBoxAnswerer(MessageBoxAnswerer answerer);
+
+}  // namespace lumo::framework
