@@ -1,0 +1,153 @@
+#include "engine/module/items/tree_list_items.h"
+
+namespace lumo::engine {
+
+namespace {
+constexpr int32_t kMaxSlots = 64;
+constexpr int32_t kTextField = 4;
+}  // namespace
+
+void TreeListItems::InsertAt(size_t position, int32_t parent, int32_t count, intptr_t data, int32_t height) {
+  for (auto& it : items_)
+    if (it.parent >= static_cast<int32_t>(position)) it.parent += count;
+  TreeListItem fresh;
+  fresh.parent = parent;
+  fresh.level = parent >= 0 ? items_[static_cast<size_t>(parent)].level + 1 : 0;
+  fresh.data = data;
+  fresh.height = height;
+  items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(position), static_cast<size_t>(count), fresh);
+  if (parent >= 0) items_[static_cast<size_t>(parent)].child_count += count;
+  for (int32_t a = parent; a >= 0; a = items_[static_cast<size_t>(a)].parent)
+    items_[static_cast<size_t>(a)].descendant_count += count;
+}
+
+int32_t TreeListItems::InsertItem(int32_t reference, int32_t count, intptr_t data, int32_t height, int32_t relation) {
+  if (count < 1) count = 1;
+  size_t end = items_.size();
+  if (!Valid(reference)) {
+    InsertAt(end, -1, count, data, height);
+    return static_cast<int32_t>(end);
+  }
+  const TreeListItem& ref = items_[static_cast<size_t>(reference)];
+  size_t after_subtree = static_cast<size_t>(reference) + static_cast<size_t>(ref.descendant_count) + 1;
+  int32_t parent = ref.parent;
+  size_t position;
+  switch (relation) {
+    case kLastChild:
+      parent = reference;
+      position = after_subtree;
+      break;
+    case kFirstChild:
+      parent = reference;
+      position = static_cast<size_t>(reference) + 1;
+      break;
+    case kBeforeReference: position = static_cast<size_t>(reference); break;
+    case kAfterReference: position = after_subtree; break;
+    case kLastChildOfParent:
+      position = parent >= 0 ? static_cast<size_t>(parent) + items_[static_cast<size_t>(parent)].descendant_count + 1 : end;
+      break;
+    case kFirstChildOfParent: position = parent >= 0 ? static_cast<size_t>(parent) + 1 : 0; break;
+    default:
+      parent = -1;
+      position = 0;
+      break;
+  }
+  InsertAt(position, parent, count, data, height);
+  return static_cast<int32_t>(position);
+}
+
+void TreeListItems::DeleteItem(int32_t item) {
+  if (item == -1) {
+    items_.clear();
+    return;
+  }
+  if (!Valid(item)) return;
+  int32_t removed = items_[static_cast<size_t>(item)].descendant_count + 1;
+  int32_t parent = items_[static_cast<size_t>(item)].parent;
+  if (parent >= 0) items_[static_cast<size_t>(parent)].child_count -= 1;
+  for (int32_t a = parent; a >= 0; a = items_[static_cast<size_t>(a)].parent)
+    items_[static_cast<size_t>(a)].descendant_count -= removed;
+  items_.erase(items_.begin() + item, items_.begin() + item + removed);
+  for (auto& it : items_)
+    if (it.parent > item) it.parent -= removed;
+}
+
+int32_t TreeListItems::GetNextItem(int32_t item) const {
+  if (!Valid(item)) return -1;
+  int32_t next = item + items_[static_cast<size_t>(item)].descendant_count + 1;
+  if (!Valid(next) || items_[static_cast<size_t>(next)].parent != items_[static_cast<size_t>(item)].parent) return -1;
+  return next;
+}
+
+int32_t TreeListItems::GetLastItem(int32_t item) const {
+  if (!Valid(item)) return -1;
+  int32_t parent = items_[static_cast<size_t>(item)].parent;
+  for (int32_t i = item - 1; i > parent; --i)
+    if (items_[static_cast<size_t>(i)].parent == parent) return i;
+  return -1;
+}
+
+int32_t TreeListItems::GetFatherItem(int32_t item) const {
+  return Valid(item) ? items_[static_cast<size_t>(item)].parent : -1;
+}
+
+int32_t TreeListItems::GetNextSubItemCount(int32_t item) const {
+  if (item < 0) {
+    int32_t roots = 0;
+    for (const auto& it : items_) roots += it.parent < 0;
+    return roots;
+  }
+  return Valid(item) ? items_[static_cast<size_t>(item)].child_count : 0;
+}
+
+int32_t TreeListItems::GetSubItemCount(int32_t item) const {
+  if (item < 0) return GetItemCount();
+  return Valid(item) ? items_[static_cast<size_t>(item)].descendant_count : 0;
+}
+
+void TreeListItems::SetItemData(int32_t item, intptr_t data) {
+  if (Valid(item)) items_[static_cast<size_t>(item)].data = data;
+}
+
+std::string TreeListItems::GetItemTitle(int32_t item) const {
+  return Valid(item) ? items_[static_cast<size_t>(item)].title : std::string();
+}
+
+void TreeListItems::SetItemTitle(int32_t item, std::string title) {
+  if (Valid(item)) items_[static_cast<size_t>(item)].title = std::move(title);
+}
+
+TreeElement* TreeListItems::Element(int32_t item, int32_t slot) {
+  if (!Valid(item) || slot < 0 || slot >= kMaxSlots) return nullptr;
+  auto& elements = items_[static_cast<size_t>(item)].elements;
+  if (elements.size() <= static_cast<size_t>(slot)) elements.resize(static_cast<size_t>(slot) + 1);
+  return &elements[static_cast<size_t>(slot)];
+}
+
+const TreeElement* TreeListItems::FindElement(int32_t item, int32_t slot) const {
+  if (!Valid(item) || slot < 0) return nullptr;
+  const auto& elements = items_[static_cast<size_t>(item)].elements;
+  return static_cast<size_t>(slot) < elements.size() ? &elements[static_cast<size_t>(slot)] : nullptr;
+}
+
+std::vector<uint8_t> TreeListItems::GetElemText(int32_t item, int32_t slot) const {
+  const TreeElement* e = FindElement(item, slot);
+  return e ? e->text : std::vector<uint8_t>();
+}
+
+void TreeListItems::SetElemText(int32_t item, int32_t slot, std::span<const uint8_t> text) {
+  if (TreeElement* e = Element(item, slot)) e->text.assign(text.begin(), text.end());
+}
+
+int32_t TreeListItems::GetElemField(int32_t item, int32_t slot, int32_t field) const {
+  const TreeElement* e = FindElement(item, slot);
+  if (!e || field < 0 || field >= 16 || field == kTextField) return 0;
+  return e->fields[field];
+}
+
+void TreeListItems::SetElemField(int32_t item, int32_t slot, int32_t field, int32_t value) {
+  if (field < 0 || field >= 16 || field == kTextField) return;
+  if (TreeElement* e = Element(item, slot)) e->fields[field] = value;
+}
+
+}  // namespace lumo::engine

@@ -1,0 +1,144 @@
+#include "itemdata/cursor_set.h"
+
+#include <algorithm>
+
+#include "common/bytes/byte_reader.h"
+#include "common/bytes/byte_writer.h"
+
+namespace lumo::itemdata {
+
+CursorSet ReadCursorSet(std::span<const uint8_t> bytes) {
+  CursorSet set;
+  if (bytes.size() < 12) return set;
+  ByteReader header(bytes);
+  int32_t version = header.ReadInt32();
+  int32_t count = header.ReadInt32();
+  if (version == 0 || count <= 0) return set;
+  size_t tables = 12;
+  if (version == 1) {
+    tables = 8;
+  } else {
+    set.kind = header.ReadInt32();
+  }
+  // Each entry needs at least its 4-byte offset inside the blob.
+  uint64_t room = (bytes.size() - tables) / 4;
+  size_t entries = static_cast<size_t>(std::min<uint64_t>(static_cast<uint64_t>(count), room));
+  set.entries.resize(entries);
+  for (size_t k = 0; k < entries; ++k) {
+    ByteReader offset_at(bytes);
+    offset_at.Seek(tables + 4 * k);
+    int64_t offset = offset_at.ReadInt32();
+    uint64_t length_pos = tables + 4 * static_cast<uint64_t>(count) + 4 * k;
+    if (length_pos + 4 > bytes.size()) continue;
+    ByteReader length_at(bytes);
+    length_at.Seek(static_cast<size_t>(length_pos));
+    int64_t length = length_at.ReadInt32();
+    if (length < 1 || offset < 0) continue;
+    if (static_cast<uint64_t>(offset) + static_cast<uint64_t>(length) > bytes.size()) continue;
+    auto first = bytes.begin() + offset;
+    set.entries[k].assign(first, first + length);
+  }
+  return set;
+}
+
+std::vector<uint8_t> WriteCursorSet(int32_t kind, const std::vector<std::vector<uint8_t>>& entries) {
+  size_t n = entries.size();
+  size_t total = 12 + 8 * n;
+  for (const auto& e : entries) total += e.size();
+  ByteWriter out(total);
+  out.WriteInt32(2);
+  out.WriteInt32(static_cast<int32_t>(n));
+  out.WriteInt32(kind);
+  uint32_t offset = static_cast<uint32_t>(12 + 8 * n);
+  for (const auto& e : entries) {
+    out.WriteUint32(offset);
+    offset += static_cast<uint32_t>(e.size());
+  }
+  for (const auto& e : entries) out.WriteInt32(static_cast<int32_t>(e.size()));
+  for (const auto& e : entries) out.WriteBytes(e);
+  return out.Take();
+}
+
+namespace {
+
+std::vector<CursorSlot> SameNames(std::initializer_list<const char16_t*> names) {
+  std::vector<CursorSlot> slots;
+  for (const char16_t* n : names) slots.push_back({n, n});
+  return slots;
+}
+
+}  // namespace
+
+std::vector<CursorSlot> CursorSlotNames(int32_t kind) {
+  switch (kind) {
+    case 1000: {
+      static const char16_t* const kWindow[23][2] = {
+          {u"客户区普通", u"IDC_ARROW"},    {u"客户区按下", u"IDC_HAND"},     {u"客户区按下拖动", u"IDC_HAND"},
+          {u"外形区普通", u"IDC_ARROW"},    {u"外形区按下", u"IDC_ARROW"},    {u"外形区按下拖动", u"IDC_ARROW"},
+          {u"标题栏普通", u"IDC_ARROW"},    {u"标题栏按下", u"IDC_SIZEALL"},  {u"标题栏按下拖动", u"IDC_SIZEALL"},
+          {u"图标普通", u"IDC_HAND"},       {u"图标纽按下", u"IDC_HAND"},     {u"标题普通", u"IDC_HAND"},
+          {u"标题纽按下", u"IDC_HAND"},     {u"控制纽普通", u"IDC_HAND"},     {u"控制纽按下", u"IDC_HAND"},
+          {u"左上角", u"IDC_SIZENWSE"},     {u"上", u"IDC_SIZENS"},           {u"右上角", u"IDC_SIZENESW"},
+          {u"右", u"IDC_SIZEWE"},           {u"右下角", u"IDC_SIZENWSE"},     {u"下", u"IDC_SIZENS"},
+          {u"左下角", u"IDC_SIZENESW"},     {u"左", u"IDC_SIZEWE"}};
+      std::vector<CursorSlot> slots;
+      for (const auto& s : kWindow) slots.push_back({s[0], std::u16string(u"一般取值   ") + s[1]});
+      return slots;
+    }
+    case 2500:
+    case 3500: return SameNames({u"外形区指针", u"编辑区指针", u"保留指针", u"菜单指针"});
+    case 2600: return SameNames({u"外形区指针", u"编辑区指针", u"下拉钮指针", u"菜单指针", u"下拉列表指针"});
+    case 3000: return SameNames({u"普通指针", u"表头拖动指针"});
+    case 3800: return SameNames({u"普通指针", u"横向调节指针", u"纵向调节指针"});
+    case 800: return SameNames({u"保留指针", u"保留指针", u"保留指针", u"菜单指针"});
+    case 900: return SameNames({u"保留指针", u"保留指针", u"保留指针", u"保留指针", u"下拉列表指针"});
+    case 3200:
+      return SameNames({u"普通指针",
+                        u"WkeCursorInfoCross",
+                        u"WkeCursorInfoHand",
+                        u"WkeCursorInfoIBeam",
+                        u"WkeCursorInfoWait",
+                        u"WkeCursorInfoHelp",
+                        u"WkeCursorInfoEastResize",
+                        u"WkeCursorInfoNorthResize",
+                        u"WkeCursorInfoNorthEastResize",
+                        u"WkeCursorInfoNorthWestResize",
+                        u"WkeCursorInfoSouthResize",
+                        u"WkeCursorInfoSouthEastResize",
+                        u"WkeCursorInfoSouthWestResize",
+                        u"WkeCursorInfoWestResize",
+                        u"WkeCursorInfoNorthSouthResize",
+                        u"WkeCursorInfoEastWestResize",
+                        u"WkeCursorInfoNorthEastSouthWestResize",
+                        u"WkeCursorInfoNorthWestSouthEastResize",
+                        u"WkeCursorInfoColumnResize",
+                        u"WkeCursorInfoRowResize",
+                        u"WkeCursorInfoMiddlePanning",
+                        u"WkeCursorInfoEastPanning",
+                        u"WkeCursorInfoNorthPanning",
+                        u"WkeCursorInfoNorthEastPanning",
+                        u"WkeCursorInfoNorthWestPanning",
+                        u"WkeCursorInfoSouthPanning",
+                        u"WkeCursorInfoSouthEastPanning",
+                        u"WkeCursorInfoSouthWestPanning",
+                        u"WkeCursorInfoWestPanning",
+                        u"WkeCursorInfoMove",
+                        u"WkeCursorInfoVerticalText",
+                        u"WkeCursorInfoCell",
+                        u"WkeCursorInfoContextMenu",
+                        u"WkeCursorInfoAlias",
+                        u"WkeCursorInfoProgress",
+                        u"WkeCursorInfoNoDrop",
+                        u"WkeCursorInfoCopy",
+                        u"WkeCursorInfoNone",
+                        u"WkeCursorInfoNotAllowed",
+                        u"WkeCursorInfoZoomIn",
+                        u"WkeCursorInfoZoomOut",
+                        u"WkeCursorInfoGrab",
+                        u"WkeCursorInfoGrabbing",
+                        u"WkeCursorInfoCustom"});
+    default: return SameNames({u"普通指针"});
+  }
+}
+
+}  // namespace lumo::itemdata

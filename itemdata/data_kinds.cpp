@@ -1,0 +1,316 @@
+// Data kinds, item type names, member rows and item titles of the item editor.
+#include <string>
+
+#include "itemdata/item_data_editor.h"
+
+namespace lumo::itemdata {
+namespace {
+
+struct Caption {
+  int32_t type_id;
+  const char* text;
+  int32_t size;
+};
+
+struct EditTypeSetup {
+  int32_t edit_type;
+  int32_t data_kind;
+  std::initializer_list<Caption> captions;
+};
+
+const std::initializer_list<Caption> kItemCaptions = {
+    {kElementAttribute, "项目元素属性", 35}, {kItem, "项目数据", 35},         {kElementData, "项目元素数据", 35},
+    {kAttributeTable, "项目元素属性表", 35}, {kItemTable, "项目数据表", 35}, {kElementDataTable, "项目元素数据表", 0}};
+const std::initializer_list<Caption> kLegendCaptions = {{kItem, "图例属性", 35},      {kRow, "图例横轴表", 35},
+                                                        {kCell, "图例数据", 35},      {kItemTable, "图例属性表", 35},
+                                                        {kRowTable, "图例数据表", 35}};
+
+const EditTypeSetup kSetups[] = {
+    {5, 1000, {{kItem, "按钮数据", 35}, {kItemTable, "按钮数据表", 35}}},
+    {6, 1300,
+     {{kElementAttribute, "子夹元素属性", 35}, {kItem, "子夹数据", 35}, {kElementData, "子夹元素数据", 35},
+      {kAttributeTable, "子夹元素属性表", 35}, {kItemTable, "子夹数据表", 35}, {kElementDataTable, "子夹元素数据表", 0}}},
+    {7, 2700,
+     {{kElementAttribute, "按钮元素属性", 35}, {kItem, "按钮数据", 35}, {kElementData, "按钮元素数据", 35},
+      {kAttributeTable, "按钮元素属性表", 35}, {kItemTable, "按钮数据表", 35}, {kElementDataTable, "按钮元素数据表", 0}}},
+    {8, 3300, kItemCaptions},
+    {9, 2800, kItemCaptions},
+    {10, 777777, {{kItem, "鼠标指针", 35}, {kItemTable, "鼠标指针表", 35}}},
+    {12, 888888, {{kItem, "数值数据", 35}, {kItemTable, "数值数据表", 35}}},
+    {15, 666666, {{kItem, "属性数据", 35}, {kItemTable, "扩展属性表", 35}}},
+    {16, 3000,
+     {{kElementAttribute, "超列表头元素属性", 35}, {kItem, "超列表头数据", 35}, {kElementData, "超列表头元素数据", 35},
+      {kColumnElementAttribute, "超列表项列元素属性", 35}, {kRow, "超列表项数据", 35}, {kCell, "超列表项列数据", 35},
+      {kCellElementData, "超列表项列元素数据", 35}, {kAttributeTable, "表头元素属性表", 35},
+      {kItemTable, "超列表头数据表", 35}, {kRowTable, "超列表项数据表", 35},
+      {kElementDataTable, "超列表头元素数据表", 35}, {kColumnAttributeTable, "超列表项元素属性表", 35}}},
+    {17, 999999,
+     {{kElementAttribute, "元素属性", 35}, {kElementData, "元素数据", 35}, {kAttributeTable, "元素属性表", 35},
+      {kItemTable, "元素数据表", 35}}},
+    {18, 2900, kItemCaptions},
+    {19, 3100, kItemCaptions},
+    {20, 3800,
+     {{kElementAttribute, "高表表头元素属性", 35}, {kItem, "高表表头数据", 35}, {kElementData, "高表表头元素数据", 35},
+      {kColumnElementAttribute, "高表表项列元素属性", 35}, {kRow, "高表表项数据", 35}, {kCell, "高表表项列数据", 35},
+      {kCellElementData, "高表表项列元素数据", 35}, {kAttributeTable, "高表表头元素属性表", 0},
+      {kItemTable, "高表表头数据表", 35}, {kRowTable, "高表表项数据表", 35},
+      {kElementDataTable, "高表表头元素数据表", 0}, {kColumnAttributeTable, "高表表项元素属性表", 35},
+      {kMergeTable, "单元合并表", 35}, {kMerge, "单元合并数据", 35}}},
+    {21, 4000, {{kItem, "图例数据", 35}, {kItemTable, "图例数据表", 35}}},
+    {22, 4100, kLegendCaptions},
+    {23, 4200, kLegendCaptions},
+    {24, 4300, {{kItem, "图例属性", 35}, {kItemTable, "图例数据表", 35}}},
+    {26, 900, {{kItem, "项目数据", 35}, {kItemTable, "项目数据表", 35}}},
+};
+
+const char* const kElementNames[10] = {"图片", "文本", "按钮", "选择框", "可编辑文本",
+                                       "组合按钮", "进度条", "滑块条", "颜色", "直线"};
+
+std::string ElementAttributeTypeName(int32_t element_type) {
+  if (element_type < 0 || element_type > 9) return {};
+  return std::string("类型_元素属性_") + kElementNames[element_type];
+}
+
+std::string ElementDataTypeName(int32_t element_type) {
+  if (element_type < 0 || element_type > 9) return {};
+  return std::string("类型_元素数据_") + kElementNames[element_type];
+}
+
+}  // namespace
+
+void ItemDataEditor::SetupDataKind() {
+  static constexpr int32_t kBlanks[kItemTypeCount] = {23, 24, 25, 28, 29, 30, 31, 20, 21, 26, 22, 27, 32, 33};
+  for (size_t i = 0; i < kItemTypeCount; ++i) {
+    ItemTypeTitles[i] = std::string(static_cast<size_t>(kBlanks[i]), ' ');
+    ItemTypeSizes[i] = 0;
+  }
+  // Every call starts from kind 0, so an edit type without a data kind (menus) never keeps the
+  // kind of an earlier edit in the same process.
+  DataKindCode = 0;
+  for (const EditTypeSetup& setup : kSetups) {
+    if (setup.edit_type != EditType) continue;
+    DataKindCode = setup.data_kind;
+    for (const Caption& c : setup.captions) {
+      ItemTypeTitles[TypeSlot(c.type_id)] = c.text;
+      ItemTypeSizes[TypeSlot(c.type_id)] = c.size;
+    }
+  }
+}
+
+int32_t ItemDataEditor::ItemLinkNumber(int32_t item) const { return Tree.GetElemField(item, 0, 8); }
+
+int32_t ItemDataEditor::ItemTypeOfItem(int32_t item) const {
+  return static_cast<int32_t>(Tree.GetItemData(item == -1 ? CurrentItem : item));
+}
+
+std::string ItemDataEditor::TypeNameOfItem(const ItemRecord& record, int32_t type_id, int32_t item) const {
+  auto element_data_name = [&](int32_t attribute_item) {
+    ItemRecord attribute = ItemRecordOf(attribute_item);
+    return attribute.MemberCount() >= 1 ? ElementDataTypeName(attribute.GetInt(0)) : std::string("类型_元素数据_图片");
+  };
+  switch (type_id) {
+    case kElementAttribute:
+    case kColumnElementAttribute:
+      return record.MemberCount() >= 1 ? ElementAttributeTypeName(record.GetInt(0)) : "类型_元素属性_图片";
+    case kItem:
+      switch (DataKindCode) {
+        case 3000: return "类型_超列表头数据";
+        case 3800: return "类型_高表表头数据";
+        case 1000: return "类型_控制按钮数据";
+        case 2800: return "类型_普通列表项目数据";
+        case 3300: return "类型_日历项目数据";
+        case 2900: return "类型_图标列表项目数据";
+        case 3100: return "类型_树形列表项目数据";
+        case 2700: return "类型_工具条按钮数据";
+        case 1300: return "类型_子夹数据";
+        case 999999: return "";
+        case 888888: return "类型_颜色数组";
+        case 777777: return "类型_鼠标指针";
+        case 666666: return "类型_扩展属性表";
+        default: break;
+      }
+      switch (EditType) {
+        case 26: return "类型_下拉表项目";
+        case 27: return "类型_菜单项目";
+        case 22: return "类型_柱状图属性";
+        case 23: return "类型_曲线图属性";
+        case 24: return "类型_烛线图数据";
+        case 21: return "类型_饼形图数据";
+        default: return "";
+      }
+    case kElementData: return element_data_name(ItemLinkNumber(item) + 1);
+    case kRow:
+      if (DataKindCode == 3000) return "类型_超列项目行数据";
+      if (DataKindCode == 3800) return "类型_高表项目行数据";
+      return "";
+    case kCell:
+      if (DataKindCode == 3000) return "类型_超列项目单元格数据";
+      if (DataKindCode == 3800) return "类型_高表项目单元格数据";
+      if (EditType == 22) return "类型_柱状图数据";
+      if (EditType == 23) return "类型_曲线图数据";
+      return "";
+    case kCellElementData: {
+      int32_t n = ItemLinkNumber(item);
+      int32_t m = ItemLinkNumber(Tree.GetFatherItem(item));
+      // Column m of the item table, then attribute n of that column's attribute table. Once the
+      // walk leaves the tree it stays at -1, so stopping there changes nothing.
+      int32_t x = Tree.GetNextItem(0) + 1;
+      for (int32_t i = 0; i < m && x != -1; ++i) x = Tree.GetNextItem(x);
+      x = Tree.GetNextItem(x + 1) + 1;
+      for (int32_t i = 0; i < n && x != -1; ++i) x = Tree.GetNextItem(x);
+      return element_data_name(x);
+    }
+    case kAttributeTable:
+    case kColumnAttributeTable: return "类型_元素属性表";
+    case kMerge: return DataKindCode == 3800 ? "类型_高表合并数据" : "";
+    default: return "";
+  }
+}
+
+void ItemDataEditor::DescribeTypeMembers(int32_t item, int32_t type_id, std::span<const uint8_t> record_bytes,
+                                         std::vector<ParamRow>& rows) const {
+  ItemRecord working = RecordFromBytes(record_bytes);
+  std::string name = TypeNameOfItem(working, type_id, item);
+  rows.clear();
+  int32_t counter = 1;
+  if (const TypeSpec* type = FindType(name)) {
+    for (const MemberSpec& member : type->members) SetRowFromMember(&working, rows, counter, DescribeMember(member));
+  }
+}
+
+namespace {
+
+std::u16string Decimal(int32_t value) {
+  std::string digits = std::to_string(value);
+  return std::u16string(digits.begin(), digits.end());
+}
+
+std::u16string Joined(const ItemRecord& r, std::initializer_list<int32_t> members) {
+  std::u16string out;
+  for (int32_t m : members) {
+    if (!out.empty()) out += u",";
+    out += Decimal(r.GetInt(m));
+  }
+  return out;
+}
+
+// A title rule: a prefix with member numbers, or the icon and text members of a list-like item.
+struct TitleRule {
+  const char* type;
+  enum Form { kNumbers, kTextItem, kPrefixedText, kSpecial } form;
+  const char16_t* prefix;  // kNumbers, kPrefixedText
+  std::initializer_list<int32_t> members;  // kNumbers: the numbers; kTextItem: {icon, title}; kPrefixedText: {text}
+  const char16_t* no_record;  // the title without record (kSpecial: unused)
+};
+
+const TitleRule kTitleRules[] = {
+    {"类型_元素属性表", TitleRule::kNumbers, u"底层元素数:", {0}, u"底层元素数:0"},
+    {"类型_高表合并数据", TitleRule::kNumbers, u"单元合并:", {0, 1, 2, 3}, u"单元合并:0,0,0,0"},
+    {"类型_饼形图数据", TitleRule::kNumbers, u"值:", {1}, u"值:520"},
+    {"类型_烛线图数据", TitleRule::kSpecial, u"值:", {0, 1, 2, 3}, nullptr},
+    {"类型_曲线图数据", TitleRule::kSpecial, u"值:", {0}, nullptr},
+    {"类型_曲线图属性", TitleRule::kSpecial, u"值:", {0}, nullptr},
+    {"类型_柱状图数据", TitleRule::kSpecial, u"值:", {0}, nullptr},
+    {"类型_柱状图属性", TitleRule::kSpecial, u"值:", {0}, nullptr},
+    {"类型_下拉表项目", TitleRule::kTextItem, nullptr, {1, 2}, u"标题"},
+    {"类型_菜单项目", TitleRule::kTextItem, nullptr, {1, 2}, u"菜单项目"},
+    {"类型_扩展属性表", TitleRule::kSpecial, nullptr, {}, u"值:0"},
+    {"类型_鼠标指针", TitleRule::kNumbers, u"值:", {0}, u"值:32512"},
+    {"类型_颜色数组", TitleRule::kNumbers, u"值:", {0}, u"值:0"},
+    {"类型_元素属性_图片", TitleRule::kNumbers, u"图片元素:", {1, 2, 3, 4, 5}, u"图片元素:0,5,5,32,32"},
+    {"类型_元素数据_图片", TitleRule::kSpecial, nullptr, {}, u"图片元素"},
+    {"类型_元素属性_文本", TitleRule::kNumbers, u"文本元素:", {1, 2, 3, 4, 5}, u"文本元素:0,5,5,32,32"},
+    {"类型_元素数据_文本", TitleRule::kPrefixedText, u"文本元素:", {2}, u"文本元素:标签"},
+    {"类型_元素属性_按钮", TitleRule::kNumbers, u"按钮元素:", {1, 2, 3, 4, 5}, u"按钮元素:0,5,5,32,32"},
+    {"类型_元素数据_按钮", TitleRule::kPrefixedText, u"按钮元素:", {2}, u"按钮元素:标签"},
+    {"类型_元素属性_选择框", TitleRule::kNumbers, u"选择框元素:", {1, 2, 3, 4, 5}, u"选择框元素:0,5,5,32,32"},
+    {"类型_元素数据_选择框", TitleRule::kPrefixedText, u"选择框元素:", {2}, u"选择框元素:选择框"},
+    {"类型_元素属性_可编辑文本", TitleRule::kNumbers, u"编辑文本元素:", {1, 2, 3, 4, 5}, u"编辑文本元素:0,5,5,32,32"},
+    {"类型_元素数据_可编辑文本", TitleRule::kPrefixedText, u"编辑文本元素:", {2}, u"编辑文本元素:编辑框"},
+    {"类型_元素属性_组合按钮", TitleRule::kNumbers, u"组合按钮元素:", {1, 2, 3, 4, 5}, u"组合按钮元素:0,5,5,32,32"},
+    {"类型_元素数据_组合按钮", TitleRule::kSpecial, u"组合按钮元素:", {4}, u"组合按钮元素:组合按钮"},
+    {"类型_元素属性_进度条", TitleRule::kNumbers, u"进度条元素:", {1, 2, 3, 4, 5}, u"进度条元素:0,5,5,32,32"},
+    {"类型_元素数据_进度条", TitleRule::kNumbers, u"进度条元素:", {2}, u"进度条元素:60"},
+    {"类型_元素属性_滑块条", TitleRule::kNumbers, u"滑块条元素:", {1, 2, 3, 4, 5}, u"滑块条元素:0,5,5,32,32"},
+    {"类型_元素数据_滑块条", TitleRule::kNumbers, u"滑块条元素:", {2}, u"滑块条元素:60"},
+    {"类型_元素属性_颜色", TitleRule::kNumbers, u"颜色元素:", {1, 2, 3, 4, 5}, u"颜色元素:0,5,5,32,32"},
+    {"类型_元素数据_颜色", TitleRule::kNumbers, u"颜色元素:", {2, 3}, u"颜色元素:0,-16777216"},
+    {"类型_元素属性_直线", TitleRule::kNumbers, u"直线元素:", {1, 2, 3, 4, 5}, u"直线元素:0,5,5,32,32"},
+    {"类型_元素数据_直线", TitleRule::kNumbers, u"直线元素:", {2, 3}, u"直线元素:0,-16777216"},
+    {"类型_控制按钮数据", TitleRule::kSpecial, nullptr, {}, u"0"},
+    {"类型_工具条按钮数据", TitleRule::kTextItem, nullptr, {1, 2}, u"标题"},
+    {"类型_子夹数据", TitleRule::kTextItem, nullptr, {1, 2}, u"标题"},
+    {"类型_普通列表项目数据", TitleRule::kTextItem, nullptr, {1, 2}, u"标题"},
+    {"类型_图标列表项目数据", TitleRule::kTextItem, nullptr, {1, 2}, u"标题"},
+    {"类型_超列表头数据", TitleRule::kTextItem, nullptr, {0, 1}, u"标题"},
+    {"类型_树形列表项目数据", TitleRule::kTextItem, nullptr, {2, 3}, u"标题"},
+    {"类型_高表表头数据", TitleRule::kNumbers, u"列尺寸:", {0, 1, 2}, u"列尺寸:80,80,8"},
+    {"类型_超列项目行数据", TitleRule::kNumbers, u"行高:", {1}, u"行高:35"},
+    {"类型_高表项目行数据", TitleRule::kNumbers, u"行高:", {1, 2, 3}, u"行高:35,35,35"},
+    {"类型_超列项目单元格数据", TitleRule::kTextItem, nullptr, {0, 1}, u"标题"},
+    {"类型_高表项目单元格数据", TitleRule::kTextItem, nullptr, {0, 1}, u"标题"},
+};
+
+int32_t Nth(std::initializer_list<int32_t> list, size_t i) { return *(list.begin() + i); }
+
+}  // namespace
+
+void ItemDataEditor::DefaultItemText(const ItemRecord* record, std::string_view type_name, Bytes& icon, Bytes& title,
+                                     int32_t& known) {
+  known = 0;
+  const TitleRule* rule = nullptr;
+  for (const TitleRule& r : kTitleRules)
+    if (type_name == r.type) rule = &r;
+  if (!rule) return;
+  known = 1;
+  std::string_view name = rule->type;
+  if (!record) {
+    if (name == "类型_烛线图数据") {
+      std::u16string t = u"值:";
+      for (int i = 0; i < 4; ++i) t += (i ? u"," : u"") + Decimal(NextSampleNumber());
+      title = EngineText(t);
+    } else if (name == "类型_曲线图数据" || name == "类型_柱状图数据") {
+      title = EngineText(u"值:" + Decimal(NextSampleNumber()));
+    } else if (name == "类型_曲线图属性" || name == "类型_柱状图属性") {
+      title = EngineText(u"值:" + Decimal(NextPaletteColour()));
+    } else {
+      title = EngineText(rule->no_record);
+    }
+    return;
+  }
+  const ItemRecord& r = *record;
+  switch (rule->form) {
+    case TitleRule::kNumbers: title = EngineText(rule->prefix + Joined(r, rule->members)); return;
+    case TitleRule::kTextItem:
+      icon = r.GetIcon(Nth(rule->members, 0));
+      title = r.GetText(Nth(rule->members, 1));
+      return;
+    case TitleRule::kPrefixedText:
+      // Joined as UTF-16 directly: the same text the code page 936 round trip gives, without
+      // losing characters that code page lacks.
+      title = EngineText(rule->prefix + EngineTextToUtf16(r.GetText(Nth(rule->members, 0))));
+      return;
+    case TitleRule::kSpecial: break;
+  }
+  if (name == "类型_扩展属性表") {
+    switch (r.GetInt(0)) {
+      case 0: title = EngineText(u"值:" + Decimal(r.GetInt(1))); break;
+      case 2: title = r.GetText(3); break;
+      case 3: icon = r.GetIcon(4); break;
+      default: break;
+    }
+  } else if (name == "类型_元素数据_图片") {
+    title = EngineText(u"图片元素");
+    icon = r.GetIcon(2);
+  } else if (name == "类型_元素数据_组合按钮") {
+    title = EngineText(u"组合按钮元素:" + EngineTextToUtf16(r.GetText(4)));
+    icon = r.GetIcon(3);
+  } else if (name == "类型_控制按钮数据") {
+    title = EngineText(Decimal(r.GetInt(1)));
+    icon = r.GetIcon(2);
+  } else {
+    title = EngineText(rule->prefix + Joined(r, rule->members));
+  }
+}
+
+}  // namespace lumo::itemdata

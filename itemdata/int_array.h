@@ -1,0 +1,13 @@
+#pragma once
+// `IntArrayBlob`: int32 values, little-endian, back to back, no header.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace lumo::itemdata {
+
+// Trailing bytes that do not make a whole int32 are ignored.
+std::vector<int32_t> ReadIntArray(std::span<const uint8_t> bytes);
+std::vector<uint8_t> WriteIntArray(std::span<const int32_t> values);
+
+}  // namespace lumo::itemdata

@@ -1,0 +1,42 @@
+#pragma once
+// Older flat layouts of list, drop-down, control-button, tab and toolbar data, and their upgrade
+// to the generic item data form. Layout: int32 V (0: no items), int32 N, then N items of bytes
+// fields (int32 L, then L bytes when L > 0), int32 fields and byte fields.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace lumo::itemdata {
+
+// A read position over older-layout bytes. Every read stops at the end: a field that runs past it
+// reads as empty or 0 and leaves the cursor at the end.
+struct LegacyCursor {
+  std::span<const uint8_t> bytes;
+  size_t position = 0;
+
+  bool AtEnd() const { return position >= bytes.size(); }
+};
+
+struct LegacyHeader {
+  int32_t v = 0;
+  int32_t n = 0;
+  LegacyCursor cursor;
+};
+
+// V and N are 0 when the bytes are shorter than 12; N is 0 when V is 0.
+LegacyHeader ReadLegacyHeader(std::span<const uint8_t> bytes);
+std::vector<uint8_t> ReadBytesAt(LegacyCursor& cursor);
+int32_t ReadInt32At(LegacyCursor& cursor);
+uint8_t ReadByteAt(LegacyCursor& cursor);
+
+std::vector<uint8_t> UpgradeListData(std::span<const uint8_t> old_bytes);
+std::vector<uint8_t> UpgradeControlButtons(std::span<const uint8_t> old_bytes);
+std::vector<uint8_t> UpgradeTabData(std::span<const uint8_t> old_bytes);
+std::vector<uint8_t> UpgradeToolbarButtons(std::span<const uint8_t> old_bytes);
+
+// Replaces older-layout data of the edit types 5, 6, 7, 9 and 26 by its upgraded form; current
+// data (beginning with the packed-record mark) and other edit types pass unchanged.
+void UpgradeLegacyData(std::vector<uint8_t>& data, int32_t edit_type);
+
+}  // namespace lumo::itemdata

@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include "itemdata/item_data_editor.h"
+
+namespace lumo::itemdata {
+namespace {
+
+ItemDataEditor EditorFor(int32_t edit_type) {
+  ItemDataEditor e;
+  e.EditType = edit_type;
+  e.SetupDataKind();
+  return e;
+}
+
+ItemRecord Ints(std::initializer_list<int32_t> values) {
+  ItemRecord r;
+  if (values.size() == 0) return r;
+  r.Append(values.size());
+  int32_t i = 0;
+  for (int32_t v : values) r.SetInt(i++, v);
+  return r;
+}
+
+TEST(SetupDataKind, KindsCaptionsAndSizesByEditType) {
+  struct Case {
+    int32_t edit_type, kind;
+  } kinds[] = {{5, 1000},    {6, 1300},    {7, 2700},    {8, 3300},  {9, 2800},  {10, 777777},
+               {12, 888888}, {15, 666666}, {16, 3000},   {17, 999999}, {18, 2900}, {19, 3100},
+               {20, 3800},   {21, 4000},   {22, 4100},   {23, 4200}, {24, 4300}, {26, 900},
+               {27, 0},      {1, 0}};
+  for (const auto& c : kinds) EXPECT_EQ(EditorFor(c.edit_type).DataKindCode, c.kind) << c.edit_type;
+
+  ItemDataEditor e = EditorFor(20);
+  EXPECT_EQ(e.ItemTypeTitles[TypeSlot(kMerge)], "单元合并数据");
+  EXPECT_EQ(e.ItemTypeSizes[TypeSlot(kAttributeTable)], 0);
+  EXPECT_EQ(e.ItemTypeSizes[TypeSlot(kElementDataTable)], 0);
+  EXPECT_EQ(e.ItemTypeSizes[TypeSlot(kColumnAttributeTable)], 35);
+  e = EditorFor(9);
+  EXPECT_EQ(e.ItemTypeTitles[TypeSlot(kElementDataTable)], "项目元素数据表");
+  EXPECT_EQ(e.ItemTypeSizes[TypeSlot(kElementDataTable)], 0);
+  EXPECT_EQ(e.ItemTypeSizes[TypeSlot(kItem)], 35);
+  EXPECT_EQ(e.ItemTypeSizes[TypeSlot(kRow)], 0);
+  EXPECT_EQ(e.ItemTypeTitles[TypeSlot(kRow)], std::string(29, ' '));
+  EXPECT_EQ(EditorFor(5).ItemTypeTitles[TypeSlot(kAttributeTable)], std::string(20, ' '));
+}
+
+TEST(SetupDataKind, EveryCallStartsAfresh) {
+  ItemDataEditor e = EditorFor(9);
+  e.EditType = 27;
+  e.SetupDataKind();
+  EXPECT_EQ(e.DataKindCode, 0);
+  EXPECT_EQ(e.ItemTypeTitles[TypeSlot(kItem)], std::string(24, ' '));
+  for (int32_t size : e.ItemTypeSizes) EXPECT_EQ(size, 0);
+  EXPECT_EQ(e.TypeNameOfItem({}, kItem, 0), "类型_菜单项目");
+}
+
+TEST(TypeNameOfItem, ByItemTypeDataKindAndEditType) {
+  struct Case {
+    int32_t edit_type;
+    int32_t type_id;
+    ItemRecord record;
+    const char* name;
+  } cases[] = {
+      {27, kItem, {}, "类型_菜单项目"},
+      {26, kItem, {}, "类型_下拉表项目"},
+      {9, kItem, {}, "类型_普通列表项目数据"},
+      {17, kItem, {}, ""},
+      {21, kItem, {}, "类型_饼形图数据"},
+      {24, kItem, {}, "类型_烛线图数据"},
+      {8, kItem, {}, "类型_日历项目数据"},
+      {10, kItem, {}, "类型_鼠标指针"},
+      {12, kItem, {}, "类型_颜色数组"},
+      {15, kItem, {}, "类型_扩展属性表"},
+      {1, kItem, {}, ""},
+      {17, kElementAttribute, Ints({12}), ""},
+      {17, kElementAttribute, {}, "类型_元素属性_图片"},
+      {16, kColumnElementAttribute, Ints({5, 1}), "类型_元素属性_组合按钮"},
+      {20, kRow, {}, "类型_高表项目行数据"},
+      {16, kRow, {}, "类型_超列项目行数据"},
+      {22, kRow, {}, ""},
+      {21, kCell, {}, ""},
+      {22, kCell, {}, "类型_柱状图数据"},
+      {23, kCell, {}, "类型_曲线图数据"},
+      {16, kCell, {}, "类型_超列项目单元格数据"},
+      {16, kMerge, {}, ""},
+      {20, kMerge, {}, "类型_高表合并数据"},
+      {9, kAttributeTable, {}, "类型_元素属性表"},
+      {20, kColumnAttributeTable, {}, "类型_元素属性表"},
+      {9, kItemTable, {}, ""},
+      {9, 12345, {}, ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(EditorFor(c.edit_type).TypeNameOfItem(c.record, c.type_id, 0), c.name) << c.edit_type << "/" << c.type_id;
+}
+
+// Element data follow their attribute: item data of 30000 via the top attributes, of 70000 via
+// the attributes of their cell's column.
+TEST(TypeNameOfItem, ElementDataFollowTheirAttribute) {
+  ItemDataEditor e = EditorFor(20);
+  e.LoadGenericItemData({});
+  Bytes text = PackRecord(Ints({1})), check = PackRecord(Ints({3}));
+  e.InsertTreeItem(0, kElementAttribute, 0, 35, &text);
+  int32_t g = e.Tree.GetNextItem(0);
+  for (int32_t column = 0; column < 2; ++column) {
+    int32_t item = e.InsertTreeItem(g, kItem, column, 35, nullptr);
+    int32_t table = e.InsertTreeItem(item, kElementDataTable, 0, 0, nullptr);
+    e.InsertTreeItem(table, kElementData, 0, 35, nullptr);
+    int32_t attributes = e.InsertTreeItem(item, kColumnAttributeTable, 1, 35, nullptr);
+    e.InsertTreeItem(attributes, kColumnElementAttribute, 0, 35, column == 1 ? &text : nullptr);
+    e.InsertTreeItem(attributes, kColumnElementAttribute, 1, 35, column == 1 ? &check : nullptr);
+  }
+  int32_t r = e.Tree.GetNextItem(g);
+  int32_t row = e.InsertTreeItem(r, kRow, 0, 35, nullptr);
+  e.InsertTreeItem(row, kCell, 0, 35, nullptr);
+  int32_t cell = e.InsertTreeItem(row, kCell, 1, 35, nullptr);
+  int32_t first = e.InsertTreeItem(cell, kCellElementData, 0, 35, nullptr);
+  int32_t second = e.InsertTreeItem(cell, kCellElementData, 1, 35, nullptr);
+  EXPECT_EQ(e.TypeNameOfItem({}, kCellElementData, second), "类型_元素数据_选择框");
+  EXPECT_EQ(e.TypeNameOfItem({}, kCellElementData, first), "类型_元素数据_文本");
+  EXPECT_EQ(e.TypeNameOfItem({}, kElementData, g + 3), "类型_元素数据_文本");
+  EXPECT_EQ(e.TypeNameOfItem({}, kCellElementData, 9999), "类型_元素数据_图片");
+}
+
+TEST(DescribeTypeMembers, RowsFromDefaultsAndRecords) {
+  testing_hooks::ResetRotatingCounters();
+  ItemDataEditor menu = EditorFor(27);
+  std::vector<ParamRow> rows(3);
+  menu.DescribeTypeMembers(0, kItem, {}, rows);
+  ASSERT_EQ(rows.size(), 9u);
+  std::vector<Bytes> values;
+  for (const auto& r : rows) values.push_back(r.value);
+  EXPECT_EQ(values, (std::vector<Bytes>{{}, {}, EngineText(u"菜单项目"), Int32Bytes(-16777216), Int32Bytes(-16777216),
+                                        Int32Bytes(100), Int32Bytes(35), Int32Bytes(0), Int32Bytes(0)}));
+  EXPECT_EQ(rows[7].choices, "0.普通菜单||1.分割线");
+
+  // Each description of a pie item draws a colour, even when the record holds one.
+  ItemDataEditor pie = EditorFor(21);
+  Bytes stored = PackRecord(Ints({-1, 75}));
+  for (int i = 0; i < 3; ++i) pie.DescribeTypeMembers(0, kItem, stored, rows);
+  EXPECT_EQ(rows[0].value, Int32Bytes(-1));
+  pie.DescribeTypeMembers(0, kItem, {}, rows);
+  EXPECT_EQ(rows[0].value, Int32Bytes(-13726889));
+  EXPECT_EQ(rows[1].value, Int32Bytes(520));
+
+  ItemDataEditor candle = EditorFor(24);
+  candle.DescribeTypeMembers(0, kItem, {}, rows);
+  EXPECT_EQ(rows[3].value, Int32Bytes(600));
+
+  for (int32_t edit_type : {8, 17, 1}) {
+    rows.resize(2);
+    EditorFor(edit_type).DescribeTypeMembers(0, kItem, {}, rows);
+    EXPECT_TRUE(rows.empty()) << edit_type;
+  }
+  // Bytes that do not load give every row its default.
+  rows.clear();
+  EditorFor(9).DescribeTypeMembers(0, kItem, std::vector<uint8_t>{1, 2, 3}, rows);
+  EXPECT_EQ(rows[4].value, Int32Bytes(35));
+}
+
+std::u16string Title(const Bytes& b) { return EngineTextToUtf16(b); }
+
+TEST(DefaultItemText, TitlesAndIconsByType) {
+  testing_hooks::ResetRotatingCounters();
+  ItemRecord text_data;
+  text_data.Append(4);
+  text_data.SetText(2, EngineText(u"确定"));
+  ItemRecord tree_item;
+  tree_item.Append(4);
+  tree_item.SetBin(2, Bytes{1, 2, 3});
+  tree_item.SetText(3, EngineText(u"树"));
+  ItemRecord button;
+  button.Append(3);
+  button.SetInt(1, -3);
+  button.SetBin(2, Bytes{9, 9});
+  ItemRecord icon_as_number;
+  icon_as_number.Append(3);
+  icon_as_number.SetInt(1, 0x12345678);
+  icon_as_number.SetText(2, EngineText(u"L"));
+  ItemRecord picture = Ints({0, 1, 5, 6, 32, 33});
+  struct Case {
+    const char* type;
+    const ItemRecord* record;
+    std::u16string title;
+    Bytes icon;
+  } cases[] = {
+      {"类型_饼形图数据", nullptr, u"值:520", {0xEE}},
+      {"类型_烛线图数据", nullptr, u"值:300,400,200,600", {0xEE}},
+      {"类型_烛线图数据", nullptr, u"值:900,800,1000,300", {0xEE}},
+      {"类型_柱状图属性", nullptr, u"值:-2354116", {0xEE}},
+      {"类型_元素数据_文本", &text_data, u"文本元素:确定", {0xEE}},
+      {"类型_树形列表项目数据", &tree_item, u"树", {1, 2, 3}},
+      {"类型_控制按钮数据", &button, u"-3", {9, 9}},
+      {"类型_普通列表项目数据", &icon_as_number, u"L", {}},
+      {"类型_高表表头数据", nullptr, u"列尺寸:80,80,8", {0xEE}},
+      {"类型_元素属性_图片", &picture, u"图片元素:1,5,6,32,33", {0xEE}},
+      {"类型_元素数据_颜色", nullptr, u"颜色元素:0,-16777216", {0xEE}},
+  };
+  for (const auto& c : cases) {
+    Bytes icon{0xEE}, title;
+    int32_t known = 0;
+    ItemDataEditor::DefaultItemText(c.record, c.type, icon, title, known);
+    EXPECT_EQ(Title(title), c.title) << c.type;
+    EXPECT_EQ(title.size() % 2, 0u);
+    EXPECT_EQ(title.back(), 0);
+    EXPECT_EQ(icon, c.icon) << c.type;
+    EXPECT_EQ(known, 1);
+  }
+  ItemRecord pie = Ints({-2354116, 75});
+  Bytes icon{7}, title = EngineText(u"old");
+  int32_t known = 0;
+  ItemDataEditor::DefaultItemText(&pie, "类型_饼形图数据", icon, title, known);
+  EXPECT_EQ(Title(title), u"值:75");
+
+  for (const char* type : {"类型_日历项目数据", "", "类型_未知"}) {
+    title = EngineText(u"old");
+    ItemDataEditor::DefaultItemText(&pie, type, icon, title, known);
+    EXPECT_EQ(known, 0);
+    EXPECT_EQ(Title(title), u"old");
+  }
+  ItemRecord flag = Ints({1, 0, 1});
+  ItemDataEditor::DefaultItemText(&flag, "类型_扩展属性表", icon, title, known);
+  EXPECT_EQ(known, 1);
+  EXPECT_EQ(Title(title), u"old");
+  EXPECT_EQ(icon, Bytes{7});
+}
+
+}  // namespace
+}  // namespace lumo::itemdata

@@ -1,0 +1,336 @@
+#include <gtest/gtest.h>
+
+#include "itemdata/item_data_editor.h"
+#include "itemdata/legacy_upgrade.h"
+#include "itemdata/tests/hex.h"
+
+namespace lumo::itemdata {
+namespace {
+using test::Hex;
+
+ItemDataEditor EditorFor(int32_t edit_type) {
+  ItemDataEditor e;
+  e.EditType = edit_type;
+  e.SetupDataKind();
+  return e;
+}
+
+ItemRecord Ints(std::initializer_list<int32_t> values) {
+  ItemRecord r;
+  r.Append(values.size());
+  int32_t i = 0;
+  for (int32_t v : values) r.SetInt(i++, v);
+  return r;
+}
+
+Bytes Packed(std::initializer_list<int32_t> values) { return PackRecord(Ints(values)); }
+
+// The tree as (level, type, number, record bytes) per item, for comparing trees.
+struct Node {
+  int32_t level, type, number;
+  Bytes record;
+  bool operator==(const Node&) const = default;
+};
+std::vector<Node> Shape(const ItemDataEditor& e) {
+  std::vector<Node> nodes;
+  for (int32_t i = 0; i < e.Tree.GetItemCount(); ++i)
+    nodes.push_back({e.Tree.GetLevel(i), e.ItemTypeOfItem(i), e.ItemLinkNumber(i), e.ItemRecordBytes(i)});
+  return nodes;
+}
+
+TEST(GenericItemData, EmptyTreePacksToTheGoldenRoot) {
+  ItemDataEditor e = EditorFor(9);
+  e.LoadGenericItemData({});
+  EXPECT_EQ(e.Tree.GetItemCount(), 4);
+  EXPECT_EQ(e.TreeProperty23, 15);
+  EXPECT_EQ(e.CurrentItem, 0);
+  EXPECT_EQ(e.PackGenericItemData(),
+            Hex("FF C9 9A 3B 0C 00 00 00 00 00 00 00 0A 00 00 00 03 00 00 00 00 00 00 00 "
+                "00 00 00 00 00 00 00 00 F0 0A 00 00" + std::string(8 * 20 * 2, '0') +
+                "0C 00 00 00 00 00 00 00 02 00 00 00 00 00 00 00 38 00 00 00 "
+                "FF C9 9A 3B 0C 00 00 00 00 00 00 00 02 00 00 00 00 00 00 00 00 00 00 00 "
+                "00 00 00 00 00 00 00 00 00 00 00 00 03 00 00 00 00 00 00 00 00 00 00 00 "
+                "00 00 00 00 00 00 00 00"));
+  EXPECT_EQ(e.PackGenericItemData().size(), 272u);
+}
+
+// Three items, two top element attributes, per item two element data and one column attribute,
+// one row with its cells and their element data, and a merge.
+Bytes RichValue(int32_t kind) {
+  ItemDataEditor e = EditorFor(20);
+  e.DataKindCode = kind;
+  e.LoadGenericItemData({});
+  Bytes count = Packed({2});
+  e.SetItemRecordBytes(0, count);
+  Bytes a1 = Packed({1, 0, 5, 5}), a2 = Packed({3});
+  e.InsertTreeItem(0, kElementAttribute, 0, 35, &a1);
+  e.InsertTreeItem(0, kElementAttribute, 1, 35, &a2);
+  for (int32_t k = 0; k < 3; ++k) {
+    int32_t g = e.Tree.GetNextItem(0);
+    Bytes item = Packed({k, 100 + k});
+    int32_t i = e.InsertTreeItem(g, kItem, k, 35, &item);
+    int32_t t = e.InsertTreeItem(i, kElementDataTable, 0, 0, nullptr);
+    Bytes d1 = Packed({10 * k}), d2 = Packed({10 * k + 1});
+    e.InsertTreeItem(t, kElementData, 0, 35, &d1);
+    e.InsertTreeItem(t, kElementData, 1, 35, &d2);
+    Bytes one = Packed({1}), attr = Packed({2, 7});
+    int32_t h = e.InsertTreeItem(i, kColumnAttributeTable, 1, 35, &one);
+    e.InsertTreeItem(h, kColumnElementAttribute, 0, 35, &attr);
+  }
+  int32_t r = e.Tree.GetNextItem(e.Tree.GetNextItem(0));
+  Bytes row_record = Packed({-1, 0, 35});
+  int32_t w = e.InsertTreeItem(r, kRow, 0, 35, &row_record);
+  for (int32_t c = 0; c < 3; ++c) {
+    Bytes cell = Packed({c});
+    int32_t x = e.InsertTreeItem(w, kCell, c, 35, &cell);
+    Bytes ed = Packed({500 + c});
+    e.InsertTreeItem(x, kCellElementData, 0, 35, &ed);
+  }
+  Bytes merge = Packed({0, 0, 1, 1});
+  e.InsertTreeItem(e.Tree.GetNextItem(r), kMerge, 0, 35, &merge);
+  return e.PackGenericItemData();
+}
+
+TEST(GenericItemData, LoadThenPackGivesBackTheSameBytesAndTree) {
+  Bytes value = RichValue(3800);
+  ItemDataEditor loaded = EditorFor(20);
+  loaded.LoadGenericItemData(value);
+  EXPECT_EQ(loaded.PackGenericItemData(), value);
+  ItemDataEditor again = EditorFor(20);
+  again.LoadGenericItemData(loaded.PackGenericItemData());
+  EXPECT_EQ(Shape(again), Shape(loaded));
+
+  ItemRecord root = RecordFromBytes(value);
+  EXPECT_EQ(root.members[9].MemberCount(), 5);
+  EXPECT_EQ(root.members[9].GetInt(1), 2);
+  EXPECT_EQ(root.members[9].GetInt(4), 1);
+  EXPECT_EQ(root.members[5].MemberCount(), 3);
+  EXPECT_EQ(root.members[5].members[2].members[1].GetInt(0), 21);
+  EXPECT_EQ(root.members[7].members[0].members[2].members[0].GetInt(0), 502);
+  // Item 80000 gets the top element count back.
+  EXPECT_EQ(RecordFromBytes(loaded.ItemRecordBytes(0)).GetInt(0), 2);
+}
+
+TEST(GenericItemData, CellsFollowTheColumnsAndMissingOnesHaveNoRecord) {
+  ItemRecord root = RecordFromBytes(RichValue(3800));
+  // Cut the row's cells to one.
+  root.members[3].members[0].members.resize(1);
+  ItemDataEditor e = EditorFor(20);
+  e.LoadGenericItemData(PackRecord(root));
+  int32_t r = e.Tree.GetNextItem(e.Tree.GetNextItem(0));
+  int32_t w = r + 1;
+  ASSERT_EQ(e.ItemTypeOfItem(w), kRow);
+  EXPECT_EQ(e.Tree.GetNextSubItemCount(w), 3);
+  int32_t second = e.Tree.GetNextItem(w + 1);
+  EXPECT_EQ(e.ItemLinkNumber(second), 1);
+  EXPECT_TRUE(e.ItemRecordBytes(second).empty());
+}
+
+TEST(GenericItemData, KindChecksOnLoad) {
+  Bytes list = RichValue(2800);
+  ItemDataEditor table = EditorFor(20);
+  table.LoadGenericItemData(list);
+  EXPECT_EQ(table.Tree.GetItemCount(), 4) << "another kind loads as the empty groups";
+
+  ItemDataEditor drop = EditorFor(26);
+  drop.LoadGenericItemData(list);
+  EXPECT_GT(drop.Tree.GetItemCount(), 4) << "the drop-down list takes list items";
+  EXPECT_EQ(drop.DataKindCode, 900);
+
+  ItemDataEditor menu = EditorFor(27);
+  ItemRecord zero;
+  zero.Append(10);
+  zero.SetInt(0, 0);
+  menu.LoadGenericItemData(PackRecord(zero));
+  EXPECT_EQ(menu.DataKindCode, 0);
+  EXPECT_EQ(RecordFromBytes(menu.PackGenericItemData()).GetInt(0), 0);
+
+  for (Bytes damaged : {Bytes{}, Hex("01 02 03"), Hex("FF C9 9A 3B 0C 00 00 00 00 00 00 00 09 00 00 00")}) {
+    ItemDataEditor e = EditorFor(9);
+    e.LoadGenericItemData(damaged);
+    EXPECT_EQ(e.Tree.GetItemCount(), 4);
+  }
+}
+
+TEST(GenericItemData, UpgradedOlderListLoadsInTheDropDownEditor) {
+  Bytes data = Hex("01 00 00 00 01 00 00 00 00 00 00 00 04 00 00 00 41 00 00 00 07 00 00 00 23 00 00 00 00 00 00 FF");
+  UpgradeLegacyData(data, 26);
+  ItemDataEditor e = EditorFor(26);
+  e.LoadGenericItemData(data);
+  int32_t item = e.Tree.GetNextItem(0) + 1;
+  ASSERT_EQ(e.ItemTypeOfItem(item), kItem);
+  ItemRecord r = RecordFromBytes(e.ItemRecordBytes(item));
+  EXPECT_EQ(r.GetInt(0), 7);
+  EXPECT_EQ(EngineTextToUtf16(r.GetText(2)), u"A");
+  EXPECT_EQ(EngineTextToUtf16(e.ItemSummary(item).title), u"A");
+}
+
+TEST(RecordFromRows, RowsBecomeMembersByStorageGroup) {
+  ItemDataEditor e = EditorFor(9);
+  e.LoadGenericItemData({});
+  std::vector<ParamRow> rows(3);
+  rows[0].kind = "颜色";
+  rows[0].value = {0x01, 0x02};
+  rows[1].kind = "文本";
+  rows[1].value = EngineText(u"x");
+  rows[2].kind = "图标";
+  rows[2].value = {5};
+  ItemRecord r = RecordFromBytes(e.RecordFromRows(1, kItem, rows));
+  EXPECT_EQ(r.GetInt(0), 513);
+  EXPECT_EQ(r.members[1].kind, kKindText);
+  EXPECT_EQ(r.GetIcon(2), Bytes{5});
+
+  for (int32_t item : {-1, 4}) EXPECT_TRUE(e.RecordFromRows(item, kItem, rows).empty());
+  for (int32_t type : {kItemTable, kRowTable, kElementDataTable, kMergeTable})
+    EXPECT_TRUE(e.RecordFromRows(1, type, rows).empty());
+  // No rows (a calendar item): one empty member, a 20-byte entry of zeros.
+  Bytes none = e.RecordFromRows(1, kItem, {});
+  ASSERT_EQ(none.size(), 36u);
+  EXPECT_EQ(Bytes(none.begin() + 16, none.end()), Bytes(20, 0));
+}
+
+TEST(CommitItemData, GivesItemsWithoutRecordTheirDefaults) {
+  ItemDataEditor e = EditorFor(10);
+  e.RequestControlKind = 3000;
+  e.buildCursorSet({});
+  ASSERT_EQ(e.Tree.GetNextSubItemCount(1), 2);
+  e.Tree.SetElemText(2, 0, {});  // a new item, not yet given a record
+  Bytes blob = e.CommitItemData();
+  ItemRecord cursor = RecordFromBytes(e.ItemRecordBytes(2));
+  EXPECT_EQ(cursor.GetInt(0), 32512);
+  EXPECT_EQ(cursor.members[2].kind, kKindText) << "a shown-only text is stored as text";
+  EXPECT_EQ(EngineTextToUtf16(cursor.GetText(2)), u"类型不匹配");
+  EXPECT_EQ(blob.size(), 12u + 16 + 8);
+}
+
+TEST(CursorSets, LoadBySlotsAndPackBack) {
+  ItemDataEditor e = EditorFor(10);
+  e.buildCursorSet(Hex("02 00 00 00 02 00 00 00 E8 03 00 00 1C 00 00 00 20 00 00 00 04 00 00 00 04 00 00 00"
+                       "00 7F 00 00 89 7F 00 00"));
+  EXPECT_EQ(e.CursorSetKind, 1000);
+  int32_t g = e.Tree.GetNextItem(0);
+  ASSERT_EQ(e.Tree.GetNextSubItemCount(g), 23);
+  int32_t third = e.Tree.GetNextItem(e.Tree.GetNextItem(g + 1));
+  ItemRecord r = RecordFromBytes(e.ItemRecordBytes(third));
+  EXPECT_EQ(r.GetInt(0), 0);
+  EXPECT_EQ(EngineTextToUtf16(r.GetText(2)), u"客户区按下拖动");
+  Bytes packed = e.PackCursorSet();
+  EXPECT_EQ(packed.size(), 12u + 8 * 23 + 4 * 23);
+  EXPECT_EQ(Bytes(packed.begin() + 12 + 8 * 23, packed.begin() + 12 + 8 * 23 + 8), Hex("00 7F 00 00 89 7F 00 00"));
+}
+
+TEST(CursorSets, SingleCursorPacksToTheGoldenBlob) {
+  ItemDataEditor e = EditorFor(10);
+  e.buildCursorSet(Hex("02 00 00 00 01 00 00 00 28 0A 00 00 14 00 00 00 04 00 00 00 00 7F 00 00"));
+  int32_t g = e.Tree.GetNextItem(0);
+  while (e.Tree.GetNextSubItemCount(g) > 1) e.Tree.DeleteItem(e.Tree.GetNextItem(g + 1));
+  EXPECT_EQ(e.PackCursorSet(), Hex("02 00 00 00 01 00 00 00 28 0A 00 00 14 00 00 00 04 00 00 00 00 7F 00 00"));
+}
+
+TEST(CursorSets, CustomFilesAndOlderForms) {
+  ItemDataEditor e = EditorFor(10);
+  e.RequestControlKind = 3800;
+  // The older form: no kind, so the edit request's kind is used.
+  e.buildCursorSet(Hex("01 00 00 00 02 00 00 00 18 00 00 00 1D 00 00 00 05 00 00 00 04 00 00 00"
+                       "01 02 03 04 05 01 02 03 04"));
+  ASSERT_EQ(e.CursorSetKind, 3800);
+  int32_t g = e.Tree.GetNextItem(0);
+  ItemRecord custom = RecordFromBytes(e.ItemRecordBytes(g + 1));
+  ItemRecord small = RecordFromBytes(e.ItemRecordBytes(e.Tree.GetNextItem(g + 1)));
+  EXPECT_EQ(custom.GetInt(0), -1);
+  EXPECT_EQ(custom.GetBin(1), Hex("01 02 03 04 05"));
+  EXPECT_EQ(small.GetInt(0), 0x04030201);
+  EXPECT_TRUE(small.GetBin(1).empty());
+}
+
+TEST(ElementData, PacksTwoOrTenMembersAndLoadsBack) {
+  for (int32_t count : {0, 5}) {
+    ItemDataEditor e = EditorFor(17);
+    e.LoadElementData({});
+    EXPECT_EQ(e.TreeProperty23, 0);
+    ASSERT_EQ(e.Tree.GetItemCount(), 7);
+    Bytes c = Packed({count});
+    e.SetItemRecordBytes(0, c);
+    for (int32_t k = 0; k < 3; ++k) {
+      Bytes a = Packed({k, 0, 5, 5}), d = Packed({1, 0, 100 + k});
+      e.InsertTreeItem(0, kElementAttribute, k, 35, &a);
+      e.InsertTreeItem(e.Tree.GetNextItem(0) + 2, kElementData, k, 35, &d);
+    }
+    Bytes packed = e.PackElementData();
+    ItemRecord root = RecordFromBytes(packed);
+    ASSERT_EQ(root.MemberCount(), count > 0 ? 10 : 2);
+    EXPECT_EQ(root.members[1].members[2].GetInt(2), 102);
+    ItemDataEditor back = EditorFor(17);
+    back.LoadElementData(packed);
+    EXPECT_EQ(Shape(back), Shape(e));
+    EXPECT_EQ(back.PackElementData(), packed);
+    EXPECT_EQ(back.TypeNameOfItem({}, kElementData, back.Tree.GetNextItem(0) + 5), "类型_元素数据_按钮");
+  }
+  // A holder with fewer data items than attributes still gives one entry per attribute.
+  ItemDataEditor e = EditorFor(17);
+  e.LoadElementData({});
+  Bytes a = Packed({1});
+  e.InsertTreeItem(0, kElementAttribute, 0, 35, &a);
+  e.InsertTreeItem(0, kElementAttribute, 1, 35, &a);
+  EXPECT_EQ(RecordFromBytes(e.PackElementData()).members[1].MemberCount(), 2);
+  for (Bytes wrong : {Bytes{}, PackRecord(Ints({1, 2, 3}))}) {
+    ItemDataEditor w = EditorFor(17);
+    w.LoadElementData(wrong);
+    EXPECT_EQ(w.Tree.GetItemCount(), 7);
+  }
+}
+
+TEST(IntArrays, LoadAndPackTheGoldenBytes) {
+  ItemDataEditor e = EditorFor(12);
+  e.LoadIntArray(Hex("01 00 00 00 FF FF FF FF 07"));
+  int32_t g = e.Tree.GetNextItem(0);
+  EXPECT_EQ(e.Tree.GetNextSubItemCount(g), 2);
+  EXPECT_EQ(e.PackIntArray(), Hex("01 00 00 00 FF FF FF FF"));
+  Bytes two = Packed({4, 5});
+  e.SetItemRecordBytes(g + 1, two);
+  e.SetItemRecordBytes(e.Tree.GetNextItem(g + 1), {});
+  EXPECT_EQ(e.PackIntArray(), Hex("00 00 00 00 00 00 00 00"));
+  e.LoadIntArray(Hex("01 02 03"));
+  EXPECT_EQ(e.Tree.GetNextSubItemCount(g), 0);
+}
+
+TEST(AttributeTables, ValuesMoveBetweenTheirMembers) {
+  ItemRecord root;
+  root.Append(4);
+  auto attribute = [](int32_t t) {
+    ItemRecord a;
+    a.Append(2);
+    a.SetInt(0, t);
+    return a;
+  };
+  ItemRecord text = attribute(2), flag = attribute(1), odd = attribute(9), below = attribute(-1);
+  text.SetText(1, EngineText(u"值"));
+  flag.SetBool(1, 1);
+  odd.SetBin(1, Bytes{1, 2});
+  below.SetBin(1, Bytes{3});
+  root.SetRecord(0, text);
+  root.SetRecord(1, flag);
+  root.SetRecord(2, odd);
+  root.SetRecord(3, below);
+
+  ItemDataEditor e = EditorFor(15);
+  e.LoadAttributeTable(PackRecord(root));
+  int32_t g = e.Tree.GetNextItem(0);
+  ItemRecord first = RecordFromBytes(e.ItemRecordBytes(g + 1));
+  EXPECT_EQ(EngineTextToUtf16(first.GetText(3)), u"值");
+  ItemRecord last = RecordFromBytes(e.ItemRecordBytes(g + 1 + 3 * 3));
+  EXPECT_EQ(last.GetInt(0), -1);
+  EXPECT_EQ(last.members[0].kind, kKindInt) << "the data type is not overwritten";
+
+  ItemRecord packed = RecordFromBytes(e.PackAttributeTable());
+  ASSERT_EQ(packed.MemberCount(), 4);
+  EXPECT_EQ(packed.members[0].GetText(1), EngineText(u"值"));
+  EXPECT_EQ(packed.members[1].members[1].kind, kKindBool);
+  EXPECT_EQ(packed.members[1].GetInt(1), 1);
+  EXPECT_EQ(packed.members[2].GetInt(0), 9);
+  EXPECT_TRUE(packed.members[2].GetBin(1).empty());
+  EXPECT_TRUE(packed.members[3].GetBin(1).empty());
+}
+
+}  // namespace
+}  // namespace lumo::itemdata
