@@ -1,0 +1,37 @@
+// Small text and byte helpers shared by several subsystems.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumo {
+
+// Reads a two-character hexadecimal pair as StrToIntExW reads "0x" followed by it: hexadecimal
+// digits up to the first character that is not one; none gives 0.
+int ReadHexPair(char16_t high, char16_t low);
+
+// Writes every UTF-16 unit of the (code page 936) text as \uXXXX, upper-case, high byte first.
+std::string EscapeToUnicodeText(std::string_view text);
+// Reads a text written as six-character escapes back: every backslash starts one, whatever
+// follows it. \u0000 is dropped. A text without any backslash comes back unchanged; a backslash
+// with fewer than five characters after it is left as it stands.
+std::string UnescapeUnicodeText(std::string_view text);
+
+// The text between the first start marker found from `startPosition` (1-based byte position; 0
+// and 1 both mean the beginning) and the next end marker after it; "" when either is missing.
+// "#引号" in a marker stands for a double quote. The search steps over double-byte characters, so
+// a match never starts inside one; `ignoreCase` compares ASCII letters without case.
+std::string TextBetween(std::string_view text, std::string_view startMarker,
+                        std::string_view endMarker, int startPosition = 0,
+                        bool ignoreCase = false);
+
+// Little-endian appenders.
+void AppendInt(std::vector<uint8_t>& bytes, int32_t a);
+void AppendTwoInts(std::vector<uint8_t>& bytes, int32_t a, int32_t b);
+// The block's byte length as int32, then the block.
+void AppendSizedBytes(std::vector<uint8_t>& bytes, std::span<const uint8_t> block);
+
+}  // namespace lumo
