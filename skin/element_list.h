@@ -1,0 +1,35 @@
+#pragma once
+// Element lists: the byte form in which skin elements travel outside a skin (clipboard, material
+// files "*.skinrc", hand-over between editors). Written as a packed record with one 16-member
+// record per element; read from that form, from the older JSON form of material files, or taken
+// as one plain picture.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "skin/element_record.h"
+
+namespace lumo::skin {
+
+// Folders from which a picture named by path in an older list may be read (code page 936 paths;
+// the temporary folder and the library folder). A path anywhere else gives an empty picture.
+struct PictureFolders {
+  std::string temporary;
+  std::string library;
+};
+
+// Writes one element per record, picture i with record i. The pictures are always embedded: a
+// list that named temporary files would lose its pictures when they are cleaned away. `mode` is
+// kept for callers (0 used to mean "by path").
+ByteBlock PackElementList(const std::vector<ByteBlock>& pictures, const std::vector<ElementRecord>& records,
+                          int32_t mode);
+
+// Replaces both lists with the elements the bytes hold, at most `max_count` (0 = all).
+void UnpackElementList(std::span<const uint8_t> bytes, std::vector<ByteBlock>& pictures,
+                       std::vector<ElementRecord>& records, int32_t max_count, const PictureFolders& folders);
+
+// True when `path` names a file inside `folder` (no "..", no UNC or device path).
+bool PathInsideFolder(std::string_view path, std::string_view folder);
+
+}  // namespace lumo::skin

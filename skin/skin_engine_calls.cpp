@@ -1,0 +1,151 @@
+#include "skin/skin_engine_calls.h"
+
+#include <cstring>
+
+#include "common/text/text_convert.h"
+#include "engine/module/core/record_exports.h"
+#include "engine/module/skininfo/skininfo_exports.h"
+
+namespace lumo::skin {
+namespace {
+
+EngineAddress Address(const void* p) { return reinterpret_cast<EngineAddress>(p); }
+
+template <typename T>
+std::vector<T> CopyArray(EngineAddress address, size_t count) {
+  std::vector<T> out(count);
+  if (address != 0 && count != 0) std::memcpy(out.data(), reinterpret_cast<const void*>(address), count * sizeof(T));
+  return out;
+}
+
+size_t Count(int32_t handle, int32_t field) {
+  EngineAddress value = RexcGetSkinInfoField(handle, field);
+  return value > 0 ? static_cast<size_t>(value) : 0;
+}
+
+ByteBlock BlockCopy(EngineAddress block) {
+  if (block == 0) return {};
+  int32_t length = 0;
+  std::memcpy(&length, reinterpret_cast<const uint8_t*>(block) + 4, sizeof length);
+  return CopyArray<uint8_t>(block + 8, length > 0 ? size_t(length) : 0);
+}
+
+// The program's byte array form {1, length, bytes} that engine setters copy.
+ByteBlock ArrayBlock(std::span<const uint8_t> bytes) {
+  ByteBlock block(8 + bytes.size());
+  int32_t header[2] = {1, static_cast<int32_t>(bytes.size())};
+  std::memcpy(block.data(), header, sizeof header);
+  if (!bytes.empty()) std::memcpy(block.data() + 8, bytes.data(), bytes.size());
+  return block;
+}
+
+struct OwnedRecord {
+  int32_t handle = Create_StructEx();
+  ~OwnedRecord() { Destroy_StructEx(handle); }
+};
+
+constexpr int32_t kPackedRecordMark = 999999999;
+constexpr int32_t kTextMemberType = 10;
+
+}  // namespace
+
+EngineSkinCopy ReadSkinThroughEngine(std::span<const uint8_t> bytes) {
+  EngineSkinCopy skin;
+  // The program's own byte block form {1, length, bytes}.
+  ByteBlock block = ArrayBlock(bytes);
+  int32_t handle = RexcCreateSkinInfo();
+  if (handle == 0) return skin;
+  RexcUnSkinToSkinInfo(handle, Address(block.data()));
+  skin.version = static_cast<int32_t>(RexcGetSkinInfoField(handle, kSkinInfoVersion));
+  skin.kind = static_cast<int32_t>(RexcGetSkinInfoField(handle, kSkinInfoKind));
+  skin.name = CopyArray<uint8_t>(RexcGetSkinInfoField(handle, kSkinInfoNameAddress), Count(handle, kSkinInfoNameLength));
+  skin.author =
+      CopyArray<uint8_t>(RexcGetSkinInfoField(handle, kSkinInfoAuthorAddress), Count(handle, kSkinInfoAuthorLength));
+  skin.params =
+      CopyArray<int32_t>(RexcGetSkinInfoField(handle, kSkinInfoParamsAddress), Count(handle, kSkinInfoParamCount));
+  skin.elements = CopyArray<ElementRecord>(RexcGetSkinInfoField(handle, kSkinInfoElementsAddress),
+                                           Count(handle, kSkinInfoElementCount));
+  size_t pictures = Count(handle, kSkinInfoPictureCount);
+  auto lengths = CopyArray<int32_t>(RexcGetSkinInfoField(handle, kSkinInfoPictureLengthsAddress), pictures);
+  auto addresses = CopyArray<EngineAddress>(RexcGetSkinInfoField(handle, kSkinInfoPicturesAddress), pictures);
+  skin.pictures.resize(pictures);
+  for (size_t i = 0; i < pictures; ++i)
+    skin.pictures[i] = CopyArray<uint8_t>(addresses[i], lengths[i] > 0 ? size_t(lengths[i]) : 0);
+  RexcDisposeSkinInfo(handle);
+  return skin;
+}
+
+ByteBlock PackSkinThroughEngine(const EngineSkinCopy& skin) {
+  int32_t handle = RexcCreateSkinInfo();
+  if (handle == 0) return {};
+  RexcSetSkinData(handle, 0, 0, skin.version);
+  RexcSetSkinData(handle, 1, 0, skin.kind);
+  RexcSetSkinData(handle, 2, 0, static_cast<EngineAddress>(skin.name.size()));
+  RexcSetSkinData(handle, 3, 0, Address(skin.name.data()));
+  RexcSetSkinData(handle, 4, 0, static_cast<EngineAddress>(skin.author.size()));
+  RexcSetSkinData(handle, 5, 0, Address(skin.author.data()));
+  RexcSetSkinData(handle, 6, 0, static_cast<EngineAddress>(skin.pictures.size()));
+  for (size_t i = 0; i < skin.pictures.size(); ++i) {
+    RexcSetSkinData(handle, 7, static_cast<int32_t>(i), static_cast<EngineAddress>(skin.pictures[i].size()));
+    RexcSetSkinData(handle, 8, static_cast<int32_t>(i), Address(skin.pictures[i].data()));
+  }
+  RexcSetSkinData(handle, 9, 0, static_cast<EngineAddress>(skin.elements.size()));
+  for (size_t j = 0; j < skin.elements.size(); ++j)
+    RexcSetSkinData(handle, 10, static_cast<int32_t>(j), Address(skin.elements[j].data()));
+  RexcSetSkinData(handle, 11, 0, static_cast<EngineAddress>(skin.params.size()));
+  RexcSetSkinData(handle, 12, -1, Address(skin.params.data()));
+
+  ByteBlock bytes = BlockCopy(RexcPackSkinInfo(handle));
+  RexcDisposeSkinInfo(handle);
+  return bytes;
+}
+
+ByteBlock PackElementRecords(const std::vector<ByteBlock>& pictures, const std::vector<ElementRecord>& records) {
+  OwnedRecord root;
+  if (root.handle == 0) return {};
+  const int32_t count = static_cast<int32_t>(records.size());
+  if (count > 0) InsertMember_StructEx(root.handle, -1, count);
+  for (int32_t i = 0; i < count; ++i) {
+    int32_t element = GetMemberStruct_StructEx(root.handle, i);
+    InsertMember_StructEx(element, -1, 16);
+    const ByteBlock empty;
+    const ByteBlock& picture = static_cast<size_t>(i) < pictures.size() ? pictures[static_cast<size_t>(i)] : empty;
+    ByteBlock block = ArrayBlock(picture);
+    SetMemberBin_StructEx(element, 0, Address(block.data()));
+    for (int32_t f = 0; f < static_cast<int32_t>(kElementFields); ++f)
+      SetMemberInt_StructEx(element, f + 1, records[static_cast<size_t>(i)][static_cast<size_t>(f)]);
+  }
+  return BlockCopy(Pack_StructEx(root.handle));
+}
+
+bool ReadElementRecords(std::span<const uint8_t> bytes, int32_t max_count, std::vector<StoredElement>& out) {
+  out.clear();
+  // Only the packed record form: the loader's other inputs (fonts, skins) are no element lists.
+  int32_t first = 0;
+  if (bytes.size() < 4) return false;
+  std::memcpy(&first, bytes.data(), sizeof first);
+  if (first != kPackedRecordMark) return false;
+  OwnedRecord root;
+  ByteBlock block = ArrayBlock(bytes);
+  if (root.handle == 0 || !Load_StructEx(root.handle, Address(block.data()))) return false;
+  int32_t count = GetMemberCount_StructEx(root.handle);
+  if (count < 1) return false;
+  if (max_count > 0 && max_count < count) count = max_count;
+  out.resize(static_cast<size_t>(count));
+  for (int32_t i = 0; i < count; ++i) {
+    StoredElement& element = out[static_cast<size_t>(i)];
+    int32_t member = GetMemberStruct_StructEx(root.handle, i);
+    for (int32_t f = 0; f < static_cast<int32_t>(kElementFields); ++f)
+      element.fields[static_cast<size_t>(f)] = GetMemberInt_StructEx(member, f + 1);
+    if (element.fields[0] != 0) continue;
+    if (GetMemberType_StructEx(member, 0) == kTextMemberType) {
+      element.picture_is_path = true;
+      element.path = Utf16ToAnsi(BlockCopy(GetMemberText_StructEx(member, 0)));
+    } else {
+      element.picture = BlockCopy(GetMemberBin_StructEx(member, 0));
+    }
+  }
+  return true;
+}
+
+}  // namespace lumo::skin
