@@ -12,6 +12,7 @@
 #include "common/bytes/byte_reader.h"
 #include "engine/module/core/engine_blocks.h"
 #include "engine/module/core/engine_hooks.h"
+#include "engine/module/core/packed_skin_magic.h"
 #include "engine/module/core/record_exports.h"
 #include "engine/module/core/record_store.h"
 
@@ -24,7 +25,6 @@ constexpr size_t kSmallestEntry = kEntryHeaderSize + 1;
 constexpr size_t kFontBlobSize = 84;
 constexpr size_t kFaceNameBytes = 64;
 constexpr uint64_t kLargestBlock = INT32_MAX - kBlockHeaderSize;
-constexpr uint8_t kPackedSkinStart[4] = {0xFF, 0xD8, 0xFF, 0xE1};
 
 // ---- packing ----
 
@@ -274,7 +274,7 @@ bool LoadInto(RecordNode& node, std::span<const uint8_t> bytes, bool allow_built
     if (!find || !find(first & 0xFFFF, &builtin)) return false;
     return LoadInto(node, builtin, false);
   }
-  if (std::memcmp(bytes.data(), kPackedSkinStart, 4) == 0) return LoadSkin(node, bytes);
+  if (StartsWithPackedSkinMagic(bytes)) return LoadSkin(node, bytes);
   if (first == 0) return LoadDefaultFont(node);
   if (first == kPackedStructMark) return LoadPacked(node, bytes);
   if (bytes.size() == kFontBlobSize) return LoadFontBlob(node, bytes);

@@ -16,14 +16,14 @@
 #include <span>
 #include <vector>
 
+#include "engine/module/core/packed_skin_magic.h"
+
 namespace lumo::engine {
 
 inline constexpr size_t kPackedSkinHeaderSize = 56;
 inline constexpr int32_t kPackedSkinVersion = 18;
 inline constexpr size_t kElementFieldCount = 15;
 inline constexpr size_t kElementRecordSize = 60;
-inline constexpr std::array<uint8_t, 12> kPackedSkinMagic = {0xFF, 0xD8, 0xFF, 0xE1, 0x00, 'L',
-                                                             'u',  '_',  'm',  'o',  '+',  '+'};
 
 using ElementFields = std::array<int32_t, kElementFieldCount>;
 
