@@ -1,6 +1,7 @@
 #include "common/json/json_document.h"
 
 #include <cmath>
+#include <cstring>
 #include <new>
 #include <utility>
 
@@ -23,6 +24,20 @@ std::u16string W(std::string_view text) {
 }
 
 std::string A(std::u16string_view text) { return Utf16ToText(text); }
+
+bool IsAsciiText(std::string_view text) {
+  const char* at = text.data();
+  const char* end = at + text.size();
+  for (; end - at >= 8; at += 8) {
+    uint64_t word;
+    std::memcpy(&word, at, 8);
+    if (word & 0x8080808080808080ull) return false;
+  }
+  for (; at < end; ++at) {
+    if (static_cast<unsigned char>(*at) >= 0x80) return false;
+  }
+  return true;
+}
 
 bool IsContainer(const JsonNode* node) {
   return node->type == JsonType::Array || node->type == JsonType::Object;
@@ -125,7 +140,14 @@ std::u16string JsonValue::ToJsonTextW(std::u16string_view path, bool pretty, boo
 
 std::string JsonValue::ToJsonText(std::string_view path, bool pretty, bool escape,
                                   int32_t bufferChars) const {
-  return Guarded(std::string(), [&] { return A(ToJsonTextW(W(path), pretty, escape, bufferChars)); });
+  return Guarded(std::string(), [&] {
+    const JsonNode* node = Find(W(path));
+    if (node == nullptr) return std::string();
+    std::string out;
+    out.reserve(static_cast<size_t>(bufferChars > 0 ? bufferChars : 1024));
+    WriteJsonText936(node, pretty, escape, out);
+    return out;
+  });
 }
 
 JsonType JsonValue::GetType(std::string_view path) const { return GetTypeW(W(path)); }
@@ -666,14 +688,15 @@ JsonDocument::JsonDocument() : heap_(std::make_unique<JsonHeap>()) {}
 JsonDocument::~JsonDocument() = default;
 
 bool JsonDocument::LoadFrom(const char16_t* text, size_t length, int32_t options, int32_t* error,
-                            int32_t* stopPosition) {
+                            int32_t* stopPosition, const char* asciiText) {
   JsonParseResult result;
   try {
     // The new tree gets a heap of its own; the old one goes only after the parse, so a text that
     // lives in the old tree is still there to be read.
     auto heap = std::make_unique<JsonHeap>();
     JsonNode* root = NewJsonNode(*heap, JsonType::Object);
-    if (text != nullptr || length != 0) result = ParseJsonText(root, text, length, options);
+    if (asciiText != nullptr) result = ParseJsonAsciiText(root, asciiText, length, options);
+    else if (text != nullptr || length != 0) result = ParseJsonText(root, text, length, options);
     heap_ = std::move(heap);
     node_ = root;
   } catch (const std::bad_alloc&) {
@@ -688,6 +711,10 @@ bool JsonDocument::Load() { return LoadFrom(nullptr, 0, 1, nullptr, nullptr); }
 
 bool JsonDocument::Load(std::string_view text, int32_t options, int32_t* error,
                         int32_t* stopPosition) {
+  // ASCII text reads the same in both forms; it is parsed as it stands, without a UTF-16 copy.
+  if (!text.empty() && IsAsciiText(text)) {
+    return LoadFrom(nullptr, text.size(), options, error, stopPosition, text.data());
+  }
   std::u16string wide = Guarded(std::u16string(), [&] { return TextToUtf16(text); });
   return LoadFrom(wide.c_str(), wide.size() + 1, options, error, stopPosition);
 }

@@ -151,8 +151,9 @@ class JsonDocument : public JsonValue {
              int32_t* stopPosition = nullptr);
 
  private:
+  // Reads `text`, or `asciiText` when that is given (a text of ASCII bytes only).
   bool LoadFrom(const char16_t* text, size_t length, int32_t options, int32_t* error,
-                int32_t* stopPosition);
+                int32_t* stopPosition, const char* asciiText = nullptr);
 
   std::unique_ptr<JsonHeap> heap_;
 };

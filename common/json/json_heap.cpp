@@ -9,10 +9,11 @@
 namespace lumo {
 namespace {
 
-// Chunks of freed heaps wait here for the next document (up to 64 MB), so parsing a text after
-// another one reuses memory that is already mapped instead of faulting in fresh pages.
+// Chunks of freed heaps wait here for the next document, so parsing a text after another one
+// reuses memory that is already mapped instead of faulting in fresh pages (a tree takes about ten
+// times the bytes of its text). Up to 512 MB are kept, 128 MB in a 32-bit process.
 constexpr size_t kChunkSize = 256 * 1024;
-constexpr size_t kPooledChunks = 256;
+constexpr size_t kPooledChunks = sizeof(void*) >= 8 ? 2048 : 512;
 
 std::mutex& PoolMutex() {
   static std::mutex mutex;

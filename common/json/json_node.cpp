@@ -10,6 +10,12 @@
 namespace lumo {
 namespace {
 
+// The text forms of booleans are shared constants, never copied or freed.
+constexpr char16_t kTrueForm[] = u"true";
+constexpr char16_t kFalseForm[] = u"false";
+
+void SetBoolTextForm(JsonNode* node, bool value);
+
 char16_t* CopyText(JsonHeap& heap, std::u16string_view text) {
   auto* copy = static_cast<char16_t*>(heap.Allocate((text.size() + 1) * sizeof(char16_t)));
   if (!text.empty()) std::memcpy(copy, text.data(), text.size() * sizeof(char16_t));
@@ -17,6 +23,7 @@ char16_t* CopyText(JsonHeap& heap, std::u16string_view text) {
 }
 
 void FreeText(JsonHeap& heap, char16_t* text, uint32_t length) {
+  if (text == kTrueForm || text == kFalseForm) return;
   if (text != nullptr) heap.Free(text, (static_cast<size_t>(length) + 1) * sizeof(char16_t));
 }
 
@@ -79,20 +86,46 @@ bool KeysEqual(const JsonNode* node, int32_t hash, std::u16string_view key) {
          (key.empty() || std::memcmp(node->key, key.data(), key.size() * sizeof(char16_t)) == 0);
 }
 
+// Tables of the default size keep no buckets while they hold up to this many members: a short
+// scan of the member order finds a key as fast, and most objects are that small.
+constexpr int32_t kDefaultBucketCount = 11;
+constexpr int32_t kScannedMembers = 8;
+
+// A table of the default size gets its buckets once it outgrows a scan; a size asked for is
+// allocated at once (so a size too large fails there).
 JsonMemberTable* NewTable(JsonHeap& heap, int32_t bucketCount) {
   auto* table = static_cast<JsonMemberTable*>(heap.Allocate(sizeof(JsonMemberTable)));
   table->heap = &heap;
   table->bucketCount = bucketCount;
   table->loadFactor = 0.75f;
   table->growThreshold = static_cast<int32_t>(static_cast<float>(bucketCount) * table->loadFactor);
-  table->buckets = NewItems(heap, bucketCount);
+  table->buckets = bucketCount == kDefaultBucketCount ? nullptr : NewItems(heap, bucketCount);
   InitList(table->order, heap, 8);
   return table;
+}
+
+void AddToBucket(JsonMemberTable* table, JsonNode* member) {
+  int32_t slot = BucketOf(member->keyHash, table->bucketCount);
+  member->next = table->buckets[slot];
+  table->buckets[slot] = member;
+}
+
+JsonNode* ScanMembers(const JsonMemberTable* table, int32_t hash, std::u16string_view key) {
+  const JsonList& order = table->order;
+  for (int32_t i = 0; i < order.count; ++i) {
+    if (KeysEqual(order.items[i], hash, key)) return order.items[i];
+  }
+  return nullptr;
 }
 
 void Rehash(JsonMemberTable* table) {
   if (table->bucketCount > (std::numeric_limits<int32_t>::max() - 1) / 2) throw std::bad_alloc();
   int32_t newCount = table->bucketCount * 2 + 1;
+  if (table->buckets == nullptr) {
+    table->bucketCount = newCount;
+    table->growThreshold = static_cast<int32_t>(static_cast<float>(newCount) * table->loadFactor);
+    return;
+  }
   JsonNode** buckets = NewItems(*table->heap, newCount);
   for (int32_t b = 0; b < table->bucketCount; ++b) {
     JsonNode* node = table->buckets[b];
@@ -225,7 +258,7 @@ JsonNode* NewJsonNode(JsonHeap& heap, JsonType type) {
       break;
     case JsonType::Boolean:
       node->type = type;
-      SetJsonTextForm(node, u"false");
+      SetBoolTextForm(node, false);
       break;
     case JsonType::String:
       node->type = type;
@@ -297,7 +330,7 @@ void SetJsonBool(JsonNode* node, bool value) {
   ClearJsonNode(node);
   node->type = JsonType::Boolean;
   node->value.integer = value ? 1 : 0;
-  SetJsonTextForm(node, value ? u"true" : u"false");
+  SetBoolTextForm(node, value);
 }
 
 void SetJsonReal(JsonNode* node, double value) {
@@ -313,6 +346,16 @@ void SetJsonInteger(JsonNode* node, int64_t value) {
   node->value.integer = value;
   SetJsonTextForm(node, IntegerTextForm(value));
 }
+
+namespace {
+
+void SetBoolTextForm(JsonNode* node, bool value) {
+  FreeText(*node->heap, node->textForm, node->textFormLength);
+  node->textForm = const_cast<char16_t*>(value ? kTrueForm : kFalseForm);
+  node->textFormLength = value ? 4 : 5;
+}
+
+}  // namespace
 
 void SetJsonTextForm(JsonNode* node, std::u16string_view text) {
   FreeText(*node->heap, node->textForm, node->textFormLength);
@@ -344,6 +387,7 @@ JsonNode* FindJsonMember(const JsonNode* object, std::u16string_view key) {
   if (object->type != JsonType::Object || object->value.table == nullptr) return nullptr;
   const JsonMemberTable* table = object->value.table;
   int32_t hash = JsonKeyHash(key);
+  if (table->buckets == nullptr) return ScanMembers(table, hash, key);
   for (JsonNode* node = table->buckets[BucketOf(hash, table->bucketCount)]; node; node = node->next) {
     if (KeysEqual(node, hash, key)) return node;
   }
@@ -352,15 +396,29 @@ JsonNode* FindJsonMember(const JsonNode* object, std::u16string_view key) {
 
 bool PutJsonMember(JsonNode* object, std::u16string_view key, JsonNode* member, int32_t position) {
   if (object->type != JsonType::Object) MakeJsonObject(object);
-  if (object->value.table == nullptr) object->value.table = NewTable(*object->heap, 11);
+  if (object->value.table == nullptr) {
+    object->value.table = NewTable(*object->heap, kDefaultBucketCount);
+  }
   JsonMemberTable* table = object->value.table;
   int32_t hash = JsonKeyHash(key);
-  JsonNode** link = &table->buckets[BucketOf(hash, table->bucketCount)];
-  for (; *link != nullptr; link = &(*link)->next) {
-    JsonNode* old = *link;
-    if (!KeysEqual(old, hash, key)) continue;
-    member->next = old->next;
-    *link = member;
+  // An existing member with the key, and the link that holds it in its bucket chain.
+  JsonNode* old = nullptr;
+  JsonNode** link = nullptr;
+  if (table->buckets == nullptr) {
+    old = ScanMembers(table, hash, key);
+  } else {
+    for (link = &table->buckets[BucketOf(hash, table->bucketCount)]; *link; link = &(*link)->next) {
+      if (KeysEqual(*link, hash, key)) {
+        old = *link;
+        break;
+      }
+    }
+  }
+  if (old != nullptr) {
+    if (table->buckets != nullptr) {
+      member->next = old->next;
+      *link = member;
+    }
     FreeText(*member->heap, member->key, member->keyLength);
     member->key = old->key;
     member->keyLength = old->keyLength;
@@ -375,6 +433,10 @@ bool PutJsonMember(JsonNode* object, std::u16string_view key, JsonNode* member, 
   }
   if (position > table->memberCount) return false;
   if (table->memberCount >= table->growThreshold) Rehash(table);
+  // Buckets for a table that outgrows its scan are allocated before anything changes.
+  JsonNode** buckets = table->buckets == nullptr && table->memberCount >= kScannedMembers
+                           ? NewItems(*table->heap, table->bucketCount)
+                           : nullptr;
   char16_t* keyCopy = CopyText(*object->heap, key);
   JsonList& order = table->order;
   ListInsert(order, position < 0 ? order.count : position, member);
@@ -382,11 +444,15 @@ bool PutJsonMember(JsonNode* object, std::u16string_view key, JsonNode* member, 
   member->key = keyCopy;
   member->keyLength = static_cast<uint32_t>(key.size());
   member->keyHash = hash;
-  int32_t slot = BucketOf(hash, table->bucketCount);
-  member->next = table->buckets[slot];
-  table->buckets[slot] = member;
+  member->next = nullptr;
   member->parent = object;
   ++table->memberCount;
+  if (buckets != nullptr) {
+    table->buckets = buckets;
+    for (int32_t i = 0; i < order.count; ++i) AddToBucket(table, order.items[i]);
+  } else if (table->buckets != nullptr) {
+    AddToBucket(table, member);
+  }
   return true;
 }
 
@@ -394,6 +460,14 @@ bool RemoveJsonMember(JsonNode* object, std::u16string_view key) {
   if (object->type != JsonType::Object || object->value.table == nullptr) return false;
   JsonMemberTable* table = object->value.table;
   int32_t hash = JsonKeyHash(key);
+  if (table->buckets == nullptr) {
+    JsonNode* node = ScanMembers(table, hash, key);
+    if (node == nullptr) return false;
+    --table->memberCount;
+    ListRemoveAt(table->order, ListIndexOf(table->order, node));
+    FreeJsonNode(node);
+    return true;
+  }
   for (JsonNode** link = &table->buckets[BucketOf(hash, table->bucketCount)]; *link;
        link = &(*link)->next) {
     JsonNode* node = *link;

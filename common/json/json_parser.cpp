@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <type_traits>
 #include <vector>
 
 #include "common/text/text_helpers.h"
@@ -18,9 +19,11 @@ struct ParseFailure {
   int32_t position;
 };
 
+// Reads UTF-16 text, or ASCII bytes unit for unit (positions are then the same in both forms).
+template <typename CharT>
 class Parser {
  public:
-  Parser(JsonNode* root, const char16_t* text, int32_t length, int32_t options)
+  Parser(JsonNode* root, const CharT* text, int32_t length, int32_t options)
       : root_(root), text_(text), length_(length), options_(options) {}
 
   JsonParseResult Run();
@@ -48,20 +51,22 @@ class Parser {
   std::u16string Key(int32_t start, int32_t count);
 
   JsonNode* root_;
-  const char16_t* text_;
+  const CharT* text_;
   int32_t length_;
   int32_t options_;
   std::vector<Entry> stack_;
   int32_t pendingKeyStart_ = -1;
   int32_t pendingKeyLength_ = 0;
   std::u16string scratch_;
+  std::u16string wide_;  // a token of ASCII text, widened for classifying
   // A text that is one scalar is classified once; the value waits here until the end, so a
   // long scalar costs one pass however many of its characters reach the outer loop.
   JsonNode* outsideValue_ = nullptr;
   bool outsidePending_ = false;
 };
 
-JsonParseResult Parser::Run() {
+template <typename CharT>
+JsonParseResult Parser<CharT>::Run() {
   ClearJsonNode(root_);
   stack_.reserve(1024);
   try {
@@ -97,7 +102,8 @@ JsonParseResult Parser::Run() {
   return {kJsonParseOk, 0};
 }
 
-void Parser::Open(int32_t p, JsonType kind) {
+template <typename CharT>
+void Parser<CharT>::Open(int32_t p, JsonType kind) {
   int32_t state = kind == JsonType::Object ? kWaitKey : kWaitValue;
   if (stack_.empty()) {
     if (outsidePending_ || root_->type != kind) {
@@ -124,7 +130,8 @@ void Parser::Open(int32_t p, JsonType kind) {
   stack_.push_back({child, state});
 }
 
-void Parser::ReadOutside() {
+template <typename CharT>
+void Parser<CharT>::ReadOutside() {
   if (options_ & kJsonSkipOuterText) return;
   if (outsideValue_ == nullptr) {
     outsideValue_ = Classify(0, length_, 0);
@@ -133,7 +140,8 @@ void Parser::ReadOutside() {
   outsidePending_ = true;
 }
 
-void Parser::ReadInArray(int32_t& p) {
+template <typename CharT>
+void Parser<CharT>::ReadInArray(int32_t& p) {
   Entry& entry = stack_.back();
   JsonNode* array = entry.node;
   if (entry.state == kChildClosed) {
@@ -186,7 +194,8 @@ void Parser::ReadInArray(int32_t& p) {
   AppendJsonElement(array, value);
 }
 
-void Parser::ReadInObject(int32_t& p) {
+template <typename CharT>
+void Parser<CharT>::ReadInObject(int32_t& p) {
   size_t depth = stack_.size();
   JsonNode* object = stack_.back().node;
   if (stack_.back().state == kChildClosed) {
@@ -278,15 +287,17 @@ void Parser::ReadInObject(int32_t& p) {
   pendingKeyLength_ = 0;
 }
 
-std::u16string Parser::Key(int32_t start, int32_t count) {
-  std::u16string key(text_ + start, static_cast<size_t>(count));
+template <typename CharT>
+std::u16string Parser<CharT>::Key(int32_t start, int32_t count) {
+  std::u16string key(text_ + start, text_ + start + count);
   if (key.find(u'\\') != std::u16string::npos) {
     UnescapeJsonString(key, (options_ & kJsonDecodeUnicodeEscapes) != 0);
   }
   return key;
 }
 
-JsonNode* Parser::Classify(int32_t start, int32_t count, int32_t current) {
+template <typename CharT>
+JsonNode* Parser<CharT>::Classify(int32_t start, int32_t count, int32_t current) {
   JsonNode* node = NewJsonNode(*root_->heap, JsonType::Null);
   try {
     ClassifyInto(node, start, count, current);
@@ -297,8 +308,15 @@ JsonNode* Parser::Classify(int32_t start, int32_t count, int32_t current) {
   return node;
 }
 
-void Parser::ClassifyInto(JsonNode* node, int32_t start, int32_t count, int32_t current) {
-  const char16_t* token = text_ + start;
+template <typename CharT>
+void Parser<CharT>::ClassifyInto(JsonNode* node, int32_t start, int32_t count, int32_t current) {
+  const char16_t* token;
+  if constexpr (std::is_same_v<CharT, char16_t>) {
+    token = text_ + start;
+  } else {
+    wide_.assign(text_ + start, text_ + start + count);
+    token = wide_.data();
+  }
   std::u16string_view view(token, static_cast<size_t>(count));
   if (count > 0 && (token[0] == u'"' || token[0] == u'\'')) {
     if (count < 2) Fail(kJsonParseBadValue, current);
@@ -397,13 +415,26 @@ void UnescapeJsonString(std::u16string& text, bool decodeUnicode) {
   text.resize(write);
 }
 
-JsonParseResult ParseJsonText(JsonNode* node, const char16_t* text, size_t length, int32_t options) {
+namespace {
+
+template <typename CharT>
+JsonParseResult ParseText(JsonNode* node, const CharT* text, size_t length, int32_t options) {
   if (node == nullptr || text == nullptr) return {kJsonParseNoText, 0};
   size_t end = 0;
   while (end < length && text[end] != 0) ++end;
   if (end > 0x7ffffff0) return {kJsonParseNoMemory, 0};
-  Parser parser(node, text, static_cast<int32_t>(end), options);
+  Parser<CharT> parser(node, text, static_cast<int32_t>(end), options);
   return parser.Run();
+}
+
+}  // namespace
+
+JsonParseResult ParseJsonText(JsonNode* node, const char16_t* text, size_t length, int32_t options) {
+  return ParseText(node, text, length, options);
+}
+
+JsonParseResult ParseJsonAsciiText(JsonNode* node, const char* text, size_t length, int32_t options) {
+  return ParseText(node, text, length, options);
 }
 
 }  // namespace lumo

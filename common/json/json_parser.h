@@ -34,6 +34,9 @@ struct JsonParseResult {
 // unit). A null `text` is a text of no bytes at all. On failure the node is left cleared, its
 // type kept.
 JsonParseResult ParseJsonText(JsonNode* node, const char16_t* text, size_t length, int32_t options);
+// The same for a text of ASCII bytes only (each byte one UTF-16 unit), read without widening it
+// first: same tree, error and stop position as ParseJsonText on the widened text.
+JsonParseResult ParseJsonAsciiText(JsonNode* node, const char* text, size_t length, int32_t options);
 
 // Decodes the escapes of a string token (with its quotes) or a key, in place.
 void UnescapeJsonString(std::u16string& text, bool decodeUnicode);

@@ -1,5 +1,6 @@
 // Parses any text, writes the tree, and checks that every written text reads back and that
 // reading and writing reach an exact fixed point (same tree, same text).
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 
 #include "common/json/json_document.h"
 #include "common/json/json_parser.h"
+#include "common/text/text_convert.h"
 
 using namespace lumo;
 
@@ -55,6 +57,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   JsonDocument first;
   first.LoadW(text, options);
   std::u16string written = first.ToJsonTextW(u"", pretty);
+
+  // The code page 936 text is written straight from the tree; it must be the conversion of the
+  // UTF-16 text, escaped or not.
+  for (bool escape : {true, false}) {
+    if (first.ToJsonText("", pretty, escape) != Utf16ToText(first.ToJsonTextW(u"", pretty, escape))) {
+      std::abort();
+    }
+  }
+
+  // ASCII bytes are read without widening them first; the result must be that of the UTF-16 text.
+  std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+  if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; })) {
+    JsonDocument narrow, wide;
+    int32_t narrowError = 0, narrowStop = 0, wideError = 0, wideStop = 0;
+    narrow.Load(bytes, options, &narrowError, &narrowStop);
+    wide.LoadW(std::u16string(bytes.begin(), bytes.end()), options, &wideError, &wideStop);
+    if (narrowError != wideError || narrowStop != wideStop) std::abort();
+    if (!SameTree(narrow.GetNode(), wide.GetNode())) std::abort();
+  }
 
   // A text that is one string is read by classifying the whole text, while "{" and "[" in it
   // still open containers; such a string reads back only when its brackets happen to balance.

@@ -75,6 +75,33 @@ TEST(JsonModel, TableGrowsAfterEighthMember) {
   }
 }
 
+TEST(JsonModel, MembersFoundAtEverySize) {
+  // Small tables are searched in member order, larger ones through buckets; lookups, replacing
+  // and removing must agree at every size and across the change.
+  for (int count = 1; count <= 20; ++count) {
+    JsonDocument doc;
+    doc.Load();
+    for (int i = 0; i < count; ++i) doc.SetInt("k" + std::to_string(i), i);
+    doc.SetInt("k0", 100);
+    for (int i = 0; i < count; ++i) {
+      EXPECT_EQ(doc.GetInt("k" + std::to_string(i)), i == 0 ? 100 : i) << count;
+    }
+    EXPECT_EQ(Keys(doc).front(), u"k0");
+    EXPECT_FALSE(doc.Exists("k" + std::to_string(count)));
+    EXPECT_TRUE(doc.RemoveMember("", "k" + std::to_string(count / 2)));
+    EXPECT_FALSE(doc.Exists("k" + std::to_string(count / 2)));
+    EXPECT_FALSE(doc.RemoveMember("", "k" + std::to_string(count / 2)));
+    EXPECT_EQ(doc.GetCount(), count - 1);
+    for (int i = 0; i < count; ++i) {
+      if (i == count / 2) continue;
+      EXPECT_TRUE(doc.Exists("k" + std::to_string(i))) << count << " " << i;
+    }
+    doc.SetInt("k" + std::to_string(count / 2), -1);
+    EXPECT_EQ(Keys(doc).back(), u"k" + IntegerTextForm(count / 2));
+    EXPECT_EQ(doc.GetInt("k" + std::to_string(count / 2)), -1);
+  }
+}
+
 TEST(JsonModel, ListGrowth) {
   JsonDocument doc;
   doc.Load("[]");

@@ -2,6 +2,7 @@
 
 #include "common/json/json_document.h"
 #include "common/json/json_parser.h"
+#include "common/text/text_convert.h"
 
 namespace lumo {
 namespace {
@@ -61,6 +62,8 @@ TEST(JsonParser, ErrorCodesStopPositionsAndResults) {
       {"[\\u", 1, -6, 1, "[]"},
       {"\"\\u1\"", 1, 0, 0, "\"\\\\u1\""},
       {"{\"\\", 1, -6, 0, "{}"},
+      {std::string("[1]\0{", 5), 1, 0, 0, "[1]"},  // read up to the first zero
+      {std::string("\0[1]", 4), 1, 0, 0, "{}"},
   };
   for (const auto& c : cases) {
     JsonDocument doc;
@@ -69,6 +72,13 @@ TEST(JsonParser, ErrorCodesStopPositionsAndResults) {
     EXPECT_EQ(error, c.error) << c.text;
     EXPECT_EQ(stop, c.stop) << c.text;
     EXPECT_EQ(doc.ToJsonText(), c.written) << c.text;
+    // ASCII text is read without a UTF-16 copy; the UTF-16 form must give the same.
+    JsonDocument wide;
+    error = stop = 99;
+    EXPECT_EQ(wide.LoadW(TextToUtf16(c.text), c.options, &error, &stop), c.error == 0) << c.text;
+    EXPECT_EQ(error, c.error) << c.text;
+    EXPECT_EQ(stop, c.stop) << c.text;
+    EXPECT_EQ(wide.ToJsonText(), c.written) << c.text;
   }
 }
 

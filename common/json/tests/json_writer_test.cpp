@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/json/json_document.h"
+#include "common/text/text_convert.h"
 
 namespace lumo {
 namespace {
@@ -77,6 +78,28 @@ TEST(JsonWriter, AnsiFormUsesCodePage936) {
   doc.SetTextW(u"\u540D", u"\u4E2D\u0E01");  // 名: 中 and a Thai letter that 936 lacks
   EXPECT_EQ(doc.ToJsonText(), "{\"\xC3\xFB\":\"\xD6\xD0?\"}");
   EXPECT_EQ(doc.GetText("\xC3\xFB"), "\xD6\xD0?");
+}
+
+TEST(JsonWriter, AnsiFormIsTheConversionOfTheUtf16Form) {
+  JsonDocument doc;
+  doc.Load();
+  doc.SetTextW(u"a/\u540D", u"\u4E2D\"x\u0E01/\t");
+  doc.SetTextW(u"\u00E9", u"\U0001F600 \xD800!\xDC00");  // a pair, then lone surrogates
+  doc.SetTextW(u"arr[0]", u"\u6587");
+  doc.SetRealW(u"arr[1]", 1.5);
+  doc.SetBoolW(u"arr[2]", true);
+  doc.SetNullW(u"arr[3]");
+  doc.SetObjectW(u"o");
+  EXPECT_EQ(doc.ToJsonText(""),
+            "{\"a\\/\xC3\xFB\":\"\xD6\xD0\\\"x?/\\t\",\"\xA8\xA6\":\"?? ?!?\","
+            "\"arr\":[\"\xCE\xC4\",1.5,true,null],\"o\":{}}");
+  for (bool pretty : {false, true}) {
+    for (bool escape : {false, true}) {
+      EXPECT_EQ(doc.ToJsonText("", pretty, escape),
+                Utf16ToText(doc.ToJsonTextW(u"", pretty, escape)))
+          << pretty << escape;
+    }
+  }
 }
 
 }  // namespace
