@@ -3,23 +3,10 @@
 
 #include <string>
 
-#include "common/text/text_convert.h"
+#include "common/text/wide_text.h"
 #include "dispatch/library_folder.h"
 
 namespace lumo {
-namespace {
-
-std::wstring TextToWide(const std::string& text) {
-  std::u16string wide = TextToUtf16(text);
-  return std::wstring(wide.begin(), wide.end());
-}
-
-std::string WideToText(const std::wstring& wide) {
-  return Utf16ToText(std::u16string(wide.begin(), wide.end()));
-}
-
-}  // namespace
-
 LibraryFolderProbe SystemLibraryFolderProbe() {
   LibraryFolderProbe probe;
   wchar_t module[MAX_PATH * 4];

@@ -1,3 +1,4 @@
+#include "common/text/wide_text.h"
 #include "dispatch/webview/web_view_host.h"
 
 #include <imm.h>
@@ -22,10 +23,6 @@ constexpr char kLeftButtonKey[] = "左键按下";
 constexpr char kCookieVisitorKey[] = "wvCookieVisitorCallback";
 
 // Texts at the library boundary.
-std::wstring Wide(const std::string& text) {
-  std::u16string units = TextToUtf16(text);
-  return std::wstring(units.begin(), units.end());
-}
 std::wstring WideOf(const ByteBlock& bytes) {
   std::u16string units = BytesToUtf16(bytes);
   return std::wstring(units.begin(), units.end());
@@ -586,15 +583,15 @@ void WebViewHost::SetDebugConfigRaw(const std::string& name, const std::string& 
 }
 std::string WebViewHost::GetName() { return Copied(WKE(wkeGetName)(view_)); }
 void WebViewHost::SetName(const std::string& name) { WKE(wkeSetName)(view_, name.c_str()); }
-void WebViewHost::SetUserAgent(const std::string& agent) { WKE(wkeSetUserAgentW)(view_, Wide(agent).c_str()); }
+void WebViewHost::SetUserAgent(const std::string& agent) { WKE(wkeSetUserAgentW)(view_, TextToWide(agent).c_str()); }
 void WebViewHost::SetUserAgentW(const ByteBlock& agent) { WKE(wkeSetUserAgentW)(view_, WideOf(agent).c_str()); }
 std::string WebViewHost::GetUserAgent() { return Copied(WKE(wkeGetUserAgent)(view_)); }
 void WebViewHost::LoadPageW(const ByteBlock& address) { WKE(wkeLoadW)(view_, WideOf(address).c_str()); }
-void WebViewHost::LoadPage(const std::string& address) { WKE(wkeLoadW)(view_, Wide(address).c_str()); }
+void WebViewHost::LoadPage(const std::string& address) { WKE(wkeLoadW)(view_, TextToWide(address).c_str()); }
 void WebViewHost::LoadURLW(const ByteBlock& address) { WKE(wkeLoadURLW)(view_, WideOf(address).c_str()); }
-void WebViewHost::LoadURL(const std::string& address) { WKE(wkeLoadURLW)(view_, Wide(address).c_str()); }
+void WebViewHost::LoadURL(const std::string& address) { WKE(wkeLoadURLW)(view_, TextToWide(address).c_str()); }
 void WebViewHost::LoadHTMLW(const ByteBlock& html) { WKE(wkeLoadHTMLW)(view_, WideOf(html).c_str()); }
-void WebViewHost::LoadHTML(const std::string& html) { WKE(wkeLoadHTMLW)(view_, Wide(html).c_str()); }
+void WebViewHost::LoadHTML(const std::string& html) { WKE(wkeLoadHTMLW)(view_, TextToWide(html).c_str()); }
 void WebViewHost::LoadHtmlWithBaseUrl(const std::string& html, const std::string& baseUrl) {
   WKE(wkeLoadHtmlWithBaseUrl)(view_, Utf8Of(html).c_str(), Utf8Of(baseUrl).c_str());
 }
@@ -602,13 +599,13 @@ void WebViewHost::LoadHtmlWithBaseUrlRaw(const std::string& html, const std::str
   WKE(wkeLoadHtmlWithBaseUrl)(view_, html.c_str(), baseUrl.c_str());
 }
 void WebViewHost::LoadFileW(const ByteBlock& path) { WKE(wkeLoadFileW)(view_, WideOf(path).c_str()); }
-void WebViewHost::LoadFile(const std::string& path) { WKE(wkeLoadFileW)(view_, Wide(path).c_str()); }
+void WebViewHost::LoadFile(const std::string& path) { WKE(wkeLoadFileW)(view_, TextToWide(path).c_str()); }
 void WebViewHost::PostURLW(const ByteBlock& address, const ByteBlock& data) {
   WKE(wkePostURLW)(view_, WideOf(address).c_str(), reinterpret_cast<const char*>(data.data()),
                    static_cast<int>(data.size()));
 }
 void WebViewHost::PostURL(const std::string& address, const ByteBlock& data) {
-  WKE(wkePostURLW)(view_, Wide(address).c_str(), reinterpret_cast<const char*>(data.data()),
+  WKE(wkePostURLW)(view_, TextToWide(address).c_str(), reinterpret_cast<const char*>(data.data()),
                    static_cast<int>(data.size()));
 }
 std::string WebViewHost::GetURLRaw() { return Copied(WKE(wkeGetURL)(view_)); }
@@ -621,21 +618,21 @@ void WebViewHost::SetCookie(const std::string& address, const std::string& cooki
   WKE(wkeSetCookie)(view_, address.c_str(), cookie.c_str());
 }
 void WebViewHost::SetCookieJarPathW(const ByteBlock& p) { WKE(wkeSetCookieJarPath)(view_, WideOf(p).c_str()); }
-void WebViewHost::SetCookieJarPath(const std::string& p) { WKE(wkeSetCookieJarPath)(view_, Wide(p).c_str()); }
+void WebViewHost::SetCookieJarPath(const std::string& p) { WKE(wkeSetCookieJarPath)(view_, TextToWide(p).c_str()); }
 void WebViewHost::SetCookieJarFullPathW(const ByteBlock& p) {
   WKE(wkeSetCookieJarFullPath)(view_, WideOf(p).c_str());
 }
-void WebViewHost::SetCookieJarFullPath(const std::string& p) { WKE(wkeSetCookieJarFullPath)(view_, Wide(p).c_str()); }
+void WebViewHost::SetCookieJarFullPath(const std::string& p) { WKE(wkeSetCookieJarFullPath)(view_, TextToWide(p).c_str()); }
 void WebViewHost::SetLocalStorageFullPathW(const ByteBlock& p) {
   WKE(wkeSetLocalStorageFullPath)(view_, WideOf(p).c_str());
 }
 void WebViewHost::SetLocalStorageFullPath(const std::string& p) {
-  WKE(wkeSetLocalStorageFullPath)(view_, Wide(p).c_str());
+  WKE(wkeSetLocalStorageFullPath)(view_, TextToWide(p).c_str());
 }
 void WebViewHost::SetMediaVolume(float volume) { WKE(wkeSetMediaVolume)(view_, volume); }
 void WebViewHost::SetZoomFactor(float factor) { WKE(wkeSetZoomFactor)(view_, factor); }
 jsValue WebViewHost::RunJSW(const ByteBlock& script) { return WKE(wkeRunJSW)(view_, WideOf(script).c_str()); }
-jsValue WebViewHost::RunJS(const std::string& script) { return WKE(wkeRunJSW)(view_, Wide(script).c_str()); }
+jsValue WebViewHost::RunJS(const std::string& script) { return WKE(wkeRunJSW)(view_, TextToWide(script).c_str()); }
 jsValue WebViewHost::RunJSRaw(const std::string& script) { return WKE(wkeRunJS)(view_, script.c_str()); }
 jsValue WebViewHost::RunJsByFrameRaw(wkeWebFrameHandle frame, const std::string& script, bool inClosure) {
   return WKE(wkeRunJsByFrame)(view_, frame, script.c_str(), inClosure);
@@ -661,7 +658,7 @@ void WebViewHost::SetDeviceParameter(const std::string& device, const std::strin
   WKE(wkeSetDeviceParameter)(view_, device.c_str(), text.c_str(), number, real);
 }
 void WebViewHost::AddPluginDirectory(const std::string& folder) {
-  WKE(wkeAddPluginDirectory)(view_, Wide(folder).c_str());
+  WKE(wkeAddPluginDirectory)(view_, TextToWide(folder).c_str());
 }
 void WebViewHost::AddPluginDirectoryW(const ByteBlock& folder) {
   WKE(wkeAddPluginDirectory)(view_, WideOf(folder).c_str());
@@ -700,7 +697,7 @@ void WebViewHost::SetDragFiles(int clientX, int clientY, int screenX, int screen
   std::vector<wkeString> list;
   list.reserve(files.size());
   for (const std::string& file : files) {
-    std::wstring wide = Wide(file);
+    std::wstring wide = TextToWide(file);
     list.push_back(WKE(wkeCreateStringW)(wide.c_str(), wide.size()));  // length in UTF-16 units
   }
   POINT client{clientX, clientY};
@@ -819,7 +816,7 @@ void WebViewHost::ShowDevtoolsW(const ByteBlock& path, ShowDevtoolsHandler handl
 
 void WebViewHost::ShowDevtools(const std::string& path, ShowDevtoolsHandler handler, void* param) {
   replaceAdapter("wvOnShowDevtools", AsRoutine(handler), 2);
-  WKE(wkeShowDevtools)(view_, Wide(path).c_str(), &ShowDevtoolsAdapter, param);
+  WKE(wkeShowDevtools)(view_, TextToWide(path).c_str(), &ShowDevtoolsAdapter, param);
 }
 
 int WebViewHost::NetGetFavicon(NetGetFaviconHandler handler, void* param) {

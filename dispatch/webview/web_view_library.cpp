@@ -1,3 +1,4 @@
+#include "common/text/wide_text.h"
 #include "dispatch/webview/web_view_library.h"
 
 #include <new>
@@ -11,13 +12,8 @@ HMODULE g_module = nullptr;
 std::string g_path;
 CallThunk* g_boundThunk = nullptr;
 
-std::wstring Wide(const std::string& text) {
-  std::u16string units = TextToUtf16(text);
-  return std::wstring(units.begin(), units.end());
-}
-
 int DefaultMessageBox(HWND owner, const std::string& text, const std::string& title, UINT type) {
-  return MessageBoxW(owner, Wide(text).c_str(), Wide(title).c_str(), type);
+  return MessageBoxW(owner, TextToWide(text).c_str(), TextToWide(title).c_str(), type);
 }
 
 bool NoInputBox(HWND, const std::string&, const std::string&, std::string*) { return false; }
@@ -63,7 +59,7 @@ void* ResolveWkeFunction(const char* name) {
 }
 
 bool LoadWebViewLibrary(const std::string& libraryFolder) {
-  std::wstring relative = Wide(libraryFolder + "\\miniblink\\" + kWebViewLibraryFile);
+  std::wstring relative = TextToWide(libraryFolder + "\\miniblink\\" + kWebViewLibraryFile);
   wchar_t full[MAX_PATH * 4];
   DWORD n = GetFullPathNameW(relative.c_str(), MAX_PATH * 4, full, nullptr);
   if (n == 0 || n >= MAX_PATH * 4) {

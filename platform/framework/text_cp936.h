@@ -4,18 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "common/text/text_convert.h"
+#include "common/text/wide_text.h"
 
 namespace lumo::framework {
 
-inline std::wstring Cp936ToWide(std::string_view text) {
-  std::u16string wide = TextToUtf16(text, kCodePage936);
-  return std::wstring(wide.begin(), wide.end());
-}
-
-inline std::string WideToCp936(std::wstring_view text) {
-  return Utf16ToText(std::u16string_view(reinterpret_cast<const char16_t*>(text.data()), text.size()),
-                     kCodePage936);
-}
+inline std::wstring Cp936ToWide(std::string_view text) { return TextToWide(text); }
+inline std::string WideToCp936(std::wstring_view text) { return WideToText(text); }
 
 }  // namespace lumo::framework
