@@ -1,0 +1,24 @@
+#pragma once
+// Shared by the loader scenarios: every test process gets a temporary folder of its own, so the
+// temporary module file of one process never meets another's.
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace lumo::loader::testing {
+
+// The process's private temporary folder (with a trailing backslash), set up before main.
+const std::wstring& PrivateTempFolder();
+std::wstring TempModulePath();  // the folder + "LumoCore_Win32_20230415.lib"
+
+std::vector<uint8_t> ReadFileBytes(const std::wstring& path);
+bool WriteFileBytes(const std::wstring& path, const std::vector<uint8_t>& bytes);
+
+// The text at the start of this process's shared path mapping; `exists` false when there is none.
+std::string MappingText(bool* exists);
+
+std::string ToCodePage936(const std::wstring& text);
+
+}  // namespace lumo::loader::testing

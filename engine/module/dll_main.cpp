@@ -1,0 +1,24 @@
+// Entry point of the engine module. Only what is safe under the loader lock happens here: the
+// module handle is recorded and the core's hook table filled. GDI+ starts on first use.
+#include <windows.h>
+
+#include "engine/module/engine_shell.h"
+
+extern "C" const void* const lumo_engine_export_table[];
+
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
+  switch (reason) {
+    case DLL_PROCESS_ATTACH:
+      DisableThreadLibraryCalls(instance);
+      lumo::engine::SetShellModule(instance);
+      lumo::engine::InstallCoreHooks();
+      // Keeps every exported routine of the static libraries in the module.
+      (void)*static_cast<const void* const volatile*>(lumo_engine_export_table);
+      break;
+    case DLL_PROCESS_DETACH:
+      // At process end (reserved != null) other threads are gone; only a real unload cleans up.
+      if (!reserved) lumo::engine::StopEngineTimers();
+      break;
+  }
+  return TRUE;
+}
