@@ -1,0 +1,32 @@
+#pragma once
+// ClipboardData: the clipboard text that carries an edited value between editors and between two
+// copies of the program: {"LumoDataType":name,"LumoDataTag":tag,"LumoData":base64}, compact.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumo {
+
+std::string ClipboardDataText(std::string_view type_name, std::span<const uint8_t> bytes, std::string_view tag);
+
+struct ClipboardDataFields {
+  std::string type_name;
+  std::string tag;
+  std::string data;  // the Base64 text as it stands
+};
+// Nothing when the text is no JSON object.
+std::optional<ClipboardDataFields> ReadClipboardDataFields(std::string_view text);
+
+// The bytes of the text when its type is exactly type_name; empty otherwise.
+std::vector<uint8_t> TypedClipboardBytes(std::string_view text, std::string_view type_name);
+
+// The clipboard side (Windows): put the text, read it back by type. A clipboard that stays busy is
+// retried briefly; false then tells the caller it was not placed.
+bool CopyDataToClipboard(std::string_view type_name, std::span<const uint8_t> bytes, std::string_view tag,
+                         int32_t unused = 0);
+std::vector<uint8_t> ReadTypedClipboard(std::string_view type_name);
+
+}  // namespace lumo

@@ -1,0 +1,212 @@
+#include "dispatch/edit_frame.h"
+
+#include <commctrl.h>
+
+#include "dispatch/edit_request.h"
+#include "dispatch/edit_session.h"
+#include "dispatch/page_bridge.h"
+#include "dispatch/webview/web_view_library.h"
+#include "forms/edit_frame_window.h"
+#include "platform/framework/framework.h"
+#include "platform/framework/services.h"
+#include "platform/framework/text_cp936.h"
+
+namespace lumo {
+namespace {
+
+using Ids = forms::EditFrameIds;
+
+struct FrameState {
+  bool created = false;
+  HWND window = nullptr;
+  int32_t host_width = 0;
+  int32_t host_height = 0;
+  int32_t docked_editor = 0;
+  WebViewHost web_view;
+  std::string service_base{kDefaultServiceBaseAddress};
+};
+
+FrameState& Frame() {
+  static FrameState state;
+  return state;
+}
+
+constexpr UINT_PTR kFrameSubclassId = 0x4C46;
+
+// Keeps the loading picture centred whenever the frame's size changes, however it changes.
+LRESULT CALLBACK FrameSizeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+  if (message == WM_SIZE) CentreLoadingPicture();
+  if (message == WM_NCDESTROY) RemoveWindowSubclass(window, FrameSizeProc, kFrameSubclassId);
+  return DefSubclassProc(window, message, wParam, lParam);
+}
+
+RECT OuterRect(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  return rect;
+}
+
+void PumpPendingMessages() {
+  MSG message{};
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(message.wParam));
+      break;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+void OnFrameCreated(int32_t window_id) {
+  FrameState& frame = Frame();
+  HWND window = framework::WindowHandle(window_id);
+  ShowWindow(window, SW_HIDE);
+  MoveWindow(window, Ids::kLeft, Ids::kTop, Ids::kWidth, Ids::kHeight, FALSE);
+  InitWebViewLibrary(false);
+  frame.web_view.CreateView(window, false);
+  frame.web_view.SetNavigationToNewWindowEnable(false);
+  frame.web_view.SetNpapiPluginsEnabled(true);
+  frame.web_view.LoadHTML("<html><body bgcolor=\"#2E2A2A\"></body></html>");
+  frame.window = window;
+  SetWindowSubclass(window, FrameSizeProc, kFrameSubclassId, 0);
+  PumpPendingMessages();
+  BindJsFunction("RunLumoEditCmd", DispatchPageCommand, 4);
+  frame.web_view.SetAlertHandler(ShowPageAlert, nullptr);
+  frame.web_view.SetConfirmHandler(ConfirmPageQuestion, nullptr);
+  frame.web_view.SetPromptHandler(ShowPagePrompt, nullptr);
+  const RECT outer = OuterRect(window);
+  frame.host_width = outer.right - outer.left;
+  frame.host_height = outer.bottom - outer.top;
+  frame.created = true;
+  const EditSession& session = Session();
+  if (session.frame_host) MakeChildOf(window, session.host_parent ? session.host_parent : session.frame_host);
+  FitFrameToHost();
+  CentreLoadingPicture();
+  framework::SetProperty(window_id, 0, framework::kWindowPropAlwaysOnTop, true);
+}
+
+void OnFrameDestroyed() {
+  Frame().web_view.DestroyView();
+  FinalizeWebViewLibrary();
+  EndProcess();
+}
+
+}  // namespace
+
+void MakeChildOf(HWND window, HWND parent) {
+  SetWindowLongW(window, GWL_STYLE, (GetWindowLongW(window, GWL_STYLE) & ~WS_POPUP) | WS_CHILD);
+  SetParent(window, parent);
+}
+
+bool FrameLoaded() { return framework::IsWindowLoaded(Ids::kWindow); }
+
+HWND FrameWindow() { return FrameLoaded() ? framework::WindowHandle(Ids::kWindow) : nullptr; }
+
+bool LoadEditFrame() {
+  framework::OpenOptions options;
+  options.visible = false;
+  options.on_created = OnFrameCreated;
+  options.on_destroyed = OnFrameDestroyed;
+  return framework::OpenWindow(forms::kEditFrameLayout, {}, std::move(options)) != 0;
+}
+
+void ShowFrame(bool visible) {
+  if (HWND window = FrameWindow()) ShowWindow(window, visible ? SW_SHOW : SW_HIDE);
+}
+
+bool FrameVisible() {
+  HWND window = FrameWindow();
+  return window && (GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+void QueueFrameDestruction() {
+  // WM_CLOSE from the queue: the frame's close is never refused, and its destruction ends the
+  // process after the edit loop has written the result.
+  if (HWND window = FrameWindow()) PostMessageW(window, WM_CLOSE, 0, 0);
+}
+
+void MakeFrameStandAlone() {
+  framework::SetProperty(Ids::kWindow, 0, framework::kWindowPropAlwaysOnTop, false);
+  HWND window = FrameWindow();
+  if (!window) return;
+  SetWindowLongW(window, GWL_STYLE, GetWindowLongW(window, GWL_STYLE) | WS_OVERLAPPEDWINDOW);
+  SetWindowLongW(window, GWL_EXSTYLE, (GetWindowLongW(window, GWL_EXSTYLE) | WS_EX_APPWINDOW) & ~WS_EX_TOOLWINDOW);
+  SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+}
+
+void FitFrameToHost() {
+  FrameState& frame = Frame();
+  const EditSession& session = Session();
+  if (!frame.created || session.frame_host == nullptr) return;
+  HWND measured = session.host_parent ? session.host_parent : session.frame_host;
+  RECT client{};
+  if (!GetClientRect(measured, &client)) return;
+  const int32_t width = client.right - client.left, height = client.bottom - client.top;
+  if (width == frame.host_width && height == frame.host_height) return;
+  frame.host_width = width;
+  frame.host_height = height;
+  const FrameRect place = FramePlacement(session.embedded, width, height);
+  MoveWindow(frame.window, place.x, place.y, place.width, place.height, TRUE);
+}
+
+void ShowServicePage(const std::string& address) {
+  Frame().web_view.LoadURL(address);
+  framework::SetProperty(Ids::kWindow, Ids::kLoadingPicture, framework::kPropVisible, false);
+}
+
+void DockEditorInFrame(int32_t editor_window_id) {
+  HWND editor = framework::WindowHandle(editor_window_id);
+  if (editor == nullptr) return;
+  if (!FrameLoaded()) {
+    framework::SetProperty(editor_window_id, 0, framework::kWindowPropAlwaysOnTop, true);
+    return;
+  }
+  HWND frame = FrameWindow();
+  const RECT frame_rect = OuterRect(frame), editor_rect = OuterRect(editor);
+  const int32_t editor_width = editor_rect.right - editor_rect.left;
+  const int32_t editor_height = editor_rect.bottom - editor_rect.top;
+  const DockResult dock = DockGeometry(frame_rect.right - frame_rect.left, frame_rect.bottom - frame_rect.top,
+                                       editor_width, editor_height);
+  if (dock.frame_width != frame_rect.right - frame_rect.left || dock.frame_height != frame_rect.bottom - frame_rect.top) {
+    SetWindowPos(frame, nullptr, 0, 0, dock.frame_width, dock.frame_height, SWP_NOMOVE | SWP_NOZORDER);
+  }
+  MakeChildOf(editor, frame);
+  MoveWindow(editor, dock.editor_x, dock.editor_y, editor_width, editor_height, TRUE);
+  Frame().docked_editor = editor_window_id;
+}
+
+void CentreLoadingPicture() {
+  HWND frame = FrameWindow();
+  if (!frame) return;
+  using framework::GetProperty;
+  const RECT rect = OuterRect(frame);
+  auto value = [](const framework::PropertyValue& v) { return std::holds_alternative<int32_t>(v) ? std::get<int32_t>(v) : 0; };
+  const int32_t width = value(GetProperty(Ids::kWindow, Ids::kLoadingPicture, framework::kPropWidth));
+  const int32_t height = value(GetProperty(Ids::kWindow, Ids::kLoadingPicture, framework::kPropHeight));
+  const FrameRect place = CentreRect(rect.right - rect.left, rect.bottom - rect.top, width, height);
+  framework::SetProperty(Ids::kWindow, Ids::kLoadingPicture, framework::kPropLeft, place.x);
+  framework::SetProperty(Ids::kWindow, Ids::kLoadingPicture, framework::kPropTop, place.y);
+}
+
+int32_t DockedEditorWindow() { return Frame().docked_editor; }
+void ForgetDockedEditor() { Frame().docked_editor = 0; }
+
+WebViewHost& FrameWebView() { return Frame().web_view; }
+
+void SetServiceBaseAddress(std::string base) { Frame().service_base = std::move(base); }
+const std::string& ServiceBaseAddress() { return Frame().service_base; }
+
+std::string ReadServiceBaseSetting() {
+  wchar_t path[MAX_PATH] = {};
+  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return {};
+  std::wstring folder(path, length);
+  folder.resize(folder.find_last_of(L"\\/") + 1);
+  // The settings file is code page 936 text; it is read as such bytes on every locale.
+  auto bytes = framework::ReadFileBytes(framework::WideToCp936(folder) + "LumoAttrEdit.ini");
+  if (!bytes) return {};
+  return IniValue(std::string(bytes->begin(), bytes->end()), "编辑器配置", "服务地址");
+}
+
+}  // namespace lumo

@@ -1,0 +1,139 @@
+#include "dispatch/edit_request.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "common/bytes/byte_reader.h"
+
+namespace lumo {
+
+EditRequest ParseEditRequest(std::span<const uint8_t> bytes) {
+  if (bytes.size() < kEditRequestSize) return {};
+  ByteReader reader(bytes.first(kEditRequestSize));
+  EditRequest request;
+  request.command = reader.ReadInt32();
+  request.control_kind = reader.ReadInt32();
+  request.property_index = reader.ReadInt32();
+  request.reserved1 = reader.ReadInt32();
+  request.control_window = reader.ReadInt32();
+  request.parent_window = reader.ReadInt32();
+  request.control_handle = reader.ReadInt32();
+  request.reserved2 = reader.ReadInt32();
+  request.host_flag = reader.ReadInt32();
+  return reader.ok() ? request : EditRequest{};
+}
+
+std::vector<uint8_t> PackEditRequest(const EditRequest& request) {
+  const int32_t fields[] = {request.command,        request.control_kind,  request.property_index,
+                            request.reserved1,      request.control_window, request.parent_window,
+                            request.control_handle, request.reserved2,      request.host_flag};
+  std::vector<uint8_t> bytes;
+  bytes.reserve(kEditRequestSize);
+  for (int32_t field : fields) {
+    const auto value = static_cast<uint32_t>(field);
+    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<uint8_t>(value >> shift));
+  }
+  return bytes;
+}
+
+double ReadDecimalNumber(std::string_view text) {
+  // strtod on a bounded copy; hexadecimal forms, infinities and NaN are not decimal numbers.
+  std::string copy(text.substr(0, 64));
+  for (char c : copy) {
+    if (c == 'x' || c == 'X' || c == 'n' || c == 'N' || c == 'i' || c == 'I') return 0;
+  }
+  const char* begin = copy.c_str();
+  char* end = nullptr;
+  const double value = std::strtod(begin, &end);
+  if (end == begin || !std::isfinite(value)) return 0;
+  return value;
+}
+
+CommandLineChoice ChooseCommandLineMode(std::span<const std::string> arguments) {
+  CommandLineChoice choice;
+  if (arguments.size() == 4) {
+    choice.mode = CommandLineMode::kHost;
+    const double number = ReadDecimalNumber(arguments[2]);
+    // A window handle is a 32-bit value in the host's text; anything outside gives no window.
+    if (number >= -2147483648.0 && number <= 4294967295.0) {
+      choice.host_window = static_cast<intptr_t>(static_cast<int32_t>(static_cast<int64_t>(number)));
+    }
+    return choice;
+  }
+  if (arguments.size() == 1) {
+    choice.mode = CommandLineMode::kFile;
+    return choice;
+  }
+  if (arguments.size() == 3) {
+    const double number = ReadDecimalNumber(arguments[2]);
+    if (std::fabs(number) > 0.0000001 && std::fabs(number) < 2147483648.0) {
+      choice.mode = CommandLineMode::kEdit;
+      choice.edit_type = static_cast<int32_t>(std::trunc(number));
+      return choice;
+    }
+  }
+  return choice;
+}
+
+std::string ServiceBaseFromSetting(std::string_view setting) {
+  while (!setting.empty() && (setting.back() == '/' || setting.back() == ' ')) setting.remove_suffix(1);
+  while (!setting.empty() && setting.front() == ' ') setting.remove_prefix(1);
+  const bool web = setting.starts_with("http://") || setting.starts_with("https://");
+  if (!web || setting.find_first_of("?#\r\n\"") != std::string_view::npos) {
+    return std::string(kDefaultServiceBaseAddress);
+  }
+  return std::string(setting);
+}
+
+std::string ServicePageAddress(std::string_view base, int32_t edit_type) {
+  std::string address(base);
+  address += "/yapi?action=ShowEditBack&EditType=";
+  address += std::to_string(edit_type);
+  address += "&username=";
+  address += "&EditVison=20210921&LumoVison=20210921";
+  return address;
+}
+
+std::string IniValue(std::string_view text, std::string_view section, std::string_view key) {
+  auto trim = [](std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    return s;
+  };
+  bool in_section = false;
+  while (!text.empty()) {
+    const size_t end = text.find('\n');
+    std::string_view line = trim(text.substr(0, end));
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    if (line.empty() || line.front() == ';') continue;
+    if (line.front() == '[') {
+      in_section = line.back() == ']' && trim(line.substr(1, line.size() - 2)) == section;
+      continue;
+    }
+    const size_t equals = line.find('=');
+    if (in_section && equals != std::string_view::npos && trim(line.substr(0, equals)) == key) {
+      return std::string(trim(line.substr(equals + 1)));
+    }
+  }
+  return {};
+}
+
+FrameRect FramePlacement(bool embedded, int32_t client_width, int32_t client_height) {
+  if (embedded) return {2, 32, client_width - 4, client_height - 34};
+  return {0, 30, client_width, client_height - 30};
+}
+
+DockResult DockGeometry(int32_t frame_width, int32_t frame_height, int32_t editor_width, int32_t editor_height) {
+  DockResult result;
+  result.frame_width = frame_width < editor_width + 40 ? editor_width + 40 : frame_width;
+  result.frame_height = frame_height < editor_height + 100 ? editor_height + 100 : frame_height;
+  result.editor_x = (result.frame_width - editor_width) / 2;
+  result.editor_y = (result.frame_height - editor_height) / 2;
+  return result;
+}
+
+FrameRect CentreRect(int32_t frame_width, int32_t frame_height, int32_t width, int32_t height) {
+  return {(frame_width - width) / 2, (frame_height - height) / 2, width, height};
+}
+
+}  // namespace lumo

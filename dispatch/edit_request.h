@@ -1,0 +1,81 @@
+#pragma once
+// The portable half of the edit spine: the command file's request, the command-line modes, the
+// service page address, and the frame geometry. Everything here is plain data and arithmetic so it
+// can be tested without windows.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumo {
+
+enum EditCommandCode : int32_t {
+  kEditCommandStart = 100,
+  kEditCommandFitFrame = 5,
+  kEditCommandClose = 16,
+  kEditCommandQuit = 9981,  // passed to the dispatcher only
+};
+
+// The command file: nine little-endian int32 from byte 0. Window handles are stored as int32 and
+// widened by sign extension by whoever turns them into handles.
+struct EditRequest {
+  int32_t command = 0;
+  int32_t control_kind = 0;
+  int32_t property_index = 0;
+  int32_t reserved1 = 0;
+  int32_t control_window = 0;
+  int32_t parent_window = 0;
+  int32_t control_handle = 0;
+  int32_t reserved2 = 0;
+  int32_t host_flag = 0;
+};
+inline constexpr size_t kEditRequestSize = 36;
+
+// The request at the start of `bytes`; bytes after the 36th are ignored. A file shorter than 36
+// bytes (a damaged or half-written one) gives an all-zero request, whose command 0 does nothing.
+EditRequest ParseEditRequest(std::span<const uint8_t> bytes);
+std::vector<uint8_t> PackEditRequest(const EditRequest& request);
+
+// ---- command line -------------------------------------------------------------------------
+enum class CommandLineMode { kHost, kFile, kEdit, kDefault };
+
+struct CommandLineChoice {
+  CommandLineMode mode = CommandLineMode::kDefault;
+  int32_t edit_type = 0;        // kEdit: the third argument cut toward 0
+  intptr_t host_window = 0;     // kHost: the third argument, 0 when it is no number
+};
+CommandLineChoice ChooseCommandLineMode(std::span<const std::string> arguments);
+
+// Decimal text as the start routine reads numbers: optional blanks and sign, digits, optional
+// fraction and exponent; text that is no number gives 0.
+double ReadDecimalNumber(std::string_view text);
+
+// ---- service page ---------------------------------------------------------------------------
+// The built-in root of the maker's web service; the settings file may name another.
+inline constexpr std::string_view kDefaultServiceBaseAddress = "https://service.lumo.example";
+// The base from a settings value: trailing slashes dropped; empty or not http(s) gives the default.
+std::string ServiceBaseFromSetting(std::string_view setting);
+std::string ServicePageAddress(std::string_view base, int32_t edit_type);
+// The value of `key` in `[section]` of a settings file's text ("" when absent); blanks around
+// names and values are dropped, lines starting with ";" are comments.
+std::string IniValue(std::string_view text, std::string_view section, std::string_view key);
+
+// ---- frame geometry -------------------------------------------------------------------------
+struct FrameRect {
+  int32_t x = 0, y = 0, width = 0, height = 0;
+  bool operator==(const FrameRect&) const = default;
+};
+// Where the frame goes in a host client area of w x h.
+FrameRect FramePlacement(bool embedded, int32_t client_width, int32_t client_height);
+
+struct DockResult {
+  int32_t frame_width = 0, frame_height = 0;  // the frame only grows
+  int32_t editor_x = 0, editor_y = 0;
+};
+DockResult DockGeometry(int32_t frame_width, int32_t frame_height, int32_t editor_width, int32_t editor_height);
+
+// Top-left of a picture centred in a frame, cut toward 0.
+FrameRect CentreRect(int32_t frame_width, int32_t frame_height, int32_t width, int32_t height);
+
+}  // namespace lumo

@@ -1,0 +1,182 @@
+#include "dispatch/edit_session.h"
+
+#include <cstring>
+
+#include "dispatch/edit_frame.h"
+#include "dispatch/edit_types.h"
+#include "dispatch/editor_launchers.h"
+#include "platform/framework/services.h"
+
+namespace lumo {
+namespace {
+
+EngineDataSource& DataSource() {
+  static EngineDataSource source;
+  return source;
+}
+
+EditBytes Int32Bytes(int32_t value) {
+  const auto bits = static_cast<uint32_t>(value);
+  return {static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits >> 16),
+          static_cast<uint8_t>(bits >> 24)};
+}
+
+}  // namespace
+
+EditSession& Session() {
+  static EditSession session;
+  return session;
+}
+
+bool& EditInProgress() {
+  static bool in_progress = false;
+  return in_progress;
+}
+
+HostLinkValues& HostLink() {
+  static HostLinkValues values;
+  return values;
+}
+
+void EndProcess() { ExitProcess(0); }
+
+int32_t CallEditCallback(EditDispatcher routine, const EditCallArgs& args) {
+  return routine ? routine(args) : 0;
+}
+
+int32_t EditCommand(const EditCallArgs& args, EditDispatcher dispatcher, PageCommandHandler page_handler) {
+  EditSession& session = Session();
+  switch (args.command) {
+    case kEditCommandStart: {
+      if (session.active) return 0;
+      session.active = true;
+      session.dispatcher = dispatcher;
+      session.page_handler = page_handler;
+      session.host_flag = args.host_flag;
+      session.embedded = args.parent_window && reinterpret_cast<intptr_t>(GetPropW(args.parent_window, L"LumoIde")) == 1;
+      // Both components are set at every Start; the one that does not apply is 0.
+      if (session.embedded) {
+        session.frame_host = args.parent_window;
+        session.control_handle = args.control_handle;
+        session.control_window = nullptr;
+      } else {
+        session.control_window = args.control_window;
+        session.control_handle = 0;
+        if (session.frame_host == nullptr) {
+          if (args.host_flag != 0 && args.host_flag != 1) session.frame_host = WindowFromInt32(args.host_flag);
+          if (session.frame_host == nullptr && args.parent_window) {
+            session.frame_host = GetAncestor(args.parent_window, GA_ROOT);
+          }
+          if (session.frame_host) session.host_parent = GetParent(session.frame_host);
+        }
+      }
+      if (FrameLoaded()) {
+        FitFrameToHost();
+      } else {
+        LoadEditFrame();
+        if (!session.embedded && session.host_flag == 0) MakeFrameStandAlone();
+      }
+      if (!FrameVisible()) ShowFrame(true);
+      session.control_kind = args.control_kind;
+      session.property_index = args.property_index;
+      return CallEditCallback(dispatcher, args);
+    }
+    case kEditCommandFitFrame:
+      if (session.active) FitFrameToHost();
+      return 1;
+    case kEditCommandClose:
+      if (session.active) {
+        EditCallArgs quit;
+        quit.command = kEditCommandQuit;
+        CallEditCallback(session.dispatcher, quit);
+      }
+      ShowFrame(false);
+      session.active = false;
+      return 1;
+    default:
+      return 1;
+  }
+}
+
+void SetEngineDataSource(EngineDataSource source) { DataSource() = std::move(source); }
+
+EditBytes FetchBuiltInData(int32_t id) {
+  if (DataSource()) return DataSource()(id);
+  return Int32Bytes(id);
+}
+
+EditBytes ResolveDataHandle(int32_t edit_type, const EditBytes& data) {
+  // Text is always text, and an integer array of one or two values is a value, not a reference.
+  if (edit_type == kEditTypeText || edit_type == kEditTypeInts) return data;
+  if (data.size() != 4 && data.size() != 8) return data;
+  int32_t id = 0;
+  std::memcpy(&id, data.data(), 4);
+  return FetchBuiltInData(id);
+}
+
+int32_t DispatchEdit(const EditCallArgs& args) {
+  switch (args.command) {
+    case kEditCommandStart: {
+      EditInProgress() = true;
+      const int32_t edit_type = EditTypeForProperty(
+          args.control_kind, args.property_index, [](const std::string& text, const std::string& title) {
+            framework::ShowMessageBox(FrameWindow(), text, title, MB_OK);
+          });
+      EditBytes data;
+      if (!args.data.empty()) data.assign(args.data.begin(), args.data.end());
+      data = ResolveDataHandle(edit_type, data);
+      ShowServicePage(ServicePageAddress(ServiceBaseAddress(), edit_type));
+      OpenEditorForEditType(edit_type, data);
+      return 0;
+    }
+    case kEditCommandQuit:
+      EndProcess();
+    default:
+      return 0;
+  }
+}
+
+void FinishEdit(int32_t status, std::span<const uint8_t> bytes, int32_t) {
+  if (!EditInProgress()) return;
+  EditInProgress() = false;
+  ForgetDockedEditor();
+  EndSession(status, EditBytes(bytes.begin(), bytes.end()));
+}
+
+void EndSession(int32_t status, std::span<const uint8_t> bytes) {
+  EditSession& session = Session();
+  if (!session.active) return;
+  session.active = false;
+  session.status = status;
+  session.result.assign(bytes.begin(), bytes.end());
+  if (session.host_flag != 0) {
+    ReturnResultToHost(status, session.result);
+    ShowFrame(false);
+  } else {
+    QueueFrameDestruction();
+  }
+}
+
+void EndSessionWithBlock(int32_t status, const uint8_t* block, int32_t length) {
+  if (block != nullptr && length >= 1) {
+    EndSession(status, std::span<const uint8_t>(block, static_cast<size_t>(length)));
+  } else {
+    EndSession(status, {});
+  }
+}
+
+void ReturnResultToHost(int32_t status, std::span<const uint8_t> bytes) {
+  WPARAM confirmed = 0;
+  if (status != 0) {
+    // The host reads the file back on wParam 1: a result that did not reach the file is reported
+    // as cancelled, and the user is told.
+    if (framework::WriteFileBytes(HostLink().data_file, bytes)) {
+      confirmed = 1;
+    } else {
+      framework::ShowMessageBox(FrameWindow(), kDataFileNotWrittenText, "提示", MB_OK | MB_ICONWARNING);
+    }
+  }
+  PostMessageW(HostLink().host_window, 1028, confirmed, 0);
+}
+
+}  // namespace lumo

@@ -1,0 +1,92 @@
+#pragma once
+// One edit from Start to its end: the session state, the edit command, the dispatcher, FinishEdit
+// and the return of the result (data file and message to the host, or kept for the edit loop).
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "dispatch/edit_request.h"
+#include "platform/webview/wke.h"
+
+namespace lumo {
+
+using EditBytes = std::vector<uint8_t>;
+
+// The eleven values every edit callback receives, in the order of the command file plus the data.
+struct EditCallArgs {
+  int32_t command = 0;
+  int32_t control_kind = 0;
+  int32_t property_index = 0;
+  std::span<const uint8_t> data;
+  int32_t reserved1 = 0;
+  HWND control_window = nullptr;
+  HWND parent_window = nullptr;
+  int32_t control_handle = 0;
+  int32_t reserved2 = 0;
+  int32_t host_flag = 0;
+};
+
+using EditDispatcher = int32_t (*)(const EditCallArgs& args);
+// The page-command handler: (script state, command, value) -> script value, 0 for none.
+using PageCommandHandler = jsValue (*)(jsExecState state, const std::string& command, const std::string& value);
+
+struct EditSession {
+  bool active = false;
+  int32_t status = 0;
+  EditBytes result;
+  EditDispatcher dispatcher = nullptr;
+  PageCommandHandler page_handler = nullptr;
+  int32_t host_flag = 0;
+  bool embedded = false;
+  HWND frame_host = nullptr;
+  HWND host_parent = nullptr;
+  int32_t control_handle = 0;        // the edited engine control when embedded, else 0
+  HWND control_window = nullptr;     // the edited component's window when not embedded, else 0
+  int32_t control_kind = 0;
+  int32_t property_index = 0;
+};
+EditSession& Session();
+bool& EditInProgress();
+
+// Where results go back in host mode: the data file and the host window of the command line.
+struct HostLinkValues {
+  std::string command_file;
+  std::string data_file;
+  HWND host_window = nullptr;
+};
+HostLinkValues& HostLink();
+
+// A window handle carried as int32 in the command file, widened by sign extension.
+inline HWND WindowFromInt32(int32_t value) {
+  return reinterpret_cast<HWND>(static_cast<intptr_t>(value));
+}
+
+int32_t EditCommand(const EditCallArgs& args, EditDispatcher dispatcher, PageCommandHandler page_handler);
+int32_t CallEditCallback(EditDispatcher routine, const EditCallArgs& args);
+int32_t DispatchEdit(const EditCallArgs& args);
+
+// Bytes of 4 or 8 are a reference to the engine's built-in data (except for integer arrays,
+// which are edited as they are); the source of that data is wired by the program.
+using EngineDataSource = std::function<EditBytes(int32_t id)>;
+void SetEngineDataSource(EngineDataSource source);
+EditBytes FetchBuiltInData(int32_t id);
+EditBytes ResolveDataHandle(int32_t edit_type, const EditBytes& data);
+
+void FinishEdit(int32_t status, std::span<const uint8_t> bytes, int32_t unused = 0);
+void EndSession(int32_t status, std::span<const uint8_t> bytes);
+void EndSessionWithBlock(int32_t status, const uint8_t* block, int32_t length);
+void ReturnResultToHost(int32_t status, std::span<const uint8_t> bytes);
+
+// Ends the process as every end this spine causes does: exit code 0.
+[[noreturn]] void EndProcess();
+
+// The box shown for an edit type without an editor; the process then ends.
+inline constexpr char kEditorPendingText[] = "编辑器功能正在等待实现";
+// Shown when the result cannot be written into the data file (the edit then counts as cancelled).
+inline constexpr char kDataFileNotWrittenText[] = "无法写入数据文件，本次编辑的结果没有保存。";
+
+}  // namespace lumo

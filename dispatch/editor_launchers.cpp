@@ -1,0 +1,177 @@
+#include "dispatch/editor_launchers.h"
+
+#include <array>
+
+#include "dispatch/edit_frame.h"
+#include "dispatch/edit_session.h"
+#include "platform/framework/framework.h"
+#include "platform/framework/services.h"
+
+namespace lumo {
+namespace {
+
+constexpr size_t kKindCount = static_cast<size_t>(EditorKind::kCount);
+
+struct LauncherState {
+  std::array<EditorHandoff, kKindCount> handoffs;
+  std::array<EditorWindowPlug, kKindCount> plugs;
+  LegacyUpgrader upgrader;
+  DataSelectorState selector;
+  DataSelectorPlug selector_plug;
+};
+
+LauncherState& State() {
+  static LauncherState state;
+  return state;
+}
+
+// An edit type whose editor is not there: the box, then the end of the process. Without a host
+// (file, edit and default modes) the edit first ends as cancelled, so that edit mode still answers
+// "cancel:" to the copy of the program that waits for it on the clipboard.
+void ReportEditorPending(std::span<const uint8_t> input) {
+  framework::ShowMessageBox(FrameLoaded() ? FrameWindow() : nullptr, kEditorPendingText, "", MB_OK);
+  if (HostLink().host_window == nullptr && EditInProgress()) {
+    FinishEdit(0, input);
+    return;
+  }
+  EndProcess();
+}
+
+EditorBytes Launch(EditorKind kind, std::span<const uint8_t> input, bool in_frame, int32_t edit_type, HWND owner) {
+  auto& state = State();
+  EditorWindowPlug& plug = state.plugs[static_cast<size_t>(kind)];
+  if (!plug.open) {
+    ReportEditorPending(input);
+    return EditorBytes(input.begin(), input.end());
+  }
+  // The skin and item-list editors are never open twice: a nested edit goes to the data selector.
+  if ((kind == EditorKind::kSkin || kind == EditorKind::kItemData) && plug.loaded && plug.loaded()) {
+    EditorBytes result(input.begin(), input.end());
+    OpenDataSelector(plug.window ? plug.window() : nullptr, edit_type, input, &result);
+    return result;
+  }
+  EditorHandoff& handoff = state.handoffs[static_cast<size_t>(kind)];
+  handoff.confirmed = false;
+  handoff.in_frame = in_frame;
+  handoff.bytes.assign(input.begin(), input.end());
+  handoff.edit_type = edit_type;
+  if (kind == EditorKind::kItemData && state.upgrader) state.upgrader(handoff.bytes, edit_type);
+  plug.open(handoff, owner);
+  if (handoff.confirmed) return handoff.bytes;
+  return EditorBytes(input.begin(), input.end());
+}
+
+}  // namespace
+
+bool EditorKindOf(int32_t edit_type, EditorKind* kind) {
+  EditorKind found;
+  switch (edit_type) {
+    case 1: found = EditorKind::kPicture; break;
+    case 2: found = EditorKind::kText; break;
+    case 3: found = EditorKind::kSkin; break;
+    case 4: found = EditorKind::kFont; break;
+    case 11: found = EditorKind::kWebContent; break;
+    case 13: case 14: found = EditorKind::kRichFormat; break;
+    case 15: found = EditorKind::kAttribute; break;
+    case 25: found = EditorKind::kLayout; break;
+    case 5: case 6: case 7: case 8: case 9: case 10: case 12:
+    case 16: case 17: case 18: case 19: case 20: case 21: case 22: case 23: case 24: case 26: case 27:
+      found = EditorKind::kItemData;
+      break;
+    default:
+      return false;
+  }
+  if (kind) *kind = found;
+  return true;
+}
+
+void RegisterEditorWindow(EditorKind kind, EditorWindowPlug plug) {
+  State().plugs[static_cast<size_t>(kind)] = std::move(plug);
+}
+
+EditorHandoff& HandoffOf(EditorKind kind) { return State().handoffs[static_cast<size_t>(kind)]; }
+
+void SetLegacyUpgrader(LegacyUpgrader upgrader) { State().upgrader = std::move(upgrader); }
+
+#define LUMO_LAUNCHER(name, kind)                                                                   \
+  EditorBytes name(std::span<const uint8_t> input, bool in_frame, int32_t edit_type, HWND owner) { \
+    return Launch(EditorKind::kind, input, in_frame, edit_type, owner);                             \
+  }
+LUMO_LAUNCHER(OpenPictureEditor, kPicture)
+LUMO_LAUNCHER(OpenTextEditor, kText)
+LUMO_LAUNCHER(OpenSkinEditor, kSkin)
+LUMO_LAUNCHER(OpenFontEditor, kFont)
+LUMO_LAUNCHER(OpenItemDataEditor, kItemData)
+LUMO_LAUNCHER(OpenWebContentEditor, kWebContent)
+LUMO_LAUNCHER(OpenAttributeEditor, kAttribute)
+LUMO_LAUNCHER(OpenLayoutEditor, kLayout)
+LUMO_LAUNCHER(OpenRichFormatEditor, kRichFormat)
+#undef LUMO_LAUNCHER
+
+void OpenEditorForEditType(int32_t edit_type, std::span<const uint8_t> data) {
+  EditorKind kind;
+  if (!EditorKindOf(edit_type, &kind)) {
+    ReportEditorPending(data);
+    return;
+  }
+  // The editor runs non-modally in the frame; its result comes later through FinishEdit.
+  (void)Launch(kind, data, /*in_frame=*/true, edit_type, nullptr);
+}
+
+DataSelectorState& DataSelector() { return State().selector; }
+
+void RegisterDataSelector(DataSelectorPlug plug) { State().selector_plug = std::move(plug); }
+
+bool OpenDataSelector(HWND editor_window, int32_t edit_type, std::span<const uint8_t> input, EditorBytes* result) {
+  if (editor_window == nullptr || !IsWindow(editor_window)) return false;
+  DataSelectorState& selector = State().selector;
+  selector.process_state = 0;
+  selector.edit_type = edit_type;
+  selector.confirmed = false;
+  selector.bytes.assign(input.begin(), input.end());
+  if (State().selector_plug) State().selector_plug(editor_window);
+  if (result) {
+    if (selector.confirmed) {
+      *result = selector.bytes;
+    } else {
+      result->assign(input.begin(), input.end());
+    }
+  }
+  return true;
+}
+
+void OpenEditorWindow(const framework::WindowLayout& layout, const framework::HandlerMap& handlers,
+                      EditorHandoff& handoff, HWND owner) {
+  framework::OpenOptions options;
+  options.on_created = [&handoff](int32_t window_id) { EditorWindowCreated(handoff, window_id); };
+  options.on_destroyed = [&handoff] { EditorWindowGone(handoff); };
+  if (handoff.in_frame) {
+    options.visible = true;
+    framework::OpenWindow(layout, handlers, std::move(options));
+    return;
+  }
+  if (owner && IsWindow(owner)) options.owner = owner;
+  framework::RunModal(layout, handlers, std::move(options));
+}
+
+void EditorWindowCreated(EditorHandoff& handoff, int32_t window_id) {
+  if (handoff.in_frame) DockEditorInFrame(window_id);
+}
+
+void EditorConfirmed(EditorHandoff& handoff, int32_t window_id, EditorBytes result) {
+  handoff.bytes = std::move(result);
+  handoff.confirmed = true;
+  framework::DestroyFormWindow(window_id);
+  if (handoff.in_frame) FinishEdit(1, handoff.bytes);
+}
+
+void EditorCancelled(EditorHandoff& handoff, int32_t window_id) {
+  if (handoff.in_frame) FinishEdit(handoff.confirmed ? 1 : 0, handoff.bytes);
+  framework::DestroyFormWindow(window_id);
+}
+
+void EditorWindowGone(EditorHandoff& handoff) {
+  if (handoff.in_frame && !handoff.confirmed) FinishEdit(0, handoff.bytes);
+}
+
+}  // namespace lumo

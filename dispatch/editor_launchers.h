@@ -1,0 +1,99 @@
+#pragma once
+// Editor launchers: each editor window is opened through one launcher that hands it its input
+// (EditorHandoff), opens it docked in the edit frame or modally over another window, and gives back
+// the edited bytes when the user confirmed, else the input. An editor window plugs in with one
+// RegisterEditorWindow call; an edit type whose editor is not there yet ends with the pending box.
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "platform/framework/form_layout.h"
+#include "platform/framework/form_registry.h"
+
+namespace lumo {
+
+using EditorBytes = std::vector<uint8_t>;
+
+struct EditorHandoff {
+  bool confirmed = false;
+  bool in_frame = false;
+  EditorBytes bytes;
+  int32_t edit_type = 0;
+};
+
+enum class EditorKind {
+  kPicture,     // 1
+  kText,        // 2
+  kSkin,        // 3
+  kFont,        // 4
+  kItemData,    // 5-10, 12, 16-24, 26, 27
+  kWebContent,  // 11
+  kRichFormat,  // 13, 14
+  kAttribute,   // 15
+  kLayout,      // 25
+  kCount,
+};
+
+// The editor kind of an edit type; false for edit types without an editor.
+bool EditorKindOf(int32_t edit_type, EditorKind* kind);
+
+// What a launcher needs of an editor window: open it (through OpenEditorWindow, with the handoff
+// already filled) and tell whether it is loaded.
+struct EditorWindowPlug {
+  std::function<void(EditorHandoff& handoff, HWND owner)> open;
+  std::function<bool()> loaded;
+  std::function<HWND()> window;  // the loaded window (owner of a data selector)
+};
+void RegisterEditorWindow(EditorKind kind, EditorWindowPlug plug);
+EditorHandoff& HandoffOf(EditorKind kind);
+
+// Older list, button, tab and toolbar layouts turned into current item data (subsystem 4 plugs in).
+using LegacyUpgrader = std::function<void(EditorBytes& bytes, int32_t edit_type)>;
+void SetLegacyUpgrader(LegacyUpgrader upgrader);
+
+EditorBytes OpenPictureEditor(std::span<const uint8_t> input, bool in_frame, int32_t edit_type, HWND owner);
+EditorBytes OpenTextEditor(std::span<const uint8_t> input, bool in_frame, int32_t edit_type, HWND owner);
+EditorBytes OpenSkinEditor(std::span<const uint8_t> input, bool in_frame, int32_t edit_type, HWND owner);
+EditorBytes OpenFontEditor(std::span<const uint8_t> input, bool in_frame, int32_t edit_type, HWND owner);
+EditorBytes OpenItemDataEditor(std::span<const uint8_t> input, bool in_frame, int32_t edit_type, HWND owner);
+EditorBytes OpenWebContentEditor(std::span<const uint8_t> input, bool in_frame, int32_t edit_type, HWND owner);
+EditorBytes OpenAttributeEditor(std::span<const uint8_t> input, bool in_frame, int32_t edit_type, HWND owner);
+EditorBytes OpenLayoutEditor(std::span<const uint8_t> input, bool in_frame, int32_t edit_type, HWND owner);
+EditorBytes OpenRichFormatEditor(std::span<const uint8_t> input, bool in_frame, int32_t edit_type, HWND owner);
+
+// The dispatcher's choice: the launcher of the edit type, in the frame; the pending box and the
+// end of the process for an edit type without an editor.
+void OpenEditorForEditType(int32_t edit_type, std::span<const uint8_t> data);
+
+// The data selector (subsystem 5 plugs its window in): runs modally over `editor_window`.
+struct DataSelectorState {
+  int32_t process_state = 0;
+  int32_t edit_type = 0;
+  bool confirmed = false;
+  EditorBytes bytes;
+};
+DataSelectorState& DataSelector();
+using DataSelectorPlug = std::function<void(HWND owner)>;
+void RegisterDataSelector(DataSelectorPlug plug);
+bool OpenDataSelector(HWND editor_window, int32_t edit_type, std::span<const uint8_t> input, EditorBytes* result);
+
+// Loads an editor window the way its launcher needs: in the frame non-modally, else modally over
+// the owner (or alone). The window's handlers come from the editor; the framework keeps them.
+void OpenEditorWindow(const framework::WindowLayout& layout, const framework::HandlerMap& handlers,
+                      EditorHandoff& handoff, HWND owner);
+
+// What every editor window does with the edit, built once:
+//   created:   EditorWindowCreated docks a window opened in the frame;
+//   OK:        EditorConfirmed stores the result, sets confirmed, closes, and ends the edit;
+//   Cancel:    EditorCancelled ends the edit with the handoff as it stands, then closes;
+//   destroyed: EditorWindowGone ends the edit as cancelled unless it was confirmed.
+// FinishEdit acts once per edit, so the second report changes nothing.
+void EditorWindowCreated(EditorHandoff& handoff, int32_t window_id);
+void EditorConfirmed(EditorHandoff& handoff, int32_t window_id, EditorBytes result);
+void EditorCancelled(EditorHandoff& handoff, int32_t window_id);
+void EditorWindowGone(EditorHandoff& handoff);
+
+}  // namespace lumo

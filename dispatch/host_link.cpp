@@ -1,0 +1,117 @@
+#include "dispatch/host_link.h"
+
+#include "dispatch/edit_frame.h"
+#include "dispatch/edit_request.h"
+#include "dispatch/edit_session.h"
+#include "dispatch/start_up.h"
+#include "forms/edit_frame_window.h"
+#include "platform/framework/framework.h"
+#include "platform/framework/services.h"
+
+namespace lumo {
+namespace {
+
+struct LinkState {
+  HWND window = nullptr;
+  WNDPROC previous = nullptr;
+  EditBytes data;  // the data of the running edit, alive until the next command file
+};
+
+LinkState& Link() {
+  static LinkState state;
+  return state;
+}
+
+void CALLBACK WatchTick(HWND, UINT, UINT_PTR, DWORD) { WatchHost(); }
+
+}  // namespace
+
+void LoadHostLinkWindow() {
+  framework::OpenOptions options;
+  options.visible = false;
+  options.on_created = AttachToHost;
+  framework::OpenWindow(forms::kHostLinkLayout, {}, std::move(options));
+}
+
+void AttachToHost(int32_t window_id) {
+  HWND window = framework::WindowHandle(window_id);
+  LinkState& link = Link();
+  link.window = window;
+  ShowWindow(window, SW_HIDE);
+  // A thread timer: the watch must outlive the link window, which goes with a destroyed host.
+  SetTimer(nullptr, 0, kWatchPeriodMs, WatchTick);
+  MoveWindow(window, -1024, -1024, 2, 2, FALSE);
+  HWND host = HostLink().host_window;
+  if (host == nullptr) EndProcess();
+  MakeChildOf(window, host);
+  SetPropW(host, L"runing", reinterpret_cast<HANDLE>(1));
+  link.previous = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(HostLinkWndProc)));
+  const LRESULT answer = SendMessageW(host, kHostLinkAnnounce, reinterpret_cast<WPARAM>(window),
+                                      static_cast<LPARAM>(GetCurrentProcessId()));
+  if (answer != 1) EndProcess();
+}
+
+LRESULT CALLBACK HostLinkWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case kHostLinkReannounce:
+      ShowWindow(window, SW_HIDE);
+      PostMessageW(HostLink().host_window, kHostLinkAnnounce, reinterpret_cast<WPARAM>(window),
+                   static_cast<LPARAM>(GetCurrentProcessId()));
+      return 1;
+    case kHostLinkFitFrame: {
+      EditCallArgs args;
+      args.command = kEditCommandFitFrame;
+      args.control_kind = static_cast<int32_t>(wParam);
+      args.property_index = static_cast<int32_t>(lParam);
+      EditCommand(args, StartValues().dispatcher, StartValues().page_handler);
+      return 1;
+    }
+    case kHostLinkRunCommand:
+      ShowWindow(window, SW_HIDE);
+      RunCommandFile();
+      return 1;
+    case kHostLinkClose: {
+      ShowWindow(window, SW_HIDE);
+      EditCallArgs args;
+      args.command = kEditCommandClose;
+      args.control_kind = static_cast<int32_t>(wParam);
+      args.property_index = static_cast<int32_t>(lParam);
+      EditCommand(args, StartValues().dispatcher, StartValues().page_handler);
+      return 1;
+    }
+    default:
+      break;
+  }
+  return CallWindowProcW(Link().previous, window, message, wParam, lParam);
+}
+
+void RunCommandFile() {
+  const EditRequest request =
+      ParseEditRequest(framework::ReadFileBytes(HostLink().command_file).value_or(EditBytes{}));
+  // Starts while an edit runs are refused; the running edit keeps its data.
+  if (request.command == kEditCommandStart && Session().active) return;
+  LinkState& link = Link();
+  link.data = framework::ReadFileBytes(HostLink().data_file).value_or(EditBytes{});
+  EditCallArgs args;
+  args.command = request.command;
+  args.control_kind = request.control_kind;
+  args.property_index = request.property_index;
+  args.data = link.data;
+  args.reserved1 = request.reserved1;
+  args.control_window = WindowFromInt32(request.control_window);
+  args.parent_window = WindowFromInt32(request.parent_window);
+  args.control_handle = request.control_handle;
+  args.reserved2 = request.reserved2;
+  args.host_flag = request.host_flag;
+  EditCommand(args, StartValues().dispatcher, StartValues().page_handler);
+}
+
+void WatchHost() {
+  HWND host = HostLink().host_window;
+  if (host == nullptr) return;
+  if (!IsWindow(host)) EndProcess();
+  if (GetPropW(host, L"runing") == nullptr) EndProcess();
+}
+
+}  // namespace lumo

@@ -1,0 +1,108 @@
+#include "dispatch/start_up.h"
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include "dispatch/clipboard_data.h"
+#include "dispatch/edit_frame.h"
+#include "dispatch/edit_request.h"
+#include "dispatch/edit_types.h"
+#include "dispatch/host_link.h"
+#include "dispatch/library_folder.h"
+#include "dispatch/page_bridge.h"
+#include "platform/framework/services.h"
+#include "platform/framework/text_cp936.h"
+
+namespace lumo {
+
+StartUpValues& StartValues() {
+  static StartUpValues values;
+  return values;
+}
+
+std::vector<std::string> CommandLineArguments() {
+  int count = 0;
+  wchar_t** words = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> arguments;
+  for (int i = 1; words && i < count; ++i) arguments.push_back(framework::WideToCp936(words[i]));
+  if (words) LocalFree(words);
+  return arguments;
+}
+
+void StartUp() {
+  SetServiceBaseAddress(ServiceBaseFromSetting(ReadServiceBaseSetting()));
+  const std::vector<std::string> arguments = CommandLineArguments();
+  // Only the default mode edits the built-in window skin; the other modes need not reach the engine.
+  const bool default_mode = ChooseCommandLineMode(arguments).mode == CommandLineMode::kDefault;
+  DispatchCommandLine(DispatchEdit, PageBridgeCallback, kEditTypeSkin,
+                      default_mode ? FetchBuiltInData(1000) : EditBytes{}, arguments);
+}
+
+int32_t DispatchCommandLine(EditDispatcher dispatcher, PageCommandHandler page_handler, int32_t default_edit_type,
+                            const EditBytes& default_data, std::span<const std::string> arguments) {
+  StartValues().dispatcher = dispatcher;
+  StartValues().page_handler = page_handler;
+  const CommandLineChoice choice = ChooseCommandLineMode(arguments);
+  EditBytes result;
+  switch (choice.mode) {
+    case CommandLineMode::kHost:
+      HostLink().command_file = arguments[0];
+      HostLink().data_file = arguments[1];
+      HostLink().host_window = reinterpret_cast<HWND>(choice.host_window);
+      LoadHostLinkWindow();
+      return 0;
+    case CommandLineMode::kFile: {
+      const std::string& path = arguments[0];
+      const int32_t edit_type = EditTypeFromExtension(path);
+      const EditBytes data = framework::ReadFileBytes(path).value_or(EditBytes{});
+      if (RunEditLoop(edit_type, dispatcher, page_handler, data, &result) != 0 &&
+          !framework::WriteFileBytes(path, result)) {
+        framework::ShowMessageBox(nullptr, kDataFileNotWrittenText, "提示", MB_OK | MB_ICONWARNING);
+      }
+      break;
+    }
+    case CommandLineMode::kEdit: {
+      const std::string& path = arguments[0];
+      const std::string type_name = EditTypeInfo(choice.edit_type, kEditTypeName, "");
+      const EditBytes data = framework::ReadFileBytes(path).value_or(EditBytes{});
+      bool confirmed = RunEditLoop(choice.edit_type, dispatcher, page_handler, data, &result) != 0;
+      // The first copy reads the file back on "ok:": a result that did not reach it is a cancel.
+      if (confirmed && !framework::WriteFileBytes(path, result)) {
+        framework::ShowMessageBox(nullptr, kDataFileNotWrittenText, "提示", MB_OK | MB_ICONWARNING);
+        confirmed = false;
+      }
+      const bool placed = confirmed ? CopyDataToClipboard(type_name, result, "ok:" + path)
+                                    : CopyDataToClipboard(type_name, {}, "cancel:" + path);
+      if (!placed) {
+        framework::ShowMessageBox(nullptr, "剪贴板被其他程序占用，编辑结果无法交回。", "提示", MB_OK | MB_ICONWARNING);
+      }
+      break;
+    }
+    case CommandLineMode::kDefault:
+      RunEditLoop(default_edit_type, dispatcher, page_handler, default_data, &result);
+      break;
+  }
+  EndProcess();
+}
+
+int32_t RunEditLoop(int32_t edit_type, EditDispatcher dispatcher, PageCommandHandler page_handler,
+                    const EditBytes& data, EditBytes* result) {
+  Session().status = 0;
+  EditCallArgs args;
+  args.command = kEditCommandStart;
+  args.control_kind = -edit_type;
+  args.data = data;
+  EditCommand(args, dispatcher, page_handler);
+  HWND frame = FrameWindow();
+  MSG message{};
+  while (Session().active && frame && IsWindow(frame)) {
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+    if (got == 0 || got == -1) break;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  if (result) *result = Session().status != 0 ? Session().result : data;
+  return Session().status;
+}
+
+}  // namespace lumo

@@ -1,0 +1,29 @@
+#pragma once
+// The program's start routine and its four command-line modes: host mode (the designer drives the
+// program through the link window), file mode, edit mode (a second copy answering on the
+// clipboard) and default mode (the built-in window skin, nothing written).
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "dispatch/edit_session.h"
+
+namespace lumo {
+
+struct StartUpValues {
+  EditDispatcher dispatcher = nullptr;
+  PageCommandHandler page_handler = nullptr;
+};
+StartUpValues& StartValues();
+
+// Returns only in host mode.
+void StartUp();
+// The arguments after the program path, split as the system splits command lines.
+std::vector<std::string> CommandLineArguments();
+int32_t DispatchCommandLine(EditDispatcher dispatcher, PageCommandHandler page_handler, int32_t default_edit_type,
+                            const EditBytes& default_data, std::span<const std::string> arguments);
+int32_t RunEditLoop(int32_t edit_type, EditDispatcher dispatcher, PageCommandHandler page_handler,
+                    const EditBytes& data, EditBytes* result);
+
+}  // namespace lumo

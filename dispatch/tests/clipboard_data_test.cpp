@@ -1,0 +1,59 @@
+#include "dispatch/clipboard_data.h"
+
+#include <gtest/gtest.h>
+
+namespace lumo {
+namespace {
+
+TEST(ClipboardDataTest, CompactTextWithMembersInOrder) {
+  const uint8_t bytes[] = {0, 1, 2};
+  EXPECT_EQ(ClipboardDataText("FontEx", bytes, ""), R"({"LumoDataType":"FontEx","LumoDataTag":"","LumoData":"AAEC"})");
+  EXPECT_EQ(ClipboardDataText("txt", {}, ""), R"({"LumoDataType":"txt","LumoDataTag":"","LumoData":""})");
+  EXPECT_EQ(ClipboardDataText("SkinEx", bytes, "ok:C:\\Temp\\lmo1.tmp"),
+            R"({"LumoDataType":"SkinEx","LumoDataTag":"ok:C:\\Temp\\lmo1.tmp","LumoData":"AAEC"})");
+  EXPECT_EQ(ClipboardDataText("SkinEx", {}, "cancel:C:\\临时\\a b.tmp"),
+            R"({"LumoDataType":"SkinEx","LumoDataTag":"cancel:C:\\临时\\a b.tmp","LumoData":""})");
+}
+
+TEST(ClipboardDataTest, LargeValueIsOneLineOfBase64) {
+  std::vector<uint8_t> bytes(100000, 0x5A);
+  std::string text = ClipboardDataText("Image", bytes, "");
+  auto fields = ReadClipboardDataFields(text);
+  ASSERT_TRUE(fields);
+  EXPECT_EQ(fields->data.size(), 133336u);
+  EXPECT_EQ(text.find('\n'), std::string::npos);
+  EXPECT_EQ(TypedClipboardBytes(text, "Image"), bytes);
+}
+
+TEST(ClipboardDataTest, TypedReadIsExactAndToleratesHandWrittenForms) {
+  const std::string font = R"({"LumoDataType":"FontEx","LumoDataTag":"","LumoData":"AAEC"})";
+  EXPECT_EQ(TypedClipboardBytes(font, "FontEx"), (std::vector<uint8_t>{0, 1, 2}));
+  struct Case {
+    std::string text;
+    std::string type;
+    std::vector<uint8_t> expected;
+  };
+  const Case cases[] = {
+      {font, "SkinEx", {}},
+      {font, "fontex", {}},
+      {font, "FontEx ", {}},
+      {"", "FontEx", {}},
+      {"not json", "FontEx", {}},
+      {"[1,2]", "FontEx", {}},
+      {R"({"LumoDataType":"FontEx","LumoData":"@@@@"})", "FontEx", {}},
+      {"{ \"LumoData\" : \"AA\\r\\nEC\" ,\n \"LumoDataType\":\"FontEx\"}", "FontEx", {0, 1, 2}},
+      {R"({"LumoDataType":"FontEx","LumoDataTag":"ok:x","LumoData":"AAEC")", "FontEx", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TypedClipboardBytes(c.text, c.type), c.expected) << c.text;
+}
+
+TEST(ClipboardDataTest, FieldsGiveTheTagForTheDataSelector) {
+  auto fields = ReadClipboardDataFields(ClipboardDataText("MenuDataEx", {}, "cancel:D:\\t.tmp"));
+  ASSERT_TRUE(fields);
+  EXPECT_EQ(fields->type_name, "MenuDataEx");
+  EXPECT_EQ(fields->tag, "cancel:D:\\t.tmp");
+  EXPECT_EQ(fields->data, "");
+}
+
+}  // namespace
+}  // namespace lumo

@@ -1,0 +1,141 @@
+#include "dispatch/edit_request.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace lumo {
+namespace {
+
+std::vector<uint8_t> Hex(const std::string& hex) {
+  std::vector<uint8_t> bytes;
+  for (size_t i = 0; i + 1 < hex.size(); i += 2) bytes.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+  return bytes;
+}
+
+TEST(EditRequestTest, ReadsTheNineFieldsLittleEndianAndIgnoresTrailingBytes) {
+  // 100, 1600, 3, 7, 0x00010203, 0x12345678, 55, -1, 1 then three stray bytes.
+  auto bytes = Hex("64000000" "40060000" "03000000" "07000000" "03020100" "78563412" "37000000" "ffffffff"
+                   "01000000" "aabbcc");
+  EditRequest request = ParseEditRequest(bytes);
+  EXPECT_EQ(request.command, 100);
+  EXPECT_EQ(request.control_kind, 1600);
+  EXPECT_EQ(request.property_index, 3);
+  EXPECT_EQ(request.reserved1, 7);
+  EXPECT_EQ(request.control_window, 0x00010203);
+  EXPECT_EQ(request.parent_window, 0x12345678);
+  EXPECT_EQ(request.control_handle, 55);
+  EXPECT_EQ(request.reserved2, -1);
+  EXPECT_EQ(request.host_flag, 1);
+  bytes.resize(36);
+  EXPECT_EQ(PackEditRequest(request), bytes);
+}
+
+TEST(EditRequestTest, ShortOrEmptyFilesGiveARequestThatDoesNothing) {
+  for (size_t size : {0u, 1u, 4u, 35u}) {
+    std::vector<uint8_t> bytes(size, 0x64);
+    EditRequest request = ParseEditRequest(bytes);
+    EXPECT_EQ(request.command, 0) << size;
+    EXPECT_EQ(request.host_flag, 0) << size;
+  }
+}
+
+TEST(EditRequestTest, NegativeKindCarriesTheEditType) {
+  EditRequest request;
+  request.command = kEditCommandStart;
+  request.control_kind = -4;
+  EXPECT_EQ(ParseEditRequest(PackEditRequest(request)).control_kind, -4);
+}
+
+struct ModeCase {
+  std::vector<std::string> arguments;
+  CommandLineMode mode;
+  int32_t edit_type;
+  intptr_t host_window;
+};
+
+TEST(CommandLineModeTest, CountAndThirdArgumentChooseTheMode) {
+  const ModeCase cases[] = {
+      {{}, CommandLineMode::kDefault, 0, 0},
+      {{"a.SkinEx"}, CommandLineMode::kFile, 0, 0},
+      {{"a", "b"}, CommandLineMode::kDefault, 0, 0},
+      {{"C:\\t\\x.tmp", "EditMode", "4"}, CommandLineMode::kEdit, 4, 0},
+      {{"x", "EditMode", "12.9"}, CommandLineMode::kEdit, 12, 0},
+      {{"x", "EditMode", "-555555"}, CommandLineMode::kEdit, -555555, 0},
+      {{"x", "EditMode", "-3.7"}, CommandLineMode::kEdit, -3, 0},
+      {{"x", "EditMode", "0"}, CommandLineMode::kDefault, 0, 0},
+      {{"x", "EditMode", "0.00000001"}, CommandLineMode::kDefault, 0, 0},
+      {{"x", "EditMode", "abc"}, CommandLineMode::kDefault, 0, 0},
+      {{"x", "EditMode", "0x10"}, CommandLineMode::kDefault, 0, 0},
+      {{"x", "EditMode", "nan"}, CommandLineMode::kDefault, 0, 0},
+      {{"x", "EditMode", "1e99"}, CommandLineMode::kDefault, 0, 0},
+      {{"cmd", "data", "131234", "anything at all"}, CommandLineMode::kHost, 0, 131234},
+      {{"cmd", "data", "no window", ""}, CommandLineMode::kHost, 0, 0},
+      {{"cmd", "data", "99999999999", ""}, CommandLineMode::kHost, 0, 0},
+      {{"a", "b", "c", "d", "e"}, CommandLineMode::kDefault, 0, 0},
+  };
+  for (const auto& c : cases) {
+    CommandLineChoice choice = ChooseCommandLineMode(c.arguments);
+    std::string label = std::to_string(c.arguments.size()) + (c.arguments.size() > 2 ? " " + c.arguments[2] : "");
+    EXPECT_EQ(choice.mode, c.mode) << label;
+    EXPECT_EQ(choice.edit_type, c.edit_type) << label;
+    EXPECT_EQ(choice.host_window, c.host_window) << label;
+  }
+}
+
+TEST(ServicePageTest, AddressCarriesTheEditTypeAndFixedKeys) {
+  EXPECT_EQ(ServicePageAddress("https://svc.test", 4),
+            "https://svc.test/yapi?action=ShowEditBack&EditType=4&username=&EditVison=20210921&LumoVison=20210921");
+  EXPECT_EQ(ServicePageAddress("https://svc.test", 0),
+            "https://svc.test/yapi?action=ShowEditBack&EditType=0&username=&EditVison=20210921&LumoVison=20210921");
+  EXPECT_EQ(ServicePageAddress("b", -555555).find("EditType=-555555&"), 27u);
+}
+
+TEST(ServicePageTest, SettingGivesTheBaseWithoutTrailingSlashOrFallsBack) {
+  EXPECT_EQ(ServiceBaseFromSetting("https://a.test/"), "https://a.test");
+  EXPECT_EQ(ServiceBaseFromSetting(" http://a.test:81/x// "), "http://a.test:81/x");
+  EXPECT_EQ(ServiceBaseFromSetting(""), kDefaultServiceBaseAddress);
+  EXPECT_EQ(ServiceBaseFromSetting("file:///c:/x"), kDefaultServiceBaseAddress);
+  EXPECT_EQ(ServiceBaseFromSetting("https://a.test/?q=1"), kDefaultServiceBaseAddress);
+  EXPECT_EQ(ServiceBaseFromSetting(kDefaultServiceBaseAddress), kDefaultServiceBaseAddress);
+}
+
+TEST(FrameGeometryTest, PlacementInTheHostClientArea) {
+  EXPECT_EQ(FramePlacement(true, 1000, 600), (FrameRect{2, 32, 996, 566}));
+  EXPECT_EQ(FramePlacement(false, 1000, 600), (FrameRect{0, 30, 1000, 570}));
+}
+
+TEST(FrameGeometryTest, DockingGrowsTheFrameAndCentresTheEditor) {
+  DockResult big = DockGeometry(1401, 765, 1500, 700);
+  EXPECT_EQ(big.frame_width, 1540);
+  EXPECT_EQ(big.frame_height, 800);
+  EXPECT_EQ(big.editor_x, 20);
+  EXPECT_EQ(big.editor_y, 50);
+  DockResult small = DockGeometry(1401, 765, 800, 500);
+  EXPECT_EQ(small.frame_width, 1401);
+  EXPECT_EQ(small.frame_height, 765);
+  EXPECT_EQ(small.editor_x, 300);
+  EXPECT_EQ(small.editor_y, 132);
+  EXPECT_EQ(CentreRect(1401, 765, 260, 170), (FrameRect{570, 297, 260, 170}));
+  EXPECT_EQ(CentreRect(100, 100, 261, 171).x, -80);
+}
+
+}  // namespace
+}  // namespace lumo
+
+namespace lumo {
+namespace {
+
+TEST(IniValueTest, FindsTheKeyInItsSectionOnly) {
+  const std::string text =
+      "; settings\r\n[其他]\r\n服务地址=http://wrong.test\r\n[编辑器配置]\r\n皮肤编辑预览=1\r\n 服务地址 = https://svc.test/ \r\n";
+  EXPECT_EQ(IniValue(text, "编辑器配置", "服务地址"), "https://svc.test/");
+  EXPECT_EQ(IniValue(text, "编辑器配置", "皮肤编辑预览"), "1");
+  EXPECT_EQ(IniValue(text, "编辑器配置", "缺少"), "");
+  EXPECT_EQ(IniValue("[编辑器配置", "编辑器配置", "x"), "");
+  EXPECT_EQ(IniValue("", "a", "b"), "");
+}
+
+}  // namespace
+}  // namespace lumo

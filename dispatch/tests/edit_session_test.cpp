@@ -1,0 +1,188 @@
+// The edit session's rules in process: FinishEdit acts once, results go back to the host as the
+// data file and 1028, built-in data references are resolved, and launchers hand back the right bytes.
+#include "dispatch/edit_session.h"
+
+#include <gtest/gtest.h>
+
+#include "dispatch/edit_types.h"
+#include "dispatch/editor_launchers.h"
+#include "platform/framework/services.h"
+
+namespace lumo {
+namespace {
+
+// A window that records the 1028 messages posted to it.
+class RecordingHost {
+ public:
+  RecordingHost() {
+    WNDCLASSW window_class{};
+    window_class.lpfnWndProc = Proc;
+    window_class.hInstance = GetModuleHandleW(nullptr);
+    window_class.lpszClassName = L"LumoSessionTestHost";
+    RegisterClassW(&window_class);
+    window_ = CreateWindowExW(0, window_class.lpszClassName, L"", 0, 0, 0, 10, 10, nullptr, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
+    done().clear();
+  }
+  ~RecordingHost() { DestroyWindow(window_); }
+  HWND window() const { return window_; }
+  static std::vector<WPARAM>& done() {
+    static std::vector<WPARAM> values;
+    return values;
+  }
+  void Pump() {
+    MSG message{};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+  }
+
+ private:
+  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == 1028) done().push_back(wParam);
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+  HWND window_ = nullptr;
+};
+
+class SessionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Session() = EditSession{};
+    EditInProgress() = false;
+    HostLink().host_window = host_.window();
+    HostLink().data_file = framework::NewTemporaryFileName("ses");
+    framework::WriteFileBytes(HostLink().data_file, std::vector<uint8_t>{7, 7});
+    previous_ = framework::SetMessageBoxAnswerer([this](const framework::MessageBoxRequest& request) {
+      boxes_.push_back(request.text);
+      return IDOK;
+    });
+  }
+  void TearDown() override {
+    framework::SetMessageBoxAnswerer(previous_);
+    framework::DeleteFileAt(HostLink().data_file);
+  }
+  void StartHostEdit() {
+    Session().active = true;
+    Session().host_flag = 1;
+    EditInProgress() = true;
+  }
+
+  RecordingHost host_;
+  framework::MessageBoxAnswerer previous_;
+  std::vector<std::string> boxes_;
+};
+
+TEST_F(SessionTest, ConfirmedEditWritesTheFileThenPostsOneAndASecondFinishDoesNothing) {
+  StartHostEdit();
+  const std::vector<uint8_t> result{1, 2, 3};
+  FinishEdit(1, result);
+  FinishEdit(0, std::vector<uint8_t>{9});
+  host_.Pump();
+  EXPECT_EQ(framework::ReadFileBytes(HostLink().data_file).value(), result);
+  EXPECT_EQ(RecordingHost::done(), (std::vector<WPARAM>{1}));
+  EXPECT_FALSE(Session().active);
+  EXPECT_EQ(Session().status, 1);
+  EXPECT_EQ(Session().result, result);
+}
+
+TEST_F(SessionTest, CancelledEditLeavesTheFileAndPostsZero) {
+  StartHostEdit();
+  FinishEdit(0, std::vector<uint8_t>{1});
+  host_.Pump();
+  EXPECT_EQ(framework::ReadFileBytes(HostLink().data_file).value(), (std::vector<uint8_t>{7, 7}));
+  EXPECT_EQ(RecordingHost::done(), (std::vector<WPARAM>{0}));
+}
+
+TEST_F(SessionTest, UnwritableDataFileEndsAsCancelledWithAMessage) {
+  StartHostEdit();
+  HostLink().data_file = "Z:\\no\\such\\folder\\data.bin";
+  FinishEdit(1, std::vector<uint8_t>{1, 2});
+  host_.Pump();
+  EXPECT_EQ(RecordingHost::done(), (std::vector<WPARAM>{0}));
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0], kDataFileNotWrittenText);
+}
+
+TEST_F(SessionTest, EndWithoutActiveEditIsIgnored) {
+  EndSessionWithBlock(1, nullptr, 0);
+  host_.Pump();
+  EXPECT_TRUE(RecordingHost::done().empty());
+}
+
+TEST(ResolveDataHandleTest, FourAndEightByteReferencesExceptTextAndIntegerArrays) {
+  SetEngineDataSource([](int32_t id) {
+    if (id == 1000) return std::vector<uint8_t>{0xAA, 0xBB, 0xCC, 0xDD, 0xEE};
+    return std::vector<uint8_t>{static_cast<uint8_t>(id), 0, 0, 0};
+  });
+  const std::vector<uint8_t> ref{0xE8, 0x03, 0, 0};
+  const std::vector<uint8_t> ref8{0xE8, 0x03, 0, 0, 5, 6, 7, 8};
+  const std::vector<uint8_t> unknown8{0x10, 0, 0, 0, 1, 1, 1, 1};
+  const std::vector<uint8_t> five{0xE8, 0x03, 0, 0, 0};
+  struct Case {
+    int32_t edit_type;
+    std::vector<uint8_t> input, expected;
+  };
+  const Case cases[] = {
+      {kEditTypeFont, ref, {0xAA, 0xBB, 0xCC, 0xDD, 0xEE}},
+      {kEditTypeSkin, ref8, {0xAA, 0xBB, 0xCC, 0xDD, 0xEE}},
+      {kEditTypeFont, unknown8, {0x10, 0, 0, 0}},
+      {kEditTypeText, ref, ref},
+      {kEditTypeInts, ref, ref},
+      {kEditTypeInts, ref8, ref8},
+      {kEditTypeFont, five, five},
+      {kEditTypeFont, {}, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ResolveDataHandle(c.edit_type, c.input), c.expected) << c.edit_type;
+  SetEngineDataSource(nullptr);
+  EXPECT_EQ(FetchBuiltInData(700), (std::vector<uint8_t>{0xBC, 0x02, 0, 0}));
+}
+
+TEST(LauncherTest, ModalEditorGivesItsResultOnlyWhenConfirmed) {
+  bool confirm = false;
+  RegisterEditorWindow(EditorKind::kFont, {.open = [&](EditorHandoff& handoff, HWND) {
+                                             EXPECT_FALSE(handoff.in_frame);
+                                             EXPECT_EQ(handoff.edit_type, 4);
+                                             handoff.bytes = {42};
+                                             handoff.confirmed = confirm;
+                                           }});
+  const std::vector<uint8_t> input{1, 2};
+  EXPECT_EQ(OpenFontEditor(input, false, 4, nullptr), input);
+  confirm = true;
+  EXPECT_EQ(OpenFontEditor(input, false, 4, nullptr), (std::vector<uint8_t>{42}));
+  RegisterEditorWindow(EditorKind::kFont, {});
+}
+
+TEST(LauncherTest, ItemDataIsUpgradedForTheWindowButCancelReturnsTheInput) {
+  SetLegacyUpgrader([](EditorBytes& bytes, int32_t) { bytes.push_back(0xFF); });
+  EditorBytes seen;
+  RegisterEditorWindow(EditorKind::kItemData, {.open = [&](EditorHandoff& handoff, HWND) { seen = handoff.bytes; },
+                                               .loaded = [] { return false; }});
+  const std::vector<uint8_t> input{1};
+  EXPECT_EQ(OpenItemDataEditor(input, false, 27, nullptr), input);
+  EXPECT_EQ(seen, (std::vector<uint8_t>{1, 0xFF}));
+  RegisterEditorWindow(EditorKind::kItemData, {});
+  SetLegacyUpgrader(nullptr);
+}
+
+TEST(LauncherTest, DataSelectorNeedsALoadedEditorWindow) {
+  EditorBytes result{5};
+  EXPECT_FALSE(OpenDataSelector(nullptr, 3, std::vector<uint8_t>{1}, &result));
+  EXPECT_EQ(result, (EditorBytes{5}));
+}
+
+TEST(LauncherTest, EditTypesMapToTheirEditors) {
+  EditorKind kind;
+  const std::pair<int32_t, EditorKind> known[] = {{1, EditorKind::kPicture}, {2, EditorKind::kText},
+                                                  {3, EditorKind::kSkin},    {4, EditorKind::kFont},
+                                                  {5, EditorKind::kItemData}, {12, EditorKind::kItemData},
+                                                  {27, EditorKind::kItemData}, {11, EditorKind::kWebContent},
+                                                  {13, EditorKind::kRichFormat}, {14, EditorKind::kRichFormat},
+                                                  {15, EditorKind::kAttribute}, {25, EditorKind::kLayout}};
+  for (const auto& [type, expected] : known) {
+    ASSERT_TRUE(EditorKindOf(type, &kind)) << type;
+    EXPECT_EQ(kind, expected) << type;
+  }
+  for (int32_t type : {0, -555555, -1, 28, 555555}) EXPECT_FALSE(EditorKindOf(type, &kind)) << type;
+}
+
+}  // namespace
+}  // namespace lumo

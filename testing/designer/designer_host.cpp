@@ -1,0 +1,207 @@
+#include "testing/designer/designer_host.h"
+
+#include "platform/framework/command_line.h"
+#include "platform/framework/services.h"
+#include "platform/framework/text_cp936.h"
+#include "platform/webview/node_test_hooks.h"
+
+namespace lumo::designer {
+namespace {
+
+constexpr wchar_t kHostClass[] = L"LumoDesignerStandIn";
+constexpr wchar_t kSurfaceClass[] = L"LumoDesignerSurface";
+constexpr wchar_t kReplyClass[] = L"LumoDesignerWebViewReply";
+
+void RegisterClasses() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  WNDCLASSW host{};
+  host.lpfnWndProc = DefWindowProcW;
+  host.hInstance = GetModuleHandleW(nullptr);
+  host.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  host.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+  host.lpszClassName = kSurfaceClass;
+  RegisterClassW(&host);
+  host.lpszClassName = kHostClass;
+  RegisterClassW(&host);
+}
+
+std::u16string Wide16(const std::string& text) {
+  std::wstring wide = framework::Cp936ToWide(text);
+  return std::u16string(wide.begin(), wide.end());
+}
+
+}  // namespace
+
+std::string ProgramFolder() {
+  wchar_t path[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, path, MAX_PATH);
+  std::wstring folder(path);
+  folder.resize(folder.find_last_of(L"\\/") + 1);
+  return framework::WideToCp936(folder);
+}
+
+DesignerHost::DesignerHost(int client_width, int client_height) {
+  RegisterClasses();
+  RECT rect{0, 0, client_width, client_height};
+  AdjustWindowRectEx(&rect, WS_OVERLAPPEDWINDOW, FALSE, 0);
+  window_ = CreateWindowExW(0, kHostClass, L"设计器", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 20, 20,
+                            rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr,
+                            GetModuleHandleW(nullptr), nullptr);
+  SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(HostProc));
+  ShowWindow(window_, SW_SHOW);
+  command_file_ = framework::NewTemporaryFileName("cmd");
+  data_file_ = framework::NewTemporaryFileName("dat");
+}
+
+DesignerHost::~DesignerHost() {
+  if (process_ && WaitForSingleObject(process_.get(), 0) != WAIT_OBJECT_0) {
+    TerminateProcess(process_.get(), 99);
+    WaitForSingleObject(process_.get(), 5000);
+  }
+  if (IsWindow(window_)) DestroyWindow(window_);
+  framework::DeleteFileAt(command_file_);
+  framework::DeleteFileAt(data_file_);
+}
+
+HWND DesignerHost::AddEmbeddingSurface() {
+  RECT client{};
+  GetClientRect(window_, &client);
+  surface_ = CreateWindowExW(0, kSurfaceClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, client.right,
+                             client.bottom, window_, nullptr, GetModuleHandleW(nullptr), nullptr);
+  SetPropW(surface_, L"LumoIde", reinterpret_cast<HANDLE>(1));
+  return surface_;
+}
+
+LRESULT CALLBACK DesignerHost::HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* host = reinterpret_cast<DesignerHost*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (host) {
+    if (message == 10243) {
+      host->link_window_ = reinterpret_cast<HWND>(wParam);
+      host->announced_pid_ = static_cast<DWORD>(lParam);
+      ++host->announcements_;
+      return host->announce_answer_;
+    }
+    if (message == 1028) {
+      host->edits_done_.push_back({wParam, lParam});
+      return 0;
+    }
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void DesignerHost::WriteCommand(const EditRequest& request) {
+  framework::WriteFileBytes(command_file_, PackEditRequest(request));
+}
+
+void DesignerHost::WriteData(const std::vector<uint8_t>& bytes) { framework::WriteFileBytes(data_file_, bytes); }
+
+std::vector<uint8_t> DesignerHost::ReadData() const {
+  return framework::ReadFileBytes(data_file_).value_or(std::vector<uint8_t>{});
+}
+
+bool DesignerHost::StartHostMode(const std::string& program) {
+  return StartProgram(program, {command_file_, data_file_,
+                                std::to_string(static_cast<long long>(reinterpret_cast<intptr_t>(window_))),
+                                "LumoDesigner"});
+}
+
+bool DesignerHost::StartProgram(const std::string& program, const std::vector<std::string>& arguments) {
+  std::vector<std::u16string> wide_arguments;
+  for (const auto& argument : arguments) wide_arguments.push_back(Wide16(argument));
+  const std::u16string line16 = framework::BuildCommandLine(Wide16(program), wide_arguments);
+  std::wstring line(line16.begin(), line16.end());
+  const std::wstring path = framework::Cp936ToWide(program);
+  SetEnvironmentVariableW(L"LUMO_TEST_AUTOMATION", L"1");
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION info{};
+  if (!CreateProcessW(path.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info)) {
+    return false;
+  }
+  CloseHandle(info.hThread);
+  process_.reset(info.hProcess);
+  process_id_ = info.dwProcessId;
+  return true;
+}
+
+std::optional<DWORD> DesignerHost::WaitForExit(DWORD timeout_ms) {
+  if (!process_) return std::nullopt;
+  if (!PumpUntil([&] { return WaitForSingleObject(process_.get(), 0) == WAIT_OBJECT_0; }, timeout_ms)) {
+    return std::nullopt;
+  }
+  DWORD code = 0;
+  GetExitCodeProcess(process_.get(), &code);
+  return code;
+}
+
+bool DesignerHost::PumpUntil(const std::function<bool()>& condition, DWORD timeout_ms) {
+  const ULONGLONG end = GetTickCount64() + timeout_ms;
+  while (true) {
+    MSG message{};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+    if (condition()) return true;
+    if (GetTickCount64() >= end) return false;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+  }
+}
+
+namespace {
+intptr_t g_reply_status = 0;
+std::wstring g_reply_text;
+bool g_replied = false;
+
+LRESULT CALLBACK ReplyProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COPYDATA) {
+    const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+    g_reply_status = static_cast<intptr_t>(data->dwData);
+    g_reply_text.assign(data->lpData ? static_cast<const wchar_t*>(data->lpData) : L"",
+                        data->lpData ? data->cbData / sizeof(wchar_t) : 0);
+    g_replied = true;
+    return TRUE;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+}  // namespace
+
+std::pair<intptr_t, std::wstring> WebViewRequest(DWORD process_id, ULONG_PTR command,
+                                                 const std::vector<std::wstring>& fields) {
+  using namespace webview_test;
+  static HWND reply = [] {
+    WNDCLASSW reply_class{};
+    reply_class.lpfnWndProc = ReplyProc;
+    reply_class.hInstance = GetModuleHandleW(nullptr);
+    reply_class.lpszClassName = kReplyClass;
+    RegisterClassW(&reply_class);
+    return CreateWindowExW(0, kReplyClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr),
+                           nullptr);
+  }();
+  const std::wstring title = std::wstring(kAutomationTitlePrefix) + std::to_wstring(process_id);
+  HWND target = nullptr;
+  DesignerHost::PumpUntil(
+      [&] { return (target = FindWindowExW(HWND_MESSAGE, nullptr, kAutomationClass, title.c_str())) != nullptr; },
+      10000);
+  if (!target) return {-100, L""};
+  std::wstring payload;
+  for (const auto& field : fields) {
+    payload += field;
+    payload += L'\0';
+  }
+  COPYDATASTRUCT data{};
+  data.dwData = command;
+  data.cbData = static_cast<DWORD>(payload.size() * sizeof(wchar_t));
+  data.lpData = payload.empty() ? nullptr : payload.data();
+  g_replied = false;
+  DWORD_PTR result = 0;
+  SendMessageTimeoutW(target, WM_COPYDATA, reinterpret_cast<WPARAM>(reply), reinterpret_cast<LPARAM>(&data),
+                      SMTO_NORMAL, 20000, &result);
+  if (!g_replied) return {-100, L""};
+  return {g_reply_status, g_reply_text};
+}
+
+}  // namespace lumo::designer
