@@ -6,7 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/tools/deps.sh"
 bash "$root/tools/build.sh" win64 >/dev/null
-exe="$root/build/win64/${LUMO_RUN_PROGRAM:-platform/framework/framework_demo.exe}"
+exe="$root/build/win64/${LUMO_RUN_PROGRAM:-engine/hosts/controls_demo.exe}"
 shot_dir="$root/build/screenshots"
 mkdir -p "$shot_dir"
 

@@ -1,7 +1,8 @@
 // Entry point of the engine module. Only what is safe under the loader lock happens here: the
-// module handle is recorded and the core's hook table filled. GDI+ starts on first use.
+// module handle is recorded and the core's and controls' hook tables filled. GDI+ starts on first use.
 #include <windows.h>
 
+#include "engine/module/controls/control_window.h"
 #include "engine/module/engine_shell.h"
 
 extern "C" const void* const lumo_engine_export_table[];
@@ -12,6 +13,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
       DisableThreadLibraryCalls(instance);
       lumo::engine::SetShellModule(instance);
       lumo::engine::InstallCoreHooks();
+      lumo::engine::InstallControlWindows();  // only sets the controls' platform hooks
       // Keeps every exported routine of the static libraries in the module.
       (void)*static_cast<const void* const volatile*>(lumo_engine_export_table);
       break;

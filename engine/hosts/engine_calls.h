@@ -1,0 +1,90 @@
+#pragma once
+// The binding's calls into the engine for the control hosts, in one place: a table of entries
+// that the binding layer will later fill from the engine module it loads. Until then the table
+// holds the engine's exports linked in statically.
+#include <array>
+#include <cstdint>
+
+#include "engine/module/controls/controls_exports.h"
+
+namespace lumo::hosts {
+
+// Lists of N zero int32 arguments.
+#define LUMO_ZEROS_1 0
+#define LUMO_ZEROS_2 LUMO_ZEROS_1, 0
+#define LUMO_ZEROS_3 LUMO_ZEROS_2, 0
+#define LUMO_ZEROS_4 LUMO_ZEROS_3, 0
+#define LUMO_ZEROS_5 LUMO_ZEROS_4, 0
+#define LUMO_ZEROS_6 LUMO_ZEROS_5, 0
+#define LUMO_ZEROS_7 LUMO_ZEROS_6, 0
+#define LUMO_ZEROS_8 LUMO_ZEROS_7, 0
+#define LUMO_ZEROS_9 LUMO_ZEROS_8, 0
+#define LUMO_ZEROS_10 LUMO_ZEROS_9, 0
+#define LUMO_ZEROS_11 LUMO_ZEROS_10, 0
+#define LUMO_ZEROS_12 LUMO_ZEROS_11, 0
+#define LUMO_ZEROS_13 LUMO_ZEROS_12, 0
+#define LUMO_ZEROS_14 LUMO_ZEROS_13, 0
+#define LUMO_ZEROS_15 LUMO_ZEROS_14, 0
+#define LUMO_ZEROS_16 LUMO_ZEROS_15, 0
+#define LUMO_ZEROS_17 LUMO_ZEROS_16, 0
+#define LUMO_ZEROS_18 LUMO_ZEROS_17, 0
+#define LUMO_ZEROS_19 LUMO_ZEROS_18, 0
+#define LUMO_ZEROS_20 LUMO_ZEROS_19, 0
+#define LUMO_ZEROS_21 LUMO_ZEROS_20, 0
+#define LUMO_ZEROS_22 LUMO_ZEROS_21, 0
+#define LUMO_ZEROS_23 LUMO_ZEROS_22, 0
+#define LUMO_ZEROS_24 LUMO_ZEROS_23, 0
+#define LUMO_ZEROS_25 LUMO_ZEROS_24, 0
+#define LUMO_ZEROS_26 LUMO_ZEROS_25, 0
+#define LUMO_ZEROS_27 LUMO_ZEROS_26, 0
+#define LUMO_ZEROS_28 LUMO_ZEROS_27, 0
+#define LUMO_ZEROS_29 LUMO_ZEROS_28, 0
+#define LUMO_ZEROS_30 LUMO_ZEROS_29, 0
+#define LUMO_ZEROS_31 LUMO_ZEROS_30, 0
+#define LUMO_ZEROS_32 LUMO_ZEROS_31, 0
+#define LUMO_ZEROS_33 LUMO_ZEROS_32, 0
+#define LUMO_ZEROS_34 LUMO_ZEROS_33, 0
+#define LUMO_ZEROS_35 LUMO_ZEROS_34, 0
+#define LUMO_ZEROS_36 LUMO_ZEROS_35, 0
+#define LUMO_ZEROS_37 LUMO_ZEROS_36, 0
+#define LUMO_ZEROS_38 LUMO_ZEROS_37, 0
+#define LUMO_ZEROS_39 LUMO_ZEROS_38, 0
+
+using GenericEntry = void (*)();
+
+struct HostEngineEntries {
+  // CreateControl_<kind> by kind, in the order of LUMO_CONTROL_KINDS; null when not bound.
+#define LUMO_CREATE_ENTRY_TYPE(name, extra)                                                              \
+  using Create##name = int32_t(LUMO_ENGINE_CALL*)(int32_t, EngineAddress, int32_t, int32_t, int32_t, int32_t, \
+                                                  lumo::engine::EngineEventCallback,                       \
+                                                  const lumo::engine::HostRecord*, LUMO_I32_##extra);      \
+  Create##name create_##name = nullptr;
+  LUMO_CONTROL_KINDS(LUMO_CREATE_ENTRY_TYPE)
+#undef LUMO_CREATE_ENTRY_TYPE
+  void(LUMO_ENGINE_CALL* destroy)(int32_t) = nullptr;
+  int32_t(LUMO_ENGINE_CALL* get_left)(int32_t) = nullptr;
+  int32_t(LUMO_ENGINE_CALL* get_top)(int32_t) = nullptr;
+  int32_t(LUMO_ENGINE_CALL* get_width)(int32_t) = nullptr;
+  int32_t(LUMO_ENGINE_CALL* get_height)(int32_t) = nullptr;
+  void(LUMO_ENGINE_CALL* set_rect)(int32_t, int32_t, int32_t, int32_t, int32_t) = nullptr;
+  int32_t(LUMO_ENGINE_CALL* nesting_level)(int32_t) = nullptr;
+  int32_t(LUMO_ENGINE_CALL* parent)(int32_t) = nullptr;
+  EngineAddress(LUMO_ENGINE_CALL* send_message)(int32_t, int32_t, EngineAddress, EngineAddress, EngineAddress,
+                                                EngineAddress) = nullptr;
+};
+
+// The entries in use; filled with the linked exports at first use.
+HostEngineEntries& EngineEntries();
+
+// Fields of a live engine control that the hosts read (the binding reads them from the engine's
+// control object); false for a dead or unknown handle.
+struct EngineControlFields {
+  int32_t window_id = 0;
+  int32_t control_id = 0;
+  int32_t event_offset = 0;
+  int32_t kind_code = 0;
+  int32_t index_in_parent = -1;
+};
+bool ReadEngineControl(int32_t control, EngineControlFields* fields);
+
+}  // namespace lumo::hosts
