@@ -44,7 +44,8 @@ int main() {
   if (!argv || argc < 4) return 2;
   std::wstring title = std::wstring(kAutomationTitlePrefix) + argv[1];
   HWND target = nullptr;
-  for (int i = 0; i < 100 && !target; ++i) {
+  // Up to 30 s: a loaded machine running many Wine processes can be slow to show the window.
+  for (int i = 0; i < 600 && !target; ++i) {
     target = FindWindowExW(HWND_MESSAGE, nullptr, kAutomationClass, title.c_str());
     if (!target) Sleep(50);
   }
