@@ -5,10 +5,11 @@
 #   lumo_test(name [PORTABLE] SOURCES ... [DEPS ...])
 #       a GoogleTest program registered with CTest (run natively, or under wine64 for win64;
 #       compiled but not registered for win32).
-#   lumo_fuzz(name SOURCES ... [DEPS ...])
+#   lumo_fuzz(name [KEEPS_MEMORY] SOURCES ... [DEPS ...])
 #       a libFuzzer target (LLVMFuzzerTestOneInput). In the fuzz build it links libFuzzer; in the
 #       native build it is linked with a small driver and run by CTest over its seed folder
-#       <folder>/corpus/<name>/ when that exists.
+#       <folder>/corpus/<name>/ when that exists. KEEPS_MEMORY: the code under test keeps blocks on
+#       purpose between inputs (the engine's rings), so the fuzz run does not check for leaks.
 #   lumo_benchmark(name SOURCES ... [DEPS ...])
 #       a Google Benchmark program, built only in the bench build (native g++ -O2, no sanitizers).
 
@@ -104,13 +105,17 @@ function(lumo_test name)
 endfunction()
 
 function(lumo_fuzz name)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;DEPS")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "KEEPS_MEMORY" "" "SOURCES;DEPS")
   if(LUMO_TARGET STREQUAL "fuzz")
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS})
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     set(corpus ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name})
-    file(APPEND ${CMAKE_BINARY_DIR}/fuzz-targets.txt "${name} ${CMAKE_CURRENT_BINARY_DIR}/${name} ${corpus}\n")
+    set(leaks 1)
+    if(ARG_KEEPS_MEMORY)
+      set(leaks 0)
+    endif()
+    file(APPEND ${CMAKE_BINARY_DIR}/fuzz-targets.txt "${name} ${CMAKE_CURRENT_BINARY_DIR}/${name} ${corpus} ${leaks}\n")
   elseif(LUMO_TARGET STREQUAL "native")
     add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/testing/fuzz_driver.cpp)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS})

@@ -11,11 +11,11 @@ list="$root/build/fuzz/fuzz-targets.txt"
 jobs=$(nproc)
 passed=0 failed=0
 run_one() {
-  local name=$1 exe=$2 corpus=$3 seconds=$4 out=$5
+  local name=$1 exe=$2 corpus=$3 leaks=$4 seconds=$5 out=$6
   local work="$out/$name" seeds=()
   mkdir -p "$work/corpus" "$work/findings"
   [ -d "$corpus" ] && seeds+=("$corpus")
-  if "$exe" -max_total_time="$seconds" -rss_limit_mb=4096 -timeout=20 \
+  if "$exe" -max_total_time="$seconds" -rss_limit_mb=4096 -timeout=20 -detect_leaks="$leaks" \
        -artifact_prefix="$work/findings/" "$work/corpus" "${seeds[@]}" >"$work/log.txt" 2>&1; then
     echo "fuzz $name: ok ($(grep -o 'Done [0-9]* runs' "$work/log.txt" | tail -1))"
   else
@@ -26,11 +26,11 @@ export -f run_one
 out="$root/build/fuzz/runs"
 mkdir -p "$out"
 pids=() names=()
-while read -r name exe corpus; do
+while read -r name exe corpus leaks; do
   [ -n "$name" ] || continue
   if [ $# -gt 0 ] && [[ ! " $* " == *" $name "* ]]; then continue; fi
   while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do sleep 1; done
-  run_one "$name" "$exe" "$corpus" "$seconds" "$out" &
+  run_one "$name" "$exe" "$corpus" "${leaks:-1}" "$seconds" "$out" &
   pids+=($!) names+=("$name")
 done < "$list"
 for i in "${!pids[@]}"; do
