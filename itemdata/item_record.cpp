@@ -105,9 +105,13 @@ bool LoadEntry(ByteReader& in, ItemRecord& node, int depth) {
   return in.ok();
 }
 
-size_t PackedSize(const ItemRecord& record);
+// Packing measures every record body once, in the order the writer visits them (a body before
+// its nested bodies), so a deep value is not walked again for each level's length field.
+using BodySizes = std::vector<size_t>;
 
-size_t EntrySize(const ItemRecord& node) {
+size_t MeasureBody(const ItemRecord& record, BodySizes& sizes);
+
+size_t EntrySize(const ItemRecord& node, BodySizes& sizes) {
   size_t size = 16 + node.name.size();
   switch (node.kind) {
     case kKindBool: return size + 1;
@@ -115,21 +119,25 @@ size_t EntrySize(const ItemRecord& node) {
     case kKindDouble: return size + 8;
     case kKindText:
     case kKindBin: return size + 4 + node.block.size();
-    case kKindRecord: return size + 4 + PackedSize(node);
+    case kKindRecord: return size + 4 + MeasureBody(node, sizes);
     default: return size + 4;
   }
 }
 
-size_t PackedSize(const ItemRecord& record) {
+size_t MeasureBody(const ItemRecord& record, BodySizes& sizes) {
+  size_t slot = sizes.size();
+  sizes.push_back(0);
   size_t size = 16;
-  for (const auto& a : record.attributes) size += EntrySize(a);
-  for (const auto& m : record.members) size += EntrySize(m);
+  for (const auto& a : record.attributes) size += EntrySize(a, sizes);
+  for (const auto& m : record.members) size += EntrySize(m, sizes);
+  sizes[slot] = size;
   return size;
 }
 
-void WriteBody(ByteWriter& out, const ItemRecord& record);
+// `next` is the index in `sizes` of the next body to be written.
+void WriteBody(ByteWriter& out, const ItemRecord& record, const BodySizes& sizes, size_t& next);
 
-void WriteEntry(ByteWriter& out, const ItemRecord& node) {
+void WriteEntry(ByteWriter& out, const ItemRecord& node, const BodySizes& sizes, size_t& next) {
   out.WriteInt32(node.kind);
   out.WriteInt32(node.kind == kKindRecord ? static_cast<int32_t>(node.attributes.size()) : 0);
   out.WriteInt32(node.kind == kKindRecord ? static_cast<int32_t>(node.members.size()) : 0);
@@ -145,20 +153,21 @@ void WriteEntry(ByteWriter& out, const ItemRecord& node) {
       out.WriteBytes(node.block);
       break;
     case kKindRecord:
-      out.WriteInt32(static_cast<int32_t>(PackedSize(node)));
-      WriteBody(out, node);
+      out.WriteInt32(static_cast<int32_t>(sizes[next]));
+      WriteBody(out, node, sizes, next);
       break;
     default: out.WriteInt32(static_cast<int32_t>(node.number)); break;
   }
 }
 
-void WriteBody(ByteWriter& out, const ItemRecord& record) {
+void WriteBody(ByteWriter& out, const ItemRecord& record, const BodySizes& sizes, size_t& next) {
+  ++next;
   out.WriteInt32(kPackedMark);
   out.WriteInt32(kKindRecord);
   out.WriteInt32(static_cast<int32_t>(record.attributes.size()));
   out.WriteInt32(static_cast<int32_t>(record.members.size()));
-  for (const auto& a : record.attributes) WriteEntry(out, a);
-  for (const auto& m : record.members) WriteEntry(out, m);
+  for (const auto& a : record.attributes) WriteEntry(out, a, sizes, next);
+  for (const auto& m : record.members) WriteEntry(out, m, sizes, next);
 }
 
 }  // namespace
@@ -310,8 +319,10 @@ ItemRecord RecordFromBytes(std::span<const uint8_t> bytes) {
 }
 
 Bytes PackRecord(const ItemRecord& record) {
-  ByteWriter out(PackedSize(record));
-  WriteBody(out, record);
+  BodySizes sizes;
+  ByteWriter out(MeasureBody(record, sizes));
+  size_t next = 0;
+  WriteBody(out, record, sizes, next);
   return out.Take();
 }
 

@@ -1,41 +1,104 @@
-// Packing and loading a list of a thousand items, the size of a large list value.
+// Packing and loading a list value (edit type 9) through the item editor's conversions, at 10,000
+// and 100,000 items. After the runs it prints how the time grows with 10x the items; packing and
+// loading should stay near linear (at most 12x).
 #include <benchmark/benchmark.h>
 
-#include "itemdata/item_record.h"
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "itemdata/item_data_editor.h"
 
 namespace {
 using namespace lumo::itemdata;
 
-ItemRecord ThousandItems() {
+constexpr int32_t kListEditType = 9;
+
+ItemDataEditor ListEditor() {
+  ItemDataEditor e;
+  e.EditType = kListEditType;
+  e.SetupDataKind();
+  return e;
+}
+
+// The packed list value with `count` items, in the form the editor writes it back.
+Bytes ListValue(int32_t count) {
+  ItemDataEditor e = ListEditor();
   ItemRecord root;
   root.Append(10);
-  root.SetInt(0, 2800);
-  ItemRecord list;
-  for (int i = 0; i < 1000; ++i) {
-    ItemRecord& item = list.Append();
+  root.SetInt(0, e.DataKindCode);
+  ItemRecord& items = root.members[1];
+  items = ItemRecord{};
+  for (int32_t i = 0; i < count; ++i) {
+    ItemRecord& item = items.Append();
     item.Append(5);
     item.SetInt(0, i);
-    item.SetBin(1, std::vector<uint8_t>(256, 7));
-    item.SetText(2, EngineText(u"标题标题"));
+    item.SetBin(1, Bytes(16, 7));
+    item.SetText(2, EngineText(u"标题标题" + std::u16string(1, static_cast<char16_t>(u'0' + i % 10))));
     item.SetInt(3, -16777216);
     item.SetInt(4, 35);
   }
-  root.SetRecord(1, list);
-  return root;
+  root.members[9] = ItemRecord{};
+  root.members[9].Append(2);
+  e.LoadGenericItemData(PackRecord(root));
+  return e.PackGenericItemData();
 }
 
-void BM_PackItemData(benchmark::State& state) {
-  ItemRecord root = ThousandItems();
-  for (auto _ : state) benchmark::DoNotOptimize(PackRecord(root));
+void BM_LoadListValue(benchmark::State& state) {
+  Bytes bytes = ListValue(static_cast<int32_t>(state.range(0)));
+  for (auto _ : state) {
+    ItemDataEditor e = ListEditor();
+    e.LoadGenericItemData(bytes);
+    benchmark::DoNotOptimize(e.Tree.GetItemCount());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_PackItemData);
+BENCHMARK(BM_LoadListValue)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-void BM_LoadItemData(benchmark::State& state) {
-  auto bytes = PackRecord(ThousandItems());
-  for (auto _ : state) benchmark::DoNotOptimize(RecordFromBytes(bytes));
+void BM_PackListValue(benchmark::State& state) {
+  Bytes bytes = ListValue(static_cast<int32_t>(state.range(0)));
+  ItemDataEditor e = ListEditor();
+  e.LoadGenericItemData(bytes);
+  for (auto _ : state) {
+    Bytes packed = e.PackGenericItemData();
+    if (packed != bytes) state.SkipWithError("the list value does not pack back to its bytes");
+    benchmark::DoNotOptimize(packed.data());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_LoadItemData);
+BENCHMARK(BM_PackListValue)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Shows the usual console output and keeps each run's time per iteration by name.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs)
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+  void PrintRatios() const {
+    for (const char* name : {"BM_LoadListValue", "BM_PackListValue"}) {
+      auto small = times_.find(std::string(name) + "/10000");
+      auto large = times_.find(std::string(name) + "/100000");
+      if (small == times_.end() || large == times_.end() || small->second <= 0) continue;
+      double ratio = large->second / small->second;
+      std::printf("%s: 10x the items costs %.2fx the time (limit 12x)%s\n", name, ratio,
+                  ratio <= 12.0 ? "" : "  OVER");
+    }
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatios();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -38,6 +38,19 @@ std::vector<Node> Shape(const ItemDataEditor& e) {
   return nodes;
 }
 
+// Every item's father is the nearest item before it one level up (items are inserted mid-tree, so
+// the fathers of the items after them must move along).
+void ExpectFathersFollowLevels(const ItemDataEditor& e) {
+  std::vector<int32_t> last_at_level;
+  for (int32_t i = 0; i < e.Tree.GetItemCount(); ++i) {
+    size_t level = static_cast<size_t>(e.Tree.GetLevel(i));
+    ASSERT_LE(level, last_at_level.size()) << i;
+    EXPECT_EQ(e.Tree.GetFatherItem(i), level == 0 ? -1 : last_at_level[level - 1]) << i;
+    last_at_level.resize(level);
+    last_at_level.push_back(i);
+  }
+}
+
 TEST(GenericItemData, EmptyTreePacksToTheGoldenRoot) {
   ItemDataEditor e = EditorFor(9);
   e.LoadGenericItemData({});
@@ -96,6 +109,7 @@ TEST(GenericItemData, LoadThenPackGivesBackTheSameBytesAndTree) {
   ItemDataEditor loaded = EditorFor(20);
   loaded.LoadGenericItemData(value);
   EXPECT_EQ(loaded.PackGenericItemData(), value);
+  ExpectFathersFollowLevels(loaded);
   ItemDataEditor again = EditorFor(20);
   again.LoadGenericItemData(loaded.PackGenericItemData());
   EXPECT_EQ(Shape(again), Shape(loaded));

@@ -8,8 +8,10 @@ constexpr int32_t kTextField = 4;
 }  // namespace
 
 void TreeListItems::InsertAt(size_t position, int32_t parent, int32_t count, intptr_t data, int32_t height) {
-  for (auto& it : items_)
-    if (it.parent >= static_cast<int32_t>(position)) it.parent += count;
+  // A parent always comes before its children, so only items from `position` on can name a
+  // parent that moves; appending near the end then stays cheap.
+  for (size_t i = position; i < items_.size(); ++i)
+    if (items_[i].parent >= static_cast<int32_t>(position)) items_[i].parent += count;
   TreeListItem fresh;
   fresh.parent = parent;
   fresh.level = parent >= 0 ? items_[static_cast<size_t>(parent)].level + 1 : 0;
