@@ -370,25 +370,26 @@ JsonValue JsonValue::LocateW(std::u16string_view path) {
 bool JsonValue::SetObject(std::string_view path, int32_t bucketCount) {
   return SetObjectW(W(path), bucketCount);
 }
-bool JsonValue::SetObjectW(std::u16string_view path, int32_t bucketCount) {
+
+template <typename Set>
+bool JsonValue::MakeAndSet(std::u16string_view path, Set&& set) {
   return Guarded(false, [&] {
     JsonNode* node = Make(path);
     if (node == nullptr) return false;
-    MakeJsonObject(node, bucketCount);
+    set(node);
     return true;
   });
+}
+
+bool JsonValue::SetObjectW(std::u16string_view path, int32_t bucketCount) {
+  return MakeAndSet(path, [&](JsonNode* node) { MakeJsonObject(node, bucketCount); });
 }
 
 bool JsonValue::SetArray(std::string_view path, int32_t capacity) {
   return SetArrayW(W(path), capacity);
 }
 bool JsonValue::SetArrayW(std::u16string_view path, int32_t capacity) {
-  return Guarded(false, [&] {
-    JsonNode* node = Make(path);
-    if (node == nullptr) return false;
-    MakeJsonArray(node, capacity);
-    return true;
-  });
+  return MakeAndSet(path, [&](JsonNode* node) { MakeJsonArray(node, capacity); });
 }
 
 bool JsonValue::SetText(std::string_view path, std::string_view text) {
@@ -405,42 +406,22 @@ bool JsonValue::SetTextW(std::u16string_view path, std::u16string_view text) {
 }
 
 bool JsonValue::SetNullW(std::u16string_view path) {
-  return Guarded(false, [&] {
-    JsonNode* node = Make(path);
-    if (node == nullptr) return false;
-    SetJsonNull(node);
-    return true;
-  });
+  return MakeAndSet(path, [&](JsonNode* node) { SetJsonNull(node); });
 }
 bool JsonValue::SetNull(std::string_view path) { return SetNullW(W(path)); }
 
 bool JsonValue::SetBoolW(std::u16string_view path, bool value) {
-  return Guarded(false, [&] {
-    JsonNode* node = Make(path);
-    if (node == nullptr) return false;
-    SetJsonBool(node, value);
-    return true;
-  });
+  return MakeAndSet(path, [&](JsonNode* node) { SetJsonBool(node, value); });
 }
 bool JsonValue::SetBool(std::string_view path, bool value) { return SetBoolW(W(path), value); }
 
 bool JsonValue::SetRealW(std::u16string_view path, double value) {
-  return Guarded(false, [&] {
-    JsonNode* node = Make(path);
-    if (node == nullptr) return false;
-    SetJsonReal(node, value);
-    return true;
-  });
+  return MakeAndSet(path, [&](JsonNode* node) { SetJsonReal(node, value); });
 }
 bool JsonValue::SetReal(std::string_view path, double value) { return SetRealW(W(path), value); }
 
 bool JsonValue::SetInt64W(std::u16string_view path, int64_t value) {
-  return Guarded(false, [&] {
-    JsonNode* node = Make(path);
-    if (node == nullptr) return false;
-    SetJsonInteger(node, value);
-    return true;
-  });
+  return MakeAndSet(path, [&](JsonNode* node) { SetJsonInteger(node, value); });
 }
 bool JsonValue::SetInt64(std::string_view path, int64_t value) { return SetInt64W(W(path), value); }
 bool JsonValue::SetIntW(std::u16string_view path, int32_t value) { return SetInt64W(path, value); }

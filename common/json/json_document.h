@@ -125,6 +125,9 @@ class JsonValue {
  protected:
   JsonNode* Find(std::u16string_view path) const;
   JsonNode* Make(std::u16string_view path);
+  // Finds or creates the node at path and gives it a new value with `set`.
+  template <typename Set>
+  bool MakeAndSet(std::u16string_view path, Set&& set);
 
   JsonNode* node_ = nullptr;
 };
