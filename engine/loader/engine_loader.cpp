@@ -6,6 +6,8 @@
 #include <cstring>
 #include <memory>
 
+#include "common/text/wide_text.h"
+
 namespace lumo::loader {
 namespace {
 
@@ -31,15 +33,6 @@ struct ViewUnmapper {
 using View = std::unique_ptr<void, ViewUnmapper>;
 
 // ---- texts: paths cross as code page 936 bytes, Windows takes UTF-16 ----
-std::wstring Widen(const std::string& text) {
-  if (text.empty()) return {};
-  int length = MultiByteToWideChar(kCodePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  if (length <= 0) return {};
-  std::wstring out(static_cast<size_t>(length), L'\0');
-  MultiByteToWideChar(kCodePage, 0, text.data(), static_cast<int>(text.size()), out.data(), length);
-  return out;
-}
-
 std::string Narrow(const std::wstring& text) {
   if (text.empty()) return {};
   BOOL lossy = FALSE;
@@ -90,7 +83,7 @@ bool IsAbsolute(const std::wstring& path) {
 // Loads a module file. Bare names are searched only in the program's folder and the system
 // folders, relative paths are taken below the program's folder: never the current folder.
 HMODULE LoadModuleFile(const std::string& path) {
-  std::wstring wide = Widen(path);
+  std::wstring wide = TextToWide(path);
   if (wide.empty()) return nullptr;
   if (IsAbsolute(wide)) return LoadLibraryExW(wide.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
   if (wide.find_first_of(L"\\/") == std::wstring::npos) return LoadLibraryExW(wide.c_str(), nullptr, kSafeSearch);
@@ -288,7 +281,7 @@ intptr_t SearchForBindingLayer() {
   const std::string first = UpToZero(buffer, kPathBufferSize);
   if (!first.empty()) {
     if (first == temp_path)
-      module = LoadCheckedModuleFile(Widen(first), CarriedImage());
+      module = LoadCheckedModuleFile(TextToWide(first), CarriedImage());
     else
       module = LoadModuleFile(first);
   }
@@ -329,7 +322,7 @@ intptr_t SearchForProgramSide(const std::string& path, std::span<const uint8_t> 
   if (candidate.empty()) {
     if (!image.empty()) {
       std::string name = version.empty() ? Narrow(SharedPathMappingName()) : "LumoCore_Win32_" + version + ".lib";
-      std::wstring file = TempFolder() + Widen(name);
+      std::wstring file = TempFolder() + TextToWide(name);
       module = LoadCheckedModuleFile(file, image);
       if (module) candidate = Narrow(file);
     } else {

@@ -12,9 +12,9 @@
 
 #include <gdiplus.h>
 
+#include "common/text/wide_text.h"
 #include "engine/module/controls/control_window.h"
 #include "engine/module/controls/controls_exports.h"
-#include "engine/module/core/cp936.h"
 
 using namespace Gdiplus;
 using namespace Gdiplus::DllExports;
@@ -65,19 +65,6 @@ HWND WindowOf(const EngineControl& control) { return reinterpret_cast<HWND>(cont
 
 bool IsEditKind(const EngineKind& kind) {
   return kind.code == kKindEditBox || kind.code == kKindComboBox || kind.code == 3500;
-}
-
-std::wstring Wide(std::string_view text) {
-  const std::u16string wide = DecodeCp936(text);
-  return std::wstring(wide.begin(), wide.end());
-}
-
-std::string Narrow(const std::wstring& text) {
-  if (text.empty()) return {};
-  const int size = WideCharToMultiByte(936, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<size_t>(std::max(size, 0)), '\0');
-  WideCharToMultiByte(936, 0, text.data(), static_cast<int>(text.size()), out.data(), size, nullptr, nullptr);
-  return out;
 }
 
 HFONT UiFont() {
@@ -134,7 +121,7 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 void DrawControl(const EngineControl& control, const ControlWindow& state, HDC dc, int width, int height) {
   const RECT all{0, 0, width, height};
-  const std::wstring title = Wide(ControlTitle(control.handle));
+  const std::wstring title = TextToWide(ControlTitle(control.handle));
   const bool disabled = control.properties[kPropIndexDisabled].number != 0;
   const COLORREF ink = disabled ? RGB(150, 150, 150) : kInk;
   const int32_t checked_index = CheckedPropertyIndex(*control.kind);
@@ -312,7 +299,7 @@ void EditChanged(ControlWindow& state) {
   std::wstring text(static_cast<size_t>(length) + 1, L'\0');
   GetWindowTextW(state.edit, text.data(), length + 1);
   text.resize(static_cast<size_t>(length));
-  control->properties[static_cast<size_t>(index)].text = Narrow(text);
+  control->properties[static_cast<size_t>(index)].text = WideToText(text);
   // The edit box's own event 0: its content changed.
   if (control->kind->code == kKindEditBox) SendControlMessage(state.handle, kEventFirstOwn, 0, 0, 0, 0);
 }
@@ -457,7 +444,7 @@ void Attach(EngineControl& control) {
       SendMessageW(raw->edit, WM_SETFONT, reinterpret_cast<WPARAM>(UiFont()), FALSE);
       raw->updating_edit = true;
       const int32_t index = TitlePropertyIndex(*control.kind);
-      SetWindowTextW(raw->edit, Wide(control.properties[static_cast<size_t>(index)].text).c_str());
+      SetWindowTextW(raw->edit, TextToWide(control.properties[static_cast<size_t>(index)].text).c_str());
       raw->updating_edit = false;
       PlaceEdit(*raw);
     }
@@ -519,7 +506,7 @@ void PropertySet(EngineControl& control, int32_t index) {
   if (!state || !state->edit) return;
   if (index == TitlePropertyIndex(*control.kind)) {
     state->updating_edit = true;
-    SetWindowTextW(state->edit, Wide(control.properties[static_cast<size_t>(index)].text).c_str());
+    SetWindowTextW(state->edit, TextToWide(control.properties[static_cast<size_t>(index)].text).c_str());
     state->updating_edit = false;
   } else if (index == kPropIndexDisabled) {
     EnableWindow(state->edit, control.properties[static_cast<size_t>(index)].number == 0);
