@@ -23,6 +23,7 @@
 // - ControlSetParentControl moves the control's own window into the new parent's window; the
 //   host keeps "Tab_Control", since the binding's commands find the control through it.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -115,7 +116,15 @@ struct EngineControl {
   bool redraw_marked = false;
   std::vector<ControlProperty> properties;  // one per own property index
   void* platform = nullptr;                 // the Windows side's state of the control
+  // The kind's own state (item store, chart series, drawing board ...), owned by the control and
+  // freed with it. Each kind keeps one type here; KindState<T>() reads it back.
+  std::shared_ptr<void> kind_state;
 };
+
+// The kind state of a live control as T, made on first use; null for a dead handle. Callers check
+// the control's kind before asking, so one kind always names one type.
+template <class T>
+T* KindState(int32_t handle);
 
 // The Windows side's part, each hook optional.
 struct ControlPlatformHooks {
@@ -195,6 +204,14 @@ EngineAddress SendControlMessage(int32_t handle, int32_t code, EngineAddress a1,
 // Raises an event to the control's callback only (no kind routine); 0 for a dead control.
 int32_t RaiseControlEvent(int32_t handle, int32_t code, int32_t a1 = 0, int32_t a2 = 0, int32_t a3 = 0,
                           int32_t a4 = 0);
+
+template <class T>
+T* KindState(int32_t handle) {
+  EngineControl* control = FindControl(handle);
+  if (!control) return nullptr;
+  if (!control->kind_state) control->kind_state = std::make_shared<T>();
+  return static_cast<T*>(control->kind_state.get());
+}
 
 // Forgets every control (tests).
 void ResetControlsForTesting();

@@ -15,6 +15,7 @@
 #include "common/text/wide_text.h"
 #include "engine/module/controls/control_window.h"
 #include "engine/module/controls/controls_exports.h"
+#include "engine/module/controls/kind_view.h"
 
 using namespace Gdiplus;
 using namespace Gdiplus::DllExports;
@@ -85,6 +86,11 @@ bool EnsureGdiplus() {
   return started;
 }
 
+std::map<int32_t, KindView>& KindViews() {
+  static std::map<int32_t, KindView> views;
+  return views;
+}
+
 // ---- drawing ----------------------------------------------------------------------------
 
 void Fill(HDC dc, const RECT& rect, COLORREF colour) {
@@ -120,6 +126,10 @@ constexpr COLORREF kInk = RGB(30, 30, 30);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 void DrawControl(const EngineControl& control, const ControlWindow& state, HDC dc, int width, int height) {
+  if (const KindView* view = FindKindView(control.kind->code); view && view->paint) {
+    view->paint(control, dc, width, height);
+    return;
+  }
   const RECT all{0, 0, width, height};
   const std::wstring title = TextToWide(ControlTitle(control.handle));
   const bool disabled = control.properties[kPropIndexDisabled].number != 0;
@@ -214,15 +224,9 @@ void DrawControl(const EngineControl& control, const ControlWindow& state, HDC d
       Frame(dc, all, kBorder);
       Text(dc, title, {6, 0, width, height}, DT_LEFT | DT_VCENTER | DT_SINGLELINE, ink);
       break;
-    default: {  // containers, lists, tables, charts, pickers, browser: a framed panel with its title
-      const bool panel = control.kind->holds_controls;
-      Fill(dc, all, panel ? kFace : kWhite);
-      RECT header{0, 0, width, std::min(height, 18)};
-      Fill(dc, header, RGB(222, 231, 244));
-      Frame(dc, all, kBorder);
-      Text(dc, title, {4, 0, width, header.bottom}, DT_LEFT | DT_VCENTER | DT_SINGLELINE, ink);
+    default:  // containers, lists, tables, charts, pickers, browser: a framed panel with its title
+      PaintCommonLook(control, dc, width, height);
       break;
-    }
   }
 }
 
@@ -248,7 +252,7 @@ void Render(ControlWindow& state) {
     state.picture_height = height;
   }
   HDC dc = state.dc.get();
-  HGDIOBJ font = SelectObject(dc, UiFont());
+  HGDIOBJ font = SelectObject(dc, ControlFont());
   DrawControl(*control, state, dc, width, height);
   SelectObject(dc, font);
   GdiFlush();
@@ -311,6 +315,11 @@ LRESULT CALLBACK ControlWindowProc(HWND window, UINT message, WPARAM wparam, LPA
   const int32_t handle = state->handle;
   EngineControl* control = FindControl(handle);
   const bool enabled = control && control->properties[kPropIndexDisabled].number == 0;
+  if (const KindView* view = control ? FindKindView(control->kind->code) : nullptr; view && view->message) {
+    LRESULT result = 0;
+    if (view->message(handle, window, message, wparam, lparam, &result)) return result;
+    if (!(state = StateOf(window)) || !FindControl(handle)) return CallWindowProcW(former, window, message, wparam, lparam);
+  }
   switch (message) {
     case WM_PAINT: {
       PAINTSTRUCT paint;
@@ -521,6 +530,27 @@ ControlWindow* RenderedStateOf(int32_t handle) {
 }
 
 }  // namespace
+
+void RegisterKindView(int32_t kind_code, const KindView& view) { KindViews()[kind_code] = view; }
+
+const KindView* FindKindView(int32_t kind_code) {
+  auto it = KindViews().find(kind_code);
+  return it == KindViews().end() ? nullptr : &it->second;
+}
+
+void PaintCommonLook(const EngineControl& control, HDC dc, int width, int height) {
+  const RECT all{0, 0, width, height};
+  const std::wstring title = TextToWide(ControlTitle(control.handle));
+  const bool disabled = control.properties[kPropIndexDisabled].number != 0;
+  const bool panel = control.kind->holds_controls;
+  Fill(dc, all, panel ? kFace : kWhite);
+  RECT header{0, 0, width, std::min(height, 18)};
+  Fill(dc, header, RGB(222, 231, 244));
+  Frame(dc, all, kBorder);
+  Text(dc, title, {4, 0, width, header.bottom}, DT_LEFT | DT_VCENTER | DT_SINGLELINE, disabled ? RGB(150, 150, 150) : kInk);
+}
+
+HFONT ControlFont() { return UiFont(); }
 
 void InstallControlWindows() {
   static const bool installed = [] {
