@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of the fuzz build for the given seconds (default 60), several at once,
-# starting from its seed folder. A crash leaves its input in build/fuzz/findings/<target>/.
+# starting from its seed folder. A crash leaves its input in <build root>/fuzz/runs/<target>/findings/.
 # Usage: tools/fuzz.sh [seconds] [target ...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+build_root=${LUMO_BUILD_ROOT:-$root/build}
 seconds=${1:-60}
 shift || true
 bash "$root/tools/build.sh" fuzz >/dev/null
-list="$root/build/fuzz/fuzz-targets.txt"
+list="$build_root/fuzz/fuzz-targets.txt"
 jobs=$(nproc)
 passed=0 failed=0
 run_one() {
@@ -23,7 +24,7 @@ run_one() {
   fi
 }
 export -f run_one
-out="$root/build/fuzz/runs"
+out="$build_root/fuzz/runs"
 mkdir -p "$out"
 pids=() names=()
 while read -r name exe corpus leaks; do
