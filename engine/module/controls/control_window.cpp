@@ -16,6 +16,9 @@
 #include "engine/module/controls/control_window.h"
 #include "engine/module/controls/controls_exports.h"
 #include "engine/module/controls/kind_view.h"
+#include "engine/module/controls/skin_kinds.h"
+#include "engine/module/controls/skin_look.h"
+#include "engine/module/core/engine_hooks.h"
 
 using namespace Gdiplus;
 using namespace Gdiplus::DllExports;
@@ -46,10 +49,15 @@ struct ControlWindow {
   bool right_pressed = false;
   bool tracking = false;
   int32_t picture_width = 0, picture_height = 0;
+  uint32_t* pixels = nullptr;  // the off-screen picture's bits, top-down rows
   std::unique_ptr<std::remove_pointer_t<HDC>, DeleteDc> dc;
   std::unique_ptr<std::remove_pointer_t<HBITMAP>, DeleteGdiObject> bitmap;
   HGDIOBJ former_bitmap = nullptr;
   std::unique_ptr<GpGraphics, DeleteGraphics> graphics;
+  // The decoded skin the control draws with (its own, else its kind's built-in one); null with
+  // `look_known` set: the plain look. Dropped when the skin property changes.
+  std::shared_ptr<const SkinLook> look;
+  bool look_known = false;
 };
 
 std::map<HWND, std::unique_ptr<ControlWindow>>& Windows() {
@@ -77,18 +85,49 @@ HFONT UiFont() {
   return font;
 }
 
-bool EnsureGdiplus() {
-  static const bool started = [] {
-    GdiplusStartupInput input;
-    ULONG_PTR token = 0;
-    return GdiplusStartup(&token, &input, nullptr) == Ok;
-  }();
-  return started;
-}
+bool EnsureGdiplus() { return EnsureSkinGdiplus(); }
 
 std::map<int32_t, KindView>& KindViews() {
   static std::map<int32_t, KindView> views;
   return views;
+}
+
+// ---- skins ------------------------------------------------------------------------------
+
+// The built-in skin of a kind, decoded once; null when the engine has none for it or the
+// built-in data are not reachable (no resources in this process).
+std::shared_ptr<const SkinLook> BuiltinLook(int32_t kind_code) {
+  static std::map<int32_t, std::shared_ptr<const SkinLook>> looks;
+  if (auto it = looks.find(kind_code); it != looks.end()) return it->second;
+  const auto find = GetEngineCoreHooks().find_builtin_data;
+  if (!find) return nullptr;
+  std::span<const uint8_t> bytes;
+  std::shared_ptr<const SkinLook> look = find(kind_code, &bytes) ? DecodeSkinLook(bytes) : nullptr;
+  looks[kind_code] = look;
+  return look;
+}
+
+// The skin property's bytes; kinds whose property 7 is no byte value have none.
+std::span<const uint8_t> OwnSkinBytes(const EngineControl& control) {
+  const bool has_skin = control.kind->types.size() > kPropIndexSkin && control.kind->types[kPropIndexSkin] == 'b';
+  if (!has_skin || control.properties.size() <= kPropIndexSkin) return {};
+  return control.properties[kPropIndexSkin].bytes;
+}
+
+// The control's own skin, or its kind's built-in skin when it has none. Damaged own skin bytes
+// give the plain look.
+std::shared_ptr<const SkinLook> LoadLook(const EngineControl& control) {
+  const std::span<const uint8_t> own = OwnSkinBytes(control);
+  return own.empty() ? BuiltinLook(control.kind->code) : DecodeSkinLook(own);
+}
+
+std::shared_ptr<const SkinLook> LookOf(const EngineControl& control, ControlWindow* state) {
+  if (!state) return LoadLook(control);
+  if (!state->look_known) {
+    state->look = LoadLook(control);
+    state->look_known = true;
+  }
+  return state->look;
 }
 
 // ---- drawing ----------------------------------------------------------------------------
@@ -125,9 +164,19 @@ constexpr COLORREF kAccent = RGB(52, 120, 210);
 constexpr COLORREF kInk = RGB(30, 30, 30);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
-void DrawControl(const EngineControl& control, const ControlWindow& state, HDC dc, int width, int height) {
+void DrawControl(const EngineControl& control, ControlWindow& state, HDC dc, int width, int height) {
   if (const KindView* view = FindKindView(control.kind->code); view && view->paint) {
     view->paint(control, dc, width, height);
+    return;
+  }
+  if (auto look = LookOf(control, &state)) {
+    ControlLookState look_state;
+    look_state.hot = state.tracking;
+    look_state.pressed = state.left_pressed;
+    HWND focus = GetFocus();
+    look_state.focused = focus && (focus == state.window || focus == state.edit);
+    look_state.typing = state.edit != nullptr;
+    PaintSkinnedControl(control, *look, look_state, dc, width, height);
     return;
   }
   const RECT all{0, 0, width, height};
@@ -230,6 +279,34 @@ void DrawControl(const EngineControl& control, const ControlWindow& state, HDC d
   }
 }
 
+// GDI leaves the alpha bytes of a 32-bit picture at 0; the picture is opaque (the parent's look
+// lies behind every skin), so its alpha is 255 throughout, as readers of the picture expect.
+void MakeOpaque(ControlWindow& state) {
+  if (!state.pixels) return;
+  const size_t count = static_cast<size_t>(state.picture_width) * static_cast<size_t>(state.picture_height);
+  for (size_t i = 0; i < count; ++i) state.pixels[i] |= 0xFF000000u;
+}
+
+// What lies behind the control: the parent control's picture at the control's place, or the
+// parent window's own background. Skins with transparent parts (round corners, marks) show it.
+void PaintParentBehind(ControlWindow& state, HDC dc, int width, int height) {
+  SetDCBrushColor(dc, GetSysColor(COLOR_BTNFACE));
+  const RECT all{0, 0, width, height};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+  HWND parent = GetParent(state.window);
+  if (!parent) return;
+  POINT origin{0, 0};
+  MapWindowPoints(state.window, parent, &origin, 1);
+  if (const ControlWindow* holder = StateOf(parent); holder && holder->handle && holder->dc) {
+    BitBlt(dc, 0, 0, width, height, holder->dc.get(), origin.x, origin.y, SRCCOPY);
+    return;
+  }
+  POINT former{};
+  SetWindowOrgEx(dc, origin.x, origin.y, &former);
+  SendMessageW(parent, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+  SetWindowOrgEx(dc, former.x, former.y, nullptr);
+}
+
 // Draws the control into its off-screen picture (made or resized as needed).
 void Render(ControlWindow& state) {
   EngineControl* control = FindControl(state.handle);
@@ -246,16 +323,20 @@ void Render(ControlWindow& state) {
     info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;
     state.bitmap.reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    state.pixels = nullptr;
     if (!state.dc || !state.bitmap) return;
     state.former_bitmap = SelectObject(state.dc.get(), state.bitmap.get());
+    state.pixels = static_cast<uint32_t*>(bits);
     state.picture_width = width;
     state.picture_height = height;
   }
   HDC dc = state.dc.get();
+  PaintParentBehind(state, dc, width, height);
   HGDIOBJ font = SelectObject(dc, ControlFont());
   DrawControl(*control, state, dc, width, height);
   SelectObject(dc, font);
   GdiFlush();
+  MakeOpaque(state);
 }
 
 // ---- input -------------------------------------------------------------------------------
@@ -291,8 +372,17 @@ void PlaceEdit(ControlWindow& state) {
   RECT client{};
   GetClientRect(state.window, &client);
   const EngineControl* control = FindControl(state.handle);
-  const int button = control && control->kind->code == kKindComboBox ? std::min<int>(client.bottom, 20) : 0;
-  MoveWindow(state.edit, 3, 3, std::max<int>(0, client.right - 6 - button), std::max<int>(0, client.bottom - 6), TRUE);
+  const bool combo = control && control->kind->code == kKindComboBox;
+  int left = 3, top = 3, right = 3 + (combo ? std::min<int>(client.bottom, 20) : 0), bottom = 3;
+  if (auto look = control ? LookOf(*control, &state) : nullptr) {
+    // The skin's client margins (extra parameters 0 to 3); a combo box's right one holds its button.
+    left = std::max(look->Param(0), 1);
+    top = std::max(look->Param(1), 1);
+    right = std::max(look->Param(2), combo ? std::max(look->Param(8, 18), 0) + 2 : 1);
+    bottom = std::max(look->Param(3), 1);
+  }
+  MoveWindow(state.edit, left, top, std::max<int>(0, client.right - left - right),
+             std::max<int>(0, client.bottom - top - bottom), TRUE);
 }
 
 void EditChanged(ControlWindow& state) {
@@ -329,6 +419,28 @@ LRESULT CALLBACK ControlWindowProc(HWND window, UINT message, WPARAM wparam, LPA
       EndPaint(window, &paint);
       return 0;
     }
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      RequestRedraw(handle);
+      break;
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+      // The typing child takes the colour the skin shows under it.
+      if (reinterpret_cast<HWND>(lparam) == state->edit && state->look && state->pixels) {
+        RECT place{};
+        GetWindowRect(state->edit, &place);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
+        const int x = std::clamp<int>((place.left + place.right) / 2, 0, state->picture_width - 1);
+        const int y = std::clamp<int>((place.top + place.bottom) / 2, 0, state->picture_height - 1);
+        const uint32_t argb = state->pixels[static_cast<size_t>(y) * static_cast<size_t>(state->picture_width) + x];
+        const COLORREF colour = RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
+        HDC edit_dc = reinterpret_cast<HDC>(wparam);
+        SetBkColor(edit_dc, colour);
+        SetDCBrushColor(edit_dc, colour);
+        if (!enabled) SetTextColor(edit_dc, RGB(160, 166, 174));
+        return reinterpret_cast<LRESULT>(GetStockObject(DC_BRUSH));
+      }
+      break;
     case WM_SIZE:
       PlaceEdit(*state);
       InvalidateRect(window, nullptr, FALSE);
@@ -337,6 +449,7 @@ LRESULT CALLBACK ControlWindowProc(HWND window, UINT message, WPARAM wparam, LPA
       if (reinterpret_cast<HWND>(lparam) == state->edit && state->edit) {
         if (HIWORD(wparam) == EN_CHANGE) EditChanged(*state);
         if (HIWORD(wparam) == EN_SETFOCUS) SetFocusControl(handle);
+        if (HIWORD(wparam) == EN_SETFOCUS || HIWORD(wparam) == EN_KILLFOCUS) RequestRedraw(handle);
         return 0;
       }
       break;
@@ -376,6 +489,7 @@ LRESULT CALLBACK ControlWindowProc(HWND window, UINT message, WPARAM wparam, LPA
       if (!state->tracking) {
         TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window, 0};
         state->tracking = TrackMouseEvent(&track) != FALSE;
+        RequestRedraw(handle);
         SendControlMessage(handle, kEventMouseEnterLeave, 1, static_cast<int32_t>(message),
                            static_cast<int32_t>(wparam), static_cast<int32_t>(lparam));
       }
@@ -383,6 +497,7 @@ LRESULT CALLBACK ControlWindowProc(HWND window, UINT message, WPARAM wparam, LPA
       return 0;
     case WM_MOUSELEAVE:
       state->tracking = false;
+      RequestRedraw(handle);
       SendControlMessage(handle, kEventMouseEnterLeave, 0, static_cast<int32_t>(message),
                          static_cast<int32_t>(wparam), static_cast<int32_t>(lparam));
       return 0;
@@ -512,7 +627,14 @@ void Redraw(EngineControl& control) {
 
 void PropertySet(EngineControl& control, int32_t index) {
   ControlWindow* state = StateOf(WindowOf(control));
-  if (!state || !state->edit) return;
+  if (!state || state->handle != control.handle) return;
+  if (index == kPropIndexSkin) {
+    state->look.reset();
+    state->look_known = false;
+    PlaceEdit(*state);
+    RequestRedraw(control.handle);
+  }
+  if (!state->edit) return;
   if (index == TitlePropertyIndex(*control.kind)) {
     state->updating_edit = true;
     SetWindowTextW(state->edit, TextToWide(control.properties[static_cast<size_t>(index)].text).c_str());
@@ -539,6 +661,10 @@ const KindView* FindKindView(int32_t kind_code) {
 }
 
 void PaintCommonLook(const EngineControl& control, HDC dc, int width, int height) {
+  if (auto look = ControlSkinLook(control)) {
+    PaintSkinnedBackground(control, *look, dc, width, height);
+    return;
+  }
   const RECT all{0, 0, width, height};
   const std::wstring title = TextToWide(ControlTitle(control.handle));
   const bool disabled = control.properties[kPropIndexDisabled].number != 0;
@@ -551,6 +677,11 @@ void PaintCommonLook(const EngineControl& control, HDC dc, int width, int height
 }
 
 HFONT ControlFont() { return UiFont(); }
+
+std::shared_ptr<const SkinLook> ControlSkinLook(const EngineControl& control) {
+  ControlWindow* state = StateOf(WindowOf(control));
+  return LookOf(control, state && state->handle == control.handle ? state : nullptr);
+}
 
 void InstallControlWindows() {
   static const bool installed = [] {
