@@ -103,9 +103,9 @@ int32_t ItemDataEditor::ItemTypeOfItem(int32_t item) const {
   return static_cast<int32_t>(Tree.GetItemData(item == -1 ? CurrentItem : item));
 }
 
-std::string ItemDataEditor::TypeNameOfItem(const ItemRecord& record, int32_t type_id, int32_t item) const {
+std::string ItemDataEditor::TypeNameOfItem(RecordRef record, int32_t type_id, int32_t item) const {
   auto element_data_name = [&](int32_t attribute_item) {
-    ItemRecord attribute = ItemRecordOf(attribute_item);
+    EngineRecord attribute = ItemRecordOf(attribute_item);
     return attribute.MemberCount() >= 1 ? ElementDataTypeName(attribute.GetInt(0)) : std::string("类型_元素数据_图片");
   };
   switch (type_id) {
@@ -169,12 +169,12 @@ std::string ItemDataEditor::TypeNameOfItem(const ItemRecord& record, int32_t typ
 
 void ItemDataEditor::DescribeTypeMembers(int32_t item, int32_t type_id, std::span<const uint8_t> record_bytes,
                                          std::vector<ParamRow>& rows) const {
-  ItemRecord working = RecordFromBytes(record_bytes);
+  EngineRecord working = RecordFromBytes(record_bytes);
   std::string name = TypeNameOfItem(working, type_id, item);
   rows.clear();
   int32_t counter = 1;
   if (const TypeSpec* type = FindType(name)) {
-    for (const MemberSpec& member : type->members) SetRowFromMember(&working, rows, counter, DescribeMember(member));
+    for (const MemberSpec& member : type->members) SetRowFromMember(working, rows, counter, DescribeMember(member));
   }
 }
 
@@ -185,7 +185,7 @@ std::u16string Decimal(int32_t value) {
   return std::u16string(digits.begin(), digits.end());
 }
 
-std::u16string Joined(const ItemRecord& r, std::initializer_list<int32_t> members) {
+std::u16string Joined(const RecordRef& r, std::initializer_list<int32_t> members) {
   std::u16string out;
   for (int32_t m : members) {
     if (!out.empty()) out += u",";
@@ -255,7 +255,7 @@ int32_t Nth(std::initializer_list<int32_t> list, size_t i) { return *(list.begin
 
 }  // namespace
 
-void ItemDataEditor::DefaultItemText(const ItemRecord* record, std::string_view type_name, Bytes& icon, Bytes& title,
+void ItemDataEditor::DefaultItemText(const RecordRef* record, std::string_view type_name, Bytes& icon, Bytes& title,
                                      int32_t& known) {
   known = 0;
   const TitleRule* rule = nullptr;
@@ -278,7 +278,7 @@ void ItemDataEditor::DefaultItemText(const ItemRecord* record, std::string_view 
     }
     return;
   }
-  const ItemRecord& r = *record;
+  const RecordRef& r = *record;
   switch (rule->form) {
     case TitleRule::kNumbers: title = EngineText(rule->prefix + Joined(r, rule->members)); return;
     case TitleRule::kTextItem:

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/module/items/tree_list_items.h"
-#include "itemdata/item_record.h"
+#include "itemdata/engine_record.h"
 #include "itemdata/type_catalog.h"
 
 namespace lumo::itemdata {
@@ -54,7 +54,7 @@ class ItemDataEditor {
 
   // Data kinds and item types.
   void SetupDataKind();
-  std::string TypeNameOfItem(const ItemRecord& record, int32_t type_id, int32_t item) const;
+  std::string TypeNameOfItem(RecordRef record, int32_t type_id, int32_t item) const;
   int32_t ItemLinkNumber(int32_t item) const;
   int32_t ItemTypeOfItem(int32_t item) const;
 
@@ -63,7 +63,7 @@ class ItemDataEditor {
                            std::vector<ParamRow>& rows) const;
   // `record` null: the item has no record. Outputs that the type's rule does not set keep their
   // value; `known` is 1 for a type of the title table.
-  static void DefaultItemText(const ItemRecord* record, std::string_view type_name, Bytes& icon, Bytes& title,
+  static void DefaultItemText(const RecordRef* record, std::string_view type_name, Bytes& icon, Bytes& title,
                               int32_t& known);
   void RefreshItemTitle(int32_t item);
 
@@ -97,8 +97,10 @@ class ItemDataEditor {
   void LoadAttributeTable(std::span<const uint8_t> bytes);
 
  private:
-  ItemRecord ItemRecordOf(int32_t item) const { return RecordFromBytes(ItemRecordBytes(item)); }
-  int32_t InsertEntry(int32_t parent, int32_t type_id, int32_t number, const ItemRecord* entry);
+  EngineRecord ItemRecordOf(int32_t item) const { return RecordFromBytes(ItemRecordBytes(item)); }
+  // Inserts an item of the size of its type with these record bytes (null: none).
+  int32_t InsertEntry(int32_t parent, int32_t type_id, int32_t number, const Bytes* packed);
+  int32_t InsertEntry(int32_t parent, int32_t type_id, int32_t number, const RecordRef& record);
   void SelectAfterLoad();
 };
 

@@ -1,6 +1,7 @@
 // The item tree and its conversions to and from the packed forms of item data, cursor sets,
 // element sets, integer arrays and attribute tables.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "itemdata/cursor_set.h"
@@ -17,41 +18,92 @@ constexpr int32_t kNumberField = 8;
 constexpr int32_t kTitleSlot = 1;
 constexpr int32_t kIconSlot = 2;
 
-// A list member becomes a record when its first entry is appended.
-ItemRecord& AppendToList(ItemRecord& list) {
-  if (list.kind != kKindRecord) {
-    Bytes name = std::move(list.name);
-    list = ItemRecord{};
-    list.name = std::move(name);
-  }
-  return list.Append();
-}
-
-void AppendEntry(ItemRecord& list, ItemRecord entry) {
-  ItemRecord& slot = AppendToList(list);
-  Bytes name = std::move(slot.name);
-  slot = std::move(entry);
-  slot.kind = kKindRecord;
-  slot.name = std::move(name);
-}
-
-ItemRecord OneInt(int32_t value) {
-  ItemRecord r;
+EngineRecord OneInt(int32_t value) {
+  EngineRecord r;
   r.Append();
   r.SetInt(0, value);
   return r;
 }
 
-// The entries of a list member; none when the member is absent or not a record.
-const std::vector<ItemRecord>& Entries(const ItemRecord* list) {
-  static const std::vector<ItemRecord> kNone;
-  return list && list->kind == kKindRecord ? list->members : kNone;
+// The entries of a list, taken out of a loaded record last first: each entry's packed bytes, or
+// none where the list holds no record. Every member handle asked for dies with its entry, so a
+// value of any length is read with a handful of live engine handles.
+using PackedEntries = std::vector<std::optional<Bytes>>;
+
+template <class Take>
+auto TakeEach(RecordRef list, Take take) {
+  std::vector<decltype(take(RecordRef()))> taken(static_cast<size_t>(std::max(list.MemberCount(), 0)));
+  for (int32_t i = static_cast<int32_t>(taken.size()) - 1; i >= 0; --i) {
+    taken[static_cast<size_t>(i)] = take(list.Nested(i));
+    list.Remove(i, 1);
+  }
+  return taken;
 }
 
-const ItemRecord* EntryAt(const ItemRecord* list, size_t index) {
-  const auto& entries = Entries(list);
-  return index < entries.size() ? &entries[index] : nullptr;
+std::optional<Bytes> TakeEntry(RecordRef entry) { return entry ? std::optional<Bytes>(entry.Pack()) : std::nullopt; }
+PackedEntries TakeEntries(RecordRef list) { return TakeEach(list, TakeEntry); }
+std::vector<PackedEntries> TakeLists(RecordRef list) { return TakeEach(list, TakeEntries); }
+
+// Entry `index` of a taken list; null when the list has no record there.
+template <class T>
+const T* EntryAt(const std::vector<T>& list, size_t index) {
+  return index < list.size() ? &list[index] : nullptr;
 }
+const Bytes* PackedAt(const PackedEntries* list, size_t index) {
+  if (!list || index >= list->size() || !(*list)[index]) return nullptr;
+  return &*(*list)[index];
+}
+const Bytes* PackedAt(const PackedEntries& list, size_t index) { return PackedAt(&list, index); }
+
+// A member of a record under construction that becomes a list when its first entry is appended;
+// until then it stays an empty member and the engine is asked for no handle.
+struct ListSlot {
+  RecordRef parent;
+  int32_t index = 0;
+  RecordRef list;
+};
+
+// Builds the lists of a packed value in place through member handles. When the engine refuses a
+// member or a handle (too many members or handles), the build is marked failed, so a value with
+// entries silently missing is never answered.
+class ListBuilder {
+ public:
+  bool ok() const { return ok_; }
+
+  // Appends an entry holding the record bytes; no bytes leave it an empty record.
+  void AppendEntry(ListSlot& slot, std::span<const uint8_t> record_bytes) {
+    RecordRef entry = NewMember(slot);
+    if (entry) entry.Load(record_bytes);
+  }
+
+  // Appends a list (an empty member) and answers its slot.
+  ListSlot AppendList(ListSlot& slot) {
+    if (!Open(slot)) return {};
+    int32_t index = slot.list.Append();
+    if (index < 0) ok_ = false;
+    return {ok_ ? slot.list : RecordRef(), index, RecordRef()};
+  }
+
+  void Fail() { ok_ = false; }
+
+ private:
+  bool Open(ListSlot& slot) {
+    if (!ok_) return false;
+    if (!slot.list) slot.list = slot.parent.Member(slot.index);
+    if (!slot.list) ok_ = false;
+    return ok_;
+  }
+
+  RecordRef NewMember(ListSlot& slot) {
+    if (!Open(slot)) return {};
+    int32_t index = slot.list.Append();
+    RecordRef member = index >= 0 ? slot.list.Member(index) : RecordRef();
+    if (!member) ok_ = false;
+    return member;
+  }
+
+  bool ok_ = true;
+};
 
 }  // namespace
 
@@ -75,11 +127,14 @@ void ItemDataEditor::RefreshItemTitle(int32_t item) {
   }
   if (!Tree.Valid(item)) return;
   Bytes bytes = ItemRecordBytes(item);
-  ItemRecord record = RecordFromBytes(bytes);
-  std::string name = TypeNameOfItem(record, ItemTypeOfItem(item), item);
+  // An item without record bytes reads as a record without members; no engine record is made.
+  std::optional<EngineRecord> record;
+  if (!bytes.empty()) record.emplace(RecordFromBytes(bytes));
+  const RecordRef view = record ? RecordRef(*record) : RecordRef();
+  std::string name = TypeNameOfItem(view, ItemTypeOfItem(item), item);
   Bytes icon, title;
   int32_t known = 0;
-  DefaultItemText(bytes.empty() ? nullptr : &record, name, icon, title, known);
+  DefaultItemText(record ? &view : nullptr, name, icon, title, known);
   Tree.SetElemField(item, kTitleSlot, 0, known);
   Tree.SetElemText(item, kTitleSlot, title);
   Tree.SetElemText(item, kIconSlot, icon);
@@ -97,11 +152,13 @@ int32_t ItemDataEditor::InsertTreeItem(int32_t parent, int32_t type_id, int32_t 
   return item;
 }
 
-int32_t ItemDataEditor::InsertEntry(int32_t parent, int32_t type_id, int32_t number, const ItemRecord* entry) {
-  int32_t size = ItemTypeSizes[TypeSlot(type_id)];
-  if (!entry || entry->kind != kKindRecord) return InsertTreeItem(parent, type_id, number, size, nullptr);
-  Bytes bytes = PackRecord(*entry);
-  return InsertTreeItem(parent, type_id, number, size, &bytes);
+int32_t ItemDataEditor::InsertEntry(int32_t parent, int32_t type_id, int32_t number, const Bytes* packed) {
+  return InsertTreeItem(parent, type_id, number, ItemTypeSizes[TypeSlot(type_id)], packed);
+}
+
+int32_t ItemDataEditor::InsertEntry(int32_t parent, int32_t type_id, int32_t number, const RecordRef& record) {
+  Bytes packed = record.Pack();
+  return InsertEntry(parent, type_id, number, &packed);
 }
 
 void ItemDataEditor::SelectTreeItem(int32_t item) {
@@ -133,8 +190,8 @@ Bytes ItemDataEditor::RecordFromRows(int32_t item, int32_t type_id, const std::v
     case kCell: case kCellElementData: case kAttributeTable: case kColumnAttributeTable: case kMerge: break;
     default: return {};
   }
-  ItemRecord record;
-  record.Append(rows.empty() ? 1 : rows.size());
+  EngineRecord record;
+  record.Append(rows.empty() ? 1 : static_cast<int32_t>(rows.size()));
   for (size_t r = 0; r < rows.size(); ++r) {
     int32_t index = static_cast<int32_t>(r);
     switch (StorageGroupOf(rows[r].kind)) {
@@ -178,64 +235,80 @@ void ItemDataEditor::LoadItemData(std::span<const uint8_t> bytes) {
 }
 
 Bytes ItemDataEditor::PackGenericItemData() const {
-  ItemRecord root;
-  root.Append(10);
+  EngineRecord root;
+  ListBuilder build;
+  if (root.Append(10) < 0) return {};
   root.SetInt(0, DataKindCode);
-  ItemRecord& counts = root.members[9];
-  counts = ItemRecord{};
-  counts.Append(2);
-  auto records_of_children = [&](int32_t holder, ItemRecord& list) {
+  RecordRef counts = root.Member(9);
+  if (counts.Append(2) < 0) return {};
+  auto records_of_children = [&](int32_t holder, ListSlot& list) {
     if (!Tree.Valid(holder)) return;
     for (int32_t c = Tree.GetNextSubItemCount(holder) > 0 ? holder + 1 : -1; c != -1; c = Tree.GetNextItem(c))
-      AppendEntry(list, ItemRecordOf(c));
+      build.AppendEntry(list, ItemRecordBytes(c));
   };
   // `count` siblings from `first` on; past the last one the entries are empty records.
-  auto consecutive = [&](int32_t first, int32_t count, ItemRecord& list) {
+  auto consecutive = [&](int32_t first, int32_t count, ListSlot list) {
     int32_t x = Tree.Valid(first) ? first : -1;
     for (int32_t i = 0; i < count; ++i) {
-      AppendEntry(list, x != -1 ? ItemRecordOf(x) : ItemRecord{});
+      build.AppendEntry(list, x != -1 ? ItemRecordBytes(x) : Bytes());
       if (x != -1) x = Tree.GetNextItem(x);
     }
   };
+  // Member 0 of an item's record as int32. The count records of the items mostly hold the same
+  // bytes, so the value of the bytes read last is kept.
+  Bytes last_bytes;
+  int32_t last_value = 0;
+  bool read_once = false;
+  auto first_int = [&](int32_t item) {
+    Bytes bytes = ItemRecordBytes(item);
+    if (!read_once || bytes != last_bytes) {
+      last_value = RecordFromBytes(bytes).GetInt(0);
+      last_bytes = std::move(bytes);
+      read_once = true;
+    }
+    return last_value;
+  };
+  ListSlot items{root, 1}, rows{root, 2}, cells{root, 3}, top_attributes{root, 4}, element_data{root, 5},
+      column_attributes{root, 6}, cell_elements{root, 7}, merges{root, 8};
 
   int32_t top_elements = Tree.GetNextSubItemCount(0);
-  counts.SetInt(1, ItemRecordOf(0).GetInt(0));
-  records_of_children(0, root.members[4]);
+  counts.SetInt(1, first_int(0));
+  records_of_children(0, top_attributes);
 
   int32_t g = Tree.GetNextItem(0);
   int32_t n = Tree.Valid(g) ? Tree.GetNextSubItemCount(g) : 0;
   int32_t k = 1;
   for (int32_t i = n > 0 ? g + 1 : -1; i != -1; i = Tree.GetNextItem(i), ++k) {
-    AppendEntry(root.members[1], ItemRecordOf(i));
-    if (top_elements > 0) consecutive(i + 2, top_elements, AppendToList(root.members[5]));
-    ItemRecord& columns = AppendToList(root.members[6]);
+    build.AppendEntry(items, ItemRecordBytes(i));
+    if (top_elements > 0) consecutive(i + 2, top_elements, build.AppendList(element_data));
+    ListSlot columns = build.AppendList(column_attributes);
     int32_t h = Tree.GetNextItem(i + 1);
-    counts.Append();
-    counts.SetInt(k + 1, ItemRecordOf(h).GetInt(0));
+    if (counts.Append() < 0) build.Fail();
+    counts.SetInt(k + 1, first_int(h));
     records_of_children(h, columns);
   }
 
   int32_t r = Tree.GetNextItem(g);
   if (Tree.Valid(r)) {
     for (int32_t w = Tree.GetNextSubItemCount(r) > 0 ? r + 1 : -1; w != -1; w = Tree.GetNextItem(w)) {
-      AppendEntry(root.members[2], ItemRecordOf(w));
-      consecutive(w + 1, n, AppendToList(root.members[3]));
-      ItemRecord& row_elements = AppendToList(root.members[7]);
+      build.AppendEntry(rows, ItemRecordBytes(w));
+      consecutive(w + 1, n, build.AppendList(cells));
+      ListSlot row_elements = build.AppendList(cell_elements);
       int32_t cell = Tree.GetNextSubItemCount(w) > 0 ? w + 1 : -1;
       for (int32_t c = 0; c < n; ++c) {
-        ItemRecord& cell_list = AppendToList(row_elements);
+        ListSlot cell_list = build.AppendList(row_elements);
         records_of_children(cell, cell_list);
         if (cell != -1) cell = Tree.GetNextItem(cell);
       }
     }
   }
-  records_of_children(Tree.GetNextItem(r), root.members[8]);
-  return PackRecord(root);
+  records_of_children(Tree.GetNextItem(r), merges);
+  return build.ok() ? root.Pack() : Bytes();
 }
 
 void ItemDataEditor::LoadGenericItemData(std::span<const uint8_t> bytes) {
   ResetTree(15);
-  ItemRecord root = RecordFromBytes(bytes);
+  EngineRecord root = RecordFromBytes(bytes);
   bool accepted = root.MemberCount() > 0;
   if (accepted) {
     if (DataKindCode == 0) DataKindCode = root.GetInt(0);
@@ -243,43 +316,52 @@ void ItemDataEditor::LoadGenericItemData(std::span<const uint8_t> bytes) {
     if (root.GetInt(0) != DataKindCode && DataKindCode != 900) accepted = false;
   }
   if (accepted) {
-    const ItemRecord* counts = root.At(9);
-    Tree.SetElemText(0, kRecordSlot, PackRecord(OneInt(counts ? counts->GetInt(1) : 0)));
-    RefreshItemTitle(0);
-    int32_t k = 0;
-    for (const ItemRecord& e : Entries(root.At(4))) InsertEntry(0, kElementAttribute, k++, &e);
+    // Absent lists and counts read as none: a member that is not a record gives no entries.
+    const RecordRef counts = root.Nested(9);
+    const PackedEntries items = TakeEntries(root.Nested(1)), rows = TakeEntries(root.Nested(2)),
+                        top_attributes = TakeEntries(root.Nested(4)), merges = TakeEntries(root.Nested(8));
+    const std::vector<PackedEntries> cells = TakeLists(root.Nested(3)), element_data = TakeLists(root.Nested(5)),
+                                     column_attributes = TakeLists(root.Nested(6));
+    const auto cell_elements = TakeEach(root.Nested(7), TakeLists);
 
+    Tree.SetElemText(0, kRecordSlot, OneInt(counts.GetInt(1)).Pack());
+    RefreshItemTitle(0);
+    for (size_t k = 0; k < top_attributes.size(); ++k)
+      InsertEntry(0, kElementAttribute, static_cast<int32_t>(k), PackedAt(top_attributes, k));
+
+    // Most items have no element attributes of their own: their count record is packed once.
+    const Bytes no_attributes = OneInt(0).Pack();
     int32_t g = Tree.GetNextItem(0);
-    const auto& items = Entries(root.At(1));
     for (size_t i = 0; i < items.size(); ++i) {
-      int32_t item = InsertEntry(g, kItem, static_cast<int32_t>(i), &items[i]);
+      int32_t item = InsertEntry(g, kItem, static_cast<int32_t>(i), PackedAt(items, i));
       int32_t data_table = InsertEntry(item, kElementDataTable, 0, nullptr);
-      int32_t j = 0;
-      for (const ItemRecord& e : Entries(EntryAt(root.At(5), i))) InsertEntry(data_table, kElementData, j++, &e);
-      ItemRecord count = OneInt(counts ? counts->GetInt(static_cast<int32_t>(i) + 2) : 0);
-      int32_t columns = InsertEntry(item, kColumnAttributeTable, 1, &count);
-      j = 0;
-      for (const ItemRecord& e : Entries(EntryAt(root.At(6), i))) InsertEntry(columns, kColumnElementAttribute, j++, &e);
+      if (const PackedEntries* data = EntryAt(element_data, i))
+        for (size_t j = 0; j < data->size(); ++j)
+          InsertEntry(data_table, kElementData, static_cast<int32_t>(j), PackedAt(data, j));
+      const int32_t attribute_count = counts.GetInt(static_cast<int32_t>(i) + 2);
+      int32_t columns = attribute_count == 0 ? InsertEntry(item, kColumnAttributeTable, 1, &no_attributes)
+                                             : InsertEntry(item, kColumnAttributeTable, 1, OneInt(attribute_count));
+      if (const PackedEntries* attributes = EntryAt(column_attributes, i))
+        for (size_t j = 0; j < attributes->size(); ++j)
+          InsertEntry(columns, kColumnElementAttribute, static_cast<int32_t>(j), PackedAt(attributes, j));
     }
 
     int32_t r = Tree.GetNextItem(g);
-    const auto& rows = Entries(root.At(2));
     for (size_t w = 0; w < rows.size(); ++w) {
-      int32_t row = InsertEntry(r, kRow, static_cast<int32_t>(w), &rows[w]);
-      const ItemRecord* cells = EntryAt(root.At(3), w);
-      const ItemRecord* row_elements = EntryAt(root.At(7), w);
+      int32_t row = InsertEntry(r, kRow, static_cast<int32_t>(w), PackedAt(rows, w));
+      const PackedEntries* row_cells = EntryAt(cells, w);
+      const auto* row_elements = EntryAt(cell_elements, w);
       for (size_t c = 0; c < items.size(); ++c) {
-        int32_t cell = InsertEntry(row, kCell, static_cast<int32_t>(c), EntryAt(cells, c));
-        const ItemRecord* cell_elements = EntryAt(row_elements, c);
-        size_t column_attributes = Entries(EntryAt(root.At(6), c)).size();
-        for (size_t e = 0; e < column_attributes; ++e)
-          InsertEntry(cell, kCellElementData, static_cast<int32_t>(e), EntryAt(cell_elements, e));
+        int32_t cell = InsertEntry(row, kCell, static_cast<int32_t>(c), PackedAt(row_cells, c));
+        const PackedEntries* elements = row_elements ? EntryAt(*row_elements, c) : nullptr;
+        const PackedEntries* attributes = EntryAt(column_attributes, c);
+        for (size_t e = 0; attributes && e < attributes->size(); ++e)
+          InsertEntry(cell, kCellElementData, static_cast<int32_t>(e), PackedAt(elements, e));
       }
     }
 
     int32_t m = Tree.GetNextItem(r);
-    k = 0;
-    for (const ItemRecord& e : Entries(root.At(8))) InsertEntry(m, kMerge, k++, &e);
+    for (size_t k = 0; k < merges.size(); ++k) InsertEntry(m, kMerge, static_cast<int32_t>(k), PackedAt(merges, k));
   }
   SelectAfterLoad();
 }
@@ -288,7 +370,7 @@ Bytes ItemDataEditor::PackCursorSet() const {
   std::vector<Bytes> entries;
   int32_t g = Tree.GetNextItem(0);
   for (int32_t c = Tree.GetNextSubItemCount(g) > 0 && Tree.Valid(g) ? g + 1 : -1; c != -1; c = Tree.GetNextItem(c)) {
-    ItemRecord r = ItemRecordOf(c);
+    EngineRecord r = ItemRecordOf(c);
     int32_t id = r.GetInt(0);
     entries.push_back(id != -1 ? Int32Bytes(id) : r.GetBin(1));
   }
@@ -304,7 +386,7 @@ void ItemDataEditor::buildCursorSet(std::span<const uint8_t> bytes) {
   int32_t g = Tree.GetNextItem(0);
   for (size_t k = 0; k < set.entries.size(); ++k) {
     const Bytes& entry = set.entries[k];
-    ItemRecord record;
+    EngineRecord record;
     record.Append(4);
     if (entry.size() < 5) {
       record.SetInt(0, Int32FromPrefix(entry));
@@ -316,7 +398,7 @@ void ItemDataEditor::buildCursorSet(std::span<const uint8_t> bytes) {
     bool named = k < slots.size();
     record.SetText(2, EngineText(named ? slots[k].name : u"类型不匹配"));
     record.SetText(3, EngineText(named ? slots[k].description : u"类型不匹配"));
-    int32_t item = InsertEntry(g, kItem, static_cast<int32_t>(k), &record);
+    int32_t item = InsertEntry(g, kItem, static_cast<int32_t>(k), record);
     InsertEntry(item, kElementDataTable, 0, nullptr);
     InsertEntry(item, kColumnAttributeTable, 1, nullptr);
   }
@@ -325,25 +407,27 @@ void ItemDataEditor::buildCursorSet(std::span<const uint8_t> bytes) {
 
 Bytes ItemDataEditor::PackElementData() const {
   int32_t count = ItemRecordOf(0).GetInt(0);
-  ItemRecord root;
+  EngineRecord root;
+  ListBuilder build;
   if (count > 0) {
-    root.Append(10);
-    root.members[9] = ItemRecord{};
-    root.members[9].Append(2);
-    root.members[9].SetInt(0, count);
-  } else {
-    root.Append(2);
+    if (root.Append(10) < 0) return {};
+    RecordRef counts = root.Member(9);
+    if (counts.Append(2) < 0) return {};
+    counts.SetInt(0, count);
+  } else if (root.Append(2) < 0) {
+    return {};
   }
+  ListSlot attributes{root, 0}, data{root, 1};
   int32_t t = 0;
   for (int32_t c = Tree.GetNextSubItemCount(0) > 0 ? 1 : -1; c != -1; c = Tree.GetNextItem(c), ++t)
-    AppendEntry(root.members[0], ItemRecordOf(c));
+    build.AppendEntry(attributes, ItemRecordBytes(c));
   int32_t g = Tree.GetNextItem(0);
   int32_t x = g != -1 && Tree.Valid(g + 3) ? g + 3 : -1;
   for (int32_t i = 0; i < t; ++i) {
-    AppendEntry(root.members[1], x != -1 ? ItemRecordOf(x) : ItemRecord{});
+    build.AppendEntry(data, x != -1 ? ItemRecordBytes(x) : Bytes());
     if (x != -1) x = Tree.GetNextItem(x);
   }
-  return PackRecord(root);
+  return build.ok() ? root.Pack() : Bytes();
 }
 
 void ItemDataEditor::LoadElementData(std::span<const uint8_t> bytes) {
@@ -352,16 +436,15 @@ void ItemDataEditor::LoadElementData(std::span<const uint8_t> bytes) {
   int32_t holder = InsertTreeItem(g, kItem, Tree.GetNextSubItemCount(g), 0, nullptr);
   InsertTreeItem(holder, kElementDataTable, 0, 0, nullptr);
   InsertTreeItem(holder, kColumnAttributeTable, 1, 0, nullptr);
-  ItemRecord root = RecordFromBytes(bytes);
+  EngineRecord root = RecordFromBytes(bytes);
   if (root.MemberCount() == 2 || root.MemberCount() == 10) {
-    const ItemRecord* counts = root.At(9);
-    Tree.SetElemText(0, kRecordSlot, PackRecord(OneInt(counts ? counts->GetInt(0) : 0)));
+    Tree.SetElemText(0, kRecordSlot, OneInt(root.Nested(9).GetInt(0)).Pack());
     RefreshItemTitle(0);
-    int32_t k = 0;
-    for (const ItemRecord& e : Entries(root.At(0))) InsertEntry(0, kElementAttribute, k++, &e);
+    const PackedEntries attributes = TakeEntries(root.Nested(0)), data = TakeEntries(root.Nested(1));
+    for (size_t k = 0; k < attributes.size(); ++k)
+      InsertEntry(0, kElementAttribute, static_cast<int32_t>(k), PackedAt(attributes, k));
     int32_t p = Tree.GetNextItem(0) + 2;
-    k = 0;
-    for (const ItemRecord& e : Entries(root.At(1))) InsertEntry(p, kElementData, k++, &e);
+    for (size_t k = 0; k < data.size(); ++k) InsertEntry(p, kElementData, static_cast<int32_t>(k), PackedAt(data, k));
   }
   SelectAfterLoad();
 }
@@ -370,7 +453,7 @@ Bytes ItemDataEditor::PackIntArray() const {
   std::vector<int32_t> values;
   int32_t g = Tree.GetNextItem(0);
   for (int32_t c = Tree.Valid(g) && Tree.GetNextSubItemCount(g) > 0 ? g + 1 : -1; c != -1; c = Tree.GetNextItem(c)) {
-    ItemRecord r = ItemRecordOf(c);
+    EngineRecord r = ItemRecordOf(c);
     values.push_back(r.MemberCount() == 1 ? r.GetInt(0) : 0);
   }
   return WriteIntArray(values);
@@ -380,9 +463,10 @@ void ItemDataEditor::LoadIntArray(std::span<const uint8_t> bytes) {
   ResetTree(15);
   int32_t g = Tree.GetNextItem(0);
   int32_t k = 0;
+  EngineRecord record = OneInt(0);
   for (int32_t value : ReadIntArray(bytes)) {
-    ItemRecord record = OneInt(value);
-    int32_t item = InsertEntry(g, kItem, k++, &record);
+    record.SetInt(0, value);
+    int32_t item = InsertEntry(g, kItem, k++, record);
     InsertEntry(item, kElementDataTable, 0, nullptr);
     InsertEntry(item, kColumnAttributeTable, 1, nullptr);
   }
@@ -390,14 +474,14 @@ void ItemDataEditor::LoadIntArray(std::span<const uint8_t> bytes) {
 }
 
 Bytes ItemDataEditor::PackAttributeTable() const {
-  ItemRecord root;
+  EngineRecord root;
   int32_t g = Tree.GetNextItem(0);
   for (int32_t c = Tree.Valid(g) && Tree.GetNextSubItemCount(g) > 0 ? g + 1 : -1; c != -1; c = Tree.GetNextItem(c)) {
-    ItemRecord item = ItemRecordOf(c);
+    EngineRecord item = ItemRecordOf(c);
     int32_t t = item.GetInt(0);
-    ItemRecord& attribute = root.Append();
-    attribute = ItemRecord{};
-    attribute.Append(2);
+    int32_t at = root.Append();
+    RecordRef attribute = at >= 0 ? root.Member(at) : RecordRef();
+    if (!attribute || attribute.Append(2) < 0) return {};
     attribute.SetInt(0, t);
     switch (t) {
       case 0: attribute.SetInt(1, item.GetInt(1)); break;
@@ -409,17 +493,17 @@ Bytes ItemDataEditor::PackAttributeTable() const {
         break;
     }
   }
-  return PackRecord(root);
+  return root.Pack();
 }
 
 void ItemDataEditor::LoadAttributeTable(std::span<const uint8_t> bytes) {
   ResetTree(15);
-  ItemRecord root = RecordFromBytes(bytes);
+  const PackedEntries attributes = TakeEntries(RecordFromBytes(bytes));
   int32_t g = Tree.GetNextItem(0);
-  int32_t k = 0;
-  for (const ItemRecord& attribute : root.members) {
+  for (size_t k = 0; k < attributes.size(); ++k) {
+    const EngineRecord attribute = RecordFromBytes(attributes[k] ? *attributes[k] : Bytes());
     int32_t t = attribute.GetInt(0);
-    ItemRecord record;
+    EngineRecord record;
     record.Append(8);
     record.SetInt(0, t);
     // A data type outside 0..6 keeps only its type; its value has no member to go to.
@@ -430,7 +514,7 @@ void ItemDataEditor::LoadAttributeTable(std::span<const uint8_t> bytes) {
       case 3: case 4: case 5: case 6: record.SetBin(t + 1, attribute.GetBin(1)); break;
       default: break;
     }
-    int32_t item = InsertEntry(g, kItem, k++, &record);
+    int32_t item = InsertEntry(g, kItem, static_cast<int32_t>(k), record);
     InsertEntry(item, kElementDataTable, 0, nullptr);
     InsertEntry(item, kColumnAttributeTable, 1, nullptr);
   }

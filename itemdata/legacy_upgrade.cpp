@@ -1,7 +1,9 @@
 #include "itemdata/legacy_upgrade.h"
 
+#include <utility>
+
 #include "common/bytes/byte_reader.h"
-#include "itemdata/item_record.h"
+#include "itemdata/engine_record.h"
 
 namespace lumo::itemdata {
 
@@ -57,14 +59,16 @@ struct FieldRule {
 std::vector<uint8_t> Upgrade(std::span<const uint8_t> old_bytes, int32_t result_kind, int32_t member_count,
                              std::initializer_list<FieldRule> layout) {
   LegacyHeader header = ReadLegacyHeader(old_bytes);
-  ItemRecord root;
+  EngineRecord root;
   root.Append(8);
   root.SetInt(0, result_kind);
-  ItemRecord items;
+  RecordRef items;
   // A count is read only as far as the bytes go: an item needs at least one byte to start.
   for (int32_t k = 0; k < header.n && !header.cursor.AtEnd(); ++k) {
-    ItemRecord item;
-    item.Append(static_cast<size_t>(member_count));
+    if (!items) items = root.Member(1);
+    const int32_t at = items.Append();
+    RecordRef item = at >= 0 ? items.Member(at) : RecordRef();
+    if (!item || item.Append(member_count) < 0) return {};
     for (const FieldRule& rule : layout) {
       switch (rule.field) {
         case Field::kBytes: item.SetBin(rule.member, ReadBytesAt(header.cursor)); break;
@@ -73,10 +77,8 @@ std::vector<uint8_t> Upgrade(std::span<const uint8_t> old_bytes, int32_t result_
         case Field::kByte: item.SetInt(rule.member, ReadByteAt(header.cursor)); break;
       }
     }
-    items.Append() = std::move(item);
   }
-  if (!items.members.empty()) root.SetRecord(1, items);
-  return PackRecord(root);
+  return root.Pack();
 }
 
 }  // namespace
@@ -107,14 +109,17 @@ std::vector<uint8_t> UpgradeToolbarButtons(std::span<const uint8_t> old_bytes) {
 void UpgradeLegacyData(std::vector<uint8_t>& data, int32_t edit_type) {
   if (data.empty()) return;
   if (Int32FromPrefix(data) == kPackedMark) return;
+  std::vector<uint8_t> upgraded;
   switch (edit_type) {
     case 9:
-    case 26: data = UpgradeListData(data); break;
-    case 5: data = UpgradeControlButtons(data); break;
-    case 6: data = UpgradeTabData(data); break;
-    case 7: data = UpgradeToolbarButtons(data); break;
-    default: break;
+    case 26: upgraded = UpgradeListData(data); break;
+    case 5: upgraded = UpgradeControlButtons(data); break;
+    case 6: upgraded = UpgradeTabData(data); break;
+    case 7: upgraded = UpgradeToolbarButtons(data); break;
+    default: return;
   }
+  // An upgrade the engine could not build leaves the data as it came.
+  if (!upgraded.empty()) data = std::move(upgraded);
 }
 
 }  // namespace lumo::itemdata

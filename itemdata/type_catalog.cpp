@@ -71,7 +71,7 @@ MemberDescription DescribeMember(const MemberSpec& spec) {
   return d;
 }
 
-void SetRowFromMember(const ItemRecord* record, std::vector<ParamRow>& rows, int32_t& counter,
+void SetRowFromMember(RecordRef record, std::vector<ParamRow>& rows, int32_t& counter,
                       const MemberDescription& member) {
   if (counter < 1) counter = 1;
   if (rows.size() < static_cast<size_t>(counter)) rows.resize(static_cast<size_t>(counter));
@@ -81,20 +81,20 @@ void SetRowFromMember(const ItemRecord* record, std::vector<ParamRow>& rows, int
   row.kind = member.kind;
   row.retitle = member.retitle;
   int32_t index = counter - 1;
-  if (!record || record->MemberCount() < counter) {
+  if (record.MemberCount() < counter) {
     row.value = member.default_value;
   } else {
     switch (StorageGroupOf(member.kind)) {
-      case StorageGroup::kInteger: row.value = Int32Bytes(record->GetInt(index)); break;
+      case StorageGroup::kInteger: row.value = Int32Bytes(record.GetInt(index)); break;
       case StorageGroup::kText:
         // A shown-only text is read as bytes, which gives the same engine-text bytes.
-        row.value = member.kind == "不可编辑文本" ? record->GetBin(index) : record->GetText(index);
+        row.value = member.kind == "不可编辑文本" ? record.GetBin(index) : record.GetText(index);
         break;
-      case StorageGroup::kBytes: row.value = record->GetBin(index); break;
+      case StorageGroup::kBytes: row.value = record.GetBin(index); break;
       case StorageGroup::kOther: {
-        const ItemRecord* m = record->At(index);
-        bool has_block = m && (m->kind == kKindText || m->kind == kKindBin);
-        row.value = has_block ? record->GetBin(index) : Int32Bytes(record->GetInt(index));
+        const int32_t kind = record.Kind(index);
+        bool has_block = kind == kKindText || kind == kKindBin;
+        row.value = has_block ? record.GetBin(index) : Int32Bytes(record.GetInt(index));
         break;
       }
     }

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "itemdata/item_record.h"
+#include "itemdata/engine_record.h"
 
 namespace lumo::itemdata {
 
@@ -79,8 +79,9 @@ int32_t NextSampleNumber();
 MemberDescription DescribeMember(const MemberSpec& spec);
 
 // Fills row `counter` (1-based; below 1 counts as 1) from record member counter-1 when the record
-// has that member, else from the default; grows the list as needed; advances the counter.
-void SetRowFromMember(const ItemRecord* record, std::vector<ParamRow>& rows, int32_t& counter,
+// has that member, else from the default (also for no record); grows the list as needed; advances
+// the counter.
+void SetRowFromMember(RecordRef record, std::vector<ParamRow>& rows, int32_t& counter,
                       const MemberDescription& member);
 
 namespace testing_hooks {

@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 
+#include "engine/binding/engine_entries.h"
+#include "engine/binding/static_entries.h"
 #include "itemdata/item_data_editor.h"
 
 namespace {
@@ -23,24 +25,26 @@ ItemDataEditor ListEditor() {
 
 // The packed list value with `count` items, in the form the editor writes it back.
 Bytes ListValue(int32_t count) {
-  ItemDataEditor e = ListEditor();
-  ItemRecord root;
-  root.Append(10);
-  root.SetInt(0, e.DataKindCode);
-  ItemRecord& items = root.members[1];
-  items = ItemRecord{};
-  for (int32_t i = 0; i < count; ++i) {
-    ItemRecord& item = items.Append();
-    item.Append(5);
-    item.SetInt(0, i);
-    item.SetBin(1, Bytes(16, 7));
-    item.SetText(2, EngineText(u"标题标题" + std::u16string(1, static_cast<char16_t>(u'0' + i % 10))));
-    item.SetInt(3, -16777216);
-    item.SetInt(4, 35);
+  Bytes value;
+  {
+    EngineRecord root;
+    root.Append(10);
+    root.SetInt(0, ListEditor().DataKindCode);
+    RecordRef items = root.Member(1);
+    for (int32_t i = 0; i < count; ++i) {
+      RecordRef item = items.Member(items.Append());
+      item.Append(5);
+      item.SetInt(0, i);
+      item.SetBin(1, Bytes(16, 7));
+      item.SetText(2, EngineText(u"标题标题" + std::u16string(1, static_cast<char16_t>(u'0' + i % 10))));
+      item.SetInt(3, -16777216);
+      item.SetInt(4, 35);
+    }
+    root.Member(9).Append(2);
+    value = root.Pack();
   }
-  root.members[9] = ItemRecord{};
-  root.members[9].Append(2);
-  e.LoadGenericItemData(PackRecord(root));
+  ItemDataEditor e = ListEditor();
+  e.LoadGenericItemData(value);
   return e.PackGenericItemData();
 }
 
@@ -61,7 +65,7 @@ void BM_PackListValue(benchmark::State& state) {
   e.LoadGenericItemData(bytes);
   for (auto _ : state) {
     Bytes packed = e.PackGenericItemData();
-    if (packed != bytes) state.SkipWithError("the list value does not pack back to its bytes");
+    if (packed != bytes || packed.empty()) state.SkipWithError("the list value does not pack back to its bytes");
     benchmark::DoNotOptimize(packed.data());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -94,6 +98,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  lumo::binding::BindEngineEntries(lumo::binding::ResolveCoreEntry);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter;

@@ -1,16 +1,31 @@
-// Packed records arrive in data files and clipboard texts: loading must stay inside the bytes,
-// and a record that loads packs back to exactly the bytes it came from.
+// Packed records arrive in data files and clipboard texts. Through the engine's records: loading
+// must stay inside the bytes, a record that loads packs back to exactly the bytes its pack gave,
+// and the list editor's load and pack of the same bytes settle on one value.
 #include <cstdint>
 #include <cstdlib>
 
-#include "itemdata/item_record.h"
+#include "engine/binding/engine_entries.h"
+#include "engine/binding/static_entries.h"
+#include "itemdata/item_data_editor.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace lumo::itemdata;
-  ItemRecord record;
-  if (!LoadRecord({data, size}, record)) return 0;
-  auto packed = PackRecord(record);
-  ItemRecord again;
-  if (!LoadRecord(packed, again) || PackRecord(again) != packed) std::abort();
+  static const bool bound = (lumo::binding::BindEngineEntries(lumo::binding::ResolveCoreEntry), true);
+  (void)bound;
+  if (size > (1u << 20)) return 0;
+  EngineRecord record;
+  if (record.Load({data, size})) {
+    Bytes packed = record.Pack();
+    EngineRecord again = RecordFromBytes(packed);
+    if (again.MemberCount() != record.MemberCount() || again.Pack() != packed) std::abort();
+  }
+
+  ItemDataEditor editor;
+  editor.EditType = 9;
+  editor.SetupDataKind();
+  editor.LoadGenericItemData({data, size});
+  Bytes first = editor.PackGenericItemData();
+  editor.LoadGenericItemData(first);
+  if (editor.PackGenericItemData() != first) std::abort();
   return 0;
 }

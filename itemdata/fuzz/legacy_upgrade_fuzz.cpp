@@ -4,19 +4,23 @@
 #include <cstdlib>
 #include <vector>
 
-#include "itemdata/item_record.h"
+#include "engine/binding/engine_entries.h"
+#include "engine/binding/static_entries.h"
+#include "itemdata/engine_record.h"
 #include "itemdata/legacy_upgrade.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace lumo::itemdata;
+  static const bool bound = (lumo::binding::BindEngineEntries(lumo::binding::ResolveCoreEntry), true);
+  (void)bound;
   for (int32_t edit_type : {5, 6, 7, 9}) {
     std::vector<uint8_t> bytes(data, data + size);
     UpgradeLegacyData(bytes, edit_type);
     if (size > 0 && Int32FromPrefix(bytes) != kPackedMark && bytes != std::vector<uint8_t>(data, data + size))
       std::abort();
     if (Int32FromPrefix(bytes) == kPackedMark) {
-      ItemRecord root;
-      bool loaded = LoadRecord(bytes, root);
+      EngineRecord root;
+      bool loaded = root.Load(bytes);
       // Our own upgrades always load; input that already carried the mark may be damaged.
       if (!loaded && Int32FromPrefix({data, size}) != kPackedMark) std::abort();
       auto again = bytes;

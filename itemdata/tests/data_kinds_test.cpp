@@ -12,10 +12,10 @@ ItemDataEditor EditorFor(int32_t edit_type) {
   return e;
 }
 
-ItemRecord Ints(std::initializer_list<int32_t> values) {
-  ItemRecord r;
+EngineRecord Ints(std::initializer_list<int32_t> values) {
+  EngineRecord r;
   if (values.size() == 0) return r;
-  r.Append(values.size());
+  r.Append(static_cast<int32_t>(values.size()));
   int32_t i = 0;
   for (int32_t v : values) r.SetInt(i++, v);
   return r;
@@ -58,7 +58,7 @@ TEST(TypeNameOfItem, ByItemTypeDataKindAndEditType) {
   struct Case {
     int32_t edit_type;
     int32_t type_id;
-    ItemRecord record;
+    EngineRecord record;
     const char* name;
   } cases[] = {
       {27, kItem, {}, "类型_菜单项目"},
@@ -161,25 +161,25 @@ std::u16string Title(const Bytes& b) { return EngineTextToUtf16(b); }
 
 TEST(DefaultItemText, TitlesAndIconsByType) {
   testing_hooks::ResetRotatingCounters();
-  ItemRecord text_data;
+  EngineRecord text_data;
   text_data.Append(4);
   text_data.SetText(2, EngineText(u"确定"));
-  ItemRecord tree_item;
+  EngineRecord tree_item;
   tree_item.Append(4);
   tree_item.SetBin(2, Bytes{1, 2, 3});
   tree_item.SetText(3, EngineText(u"树"));
-  ItemRecord button;
+  EngineRecord button;
   button.Append(3);
   button.SetInt(1, -3);
   button.SetBin(2, Bytes{9, 9});
-  ItemRecord icon_as_number;
+  EngineRecord icon_as_number;
   icon_as_number.Append(3);
   icon_as_number.SetInt(1, 0x12345678);
   icon_as_number.SetText(2, EngineText(u"L"));
-  ItemRecord picture = Ints({0, 1, 5, 6, 32, 33});
+  EngineRecord picture = Ints({0, 1, 5, 6, 32, 33});
   struct Case {
     const char* type;
-    const ItemRecord* record;
+    const EngineRecord* record;
     std::u16string title;
     Bytes icon;
   } cases[] = {
@@ -205,7 +205,7 @@ TEST(DefaultItemText, TitlesAndIconsByType) {
     EXPECT_EQ(icon, c.icon) << c.type;
     EXPECT_EQ(known, 1);
   }
-  ItemRecord pie = Ints({-2354116, 75});
+  EngineRecord pie = Ints({-2354116, 75});
   Bytes icon{7}, title = EngineText(u"old");
   int32_t known = 0;
   ItemDataEditor::DefaultItemText(&pie, "类型_饼形图数据", icon, title, known);
@@ -217,7 +217,7 @@ TEST(DefaultItemText, TitlesAndIconsByType) {
     EXPECT_EQ(known, 0);
     EXPECT_EQ(Title(title), u"old");
   }
-  ItemRecord flag = Ints({1, 0, 1});
+  EngineRecord flag = Ints({1, 0, 1});
   ItemDataEditor::DefaultItemText(&flag, "类型_扩展属性表", icon, title, known);
   EXPECT_EQ(known, 1);
   EXPECT_EQ(Title(title), u"old");

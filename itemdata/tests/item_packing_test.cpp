@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "engine/binding/engine_entries.h"
+#include "engine/binding/static_entries.h"
+#include "engine/module/core/record_exports.h"
 #include "itemdata/item_data_editor.h"
 #include "itemdata/legacy_upgrade.h"
 #include "itemdata/tests/hex.h"
@@ -15,9 +20,9 @@ ItemDataEditor EditorFor(int32_t edit_type) {
   return e;
 }
 
-ItemRecord Ints(std::initializer_list<int32_t> values) {
-  ItemRecord r;
-  r.Append(values.size());
+EngineRecord Ints(std::initializer_list<int32_t> values) {
+  EngineRecord r;
+  r.Append(static_cast<int32_t>(values.size()));
   int32_t i = 0;
   for (int32_t v : values) r.SetInt(i++, v);
   return r;
@@ -114,21 +119,21 @@ TEST(GenericItemData, LoadThenPackGivesBackTheSameBytesAndTree) {
   again.LoadGenericItemData(loaded.PackGenericItemData());
   EXPECT_EQ(Shape(again), Shape(loaded));
 
-  ItemRecord root = RecordFromBytes(value);
-  EXPECT_EQ(root.members[9].MemberCount(), 5);
-  EXPECT_EQ(root.members[9].GetInt(1), 2);
-  EXPECT_EQ(root.members[9].GetInt(4), 1);
-  EXPECT_EQ(root.members[5].MemberCount(), 3);
-  EXPECT_EQ(root.members[5].members[2].members[1].GetInt(0), 21);
-  EXPECT_EQ(root.members[7].members[0].members[2].members[0].GetInt(0), 502);
+  EngineRecord root = RecordFromBytes(value);
+  EXPECT_EQ(root.Nested(9).MemberCount(), 5);
+  EXPECT_EQ(root.Nested(9).GetInt(1), 2);
+  EXPECT_EQ(root.Nested(9).GetInt(4), 1);
+  EXPECT_EQ(root.Nested(5).MemberCount(), 3);
+  EXPECT_EQ(root.Nested(5).Nested(2).Nested(1).GetInt(0), 21);
+  EXPECT_EQ(root.Nested(7).Nested(0).Nested(2).Nested(0).GetInt(0), 502);
   // Item 80000 gets the top element count back.
   EXPECT_EQ(RecordFromBytes(loaded.ItemRecordBytes(0)).GetInt(0), 2);
 }
 
 TEST(GenericItemData, CellsFollowTheColumnsAndMissingOnesHaveNoRecord) {
-  ItemRecord root = RecordFromBytes(RichValue(3800));
+  EngineRecord root = RecordFromBytes(RichValue(3800));
   // Cut the row's cells to one.
-  root.members[3].members[0].members.resize(1);
+  root.Nested(3).Nested(0).Remove(1, 2);
   ItemDataEditor e = EditorFor(20);
   e.LoadGenericItemData(PackRecord(root));
   int32_t r = e.Tree.GetNextItem(e.Tree.GetNextItem(0));
@@ -152,7 +157,7 @@ TEST(GenericItemData, KindChecksOnLoad) {
   EXPECT_EQ(drop.DataKindCode, 900);
 
   ItemDataEditor menu = EditorFor(27);
-  ItemRecord zero;
+  EngineRecord zero;
   zero.Append(10);
   zero.SetInt(0, 0);
   menu.LoadGenericItemData(PackRecord(zero));
@@ -173,7 +178,7 @@ TEST(GenericItemData, UpgradedOlderListLoadsInTheDropDownEditor) {
   e.LoadGenericItemData(data);
   int32_t item = e.Tree.GetNextItem(0) + 1;
   ASSERT_EQ(e.ItemTypeOfItem(item), kItem);
-  ItemRecord r = RecordFromBytes(e.ItemRecordBytes(item));
+  EngineRecord r = RecordFromBytes(e.ItemRecordBytes(item));
   EXPECT_EQ(r.GetInt(0), 7);
   EXPECT_EQ(EngineTextToUtf16(r.GetText(2)), u"A");
   EXPECT_EQ(EngineTextToUtf16(e.ItemSummary(item).title), u"A");
@@ -189,9 +194,9 @@ TEST(RecordFromRows, RowsBecomeMembersByStorageGroup) {
   rows[1].value = EngineText(u"x");
   rows[2].kind = "图标";
   rows[2].value = {5};
-  ItemRecord r = RecordFromBytes(e.RecordFromRows(1, kItem, rows));
+  EngineRecord r = RecordFromBytes(e.RecordFromRows(1, kItem, rows));
   EXPECT_EQ(r.GetInt(0), 513);
-  EXPECT_EQ(r.members[1].kind, kKindText);
+  EXPECT_EQ(r.Kind(1), kKindText);
   EXPECT_EQ(r.GetIcon(2), Bytes{5});
 
   for (int32_t item : {-1, 4}) EXPECT_TRUE(e.RecordFromRows(item, kItem, rows).empty());
@@ -210,9 +215,9 @@ TEST(CommitItemData, GivesItemsWithoutRecordTheirDefaults) {
   ASSERT_EQ(e.Tree.GetNextSubItemCount(1), 2);
   e.Tree.SetElemText(2, 0, {});  // a new item, not yet given a record
   Bytes blob = e.CommitItemData();
-  ItemRecord cursor = RecordFromBytes(e.ItemRecordBytes(2));
+  EngineRecord cursor = RecordFromBytes(e.ItemRecordBytes(2));
   EXPECT_EQ(cursor.GetInt(0), 32512);
-  EXPECT_EQ(cursor.members[2].kind, kKindText) << "a shown-only text is stored as text";
+  EXPECT_EQ(cursor.Kind(2), kKindText) << "a shown-only text is stored as text";
   EXPECT_EQ(EngineTextToUtf16(cursor.GetText(2)), u"类型不匹配");
   EXPECT_EQ(blob.size(), 12u + 16 + 8);
 }
@@ -225,7 +230,7 @@ TEST(CursorSets, LoadBySlotsAndPackBack) {
   int32_t g = e.Tree.GetNextItem(0);
   ASSERT_EQ(e.Tree.GetNextSubItemCount(g), 23);
   int32_t third = e.Tree.GetNextItem(e.Tree.GetNextItem(g + 1));
-  ItemRecord r = RecordFromBytes(e.ItemRecordBytes(third));
+  EngineRecord r = RecordFromBytes(e.ItemRecordBytes(third));
   EXPECT_EQ(r.GetInt(0), 0);
   EXPECT_EQ(EngineTextToUtf16(r.GetText(2)), u"客户区按下拖动");
   Bytes packed = e.PackCursorSet();
@@ -249,8 +254,8 @@ TEST(CursorSets, CustomFilesAndOlderForms) {
                        "01 02 03 04 05 01 02 03 04"));
   ASSERT_EQ(e.CursorSetKind, 3800);
   int32_t g = e.Tree.GetNextItem(0);
-  ItemRecord custom = RecordFromBytes(e.ItemRecordBytes(g + 1));
-  ItemRecord small = RecordFromBytes(e.ItemRecordBytes(e.Tree.GetNextItem(g + 1)));
+  EngineRecord custom = RecordFromBytes(e.ItemRecordBytes(g + 1));
+  EngineRecord small = RecordFromBytes(e.ItemRecordBytes(e.Tree.GetNextItem(g + 1)));
   EXPECT_EQ(custom.GetInt(0), -1);
   EXPECT_EQ(custom.GetBin(1), Hex("01 02 03 04 05"));
   EXPECT_EQ(small.GetInt(0), 0x04030201);
@@ -271,9 +276,9 @@ TEST(ElementData, PacksTwoOrTenMembersAndLoadsBack) {
       e.InsertTreeItem(e.Tree.GetNextItem(0) + 2, kElementData, k, 35, &d);
     }
     Bytes packed = e.PackElementData();
-    ItemRecord root = RecordFromBytes(packed);
+    EngineRecord root = RecordFromBytes(packed);
     ASSERT_EQ(root.MemberCount(), count > 0 ? 10 : 2);
-    EXPECT_EQ(root.members[1].members[2].GetInt(2), 102);
+    EXPECT_EQ(root.Nested(1).Nested(2).GetInt(2), 102);
     ItemDataEditor back = EditorFor(17);
     back.LoadElementData(packed);
     EXPECT_EQ(Shape(back), Shape(e));
@@ -286,7 +291,7 @@ TEST(ElementData, PacksTwoOrTenMembersAndLoadsBack) {
   Bytes a = Packed({1});
   e.InsertTreeItem(0, kElementAttribute, 0, 35, &a);
   e.InsertTreeItem(0, kElementAttribute, 1, 35, &a);
-  EXPECT_EQ(RecordFromBytes(e.PackElementData()).members[1].MemberCount(), 2);
+  EXPECT_EQ(RecordFromBytes(e.PackElementData()).Nested(1).MemberCount(), 2);
   for (Bytes wrong : {Bytes{}, PackRecord(Ints({1, 2, 3}))}) {
     ItemDataEditor w = EditorFor(17);
     w.LoadElementData(wrong);
@@ -309,15 +314,15 @@ TEST(IntArrays, LoadAndPackTheGoldenBytes) {
 }
 
 TEST(AttributeTables, ValuesMoveBetweenTheirMembers) {
-  ItemRecord root;
+  EngineRecord root;
   root.Append(4);
   auto attribute = [](int32_t t) {
-    ItemRecord a;
+    EngineRecord a;
     a.Append(2);
     a.SetInt(0, t);
     return a;
   };
-  ItemRecord text = attribute(2), flag = attribute(1), odd = attribute(9), below = attribute(-1);
+  EngineRecord text = attribute(2), flag = attribute(1), odd = attribute(9), below = attribute(-1);
   text.SetText(1, EngineText(u"值"));
   flag.SetBool(1, 1);
   odd.SetBin(1, Bytes{1, 2});
@@ -330,20 +335,70 @@ TEST(AttributeTables, ValuesMoveBetweenTheirMembers) {
   ItemDataEditor e = EditorFor(15);
   e.LoadAttributeTable(PackRecord(root));
   int32_t g = e.Tree.GetNextItem(0);
-  ItemRecord first = RecordFromBytes(e.ItemRecordBytes(g + 1));
+  EngineRecord first = RecordFromBytes(e.ItemRecordBytes(g + 1));
   EXPECT_EQ(EngineTextToUtf16(first.GetText(3)), u"值");
-  ItemRecord last = RecordFromBytes(e.ItemRecordBytes(g + 1 + 3 * 3));
+  EngineRecord last = RecordFromBytes(e.ItemRecordBytes(g + 1 + 3 * 3));
   EXPECT_EQ(last.GetInt(0), -1);
-  EXPECT_EQ(last.members[0].kind, kKindInt) << "the data type is not overwritten";
+  EXPECT_EQ(last.Kind(0), kKindInt) << "the data type is not overwritten";
 
-  ItemRecord packed = RecordFromBytes(e.PackAttributeTable());
+  EngineRecord packed = RecordFromBytes(e.PackAttributeTable());
   ASSERT_EQ(packed.MemberCount(), 4);
-  EXPECT_EQ(packed.members[0].GetText(1), EngineText(u"值"));
-  EXPECT_EQ(packed.members[1].members[1].kind, kKindBool);
-  EXPECT_EQ(packed.members[1].GetInt(1), 1);
-  EXPECT_EQ(packed.members[2].GetInt(0), 9);
-  EXPECT_TRUE(packed.members[2].GetBin(1).empty());
-  EXPECT_TRUE(packed.members[3].GetBin(1).empty());
+  EXPECT_EQ(packed.Nested(0).GetText(1), EngineText(u"值"));
+  EXPECT_EQ(packed.Nested(1).Kind(1), kKindBool);
+  EXPECT_EQ(packed.Nested(1).GetInt(1), 1);
+  EXPECT_EQ(packed.Nested(2).GetInt(0), 9);
+  EXPECT_TRUE(packed.Nested(2).GetBin(1).empty());
+  EXPECT_TRUE(packed.Nested(3).GetBin(1).empty());
+}
+
+// An engine that runs out of member handles after a few (its handle table is full).
+int g_handles_left = 0;
+int32_t LUMO_ENGINE_CALL ScarceMemberStruct(int32_t record, int32_t index) {
+  return g_handles_left-- > 0 ? ::GetMemberStruct_StructEx(record, index) : 0;
+}
+
+class ScarceHandles {
+ public:
+  explicit ScarceHandles(int handles) {
+    g_handles_left = handles;
+    binding::BindEngineEntries([](const char* name) {
+      return std::strcmp(name, "GetMemberStruct_StructEx") == 0 ? reinterpret_cast<EngineAddress>(&ScarceMemberStruct)
+                                                                : binding::ResolveCoreEntry(name);
+    });
+  }
+  ~ScarceHandles() { binding::BindEngineEntries(binding::ResolveCoreEntry); }
+};
+
+TEST(Packing, AValueTheEngineCannotBuildWholeIsNeverAnswered) {
+  const Bytes value = RichValue(3800);
+  ItemDataEditor table = EditorFor(20);
+  table.LoadGenericItemData(value);
+  ItemDataEditor elements = EditorFor(17);
+  elements.LoadElementData({});
+  Bytes a = Packed({1});
+  elements.InsertTreeItem(0, kElementAttribute, 0, 35, &a);
+  elements.InsertTreeItem(0, kElementAttribute, 1, 35, &a);
+  ItemDataEditor attributes = EditorFor(15);
+  attributes.LoadAttributeTable(RichValue(3800));  // one attribute item per member of that root
+  const Bytes old_list = Hex("01 00 00 00 02 00 00 00 00 00 00 00 02 00 00 00 41 00 07 00 00 00 23 00 00 00"
+                             "00 00 00 FF 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+  {
+    ScarceHandles scarce(3);
+    EXPECT_TRUE(table.PackGenericItemData().empty());
+    g_handles_left = 1;
+    EXPECT_TRUE(elements.PackElementData().empty());
+    g_handles_left = 1;
+    EXPECT_TRUE(attributes.PackAttributeTable().empty());
+    g_handles_left = 1;
+    Bytes data = old_list;
+    UpgradeLegacyData(data, 9);
+    EXPECT_EQ(data, old_list) << "an upgrade that cannot be built leaves the data as it came";
+  }
+  EXPECT_EQ(table.PackGenericItemData(), value);
+  EXPECT_EQ(RecordFromBytes(attributes.PackAttributeTable()).MemberCount(), 10);
+  Bytes data = old_list;
+  UpgradeLegacyData(data, 9);
+  EXPECT_EQ(RecordFromBytes(data).Nested(1).MemberCount(), 2);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "itemdata/item_record.h"
+#include "itemdata/engine_record.h"
 #include "itemdata/tests/hex.h"
 
 namespace lumo::itemdata {
@@ -30,7 +30,7 @@ const std::vector<uint8_t> kUpgradedList = Hex(
 
 // The 176-byte value with no items: kind 2800, then seven empty members.
 std::vector<uint8_t> NoItems(int32_t kind) {
-  ItemRecord root;
+  EngineRecord root;
   root.Append(8);
   root.SetInt(0, kind);
   return PackRecord(root);
@@ -81,23 +81,23 @@ TEST(LegacyUpgrade, ShortOrEmptyHeadersGiveNoItems) {
 TEST(LegacyUpgrade, EachLayoutFillsItsMembers) {
   // Control button: skin (2 bytes), type -3, extra 9, visible 1, disabled 0, selected 1.
   auto buttons = Hex("01 00 00 00 01 00 00 00 02 00 00 00 AA BB FD FF FF FF 09 00 00 00 01 00 01");
-  ItemRecord root = RecordFromBytes(UpgradeControlButtons(buttons));
+  EngineRecord root = RecordFromBytes(UpgradeControlButtons(buttons));
   ASSERT_EQ(root.MemberCount(), 8);
   EXPECT_EQ(root.GetInt(0), 1000);
-  const ItemRecord& button = root.members[1].members.at(0);
+  const RecordRef button = root.Nested(1).Nested(0);
   EXPECT_EQ(button.MemberCount(), 6);
   EXPECT_EQ(button.GetInt(0), 9);
   EXPECT_EQ(button.GetInt(1), -3);
   EXPECT_EQ(button.GetBin(2), Hex("AA BB"));
   EXPECT_EQ((std::array{button.GetInt(3), button.GetInt(4), button.GetInt(5)}), (std::array{1, 0, 1}));
-  EXPECT_EQ(button.members[3].kind, kKindInt);
+  EXPECT_EQ(button.Kind(3), kKindInt);
 
   // Tab page: tab data, icon, title "B", extra 4, size 80, colour 5.
   auto tabs = Hex("01 00 00 00 01 00 00 00 01 00 00 00 DD 00 00 00 00 04 00 00 00 42 00 00 00"
                   "04 00 00 00 50 00 00 00 05 00 00 00");
   root = RecordFromBytes(UpgradeTabData(tabs));
   EXPECT_EQ(root.GetInt(0), 1300);
-  const ItemRecord& tab = root.members[1].members.at(0);
+  const RecordRef tab = root.Nested(1).Nested(0);
   EXPECT_EQ(tab.GetBin(5), Hex("DD"));
   EXPECT_TRUE(tab.GetBin(1).empty());
   EXPECT_EQ(tab.GetText(2), EngineText(u"B"));
@@ -108,7 +108,7 @@ TEST(LegacyUpgrade, EachLayoutFillsItsMembers) {
                      "02 00 00 00 03 00 00 00 00 00 00 FF 01 01 00");
   root = RecordFromBytes(UpgradeToolbarButtons(toolbar));
   EXPECT_EQ(root.GetInt(0), 2700);
-  const ItemRecord& tool = root.members[1].members.at(0);
+  const RecordRef tool = root.Nested(1).Nested(0);
   ASSERT_EQ(tool.MemberCount(), 9);
   EXPECT_EQ((std::array{tool.GetInt(0), tool.GetInt(4), tool.GetInt(5), tool.GetInt(6), tool.GetInt(3)}),
             (std::array{1, 80, 2, 3, -16777216}));
@@ -120,9 +120,9 @@ TEST(LegacyUpgrade, CountsAndLengthsAreReadOnlyAsFarAsTheBytesGo) {
   // A million items claimed, one there, then a second cut inside its title length.
   auto bytes = Hex("01 00 00 00 40 42 0F 00 00 00 00 00 04 00 00 00 41 00 00 00 07 00 00 00"
                    "23 00 00 00 00 00 00 FF 00 00 00 00 FF 00 00 00 41");
-  ItemRecord root = RecordFromBytes(UpgradeListData(bytes));
-  ASSERT_EQ(root.members[1].MemberCount(), 2);
-  const ItemRecord& cut = root.members[1].members[1];
+  EngineRecord root = RecordFromBytes(UpgradeListData(bytes));
+  ASSERT_EQ(root.Nested(1).MemberCount(), 2);
+  const RecordRef cut = root.Nested(1).Nested(1);
   EXPECT_TRUE(cut.GetText(2).empty());
   EXPECT_EQ(cut.GetInt(0), 0);
 

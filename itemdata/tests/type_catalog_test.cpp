@@ -162,13 +162,13 @@ TEST(TypeCatalog, RotatingDefaultsWrapAfterSeven) {
 
 TEST(TypeCatalog, RowsComeFromTheRecordOrTheDefault) {
   const TypeSpec* list = FindType("类型_普通列表项目数据");
-  ItemRecord record;
+  EngineRecord record;
   record.Append(3);
   record.SetInt(0, 5);
   record.SetText(2, EngineText(u"表"));
   std::vector<ParamRow> rows;
   int32_t counter = 0;
-  for (const MemberSpec& m : list->members) SetRowFromMember(&record, rows, counter, DescribeMember(m));
+  for (const MemberSpec& m : list->members) SetRowFromMember(record, rows, counter, DescribeMember(m));
   ASSERT_EQ(rows.size(), 5u);
   EXPECT_EQ(counter, 6);
   EXPECT_EQ(rows[0].value, Int32Bytes(5));
@@ -180,11 +180,11 @@ TEST(TypeCatalog, RowsComeFromTheRecordOrTheDefault) {
   EXPECT_EQ(rows[2].retitle, 1);
 
   // An unset member of a bytes kind reads as empty bytes, never as 4 zero bytes.
-  ItemRecord attr;
+  EngineRecord attr;
   attr.Append(8);
   rows.clear();
   counter = 1;
-  for (const MemberSpec& m : FindType("类型_扩展属性表")->members) SetRowFromMember(&attr, rows, counter, DescribeMember(m));
+  for (const MemberSpec& m : FindType("类型_扩展属性表")->members) SetRowFromMember(attr, rows, counter, DescribeMember(m));
   EXPECT_TRUE(rows[5].value.empty());
   EXPECT_EQ(rows[1].value, Int32Bytes(0));
 }
