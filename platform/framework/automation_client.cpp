@@ -79,8 +79,10 @@ std::optional<std::string> AutomationClient::GetProperty(int32_t window_id, std:
   return (*answer)[1];
 }
 
-bool AutomationClient::AnswerMessageBox(std::string_view button) {
-  auto answer = Request({"answer", std::string(button)});
+bool AutomationClient::AnswerMessageBox(std::string_view button, std::optional<std::string_view> typed) {
+  std::vector<std::string> request{"answer", std::string(button)};
+  if (typed) request.emplace_back(*typed);
+  auto answer = Request(request);
   return answer && !answer->empty() && (*answer)[0] == "ok";
 }
 

@@ -24,7 +24,8 @@ class AutomationClient {
 
   bool Press(std::string_view control, int32_t event = 0, int32_t window_id = 0);
   std::optional<std::string> GetProperty(int32_t window_id, std::string_view control, int32_t number);
-  bool AnswerMessageBox(std::string_view button);
+  // `typed`, when given, first becomes the text of the box's edit field.
+  bool AnswerMessageBox(std::string_view button, std::optional<std::string_view> typed = std::nullopt);
 
  private:
   AutomationClient(HWND server, UniqueWindow reply_window) : server_(server), reply_window_(std::move(reply_window)) {}

@@ -64,13 +64,49 @@ std::string TextOf(HWND handle) {
   return WideToCp936(text);
 }
 
-std::vector<std::string> AnswerBox(const std::string& button) {
+std::wstring ClassOf(HWND handle) {
+  wchar_t name[64] = {};
+  GetClassNameW(handle, name, 64);
+  return name;
+}
+
+// The button titles of a box in the order of its children, joined by "&&".
+std::string ButtonTitles(HWND box) {
+  std::string titles;
+  for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (_wcsicmp(ClassOf(child).c_str(), L"Button") != 0) continue;
+    if (!titles.empty()) titles += "&&";
+    titles += TextOf(child);
+  }
+  return titles;
+}
+
+// Presses a button of the first open box: by caption, or by number (the 0-based index on a box
+// that numbers its buttons, else the control id); -1 closes the box without a button. `typed`,
+// when given, first becomes the text of the box's edit field.
+std::vector<std::string> AnswerBox(const std::string& button, const std::string* typed) {
   auto boxes = OpenMessageBoxes();
   if (boxes.empty()) return Error("no message box");
   HWND box = boxes.front();
+  if (typed) {
+    HWND edit = nullptr;
+    for (HWND child = GetWindow(box, GW_CHILD); child && !edit; child = GetWindow(child, GW_HWNDNEXT)) {
+      if (_wcsicmp(ClassOf(child).c_str(), L"Edit") == 0) edit = child;
+    }
+    if (!edit) return Error("no input field");
+    SetWindowTextW(edit, Cp936ToWide(*typed).c_str());
+  }
   int32_t id = 0;
   if (auto number = ParseDecimalInt32(button)) {
-    id = *number;
+    if (*number == -1) {
+      PostMessageW(box, WM_CLOSE, 0, 0);
+      return {"ok"};
+    }
+    const auto first =
+        reinterpret_cast<intptr_t>(GetPropW(box, reinterpret_cast<const wchar_t*>(kIndexedBoxButtonsProperty)));
+    const int64_t wanted = first != 0 ? static_cast<int64_t>(first) + *number : *number;
+    if (wanted <= 0 || wanted > 0xFFFF) return Error("no such button");
+    id = static_cast<int32_t>(wanted);
   } else {
     // Find the button by caption.
     for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
@@ -147,14 +183,17 @@ std::vector<std::string> ServeAutomationRequest(const std::vector<std::string>& 
     return {"ok", DescribeProperty(value)};
   }
   if (command == "boxes") {
+    const bool with_buttons = request.size() >= 2 && request[1] == "buttons";
     std::vector<std::string> answer{"ok"};
     for (HWND box : OpenMessageBoxes()) {
       answer.push_back(TextOf(box));
       answer.push_back(TextOf(GetDlgItem(box, 0xFFFF)));
+      if (with_buttons) answer.push_back(ButtonTitles(box));
     }
     return answer;
   }
-  if (command == "answer" && request.size() >= 2) return AnswerBox(request[1]);
+  if (command == "answer" && request.size() >= 2)
+    return AnswerBox(request[1], request.size() >= 3 ? &request[2] : nullptr);
   return Error("unknown request");
 }
 

@@ -16,8 +16,12 @@ bool AutomationRunning();
 //                                            "control", window id, control id, kind, name
 //   press  window|0  control  [event] [a1..a4]   raises the event (after the answer is sent)
 //   get    window|0  control|0  property   -> the value as text (bytes in hex)
-//   boxes                                 -> per open message box: title, text
-//   answer button-id-or-caption           presses a button of the open message box
+//   boxes [buttons]                       -> per open message box: title, text (and with
+//                                            "buttons" its button titles joined by "&&")
+//   answer button [typed text]            presses a button of the open message box: by caption,
+//                                            by 0-based index on the engine's boxes, by control
+//                                            id on others; -1 closes the box without a button;
+//                                            the typed text first fills the box's edit field
 // A control is named by its name or its number; window 0 means the first window that has it.
 std::vector<std::string> ServeAutomationRequest(const std::vector<std::string>& request);
 
