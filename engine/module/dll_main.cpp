@@ -2,8 +2,12 @@
 // module handle is recorded and the core's and controls' hook tables filled. GDI+ starts on first use.
 #include <windows.h>
 
+#include "engine/module/browser/browser_view.h"
+#include "engine/module/charts/chart_views.h"
 #include "engine/module/controls/control_window.h"
 #include "engine/module/engine_shell.h"
+#include "engine/module/items/item_views.h"
+#include "engine/module/popups/popups_install.h"
 
 extern "C" const void* const lumo_engine_export_table[];
 
@@ -14,12 +18,17 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
       lumo::engine::SetShellModule(instance);
       lumo::engine::InstallCoreHooks();
       lumo::engine::InstallControlWindows();  // only sets the controls' platform hooks
+      lumo::engine::InstallItemViews();       // registers the item kinds' views
+      lumo::engine::InstallPopups();          // only sets the pop-ups' platform hooks
+      lumo::engine::InstallChartViews();      // registers the charts' and drawing board's views
+      lumo::engine::InstallBrowserView();     // registers the browser control's view
       // Keeps every exported routine of the static libraries in the module.
       (void)*static_cast<const void* const volatile*>(lumo_engine_export_table);
       break;
     case DLL_PROCESS_DETACH:
       // At process end (reserved != null) other threads are gone; only a real unload cleans up.
       if (!reserved) lumo::engine::StopEngineTimers();
+      if (!reserved) lumo::engine::StopPopups();
       break;
   }
   return TRUE;

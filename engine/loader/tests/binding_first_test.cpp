@@ -77,6 +77,11 @@ TEST(BindingFirst, FetchEngineDataGivesBuiltinDataOrTheKind) {
       {3801, 84, {2, 0, 0, 0, 6, 0, 0, 0, 0xD8, 0x0E, 0, 0}},
       {1301, 42, {1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x0A, 0, 0, 0, 0xD8, 0x9E, 0xA4, 0x8B, 0x50, 0x5B,
                   0x39, 0x59, 0, 0, 0, 0, 0, 0, 0x64, 0, 0, 0, 0, 0, 0, 0xFF}},
+      // Chart data: a record of eight members whose first is the chart's kind.
+      {4002, 1036, {0xFF, 0xC9, 0x9A, 0x3B, 12, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 0, 3, 0, 0, 0}},
+      {4102, 3864, {0xFF, 0xC9, 0x9A, 0x3B, 12, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 0, 3, 0, 0, 0}},
+      {4202, 4024, {0xFF, 0xC9, 0x9A, 0x3B, 12, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 0, 3, 0, 0, 0}},
+      {4302, 2096, {0xFF, 0xC9, 0x9A, 0x3B, 12, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 0, 3, 0, 0, 0}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.kind);

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "engine/module/core/block_exports.h"
 #include "engine/module/core/cp936.h"
@@ -53,8 +53,58 @@ class BlockRing {
   uint64_t sum_ = 0;
 };
 
+// Memory of freed large blocks, kept for the next large block of about the same size. A large
+// block that is packed again and again (a record holding one big byte member) would otherwise get
+// fresh pages from the system every time, and their first touch costs far more than the copy.
+// Only memory is reused: a block is freed exactly when its last holder lets go, as before.
+class LargeBlockCache {
+ public:
+  static constexpr size_t kSmallest = size_t{1} << 20;  // blocks below 1 MiB come from malloc alone
+  static constexpr size_t kMostBuffers = 2;
+  static constexpr size_t kMostBytes = size_t{160} << 20;
+
+  // A kept buffer for `size` bytes (header included) that wastes at most a quarter of itself,
+  // with its capacity; null when none fits.
+  void* Take(size_t size, size_t* capacity) {
+    for (size_t i = 0; i < buffers_.size(); ++i) {
+      const size_t kept = buffers_[i].capacity;
+      if (kept < size || kept - size > kept / 4) continue;
+      void* memory = buffers_[i].memory;
+      *capacity = kept;
+      bytes_ -= kept;
+      buffers_.erase(buffers_.begin() + static_cast<std::ptrdiff_t>(i));
+      return memory;
+    }
+    return nullptr;
+  }
+  // Keeps the memory of a freed block, or frees it when the cache is full (the oldest goes first).
+  void Give(void* memory, size_t capacity) {
+    if (capacity > kMostBytes) {
+      std::free(memory);
+      return;
+    }
+    while (!buffers_.empty() && (buffers_.size() >= kMostBuffers || bytes_ + capacity > kMostBytes)) {
+      std::free(buffers_.front().memory);
+      bytes_ -= buffers_.front().capacity;
+      buffers_.erase(buffers_.begin());
+    }
+    buffers_.push_back({memory, capacity});
+    bytes_ += capacity;
+  }
+
+ private:
+  struct Buffer {
+    void* memory;
+    size_t capacity;
+  };
+  std::vector<Buffer> buffers_;
+  size_t bytes_ = 0;
+};
+
 struct BlockStore {
-  std::unordered_set<const void*> live;
+  // Every live counted block with the size of its memory (header included).
+  std::unordered_map<const void*, size_t> live;
+  LargeBlockCache large_cache;
   BlockRing text_ring;
   BlockRing byte_ring;
 };
@@ -72,12 +122,19 @@ EngineCoreHooks& Hooks() {
 
 uint8_t* Allocate(size_t size, bool zero) {
   if (size > static_cast<size_t>(INT32_MAX) - kBlockHeaderSize) return nullptr;
-  void* memory = zero ? std::calloc(1, kBlockHeaderSize + size) : std::malloc(kBlockHeaderSize + size);
+  BlockStore& store = Store();
+  size_t capacity = kBlockHeaderSize + size;
+  void* memory = nullptr;
+  if (capacity >= LargeBlockCache::kSmallest) {
+    memory = store.large_cache.Take(capacity, &capacity);
+    if (memory && zero) std::memset(static_cast<uint8_t*>(memory) + kBlockHeaderSize, 0, size);
+  }
+  if (!memory) memory = zero ? std::calloc(1, capacity) : std::malloc(capacity);
   if (!memory) return nullptr;
   auto* block = static_cast<uint8_t*>(memory);
   StoreInt32(block, -1);
   StoreInt32(block + 4, static_cast<int32_t>(size));
-  Store().live.insert(block);
+  store.live.emplace(block, capacity);
   return block;
 }
 
@@ -141,8 +198,15 @@ void ReleaseBlock(const void* block) {
   int32_t holders = LoadInt32(word) + 1;
   StoreInt32(word, holders);
   if (holders < 0) return;
-  Store().live.erase(block);
-  std::free(word);
+  BlockStore& store = Store();
+  auto found = store.live.find(block);
+  const size_t capacity = found->second;
+  store.live.erase(found);
+  if (capacity >= LargeBlockCache::kSmallest) {
+    store.large_cache.Give(word, capacity);
+  } else {
+    std::free(word);
+  }
 }
 
 int32_t BlockLength(const void* block) { return block ? LoadInt32(static_cast<const uint8_t*>(block) + 4) : 0; }

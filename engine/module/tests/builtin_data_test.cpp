@@ -238,10 +238,13 @@ TEST_F(BuiltinDataTest, ControlButtonDataUseTheOlderLayout) {
 TEST_F(BuiltinDataTest, ChartDataAreRecordsOfTheirKind) {
   struct Row {
     int id, kind, items, rows;
+    size_t size;
   };
-  for (Row row : {Row{4002, 4000, 5, 0}, Row{4102, 4100, 3, 6}, Row{4202, 4200, 2, 7}, Row{4302, 4300, 8, 0}}) {
+  for (Row row : {Row{4002, 4000, 10, 0, 1036}, Row{4102, 4100, 5, 9, 3864}, Row{4202, 4200, 2, 18, 4024},
+                  Row{4302, 4300, 15, 0, 2096}}) {
     SCOPED_TRACE(row.id);
     const auto& bytes = resources_[row.id];
+    ASSERT_EQ(bytes.size(), row.size);
     EngineAddress block = CreateBinEx(reinterpret_cast<EngineAddress>(bytes.data()), static_cast<int32_t>(bytes.size()));
     int32_t record = Create_StructEx();
     ASSERT_EQ(Load_StructEx(record, block), 1);
@@ -263,6 +266,15 @@ TEST_F(BuiltinDataTest, ChartDataAreRecordsOfTheirKind) {
   }
 }
 #endif
+
+// A label is the name of its entry: the pie's first slice, right after the list's own header.
+TEST_F(BuiltinDataTest, ChartLabelsNameTheirEntries) {
+  const auto& pie = resources_[4002];
+  ASSERT_GT(pie.size(), 100u);
+  // Root header (16), member 0 (20), member 1's entry header and length (20), the list's header (16).
+  EXPECT_EQ(std::vector<uint8_t>(pie.begin() + 72, pie.begin() + 98),
+            Hex("0C 00 00 00 00 00 00 00 02 00 00 00 0A 00 00 00 10 99 6E 99 8E 7F DF 98 00 00"));  // 餐饮美食
+}
 
 TEST(BuiltinDataPieces, Md5KnownDigests) {
   EXPECT_EQ(ToHex(Md5({})), "d41d8cd98f00b204e9800998ecf8427e");

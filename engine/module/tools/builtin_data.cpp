@@ -391,14 +391,18 @@ std::vector<uint8_t> PackSkin(const Skin& skin) {
   return w.Take();
 }
 
-// A member of a packed record (PackedStruct): an int32, an empty member, or a nested record.
+// A member of a packed record (PackedStruct): an int32, an empty member, or a nested record,
+// with an optional name (engine text: UTF-16LE with its terminator).
 struct PackedNode {
   int32_t kind = 0;  // 0 empty, 3 int32, 12 record
   int32_t value = 0;
   std::vector<PackedNode> members;
+  std::u16string name;
   static PackedNode Empty() { return PackedNode{}; }
-  static PackedNode Int(int32_t v) { return PackedNode{3, v, {}}; }
-  static PackedNode Record(std::vector<PackedNode> m) { return PackedNode{12, 0, std::move(m)}; }
+  static PackedNode Int(int32_t v) { return PackedNode{3, v, {}, {}}; }
+  static PackedNode Record(std::vector<PackedNode> m, std::u16string name = {}) {
+    return PackedNode{12, 0, std::move(m), std::move(name)};
+  }
 };
 
 std::vector<PackedNode> IntMembers(const std::vector<int32_t>& values) {
@@ -408,8 +412,8 @@ std::vector<PackedNode> IntMembers(const std::vector<int32_t>& values) {
 }
 
 // Header: mark 999999999, kind 12, attribute count, member count; then one entry per member:
-// kind, attribute count, member count, name length 0, then the value (4 bytes, or for a record
-// its length and its own packed bytes).
+// kind, attribute count, member count, name length N and N name bytes, then the value (4 bytes,
+// or for a record its length and its own packed bytes).
 std::vector<uint8_t> PackRecord(const std::vector<PackedNode>& members) {
   ByteWriter w;
   w.WriteInt32(999999999);
@@ -420,7 +424,12 @@ std::vector<uint8_t> PackRecord(const std::vector<PackedNode>& members) {
     w.WriteInt32(m.kind);
     w.WriteInt32(0);
     w.WriteInt32(m.kind == 12 ? static_cast<int32_t>(m.members.size()) : 0);
-    w.WriteInt32(0);
+    if (m.name.empty()) {
+      w.WriteInt32(0);
+    } else {
+      w.WriteInt32(static_cast<int32_t>(m.name.size() * 2 + 2));
+      WriteText(w, m.name);
+    }
     if (m.kind == 12) {
       std::vector<uint8_t> nested = PackRecord(m.members);
       w.WriteInt32(static_cast<int32_t>(nested.size()));
@@ -800,16 +809,23 @@ class Parser {
       auto w = Split(lines_[at_]);
       if (w.empty()) continue;
       if (w[0] == "end") break;
+      // An optional label names the entry: a legend, a slice or an entry of the horizontal axis.
+      std::u16string label;
+      size_t first = 1;
+      if (w.size() > 1 && w[1].rfind("label=", 0) == 0) {
+        label = Utf8ToUtf16(w[1].substr(6));
+        first = 2;
+      }
       std::vector<int32_t> v;
-      for (size_t i = 1; i < w.size(); ++i) {
+      for (size_t i = first; i < w.size(); ++i) {
         int32_t x;
         if (!ParseColour(w[i], x)) return Fail("bad number '" + w[i] + "'");
         v.push_back(x);
       }
       if (w[0] == "item") {
-        items.push_back(PackedNode::Record(IntMembers(v)));
+        items.push_back(PackedNode::Record(IntMembers(v), label));
       } else if (w[0] == "row") {
-        rows.push_back(PackedNode::Record({}));
+        rows.push_back(PackedNode::Record({}, label));
         std::vector<PackedNode> row_cells;
         for (int32_t value : v) row_cells.push_back(PackedNode::Record(IntMembers({value})));
         cells.push_back(PackedNode::Record(std::move(row_cells)));

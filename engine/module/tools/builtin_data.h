@@ -23,8 +23,9 @@
 //     use <define>                                      the element lines of a define
 //     any element line may end in *<n>: that element n times
 //   chart <id> kind=<kind> [size=<bytes>]              chart data (a packed record), then up to "end":
-//     item <int> ...     an item record of int32 members
-//     row <int> ...      a row with one value per item
+//     item [label=<text>] <int> ...   an item record of int32 members (a legend, a slice, a candle)
+//     row [label=<text>] <int> ...    a row (an entry of the horizontal axis), one value per item
+//     a label is the name of the item's or row's entry in its list
 //   ctrlbtn <id> [size=<bytes>]                        older-layout control-button data, then lines:
 //     button <type> <extra> <visible> <disabled> <selected>, followed by a skin block (skin ... end)
 //     end

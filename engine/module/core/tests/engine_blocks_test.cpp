@@ -180,6 +180,41 @@ TEST(Rings, Over150MiBTheRingEvictsBeforeStoring) {
   for (auto block : blocks) EXPECT_FALSE(Live(block));
 }
 
+// Large blocks reuse the memory of freed ones: a reused block still starts as zeros when asked,
+// and a block some holder keeps is never handed out again.
+TEST(LargeBlocks, FreedMemoryIsReusedOnlyWhenNoHolderRemains) {
+  constexpr int32_t kSize = 3 << 20;
+  EngineAddress dirty = CreateBinEx(0, kSize);
+  ASSERT_NE(dirty, 0);
+  std::memset(reinterpret_cast<void*>(GetBinExDataPointer(dirty)), 0xAB, kSize);
+  DeleteBinEx(dirty);
+  EngineAddress fresh = CreateBinEx(0, kSize);
+  ASSERT_NE(fresh, 0);
+  auto* data = reinterpret_cast<const uint8_t*>(GetBinExDataPointer(fresh));
+  EXPECT_EQ(data[0], 0);
+  EXPECT_EQ(data[kSize / 2], 0);
+  EXPECT_EQ(data[kSize - 1], 0);
+
+  // Packs of one record: each stays intact while the ring holds it, across the next packs.
+  std::memset(reinterpret_cast<void*>(GetBinExDataPointer(fresh)), 0x5A, kSize);
+  int32_t record = Create_StructEx();
+  InsertMember_StructEx(record, -1, 1);
+  SetMemberBin_StructEx(record, 0, fresh);
+  DeleteBinEx(fresh);
+  EngineAddress first = Pack_StructEx(record);
+  ASSERT_NE(first, 0);
+  const std::vector<uint8_t> expected = BlockBytes(first);
+  for (int i = 0; i < 4; ++i) {
+    EngineAddress next = Pack_StructEx(record);
+    EXPECT_NE(next, first);
+    EXPECT_TRUE(Live(first));
+    EXPECT_EQ(BlockBytes(next), expected);
+  }
+  EXPECT_EQ(BlockBytes(first), expected);
+  Destroy_StructEx(record);
+  for (int i = 0; i < 1025; ++i) DeleteBinEx(CreateBinEx(NewBlock({1}), -2));
+}
+
 TEST(Cp936, Decoding) {
   struct Case {
     const char* bytes;
