@@ -3,11 +3,40 @@
 #include <cstring>
 
 #include "common/text/text_convert.h"
-#include "engine/module/core/record_exports.h"
-#include "engine/module/skininfo/skininfo_exports.h"
+#include "engine/binding/command_frame.h"
+#include "engine/binding/engine_entries.h"
+#include "engine/binding/static_entries.h"
 
 namespace lumo::skin {
 namespace {
+
+// The engine as the binding's entry table reaches it: bound to the module at the engine start,
+// or, in a program without one (tests, tools), to the skin-info and record code linked in.
+const binding::EngineEntries& Engine() {
+  const binding::EngineEntries& entries = binding::BoundEntries();
+  if (entries.RexcCreateSkinInfo && entries.Create_StructEx) return entries;
+  binding::EnsureEngineBound();
+  if (!binding::EngineStartInstalled()) binding::BindMissingEngineEntries(&binding::ResolveCoreEntry);
+  return entries;
+}
+
+// Each engine call of this file goes through the bound entry of its name; an entry the engine
+// lacks answers 0.
+template <auto Entry, class... A>
+auto CallEntry(A... args) {
+  auto entry = Engine().*Entry;
+  using Result = decltype(entry(args...));
+  if (!entry) return Result();
+  return entry(args...);
+}
+#define LUMO_SKIN_ENGINE_CALL(name)                           \
+  template <class... A>                                       \
+  auto name(A... args) {                                      \
+    return CallEntry<&binding::EngineEntries::name>(args...); \
+  }
+LUMO_SKININFO_EXPORTS(LUMO_SKIN_ENGINE_CALL)
+LUMO_RECORD_EXPORTS(LUMO_SKIN_ENGINE_CALL)
+#undef LUMO_SKIN_ENGINE_CALL
 
 EngineAddress Address(const void* p) { return reinterpret_cast<EngineAddress>(p); }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The program's only calls into the engine's skin-info operations: the reading road and the
-// packing road. Kept in one place so the calls can later go through the bound entry table.
+// packing road, through the binding's bound entry table.
 #include <cstdint>
 #include <span>
 #include <string>

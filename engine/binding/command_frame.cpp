@@ -27,6 +27,17 @@ std::span<const uint8_t> EngineBlockData(EngineAddress block) {
 
 void SetEngineStartRoutine(EngineStartRoutine routine) { g_start = routine; }
 
+bool EngineStartInstalled() { return g_start != nullptr; }
+
+bool EnsureEngineBound() {
+  static bool started = false;
+  if (!EngineEntriesBound() && !started && g_start) {
+    started = true;
+    g_start();
+  }
+  return EngineEntriesBound();
+}
+
 int32_t LibraryNotify(int32_t notice, HostServiceRoutine service) {
   if (notice != kLibraryNoticeStart) return -1;
   // The engine is loaded first: a service routine stored before it would let a command reach an

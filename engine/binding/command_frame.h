@@ -38,6 +38,12 @@ inline constexpr int32_t kLibraryNoticeStart = 1;
 using EngineStartRoutine = void (*)();
 void SetEngineStartRoutine(EngineStartRoutine routine);
 
+bool EngineStartInstalled();
+// Runs the engine start routine once when no entries are bound yet, so that users of the engine
+// reached before the start notice (the control hosts, the skin model) bind the same module as
+// the commands. Answers whether entries are bound afterwards.
+bool EnsureEngineBound();
+
 // The start notice loads the engine, stores the service routine and answers 0; any other notice
 // answers -1 and does nothing.
 int32_t LibraryNotify(int32_t notice, HostServiceRoutine service);

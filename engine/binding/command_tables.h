@@ -84,14 +84,16 @@
   X(ControlGetNestingLevel, Int32, i)                             \
   X(InsertControl_MinutesboxEx, Int32, C, i, i, i)
 
-// The three element-data readers are written by hand.
+// The three element-data readers are written by hand. ControlSetElemAttribute_EditText takes the
+// element's look and then, last, the address of the routine told about its edits
+// (ElemEditTextRoutine, commands.h; 0: none).
 #define LUMO_ELEMENT_COMMANDS(X, XA)                                                                 \
   X(ControlInsertElem, Int32, i, i, i, i, i)                                                         \
   X(ControlSetElemAttribute_Text, Nothing, i, i, i, i, i, i, i, i, i, i, i, i, b, i)                 \
   X(ControlSetElemData_Text, Nothing, i, i, i, i, i, i, i, i, b, i)                                  \
   XA(ControlSetElemDataA_Text, ControlSetElemData_Text, Nothing, i, i, i, i, i, i, i, i, t, i)       \
   X(ControlSetElemAttribute_EditText, Nothing, i, i, i, i, i, i, i, i, i, i, i, i, i, b, b, i, b, b, \
-    f, i, i, b, i, i, i, i, i, i, b, i, i, i)                                                         \
+    f, i, i, b, i, i, i, i, i, i, b, i, i, i, a)                                                      \
   X(ControlSetElemData_EditText, Nothing, i, i, i, i, i, i, i, i, b, o)                              \
   XA(ControlSetElemDataA_EditText, ControlSetElemData_EditText, Nothing, i, i, i, i, i, i, i, i, t,  \
      i)                                                                                              \
@@ -100,9 +102,10 @@
   X(ControlSetElemAttribute_Colour, Nothing, i, i, i, i, i, i, i, i, i, i, i, i)                     \
   X(ControlSetElemData_Colour, Nothing, i, i, i, i, i, i, i, i, i, i)
 
+// The menus' event routine (their seventh and ninth arguments) is an address: pointer-sized.
 #define LUMO_MENU_COMMANDS(X, XA)                                   \
-  X(Create_MenuEx, Int32, i, i, b, b, b, i, i, i)                   \
-  X(SetAttribute_MenuEx, Nothing, i, i, i, i, b, b, b, i, i, i)     \
+  X(Create_MenuEx, Int32, i, i, b, b, b, i, a, i)                   \
+  X(SetAttribute_MenuEx, Nothing, i, i, i, i, b, b, b, i, a, i)     \
   X(InsertItem_MenuEx, Int32, i, i, i, i, i, t, i, i, i, i, i, f)   \
   X(GetItemTitle_MenuEx, Text, i, i)                                \
   X(PopUp_MenuEx, Nothing, i, i, i, i, i, f, o, o, o)
@@ -187,14 +190,15 @@
   X(Update_DrawPanelEx, Nothing, C, r, r, r, r, o)                     \
   X(GetGraphicsData_DrawPanelEx, Int32, C, i, o, o, o, o)
 
-// PopUpTipBoxEx is written by hand (its engine entry takes 0 first).
+// PopUpTipBoxEx is written by hand (its engine entry takes 0 first). InputBox_Ex's twelfth argument
+// is the address of the int32 that receives the pressed button: pointer-sized.
 #define LUMO_BOX_COMMANDS(X, XA)                                                         \
   X(Create_DownlistEx, Int32, i, i, b, b, b, i, i, i, i, i, i)                           \
   X(SetAttribute_DownlistEx, Nothing, i, i, i, i, b, b, b, i, i, i, i, i, i)             \
   X(InsertItem_DownlistEx, Int32, i, i, i, i, i, t, i, i)                                \
   X(PopUp_DownlistEx, Nothing, i, i, i, i, i, a, f, o, o, o)                             \
   X(MsgBox_Ex, Int32, b, t, b, t, t, i, i, i, b, i, i)                                   \
-  X(InputBox_Ex, Text, b, t, b, t, t, i, t, i, t, i, f, i, i, i, b, i, i)                \
+  X(InputBox_Ex, Text, b, t, b, t, t, i, t, i, t, i, f, a, i, i, b, i, i)                \
   X(TimePickBox_Ex, Text, b, t, t, i, i, i, t, t, t, f, i, i, i, i, i, b, i, i)          \
   X(ColorPickExBox_Ex, Int32, b, t, t, i, i, i, i, b, i, i, i, i, i, b, i, i)            \
   X(CloseTipBoxEx, Nothing)

@@ -120,6 +120,14 @@ struct BindControlCommand {
   int32_t operator()(ControlRef control) const { return EngineControlOfUnit(control); }
 };
 
+// The routine an edit-text element tells about its edits (the last argument of
+// ControlSetElemAttribute_EditText): (control, code, -, row, -, -, -, -, text); code 65558 says the
+// editing of a cell ended with `text`, an engine text. It answers 0.
+using ElemEditTextRoutine = int32_t(LUMO_ENGINE_CALL*)(int32_t control, int32_t code, int32_t a3, int32_t row,
+                                                       int32_t a5, int32_t a6, int32_t a7, int32_t a8,
+                                                       EngineAddress text);
+inline constexpr int32_t kElemEditEnded = 65558;
+
 // Element data readers: the sixth argument 4 asks for the element's text (an engine text), any
 // other value for its int32; the kind of the answer is decided before the engine call.
 inline constexpr int32_t kElemDataText = 4;
@@ -178,5 +186,7 @@ inline constexpr binding::ElemDataCommand<&binding::EngineEntries::ControlGetEle
 inline constexpr binding::ElemDataCommand<&binding::EngineEntries::ControlGetElemData_EditText, true>
     ControlGetElemData_EditText{};
 inline constexpr binding::TipBoxCommand PopUpTipBoxEx{};
+using binding::ElemEditTextRoutine;
+using binding::kElemEditEnded;
 
 }  // namespace lumo

@@ -1,7 +1,8 @@
 #pragma once
 // The binding's table of engine entry points, bound by name at run time.
 //
-// Records, byte blocks and images have the types their export headers declare. The entries of the
+// Records, byte blocks, images, controls and skin infos have the types their export headers
+// declare. The entries of the
 // other families are typed from the command tables' argument letters (command_tables.h). A name
 // the module lacks leaves its entry null; the command then calls nothing and answers 0 or empty.
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include "engine/module/core/engine_abi.h"
 #include "engine/module/core/record_exports.h"
 #include "engine/module/shell_exports.h"
+#include "engine/module/skininfo/skininfo_exports.h"
 
 namespace lumo::binding {
 
@@ -97,35 +99,13 @@ using EntryPointer = typename ResultKind<R>::engine(LUMO_ENGINE_CALL*)(typename 
   X(GetImageAttributeEx)              \
   X(GetImageData)
 
-// The control entries the binding binds (the controls also export their creation and host calls).
-#define LUMO_BINDING_CONTROL_ENTRIES(X) \
-  X(ControlGetBindControl)              \
-  X(ControlSendMessage)                 \
-  X(ControlGetLeft)                     \
-  X(ControlGetTop)                      \
-  X(ControlGetWidth)                    \
-  X(ControlGetHeight)                   \
-  X(ControlSetRect)                     \
-  X(ControlSetVisual)                   \
-  X(ControlUpdateCache)                 \
-  X(ControlSetFocusControl)             \
-  X(ControlGetFocusControl)             \
-  X(ControlSetCaptureControl)           \
-  X(ControlGetGraphics)                 \
-  X(ControlGetHBITMAP)                  \
-  X(ControlLockUpdate)                  \
-  X(ControlUnlockUpdate)                \
-  X(ControlGetParentControl)            \
-  X(ControlSetParentControl)            \
-  X(ControlEnumerateChild)              \
-  X(ControlGetNestingLevel)             \
-  X(InsertControl_MinutesboxEx)
-
+// Every control export: the commands' common operations and the control hosts' creation calls.
 #define LUMO_BINDING_ENGINE_DECLARED_ENTRIES(X) \
   LUMO_BLOCK_EXPORTS(X)                         \
   LUMO_RECORD_EXPORTS(X)                        \
   LUMO_BINDING_IMAGE_ENTRIES(X)                 \
-  LUMO_BINDING_CONTROL_ENTRIES(X)
+  LUMO_CONTROL_EXPORTS(X)                       \
+  LUMO_SKININFO_EXPORTS(X)
 
 namespace sig {
 #define LUMO_BINDING_ENTRY_FIELD(name, R, ...) EntryPointer<R __VA_OPT__(, ) __VA_ARGS__> name = nullptr;
@@ -151,7 +131,11 @@ using EntryResolver = std::function<EngineAddress(const char* name)>;
 // Binds every entry through `resolver` (an empty resolver unbinds everything). Runs on the
 // user-interface thread before the first command, and again when the module changes.
 void BindEngineEntries(const EntryResolver& resolver);
+// Binds only the entries that are still null (a program's own linked exports beside the module's).
+void BindMissingEngineEntries(const EntryResolver& resolver);
 void UnbindEngineEntries();
+// True once entries were bound through a resolver, until they are unbound.
+bool EngineEntriesBound();
 const EngineEntries& BoundEntries();
 // Every name the binding binds, in table order.
 const std::vector<std::string>& EngineEntryNames();

@@ -11,7 +11,8 @@ struct NamedEntry {
 };
 
 #define LUMO_STATIC_ENTRY(name) {#name, reinterpret_cast<EngineAddress>(&::name)},
-const NamedEntry kCoreEntries[] = {LUMO_BLOCK_EXPORTS(LUMO_STATIC_ENTRY) LUMO_RECORD_EXPORTS(LUMO_STATIC_ENTRY)};
+const NamedEntry kCoreEntries[] = {LUMO_BLOCK_EXPORTS(LUMO_STATIC_ENTRY) LUMO_RECORD_EXPORTS(LUMO_STATIC_ENTRY)
+                                       LUMO_SKININFO_EXPORTS(LUMO_STATIC_ENTRY)};
 
 }  // namespace
 

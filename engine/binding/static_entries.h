@@ -5,7 +5,7 @@
 
 namespace lumo::binding {
 
-// The core's byte-block and record exports.
+// The core's byte-block, record and skin-info exports.
 EngineAddress ResolveCoreEntry(const char* name);
 #ifdef LUMO_BINDING_WITH_SHELL
 // The core's exports and the shell's images.

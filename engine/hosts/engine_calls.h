@@ -1,7 +1,9 @@
 #pragma once
-// The binding's calls into the engine for the control hosts, in one place: a table of entries
-// that the binding layer will later fill from the engine module it loads. Until then the table
-// holds the engine's exports linked in statically.
+// The control hosts' calls into the engine, in one place: a view of the binding's bound entry
+// table, so that controls and commands meet in one engine. The table is bound to the module at
+// the engine start; in a program without one (tests, demos) to the control exports linked in.
+#include <windows.h>
+
 #include <array>
 #include <cstdint>
 
@@ -54,30 +56,29 @@ using GenericEntry = void (*)();
 
 struct HostEngineEntries {
   // CreateControl_<kind> by kind, in the order of LUMO_CONTROL_KINDS; null when not bound.
-#define LUMO_CREATE_ENTRY_TYPE(name, extra)                                                              \
-  using Create##name = int32_t(LUMO_ENGINE_CALL*)(int32_t, EngineAddress, int32_t, int32_t, int32_t, int32_t, \
-                                                  lumo::engine::EngineEventCallback,                       \
-                                                  const lumo::engine::HostRecord*, LUMO_I32_##extra);      \
+#define LUMO_CREATE_ENTRY_TYPE(name, extra)            \
+  using Create##name = decltype(&::CreateControl_##name); \
   Create##name create_##name = nullptr;
   LUMO_CONTROL_KINDS(LUMO_CREATE_ENTRY_TYPE)
 #undef LUMO_CREATE_ENTRY_TYPE
-  void(LUMO_ENGINE_CALL* destroy)(int32_t) = nullptr;
-  int32_t(LUMO_ENGINE_CALL* get_left)(int32_t) = nullptr;
-  int32_t(LUMO_ENGINE_CALL* get_top)(int32_t) = nullptr;
-  int32_t(LUMO_ENGINE_CALL* get_width)(int32_t) = nullptr;
-  int32_t(LUMO_ENGINE_CALL* get_height)(int32_t) = nullptr;
-  void(LUMO_ENGINE_CALL* set_rect)(int32_t, int32_t, int32_t, int32_t, int32_t) = nullptr;
-  int32_t(LUMO_ENGINE_CALL* nesting_level)(int32_t) = nullptr;
-  int32_t(LUMO_ENGINE_CALL* parent)(int32_t) = nullptr;
-  EngineAddress(LUMO_ENGINE_CALL* send_message)(int32_t, int32_t, EngineAddress, EngineAddress, EngineAddress,
-                                                EngineAddress) = nullptr;
+  decltype(&::ControlDestroy) destroy = nullptr;
+  decltype(&::ControlGetLeft) get_left = nullptr;
+  decltype(&::ControlGetTop) get_top = nullptr;
+  decltype(&::ControlGetWidth) get_width = nullptr;
+  decltype(&::ControlGetHeight) get_height = nullptr;
+  decltype(&::ControlSetRect) set_rect = nullptr;
+  decltype(&::ControlGetNestingLevel) nesting_level = nullptr;
+  decltype(&::ControlGetParentControl) parent = nullptr;
+  decltype(&::ControlSendMessage) send_message = nullptr;
+  decltype(&::ControlEnumerateChild) enumerate_children = nullptr;
 };
 
-// The entries in use; filled with the linked exports at first use.
-HostEngineEntries& EngineEntries();
+// The entries in use, taken from the binding's table at each call (binding it first when needed).
+const HostEngineEntries& EngineEntries();
 
-// Fields of a live engine control that the hosts read (the binding reads them from the engine's
-// control object); false for a dead or unknown handle.
+// Fields of a live engine control that the hosts read: from the engine's control object when the
+// linked engine is the one bound, else as the hosts remembered them at creation; false for a
+// dead or unknown handle.
 struct EngineControlFields {
   int32_t window_id = 0;
   int32_t control_id = 0;
@@ -86,5 +87,13 @@ struct EngineControlFields {
   int32_t index_in_parent = -1;
 };
 bool ReadEngineControl(int32_t control, EngineControlFields* fields);
+
+// Told the module the binding's start loaded. The binding has bound its table to that module
+// already, so nothing is left to bind; kept for the start's notice. The module's control objects
+// are out of reach, so the hosts remember the fields of each control they create
+// (RememberEngineControl) and forget them when its host window goes.
+void UseEngineModule(HMODULE module);
+void RememberEngineControl(int32_t control, const EngineControlFields& fields);
+void ForgetEngineControl(int32_t control);
 
 }  // namespace lumo::hosts

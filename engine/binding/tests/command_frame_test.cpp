@@ -168,3 +168,46 @@ TEST(EntryNamesTest, EveryNameIsBoundOnceAndTheAFormsShareTheirEntry) {
 
 }  // namespace
 }  // namespace lumo::binding
+
+namespace lumo::binding {
+namespace {
+
+int g_binding_starts = 0;
+void StartByBindingTheCore() {
+  ++g_binding_starts;
+  BindEngineEntries(&ResolveCoreEntry);
+}
+
+EngineAddress OnlyCreateStruct(const char* name) {
+  return std::string_view(name) == "Create_StructEx" ? ResolveCoreEntry(name) : 0;
+}
+
+TEST(EngineBindingOnDemand, TheStartRunsOnceWhenNothingIsBoundAndMissingEntriesFillIn) {
+  UnbindEngineEntries();
+  EXPECT_FALSE(EnsureEngineBound()) << "no start routine: nothing to run";
+  SetEngineStartRoutine(&StartByBindingTheCore);
+  EXPECT_TRUE(EngineStartInstalled());
+  EXPECT_TRUE(EnsureEngineBound());
+  EXPECT_TRUE(EnsureEngineBound());
+  EXPECT_EQ(g_binding_starts, 1);
+  SetEngineStartRoutine(nullptr);
+
+  // Only null entries are bound: one bound earlier keeps its address.
+  UnbindEngineEntries();
+  BindEngineEntries(&OnlyCreateStruct);
+  const auto create = BoundEntries().Create_StructEx;
+  ASSERT_NE(create, nullptr);
+  EXPECT_EQ(BoundEntries().Pack_StructEx, nullptr);
+  BindMissingEngineEntries([](const char* name) -> EngineAddress {
+    return std::string_view(name) == "Create_StructEx" ? 1 : ResolveCoreEntry(name);
+  });
+  EXPECT_EQ(BoundEntries().Create_StructEx, create);
+  EXPECT_NE(BoundEntries().Pack_StructEx, nullptr);
+  EXPECT_NE(BoundEntries().RexcCreateSkinInfo, nullptr);
+  EXPECT_TRUE(EngineEntriesBound());
+  UnbindEngineEntries();
+  EXPECT_FALSE(EngineEntriesBound());
+}
+
+}  // namespace
+}  // namespace lumo::binding

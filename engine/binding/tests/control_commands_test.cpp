@@ -214,3 +214,37 @@ TEST_F(ControlCommandsTest, BindControlTellsAWindowHandleFromALayoutControl) {
 
 }  // namespace
 }  // namespace lumo
+
+namespace lumo {
+namespace {
+
+std::vector<int64_t> g_edit_attributes;
+void LUMO_ENGINE_CALL FakeSetElemAttributeEditText(
+    int32_t c, int32_t level, int32_t item, int32_t column, int32_t slot, int32_t v1, int32_t v2, int32_t v3,
+    int32_t v4, int32_t v5, int32_t v6, int32_t v7, int32_t v8, EngineAddress b1, EngineAddress b2, int32_t v9,
+    EngineAddress b3, EngineAddress b4, int32_t f1, int32_t v10, int32_t v11, EngineAddress b5, int32_t v12,
+    int32_t v13, int32_t v14, int32_t v15, int32_t v16, int32_t v17, EngineAddress b6, int32_t v18, int32_t v19,
+    int32_t v20, EngineAddress routine) {
+  g_edit_attributes = {c, level, item, column, slot, v1, v18, v19, v20, routine};
+}
+
+int32_t LUMO_ENGINE_CALL CellEdited(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
+                                    EngineAddress) {
+  return 0;
+}
+
+TEST(ElemEditTextAttribute, TheRoutineAddressArrivesLastAndWhole) {
+  BoundCore core({{"ControlSetElemAttribute_EditText", Address(&FakeSetElemAttributeEditText)}});
+  ElemEditTextRoutine routine = &CellEdited;
+  const Bytes none;
+  ControlSetElemAttribute_EditText(9, 2, -1, 1, 0, 5, 0, 0, 0, 0, 0, 0, 0, none, none, 0, none, none, 1, 0, 0, none,
+                                   0, 0, 0, 0, 0, 0, none, 7, 8, 9, routine);
+  EXPECT_EQ(g_edit_attributes,
+            (std::vector<int64_t>{9, 2, -1, 1, 0, 5, 7, 8, 9, static_cast<int64_t>(reinterpret_cast<intptr_t>(routine))}));
+  // Left out: no routine.
+  ControlSetElemAttribute_EditText(9, 2, -1, 1, 0);
+  EXPECT_EQ(g_edit_attributes.back(), 0);
+}
+
+}  // namespace
+}  // namespace lumo
