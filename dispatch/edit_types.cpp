@@ -90,6 +90,9 @@ constexpr std::pair<const char*, int32_t> kExtensionPatterns[] = {
     {"*.IcoListDataEx", 18},    {"*.PieChartDataEx", 21}, {"*.CurveChartDataEx", 23},
     {"*.BarChartDataEx", 22},   {"*.CandleChartDataEx", 24}, {"*.json", -555555},
     {"*.DownListDataEx", 26},   {"*.MenuDataEx", 27},     {"*.CalendarDataEx", 8},
+    // Last, so no other extension changes: a text file opens in the text editor, not as a skin
+    // that OK would write over it.
+    {"*.txt", 2},
 };
 
 bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }

@@ -48,6 +48,9 @@ struct EditorWindowPlug {
   std::function<HWND()> window;  // the loaded window (owner of a data selector)
 };
 void RegisterEditorWindow(EditorKind kind, EditorWindowPlug plug);
+// Plugs in every editor window there is (editor_windows.cpp, linked with the program, which
+// links the editors); call once before the first edit.
+void RegisterEditorWindows();
 EditorHandoff& HandoffOf(EditorKind kind);
 
 // Older list, button, tab and toolbar layouts turned into current item data (subsystem 4 plugs in).
@@ -82,8 +85,10 @@ bool OpenDataSelector(HWND editor_window, int32_t edit_type, std::span<const uin
 
 // Loads an editor window the way its launcher needs: in the frame non-modally, else modally over
 // the owner (or alone). The window's handlers come from the editor; the framework keeps them.
+// `on_created` runs once the window is built and docked.
 void OpenEditorWindow(const framework::WindowLayout& layout, const framework::HandlerMap& handlers,
-                      EditorHandoff& handoff, HWND owner);
+                      EditorHandoff& handoff, HWND owner,
+                      std::function<void(int32_t window_id)> on_created = nullptr);
 
 // What every editor window does with the edit, built once:
 //   created:   EditorWindowCreated docks a window opened in the frame;

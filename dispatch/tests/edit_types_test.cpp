@@ -87,6 +87,7 @@ TEST(EditTypeFromExtension, SubstringRulesAndFallback) {
       {"a.png", 3},      {"C:\\dir\\noext", 3}, {"a.D", 26},     {"a.Font", 4},         {"a.Cur", 10},
       {"x.MenuDataEx", 27}, {"x.CalendarDataEx", 8}, {"x.BarChartDataEx", 22}, {"x.CurveChartDataEx", 23},
       {"x.IntsEx", 12},  {"x.TabDataEx", 6},  {"x.ListDataEx", 9}, {"x.SuperListDataEx", 16},
+      {"C:\\dir\\a.txt", 2}, {"a.TXT", 3},
   };
   for (const auto& c : cases) EXPECT_EQ(EditTypeFromExtension(c.path), c.expected) << c.path;
 }

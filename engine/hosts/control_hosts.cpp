@@ -5,8 +5,10 @@
 #include <string_view>
 #include <string>
 
+#include "engine/binding/command_frame.h"
 #include "engine/hosts/engine_calls.h"
 #include "engine/module/controls/control_window.h"
+#include "platform/framework/framework.h"
 
 namespace lumo::hosts {
 namespace {
@@ -24,7 +26,6 @@ constexpr wchar_t kPropLayoutFrom[] = L"LayoutFrom";
 constexpr int32_t kTabControlCode = 1300;
 
 struct HostState {
-  FrameworkServiceRoutine service = nullptr;
   HMODULE module = nullptr;
   HINSTANCE instance = nullptr;
   std::array<bool, 40> registered{};
@@ -36,8 +37,9 @@ HostState& State() {
   return state;
 }
 
+// The framework's services reach the hosts through the binding's one start notice.
 intptr_t Service(int32_t code, intptr_t first, intptr_t second) {
-  return State().service ? State().service(code, first, second) : 0;
+  return binding::CallHostNotify(code, first, second);
 }
 
 int32_t ControlOfHost(HWND window) {
@@ -48,10 +50,10 @@ HWND WindowOfObject(intptr_t object) {
   return object ? reinterpret_cast<WindowObject*>(object)->window : nullptr;
 }
 
-int32_t LibraryNotify(int32_t notice, FrameworkServiceRoutine service) {
-  if (notice != framework::kLibraryNoticeStart) return -1;
-  State().service = service;
-  return 0;
+// The binding's commands find a layout control's engine control in its host's "Tab_Control".
+int32_t EngineControlOfLayoutControl(int32_t window_id, int32_t control_id) {
+  HWND host = framework::ControlHandle(window_id, control_id);
+  return host ? ControlOfHost(host) : 0;
 }
 
 // Step 1 of every create routine: the kind's window class, once per process.
@@ -83,6 +85,7 @@ struct HostCreation {
   int32_t number;
   std::string_view name;
   int32_t event_offset;
+  int32_t kind_code;
 };
 
 // Steps 2 to 5 and 7 around the kind's own engine call (step 6), which `create_engine` makes.
@@ -105,7 +108,8 @@ intptr_t CreateHost(const HostCreation& kind, intptr_t block, int32_t size, uint
     const int32_t page = reinterpret_cast<const int32_t*>(block)[1];
     if (page != 0) SetPropW(window, kPropPage, reinterpret_cast<HANDLE>(static_cast<intptr_t>(page)));
   }
-  create_engine(parent, x, y, width, height, &record);
+  const int32_t control = create_engine(parent, x, y, width, height, &record);
+  RememberEngineControl(control, {window_id, control_id, kind.event_offset, kind.kind_code, -1});
   return object;
 }
 
@@ -204,6 +208,7 @@ LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM
           control_id = fields.control_id;
         }
         if (entries.nesting_level && entries.nesting_level(control) > 0 && entries.destroy) entries.destroy(control);
+        ForgetEngineControl(control);
         Service(framework::kServiceEngineControlGone, window_id, control_id);
       }
       if (object) {
@@ -240,14 +245,14 @@ int32_t LUMO_ENGINE_CALL ForwardEngineEvent(int32_t control, int32_t code, int32
                              int32_t, int32_t x, int32_t y, int32_t width, int32_t height, int32_t window_id, \
                              int32_t control_id, int32_t, int32_t) {                                         \
     static const engine::EngineKind* kind = engine::FindEngineKindByName(#name);                            \
-    return CreateHost({kind->number, #name, kind->event_offset}, block, size, style, parent, child_id, x, y,  \
+    return CreateHost({kind->number, #name, kind->event_offset, kind->code}, block, size, style, parent, child_id, x, y,  \
                       width, height, window_id, control_id,                                                  \
                       [](HWND parent_window, int32_t left, int32_t top, int32_t w, int32_t h,                \
                          const engine::HostRecord* record) {                                                 \
-                        if (auto entry = EngineEntries().create_##name) {                                    \
-                          entry(0, reinterpret_cast<EngineAddress>(parent_window), left, top, w, h,          \
-                                &ForwardEngineEvent, record, LUMO_ZEROS_##extra);                            \
-                        }                                                                                    \
+                        auto entry = EngineEntries().create_##name;                                          \
+                        return entry ? entry(0, reinterpret_cast<EngineAddress>(parent_window), left, top, w, h,    \
+                                             &ForwardEngineEvent, record, LUMO_ZEROS_##extra)                 \
+                                     : 0;                                                                    \
                       });                                                                                    \
   }                                                                                                          \
   HostRoutine GetHostInterface_##name(int32_t request) {                                                     \
@@ -274,7 +279,8 @@ framework::HostInterfaceRoutine HostInterfaceOf(int32_t kind_number) {
 void RegisterControlHosts() {
   static const bool registered = [] {
     engine::InstallControlWindows();
-    framework::RegisterSupportLibrary(&LibraryNotify);
+    framework::RegisterSupportLibrary(&binding::LibraryNotify);
+    binding::SetEngineControlResolver(&EngineControlOfLayoutControl);
     for (const auto& kind : engine::EngineKinds()) framework::RegisterHostKind(kind.number, HostInterfaceOf(kind.number));
     return true;
   }();

@@ -16,8 +16,10 @@
 
 namespace lumo::hosts {
 
-// Registers the binding with the framework (its start notice) and the 34 kinds' interface
-// routines, and makes the engine's controls draw into their windows. Call before the
+// Registers the binding's start notice (binding::LibraryNotify: it runs the engine start that
+// binding::InstallBindingEngineStart set, and stores the framework's services, which the hosts
+// use too), the 34 kinds' interface routines and the binding's control resolver over the hosts'
+// "Tab_Control", and makes the linked engine's controls draw into their windows. Call before the
 // framework starts; later calls do nothing.
 void RegisterControlHosts();
 

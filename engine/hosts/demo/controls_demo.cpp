@@ -8,6 +8,9 @@
 #include "engine/hosts/control_hosts.h"
 #include "forms/controls_demo_window.h"
 #include "platform/framework/framework.h"
+#if LUMO_DEMO_BUILTIN_DATA
+#include "engine/module/engine_shell.h"
+#endif
 
 using namespace lumo;
 using Ids = forms::ControlsDemoWindowIds;
@@ -43,6 +46,9 @@ void CALLBACK CloseDemo(HWND, UINT, UINT_PTR, DWORD) { framework::DestroyFormWin
 }  // namespace
 
 int main(int argc, char** argv) {
+#if LUMO_DEMO_BUILTIN_DATA
+  engine::InstallCoreHooks();  // the built-in skins, from this program's resources
+#endif
   hosts::RegisterControlHosts();
   const int close_after = argc > 1 ? std::atoi(argv[1]) : 0;
   return framework::RunFramework([close_after] {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "common/text/wide_text.h"
 #include "dispatch/edit_request.h"
 #include "platform/framework/automation_client.h"
 #include "platform/framework/services.h"
@@ -277,6 +278,317 @@ TEST(EditModeTest, CancelledEditAnswersOnTheClipboard) {
   EXPECT_EQ(framework::GetClipboardText().value_or(""),
             R"({"LumoDataType":"FontEx","LumoDataTag":"cancel:)" + JsonEscaped(path) + R"(","LumoData":""})");
   EXPECT_EQ(host.ReadData(), data);
+}
+
+// ---- the text and picture editors ----
+
+constexpr char kCommandBar[] = "辅助功能工具条EX7";
+// Button indexes of the command toolbars.
+constexpr int kTextPaste = 3, kTextOk = 7, kTextCancel = 8;
+constexpr int kPictureSave = 0, kPictureCopy = 2, kPicturePaste = 3, kPictureClear = 4, kPictureOk = 8;
+// "文本" as the engine keeps a text: UTF-16LE with its terminator.
+const std::vector<uint8_t> kEngineText{0x87, 0x65, 0x2C, 0x67, 0x00, 0x00};
+
+// Presses a button of the open editor's command toolbar (its event 0 with the button's index),
+// once the editor is there.
+bool PressCommand(framework::AutomationClient& client, int index) {
+  return DesignerHost::PumpUntil(
+      [&] {
+        auto answer = client.Request({"press", "0", kCommandBar, "0", std::to_string(index)});
+        return answer && !answer->empty() && (*answer)[0] == "ok";
+      },
+      kWaitMs);
+}
+
+std::optional<std::string> EditorProperty(framework::AutomationClient& client, const char* control, int number) {
+  std::optional<std::string> value;
+  DesignerHost::PumpUntil([&] { return (value = client.GetProperty(0, control, number)).has_value(); }, kWaitMs);
+  return value;
+}
+
+// The host stops running: the program notices within its 5 s watch and ends.
+void EndHostMode(DesignerHost& host) {
+  RemovePropW(host.window(), L"runing");
+  EXPECT_EQ(host.WaitForExit(15000), std::optional<DWORD>(0));
+}
+
+std::string Hex(const std::vector<uint8_t>& bytes) {
+  static const char digits[] = "0123456789abcdef";
+  std::string out;
+  for (uint8_t byte : bytes) out += {digits[byte >> 4], digits[byte & 15]};
+  return out;
+}
+
+// Dialog answers and the log of what the dialogs were asked, for the program started next.
+class ScriptedDialogs {
+ public:
+  explicit ScriptedDialogs(const std::string& answers) {
+    framework::WriteFileBytes(answers_, std::vector<uint8_t>(answers.begin(), answers.end()));
+    SetEnvironmentVariableW(L"LUMO_TEST_DIALOG_ANSWERS", TextToWide(answers_).c_str());
+    SetEnvironmentVariableW(L"LUMO_TEST_DIALOG_LOG", TextToWide(log_).c_str());
+  }
+  ~ScriptedDialogs() {
+    SetEnvironmentVariableW(L"LUMO_TEST_DIALOG_ANSWERS", nullptr);
+    SetEnvironmentVariableW(L"LUMO_TEST_DIALOG_LOG", nullptr);
+    framework::DeleteFileAt(answers_);
+    framework::DeleteFileAt(log_);
+  }
+  // The logged requests, one line each, fields split at tabs.
+  std::vector<std::vector<std::string>> Requests() const {
+    std::vector<std::vector<std::string>> lines;
+    const auto bytes = framework::ReadFileBytes(log_).value_or(std::vector<uint8_t>{});
+    std::vector<std::string> fields(1);
+    for (uint8_t byte : bytes) {
+      if (byte == '\r') continue;
+      if (byte == '\n') {
+        lines.push_back(std::move(fields));
+        fields.assign(1, "");
+      } else if (byte == '\t') {
+        fields.emplace_back();
+      } else {
+        fields.back() += static_cast<char>(byte);
+      }
+    }
+    return lines;
+  }
+
+ private:
+  std::string answers_ = framework::NewTemporaryFileName("ans");
+  std::string log_ = framework::NewTemporaryFileName("log");
+};
+
+TEST(EditorsEndToEndTest, HostModeTextEditConfirmedRewritesTheDataFileAndPostsTheResult) {
+  DesignerHost host;
+  host.WriteData(kEngineText);
+  host.WriteCommand(StartRequest(-2, 0, host.window()));
+  ASSERT_TRUE(host.StartHostMode(Program()));
+  ASSERT_TRUE(Announced(host));
+  PostMessageW(host.link_window(), 10242, 0, 0);
+  auto client = Connect(host.process_id());
+  // The edit box is a live engine control: it holds the value exactly as it came.
+  EXPECT_EQ(EditorProperty(client, "编辑框EX1", 16), Hex(kEngineText));
+  EXPECT_EQ(EditorProperty(client, "窗口EX1", 2), "1024");
+  ASSERT_TRUE(PressCommand(client, kTextOk));
+  ASSERT_TRUE(DesignerHost::PumpUntil([&] { return !host.edits_done().empty(); }, kWaitMs));
+  EXPECT_EQ(host.edits_done()[0].wparam, 1u);
+  EXPECT_EQ(host.edits_done()[0].lparam, 0);
+  EXPECT_EQ(host.ReadData(), kEngineText);
+  EndHostMode(host);
+}
+
+TEST(EditorsEndToEndTest, FileModeOkRewritesTheTextFileAndCancelLeavesIt) {
+  for (const int button : {kTextOk, kTextCancel}) {
+    DesignerHost host;
+    const std::string path = host.data_file() + ".txt";
+    const std::vector<uint8_t> before{'a', 0, 'b', 0};
+    ASSERT_TRUE(framework::WriteFileBytes(path, before));
+    // A text of the editor's type on the clipboard, pasted into the box before the button.
+    framework::SetClipboardText(R"({"LumoDataType":"txt","LumoDataTag":"","LumoData":"h2UsZwAA"})");
+    ASSERT_TRUE(host.StartProgram(Program(), {path}));
+    auto client = Connect(host.process_id());
+    ASSERT_TRUE(PressCommand(client, kTextPaste));
+    EXPECT_EQ(EditorProperty(client, "编辑框EX1", 16), Hex(kEngineText));
+    ASSERT_TRUE(PressCommand(client, button));
+    EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+    EXPECT_EQ(framework::ReadFileBytes(path), button == kTextOk ? kEngineText : before) << button;
+    framework::DeleteFileAt(path);
+  }
+}
+
+TEST(EditorsEndToEndTest, EditModeOkPutsTheResultOnTheClipboard) {
+  DesignerHost host;
+  const std::string path = host.data_file();
+  host.WriteData(kEngineText);
+  framework::SetClipboardText("before");
+  ASSERT_TRUE(host.StartProgram(Program(), {path, "EditMode", "2"}));
+  auto client = Connect(host.process_id());
+  ASSERT_TRUE(PressCommand(client, kTextOk));
+  EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+  EXPECT_EQ(framework::GetClipboardText().value_or(""),
+            R"({"LumoDataType":"txt","LumoDataTag":"ok:)" + JsonEscaped(path) + R"(","LumoData":"h2UsZwAA"})");
+  EXPECT_EQ(host.ReadData(), kEngineText);
+}
+
+TEST(EditorsEndToEndTest, DefaultModeEndsWithThePendingMessageUntilTheSkinEditorExists) {
+  DesignerHost host;
+  ASSERT_TRUE(host.StartProgram(Program(), {}));
+  auto client = Connect(host.process_id());
+  auto boxes = WaitForBoxes(client);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].second, "编辑器功能正在等待实现");
+  EXPECT_TRUE(client.AnswerMessageBox(std::to_string(IDOK)));
+  EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+}
+
+TEST(EditorsEndToEndTest, PictureClearedThenConfirmedReturnsTheEmptyBlock) {
+  DesignerHost host;
+  host.WriteData({0x89, 'P', 'N', 'G', 1, 2, 3});  // no picture: kept as it is until cleared
+  const std::string saved = framework::NewTemporaryFileName("out");
+  ScriptedDialogs dialogs(saved + "\n");
+  host.WriteCommand(StartRequest(-1, 0, host.window()));
+  ASSERT_TRUE(host.StartHostMode(Program()));
+  ASSERT_TRUE(Announced(host));
+  PostMessageW(host.link_window(), 10242, 0, 0);
+  auto client = Connect(host.process_id());
+  ASSERT_TRUE(PressCommand(client, kPictureCopy));
+  EXPECT_TRUE(DesignerHost::PumpUntil(
+      [] {
+        return framework::GetClipboardText() ==
+               std::optional<std::string>(R"({"LumoDataType":"Image","LumoDataTag":"","LumoData":"iVBORwECAw=="})");
+      },
+      kWaitMs));
+  ASSERT_TRUE(PressCommand(client, kPictureSave));
+  ASSERT_TRUE(PressCommand(client, kPictureClear));
+  ASSERT_TRUE(PressCommand(client, kPictureOk));
+  ASSERT_TRUE(DesignerHost::PumpUntil([&] { return !host.edits_done().empty(); }, kWaitMs));
+  EXPECT_EQ(host.edits_done()[0].wparam, 1u);
+  EXPECT_TRUE(host.ReadData().empty());
+  EndHostMode(host);
+  // Saved before clearing: the picture's bytes under the date and time, without an extension.
+  EXPECT_EQ(framework::ReadFileBytes(saved), std::optional<std::vector<uint8_t>>({0x89, 'P', 'N', 'G', 1, 2, 3}));
+  const auto requests = dialogs.Requests();
+  ASSERT_EQ(requests.size(), 1u);
+  ASSERT_GE(requests[0].size(), 7u);
+  EXPECT_TRUE(requests[0][3].ends_with("日") || requests[0][3].ends_with("时") || requests[0][3].ends_with("分") ||
+              requests[0][3].ends_with("秒"))
+      << requests[0][3];
+  EXPECT_EQ(requests[0][6], "");
+  framework::DeleteFileAt(saved);
+}
+
+TEST(EditorsEndToEndTest, PasteWithoutDataOfTheTypeGivesTheEmptyPicture) {
+  DesignerHost host;
+  host.WriteData({1, 2, 3});
+  framework::SetClipboardText(R"({"LumoDataType":"txt","LumoDataTag":"","LumoData":"h2UsZwAA"})");
+  host.WriteCommand(StartRequest(-1, 0, host.window()));
+  ASSERT_TRUE(host.StartHostMode(Program()));
+  ASSERT_TRUE(Announced(host));
+  PostMessageW(host.link_window(), 10242, 0, 0);
+  auto client = Connect(host.process_id());
+  ASSERT_TRUE(PressCommand(client, kPicturePaste));
+  ASSERT_TRUE(PressCommand(client, kPictureOk));
+  ASSERT_TRUE(DesignerHost::PumpUntil([&] { return !host.edits_done().empty(); }, kWaitMs));
+  EXPECT_EQ(host.edits_done()[0].wparam, 1u);
+  EXPECT_TRUE(host.ReadData().empty());
+  EndHostMode(host);
+}
+
+BOOL CALLBACK CollectTextEditor(HWND child, LPARAM out) {
+  wchar_t title[16] = {};
+  GetWindowTextW(child, title, 16);
+  if (std::wstring(title) != L"文本编辑器") return TRUE;
+  *reinterpret_cast<HWND*>(out) = child;
+  return FALSE;
+}
+
+TEST(EditorsEndToEndTest, TextEditorClosedOtherwiseEndsTheEditAsCancelled) {
+  DesignerHost host;
+  host.WriteData(kEngineText);
+  host.WriteCommand(StartRequest(-2, 0, host.window()));
+  ASSERT_TRUE(host.StartHostMode(Program()));
+  ASSERT_TRUE(Announced(host));
+  PostMessageW(host.link_window(), 10242, 0, 0);
+  auto client = Connect(host.process_id());
+  ASSERT_TRUE(EditorProperty(client, "编辑框EX1", 16).has_value());
+  HWND editor = nullptr;
+  EnumChildWindows(host.window(), CollectTextEditor, reinterpret_cast<LPARAM>(&editor));
+  ASSERT_TRUE(editor);
+  PostMessageW(editor, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(DesignerHost::PumpUntil([&] { return !host.edits_done().empty(); }, kWaitMs));
+  EXPECT_EQ(host.edits_done()[0].wparam, 0u);
+  EXPECT_EQ(host.ReadData(), kEngineText);
+  EndHostMode(host);
+}
+
+TEST(EditorsEndToEndTest, ChoosingALibraryFileMakesItTheValue) {
+  // The program's library folder is its own folder; the text editor lists its "txt" folder.
+  const std::string folder = ProgramFolder() + "lumo\\txt";
+  CreateDirectoryW(TextToWide(folder).c_str(), nullptr);
+  const std::string file = folder + "\\library-sample.txt";
+  ASSERT_TRUE(framework::WriteFileBytes(file, kEngineText));
+  DesignerHost host;
+  host.WriteData({'a', 0});
+  host.WriteCommand(StartRequest(-2, 0, host.window()));
+  ASSERT_TRUE(host.StartHostMode(Program()));
+  ASSERT_TRUE(Announced(host));
+  PostMessageW(host.link_window(), 10242, 0, 0);
+  auto client = Connect(host.process_id());
+  ASSERT_TRUE(EditorProperty(client, "编辑框EX1", 16).has_value());
+  auto answer = client.Request({"press", "0", "树形列表框EX1", "0", "0"});
+  ASSERT_TRUE(answer && !answer->empty() && (*answer)[0] == "ok");
+  std::optional<std::string> shown;
+  EXPECT_TRUE(DesignerHost::PumpUntil(
+      [&] { return (shown = client.GetProperty(0, "编辑框EX1", 16)) == Hex(kEngineText); }, kWaitMs));
+  ASSERT_TRUE(PressCommand(client, kTextOk));
+  ASSERT_TRUE(DesignerHost::PumpUntil([&] { return !host.edits_done().empty(); }, kWaitMs));
+  EXPECT_EQ(host.ReadData(), kEngineText);
+  EndHostMode(host);
+  framework::DeleteFileAt(file);
+}
+
+TEST(EditorsEndToEndTest, TextFileCommandsReadSaveAndLeaveTheValueOnACancelledDialog) {
+  DesignerHost host;
+  const std::string path = host.data_file();
+  host.WriteData({'a', 0});
+  const std::string chosen = framework::NewTemporaryFileName("src");
+  const std::string saved = framework::NewTemporaryFileName("out");
+  ASSERT_TRUE(framework::WriteFileBytes(chosen, kEngineText));
+  // Choose: cancelled, then a file; save: to a file.
+  ScriptedDialogs dialogs("\n" + chosen + "\n" + saved + "\n");
+  ASSERT_TRUE(host.StartProgram(Program(), {path, "EditMode", "2"}));
+  auto client = Connect(host.process_id());
+  constexpr int kSave = 0, kChoose = 1;
+  ASSERT_TRUE(PressCommand(client, kChoose));
+  ASSERT_TRUE(PressCommand(client, kChoose));
+  ASSERT_TRUE(PressCommand(client, kSave));
+  ASSERT_TRUE(PressCommand(client, kTextOk));
+  EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+  EXPECT_EQ(host.ReadData(), kEngineText);
+  EXPECT_EQ(framework::ReadFileBytes(saved), kEngineText);
+
+  const auto requests = dialogs.Requests();
+  ASSERT_EQ(requests.size(), 3u);
+  for (size_t i : {0, 1}) {
+    ASSERT_GE(requests[i].size(), 7u);
+    EXPECT_EQ(requests[i][0], "open");
+    EXPECT_EQ(requests[i][2], "选择文件");
+    EXPECT_EQ(requests[i][4], "txt(*.txt)|*.txt|所有文件(*.*)|*.*");
+    EXPECT_TRUE(requests[i][5].ends_with("\\lumo\\txt")) << requests[i][5];
+  }
+  ASSERT_GE(requests[2].size(), 7u);
+  EXPECT_EQ(requests[2][0], "save");
+  EXPECT_EQ(requests[2][2], "保存到文件");
+  EXPECT_NE(requests[2][3].find("日"), std::string::npos) << requests[2][3];
+  EXPECT_TRUE(requests[2][3].ends_with(".txt")) << requests[2][3];
+  EXPECT_EQ(requests[2][6], "txt");
+  framework::DeleteFileAt(chosen);
+  framework::DeleteFileAt(saved);
+}
+
+TEST(EditorsEndToEndTest, PictureEditorsNotBuiltYetShowThePendingMessageAndKeepTheEdit) {
+  DesignerHost host;
+  const std::vector<uint8_t> data{1, 2, 3};
+  host.WriteData(data);
+  host.WriteCommand(StartRequest(-1, 0, host.window()));
+  ASSERT_TRUE(host.StartHostMode(Program()));
+  ASSERT_TRUE(Announced(host));
+  PostMessageW(host.link_window(), 10242, 0, 0);
+  auto client = Connect(host.process_id());
+  constexpr int kIconLibrary = 5, kTextPicture = 6, kCancel = 9;
+  for (int button : {kIconLibrary, kTextPicture}) {
+    ASSERT_TRUE(PressCommand(client, button));
+    auto boxes = WaitForBoxes(client);
+    ASSERT_EQ(boxes.size(), 1u) << button;
+    EXPECT_EQ(boxes[0].second, "编辑器功能正在等待实现");
+    EXPECT_TRUE(client.AnswerMessageBox(std::to_string(IDOK)));
+    EXPECT_TRUE(DesignerHost::PumpUntil([&] { return WaitForBoxes(client, 0).empty(); }, kWaitMs));
+  }
+  EXPECT_TRUE(host.edits_done().empty());
+  ASSERT_TRUE(PressCommand(client, kCancel));
+  ASSERT_TRUE(DesignerHost::PumpUntil([&] { return !host.edits_done().empty(); }, kWaitMs));
+  EXPECT_EQ(host.edits_done()[0].wparam, 0u);
+  EXPECT_EQ(host.ReadData(), data);
+  EndHostMode(host);
 }
 
 }  // namespace

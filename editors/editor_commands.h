@@ -1,0 +1,23 @@
+// The commands of the editors' toolbars, found by the pressed button's title.
+#pragma once
+
+#include <string_view>
+
+namespace lumo::editors {
+
+enum class EditorCommand {
+  kNone,  // hidden buttons and unknown titles do nothing
+  kOk,
+  kCancel,
+  kSaveToFile,
+  kChooseFile,
+  kCopy,
+  kPaste,
+  kClear,
+  kIconLibrary,
+  kTextPicture,
+};
+
+EditorCommand EditorCommandOfTitle(std::string_view title);
+
+}  // namespace lumo::editors

@@ -1,0 +1,41 @@
+#include "editors/picture_property_editor.h"
+
+#include "forms/picture_editor_window.h"
+
+namespace lumo::editors {
+
+PicturePropertyEditor::PicturePropertyEditor()
+    : PropertyEditorWindow({.kind = EditorKind::kPicture,
+                            .layout = &forms::kPictureEditorLayout,
+                            .buttons = forms::kPictureEditorButtons,
+                            .value_control = forms::PictureEditorIds::kPictureBox,
+                            .command_bar = forms::PictureEditorIds::kCommandBar,
+                            .library_tree = forms::PictureEditorIds::kLibraryTree,
+                            .save_with_extension = false}) {}
+
+void PicturePropertyEditor::DeliverEditedPicture(std::span<const uint8_t> picture) {
+  if (!Loaded()) return;
+  ShowValue({picture.begin(), picture.end()});
+}
+
+void PicturePropertyEditor::RunCommand(EditorCommand command) {
+  switch (command) {
+    case EditorCommand::kClear:
+      ShowValue({});
+      return;
+    // The web picture editor and the text-to-picture generator are not there yet.
+    case EditorCommand::kIconLibrary:
+    case EditorCommand::kTextPicture:
+      ShowEditorPending(window_id());
+      return;
+    default:
+      PropertyEditorWindow::RunCommand(command);
+  }
+}
+
+PicturePropertyEditor& PictureEditorWindow() {
+  static PicturePropertyEditor window;
+  return window;
+}
+
+}  // namespace lumo::editors

@@ -1,0 +1,24 @@
+// The picture editor (edit type 1): the value is picture file bytes, shown by the picture box;
+// the empty block means no picture. Bytes that are no picture are kept and handed back as they are.
+#pragma once
+
+#include <span>
+
+#include "editors/property_editor_window.h"
+
+namespace lumo::editors {
+
+class PicturePropertyEditor : public PropertyEditorWindow {
+ public:
+  PicturePropertyEditor();
+  // A picture made elsewhere (the web picture editor) becomes the value while the window exists;
+  // afterwards it is dropped.
+  void DeliverEditedPicture(std::span<const uint8_t> picture);
+
+ protected:
+  void RunCommand(EditorCommand command) override;
+};
+
+PicturePropertyEditor& PictureEditorWindow();
+
+}  // namespace lumo::editors

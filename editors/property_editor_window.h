@@ -1,0 +1,69 @@
+// What the text and picture editors share: the window opened through its launcher, the library
+// tree panel, the value shown in one control (property 16), and the toolbar's commands found by
+// the pressed button's title.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "dispatch/editor_launchers.h"
+#include "editors/editor_commands.h"
+#include "editors/material_tree_panel.h"
+#include "forms/editor_toolbar_buttons.h"
+#include "platform/framework/form_layout.h"
+#include "platform/framework/form_registry.h"
+
+namespace lumo::editors {
+
+struct PropertyEditorForm {
+  EditorKind kind = EditorKind::kText;
+  const framework::WindowLayout* layout = nullptr;
+  std::span<const forms::ToolbarButtonLayout> buttons;
+  int32_t value_control = 0;  // shows the value through its property 16
+  int32_t command_bar = 0;
+  int32_t library_tree = 0;
+  bool save_with_extension = false;  // the proposed file name ends in the edit type's extension
+};
+
+class PropertyEditorWindow {
+ public:
+  explicit PropertyEditorWindow(PropertyEditorForm form) : form_(form) {}
+  virtual ~PropertyEditorWindow() = default;
+  PropertyEditorWindow(const PropertyEditorWindow&) = delete;
+  PropertyEditorWindow& operator=(const PropertyEditorWindow&) = delete;
+
+  // What the launcher needs (RegisterEditorWindow).
+  EditorWindowPlug Plug();
+  bool Loaded() const;
+  int32_t window_id() const { return window_id_; }
+
+ protected:
+  EditorHandoff& Handoff() const { return HandoffOf(form_.kind); }
+  std::string TypeInfo(int32_t field) const;
+  // The value the commands work on: the picture editor keeps it, the text editor takes the box's.
+  virtual std::vector<uint8_t> CurrentValue();
+  virtual void RunCommand(EditorCommand command);
+  // value := bytes, and the control shows it.
+  void ShowValue(std::vector<uint8_t> bytes);
+  std::vector<uint8_t> ShownValue() const;
+
+ private:
+  void Open(EditorHandoff& handoff, HWND owner);
+  void OnCreated(int32_t window_id);
+  std::optional<int32_t> OnCommandButton(const framework::EventArgs& args);
+  std::optional<int32_t> OnLibraryItemChosen(const framework::EventArgs& args);
+  std::optional<int32_t> OnLibraryFolderFold(const framework::EventArgs& args);
+  void SaveToFile();
+  void ChooseFile();
+
+  PropertyEditorForm form_;
+  int32_t window_id_ = 0;
+  MaterialTreePanel library_;
+};
+
+// Shown for the commands whose editors are not there yet.
+void ShowEditorPending(int32_t window_id);
+
+}  // namespace lumo::editors

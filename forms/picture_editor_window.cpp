@@ -1,0 +1,60 @@
+#include "forms/picture_editor_window.h"
+
+#include <array>
+
+namespace lumo::forms {
+namespace {
+
+using framework::ControlLayout;
+using framework::LayoutEvent;
+using framework::LayoutProperty;
+using Ids = PictureEditorIds;
+
+constexpr std::array<LayoutProperty, 1> kTitleBarProperties{{framework::TextProperty(26, "图片选择器")}};
+constexpr std::array<LayoutProperty, 1> kLibraryGroupProperties{{framework::TextProperty(23, "素材库")}};
+constexpr std::array<LayoutEvent, 1> kCommandEvents{{{0, "OnCommandButton"}}};
+constexpr std::array<LayoutEvent, 2> kTreeEvents{{{0, "OnLibraryItemChosen"}, {10, "OnLibraryFolderFold"}}};
+
+constexpr std::array<ControlLayout, 6> kControls{{
+    {.kind = "WindowEx", .name = "窗口EX1", .id = Ids::kTitleBar, .x = 0, .y = 0, .width = 1024, .height = 34,
+     .properties = kTitleBarProperties},
+    {.kind = "MinutesboxEx", .name = "左边分组框EX1", .id = Ids::kLibraryGroup, .x = 8, .y = 42, .width = 248,
+     .height = 550, .properties = kLibraryGroupProperties},
+    {.kind = "ToolbarEx", .name = "项目管理工具条EX1", .id = Ids::kLibraryToolbar, .parent = Ids::kLibraryGroup,
+     .x = 6, .y = 22, .width = 236, .height = 30},
+    {.kind = "TreeListEx", .name = "树形列表框EX1", .id = Ids::kLibraryTree, .parent = Ids::kLibraryGroup, .x = 6,
+     .y = 56, .width = 236, .height = 488, .events = kTreeEvents},
+    {.kind = "PictureBoxEx", .name = "图片框EX1", .id = Ids::kPictureBox, .x = 264, .y = 42, .width = 752,
+     .height = 506},
+    {.kind = "ToolbarEx", .name = "辅助功能工具条EX7", .id = Ids::kCommandBar, .x = 264, .y = 556, .width = 752,
+     .height = 36, .events = kCommandEvents},
+}};
+
+constexpr std::array<ToolbarButtonLayout, 10> kButtons{{
+    {"保存到文件"},
+    {"从文件选择"},
+    {"复制"},
+    {"粘贴"},
+    {"清空"},
+    {"从图标库选择"},
+    {"生成文本图片"},
+    {"占位", kToolbarButtonHidden},
+    {"确定", 100},
+    {"取消", 100},
+}};
+
+}  // namespace
+
+const framework::WindowLayout kPictureEditorLayout{
+    .id = Ids::kWindow,
+    .name = "PicturePropertyEditor",
+    .title = "图片选择器",
+    .width = 1024,
+    .height = 600,
+    .style = 0,
+    .controls = kControls,
+};
+
+const std::span<const ToolbarButtonLayout> kPictureEditorButtons = kButtons;
+
+}  // namespace lumo::forms

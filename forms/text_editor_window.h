@@ -1,0 +1,25 @@
+// The text editor (edit type 2): the library tree panel on the left, one large edit box, and the
+// command toolbar below it.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "forms/editor_toolbar_buttons.h"
+#include "platform/framework/form_layout.h"
+
+namespace lumo::forms {
+
+struct TextEditorIds {
+  static constexpr int32_t kWindow = 1375802301;
+  static constexpr int32_t kTitleBar = 701;        // "窗口EX1"
+  static constexpr int32_t kLibraryGroup = 702;    // "左边分组框EX1"
+  static constexpr int32_t kLibraryToolbar = 703;  // "项目管理工具条EX1"
+  static constexpr int32_t kLibraryTree = 704;     // "树形列表框EX1"
+  static constexpr int32_t kCommandBar = 705;      // "辅助功能工具条EX7"
+  static constexpr int32_t kTextBox = 706;         // "编辑框EX1"
+};
+extern const lumo::framework::WindowLayout kTextEditorLayout;
+extern const std::span<const ToolbarButtonLayout> kTextEditorButtons;
+
+}  // namespace lumo::forms
