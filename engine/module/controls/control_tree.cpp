@@ -6,6 +6,7 @@
 
 #include "common/bytes/byte_reader.h"
 #include "common/bytes/byte_writer.h"
+#include "common/text/text_convert.h"
 #include "engine/module/core/engine_blocks.h"
 #include "engine/module/core/handle_table.h"
 
@@ -15,6 +16,19 @@ namespace {
 constexpr uint8_t kControlTag = 0x21;
 constexpr int32_t kPropertyDataVersion = 1;
 constexpr int32_t kKeepPosition = -999999999;
+
+// Keeps the two forms of an edit or combo box's content equal after one of them changed.
+void SyncContent(EngineControl& control, int32_t changed) {
+  const int32_t text_index = ContentTextIndex(*control.kind);
+  if (text_index < 0) return;
+  auto& bytes = control.properties[static_cast<size_t>(kContentBytesIndex)].bytes;
+  auto& text = control.properties[static_cast<size_t>(text_index)].text;
+  if (changed == kContentBytesIndex) {
+    text = Utf16ToText(BytesToUtf16(bytes));
+  } else if (changed == text_index) {
+    bytes = Utf16ToBytes(TextToUtf16(text));  // with its terminator
+  }
+}
 
 struct ControlState {
   HandleTable<EngineControl> table{kControlTag};
@@ -380,6 +394,7 @@ bool SetPropertyText(int32_t handle, int32_t index, std::string_view text) {
   EngineControl* control = FindControl(handle);
   if (!control || TypeOf(*control, index) != 't') return false;
   control->properties[static_cast<size_t>(index)].text = std::string(text);
+  SyncContent(*control, index);
   if (State().hooks.property_set) State().hooks.property_set(*control, index);
   RequestRedraw(handle);
   return true;
@@ -400,6 +415,7 @@ bool SetPropertyBytes(int32_t handle, int32_t index, const uint8_t* data, size_t
   } else {
     bytes.assign(data, data + length);
   }
+  SyncContent(*control, index);
   if (State().hooks.property_set) State().hooks.property_set(*control, index);
   RequestRedraw(handle);
   return true;
@@ -478,7 +494,29 @@ bool LoadPropertyData(EngineControl& control, const uint8_t* data, size_t size) 
   }
   if (!reader.ok()) return false;
   control.properties = std::move(loaded);
+  // The engine text wins when the data carry one; else it is made from the code page 936 text.
+  if (const int32_t text_index = ContentTextIndex(*control.kind); text_index >= 0) {
+    SyncContent(control, control.properties[static_cast<size_t>(kContentBytesIndex)].bytes.empty() ? text_index
+                                                                                               : kContentBytesIndex);
+  }
   return true;
+}
+
+int32_t ContentTextIndex(const EngineKind& kind) {
+  return kind.code == kKindEditBox || kind.code == kKindComboBox ? TitlePropertyIndex(kind) : -1;
+}
+
+std::u16string ControlContent(int32_t handle) {
+  const EngineControl* control = FindControl(handle);
+  if (!control || ContentTextIndex(*control->kind) < 0) return {};
+  return BytesToUtf16(control->properties[static_cast<size_t>(kContentBytesIndex)].bytes);
+}
+
+bool SetControlContent(int32_t handle, std::u16string_view content) {
+  EngineControl* control = FindControl(handle);
+  if (!control || ContentTextIndex(*control->kind) < 0) return false;
+  const auto bytes = Utf16ToBytes(content);  // with its terminator
+  return SetPropertyBytes(handle, kContentBytesIndex, bytes.data(), bytes.size());
 }
 
 EngineAddress SendControlMessage(int32_t handle, int32_t code, EngineAddress a1, EngineAddress a2, EngineAddress a3,

@@ -188,6 +188,16 @@ bool SetPropertyText(int32_t handle, int32_t index, std::string_view text);
 std::string PropertyText(int32_t handle, int32_t index);
 bool SetPropertyBytes(int32_t handle, int32_t index, const uint8_t* data, size_t length);
 std::vector<uint8_t> PropertyBytes(int32_t handle, int32_t index);
+// The edit box and the combo box hold their content twice: as an engine text (UTF-16LE with its
+// terminator, property index 8) and as a code page 936 text (their first text property). Setting
+// either form sets the other. ContentTextIndex is that text property's index, -1 for other kinds.
+inline constexpr int32_t kContentBytesIndex = 8;
+int32_t ContentTextIndex(const EngineKind& kind);
+// The content as UTF-16 (up to its terminator); empty for other kinds.
+std::u16string ControlContent(int32_t handle);
+// Sets the content (both forms); false for other kinds or a dead handle.
+bool SetControlContent(int32_t handle, std::u16string_view content);
+
 // The control's title (its first text property), or the kind's name when it has none.
 std::string ControlTitle(int32_t handle);
 

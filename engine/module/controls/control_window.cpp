@@ -385,6 +385,43 @@ void PlaceEdit(ControlWindow& state) {
              std::max<int>(0, client.bottom - top - bottom), TRUE);
 }
 
+// What the typing child shows: the content of the edit and combo boxes, the title of the others.
+std::wstring EditText(const EngineControl& control) {
+  if (ContentTextIndex(*control.kind) >= 0) {
+    const std::u16string content = ControlContent(control.handle);
+    return std::wstring(content.begin(), content.end());
+  }
+  const int32_t index = TitlePropertyIndex(*control.kind);
+  return index < 0 ? std::wstring() : TextToWide(control.properties[static_cast<size_t>(index)].text);
+}
+
+void ShowEditText(ControlWindow& state, const EngineControl& control) {
+  state.updating_edit = true;
+  SetWindowTextW(state.edit, EditText(control).c_str());
+  state.updating_edit = false;
+}
+
+// The edit box's property 28 (index 20) asks for several lines; the rich edit always has them.
+constexpr int32_t kEditMultiLineIndex = 20;
+bool IsMultiLine(const EngineControl& control) {
+  return control.kind->code == 3500 ||
+         (control.kind->code == kKindEditBox && control.properties[kEditMultiLineIndex].number != 0);
+}
+
+// Makes (or remakes, when the line mode changed) the typing child of an edit kind.
+void MakeEditChild(ControlWindow& state, const EngineControl& control) {
+  if (state.edit) DestroyWindow(state.edit);
+  const DWORD lines = IsMultiLine(control) ? ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL : ES_AUTOHSCROLL;
+  state.edit = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_LEFT | lines, 0, 0, 0, 0, state.window,
+                               reinterpret_cast<HMENU>(1), GetModuleHandleW(nullptr), nullptr);
+  if (!state.edit) return;
+  SendMessageW(state.edit, WM_SETFONT, reinterpret_cast<WPARAM>(UiFont()), FALSE);
+  SendMessageW(state.edit, EM_SETLIMITTEXT, 0, 0);
+  ShowEditText(state, control);
+  EnableWindow(state.edit, control.properties[kPropIndexDisabled].number == 0);
+  PlaceEdit(state);
+}
+
 void EditChanged(ControlWindow& state) {
   EngineControl* control = FindControl(state.handle);
   const int32_t index = control ? TitlePropertyIndex(*control->kind) : -1;
@@ -393,7 +430,16 @@ void EditChanged(ControlWindow& state) {
   std::wstring text(static_cast<size_t>(length) + 1, L'\0');
   GetWindowTextW(state.edit, text.data(), length + 1);
   text.resize(static_cast<size_t>(length));
-  control->properties[static_cast<size_t>(index)].text = WideToText(text);
+  if (ContentTextIndex(*control->kind) >= 0) {
+    // Straight from UTF-16, so nothing is lost to code page 936.
+    const int32_t handle = state.handle;
+    state.updating_edit = true;
+    SetControlContent(handle, std::u16string_view(reinterpret_cast<const char16_t*>(text.data()), text.size()));
+    if (ControlWindow* still = StateOf(state.window)) still->updating_edit = false;
+    if (!(control = FindControl(handle))) return;
+  } else {
+    control->properties[static_cast<size_t>(index)].text = WideToText(text);
+  }
   // The edit box's own event 0: its content changed.
   if (control->kind->code == kKindEditBox) SendControlMessage(state.handle, kEventFirstOwn, 0, 0, 0, 0);
 }
@@ -561,18 +607,7 @@ void Attach(EngineControl& control) {
   Windows()[window] = std::move(state);
   raw->former = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ControlWindowProc)));
-  if (IsEditKind(*control.kind)) {
-    raw->edit = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | ES_LEFT, 0, 0, 0, 0, window,
-                                reinterpret_cast<HMENU>(1), GetModuleHandleW(nullptr), nullptr);
-    if (raw->edit) {
-      SendMessageW(raw->edit, WM_SETFONT, reinterpret_cast<WPARAM>(UiFont()), FALSE);
-      raw->updating_edit = true;
-      const int32_t index = TitlePropertyIndex(*control.kind);
-      SetWindowTextW(raw->edit, TextToWide(control.properties[static_cast<size_t>(index)].text).c_str());
-      raw->updating_edit = false;
-      PlaceEdit(*raw);
-    }
-  }
+  if (IsEditKind(*control.kind)) MakeEditChild(*raw, control);
   // Take the window's present rectangle as the control's own (the host made it there).
   RECT rect{};
   GetWindowRect(window, &rect);
@@ -635,10 +670,11 @@ void PropertySet(EngineControl& control, int32_t index) {
     RequestRedraw(control.handle);
   }
   if (!state->edit) return;
-  if (index == TitlePropertyIndex(*control.kind)) {
-    state->updating_edit = true;
-    SetWindowTextW(state->edit, TextToWide(control.properties[static_cast<size_t>(index)].text).c_str());
-    state->updating_edit = false;
+  if (control.kind->code == kKindEditBox && index == kEditMultiLineIndex &&
+      ((GetWindowLongW(state->edit, GWL_STYLE) & ES_MULTILINE) != 0) != IsMultiLine(control)) {
+    MakeEditChild(*state, control);
+  } else if (index == TitlePropertyIndex(*control.kind) || index == kContentBytesIndex) {
+    if (!state->updating_edit) ShowEditText(*state, control);
   } else if (index == kPropIndexDisabled) {
     EnableWindow(state->edit, control.properties[static_cast<size_t>(index)].number == 0);
   }

@@ -163,3 +163,36 @@ TEST_F(ControlTreeTest, WindowCarrierMakesNewControlAChild) {
 
 }  // namespace
 }  // namespace lumo::engine
+
+namespace lumo::engine {
+namespace {
+
+// The edit and combo boxes keep their content as an engine text (index 8) and as a code page 936
+// text (their first text property); either one set gives the other.
+TEST_F(ControlTreeTest, EditAndComboContentKeepBothFormsEqual) {
+  for (const char* kind : {"EditboxEx", "ComboboxEx"}) {
+    SCOPED_TRACE(kind);
+    const int32_t box = Make(kind);
+    const int32_t text_index = ContentTextIndex(*FindControl(box)->kind);
+    ASSERT_GT(text_index, kContentBytesIndex);
+
+    const std::vector<uint8_t> engine_text{'a', 0, 0x2D, 0x4E, 0, 0, 'z', 0};  // "a中", terminator, then more
+    ASSERT_TRUE(SetPropertyBytes(box, kContentBytesIndex, engine_text.data(), engine_text.size()));
+    EXPECT_EQ(PropertyText(box, text_index), "a\xD6\xD0");
+    EXPECT_EQ(PropertyBytes(box, kContentBytesIndex), engine_text);  // kept exactly as given
+    EXPECT_EQ(ControlContent(box), u"a中");
+
+    ASSERT_TRUE(SetPropertyText(box, text_index, "\xD6\xD0x"));
+    EXPECT_EQ(PropertyBytes(box, kContentBytesIndex), (std::vector<uint8_t>{0x2D, 0x4E, 'x', 0, 0, 0}));
+
+    ASSERT_TRUE(SetControlContent(box, u""));
+    EXPECT_EQ(PropertyText(box, text_index), "");
+    EXPECT_EQ(PropertyBytes(box, kContentBytesIndex), (std::vector<uint8_t>{0, 0}));
+  }
+  const int32_t button = Make("ButtonEx");
+  EXPECT_FALSE(SetControlContent(button, u"x"));
+  EXPECT_EQ(ControlContent(button), u"");
+}
+
+}  // namespace
+}  // namespace lumo::engine
