@@ -11,6 +11,7 @@
 #include "dispatch/start_up.h"
 #include "dispatch/webview/web_view_library.h"
 #include "engine/binding/binding_start.h"
+#include "engine/binding/engine_entries.h"
 #include "engine/hosts/control_hosts.h"
 #include "engine/hosts/engine_calls.h"
 #include "engine/loader/engine_loader.h"
@@ -18,9 +19,21 @@
 
 namespace {
 
+// The engine's browser control loads the web view library by full path only: it gets the one the
+// program loaded (internal function 2019). The engine text goes to its text ring.
+void TellEngineWebViewLibrary() {
+  const std::string& path = lumo::WebViewLibraryPath();
+  const auto& entries = lumo::binding::BoundEntries();
+  if (path.empty() || !entries.CreateBinEx) return;
+  constexpr int32_t kCodePage936Text = -4;
+  const EngineAddress text = entries.CreateBinEx(reinterpret_cast<EngineAddress>(path.c_str()), kCodePage936Text);
+  if (text) lumo::loader::BindingCallInternalFunction(2019, text, 0, 0, 0);
+}
+
 void LoadEngineAndWebView() {
   lumo::SetEngineDataSource([](int32_t id) { return lumo::loader::FetchEngineData(id); });
   lumo::LoadWebViewLibrary(lumo::LibraryFolder());
+  TellEngineWebViewLibrary();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ using Ids = ItemsDemoWindowIds;
 constexpr std::array<LayoutEvent, 1> kToolbarEvents{{{0, "OnToolbarButton"}}};
 constexpr std::array<LayoutEvent, 2> kTreeEvents{{{0, "OnTreeItemChosen"}, {10, "OnTreeFoldButton"}}};
 constexpr std::array<LayoutEvent, 1> kIconListEvents{{{5, "OnIconPressed"}}};
+constexpr std::array<LayoutEvent, 1> kMenuButtonEvents{{{0, "OnMenuButton"}}};
 
 constexpr std::array<ControlLayout, 8> kControls{{
     {.kind = "ToolbarEx", .name = "工具条", .id = Ids::kToolbar, .x = 0, .y = 0, .width = 960, .height = 36,
@@ -25,7 +26,7 @@ constexpr std::array<ControlLayout, 8> kControls{{
     {.kind = "ComboboxEx", .name = "组合框", .id = Ids::kComboBox, .x = 288, .y = 544, .width = 200, .height = 26,
      .text = "请选择"},
     {.kind = "ButtonEx", .name = "菜单", .id = Ids::kMenuButton, .x = 500, .y = 544, .width = 90, .height = 26,
-     .text = "菜单"},
+     .text = "菜单", .events = kMenuButtonEvents},
     {.kind = "LabelEx", .name = "状态", .id = Ids::kStatus, .x = 602, .y = 544, .width = 346, .height = 26,
      .text = "就绪"},
 }};

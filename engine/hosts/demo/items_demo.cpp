@@ -1,6 +1,7 @@
 // Shows the engine's item controls filled through the binding's commands, the program's way in:
 // a toolbar, a tree of 1,000 items, an icon list, a super list, a table with merged cells and a
-// combo box. The status label reports the toolbar buttons, tree items and icons chosen.
+// combo box, and a pop-up menu behind the "菜单" button. The status label reports the toolbar
+// buttons, tree items, icons and menu items chosen.
 // Usage: items_demo.exe [close-after-ms]
 #include <objidl.h>
 #include <windows.h>
@@ -263,6 +264,40 @@ std::optional<int32_t> OnIconPressed(const framework::EventArgs& args) {
   return std::nullopt;
 }
 
+#if LUMO_DEMO_POPUPS
+int32_t g_menu = 0;
+
+// The menu's event routine: a chosen item arrives as code 650 with the item.
+int32_t LUMO_ENGINE_CALL OnMenuEvent(int32_t menu, int32_t code, int32_t item, int32_t, int32_t, int32_t) {
+  if (code == 650) ShowStatus("菜单: " + lumo::GetItemTitle_MenuEx(menu, item));
+  return 0;
+}
+
+void MakeMenu() {
+  g_menu = lumo::Create_MenuEx(16, 16, std::vector<uint8_t>{}, std::vector<uint8_t>{}, std::vector<uint8_t>{}, 255,
+                               &OnMenuEvent, 0);
+  const auto add = [](int32_t parent, const char* title, int32_t height = 22, bool separator = false) {
+    return lumo::InsertItem_MenuEx(g_menu, parent, -1, 0, 0, title, static_cast<int32_t>(0xFF202020), 0, 150, height,
+                                   separator ? 1 : 0, false);
+  };
+  add(0, "新建");
+  add(0, "打开");
+  add(0, "", 3, true);
+  const int32_t more = add(0, "导出为");
+  add(more, "PNG 图片");
+  add(more, "JSON 数据");
+  add(0, "", 3, true);
+  add(0, "关闭");
+}
+
+std::optional<int32_t> OnMenuButton(const framework::EventArgs&) {
+  POINT at{};
+  GetCursorPos(&at);
+  lumo::PopUp_MenuEx(g_menu, 0, at.x, at.y);
+  return std::nullopt;
+}
+#endif
+
 void CALLBACK CloseDemo(HWND, UINT, UINT_PTR, DWORD) { framework::DestroyFormWindow(g_window); }
 
 }  // namespace
@@ -282,6 +317,9 @@ int main(int argc, char** argv) {
                                    {"OnTreeItemChosen", &OnTreeItemChosen},
                                    {"OnTreeFoldButton", &OnTreeFoldButton},
                                    {"OnIconPressed", &OnIconPressed}};
+#if LUMO_DEMO_POPUPS
+    handlers.emplace("OnMenuButton", &OnMenuButton);
+#endif
     framework::OpenOptions options;
     options.on_destroyed = [] { framework::QuitMessageLoop(0); };
     g_window = framework::OpenWindow(forms::kItemsDemoWindowLayout, handlers, options);
@@ -293,6 +331,9 @@ int main(int argc, char** argv) {
     FillSuperList();
     FillTable();
     FillComboBox();
+#if LUMO_DEMO_POPUPS
+    MakeMenu();
+#endif
     if (close_after > 0) SetTimer(nullptr, 0, static_cast<UINT>(close_after), &CloseDemo);
   });
 }
