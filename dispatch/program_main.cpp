@@ -11,6 +11,7 @@
 #include "dispatch/start_up.h"
 #include "dispatch/webview/web_view_library.h"
 #include "engine/binding/binding_start.h"
+#include "engine/binding/commands.h"
 #include "engine/binding/engine_entries.h"
 #include "engine/hosts/control_hosts.h"
 #include "engine/hosts/engine_calls.h"
@@ -30,8 +31,20 @@ void TellEngineWebViewLibrary() {
   if (text) lumo::loader::BindingCallInternalFunction(2019, text, 0, 0, 0);
 }
 
+// The page's prompt asks through the engine's input box; confirmed only by its first button.
+bool AskWithEngineInputBox(HWND owner, const std::string& prompt, const std::string& title, std::string* text) {
+  int32_t pressed = -1;
+  std::string answer = lumo::InputBox_Ex(std::vector<uint8_t>{}, title, std::vector<uint8_t>{}, prompt, "确定&&取消", 0,
+                                         *text, 0, "", 0, false, &pressed,
+                                         static_cast<int32_t>(reinterpret_cast<intptr_t>(owner)));
+  if (pressed != 0) return false;
+  *text = std::move(answer);
+  return true;
+}
+
 void LoadEngineAndWebView() {
   lumo::SetEngineDataSource([](int32_t id) { return lumo::loader::FetchEngineData(id); });
+  lumo::WebViewDialogs().inputBox = &AskWithEngineInputBox;
   lumo::LoadWebViewLibrary(lumo::LibraryFolder());
   TellEngineWebViewLibrary();
 }

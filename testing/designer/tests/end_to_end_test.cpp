@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <future>
 
 #include "common/text/wide_text.h"
 #include "dispatch/edit_request.h"
@@ -373,6 +374,39 @@ TEST(EditorsEndToEndTest, HostModeTextEditConfirmedRewritesTheDataFileAndPostsTh
   EXPECT_EQ(host.edits_done()[0].wparam, 1u);
   EXPECT_EQ(host.edits_done()[0].lparam, 0);
   EXPECT_EQ(host.ReadData(), kEngineText);
+  EndHostMode(host);
+}
+
+// The page's prompt asks through the engine's input box: the typed text comes back when "确定" is
+// pressed; "取消" answers false and leaves the result alone.
+TEST(EditorsEndToEndTest, PagePromptAsksThroughTheEngineInputBox) {
+  DesignerHost host;
+  host.WriteData(kEngineText);
+  host.WriteCommand(StartRequest(-2, 0, host.window()));
+  ASSERT_TRUE(host.StartHostMode(Program()));
+  ASSERT_TRUE(Announced(host));
+  PostMessageW(host.link_window(), 10242, 0, 0);
+  auto client = Connect(host.process_id());
+  ASSERT_EQ(EditorProperty(client, "窗口EX1", 2), "1024");
+  const DWORD pid = host.process_id();
+  for (const bool confirm : {true, false}) {
+    SCOPED_TRACE(confirm);
+    // The prompt's box is modal inside the program while the page's call waits: another thread
+    // answers it through the automation channel.
+    auto answering = std::async(std::launch::async, [pid, confirm] {
+      auto other = Connect(pid);
+      std::vector<std::pair<std::string, std::string>> boxes = WaitForBoxes(other);
+      const bool answered = confirm ? other.AnswerMessageBox("确定", "素材") : other.AnswerMessageBox("取消");
+      return std::make_pair(boxes, answered);
+    });
+    auto [status, answer] = WebViewRequest(pid, webview_test::kFirePrompt, {L"目录名称", L"新目录"});
+    auto [boxes, answered] = answering.get();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].second, "目录名称");
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(status, confirm ? 1 : 0);
+    if (confirm) EXPECT_EQ(answer, L"素材");
+  }
   EndHostMode(host);
 }
 
