@@ -6,7 +6,6 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "engine/module/core/block_exports.h"
 #include "engine/module/core/cp936.h"
@@ -101,9 +100,83 @@ class LargeBlockCache {
   size_t bytes_ = 0;
 };
 
+// The registry of live counted blocks: block address -> size of its memory (header included).
+// Open addressing with linear probing in one array, so registering, finding and dropping a block
+// costs no allocation of its own and one or two cache lines, however many blocks live.
+class LiveBlockSet {
+ public:
+  struct Slot {
+    const void* block = nullptr;
+    size_t capacity = 0;
+  };
+
+  // The entry of a live block; null for any other address.
+  Slot* Find(const void* block) {
+    if (count_ == 0) return nullptr;
+    for (size_t i = Home(block);; i = (i + 1) & mask_) {
+      if (slots_[i].block == block) return &slots_[i];
+      if (!slots_[i].block) return nullptr;
+    }
+  }
+  void Insert(const void* block, size_t capacity) {
+    if ((count_ + 1) * 2 > slots_.size()) Resize(slots_.empty() ? kSmallestTable : slots_.size() * 2);
+    size_t i = Home(block);
+    while (slots_[i].block) i = (i + 1) & mask_;
+    slots_[i] = {block, capacity};
+    ++count_;
+  }
+  // Drops the entry that Find answered and answers its capacity.
+  size_t Erase(Slot* slot) {
+    const size_t capacity = slot->capacity;
+    // Backward-shift deletion: later entries of the same probe run move up into the hole, so no
+    // tombstones build up and lookups stay short.
+    size_t hole = static_cast<size_t>(slot - slots_.data());
+    for (size_t i = (hole + 1) & mask_; slots_[i].block; i = (i + 1) & mask_) {
+      const size_t home = Home(slots_[i].block);
+      if (((i - home) & mask_) >= ((i - hole) & mask_)) {
+        slots_[hole] = slots_[i];
+        hole = i;
+      }
+    }
+    slots_[hole] = {};
+    --count_;
+    // The table keeps its size: a large record that is destroyed is mostly made again (every pack
+    // or load of a large value), and growing again would cost more than the table's memory, which
+    // is at most 64 bytes per block that was live at the peak.
+    return capacity;
+  }
+
+ private:
+  static constexpr size_t kSmallestTable = 1024;
+
+  // Blocks made one after another lie close together in memory, and they are mostly registered,
+  // found and dropped in that order. The hash keeps that order within each 4 KiB page (its blocks
+  // go to neighbouring slots, every 16 bytes one slot) and scatters the pages, so a large record
+  // touches the table in runs of cache lines instead of at random.
+  size_t Home(const void* block) const {
+    const uint64_t address = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(block));
+    const uint64_t page = ((address >> 12) * 0x9E3779B97F4A7C15ull) >> 32;
+    return static_cast<size_t>((page << 8) | ((address >> 4) & 0xFF)) & mask_;
+  }
+  void Resize(size_t size) {
+    std::vector<Slot> old(size);
+    old.swap(slots_);
+    mask_ = size - 1;
+    for (const Slot& slot : old) {
+      if (!slot.block) continue;
+      size_t i = Home(slot.block);
+      while (slots_[i].block) i = (i + 1) & mask_;
+      slots_[i] = slot;
+    }
+  }
+
+  std::vector<Slot> slots_;
+  size_t mask_ = 0;
+  size_t count_ = 0;
+};
+
 struct BlockStore {
-  // Every live counted block with the size of its memory (header included).
-  std::unordered_map<const void*, size_t> live;
+  LiveBlockSet live;
   LargeBlockCache large_cache;
   BlockRing text_ring;
   BlockRing byte_ring;
@@ -134,7 +207,7 @@ uint8_t* Allocate(size_t size, bool zero) {
   auto* block = static_cast<uint8_t*>(memory);
   StoreInt32(block, -1);
   StoreInt32(block + 4, static_cast<int32_t>(size));
-  store.live.emplace(block, capacity);
+  store.live.Insert(block, capacity);
   return block;
 }
 
@@ -184,7 +257,7 @@ uint8_t* NewCountedBlock(const void* data, size_t size) {
 
 uint8_t* NewUninitialisedBlock(size_t size) { return Allocate(size, false); }
 
-bool IsLiveCountedBlock(const void* block) { return block && Store().live.count(block) != 0; }
+bool IsLiveCountedBlock(const void* block) { return block && Store().live.Find(block) != nullptr; }
 
 void HoldBlock(const void* block) {
   if (!IsLiveCountedBlock(block)) return;
@@ -193,15 +266,15 @@ void HoldBlock(const void* block) {
 }
 
 void ReleaseBlock(const void* block) {
-  if (!IsLiveCountedBlock(block)) return;
+  if (!block) return;
+  BlockStore& store = Store();
+  LiveBlockSet::Slot* found = store.live.Find(block);
+  if (!found) return;
   auto* word = const_cast<void*>(block);
   int32_t holders = LoadInt32(word) + 1;
   StoreInt32(word, holders);
   if (holders < 0) return;
-  BlockStore& store = Store();
-  auto found = store.live.find(block);
-  const size_t capacity = found->second;
-  store.live.erase(found);
+  const size_t capacity = store.live.Erase(found);
   if (capacity >= LargeBlockCache::kSmallest) {
     store.large_cache.Give(word, capacity);
   } else {

@@ -3,6 +3,7 @@
 // drop lists, timers, skin infos) are named by int32 handles, never by pointers. A handle packs a
 // slot index and the slot's generation, so a released or foreign handle finds nothing and the
 // operation answers 0 or empty instead of touching freed memory. Handle 0 is never issued.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -19,9 +20,14 @@ class HandleTable {
 
   int32_t Add(std::unique_ptr<T> object) {
     uint32_t index;
-    if (!free_.empty()) {
-      index = free_.back();
-      free_.pop_back();
+    // Freed slots are reused oldest first, so a slot comes back only after every other freed slot
+    // has: a stale handle meets its slot's generation again as late as possible.
+    if (free_.size() - free_head_ > 0) {
+      index = free_[free_head_++];
+      if (free_head_ * 2 >= free_.size()) {
+        free_.erase(free_.begin(), free_.begin() + static_cast<std::ptrdiff_t>(free_head_));
+        free_head_ = 0;
+      }
     } else {
       if (slots_.size() >= kMaxSlots) return 0;
       index = static_cast<uint32_t>(slots_.size());
@@ -59,7 +65,9 @@ class HandleTable {
   }
 
  private:
-  static constexpr uint32_t kIndexBits = 17;  // 131,072 live objects per table
+  // 262,144 live objects per table (a list value of 100,000 items asks a handle for every item
+  // and for some of their lists); 63 generations per slot.
+  static constexpr uint32_t kIndexBits = 18;
   static constexpr uint32_t kMaxSlots = 1u << kIndexBits;
   static constexpr uint32_t kGenerationMask = (1u << (24 - kIndexBits)) - 1;
 
@@ -86,7 +94,8 @@ class HandleTable {
 
   uint8_t tag_;
   std::vector<Slot> slots_;
-  std::vector<uint32_t> free_;
+  std::vector<uint32_t> free_;  // a queue: free_[free_head_] is the oldest freed slot
+  size_t free_head_ = 0;
   size_t live_ = 0;
 };
 

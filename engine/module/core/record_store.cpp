@@ -1,5 +1,7 @@
 // Record nodes, their handles, and the member operations and getters of the record exports.
+#include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "engine/module/core/engine_blocks.h"
 #include "engine/module/core/handle_table.h"
@@ -10,14 +12,81 @@
 namespace lumo::engine {
 namespace {
 
-constexpr uint8_t kRecordHandleTag = 0x21;
+constexpr uint8_t kRecordHandleTag = 0x52;  // not the controls' tag: a record handle never finds a control
+
+// A pool of objects of one size: they are carved from chunks of growing size and recycled
+// through a free list, so building or loading a large record costs few allocations and its nodes
+// sit close together. When no object is alive any more, every chunk but the first goes back to the
+// system.
+template <size_t kSize, size_t kAlign>
+class FixedPool {
+ public:
+  void* Take() {
+    if (!free_) Grow();
+    FreeSlot* slot = free_;
+    free_ = slot->next;
+    ++live_;
+    return slot;
+  }
+  void Give(void* memory) {
+    auto* slot = static_cast<FreeSlot*>(memory);
+    slot->next = free_;
+    free_ = slot;
+    if (--live_ == 0 && chunks_.size() > 1) Shrink();
+  }
+
+ private:
+  union FreeSlot {
+    FreeSlot* next;
+    alignas(kAlign) unsigned char storage[kSize];
+  };
+  static constexpr size_t kFirstChunk = 64;
+  static constexpr size_t kLargestChunk = 16384;
+
+  void Grow() {
+    const size_t size = chunks_.empty() ? kFirstChunk : std::min(chunk_sizes_.back() * 2, kLargestChunk);
+    chunks_.push_back(std::unique_ptr<FreeSlot[]>(new FreeSlot[size]));
+    chunk_sizes_.push_back(size);
+    Thread(chunks_.back().get(), size);
+  }
+  void Thread(FreeSlot* slots, size_t size) {
+    for (size_t i = size; i-- > 0;) {
+      slots[i].next = free_;
+      free_ = &slots[i];
+    }
+  }
+  void Shrink() {
+    chunks_.resize(1);
+    chunk_sizes_.resize(1);
+    free_ = nullptr;
+    Thread(chunks_.front().get(), chunk_sizes_.front());
+  }
+
+  FreeSlot* free_ = nullptr;
+  size_t live_ = 0;
+  std::vector<std::unique_ptr<FreeSlot[]>> chunks_;
+  std::vector<size_t> chunk_sizes_;
+};
+
+// Never destroyed, like the block store whose blocks the records hold.
+template <typename T>
+FixedPool<sizeof(T), alignof(T)>& PoolOf() {
+  static auto& pool = *new FixedPool<sizeof(T), alignof(T)>;
+  return pool;
+}
 
 // A handle names either a top-level record (which the entry owns) or a member node (owned by its
 // parent; the entry only points at it).
 struct RecordEntry {
   RecordNode* node = nullptr;
-  std::unique_ptr<RecordNode> owned;
+  RecordNodePtr owned;
+
+  // Every member handle has an entry: they come from a pool as well.
+  static void* operator new(size_t size);
+  static void operator delete(void* memory) { PoolOf<RecordEntry>().Give(memory); }
 };
+
+void* RecordEntry::operator new(size_t) { return PoolOf<RecordEntry>().Take(); }
 
 // Never destroyed, like the block store whose blocks the records hold.
 HandleTable<RecordEntry>& Handles() {
@@ -25,21 +94,21 @@ HandleTable<RecordEntry>& Handles() {
   return table;
 }
 
-void DestroyNode(std::unique_ptr<RecordNode> node) {
+void DestroyNode(RecordNodePtr node) {
   ClearRecordNode(*node);
   ReleaseBlock(node->name);
   ReleaseBlock(node->last_pack);
   if (node->handle) Handles().Remove(node->handle);
 }
 
-void DestroyNodes(std::vector<std::unique_ptr<RecordNode>>& nodes, size_t from, size_t to) {
+void DestroyNodes(std::vector<RecordNodePtr>& nodes, size_t from, size_t to) {
   for (size_t i = from; i < to; ++i) DestroyNode(std::move(nodes[i]));
   nodes.erase(nodes.begin() + static_cast<ptrdiff_t>(from), nodes.begin() + static_cast<ptrdiff_t>(to));
 }
 
-RecordNode* NewChild(RecordNode& parent, std::vector<std::unique_ptr<RecordNode>>& list) {
+RecordNode* NewChild(RecordNode& parent, std::vector<RecordNodePtr>& list) {
   if (parent.depth >= kMaxRecordDepth || list.size() >= kMaxRecordMembers) return nullptr;
-  auto child = std::make_unique<RecordNode>();
+  RecordNodePtr child = NewRecordNode();
   child->depth = parent.depth + 1;
   list.push_back(std::move(child));
   return list.back().get();
@@ -169,6 +238,13 @@ EngineAddress NewNumberBlock(const void* value, size_t size) {
 
 }  // namespace
 
+void RecordNodeDeleter::operator()(RecordNode* node) const {
+  node->~RecordNode();
+  PoolOf<RecordNode>().Give(node);
+}
+
+RecordNodePtr NewRecordNode() { return RecordNodePtr(new (PoolOf<RecordNode>().Take()) RecordNode()); }
+
 RecordNode* FindRecordNode(int32_t handle) {
   RecordEntry* entry = Handles().Get(handle);
   return entry ? entry->node : nullptr;
@@ -196,7 +272,7 @@ using namespace lumo::engine;
 
 LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL Create_StructEx() {
   auto entry = std::make_unique<RecordEntry>();
-  entry->owned = std::make_unique<RecordNode>();
+  entry->owned = NewRecordNode();
   entry->owned->kind = kStructMember;
   entry->node = entry->owned.get();
   RecordNode* node = entry->node;
@@ -221,13 +297,15 @@ LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL InsertMember_StructEx(int32_t record, i
                           : static_cast<size_t>(index);
   const size_t added = count < 1 ? 1 : static_cast<size_t>(count);
   if (added > kMaxRecordMembers - size) return -1;
-  std::vector<std::unique_ptr<RecordNode>> fresh(added);
-  for (auto& member : fresh) {
-    member = std::make_unique<RecordNode>();
-    member->depth = node->depth + 1;
+  // Open a gap of `added` at `at` (nothing moves when appending) and fill it with new members.
+  auto& members = node->members;
+  members.resize(size + added);
+  std::move_backward(members.begin() + static_cast<ptrdiff_t>(at), members.begin() + static_cast<ptrdiff_t>(size),
+                     members.end());
+  for (size_t i = at; i < at + added; ++i) {
+    members[i] = NewRecordNode();
+    members[i]->depth = node->depth + 1;
   }
-  node->members.insert(node->members.begin() + static_cast<ptrdiff_t>(at), std::make_move_iterator(fresh.begin()),
-                       std::make_move_iterator(fresh.end()));
   return static_cast<int32_t>(at);
 }
 

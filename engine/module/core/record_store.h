@@ -29,6 +29,15 @@ constexpr size_t kMaxRecordMembers = size_t{1} << 24;
 
 constexpr int32_t kPackedStructMark = 999999999;
 
+struct RecordNode;
+// Member and attribute nodes come from the record store's own pool: a large record has many
+// small nodes that are made and destroyed together.
+struct RecordNodeDeleter {
+  void operator()(RecordNode* node) const;
+};
+using RecordNodePtr = std::unique_ptr<RecordNode, RecordNodeDeleter>;
+RecordNodePtr NewRecordNode();
+
 struct RecordNode {
   int32_t kind = kEmptyMember;
   int32_t depth = 0;
@@ -38,8 +47,8 @@ struct RecordNode {
   uint8_t* name = nullptr;    // counted engine text or none
   uint8_t* last_pack = nullptr;
   uint64_t packed_size = 0;   // scratch of the packer
-  std::vector<std::unique_ptr<RecordNode>> attributes;
-  std::vector<std::unique_ptr<RecordNode>> members;
+  std::vector<RecordNodePtr> attributes;
+  std::vector<RecordNodePtr> members;
 };
 
 RecordNode* FindRecordNode(int32_t handle);

@@ -120,6 +120,24 @@ TEST(DeleteBinEx, LeavesForeignAndUnknownBlocksAlone) {
   EXPECT_FALSE(Live(block));
 }
 
+// The registry grows and shrinks around many live blocks; freeing blocks in a scattered order must
+// never make another block unknown (which would leak it and refuse its holders).
+TEST(DeleteBinEx, ManyBlocksFreedOutOfOrderKeepTheOthersKnown) {
+  std::vector<EngineAddress> blocks;
+  for (int i = 0; i < 20000; ++i) blocks.push_back(NewBlock({static_cast<uint8_t>(i)}));
+  for (size_t i = 0; i < blocks.size(); i += 3) DeleteBinEx(blocks[i]);
+  for (size_t i = blocks.size(); i-- > 0;) {
+    if (i % 3 == 0) continue;
+    ASSERT_TRUE(Live(blocks[i])) << i;
+    ASSERT_EQ(BlockBytes(blocks[i]), std::vector<uint8_t>{static_cast<uint8_t>(i)});
+    if (i % 3 == 1) DeleteBinEx(blocks[i]);
+  }
+  for (size_t i = 2; i < blocks.size(); i += 3) {
+    ASSERT_TRUE(Live(blocks[i])) << i;
+    DeleteBinEx(blocks[i]);
+  }
+}
+
 TEST(BlockAccessors, EmptyAndNull) {
   EXPECT_EQ(GetBinExDatalength(0), 0);
   EXPECT_EQ(GetBinExDataPointer(0), 0);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/module/core/handle_table.h"
 
 namespace lumo::engine {
@@ -38,6 +40,29 @@ TEST(HandleTable, GenerationsSurviveManyReuses) {
     table.Remove(h);
   }
   EXPECT_EQ(table.size(), 0u);
+}
+
+TEST(HandleTable, HoldsMoreThan200000LiveObjects) {
+  HandleTable<int> table(4);
+  std::vector<int32_t> handles;
+  for (int i = 0; i < 200000; ++i) {
+    handles.push_back(table.Add(std::make_unique<int>(i)));
+    ASSERT_NE(handles.back(), 0) << i;
+  }
+  for (int i = 0; i < 200000; i += 997) ASSERT_EQ(*table.Get(handles[static_cast<size_t>(i)]), i);
+}
+
+// Even when one slot is the only free one and is reused again and again, a stale handle of it
+// finds nothing for the next 62 reuses.
+TEST(HandleTable, StaleHandleOfAReusedSlotFindsNothing) {
+  HandleTable<int> table(5);
+  int32_t stale = table.Add(std::make_unique<int>(0));
+  table.Remove(stale);
+  for (int i = 0; i < 62; ++i) {
+    int32_t h = table.Add(std::make_unique<int>(i));
+    ASSERT_EQ(table.Get(stale), nullptr) << i;
+    table.Remove(h);
+  }
 }
 
 }  // namespace

@@ -116,6 +116,30 @@ TEST(Records, HandleZeroAndStaleHandlesDoNothing) {
   EXPECT_EQ(Pack_StructEx(record), 0);
 }
 
+// Node memory is recycled after large records die; handles into the dead records must stay dead
+// and new records must start clean.
+TEST(Records, NodesOfDestroyedRecordsAreReusedCleanly) {
+  int32_t big = Create_StructEx();
+  InsertMember_StructEx(big, -1, 5000);
+  int32_t nested = GetMemberStruct_StructEx(big, 4999);
+  InsertMember_StructEx(nested, -1, 3);
+  SetMemberText_StructEx(nested, 0, ForeignBlock(Utf16(u"ab")).address());
+  Destroy_StructEx(big);
+  EXPECT_EQ(GetMemberCount_StructEx(nested), 0);
+
+  int32_t fresh = Create_StructEx();
+  InsertMember_StructEx(fresh, -1, 2);
+  EXPECT_EQ(GetMemberCount_StructEx(fresh), 2);
+  EXPECT_EQ(GetMemberType_StructEx(fresh, 1), 0);
+  EXPECT_EQ(GetMemberText_StructEx(fresh, 0), 0);
+  EXPECT_EQ(GetMemberCount_StructEx(GetMemberStruct_StructEx(fresh, 0)), 0);
+  EXPECT_EQ(GetMemberCount_StructEx(nested), 0);
+  std::vector<uint8_t> expected = Hex("FF C9 9A 3B 0C 00 00 00 00 00 00 00 02 00 00 00");
+  expected.resize(16 + 2 * 20, 0);
+  EXPECT_EQ(testing::PackBytes(fresh), expected);
+  Destroy_StructEx(fresh);
+}
+
 TEST_F(RecordTest, MemberHandleTurnsAMemberIntoARecordInPlace) {
   InsertMember_StructEx(record, -1, 1);
   SetMemberInt_StructEx(record, 0, 5);
