@@ -125,12 +125,23 @@ bool WriteWholeFile(const std::wstring& path, std::span<const uint8_t> bytes) {
   return true;
 }
 
+// Puts `bytes` at `path` whole or not at all: written to a file of this process beside it, then
+// moved over it, so a copy of the program starting at the same moment never sees a part-written
+// module. A target in use (loaded by another copy) cannot be replaced; it then counts as written
+// when it already holds the same bytes.
+bool ReplaceWholeFile(const std::wstring& path, std::span<const uint8_t> bytes) {
+  const std::wstring part = path + L"." + std::to_wstring(GetCurrentProcessId()) + L".part";
+  const bool moved = WriteWholeFile(part, bytes) && MoveFileExW(part.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
+  if (!moved) DeleteFileW(part.c_str());
+  return moved || FileEquals(path, bytes);
+}
+
 // The module file in the temporary folder is loaded only when it holds exactly `image`: a file
 // left by another version (or by anyone else) is rewritten first, and when it cannot be
 // rewritten it is not loaded.
 HMODULE LoadCheckedModuleFile(const std::wstring& path, std::span<const uint8_t> image) {
   if (image.empty()) return nullptr;
-  if (!FileEquals(path, image) && !WriteWholeFile(path, image)) return nullptr;
+  if (!FileEquals(path, image) && !ReplaceWholeFile(path, image)) return nullptr;
   return LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
 }
 
