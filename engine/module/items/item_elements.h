@@ -35,6 +35,8 @@ int32_t TextFieldOf(int32_t kind);
 struct ElementLook {
   int32_t kind = kElementNone;
   std::vector<int32_t> values;  // the layout arguments as the caller passed them
+  EngineAddress routine = 0;    // EditText: told about ended edits (item_element_edit.h)
+  std::vector<uint8_t> font;    // Text: a packed font record (face, size, ...), empty for none
 };
 using ElementLooks = std::vector<ElementLook>;
 

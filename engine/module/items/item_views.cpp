@@ -17,6 +17,7 @@
 #include "common/text/text_convert.h"
 #include "engine/module/controls/kind_view.h"
 #include "engine/module/core/engine_blocks.h"
+#include "engine/module/items/item_element_views.h"
 #include "engine/module/items/item_kinds.h"
 #include "engine/module/shell_exports.h"
 
@@ -40,16 +41,6 @@ constexpr COLORREF kHeader = RGB(236, 241, 248);
 constexpr COLORREF kScrollTrack = RGB(238, 240, 244);
 constexpr COLORREF kScrollThumb = RGB(178, 188, 202);
 constexpr int kScrollBarWidth = 10;
-
-void Fill(HDC dc, const RECT& rect, COLORREF colour) {
-  SetDCBrushColor(dc, colour);
-  FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-}
-
-void Frame(HDC dc, const RECT& rect, COLORREF colour) {
-  SetDCBrushColor(dc, colour);
-  FrameRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-}
 
 void Line(HDC dc, int x1, int y1, int x2, int y2, COLORREF colour) {
   HGDIOBJ former = SelectObject(dc, GetStockObject(DC_PEN));
@@ -333,6 +324,7 @@ void PaintTree(const EngineControl& control, HDC dc, int width, int height) {
       x += kTreeIcon + 4;
     }
     Text(dc, it.title, {x, top, row_right - 4, top + row.height}, DT_LEFT | DT_VCENTER | DT_SINGLELINE, Ink(it.font_colour));
+    DrawElements(dc, control.handle, 1, row.item, -1, band, it.font_colour);
   }
   ScrollBar(dc, width, height, content, tree.scroll);
   Frame(dc, {0, 0, width, height}, kBorder);
@@ -495,6 +487,7 @@ void PaintIconList(const EngineControl& control, HDC dc, int width, int height) 
     DrawIcon(dc, e.icon.image(), cell.left + (g.cell_width - g.icon_width) / 2, icon_top, g.icon_width, g.icon_height);
     Text(dc, e.title, {cell.left + 2, icon_top + g.icon_height + 2, cell.right - 2, cell.bottom - 2},
          DT_CENTER | DT_TOP | DT_SINGLELINE, Ink(e.font_colour));
+    DrawElements(dc, control.handle, 1, static_cast<int32_t>(i), -1, cell, e.font_colour);
   }
   ScrollBar(dc, width, height, content, list.scroll);
   Frame(dc, {0, 0, width, height}, kBorder);
@@ -584,26 +577,50 @@ constexpr int kListRow = 24;
 
 int ListRowHeight(const ListEntry& e) { return e.height > 0 ? e.height : kListRow; }
 
-// A colour swatch of the list's first level-1 colour element, when it has one and it is shown.
-int32_t SwatchColour(const ListKindState& list, size_t item, bool* present) {
-  *present = false;
-  if (item >= list.item_data.size()) return 0;
-  for (size_t s = 0; s < list.item_looks.size(); ++s) {
-    if (list.item_looks[s].kind != kElementColour) continue;
-    const ElementData* d = ReadableSlot(list.item_data[item], static_cast<int32_t>(s));
-    if (!d || ElementNumber(d, kVisibleField) == 0) continue;
-    *present = true;
-    // The swatch's colour is its first value; callers that leave it -1 give it in the second.
-    const int32_t first = ElementNumber(d, 4);
-    return first != -1 ? first : ElementNumber(d, 8);
+int ListContentHeight(const ListKindState& list) {
+  int content = 0;
+  for (const auto& e : list.items.entries()) content += ListRowHeight(e);
+  return content;
+}
+
+// The mouse over the list box and the super list: the hover row follows the pointer, a click
+// selects the row under it and the wheel scrolls by three rows. `hit_of` gives the row at a point
+// (-1: none), `content` the height of everything that scrolls.
+template <class List, class HitOf>
+bool RowListMouse(List& list, int32_t handle, HWND window, UINT message, WPARAM wparam, LPARAM lparam, HitOf hit_of,
+                  int (*content)(const List&)) {
+  switch (message) {
+    case WM_MOUSEMOVE: {
+      const int hit = hit_of(MousePoint(lparam));
+      if (hit != list.hover) {
+        list.hover = hit;
+        RequestRedraw(handle);
+      }
+      return false;
+    }
+    case WM_MOUSELEAVE:
+      list.hover = -1;
+      RequestRedraw(handle);
+      return false;
+    case WM_LBUTTONDOWN:
+      if (const int hit = hit_of(MousePoint(lparam)); hit >= 0) {
+        list.selection = hit;
+        RequestRedraw(handle);
+      }
+      return false;
+    case WM_MOUSEWHEEL:
+      list.scroll = ClampScroll(list.scroll - GET_WHEEL_DELTA_WPARAM(wparam) * 3 * kListRow / WHEEL_DELTA, content(list),
+                                ViewHeight(window));
+      RequestRedraw(handle);
+      return false;
+    default:
+      return false;
   }
-  return 0;
 }
 
 void PaintListBox(const EngineControl& control, HDC dc, int width, int height) {
   ListKindState& list = *KindState<ListKindState>(control.handle);
-  int content = 0;
-  for (const auto& e : list.items.entries()) content += ListRowHeight(e);
+  const int content = ListContentHeight(list);
   list.scroll = ClampScroll(list.scroll, content, height);
   Fill(dc, {0, 0, width, height}, kWhite);
   const int right = width - (content > height ? kScrollBarWidth : 0);
@@ -621,13 +638,11 @@ void PaintListBox(const EngineControl& control, HDC dc, int width, int height) {
         DrawIcon(dc, e.icon.image(), x, y + (h - 16) / 2, 16, 16);
         x += 20;
       }
-      bool swatch = false;
-      const int32_t colour = SwatchColour(list, i, &swatch);
-      if (swatch) {
-        Fill(dc, {x, y + 4, x + h - 8, y + h - 4}, Ink(colour, kWhite));
-        Frame(dc, {x, y + 4, x + h - 8, y + h - 4}, kBorder);
-        x += h - 4;
-      }
+      // The item's elements from here on; the title follows them.
+      if (const int after = DrawElements(dc, control.handle, 1, static_cast<int32_t>(i), -1, {x, y, right - 1, y + h},
+                                         e.font_colour);
+          after > x)
+        x = after + 4;
       Text(dc, e.title, {x, y, right - 4, y + h}, DT_LEFT | DT_VCENTER | DT_SINGLELINE, Ink(e.font_colour));
     }
     y += h;
@@ -648,43 +663,22 @@ bool ListBoxMessage(int32_t handle, HWND window, UINT message, WPARAM wparam, LP
     }
     return -1;
   };
-  switch (message) {
-    case WM_MOUSEMOVE: {
-      const int hit = hit_of(MousePoint(lparam));
-      if (hit != list->hover) {
-        list->hover = hit;
-        RequestRedraw(handle);
-      }
-      return false;
-    }
-    case WM_MOUSELEAVE:
-      list->hover = -1;
-      RequestRedraw(handle);
-      return false;
-    case WM_LBUTTONDOWN: {
-      const int hit = hit_of(MousePoint(lparam));
-      if (hit >= 0) {
-        list->selection = hit;
-        RequestRedraw(handle);
-      }
-      return false;
-    }
-    case WM_MOUSEWHEEL: {
-      int content = 0;
-      for (const auto& e : list->items.entries()) content += ListRowHeight(e);
-      list->scroll = ClampScroll(list->scroll - GET_WHEEL_DELTA_WPARAM(wparam) * 3 * kListRow / WHEEL_DELTA, content,
-                                 ViewHeight(window));
-      RequestRedraw(handle);
-      return false;
-    }
-    default:
-      return false;
-  }
+  return RowListMouse(*list, handle, window, message, wparam, lparam, hit_of, &ListContentHeight);
 }
 
 // ---- super list -----------------------------------------------------------------------------
 
 constexpr int kHeaderHeight = 24;
+
+int SuperRowHeight(const SuperListRow& row) { return row.height > 0 ? row.height : kListRow; }
+int SuperColumnWidth(const SuperListColumn& column) { return column.width > 0 ? column.width : 80; }
+
+// The header and every row.
+int SuperListContentHeight(const SuperListState& list) {
+  int content = kHeaderHeight;
+  for (const auto& r : list.rows) content += SuperRowHeight(r);
+  return content;
+}
 
 // What a cell shows: its title, else the text of its first shown text or edit element.
 std::u16string CellText(const SuperListState& list, const SuperListRow& row, size_t column) {
@@ -701,8 +695,7 @@ std::u16string CellText(const SuperListState& list, const SuperListRow& row, siz
 
 void PaintSuperList(const EngineControl& control, HDC dc, int width, int height) {
   SuperListState& list = *KindState<SuperListState>(control.handle);
-  int content = kHeaderHeight;
-  for (const auto& r : list.rows) content += r.height > 0 ? r.height : kListRow;
+  const int content = SuperListContentHeight(list);
   list.scroll = ClampScroll(list.scroll, content, height);
   Fill(dc, {0, 0, width, height}, kWhite);
   const int right = width - (content > height ? kScrollBarWidth : 0);
@@ -710,15 +703,19 @@ void PaintSuperList(const EngineControl& control, HDC dc, int width, int height)
   int y = kHeaderHeight - list.scroll;
   for (size_t r = 0; r < list.rows.size() && y < height; ++r) {
     const SuperListRow& row = list.rows[r];
-    const int h = row.height > 0 ? row.height : kListRow;
+    const int h = SuperRowHeight(row);
     if (y + h > kHeaderHeight) {
       if (static_cast<int32_t>(r) == list.selection) Fill(dc, {1, y, right - 1, y + h}, kSelected);
       else if (static_cast<int32_t>(r) == list.hover) Fill(dc, {1, y, right - 1, y + h}, kHover);
       int x = 0;
       for (size_t c = 0; c < list.columns.size(); ++c) {
-        const int w = list.columns[c].width > 0 ? list.columns[c].width : 80;
-        Text(dc, CellText(list, row, c), {x + 6, y, std::min(x + w, right) - 4, y + h}, DT_LEFT | DT_VCENTER | DT_SINGLELINE,
-             Ink(row.cells[c].font_colour));
+        const int w = SuperColumnWidth(list.columns[c]);
+        // A cell that shows elements shows them in place of its title (never under the header).
+        const RECT cell{x, std::max(y, kHeaderHeight), std::min(x + w, right) - 1, y + h - 1};
+        if (DrawElements(dc, control.handle, 2, static_cast<int32_t>(r), static_cast<int32_t>(c), cell,
+                         row.cells[c].font_colour, &row.cells[c].title) == cell.left)
+          Text(dc, CellText(list, row, c), {x + 6, y, std::min(x + w, right) - 4, y + h},
+               DT_LEFT | DT_VCENTER | DT_SINGLELINE, Ink(row.cells[c].font_colour));
         x += w;
         Line(dc, x - 1, y, x - 1, y + h, kGrid);
       }
@@ -730,7 +727,7 @@ void PaintSuperList(const EngineControl& control, HDC dc, int width, int height)
   Fill(dc, {0, 0, right, kHeaderHeight}, kHeader);
   int x = 0;
   for (const auto& column : list.columns) {
-    const int w = column.width > 0 ? column.width : 80;
+    const int w = SuperColumnWidth(column);
     Text(dc, column.title, {x + 6, 0, std::min(x + w, right) - 4, kHeaderHeight}, DT_LEFT | DT_VCENTER | DT_SINGLELINE,
          Ink(column.font_colour));
     x += w;
@@ -748,42 +745,13 @@ bool SuperListMessage(int32_t handle, HWND window, UINT message, WPARAM wparam, 
     int y = kHeaderHeight - list->scroll;
     if (p.y < kHeaderHeight) return -1;
     for (size_t r = 0; r < list->rows.size(); ++r) {
-      const int h = list->rows[r].height > 0 ? list->rows[r].height : kListRow;
+      const int h = SuperRowHeight(list->rows[r]);
       if (p.y >= y && p.y < y + h) return static_cast<int>(r);
       y += h;
     }
     return -1;
   };
-  switch (message) {
-    case WM_MOUSEMOVE: {
-      const int hit = hit_of(MousePoint(lparam));
-      if (hit != list->hover) {
-        list->hover = hit;
-        RequestRedraw(handle);
-      }
-      return false;
-    }
-    case WM_MOUSELEAVE:
-      list->hover = -1;
-      RequestRedraw(handle);
-      return false;
-    case WM_LBUTTONDOWN:
-      if (const int hit = hit_of(MousePoint(lparam)); hit >= 0) {
-        list->selection = hit;
-        RequestRedraw(handle);
-      }
-      return false;
-    case WM_MOUSEWHEEL: {
-      int content = kHeaderHeight;
-      for (const auto& r : list->rows) content += r.height > 0 ? r.height : kListRow;
-      list->scroll = ClampScroll(list->scroll - GET_WHEEL_DELTA_WPARAM(wparam) * 3 * kListRow / WHEEL_DELTA, content,
-                                 ViewHeight(window));
-      RequestRedraw(handle);
-      return false;
-    }
-    default:
-      return false;
-  }
+  return RowListMouse(*list, handle, window, message, wparam, lparam, hit_of, &SuperListContentHeight);
 }
 
 // ---- table ----------------------------------------------------------------------------------
@@ -861,6 +829,7 @@ void InstallItemViews() {
     RegisterKindView(kKindListBox, {&PaintListBox, &ListBoxMessage});
     RegisterKindView(kKindSuperList, {&PaintSuperList, &SuperListMessage});
     RegisterKindView(kKindTable, {&PaintTable, &TableMessage});
+    InstallElementViews();
     return true;
   }();
   (void)installed;

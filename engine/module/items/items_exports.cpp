@@ -7,6 +7,7 @@
 
 #include "engine/module/controls/control_tree.h"
 #include "engine/module/core/engine_blocks.h"
+#include "engine/module/items/item_element_edit.h"
 #include "engine/module/items/item_kinds.h"
 #include "engine/module/items/item_texts.h"
 
@@ -40,6 +41,15 @@ void DeleteListItems(ListKindState& list, int32_t index, int32_t count) {
   if (!DeleteRange(index, count, list.items.Count(), &first, &removed)) return;
   list.items.Delete(index, count);
   list.Delete(first, removed);
+}
+
+// The title of the item at `index` of a toolbar or icon list.
+void SetListTitle(int32_t control, int32_t kind_code, int32_t index, EngineAddress title) {
+  ListKindState* list = ListOf(control, kind_code);
+  if (!list) return;
+  const std::u16string text = TitleFromEngineText(title);
+  list->items.ForEach(index, false, [&](ListEntry& e) { e.title = text; });
+  RequestRedraw(control);
 }
 
 // ---- element slots by level ----
@@ -142,33 +152,33 @@ int32_t InsertElements(int32_t control, int32_t level, int32_t item, int32_t ind
 }
 
 void SetLook(int32_t control, int32_t level, int32_t item, int32_t column, int32_t slot, int32_t kind,
-             std::initializer_list<int32_t> values) {
-  // Level 2 looks belong to a column; levels 0 and 1 ignore the item and column.
+             std::initializer_list<int32_t> values, EngineAddress routine = 0,
+             std::span<const uint8_t> font = {}) {
+  // Level 2 looks belong to a column; levels 0 and 1 ignore the item and column. Some callers
+  // give the slot of a level 0 or 1 look in the column's place and -1 as the slot.
+  if (level != 2 && slot < 0 && column >= 0) slot = column;
   ElementLooks* looks = LooksOf(control, level, level == 2 ? column : item);
   if (!looks || slot < 0 || slot >= kMaxElementSlots) return;
   if (looks->size() <= static_cast<size_t>(slot)) looks->resize(static_cast<size_t>(slot) + 1);
-  (*looks)[static_cast<size_t>(slot)] = ElementLook{kind, std::vector<int32_t>(values)};
+  (*looks)[static_cast<size_t>(slot)] =
+      ElementLook{kind, std::vector<int32_t>(values), routine, std::vector<uint8_t>(font.begin(), font.end())};
   RequestRedraw(control);
 }
-
-std::span<const uint8_t> NoBytes() { return {}; }
 
 void SetData(int32_t control, int32_t level, int32_t row, int32_t column, int32_t slot, int32_t kind, int32_t mask,
              std::span<const ElementFieldValue> fields) {
   ElementRow* data_row = DataRowOf(control, level, row, column);
   ElementData* data = data_row ? WritableSlot(*data_row, slot) : nullptr;
   if (!data) return;
-  if (kind == kElementEditText && mask == kEditingField) {
-    data->values[kEditingField] = 1;  // starts the edit field's input
-  } else {
-    SetElementFields(*data, mask, fields);
-  }
+  const bool start_input = kind == kElementEditText && mask == kEditingField;
+  if (!start_input) SetElementFields(*data, mask, fields);
   // A slot written before any attribute takes the kind of its data.
   if (ElementLooks* looks = LooksOf(control, level, level == 2 ? column : row);
       looks && static_cast<size_t>(slot) < looks->size() && (*looks)[static_cast<size_t>(slot)].kind == kElementNone) {
     (*looks)[static_cast<size_t>(slot)].kind = kind;
   }
   RequestRedraw(control);
+  if (start_input) StartElementEdit({control, level, row, column, slot});
 }
 
 EngineAddress GetData(int32_t control, int32_t level, int32_t row, int32_t column, int32_t slot, int32_t field) {
@@ -190,7 +200,38 @@ ElementFieldValue Bytes(int32_t field, std::span<const uint8_t> bytes) {
   return {.field = field, .bytes = bytes, .is_bytes = true};
 }
 
+// The data of a text or edit text element: two flags, the text and a number.
+void SetTextData(int32_t control, int32_t level, int32_t row, int32_t column, int32_t slot, int32_t kind, int32_t mask,
+                 int32_t flag1, int32_t flag2, EngineAddress text, int32_t value) {
+  BlockView bytes(reinterpret_cast<const void*>(text));
+  const std::array<ElementFieldValue, 4> fields{Number(1, flag1), Number(2, flag2), Bytes(4, bytes.bytes()),
+                                                Number(8, value)};
+  SetData(control, level, row, column, slot, kind, mask, fields);
+}
+
 }  // namespace
+
+const ElementLooks* FindElementLooks(int32_t control, int32_t level, int32_t row, int32_t column) {
+  return LooksOf(control, level, level == 2 ? column : row);
+}
+
+const ElementRow* FindElementRow(int32_t control, int32_t level, int32_t row, int32_t column) {
+  return DataRowOf(control, level, row, column);
+}
+
+ElementData* FindElementData(const ElementAddress& e) {
+  ElementRow* row = DataRowOf(e.control, e.level, e.row, e.column);
+  if (!row || e.slot < 0 || static_cast<size_t>(e.slot) >= row->size()) return nullptr;
+  ElementData& data = (*row)[static_cast<size_t>(e.slot)];
+  return data.present ? &data : nullptr;
+}
+
+const ElementLook* FindElementLook(const ElementAddress& e) {
+  const ElementLooks* looks = FindElementLooks(e.control, e.level, e.row, e.column);
+  if (!looks || e.slot < 0 || static_cast<size_t>(e.slot) >= looks->size()) return nullptr;
+  return &(*looks)[static_cast<size_t>(e.slot)];
+}
+
 }  // namespace lumo::engine
 
 using namespace lumo::engine;
@@ -236,11 +277,7 @@ LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL GetButtonData_ToolbarEx(int32_t control
 }
 
 LUMO_ENGINE_API void LUMO_ENGINE_CALL SetButtonTitle_ToolbarEx(int32_t control, int32_t index, EngineAddress title) {
-  ListKindState* bar = ListOf(control, kKindToolbar);
-  if (!bar) return;
-  const std::u16string text = TitleFromEngineText(title);
-  bar->items.ForEach(index, false, [&](ListEntry& e) { e.title = text; });
-  RequestRedraw(control);
+  SetListTitle(control, kKindToolbar, index, title);
 }
 
 LUMO_ENGINE_API EngineAddress LUMO_ENGINE_CALL GetButtonTitle_ToolbarEx(int32_t control, int32_t index) {
@@ -433,11 +470,7 @@ LUMO_ENGINE_API void LUMO_ENGINE_CALL SetItemIco_IcoListboxEx(int32_t control, i
 }
 
 LUMO_ENGINE_API void LUMO_ENGINE_CALL SetItemTitle_IcoListboxEx(int32_t control, int32_t index, EngineAddress title) {
-  ListKindState* list = ListOf(control, kKindIconList);
-  if (!list) return;
-  const std::u16string text = TitleFromEngineText(title);
-  list->items.ForEach(index, false, [&](ListEntry& e) { e.title = text; });
-  RequestRedraw(control);
+  SetListTitle(control, kKindIconList, index, title);
 }
 
 LUMO_ENGINE_API void LUMO_ENGINE_CALL GuaranteeVisible_IcoListboxEx(int32_t control, int32_t index, int32_t mode) {
@@ -599,8 +632,10 @@ LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL ControlInsertElem(int32_t control, int3
 LUMO_ENGINE_API void LUMO_ENGINE_CALL ControlSetElemAttribute_Text(int32_t control, int32_t level, int32_t item,
                                                                    int32_t column, int32_t slot, int32_t v1,
                                                                    int32_t v2, int32_t v3, int32_t v4, int32_t v5,
-                                                                   int32_t v6, int32_t v7, EngineAddress, int32_t v8) {
-  SetLook(control, level, item, column, slot, kElementText, {v1, v2, v3, v4, v5, v6, v7, v8});
+                                                                   int32_t v6, int32_t v7, EngineAddress font,
+                                                                   int32_t v8) {
+  BlockView font_bytes(reinterpret_cast<const void*>(font));
+  SetLook(control, level, item, column, slot, kElementText, {v1, v2, v3, v4, v5, v6, v7, v8}, 0, font_bytes.bytes());
 }
 
 LUMO_ENGINE_API void LUMO_ENGINE_CALL ControlSetElemAttribute_EditText(
@@ -610,7 +645,7 @@ LUMO_ENGINE_API void LUMO_ENGINE_CALL ControlSetElemAttribute_EditText(
     int32_t v14, int32_t v15, int32_t v16, int32_t v17, EngineAddress, int32_t v18, int32_t v19, int32_t v20,
     EngineAddress edit_ended) {
   SetLook(control, level, item, column, slot, kElementEditText,
-          {v1, v2, v3, v4, v5, v6, v7, v8, v9, f1, v10, v11, v12, v13, v14, v15, v16, v17, v18, v19, v20});
+          {v1, v2, v3, v4, v5, v6, v7, v8, v9, f1, v10, v11, v12, v13, v14, v15, v16, v17, v18, v19, v20}, edit_ended);
 }
 
 LUMO_ENGINE_API void LUMO_ENGINE_CALL ControlSetElemAttribute_ComboButton(
@@ -630,20 +665,14 @@ LUMO_ENGINE_API void LUMO_ENGINE_CALL ControlSetElemData_Text(int32_t control, i
                                                               int32_t column, int32_t slot, int32_t mask,
                                                               int32_t flag1, int32_t flag2, EngineAddress text,
                                                               int32_t value) {
-  BlockView bytes(reinterpret_cast<const void*>(text));
-  const std::array<ElementFieldValue, 4> fields{Number(1, flag1), Number(2, flag2), Bytes(4, bytes.bytes()),
-                                                Number(8, value)};
-  SetData(control, level, row, column, slot, kElementText, mask, fields);
+  SetTextData(control, level, row, column, slot, kElementText, mask, flag1, flag2, text, value);
 }
 
 LUMO_ENGINE_API void LUMO_ENGINE_CALL ControlSetElemData_EditText(int32_t control, int32_t level, int32_t row,
                                                                   int32_t column, int32_t slot, int32_t mask,
                                                                   int32_t flag1, int32_t flag2, EngineAddress text,
                                                                   int32_t value) {
-  BlockView bytes(reinterpret_cast<const void*>(text));
-  const std::array<ElementFieldValue, 4> fields{Number(1, flag1), Number(2, flag2), Bytes(4, bytes.bytes()),
-                                                Number(8, value)};
-  SetData(control, level, row, column, slot, kElementEditText, mask, fields);
+  SetTextData(control, level, row, column, slot, kElementEditText, mask, flag1, flag2, text, value);
 }
 
 LUMO_ENGINE_API void LUMO_ENGINE_CALL ControlSetElemData_ComboButton(int32_t control, int32_t level, int32_t row,

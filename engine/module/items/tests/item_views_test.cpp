@@ -1,19 +1,14 @@
 // The item kinds in real windows: clicks and keys on toolbars and tree lists raise the item
 // events, and items hold their icons.
-#include <windows.h>
-
-#include <gtest/gtest.h>
-
 #include <vector>
 
 #include "common/text/text_convert.h"
-#include "engine/module/controls/control_tree.h"
-#include "engine/module/controls/control_window.h"
 #include "engine/module/core/engine_blocks.h"
 #include "engine/module/items/item_kinds.h"
 #include "engine/module/items/item_views.h"
 #include "engine/module/items/items_exports.h"
 #include "engine/module/shell_exports.h"
+#include "testing/engine_test_window.h"
 
 namespace lumo::engine {
 namespace {
@@ -31,31 +26,20 @@ int32_t LUMO_ENGINE_CALL Record(int32_t, int32_t code, int32_t a1, int32_t, int3
   return g_answer;
 }
 
-class ItemViews : public ::testing::Test {
+class ItemViews : public EngineWindowTest {
  protected:
-  void SetUp() override {
-    InstallControlWindows();
+  static void SetUpTestSuite() {
+    EngineWindowTest::SetUpTestSuite();
     InstallItemViews();
-    WNDCLASSW window_class{};
-    window_class.lpfnWndProc = DefWindowProcW;
-    window_class.hInstance = GetModuleHandleW(nullptr);
-    window_class.lpszClassName = L"ItemViewsTestWindow";
-    RegisterClassW(&window_class);
-    parent_ = CreateWindowExW(0, L"ItemViewsTestWindow", L"items", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 500, 400,
-                              nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  }
+  void SetUp() override {
+    EngineWindowTest::SetUp();
     Events().clear();
     g_answer = 0;
   }
-  void TearDown() override {
-    DestroyWindow(parent_);
-    ResetControlsForTesting();
-  }
   int32_t Make(std::string_view kind, int width, int height) {
-    HWND host = CreateWindowExW(0, L"ItemViewsTestWindow", L"", WS_CHILD | WS_VISIBLE, 10, 10, width, height, parent_,
-                                nullptr, GetModuleHandleW(nullptr), nullptr);
-    const int32_t handle = CreateEngineControl({FindEngineKindByName(kind), 0, reinterpret_cast<EngineAddress>(host),
-                                                10, 10, width, height, &Record, nullptr});
-    window_ = host;
+    const int32_t handle = MakeInWindow(kind, width, height, &Record);
+    window_ = hosts_[handle];
     return handle;
   }
   void Click(int x, int y) {
@@ -74,28 +58,8 @@ class ItemViews : public ::testing::Test {
     return GiveToRing(RingKind::kText, NewCountedBlock(bytes.data(), bytes.size()));
   }
 
-  HWND parent_ = nullptr;
   HWND window_ = nullptr;
 };
-
-// A 2 x 2 24-bit BMP file.
-std::vector<uint8_t> TinyBitmap() {
-  std::vector<uint8_t> b(54 + 16, 0);
-  auto put32 = [&](size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
-  };
-  b[0] = 'B';
-  b[1] = 'M';
-  put32(2, static_cast<uint32_t>(b.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, 2);
-  put32(22, 2);
-  b[26] = 1;
-  b[28] = 24;
-  for (size_t i = 54; i < b.size(); ++i) b[i] = 0x80;
-  return b;
-}
 
 TEST_F(ItemViews, ToolbarClickRaisesPressedThenChosenWithTheButtonIndex) {
   const int32_t bar = Make("ToolbarEx", 300, 30);
@@ -115,7 +79,7 @@ TEST_F(ItemViews, ToolbarClickRaisesPressedThenChosenWithTheButtonIndex) {
 }
 
 TEST_F(ItemViews, ToolbarButtonsHoldTheirIcons) {
-  const std::vector<uint8_t> picture = TinyBitmap();
+  const std::vector<uint8_t> picture = SolidBmp(0x808080);
   uint8_t* block = NewCountedBlock(picture.data(), picture.size());
   const EngineAddress image = LoadImageEx(reinterpret_cast<EngineAddress>(block), 0, 0, 0, 0, 0, 0, 0);
   ReleaseBlock(block);
