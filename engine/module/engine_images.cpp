@@ -9,7 +9,6 @@
 #include <array>
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <unordered_set>
 
@@ -18,6 +17,7 @@
 #include "common/text/wide_text.h"
 #include "engine/module/controls/control_tree.h"
 #include "engine/module/controls/controls_exports.h"
+#include "engine/module/controls/skin_look.h"
 #include "engine/module/core/engine_blocks.h"
 #include "engine/module/core/record_store.h"
 #include "engine/module/engine_shell.h"
@@ -50,16 +50,7 @@ EngineImage* HeldImage(const void* address) {
 }
 
 // GDI+ starts on the first image operation (never under the loader lock) and stays up.
-bool EnsureGdiplus() {
-  static std::once_flag once;
-  static bool started = false;
-  std::call_once(once, [] {
-    GdiplusStartupInput input;
-    ULONG_PTR token = 0;
-    started = GdiplusStartup(&token, &input, nullptr) == Ok;
-  });
-  return started;
-}
+bool EnsureGdiplus() { return EnsureSkinGdiplus(); }
 
 struct PictureDeleter {
   void operator()(GpImage* picture) const {

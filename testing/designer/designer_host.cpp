@@ -2,6 +2,7 @@
 
 #include "platform/framework/command_line.h"
 #include "platform/framework/services.h"
+#include "platform/framework/tests/test_paths.h"
 #include "platform/framework/text_cp936.h"
 #include "platform/webview/node_test_hooks.h"
 
@@ -34,13 +35,7 @@ std::u16string Wide16(const std::string& text) {
 
 }  // namespace
 
-std::string ProgramFolder() {
-  wchar_t path[MAX_PATH] = {};
-  GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring folder(path);
-  folder.resize(folder.find_last_of(L"\\/") + 1);
-  return framework::WideToCp936(folder);
-}
+std::string ProgramFolder() { return framework::testing::ProgramFolder(); }
 
 DesignerHost::DesignerHost(int client_width, int client_height) {
   RegisterClasses();

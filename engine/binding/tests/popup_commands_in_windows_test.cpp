@@ -14,8 +14,8 @@
 #include "engine/module/popups/popups_exports.h"
 #include "engine/module/popups/popups_install.h"
 #include "forms/controls_demo_window.h"
-#include "platform/framework/command_line.h"
 #include "platform/framework/framework.h"
+#include "platform/framework/tests/automation_tool_request.h"
 #include "platform/framework/text_cp936.h"
 
 namespace lumo {
@@ -38,77 +38,9 @@ EngineAddress PopupOrCoreEntry(const char* name) {
   return binding::ResolveCoreEntry(name);
 }
 
-template <typename Done>
-bool PumpUntil(Done done, DWORD timeout_ms = 10000) {
-  const DWORD start = GetTickCount();
-  while (!done()) {
-    if (GetTickCount() - start > timeout_ms) return false;
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageW(&message);
-    }
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-  }
-  return true;
-}
-
-std::string ProgramFolder() {
-  wchar_t path[MAX_PATH] = {};
-  GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring folder(path);
-  folder.resize(folder.find_last_of(L"\\/") + 1);
-  return framework::WideToCp936(folder);
-}
-
-// The framework's automation tool in another process, sending one request until it is answered;
-// it exits with 0 when it was.
-class AutomationRequest {
- public:
-  explicit AutomationRequest(const std::vector<std::string>& fields) {
-    const std::wstring program = framework::Cp936ToWide(ProgramFolder() + "automation_tool.exe");
-    std::vector<std::string> arguments{std::to_string(GetCurrentProcessId()), ProgramFolder() + "answer.txt",
-                                       "--retry"};
-    arguments.insert(arguments.end(), fields.begin(), fields.end());
-    std::vector<std::u16string> wide;
-    for (const auto& argument : arguments) {
-      const std::wstring w = framework::Cp936ToWide(argument);
-      wide.emplace_back(w.begin(), w.end());
-    }
-    std::u16string line = framework::BuildCommandLine(std::u16string(program.begin(), program.end()), wide);
-    std::wstring mutable_line(line.begin(), line.end());
-    STARTUPINFOW startup{sizeof startup};
-    PROCESS_INFORMATION info{};
-    if (CreateProcessW(program.c_str(), mutable_line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                       &info)) {
-      CloseHandle(info.hThread);
-      process_ = info.hProcess;
-    }
-  }
-  ~AutomationRequest() {
-    if (process_) CloseHandle(process_);
-  }
-  DWORD Finish() {
-    if (!process_) return 99;
-    PumpUntil([&] { return WaitForSingleObject(process_, 0) == WAIT_OBJECT_0; }, 30000);
-    DWORD code = 99;
-    GetExitCodeProcess(process_, &code);
-    return code;
-  }
-
- private:
-  HANDLE process_ = nullptr;
-};
-
-// Closes every box of the thread after a long wait, so a box nobody answers fails the test
-// instead of hanging it.
-BOOL CALLBACK CloseBox(HWND window, LPARAM) {
-  wchar_t name[16] = {};
-  GetClassNameW(window, name, 16);
-  if (std::wstring_view(name) == L"#32770") PostMessageW(window, WM_CLOSE, 0, 0);
-  return TRUE;
-}
-void CALLBACK Watchdog(HWND, UINT, UINT_PTR, DWORD) { EnumThreadWindows(GetCurrentThreadId(), CloseBox, 0); }
+using framework::testing::AutomationToolRequest;
+using framework::testing::BoxWatchdog;
+using framework::testing::PumpUntil;
 
 void StartOnce() {
   static const bool started = [] {
@@ -126,7 +58,7 @@ class PopupCommandsTest : public ::testing::Test {
   void SetUp() override {
     StartOnce();
     binding::BindMissingEngineEntries(&PopupOrCoreEntry);
-    watchdog_ = SetTimer(nullptr, 0, 40000, Watchdog);
+    watchdog_ = SetTimer(nullptr, 0, 40000, BoxWatchdog);
     window_ = framework::OpenWindow(forms::kControlsDemoWindowLayout, {});
     ASSERT_NE(window_, 0);
   }
@@ -163,21 +95,21 @@ TEST_F(PopupCommandsTest, MenuItemsKeepTheirTitles) {
 }
 
 TEST_F(PopupCommandsTest, MessageBoxAnsweredThroughTheAutomationChannel) {
-  AutomationRequest press({"answer", "取消"});
+  AutomationToolRequest press({"answer", "取消"});
   EXPECT_EQ(MsgBox_Ex(std::vector<uint8_t>{}, "提示", std::vector<uint8_t>{}, "确认删除这个文件吗?", "确定&&取消"), 1);
   EXPECT_EQ(press.Finish(), 0u);
 }
 
 TEST_F(PopupCommandsTest, InputBoxWritesThePressedButtonThroughAFullAddress) {
   int32_t pressed = -5;
-  AutomationRequest type({"answer", "确定", "素材目录"});
+  AutomationToolRequest type({"answer", "确定", "素材目录"});
   EXPECT_EQ(InputBox_Ex(std::vector<uint8_t>{}, "新建目录", std::vector<uint8_t>{}, "请输入目录名称", "确定&&取消", 0,
                         "新目录", 0, "", 0, false, &pressed),
             "素材目录");
   EXPECT_EQ(type.Finish(), 0u);
   EXPECT_EQ(pressed, 0);
 
-  AutomationRequest cancel({"answer", "取消"});
+  AutomationToolRequest cancel({"answer", "取消"});
   EXPECT_EQ(InputBox_Ex(std::vector<uint8_t>{}, "新建目录", std::vector<uint8_t>{}, "请输入目录名称", "确定&&取消", 0,
                         "新目录", 0, "", 0, false, &pressed),
             "");
@@ -196,7 +128,7 @@ TEST_F(PopupCommandsTest, ATimerDeletesItselfInItsFirstTick) {
   g_timer_codes.clear();
   const int32_t timer = CreateTimerEx(30, 30, &DeleteOnFirstTick, 0, false, false, 32);
   ASSERT_NE(timer, 0);
-  ASSERT_TRUE(PumpUntil([] { return g_timer_codes.size() >= 2; }));
+  ASSERT_TRUE(PumpUntil([] { return g_timer_codes.size() >= 2; }, 10000));
   PumpUntil([] { return false; }, 200);
   EXPECT_EQ(g_timer_codes, (std::vector<int32_t>{-1, 1}));
   DeleteTimerEx(timer);  // already deleted: nothing

@@ -132,16 +132,6 @@ std::shared_ptr<const SkinLook> LookOf(const EngineControl& control, ControlWind
 
 // ---- drawing ----------------------------------------------------------------------------
 
-void Fill(HDC dc, const RECT& rect, COLORREF colour) {
-  SetDCBrushColor(dc, colour);
-  FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-}
-
-void Frame(HDC dc, const RECT& rect, COLORREF colour) {
-  SetDCBrushColor(dc, colour);
-  FrameRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-}
-
 void Text(HDC dc, const std::wstring& text, RECT rect, UINT format, COLORREF colour) {
   SetTextColor(dc, colour);
   SetBkMode(dc, TRANSPARENT);
@@ -290,9 +280,7 @@ void MakeOpaque(ControlWindow& state) {
 // What lies behind the control: the parent control's picture at the control's place, or the
 // parent window's own background. Skins with transparent parts (round corners, marks) show it.
 void PaintParentBehind(ControlWindow& state, HDC dc, int width, int height) {
-  SetDCBrushColor(dc, GetSysColor(COLOR_BTNFACE));
-  const RECT all{0, 0, width, height};
-  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+  Fill(dc, {0, 0, width, height}, GetSysColor(COLOR_BTNFACE));
   HWND parent = GetParent(state.window);
   if (!parent) return;
   POINT origin{0, 0};
@@ -688,6 +676,16 @@ ControlWindow* RenderedStateOf(int32_t handle) {
 }
 
 }  // namespace
+
+void Fill(HDC dc, const RECT& rect, COLORREF colour) {
+  SetDCBrushColor(dc, colour);
+  FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+}
+
+void Frame(HDC dc, const RECT& rect, COLORREF colour) {
+  SetDCBrushColor(dc, colour);
+  FrameRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+}
 
 void RegisterKindView(int32_t kind_code, const KindView& view) { KindViews()[kind_code] = view; }
 

@@ -30,4 +30,8 @@ void PaintCommonLook(const EngineControl& control, HDC dc, int width, int height
 // The font engine controls draw their texts with.
 HFONT ControlFont();
 
+// A rectangle filled, or framed one pixel wide, in a solid colour (through the DC's own brush).
+void Fill(HDC dc, const RECT& rect, COLORREF colour);
+void Frame(HDC dc, const RECT& rect, COLORREF colour);
+
 }  // namespace lumo::engine

@@ -13,9 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/module/controls/control_tree.h"
-#include "engine/module/controls/control_window.h"
-#include "engine/module/controls/controls_exports.h"
 #include "engine/module/core/block_exports.h"
 #include "engine/module/core/engine_blocks.h"
 #include "engine/module/core/record_exports.h"
@@ -23,6 +20,7 @@
 #include "engine/module/engine_shell.h"
 #include "engine/module/shell_exports.h"
 #include "engine/module/skininfo/packed_skin.h"
+#include "testing/engine_test_window.h"
 
 namespace {
 
@@ -49,7 +47,7 @@ std::vector<uint8_t> Builtin(int32_t id) { return BlockBytes(CallInternalFunctio
 int32_t Width(EngineAddress image) { return static_cast<int32_t>(GetImageAttributeEx(image, 1)); }
 int32_t Height(EngineAddress image) { return static_cast<int32_t>(GetImageAttributeEx(image, 2)); }
 
-uint32_t Pixel(EngineAddress image, int x, int y) {
+uint32_t ImagePixel(EngineAddress image, int x, int y) {
   auto* bitmap = reinterpret_cast<Gdiplus::GpBitmap*>(GetImageAttributeEx(image, 0));
   Gdiplus::ARGB colour = 0;
   Gdiplus::DllExports::GdipBitmapGetPixel(bitmap, x, y, &colour);
@@ -91,38 +89,16 @@ struct TempFile {
 };
 
 // Controls made straight in the engine's control tree, without the binding's hosts.
-class ControlsTest : public ::testing::Test {
+class ControlsTest : public lumo::engine::EngineWindowTest {
  protected:
-  static void SetUpTestSuite() {
-    lumo::engine::InstallControlWindows();
-    WNDCLASSW window_class{};
-    window_class.lpfnWndProc = DefWindowProcW;
-    window_class.hInstance = GetModuleHandleW(nullptr);
-    window_class.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    window_class.lpszClassName = L"EngineShellTestWindow";
-    RegisterClassW(&window_class);
-  }
-  void SetUp() override {
-    top_ = CreateWindowExW(0, L"EngineShellTestWindow", L"", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr,
-                           GetModuleHandleW(nullptr), nullptr);
-    ASSERT_NE(top_, nullptr);
-  }
-  void TearDown() override {
-    lumo::engine::ResetControlsForTesting();
-    DestroyWindow(top_);
-  }
+  static void SetUpTestSuite() { OpenTopWindow(static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH))); }
   // With a host window the control draws; without one (headless) it never does.
   int32_t Make(const char* kind, int32_t parent, int32_t left, int32_t top, int32_t width, int32_t height,
                bool with_window) {
-    lumo::engine::HostRecord record{};
-    lumo::engine::ControlCreation creation;
     if (with_window) {
-      HWND host = CreateWindowExW(0, L"EngineShellTestWindow", L"", WS_CHILD | WS_VISIBLE, left, top, width, height,
-                                  top_, nullptr, GetModuleHandleW(nullptr), nullptr);
-      record = {reinterpret_cast<EngineAddress>(host), 1, 1, 0, 0, 0};
-      creation.host = &record;
-      creation.window = reinterpret_cast<EngineAddress>(top_);
+      return MakeHosted(kind, {.left = left, .top = top, .width = width, .height = height, .parent = parent});
     }
+    lumo::engine::ControlCreation creation;
     creation.kind = lumo::engine::FindEngineKindByName(kind);
     creation.parent = parent;
     creation.left = left;
@@ -131,7 +107,6 @@ class ControlsTest : public ::testing::Test {
     creation.height = height;
     return lumo::engine::CreateEngineControl(creation);
   }
-  HWND top_ = nullptr;
 };
 
 TEST(BuiltinData, Code3GivesTheResourceByTheLow16BitsOfItsId) {
@@ -311,7 +286,7 @@ TEST(Images, BlankPictureAndProportionalRedraw) {
   EXPECT_EQ(LoadImageEx(size_word.address(), 2, 0, 50, 0, 0, 0, 0), 0);
   EngineAddress blank = LoadImageEx(size_word.address(), 2, 200, 100, 0, 0, 0, 0);
   ASSERT_NE(blank, 0);
-  EXPECT_EQ(Pixel(blank, 5, 5) >> 24, 0u);  // fully transparent
+  EXPECT_EQ(ImagePixel(blank, 5, 5) >> 24, 0u);  // fully transparent
   std::vector<uint8_t> png = BlockBytes(GetImageData(blank));
   ASSERT_GT(png.size(), 8u);
   EXPECT_EQ(png[1], 'P');
@@ -337,8 +312,8 @@ TEST(Images, SmallPictureIsCentredUnscaled) {
   ForeignBlock logo(Builtin(1002));
   EngineAddress image = LoadImageEx(logo.address(), 1, 60, 60, 0, 0, 0, 2);
   ASSERT_NE(image, 0);
-  EXPECT_EQ(Pixel(image, 10, 10) >> 24, 0u);     // outside the centred 20 x 20
-  EXPECT_EQ(Pixel(image, 30, 30) >> 24, 0xFFu);  // inside it
+  EXPECT_EQ(ImagePixel(image, 10, 10) >> 24, 0u);     // outside the centred 20 x 20
+  EXPECT_EQ(ImagePixel(image, 30, 30) >> 24, 0xFFu);  // inside it
   DestroyImageEx(image);
 }
 
@@ -380,7 +355,7 @@ TEST_F(ControlsTest, Mode3CopiesTheControlsPicture) {
   const auto* bits = static_cast<const uint32_t*>(dib.dsBm.bmBits);
   for (auto [x, y] : {std::pair{0, 0}, std::pair{60, 20}, std::pair{119, 39}}) {
     const uint32_t drawn = bits[y * 120 + x];
-    const uint32_t copied = Pixel(image, x, y);
+    const uint32_t copied = ImagePixel(image, x, y);
     EXPECT_EQ(copied & 0xFFFFFF, drawn & 0xFFFFFF) << x << "," << y;
     EXPECT_EQ(copied >> 24, 0xFFu);  // GDI's drawing is opaque
   }
@@ -416,9 +391,9 @@ TEST_F(ControlsTest, Mode3CopiesTheControlsPicture) {
   ASSERT_NE(image, 0);
   int holes = 0;
   for (int y = 0; y < 40; ++y)
-    for (int x = 0; x < 120; ++x) holes += (Pixel(image, x, y) >> 24) != 0xFF ? 1 : 0;
+    for (int x = 0; x < 120; ++x) holes += (ImagePixel(image, x, y) >> 24) != 0xFF ? 1 : 0;
   EXPECT_EQ(holes, 0);
-  EXPECT_EQ(Pixel(image, 2, 2), 0xFFD02020u);
+  EXPECT_EQ(ImagePixel(image, 2, 2), 0xFFD02020u);
   DestroyImageEx(image);
 
   ControlDestroy(button);
@@ -462,10 +437,10 @@ TEST(Images, Mode4DrawsTheCommandsOfARecord) {
   ASSERT_NE(image, 0);
   EXPECT_EQ(Width(image), 60);
   EXPECT_EQ(Height(image), 30);
-  EXPECT_EQ(Pixel(image, 10, 10), 0xFFFF0000u);
-  EXPECT_EQ(Pixel(image, 30, 10), 0xFF0000FFu);
-  EXPECT_EQ(Pixel(image, 50, 10) >> 24, 0xFFu);  // the logo's middle
-  EXPECT_EQ(Pixel(image, 50, 25) >> 24, 0u);     // below the logo: untouched
+  EXPECT_EQ(ImagePixel(image, 10, 10), 0xFFFF0000u);
+  EXPECT_EQ(ImagePixel(image, 30, 10), 0xFF0000FFu);
+  EXPECT_EQ(ImagePixel(image, 50, 10) >> 24, 0xFFu);  // the logo's middle
+  EXPECT_EQ(ImagePixel(image, 50, 25) >> 24, 0u);     // below the logo: untouched
   DestroyImageEx(image);
 
   EXPECT_EQ(LoadImageEx(drawing.Packed(), 4, 0, 30, 0, 0, 0, 0), 0);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/framework/framework.h"
+#include "platform/framework/tests/message_pump.h"
 
 namespace lumo::framework::testing {
 
@@ -190,22 +191,6 @@ inline void StartWithFakeBinding() {
     return true;
   }();
   (void)started;
-}
-
-// Runs the message loop until `done` holds or the time is up.
-template <typename Done>
-bool PumpUntil(Done done, DWORD timeout_ms = 15000) {
-  const DWORD start = GetTickCount();
-  while (!done()) {
-    if (GetTickCount() - start > timeout_ms) return false;
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageW(&message);
-    }
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-  }
-  return true;
 }
 
 }  // namespace lumo::framework::testing

@@ -15,13 +15,11 @@
 #include "engine/module/browser/browser_exports.h"
 #include "engine/module/browser/browser_texts.h"
 #include "engine/module/browser/browser_view.h"
-#include "engine/module/controls/control_tree.h"
-#include "engine/module/controls/control_window.h"
-#include "engine/module/controls/controls_exports.h"
 #include "engine/module/core/block_exports.h"
 #include "engine/module/core/engine_blocks.h"
 #include "engine/module/shell_exports.h"
 #include "platform/webview/node_test_hooks.h"
+#include "testing/engine_test_window.h"
 
 namespace entry_types {
 using namespace lumo::binding::sig;
@@ -72,53 +70,13 @@ int32_t LUMO_ENGINE_CALL PageRoutine(EngineAddress a1, EngineAddress a2, EngineA
   return 7;
 }
 
-class BrowserTest : public ::testing::Test {
+class BrowserTest : public EngineWindowTest {
  protected:
   static void SetUpTestSuite() {
-    InstallControlWindows();
+    EngineWindowTest::SetUpTestSuite();
     InstallBrowserView();
-    WNDCLASSW window_class{};
-    window_class.lpfnWndProc = DefWindowProcW;
-    window_class.hInstance = GetModuleHandleW(nullptr);
-    window_class.lpszClassName = L"BrowserTestWindow";
-    RegisterClassW(&window_class);
   }
-  void SetUp() override {
-    top_ = CreateWindowExW(0, L"BrowserTestWindow", L"", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr,
-                           GetModuleHandleW(nullptr), nullptr);
-    ASSERT_NE(top_, nullptr);
-  }
-  void TearDown() override {
-    DestroyWindow(top_);
-    ResetControlsForTesting();
-  }
-
-  int32_t Make(const char* kind) {
-    host_ = CreateWindowExW(0, L"BrowserTestWindow", L"", WS_CHILD | WS_VISIBLE, 10, 10, 200, 120, top_, nullptr,
-                            GetModuleHandleW(nullptr), nullptr);
-    HostRecord record{reinterpret_cast<EngineAddress>(host_), 1, 1, 14, 0, 0};
-    ControlCreation creation;
-    creation.kind = FindEngineKindByName(kind);
-    creation.window = reinterpret_cast<EngineAddress>(top_);
-    creation.left = 10;
-    creation.top = 10;
-    creation.width = 200;
-    creation.height = 120;
-    creation.host = &record;
-    return CreateEngineControl(creation);
-  }
-
-  uint32_t Pixel(int32_t handle, int x, int y) {
-    InvalidateRect(host_, nullptr, FALSE);
-    UpdateWindow(host_);
-    auto bitmap = reinterpret_cast<HBITMAP>(ControlGetHBITMAP(handle));
-    DIBSECTION section{};
-    if (!bitmap || GetObjectW(bitmap, sizeof section, &section) != sizeof section) return 0;
-    return static_cast<const uint32_t*>(section.dsBm.bmBits)[y * section.dsBm.bmWidth + x] & 0xFFFFFF;
-  }
-
-  HWND top_ = nullptr;
-  HWND host_ = nullptr;
+  int32_t Make(const char* kind) { return MakeHosted(kind, {.width = 200, .height = 120, .event_offset = 14}); }
 };
 
 template <class F>
@@ -153,7 +111,7 @@ TEST_F(BrowserTest, InertUntilAFullPathIsGivenThenLoadsAndRunsBoundFunctions) {
   HMODULE node = GetModuleHandleW(node_path.c_str());
   ASSERT_NE(node, nullptr);
   EXPECT_EQ(LastUrl(node), address);
-  EXPECT_EQ(Pixel(browser, 2, 2), 0xFFFFFFu) << "the page's picture, not the plain panel";
+  EXPECT_EQ(Colour(browser, 2, 2), 0xFFFFFFu) << "the page's picture, not the plain panel";
 
   // Page text goes in as HTML.
   auto call_log = Hook<lumoTestCallLogFn>(node, "lumoTestCallLog");

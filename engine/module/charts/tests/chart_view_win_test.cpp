@@ -15,7 +15,7 @@ TEST_F(ChartViewTest, APieOfOneSliceIsFilledWithItsColour) {
   SetGraphAttr_PieChartEx(pie, 0, 0, static_cast<int32_t>(kOrange));
   SetGraphValue_PieChartEx(pie, 0, 520);
   // The disc sits left of the legend; somewhat off its centre lies no label.
-  const uint32_t disc = Pixel(pie, 50, 30);
+  const uint32_t disc = Colour(pie, 50, 30);
   EXPECT_EQ(disc, kOrange & 0xFFFFFF);
 }
 
@@ -39,12 +39,12 @@ TEST_F(ChartViewTest, ABarReachesItsValueOnTheAxis) {
 TEST_F(ChartViewTest, EmptyChartsDraw) {
   for (const char* kind : {"PieChartEx", "BarChartEx", "CurveChartEx", "CandleChartEx"}) {
     const int32_t chart = Make(kind, 160, 100);
-    EXPECT_EQ(Pixel(chart, 2, 2), 0xFFFFFFu) << kind;
+    EXPECT_EQ(Colour(chart, 2, 2), 0xFFFFFFu) << kind;
   }
   const int32_t curve = Make("CurveChartEx", 30, 20);  // too small for a plot: only the card
   SetGraphCount_CurveChartEx(curve, 1);
   SetGraphValue_CurveChartEx(curve, 0, 0, 5);
-  EXPECT_EQ(Pixel(curve, 5, 5), 0xFFFFFFu);
+  EXPECT_EQ(Colour(curve, 5, 5), 0xFFFFFFu);
 }
 
 }  // namespace

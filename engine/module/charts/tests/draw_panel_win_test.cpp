@@ -1,6 +1,7 @@
 // The drawing board: its surface, what Update makes visible, images only the engine issued, and
 // the event 659 of every drawing call.
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/module/charts/charts_exports.h"
@@ -28,23 +29,7 @@ int32_t C(uint32_t colour) { return static_cast<int32_t>(colour); }
 
 // A 2 x 2 24-bit BMP file of one colour, in the system's block form {1, length, bytes}.
 std::vector<uint8_t> SolidBmpBlock(uint32_t colour) {
-  std::vector<uint8_t> file(54 + 16, 0);
-  auto put32 = [&](size_t at, uint32_t value) { std::memcpy(file.data() + at, &value, 4); };
-  file[0] = 'B';
-  file[1] = 'M';
-  put32(2, static_cast<uint32_t>(file.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, 2);
-  put32(22, 2);
-  file[26] = 1;
-  file[28] = 24;
-  for (size_t pixel = 0; pixel < 4; ++pixel) {
-    uint8_t* at = file.data() + 54 + (pixel / 2) * 8 + (pixel % 2) * 3;
-    at[0] = colour & 0xFF;
-    at[1] = (colour >> 8) & 0xFF;
-    at[2] = (colour >> 16) & 0xFF;
-  }
+  const std::vector<uint8_t> file = SolidBmp(colour);
   const uint32_t head[2] = {1, static_cast<uint32_t>(file.size())};
   std::vector<uint8_t> block(8);
   std::memcpy(block.data(), head, 8);
@@ -66,12 +51,12 @@ TEST_F(DrawPanelTest, UpdateMakesTheDrawnPixelsVisible) {
   Clear_DrawPanelEx(board, C(kRed), R(0), R(0), R(-1), R(-1), 0);
   DrawRect_DrawPanelEx(board, R(10), R(10), R(20), R(20), 150, 0, C(kBlue), 0);
   DrawLine_DrawPanelEx(board, R(50), R(0), R(50), R(60), 0, 3, C(kGreen), 0);
-  EXPECT_EQ(Pixel(board, 15, 15), 0xFFFFFFu) << "nothing is shown before Update";
+  EXPECT_EQ(Colour(board, 15, 15), 0xFFFFFFu) << "nothing is shown before Update";
 
   Update_DrawPanelEx(board, R(0), R(0), R(40), R(-1), 0);  // only the left part
-  EXPECT_EQ(Pixel(board, 2, 2), kRed & 0xFFFFFF);
-  EXPECT_EQ(Pixel(board, 15, 15), kBlue & 0xFFFFFF);
-  EXPECT_EQ(Pixel(board, 50, 30), 0xFFFFFFu) << "the line lies outside the updated area";
+  EXPECT_EQ(Colour(board, 2, 2), kRed & 0xFFFFFF);
+  EXPECT_EQ(Colour(board, 15, 15), kBlue & 0xFFFFFF);
+  EXPECT_EQ(Colour(board, 50, 30), 0xFFFFFFu) << "the line lies outside the updated area";
 
   Update_DrawPanelEx(board, R(0), R(0), R(-1), R(-1), 0);
   ControlUpdateCache();
@@ -84,7 +69,7 @@ TEST_F(DrawPanelTest, UpdateMakesTheDrawnPixelsVisible) {
   // A clear with a transparent colour empties the area: the board's white shows again.
   Clear_DrawPanelEx(board, 0, R(0), R(0), R(-1), R(-1), 0);
   Update_DrawPanelEx(board, R(0), R(0), R(-1), R(-1), 0);
-  EXPECT_EQ(Pixel(board, 15, 15), 0xFFFFFFu);
+  EXPECT_EQ(Colour(board, 15, 15), 0xFFFFFFu);
 }
 
 TEST_F(DrawPanelTest, EveryDrawingCallRaisesItsEvent) {
@@ -105,7 +90,7 @@ TEST_F(DrawPanelTest, EveryDrawingCallRaisesItsEvent) {
     EXPECT_EQ(g_seen[i].control, board);
     EXPECT_EQ(g_seen[i].a1, expected[i]);
   }
-  EXPECT_EQ(Pixel(board, 10, 10), kGreen & 0xFFFFFF) << "the image was drawn";
+  EXPECT_EQ(Colour(board, 10, 10), kGreen & 0xFFFFFF) << "the image was drawn";
   DestroyImageEx(image);
 }
 
@@ -123,7 +108,7 @@ TEST_F(DrawPanelTest, OnlyImagesTheEngineHoldsAreDrawn) {
     DrawImage_DrawPanelEx(board, image, R(0), R(0), R(40), R(40), R(0), R(0), R(2), R(2), 255);
   }
   Update_DrawPanelEx(board, R(0), R(0), R(-1), R(-1), 0);
-  EXPECT_EQ(Pixel(board, 10, 10), 0xFFFFFFu);
+  EXPECT_EQ(Colour(board, 10, 10), 0xFFFFFFu);
   EXPECT_EQ(g_seen.size(), 5u);
 }
 
@@ -144,7 +129,7 @@ TEST_F(DrawPanelTest, OtherControlsAndBadNumbersDoNothing) {
   DrawRect_DrawPanelEx(board, R(-3e38f), R(-3e38f), R(3e38f), R(3e38f), 350, -4, C(kBlue), C(kGreen));
   DrawLine_DrawPanelEx(board, R(0), R(0), inf, R(10), 99, INT32_MAX, C(kBlue), 0);
   Update_DrawPanelEx(board, nan, R(0), R(-1), R(-1), 0);
-  EXPECT_EQ(Pixel(board, 5, 5), 0xFFFFFFu) << "an update of no area shows nothing";
+  EXPECT_EQ(Colour(board, 5, 5), 0xFFFFFFu) << "an update of no area shows nothing";
   EXPECT_EQ(g_seen.size(), 5u);
 
   // A board too large for its pictures gets none; its calls still reach the callback.

@@ -1,17 +1,9 @@
 // Controls drawn from the skin in their skin property, read back from their off-screen pictures.
-#include <windows.h>
-
-#include <gtest/gtest.h>
-
-#include <cstring>
-#include <map>
 #include <vector>
 
-#include "engine/module/controls/control_tree.h"
-#include "engine/module/controls/control_window.h"
-#include "engine/module/controls/controls_exports.h"
 #include "engine/module/core/engine_hooks.h"
 #include "engine/module/skininfo/packed_skin.h"
+#include "testing/engine_test_window.h"
 
 namespace lumo::engine {
 namespace {
@@ -33,85 +25,19 @@ std::vector<uint8_t> SolidSkin(int32_t kind, std::initializer_list<uint32_t> col
   return bytes;
 }
 
-// A 2 x 2 24-bit BMP file of one colour.
-std::vector<uint8_t> SolidBmp(uint32_t colour) {
-  std::vector<uint8_t> bytes(54 + 16, 0);
-  auto put32 = [&](size_t at, uint32_t value) { std::memcpy(bytes.data() + at, &value, 4); };
-  bytes[0] = 'B';
-  bytes[1] = 'M';
-  put32(2, static_cast<uint32_t>(bytes.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, 2);
-  put32(22, 2);
-  bytes[26] = 1;
-  bytes[28] = 24;
-  for (size_t row = 0; row < 2; ++row) {
-    for (size_t column = 0; column < 2; ++column) {
-      uint8_t* pixel = bytes.data() + 54 + row * 8 + column * 3;
-      pixel[0] = colour & 0xFF;
-      pixel[1] = (colour >> 8) & 0xFF;
-      pixel[2] = (colour >> 16) & 0xFF;
-    }
-  }
-  return bytes;
-}
-
-class SkinDrawingTest : public ::testing::Test {
+class SkinDrawingTest : public EngineWindowTest {
  protected:
-  static void SetUpTestSuite() {
-    InstallControlWindows();
-    WNDCLASSW window_class{};
-    window_class.lpfnWndProc = DefWindowProcW;
-    window_class.hInstance = GetModuleHandleW(nullptr);
-    window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    window_class.lpszClassName = L"SkinDrawingTestWindow";
-    RegisterClassW(&window_class);
-  }
-
-  void SetUp() override {
-    top_ = CreateWindowExW(0, L"SkinDrawingTestWindow", L"", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr,
-                           GetModuleHandleW(nullptr), nullptr);
-    ASSERT_NE(top_, nullptr);
-  }
-  void TearDown() override {
-    DestroyWindow(top_);
-    ResetControlsForTesting();
-  }
+  static void SetUpTestSuite() { OpenTopWindow(reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)); }
 
   // A control of `kind` in its own host window at (10, 10), 120 x 40.
-  int32_t Make(const char* kind) {
-    HWND host = CreateWindowExW(0, L"SkinDrawingTestWindow", L"", WS_CHILD | WS_VISIBLE, 10, 10, 120, 40, top_, nullptr,
-                                GetModuleHandleW(nullptr), nullptr);
-    HostRecord record{reinterpret_cast<EngineAddress>(host), 1, 1, 0, 0, 0};
-    ControlCreation creation;
-    creation.kind = FindEngineKindByName(kind);
-    creation.window = reinterpret_cast<EngineAddress>(top_);
-    creation.left = 10;
-    creation.top = 10;
-    creation.width = 120;
-    creation.height = 40;
-    creation.host = &record;
-    const int32_t handle = CreateEngineControl(creation);
-    hosts_[handle] = host;
-    return handle;
-  }
+  int32_t Make(const char* kind) { return MakeHosted(kind, {}); }
 
   void SetSkin(int32_t handle, const std::vector<uint8_t>& bytes) {
     ASSERT_TRUE(SetPropertyBytes(handle, kPropIndexSkin, bytes.data(), bytes.size()));
   }
 
-  // The pixel at (x, y) of the control's picture after a fresh paint, as 0xAARRGGBB.
-  uint32_t Pixel(int32_t handle, int x = 4, int y = 4) {
-    HWND host = hosts_[handle];
-    InvalidateRect(host, nullptr, FALSE);
-    UpdateWindow(host);
-    auto bitmap = reinterpret_cast<HBITMAP>(ControlGetHBITMAP(handle));
-    DIBSECTION section{};
-    if (!bitmap || GetObjectW(bitmap, sizeof section, &section) != sizeof section || !section.dsBm.bmBits) return 0;
-    const auto* bits = static_cast<const uint32_t*>(section.dsBm.bmBits);
-    return bits[static_cast<size_t>(y) * static_cast<size_t>(section.dsBm.bmWidth) + static_cast<size_t>(x)];
-  }
+  using EngineWindowTest::Pixel;
+  uint32_t Pixel(int32_t handle) { return Pixel(handle, 4, 4); }
 
   void Hover(int32_t handle) {
     RECT place{};
@@ -119,9 +45,6 @@ class SkinDrawingTest : public ::testing::Test {
     SetCursorPos(place.left + 4, place.top + 4);
     SendMessageW(hosts_[handle], WM_MOUSEMOVE, 0, MAKELPARAM(4, 4));
   }
-
-  HWND top_ = nullptr;
-  std::map<int32_t, HWND> hosts_;
 };
 
 TEST_F(SkinDrawingTest, StatesPickTheirElements) {

@@ -10,6 +10,7 @@
 #include "engine/binding/engine_entries.h"
 #include "engine/module/core/engine_blocks.h"
 #include "engine/module/popups/popups_exports.h"
+#include "engine/module/popups/tests/held_text.h"
 
 namespace lumo::engine {
 namespace {
@@ -30,24 +31,6 @@ std::vector<Event> g_events;
 int32_t LUMO_ENGINE_CALL Record(int32_t source, int32_t code, int32_t a1, int32_t, int32_t, int32_t) {
   g_events.push_back({source, code, a1});
   return 0;
-}
-
-// An engine text the caller holds (as the binding's CreateBinEx(text, -4) gives it).
-class Text {
- public:
-  explicit Text(std::u16string_view text) {
-    auto bytes = Utf16ToBytes(text);
-    block_ = NewCountedBlock(bytes.data(), bytes.size());
-  }
-  ~Text() { ReleaseBlock(block_); }
-  EngineAddress address() const { return reinterpret_cast<EngineAddress>(block_); }
-
- private:
-  uint8_t* block_;
-};
-
-std::u16string TitleOf(EngineAddress text) {
-  return text ? BytesToUtf16(BlockData(reinterpret_cast<const void*>(text))) : u"<none>";
 }
 
 class PopupListsTest : public ::testing::Test {

@@ -15,9 +15,10 @@
 #include "engine/module/core/engine_blocks.h"
 #include "engine/module/popups/popup_lists.h"
 #include "engine/module/popups/popups_exports.h"
+#include "engine/module/popups/tests/held_text.h"
 #include "engine/module/popups/popups_install.h"
 #include "platform/framework/automation_server.h"
-#include "platform/framework/command_line.h"
+#include "platform/framework/tests/automation_tool_request.h"
 #include "platform/framework/text_cp936.h"
 
 namespace lumo::engine {
@@ -25,99 +26,13 @@ namespace {
 
 // ---- helpers ----
 
-class Text {
- public:
-  explicit Text(std::u16string_view text) {
-    auto bytes = Utf16ToBytes(text);
-    block_ = NewCountedBlock(bytes.data(), bytes.size());
-  }
-  ~Text() { ReleaseBlock(block_); }
-  EngineAddress address() const { return reinterpret_cast<EngineAddress>(block_); }
-
- private:
-  uint8_t* block_;
-};
-
-std::u16string TitleOf(EngineAddress text) {
-  return text ? BytesToUtf16(BlockData(reinterpret_cast<const void*>(text))) : u"<none>";
-}
-
-template <class Done>
-bool PumpUntil(Done done, DWORD timeout_ms = 10000) {
-  const DWORD start = GetTickCount();
-  while (!done()) {
-    if (GetTickCount() - start > timeout_ms) return false;
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageW(&message);
-    }
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-  }
-  return true;
-}
+using framework::testing::AutomationToolRequest;
+using framework::testing::BoxWatchdog;
+using framework::testing::PumpUntil;
 
 void Pump(DWORD ms) {
   PumpUntil([] { return false; }, ms);
 }
-
-std::string ProgramFolder() {
-  wchar_t path[MAX_PATH] = {};
-  GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring folder(path);
-  folder.resize(folder.find_last_of(L"\\/") + 1);
-  return framework::WideToCp936(folder);
-}
-
-// The automation tool in another process, sending one request (repeated until it is answered
-// "ok"); its exit code is 0 when it was.
-class Answerer {
- public:
-  explicit Answerer(const std::vector<std::string>& fields) {
-    const std::wstring program = framework::Cp936ToWide(ProgramFolder() + "automation_tool.exe");
-    std::vector<std::string> arguments{std::to_string(GetCurrentProcessId()), ProgramFolder() + "answer.txt",
-                                       "--retry"};
-    arguments.insert(arguments.end(), fields.begin(), fields.end());
-    std::vector<std::u16string> wide;
-    for (const auto& argument : arguments) {
-      const std::wstring w = framework::Cp936ToWide(argument);
-      wide.emplace_back(w.begin(), w.end());
-    }
-    const std::u16string line = framework::BuildCommandLine(std::u16string(program.begin(), program.end()), wide);
-    std::wstring mutable_line(line.begin(), line.end());
-    STARTUPINFOW startup{sizeof startup};
-    PROCESS_INFORMATION info{};
-    if (CreateProcessW(program.c_str(), mutable_line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                       &info)) {
-      CloseHandle(info.hThread);
-      process_ = info.hProcess;
-    }
-  }
-  ~Answerer() {
-    if (process_) CloseHandle(process_);
-  }
-  bool started() const { return process_ != nullptr; }
-  DWORD Finish() {
-    if (!process_) return 99;
-    PumpUntil([&] { return WaitForSingleObject(process_, 0) == WAIT_OBJECT_0; }, 30000);
-    DWORD code = 99;
-    GetExitCodeProcess(process_, &code);
-    return code;
-  }
-
- private:
-  HANDLE process_ = nullptr;
-};
-
-// Closes every box of the thread after a long wait, so a box nobody answers fails the test
-// instead of hanging it.
-BOOL CALLBACK CloseBox(HWND window, LPARAM) {
-  wchar_t name[16] = {};
-  GetClassNameW(window, name, 16);
-  if (std::wstring_view(name) == L"#32770") PostMessageW(window, WM_CLOSE, 0, 0);
-  return TRUE;
-}
-void CALLBACK Watchdog(HWND, UINT, UINT_PTR, DWORD) { EnumThreadWindows(GetCurrentThreadId(), CloseBox, 0); }
 
 class PopupsWinTest : public ::testing::Test {
  protected:
@@ -127,7 +42,7 @@ class PopupsWinTest : public ::testing::Test {
     SetEnvironmentVariableW(L"LUMO_TEST_AUTOMATION", L"1");
     framework::StartAutomationIfEnabled();
   }
-  void SetUp() override { watchdog_ = SetTimer(nullptr, 0, 40000, Watchdog); }
+  void SetUp() override { watchdog_ = SetTimer(nullptr, 0, 40000, BoxWatchdog); }
   void TearDown() override {
     KillTimer(nullptr, watchdog_);
     ResetControlsForTesting();
@@ -153,21 +68,21 @@ TEST_F(PopupsWinTest, AMessageBoxAnswersTheIndexOfThePressedButton) {
   Text title(u"提示"), text(u"确认删除这个文件吗?"), buttons(u"确定&&取消");
   g_listed.clear();
   HHOOK lister = SetWindowsHookExW(WH_CALLWNDPROCRET, ListWhenShown, nullptr, GetCurrentThreadId());
-  Answerer first({"answer", "0"});
+  AutomationToolRequest first({"answer", "0"});
   ASSERT_TRUE(first.started());
   EXPECT_EQ(MsgBox_Ex(0, title.address(), 0, text.address(), buttons.address(), 0, 0, 0, 0, 0, 0), 0);
   EXPECT_EQ(first.Finish(), 0u);
   EXPECT_EQ(g_listed, (std::vector<std::string>{"ok", "提示", "确认删除这个文件吗?", "确定&&取消"}));
   UnhookWindowsHookEx(lister);
 
-  Answerer by_title({"answer", "取消"});
+  AutomationToolRequest by_title({"answer", "取消"});
   EXPECT_EQ(MsgBox_Ex(0, title.address(), 0, text.address(), buttons.address(), 0, 0, 0, 0, 0, 0), 1);
   EXPECT_EQ(by_title.Finish(), 0u);
 }
 
 TEST_F(PopupsWinTest, AMessageBoxClosedWithoutAButtonIsARefusal) {
   Text title(u"提示"), text(u"删除?"), buttons(u"确定");
-  Answerer closer({"answer", "-1"});
+  AutomationToolRequest closer({"answer", "-1"});
   EXPECT_NE(MsgBox_Ex(0, title.address(), 0, text.address(), buttons.address(), 0, 0, 0, 0, 0, 0), 0);
   EXPECT_EQ(closer.Finish(), 0u);
 }
@@ -196,19 +111,19 @@ TEST_F(PopupsWinTest, TimersTickWhileABoxIsOpen) {
 
 TEST_F(PopupsWinTest, AnInputBoxAnswersTheTypedTextAndEmptyWhenCancelled) {
   Text title(u"新建目录"), prompt(u"请输入目录名称"), buttons(u"确定&&取消"), initial(u"新目录"), star(u"*");
-  Answerer typed({"answer", "确定", "素材目录"});
+  AutomationToolRequest typed({"answer", "确定", "素材目录"});
   EngineAddress answer = InputBox_Ex(0, title.address(), 0, prompt.address(), buttons.address(), 0, initial.address(),
                                      0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
   EXPECT_EQ(TitleOf(answer), u"素材目录");
   EXPECT_EQ(typed.Finish(), 0u);
 
-  Answerer cancel({"answer", "取消"});
+  AutomationToolRequest cancel({"answer", "取消"});
   EXPECT_EQ(InputBox_Ex(0, title.address(), 0, prompt.address(), buttons.address(), 0, initial.address(), 0,
                         star.address(), 0, 0, 0, 0, 0, 0, 0, 0),
             0);
   EXPECT_EQ(cancel.Finish(), 0u);
 
-  Answerer closer({"answer", "-1"});
+  AutomationToolRequest closer({"answer", "-1"});
   EXPECT_EQ(InputBox_Ex(0, title.address(), 0, prompt.address(), buttons.address(), 0, initial.address(), 0, 0, 0, 0,
                         0, 0, 0, 0, 0, 0),
             0);
@@ -217,7 +132,7 @@ TEST_F(PopupsWinTest, AnInputBoxAnswersTheTypedTextAndEmptyWhenCancelled) {
 
 TEST_F(PopupsWinTest, TimeAndColourBoxesAnswerTheirValueOrKeepItOnRefusal) {
   Text title(u"选择时间吧"), buttons(u"确定&&取消"), initial(u"2024年3月9日14时5分7秒"), none(u"");
-  Answerer ok({"answer", "0"});
+  AutomationToolRequest ok({"answer", "0"});
   EXPECT_EQ(TitleOf(TimePickBox_Ex(0, title.address(), buttons.address(), 0, 300, 300, initial.address(), 0, 0, 0, 1,
                                    0, 0, 0, 0, 0, 0, 0)),
             u"2024年3月9日14时5分7秒");
@@ -225,13 +140,13 @@ TEST_F(PopupsWinTest, TimeAndColourBoxesAnswerTheirValueOrKeepItOnRefusal) {
 
   const uint8_t list_bytes[] = {0x00, 0x00, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0xFF};
   uint8_t* list = NewCountedBlock(list_bytes, sizeof list_bytes);
-  Answerer typed({"answer", "确定", "FF123456"});
+  AutomationToolRequest typed({"answer", "确定", "FF123456"});
   EXPECT_EQ(static_cast<uint32_t>(ColorPickExBox_Ex(0, title.address(), buttons.address(), 0, 300, 300,
                                                     static_cast<int32_t>(0xFFFF0000), reinterpret_cast<EngineAddress>(list),
                                                     0, 0, 0, 0, 0, 0, 0, 0)),
             0xFF123456u);
   EXPECT_EQ(typed.Finish(), 0u);
-  Answerer refuse({"answer", "-1"});
+  AutomationToolRequest refuse({"answer", "-1"});
   EXPECT_EQ(static_cast<uint32_t>(ColorPickExBox_Ex(0, title.address(), buttons.address(), 0, 300, 300,
                                                     static_cast<int32_t>(0xFFFF0000), 0, 0, 0, 0, 0, 0, 0, 0, 0)),
             0xFFFF0000u);
@@ -256,7 +171,7 @@ TEST_F(PopupsWinTest, ATimerThatDeletesItselfInItsFirstTickGetsNoFurtherTicks) {
   g_timer_calls.clear();
   const int32_t timer = CreateTimerEx(30, 30, reinterpret_cast<EngineAddress>(&DeleteOnFirstTick), 0, 0, 0, 32);
   ASSERT_NE(timer, 0);
-  ASSERT_TRUE(PumpUntil([] { return g_timer_calls.size() >= 2; }));
+  ASSERT_TRUE(PumpUntil([] { return g_timer_calls.size() >= 2; }, 10000));
   Pump(200);
   ASSERT_EQ(g_timer_calls.size(), 2u);
   EXPECT_EQ(g_timer_calls[0].code, -1);
