@@ -83,6 +83,15 @@ bool Announced(DesignerHost& host) {
   return DesignerHost::PumpUntil([&] { return host.announcements() >= 1; }, kStartTimeoutMs);
 }
 
+// Host mode on the host window itself: the edit command for the kind, the program started and
+// announced, then told to start the edit (10242).
+bool StartHostEdit(DesignerHost& host, int32_t kind) {
+  host.WriteCommand(StartRequest(kind, 0, host.window()));
+  if (!host.StartHostMode(Program()) || !Announced(host)) return false;
+  PostMessageW(host.link_window(), 10242, 0, 0);
+  return true;
+}
+
 TEST(HostModeTest, EmbeddedEditShowsTheFrameAndServicePageAndRefits) {
   DesignerHost host(1000, 600);
   HWND surface = host.AddEmbeddingSurface();
@@ -138,10 +147,7 @@ TEST(HostModeTest, PageExitEditorEndsTheEditAsCancelledOnce) {
   const std::vector<uint8_t> data{9, 8, 7, 6, 5, 4};
   host.WriteData(data);
   // Not embedded: the frame covers the host window's client area below a 30-pixel band.
-  host.WriteCommand(StartRequest(-4, 0, host.window()));
-  ASSERT_TRUE(host.StartHostMode(Program()));
-  ASSERT_TRUE(Announced(host));
-  PostMessageW(host.link_window(), 10242, 0, 0);
+  ASSERT_TRUE(StartHostEdit(host, -4));
   auto client = Connect(host.process_id());
   ASSERT_EQ(WaitForBoxes(client).size(), 1u);
   HWND frame = FindFrame(host.window());
@@ -181,10 +187,7 @@ TEST(HostModeTest, CloseDuringAnEditEndsTheProcessWithoutResult) {
   DesignerHost host;
   const std::vector<uint8_t> data{1, 2, 3};
   host.WriteData(data);
-  host.WriteCommand(StartRequest(-3, 0, host.window()));
-  ASSERT_TRUE(host.StartHostMode(Program()));
-  ASSERT_TRUE(Announced(host));
-  PostMessageW(host.link_window(), 10242, 0, 0);
+  ASSERT_TRUE(StartHostEdit(host, -3));
   auto client = Connect(host.process_id());
   ASSERT_EQ(WaitForBoxes(client).size(), 1u);
   PostMessageW(host.link_window(), 102417, 0, 0);
@@ -361,10 +364,7 @@ class ScriptedDialogs {
 TEST(EditorsEndToEndTest, HostModeTextEditConfirmedRewritesTheDataFileAndPostsTheResult) {
   DesignerHost host;
   host.WriteData(kEngineText);
-  host.WriteCommand(StartRequest(-2, 0, host.window()));
-  ASSERT_TRUE(host.StartHostMode(Program()));
-  ASSERT_TRUE(Announced(host));
-  PostMessageW(host.link_window(), 10242, 0, 0);
+  ASSERT_TRUE(StartHostEdit(host, -2));
   auto client = Connect(host.process_id());
   // The edit box is a live engine control: it holds the value exactly as it came.
   EXPECT_EQ(EditorProperty(client, "编辑框EX1", 16), Hex(kEngineText));
@@ -382,10 +382,7 @@ TEST(EditorsEndToEndTest, HostModeTextEditConfirmedRewritesTheDataFileAndPostsTh
 TEST(EditorsEndToEndTest, PagePromptAsksThroughTheEngineInputBox) {
   DesignerHost host;
   host.WriteData(kEngineText);
-  host.WriteCommand(StartRequest(-2, 0, host.window()));
-  ASSERT_TRUE(host.StartHostMode(Program()));
-  ASSERT_TRUE(Announced(host));
-  PostMessageW(host.link_window(), 10242, 0, 0);
+  ASSERT_TRUE(StartHostEdit(host, -2));
   auto client = Connect(host.process_id());
   ASSERT_EQ(EditorProperty(client, "窗口EX1", 2), "1024");
   const DWORD pid = host.process_id();
@@ -459,10 +456,7 @@ TEST(EditorsEndToEndTest, PictureClearedThenConfirmedReturnsTheEmptyBlock) {
   host.WriteData({0x89, 'P', 'N', 'G', 1, 2, 3});  // no picture: kept as it is until cleared
   const std::string saved = framework::NewTemporaryFileName("out");
   ScriptedDialogs dialogs(saved + "\n");
-  host.WriteCommand(StartRequest(-1, 0, host.window()));
-  ASSERT_TRUE(host.StartHostMode(Program()));
-  ASSERT_TRUE(Announced(host));
-  PostMessageW(host.link_window(), 10242, 0, 0);
+  ASSERT_TRUE(StartHostEdit(host, -1));
   auto client = Connect(host.process_id());
   ASSERT_TRUE(PressCommand(client, kPictureCopy));
   EXPECT_TRUE(DesignerHost::PumpUntil(
@@ -494,10 +488,7 @@ TEST(EditorsEndToEndTest, PasteWithoutDataOfTheTypeGivesTheEmptyPicture) {
   DesignerHost host;
   host.WriteData({1, 2, 3});
   framework::SetClipboardText(R"({"LumoDataType":"txt","LumoDataTag":"","LumoData":"h2UsZwAA"})");
-  host.WriteCommand(StartRequest(-1, 0, host.window()));
-  ASSERT_TRUE(host.StartHostMode(Program()));
-  ASSERT_TRUE(Announced(host));
-  PostMessageW(host.link_window(), 10242, 0, 0);
+  ASSERT_TRUE(StartHostEdit(host, -1));
   auto client = Connect(host.process_id());
   ASSERT_TRUE(PressCommand(client, kPicturePaste));
   ASSERT_TRUE(PressCommand(client, kPictureOk));
@@ -518,10 +509,7 @@ BOOL CALLBACK CollectTextEditor(HWND child, LPARAM out) {
 TEST(EditorsEndToEndTest, TextEditorClosedOtherwiseEndsTheEditAsCancelled) {
   DesignerHost host;
   host.WriteData(kEngineText);
-  host.WriteCommand(StartRequest(-2, 0, host.window()));
-  ASSERT_TRUE(host.StartHostMode(Program()));
-  ASSERT_TRUE(Announced(host));
-  PostMessageW(host.link_window(), 10242, 0, 0);
+  ASSERT_TRUE(StartHostEdit(host, -2));
   auto client = Connect(host.process_id());
   ASSERT_TRUE(EditorProperty(client, "编辑框EX1", 16).has_value());
   HWND editor = nullptr;
@@ -542,10 +530,7 @@ TEST(EditorsEndToEndTest, ChoosingALibraryFileMakesItTheValue) {
   ASSERT_TRUE(framework::WriteFileBytes(file, kEngineText));
   DesignerHost host;
   host.WriteData({'a', 0});
-  host.WriteCommand(StartRequest(-2, 0, host.window()));
-  ASSERT_TRUE(host.StartHostMode(Program()));
-  ASSERT_TRUE(Announced(host));
-  PostMessageW(host.link_window(), 10242, 0, 0);
+  ASSERT_TRUE(StartHostEdit(host, -2));
   auto client = Connect(host.process_id());
   ASSERT_TRUE(EditorProperty(client, "编辑框EX1", 16).has_value());
   auto answer = client.Request({"press", "0", "树形列表框EX1", "0", "0"});
@@ -603,10 +588,7 @@ TEST(EditorsEndToEndTest, PictureEditorsNotBuiltYetShowThePendingMessageAndKeepT
   DesignerHost host;
   const std::vector<uint8_t> data{1, 2, 3};
   host.WriteData(data);
-  host.WriteCommand(StartRequest(-1, 0, host.window()));
-  ASSERT_TRUE(host.StartHostMode(Program()));
-  ASSERT_TRUE(Announced(host));
-  PostMessageW(host.link_window(), 10242, 0, 0);
+  ASSERT_TRUE(StartHostEdit(host, -1));
   auto client = Connect(host.process_id());
   constexpr int kIconLibrary = 5, kTextPicture = 6, kCancel = 9;
   for (int button : {kIconLibrary, kTextPicture}) {
