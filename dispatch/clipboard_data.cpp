@@ -1,7 +1,7 @@
 #include "dispatch/clipboard_data.h"
 
 #include "common/json/json_document.h"
-#include "dispatch/base64.h"
+#include "common/base64/base64.h"
 
 namespace lumo {
 

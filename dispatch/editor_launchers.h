@@ -48,9 +48,6 @@ struct EditorWindowPlug {
   std::function<HWND()> window;  // the loaded window (owner of a data selector)
 };
 void RegisterEditorWindow(EditorKind kind, EditorWindowPlug plug);
-// Plugs in every editor window there is (editor_windows.cpp, linked with the program, which
-// links the editors); call once before the first edit.
-void RegisterEditorWindows();
 EditorHandoff& HandoffOf(EditorKind kind);
 
 // Older list, button, tab and toolbar layouts turned into current item data (subsystem 4 plugs in).

@@ -6,7 +6,7 @@
 
 #include "common/text/wide_text.h"
 #include "editors/library_patterns.h"
-#include "engine/binding/commands.h"
+#include "binding/commands.h"
 #include "platform/framework/services.h"
 
 namespace lumo::editors {

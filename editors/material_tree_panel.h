@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/binding/command_frame.h"
+#include "binding/command_frame.h"
 
 namespace lumo::editors {
 

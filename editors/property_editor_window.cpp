@@ -6,7 +6,7 @@
 #include "dispatch/edit_types.h"
 #include "dispatch/library_folder.h"
 #include "editors/date_time_file_name.h"
-#include "engine/binding/commands.h"
+#include "binding/commands.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/services.h"
 

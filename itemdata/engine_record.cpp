@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "common/bytes/byte_writer.h"
-#include "engine/binding/commands.h"
+#include "binding/commands.h"
 
 namespace lumo::itemdata {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/module/items/tree_list_items.h"
+#include "engine/items/tree_list_items.h"
 #include "itemdata/engine_record.h"
 #include "itemdata/type_catalog.h"
 

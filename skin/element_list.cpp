@@ -8,7 +8,7 @@
 #include "common/json/json_document.h"
 #include "common/text/text_convert.h"
 #include "common/text/text_helpers.h"
-#include "dispatch/base64.h"
+#include "common/base64/base64.h"
 #include "skin/skin_engine_calls.h"
 
 namespace lumo::skin {

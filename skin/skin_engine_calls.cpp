@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "common/text/text_convert.h"
-#include "engine/binding/command_frame.h"
-#include "engine/binding/engine_entries.h"
-#include "engine/binding/static_entries.h"
+#include "binding/command_frame.h"
+#include "binding/engine_entries.h"
+#include "binding/static_entries.h"
 
 namespace lumo::skin {
 namespace {

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/module/controls/control_tree.h"
-#include "engine/module/controls/control_window.h"
-#include "engine/module/controls/controls_exports.h"
+#include "engine/controls/control_tree.h"
+#include "engine/controls/win/control_window.h"
+#include "engine/abi/controls_exports.h"
 
 namespace lumo::engine {
 

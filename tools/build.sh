@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Configures and builds one or more of the builds: native, win64, win32, bench, fuzz.
 # Usage: tools/build.sh native win64 ...
-# Build trees go to $LUMO_BUILD_ROOT/<name> (default build/<name>). LUMO_ONLY="a/b;c" limits the
-# tree to those folders; LUMO_JOBS sets the parallel jobs (default: all cores).
+# Build trees go to $LUMO_BUILD_ROOT/<name> (default build/<name>).
+# LUMO_JOBS sets the parallel jobs (default: all cores).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${LUMO_JOBS:-$(nproc)}
 build_root=${LUMO_BUILD_ROOT:-$root/build}
 for target in "$@"; do
-  args=(-G Ninja -S "$root" -B "$build_root/$target" -DCMAKE_BUILD_TYPE=Debug "-DLUMO_ONLY=${LUMO_ONLY:-}")
+  args=(-G Ninja -S "$root" -B "$build_root/$target" -DCMAKE_BUILD_TYPE=Debug)
   case "$target" in
     native) args+=(-DLUMO_TARGET=native -DCMAKE_CXX_COMPILER=g++ -DCMAKE_C_COMPILER=gcc) ;;
     bench)  args+=(-DLUMO_TARGET=bench -DCMAKE_CXX_COMPILER=g++ -DCMAKE_C_COMPILER=gcc -DCMAKE_BUILD_TYPE=Release) ;;

@@ -3,13 +3,13 @@
 # private Xvfb display, saving a screenshot after a few seconds and printing its path.
 # By default the property editor opens a copy of the sample text in file mode (the text editor);
 # program arguments given here replace the sample. LUMO_RUN_PROGRAM=<program in build/win64> runs
-# another program instead, e.g. LUMO_RUN_PROGRAM=engine/hosts/controls_demo.exe for the controls demo.
+# another program instead, e.g. LUMO_RUN_PROGRAM=demos/controls_demo.exe for the controls demo.
 # Usage: tools/run.sh [program arguments ...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/tools/deps.sh"
 bash "$root/tools/build.sh" win64 >/dev/null
-exe="$root/build/win64/${LUMO_RUN_PROGRAM:-dispatch/LumoAttributeEditor_lumo.exe}"
+exe="$root/build/win64/${LUMO_RUN_PROGRAM:-app/LumoAttributeEditor_lumo.exe}"
 sample=""
 if [ -z "${LUMO_RUN_PROGRAM:-}" ] && [ "$#" -eq 0 ]; then
   sample="$root/testing/designer/samples/sample.txt"

@@ -7,8 +7,8 @@
 #include <map>
 #include <string>
 
-#include "engine/binding/engine_entries.h"
-#include "engine/binding/static_entries.h"
+#include "binding/engine_entries.h"
+#include "binding/static_entries.h"
 #include "itemdata/item_data_editor.h"
 
 namespace {

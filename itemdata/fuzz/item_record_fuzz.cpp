@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "engine/binding/engine_entries.h"
-#include "engine/binding/static_entries.h"
+#include "binding/engine_entries.h"
+#include "binding/static_entries.h"
 #include "itemdata/item_data_editor.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/binding/engine_entries.h"
-#include "engine/binding/static_entries.h"
+#include "binding/engine_entries.h"
+#include "binding/static_entries.h"
 #include "itemdata/engine_record.h"
 #include "itemdata/legacy_upgrade.h"
 

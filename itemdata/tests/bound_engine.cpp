@@ -2,8 +2,8 @@
 // test program as the binding's start notice binds the loaded engine in the program.
 #include <gtest/gtest.h>
 
-#include "engine/binding/engine_entries.h"
-#include "engine/binding/static_entries.h"
+#include "binding/engine_entries.h"
+#include "binding/static_entries.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "engine/binding/engine_entries.h"
-#include "engine/binding/static_entries.h"
-#include "engine/module/core/record_exports.h"
+#include "binding/engine_entries.h"
+#include "binding/static_entries.h"
+#include "engine/abi/record_exports.h"
 #include "itemdata/item_data_editor.h"
 #include "itemdata/legacy_upgrade.h"
 #include "itemdata/tests/hex.h"

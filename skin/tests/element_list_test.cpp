@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "common/text/text_helpers.h"
-#include "engine/module/core/record_exports.h"
-#include "engine/module/skininfo/tests/skin_test_util.h"
+#include "engine/abi/record_exports.h"
+#include "engine/skininfo/tests/skin_test_util.h"
 #include "skin/element_list.h"
 
 namespace lumo::skin {

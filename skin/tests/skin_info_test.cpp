@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/module/skininfo/packed_skin.h"
-#include "engine/module/skininfo/tests/skin_test_util.h"
+#include "engine/skininfo/packed_skin.h"
+#include "engine/skininfo/tests/skin_test_util.h"
 #include "skin/skin_info.h"
 
 namespace lumo::skin {

@@ -2,9 +2,9 @@
 
 #include "platform/framework/command_line.h"
 #include "platform/framework/services.h"
-#include "platform/framework/tests/test_paths.h"
+#include "platform/framework/standin/tests/test_paths.h"
 #include "platform/framework/text_cp936.h"
-#include "platform/webview/node_test_hooks.h"
+#include "platform/webview/standin/node_test_hooks.h"
 
 namespace lumo::designer {
 namespace {

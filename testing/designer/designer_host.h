@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "dispatch/edit_request.h"
-#include "platform/framework/win_handles.h"
+#include "platform/framework/standin/win_handles.h"
 
 namespace lumo::designer {
 

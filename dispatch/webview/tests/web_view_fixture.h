@@ -13,7 +13,7 @@
 #include "common/text/text_convert.h"
 #include "dispatch/webview/web_view_host.h"
 #include "dispatch/webview/web_view_library.h"
-#include "platform/webview/node_test_hooks.h"
+#include "platform/webview/standin/node_test_hooks.h"
 
 namespace lumo::test {
 

@@ -8,10 +8,10 @@
 
 #include "common/text/wide_text.h"
 #include "dispatch/edit_request.h"
-#include "platform/framework/automation_client.h"
+#include "platform/framework/standin/automation_client.h"
 #include "platform/framework/services.h"
 #include "platform/framework/text_cp936.h"
-#include "platform/webview/node_test_hooks.h"
+#include "platform/webview/standin/node_test_hooks.h"
 #include "testing/designer/designer_host.h"
 
 namespace lumo::designer {

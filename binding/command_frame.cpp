@@ -1,0 +1,95 @@
+#include "binding/command_frame.h"
+
+#include <cstring>
+
+#include "common/text/text_convert.h"
+#include "binding/engine_entries.h"
+
+namespace lumo::binding {
+namespace {
+
+HostServiceRoutine g_service = nullptr;
+EngineStartRoutine g_start = nullptr;
+EngineControlResolver g_control_resolver = nullptr;
+
+// An engine block: int32 holder word, int32 length, then the data. The address comes from the
+// engine, never from outside bytes.
+std::span<const uint8_t> EngineBlockData(EngineAddress block) {
+  if (block == 0) return {};
+  const auto* base = reinterpret_cast<const uint8_t*>(block);
+  int32_t length = 0;
+  std::memcpy(&length, base + 4, sizeof length);
+  if (length <= 0) return {};
+  return {base + 8, static_cast<size_t>(length)};
+}
+
+}  // namespace
+
+void SetEngineStartRoutine(EngineStartRoutine routine) { g_start = routine; }
+
+bool EngineStartInstalled() { return g_start != nullptr; }
+
+bool EnsureEngineBound() {
+  static bool started = false;
+  if (!EngineEntriesBound() && !started && g_start) {
+    started = true;
+    g_start();
+  }
+  return EngineEntriesBound();
+}
+
+int32_t LibraryNotify(int32_t notice, HostServiceRoutine service) {
+  if (notice != kLibraryNoticeStart) return -1;
+  // The engine is loaded first: a service routine stored before it would let a command reach an
+  // unbound engine.
+  if (g_start) g_start();
+  g_service = service;
+  return 0;
+}
+
+intptr_t CallHostNotify(int32_t service, intptr_t first, intptr_t second) {
+  return g_service ? g_service(service, first, second) : 0;
+}
+
+void SetEngineControlResolver(EngineControlResolver resolver) { g_control_resolver = resolver; }
+
+int32_t EngineControlOfUnit(ControlRef control) {
+  // A left-out control argument names nothing: the framework is not asked about window 0.
+  if (control.window_id == 0 && control.control_id == 0) return 0;
+  return g_control_resolver ? g_control_resolver(control.window_id, control.control_id) : 0;
+}
+
+std::vector<uint8_t> MakeBinResult(EngineAddress block) {
+  std::span<const uint8_t> data = EngineBlockData(block);
+  return {data.begin(), data.end()};
+}
+
+std::string EngineTextToAnsi(EngineAddress block) {
+  std::span<const uint8_t> data = EngineBlockData(block);
+  if (data.size() <= 2) return {};
+  return Utf16ToAnsi(data);
+}
+
+void ReplaceAnsiText(std::string& variable, EngineAddress text) { variable = EngineTextToAnsi(text); }
+
+void ReplaceBinResult(std::vector<uint8_t>& variable, EngineAddress block) { variable = MakeBinResult(block); }
+
+EngineAddress PassText(const TextArg& text) {
+  if (text.text.empty()) return 0;
+  auto create = BoundEntries().CreateBinEx;
+  if (!create) return 0;
+  return create(reinterpret_cast<EngineAddress>(text.text.c_str()), -4);
+}
+
+EngineAddress PassBytes(BytesArg& bytes) {
+  if (bytes.data.size() > 0x7fffffff - 8) return 0;
+  int32_t holder = 1;
+  int32_t length = static_cast<int32_t>(bytes.data.size());
+  bytes.block.resize(8 + bytes.data.size());
+  std::memcpy(bytes.block.data(), &holder, 4);
+  std::memcpy(bytes.block.data() + 4, &length, 4);
+  if (!bytes.data.empty()) std::memcpy(bytes.block.data() + 8, bytes.data.data(), bytes.data.size());
+  return reinterpret_cast<EngineAddress>(bytes.block.data());
+}
+
+}  // namespace lumo::binding

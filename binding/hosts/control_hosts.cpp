@@ -1,0 +1,290 @@
+#include "binding/hosts/control_hosts.h"
+
+#include <array>
+#include <cstring>
+#include <string_view>
+#include <string>
+
+#include "binding/command_frame.h"
+#include "binding/hosts/engine_calls.h"
+#include "engine/controls/win/control_window.h"
+#include "platform/framework/framework.h"
+
+namespace lumo::hosts {
+namespace {
+
+using framework::EventNotice;
+using framework::FrameworkServiceRoutine;
+using framework::HostRoutine;
+using framework::WindowObject;
+
+constexpr wchar_t kPropUnit[] = L"hUnit";
+constexpr wchar_t kPropPage[] = L"PageId_F";
+constexpr wchar_t kPropControl[] = L"Tab_Control";
+constexpr wchar_t kPropDestroying[] = L"Tab_WM_DESTROY";
+constexpr wchar_t kPropLayoutFrom[] = L"LayoutFrom";
+constexpr int32_t kTabControlCode = 1300;
+
+struct HostState {
+  HMODULE module = nullptr;
+  HINSTANCE instance = nullptr;
+  std::array<bool, 40> registered{};
+  std::array<bool, 40> warned{};
+};
+
+HostState& State() {
+  static HostState state;
+  return state;
+}
+
+// The framework's services reach the hosts through the binding's one start notice.
+intptr_t Service(int32_t code, intptr_t first, intptr_t second) {
+  return binding::CallHostNotify(code, first, second);
+}
+
+int32_t ControlOfHost(HWND window) {
+  return static_cast<int32_t>(reinterpret_cast<intptr_t>(GetPropW(window, kPropControl)));
+}
+
+HWND WindowOfObject(intptr_t object) {
+  return object ? reinterpret_cast<WindowObject*>(object)->window : nullptr;
+}
+
+// The binding's commands find a layout control's engine control in its host's "Tab_Control".
+int32_t EngineControlOfLayoutControl(int32_t window_id, int32_t control_id) {
+  HWND host = framework::ControlHandle(window_id, control_id);
+  return host ? ControlOfHost(host) : 0;
+}
+
+// Step 1 of every create routine: the kind's window class, once per process.
+bool EnsureHostClass(int32_t number, std::string_view name) {
+  auto& state = State();
+  if (number < 0 || static_cast<size_t>(number) >= state.registered.size()) return false;
+  if (state.registered[static_cast<size_t>(number)]) return true;
+  if (!state.instance) state.instance = GetModuleHandleW(nullptr);
+  if (!EngineEntries().create_WindowEx && !state.warned[static_cast<size_t>(number)]) {
+    state.warned[static_cast<size_t>(number)] = true;
+    const std::wstring text =
+        L"程序缺少界面运行库必须依赖的核心文件 LumoCore_Win32.lib 文件,请在软件发布时携带此文件";
+    MessageBoxW(nullptr, text.c_str(), L"警告", MB_OK);
+  }
+  const std::string class_name = HostClassName(name);
+  WNDCLASSA window_class{};
+  window_class.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
+  window_class.lpfnWndProc = &HostWindowProc;
+  window_class.hInstance = state.instance;
+  window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+  window_class.lpszClassName = class_name.c_str();
+  if (!RegisterClassA(&window_class) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return false;
+  state.registered[static_cast<size_t>(number)] = true;
+  return true;
+}
+
+struct HostCreation {
+  int32_t number;
+  std::string_view name;
+  int32_t event_offset;
+  int32_t kind_code;
+};
+
+// Steps 2 to 5 and 7 around the kind's own engine call (step 6), which `create_engine` makes.
+template <typename CreateEngine>
+intptr_t CreateHost(const HostCreation& kind, intptr_t block, int32_t size, uint32_t style, HWND parent,
+                    int32_t child_id, int32_t x, int32_t y, int32_t width, int32_t height, int32_t window_id,
+                    int32_t control_id, CreateEngine&& create_engine) {
+  if (!EnsureHostClass(kind.number, kind.name)) return 0;
+  const std::string class_name = HostClassName(kind.name);
+  HWND window = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TRANSPARENT, class_name.c_str(), "", style | WS_CHILD, x, y,
+                                width, height, parent, reinterpret_cast<HMENU>(static_cast<intptr_t>(child_id)),
+                                State().instance, nullptr);
+  if (!window) return 0;
+  const intptr_t object = Service(framework::kServiceMakeWindowObject, reinterpret_cast<intptr_t>(window), 0);
+  SetPropW(window, kPropUnit, reinterpret_cast<HANDLE>(object));
+  // The framework's block is read only within the size it gave.
+  engine::HostRecord record{reinterpret_cast<EngineAddress>(window), control_id, window_id, kind.event_offset,
+                            block, block ? size : 0};
+  if (block && size >= 8) {
+    const int32_t page = reinterpret_cast<const int32_t*>(block)[1];
+    if (page != 0) SetPropW(window, kPropPage, reinterpret_cast<HANDLE>(static_cast<intptr_t>(page)));
+  }
+  const int32_t control = create_engine(parent, x, y, width, height, &record);
+  RememberEngineControl(control, {window_id, control_id, kind.event_offset, kind.kind_code, -1});
+  return object;
+}
+
+}  // namespace
+
+void SetHostModuleHandle(HMODULE module) { State().module = module; }
+
+std::string HostClassName(std::string_view kind_name) {
+  HMODULE module = State().module ? State().module : GetModuleHandleW(nullptr);
+  return "Lumo." + std::to_string(reinterpret_cast<intptr_t>(module)) + "." + std::string(kind_name);
+}
+
+int32_t HostCustomizeStub(intptr_t, intptr_t, intptr_t, intptr_t) { return 0; }
+
+int32_t HostPropertyChanged(intptr_t window_object, int32_t index, void* value, int32_t) {
+  HWND window = WindowOfObject(window_object);
+  const int32_t control = window ? ControlOfHost(window) : 0;
+  auto send = EngineEntries().send_message;
+  if (!control || !send) return 0;
+  return static_cast<int32_t>(send(control, engine::kMessageSetProperty, index, reinterpret_cast<EngineAddress>(value), 0, 0));
+}
+
+int32_t HostGetPropertyData(intptr_t window_object, int32_t index, void* value) {
+  if (!window_object) return 1;
+  HWND window = WindowOfObject(window_object);
+  const int32_t control = window ? ControlOfHost(window) : 0;
+  auto send = EngineEntries().send_message;
+  if (!control || !send) return 0;
+  return static_cast<int32_t>(send(control, engine::kMessageGetProperty, index, reinterpret_cast<EngineAddress>(value), 0, 0));
+}
+
+intptr_t HostGetAllPropertyData(intptr_t window_object) {
+  HWND window = WindowOfObject(window_object);
+  const int32_t control = window ? ControlOfHost(window) : 0;
+  auto send = EngineEntries().send_message;
+  if (!control || !send) return 0;
+  const auto* head = reinterpret_cast<const int32_t*>(send(control, engine::kMessageAllProperties, -1, 0, 0, 0));
+  if (!head || head[1] <= 0) return 0;
+  const auto length = static_cast<SIZE_T>(head[1]);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, length + 8);
+  if (!memory) return 0;
+  auto* words = static_cast<int32_t*>(GlobalLock(memory));
+  if (!words) {
+    GlobalFree(memory);
+    return 0;
+  }
+  std::memcpy(words, head, length + 8);
+  words[0] = framework::kPropertyBlockMark;
+  words[1] = 0;
+  EngineControlFields parent_fields;
+  if (auto parent = EngineEntries().parent; parent && ReadEngineControl(parent(control), &parent_fields) &&
+                                            parent_fields.kind_code == kTabControlCode) {
+    EngineControlFields fields;
+    if (ReadEngineControl(control, &fields)) words[1] = fields.index_in_parent + 1;
+  }
+  GlobalUnlock(memory);
+  return reinterpret_cast<intptr_t>(memory);
+}
+
+LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  auto& entries = EngineEntries();
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;  // the engine draws the control
+    case WM_WINDOWPOSCHANGED: {
+      auto* position = reinterpret_cast<WINDOWPOS*>(lparam);
+      const int32_t control = ControlOfHost(window);
+      const bool moved_or_sized = (position->flags & (SWP_NOSIZE | SWP_NOMOVE)) != (SWP_NOSIZE | SWP_NOMOVE);
+      if (moved_or_sized && control && entries.nesting_level && entries.nesting_level(control) >= 1 &&
+          !GetPropW(window, kPropLayoutFrom)) {
+        if (position->flags & SWP_NOSIZE) {
+          position->cx = entries.get_width(control);
+          position->cy = entries.get_height(control);
+        }
+        if (position->flags & SWP_NOMOVE) {
+          position->x = entries.get_left(control);
+          position->y = entries.get_top(control);
+        }
+        entries.set_rect(control, position->x, position->y, position->cx, position->cy);
+      }
+      break;
+    }
+    case WM_NCDESTROY: {
+      const intptr_t object = reinterpret_cast<intptr_t>(GetPropW(window, kPropUnit));
+      SetPropW(window, kPropUnit, nullptr);
+      SetPropW(window, kPropDestroying, reinterpret_cast<HANDLE>(1));
+      const int32_t control = ControlOfHost(window);
+      if (object && control) {
+        // A control already destroyed with its parent has no fields left: the window object
+        // knows the same two numbers.
+        EngineControlFields fields;
+        int32_t window_id = reinterpret_cast<WindowObject*>(object)->window_id;
+        int32_t control_id = reinterpret_cast<WindowObject*>(object)->control_id;
+        if (ReadEngineControl(control, &fields)) {
+          window_id = fields.window_id;
+          control_id = fields.control_id;
+        }
+        if (entries.nesting_level && entries.nesting_level(control) > 0 && entries.destroy) entries.destroy(control);
+        ForgetEngineControl(control);
+        Service(framework::kServiceEngineControlGone, window_id, control_id);
+      }
+      if (object) {
+        Service(framework::kServiceDetachWindowObject, object, 0);
+        Service(framework::kServiceDeleteWindowObject, object, 0);
+      }
+      RemovePropW(window, kPropUnit);
+      RemovePropW(window, kPropDestroying);
+      RemovePropW(window, kPropPage);
+      RemovePropW(window, kPropControl);
+      break;
+    }
+    default:
+      break;
+  }
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+int32_t LUMO_ENGINE_CALL ForwardEngineEvent(int32_t control, int32_t code, int32_t a1, int32_t a2, int32_t a3,
+                                            int32_t a4) {
+  if (code >= engine::kEventNeverRaised) return 0;
+  EngineControlFields fields;
+  if (!ReadEngineControl(control, &fields)) return 0;
+  EventNotice notice{fields.window_id, fields.control_id, engine::EventNumberOf(fields.event_offset, code), 4,
+                     {a1, a2, a3, a4, 0}, 0, 0};
+  Service(framework::kServiceRaiseEvent, reinterpret_cast<intptr_t>(&notice), 0);
+  return notice.result;
+}
+
+// ---- the 34 kinds' create and interface routines ----
+
+#define LUMO_HOST_ROUTINES(name, extra)                                                                      \
+  intptr_t CreateHost_##name(intptr_t block, int32_t size, uint32_t style, HWND parent, int32_t child_id,     \
+                             int32_t, int32_t x, int32_t y, int32_t width, int32_t height, int32_t window_id, \
+                             int32_t control_id, int32_t, int32_t) {                                         \
+    static const engine::EngineKind* kind = engine::FindEngineKindByName(#name);                            \
+    return CreateHost({kind->number, #name, kind->event_offset, kind->code}, block, size, style, parent, child_id, x, y,  \
+                      width, height, window_id, control_id,                                                  \
+                      [](HWND parent_window, int32_t left, int32_t top, int32_t w, int32_t h,                \
+                         const engine::HostRecord* record) {                                                 \
+                        auto entry = EngineEntries().create_##name;                                          \
+                        return entry ? entry(0, reinterpret_cast<EngineAddress>(parent_window), left, top, w, h,    \
+                                             &ForwardEngineEvent, record, LUMO_ZEROS_##extra)                 \
+                                     : 0;                                                                    \
+                      });                                                                                    \
+  }                                                                                                          \
+  HostRoutine GetHostInterface_##name(int32_t request) {                                                     \
+    switch (request) {                                                                                       \
+      case framework::kHostCreate: return reinterpret_cast<HostRoutine>(&CreateHost_##name);                 \
+      case framework::kHostCustomize: return reinterpret_cast<HostRoutine>(&HostCustomizeStub);              \
+      case framework::kHostPropertyChanged: return reinterpret_cast<HostRoutine>(&HostPropertyChanged);      \
+      case framework::kHostAllPropertyData: return reinterpret_cast<HostRoutine>(&HostGetAllPropertyData);   \
+      case framework::kHostOneProperty: return reinterpret_cast<HostRoutine>(&HostGetPropertyData);          \
+      default: return nullptr;                                                                               \
+    }                                                                                                        \
+  }
+LUMO_CONTROL_KINDS(LUMO_HOST_ROUTINES)
+#undef LUMO_HOST_ROUTINES
+
+framework::HostInterfaceRoutine HostInterfaceOf(int32_t kind_number) {
+#define LUMO_INTERFACE_OF(name, extra) \
+  if (engine::FindEngineKindByName(#name)->number == kind_number) return &GetHostInterface_##name;
+  LUMO_CONTROL_KINDS(LUMO_INTERFACE_OF)
+#undef LUMO_INTERFACE_OF
+  return nullptr;
+}
+
+void RegisterControlHosts() {
+  static const bool registered = [] {
+    engine::InstallControlWindows();
+    framework::RegisterSupportLibrary(&binding::LibraryNotify);
+    binding::SetEngineControlResolver(&EngineControlOfLayoutControl);
+    for (const auto& kind : engine::EngineKinds()) framework::RegisterHostKind(kind.number, HostInterfaceOf(kind.number));
+    return true;
+  }();
+  (void)registered;
+}
+
+}  // namespace lumo::hosts

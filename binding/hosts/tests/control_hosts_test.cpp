@@ -1,0 +1,336 @@
+// Real engine controls in framework windows: hosts, events, properties, clones, teardown.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "binding/hosts/control_hosts.h"
+#include "binding/hosts/engine_calls.h"
+#include "engine/controls/control_tree.h"
+#include "engine/abi/controls_exports.h"
+#include "demos/forms/controls_demo_window.h"
+#include "platform/framework/standin/automation_client.h"
+#include "platform/framework/framework.h"
+
+namespace lumo::hosts {
+namespace {
+
+using framework::EventArgs;
+using Ids = forms::ControlsDemoWindowIds;
+
+struct Heard {
+  int32_t window, control, event, a1;
+};
+std::vector<Heard> g_heard;
+std::optional<int32_t> g_answer;
+
+std::optional<int32_t> Hear(const EventArgs& args) {
+  g_heard.push_back({args.window_id, args.control_id, args.event, args.args[0]});
+  return g_answer;
+}
+
+void StartOnce() {
+  static const bool started = [] {
+    SetEnvironmentVariableW(L"LUMO_TEST_AUTOMATION", L"1");
+    RegisterControlHosts();
+    framework::RunFramework([] { framework::QuitMessageLoop(0); });
+    return true;
+  }();
+  (void)started;
+}
+
+void Pump() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+template <typename Done>
+bool PumpUntil(Done done, DWORD timeout_ms = 10000) {
+  const DWORD start = GetTickCount();
+  while (!done()) {
+    if (GetTickCount() - start > timeout_ms) return false;
+    Pump();
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+  }
+  return true;
+}
+
+class ControlHostsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    StartOnce();
+    g_heard.clear();
+    g_answer.reset();
+    framework::HandlerMap handlers{{"OnButtonPressed", &Hear}, {"OnCheckToggled", &Hear}, {"OnEditChanged", &Hear}};
+    window_ = framework::OpenWindow(forms::kControlsDemoWindowLayout, handlers);
+    ASSERT_NE(window_, 0);
+    Pump();
+  }
+  void TearDown() override {
+    if (framework::IsWindowLoaded(window_)) framework::DestroyFormWindow(window_);
+    Pump();
+  }
+  HWND Host(int32_t control) const { return framework::ControlHandle(window_, control); }
+  int32_t Engine(int32_t control) const {
+    return ControlGetBindControl(reinterpret_cast<EngineAddress>(Host(control)));
+  }
+  void Click(int32_t control) const {
+    HWND host = Host(control);
+    PostMessageW(host, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 6));
+    PostMessageW(host, WM_LBUTTONUP, 0, MAKELPARAM(5, 6));
+    Pump();
+  }
+  int32_t window_ = 0;
+};
+
+TEST_F(ControlHostsTest, EveryKindGetsAHostAndAnEngineControl) {
+  size_t kinds = 0;
+  for (const auto& kind : engine::EngineKinds()) {
+    int32_t id = 0;
+    for (const auto& layout : forms::kControlsDemoWindowLayout.controls)
+      if (layout.kind == kind.name && id == 0) id = layout.id;
+    ASSERT_NE(id, 0) << kind.name;
+    HWND host = Host(id);
+    ASSERT_NE(host, nullptr) << kind.name;
+    const int32_t control = Engine(id);
+    const engine::EngineControl* found = engine::FindControl(control);
+    ASSERT_NE(found, nullptr) << kind.name;
+    EXPECT_EQ(found->kind->code, kind.code);
+    EXPECT_EQ(found->window_id, window_);
+    EXPECT_EQ(found->control_id, id);
+    EXPECT_EQ(found->event_offset, kind.event_offset);
+    EXPECT_NE(GetPropW(host, L"hUnit"), nullptr);
+    char class_name[128] = {};
+    GetClassNameA(host, class_name, sizeof class_name);
+    EXPECT_EQ(std::string(class_name), HostClassName(kind.name));
+    ++kinds;
+  }
+  EXPECT_EQ(kinds, 34u);
+  EXPECT_TRUE(framework::CheckWindowLayout(forms::kControlsDemoWindowLayout).empty());
+  EXPECT_EQ(HostClassName("ButtonEx"),
+            "Lumo." + std::to_string(reinterpret_cast<intptr_t>(GetModuleHandleW(nullptr))) + ".ButtonEx");
+  // A window the binding did not make carries no control.
+  EXPECT_EQ(ControlGetBindControl(reinterpret_cast<EngineAddress>(framework::WindowHandle(window_))), 0);
+}
+
+TEST_F(ControlHostsTest, NestedControlsAreChildrenOfTheirContainers) {
+  const int32_t group = Engine(Ids::kMinutesboxEx);
+  const int32_t inner = Engine(Ids::kGroupButton);
+  EXPECT_EQ(ControlGetNestingLevel(group), 1);
+  EXPECT_EQ(ControlGetNestingLevel(inner), 2);
+  EXPECT_EQ(ControlGetParentControl(inner), group);
+  EXPECT_EQ(ControlGetLeft(inner), 10);
+  const int32_t tabs = Engine(Ids::kSelectthefolderEx);
+  const int32_t on_page = Engine(Ids::kPageLabel);
+  EXPECT_EQ(ControlGetParentControl(on_page), tabs);
+  EXPECT_EQ(reinterpret_cast<intptr_t>(GetPropW(Host(Ids::kPageLabel), L"PageId_F")), 1);
+  EXPECT_EQ(GetPropW(Host(Ids::kButtonEx), L"PageId_F"), nullptr);
+}
+
+TEST_F(ControlHostsTest, MousePressOnAButtonRunsItsHandler) {
+  Click(Ids::kButtonEx);
+  ASSERT_EQ(g_heard.size(), 1u);
+  EXPECT_EQ(g_heard[0].window, window_);
+  EXPECT_EQ(g_heard[0].control, Ids::kButtonEx);
+  EXPECT_EQ(g_heard[0].event, 0);
+  EXPECT_EQ(g_heard[0].a1, 5);
+  // A release away from the pressed control is no click.
+  HWND host = Host(Ids::kButtonEx);
+  PostMessageW(host, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 6));
+  PostMessageW(host, WM_LBUTTONUP, 0, MAKELPARAM(5000, 6));
+  Pump();
+  EXPECT_EQ(g_heard.size(), 1u);
+}
+
+TEST_F(ControlHostsTest, SystemMouseInputReachesTheTransparentHost) {
+  HWND top = framework::WindowHandle(window_);
+  SetForegroundWindow(top);
+  Pump();
+  RECT rect{};
+  GetWindowRect(Host(Ids::kButtonEx), &rect);
+  SetCursorPos(rect.left + 8, rect.top + 8);
+  INPUT input[2] = {};
+  input[0].type = input[1].type = INPUT_MOUSE;
+  input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(2, input, sizeof(INPUT));
+  EXPECT_TRUE(PumpUntil([] { return !g_heard.empty(); }, 5000));
+  ASSERT_FALSE(g_heard.empty());
+  EXPECT_EQ(g_heard[0].control, Ids::kButtonEx);
+  EXPECT_EQ(g_heard[0].event, 0);
+}
+
+TEST_F(ControlHostsTest, AutomationPressRunsTheHandlerWithItsEventNumber) {
+  auto client = framework::AutomationClient::Connect(GetCurrentProcessId(), 3000);
+  ASSERT_TRUE(client.has_value());
+  ASSERT_TRUE(client->Press("按钮", 0, window_) || client->Press("ButtonEx", 0, window_));
+  EXPECT_TRUE(PumpUntil([] { return !g_heard.empty(); }));
+  ASSERT_EQ(g_heard.size(), 1u);
+  EXPECT_EQ(g_heard[0].control, Ids::kButtonEx);
+  EXPECT_EQ(g_heard[0].event, 0);
+  // The engine answers the title through the host's property request.
+  EXPECT_EQ(client->GetProperty(window_, "ButtonEx", 20), std::optional<std::string>("按钮"));
+}
+
+TEST_F(ControlHostsTest, EngineCodesArriveAsNumberedEvents) {
+  const int32_t button = Engine(Ids::kButtonEx);
+  framework::BindEvent(window_, Ids::kButtonEx, 39, &Hear);
+  g_answer = 1;
+  EXPECT_EQ(ControlSendMessage(button, 699, 3, 0, 0, 0), 1);  // the handler's answer reaches the engine
+  ASSERT_EQ(g_heard.size(), 1u);
+  EXPECT_EQ(g_heard[0].event, 39);
+  EXPECT_EQ(ControlSendMessage(button, 700, 0, 0, 0, 0), 0);  // never raised
+  EXPECT_EQ(ForwardEngineEvent(button, 700, 0, 0, 0, 0), 0);
+  EXPECT_EQ(ControlSendMessage(button, 661, 0, 0, 0, 0), 0);  // no handler bound: 0
+  EXPECT_EQ(g_heard.size(), 1u);
+  // A kind with its own events: the edit box's code 659 is its event 0.
+  ControlSendMessage(Engine(Ids::kEditboxEx), 659, 0, 0, 0, 0);
+  ASSERT_EQ(g_heard.size(), 2u);
+  EXPECT_EQ(g_heard[1].control, Ids::kEditboxEx);
+  EXPECT_EQ(g_heard[1].event, 0);
+}
+
+TEST_F(ControlHostsTest, PropertiesByNumberReachTheEngine) {
+  ASSERT_TRUE(framework::SetProperty(window_, Ids::kButtonEx, 20, std::string("新标题")));
+  EXPECT_EQ(engine::ControlTitle(Engine(Ids::kButtonEx)), "新标题");
+  EXPECT_EQ(std::get<std::string>(framework::GetProperty(window_, Ids::kButtonEx, 20)), "新标题");
+
+  ASSERT_TRUE(framework::SetProperty(window_, Ids::kChoiceboxEx, 16, false));
+  EXPECT_FALSE(std::get<bool>(framework::GetProperty(window_, Ids::kChoiceboxEx, 16)));
+  ASSERT_TRUE(framework::SetProperty(window_, Ids::kProgressbarEx, 17, 77));
+  EXPECT_EQ(std::get<int32_t>(framework::GetProperty(window_, Ids::kProgressbarEx, 17)), 77);
+  const framework::Bytes skin{0xFF, 0xD8, 0xFF, 0xE1};
+  ASSERT_TRUE(framework::SetProperty(window_, Ids::kLabelEx, 15, skin));
+  EXPECT_EQ(std::get<framework::Bytes>(framework::GetProperty(window_, Ids::kLabelEx, 15)), skin);
+  // Values from the layout arrived at creation.
+  EXPECT_EQ(std::get<int32_t>(framework::GetProperty(window_, Ids::kProgressbarEx, 16)), 60);
+  EXPECT_EQ(std::get<std::string>(framework::GetProperty(window_, Ids::kEditboxEx, 38)), "编辑框内容");
+}
+
+TEST_F(ControlHostsTest, CheckBoxTogglesAndEditBoxTakesTypedText) {
+  Click(Ids::kChoiceboxEx);
+  EXPECT_FALSE(std::get<bool>(framework::GetProperty(window_, Ids::kChoiceboxEx, 16)));
+  Click(Ids::kChoiceboxEx);
+  EXPECT_TRUE(std::get<bool>(framework::GetProperty(window_, Ids::kChoiceboxEx, 16)));
+  ASSERT_EQ(g_heard.size(), 2u);
+  EXPECT_EQ(g_heard[1].control, Ids::kChoiceboxEx);
+
+  g_heard.clear();
+  framework::SetProperty(window_, Ids::kEditboxEx, 38, std::string());
+  HWND edit = FindWindowExW(Host(Ids::kEditboxEx), nullptr, L"EDIT", nullptr);
+  ASSERT_NE(edit, nullptr);
+  for (wchar_t c : std::wstring(L"ab\x4E2D")) SendMessageW(edit, WM_CHAR, c, 1);
+  EXPECT_EQ(std::get<std::string>(framework::GetProperty(window_, Ids::kEditboxEx, 38)), "ab中");
+  ASSERT_EQ(g_heard.size(), 3u);
+  EXPECT_EQ(g_heard.back().event, 0);
+  EXPECT_EQ(g_heard.back().control, Ids::kEditboxEx);
+  // Writing the property shows in the edit without counting as typing.
+  framework::SetProperty(window_, Ids::kEditboxEx, 38, std::string("设定"));
+  wchar_t shown[16] = {};
+  GetWindowTextW(edit, shown, 16);
+  EXPECT_EQ(std::wstring(shown), L"\x8BBE\x5B9A");
+  EXPECT_EQ(g_heard.size(), 3u);
+}
+
+TEST_F(ControlHostsTest, ClonedControlCarriesTheTemplatesPropertiesAndBindings) {
+  framework::SetProperty(window_, Ids::kButtonEx, 20, std::string("模板"));
+  const int32_t clone = framework::CloneControl(window_, Ids::kButtonEx, "副本");
+  ASSERT_NE(clone, 0);
+  const int32_t engine_clone = Engine(clone);
+  ASSERT_NE(engine::FindControl(engine_clone), nullptr);
+  EXPECT_NE(engine_clone, Engine(Ids::kButtonEx));
+  EXPECT_EQ(engine::ControlTitle(engine_clone), "模板");
+  EXPECT_EQ(engine::FindControl(engine_clone)->control_id, clone);
+  Click(clone);
+  ASSERT_EQ(g_heard.size(), 1u);
+  EXPECT_EQ(g_heard[0].control, clone);
+  EXPECT_EQ(g_heard[0].event, 0);
+}
+
+TEST_F(ControlHostsTest, OffScreenPictureIsA32BitBitmap) {
+  const int32_t button = Engine(Ids::kButtonEx);
+  EXPECT_EQ(ControlUpdateCache(), 1);
+  HBITMAP bitmap = reinterpret_cast<HBITMAP>(ControlGetHBITMAP(button));
+  ASSERT_NE(bitmap, nullptr);
+  DIBSECTION section{};
+  ASSERT_EQ(GetObjectW(bitmap, sizeof section, &section), static_cast<int>(sizeof section));
+  EXPECT_EQ(section.dsBm.bmBitsPixel, 32);
+  EXPECT_NE(section.dsBm.bmBits, nullptr);
+  EXPECT_EQ(section.dsBm.bmWidth, ControlGetWidth(button));
+  EXPECT_NE(ControlGetGraphics(button), 0);
+  EXPECT_EQ(ControlGetHBITMAP(0), 0);
+}
+
+TEST_F(ControlHostsTest, PropertyBlockHeadCarriesThePage) {
+  auto head_of = [&](int32_t control) {
+    auto* object = reinterpret_cast<framework::WindowObject*>(GetPropW(Host(control), L"hUnit"));
+    HGLOBAL block = reinterpret_cast<HGLOBAL>(HostGetAllPropertyData(reinterpret_cast<intptr_t>(object)));
+    std::vector<uint8_t> head(8);
+    if (block) {
+      std::memcpy(head.data(), GlobalLock(block), 8);
+      GlobalUnlock(block);
+      GlobalFree(block);
+    }
+    return head;
+  };
+  EXPECT_EQ(head_of(Ids::kPageLabel), (std::vector<uint8_t>{0x11, 0, 0, 0, 1, 0, 0, 0}));
+  EXPECT_EQ(head_of(Ids::kButtonEx), (std::vector<uint8_t>{0x11, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(HostGetAllPropertyData(0), 0);
+  EXPECT_EQ(HostGetPropertyData(0, 0, nullptr), 1);
+  EXPECT_EQ(HostPropertyChanged(0, 0, nullptr, 0), 0);
+}
+
+TEST_F(ControlHostsTest, HostMovesKeepTheEngineControlInStep) {
+  HWND host = Host(Ids::kButtonEx);
+  const int32_t button = Engine(Ids::kButtonEx);
+  const int32_t width = ControlGetWidth(button);
+  SetWindowPos(host, nullptr, 40, 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  EXPECT_EQ(ControlGetLeft(button), 40);
+  EXPECT_EQ(ControlGetTop(button), 50);
+  EXPECT_EQ(ControlGetWidth(button), width);
+  SetWindowPos(host, nullptr, 0, 0, 99, 33, SWP_NOMOVE | SWP_NOZORDER);
+  EXPECT_EQ(ControlGetLeft(button), 40);
+  EXPECT_EQ(ControlGetWidth(button), 99);
+  EXPECT_EQ(ControlGetHeight(button), 33);
+  SetPropW(host, L"LayoutFrom", reinterpret_cast<HANDLE>(1));
+  SetWindowPos(host, nullptr, 70, 80, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  EXPECT_EQ(ControlGetLeft(button), 40);
+  RemovePropW(host, L"LayoutFrom");
+  // The engine moving the control moves its host.
+  ControlSetRect(button, 12, 13, 50, 20);
+  RECT rect{};
+  GetWindowRect(host, &rect);
+  MapWindowPoints(nullptr, GetParent(host), reinterpret_cast<POINT*>(&rect), 2);
+  EXPECT_EQ(rect.left, 12);
+  EXPECT_EQ(rect.bottom - rect.top, 20);
+  EXPECT_EQ(std::get<int32_t>(framework::GetProperty(window_, Ids::kButtonEx, 0)), 12);
+}
+
+TEST_F(ControlHostsTest, HandlerThatDestroysItsWindowReturnsSafely) {
+  const size_t before = engine::LiveControlCount();
+  const int32_t window = window_;
+  framework::BindEvent(window_, Ids::kButtonEx, 0, [window](const EventArgs&) -> std::optional<int32_t> {
+    framework::DestroyFormWindow(window);
+    return 1;
+  });
+  Click(Ids::kButtonEx);
+  EXPECT_FALSE(framework::IsWindowLoaded(window_));
+  // Every engine control of the window went with it, once.
+  EXPECT_EQ(engine::LiveControlCount(), before - forms::kControlsDemoWindowLayout.controls.size());
+}
+
+TEST_F(ControlHostsTest, DestroyingAControlTellsTheFramework) {
+  const int32_t label = Engine(Ids::kLabelEx);
+  ASSERT_TRUE(framework::DestroyControl(window_, Ids::kLabelEx));
+  EXPECT_EQ(ControlGetNestingLevel(label), 0);
+  EXPECT_EQ(framework::ControlHandle(window_, Ids::kLabelEx), nullptr);
+  // A group box takes its inner control along.
+  const int32_t inner = Engine(Ids::kGroupButton);
+  ASSERT_TRUE(framework::DestroyControl(window_, Ids::kMinutesboxEx));
+  EXPECT_EQ(ControlGetNestingLevel(inner), 0);
+}
+
+}  // namespace
+}  // namespace lumo::hosts

@@ -1,0 +1,535 @@
+#include "binding/loader/engine_loader.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "common/text/wide_text.h"
+
+namespace lumo::loader {
+namespace {
+
+constexpr size_t kPathBufferSize = 260;   // the binding loader works only in these bytes
+constexpr size_t kMappingSize = 1024;
+constexpr UINT kCodePage = 936;
+constexpr DWORD kSafeSearch = LOAD_LIBRARY_SEARCH_APPLICATION_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32;
+const char* const kTempModuleName = "LumoCore_Win32_20230415.lib";
+
+// ---- owners of system handles ----
+struct HandleCloser {
+  void operator()(HANDLE handle) const {
+    if (handle && handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
+  }
+};
+using File = std::unique_ptr<void, HandleCloser>;
+
+struct ViewUnmapper {
+  void operator()(void* view) const {
+    if (view) UnmapViewOfFile(view);
+  }
+};
+using View = std::unique_ptr<void, ViewUnmapper>;
+
+// ---- texts: paths cross as code page 936 bytes, Windows takes UTF-16 ----
+std::string Narrow(const std::wstring& text) {
+  if (text.empty()) return {};
+  BOOL lossy = FALSE;
+  int length = WideCharToMultiByte(kCodePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr,
+                                   &lossy);
+  if (length <= 0 || lossy) return {};  // a path the code page cannot hold cannot be shared
+  std::string out(static_cast<size_t>(length), '\0');
+  WideCharToMultiByte(kCodePage, 0, text.data(), static_cast<int>(text.size()), out.data(), length, nullptr,
+                      nullptr);
+  return out;
+}
+
+std::wstring ModulePath(HMODULE module) {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    DWORD length = GetModuleFileNameW(module, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return {};
+    if (length < path.size()) {
+      path.resize(length);
+      return path;
+    }
+    if (path.size() >= 32768) return {};
+    path.resize(path.size() * 2);
+  }
+}
+
+// The running program's folder, with its trailing backslash.
+std::wstring ProgramFolder() {
+  std::wstring path = ModulePath(nullptr);
+  size_t slash = path.find_last_of(L'\\');
+  return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1);
+}
+
+std::wstring TempFolder() {
+  wchar_t buffer[MAX_PATH + 1];
+  DWORD length = GetTempPathW(MAX_PATH + 1, buffer);
+  if (length == 0 || length > MAX_PATH) return {};
+  std::wstring folder(buffer, length);
+  if (folder.back() != L'\\') folder += L'\\';
+  return folder;
+}
+
+bool IsAbsolute(const std::wstring& path) {
+  return (path.size() >= 3 && path[1] == L':' && (path[2] == L'\\' || path[2] == L'/')) ||
+         path.rfind(L"\\\\", 0) == 0;
+}
+
+// Loads a module file. Bare names are searched only in the program's folder and the system
+// folders, relative paths are taken below the program's folder: never the current folder.
+HMODULE LoadModuleFile(const std::string& path) {
+  std::wstring wide = TextToWide(path);
+  if (wide.empty()) return nullptr;
+  if (IsAbsolute(wide)) return LoadLibraryExW(wide.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+  if (wide.find_first_of(L"\\/") == std::wstring::npos) return LoadLibraryExW(wide.c_str(), nullptr, kSafeSearch);
+  std::wstring full = ProgramFolder() + wide;
+  return LoadLibraryExW(full.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+}
+
+std::span<const uint8_t> CarriedImage() {
+  return std::span<const uint8_t>(EngineImage(), static_cast<size_t>(EngineImageSize()));
+}
+
+bool FileEquals(const std::wstring& path, std::span<const uint8_t> bytes) {
+  File file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                        FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (file.get() == INVALID_HANDLE_VALUE) return false;
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file.get(), &size) || static_cast<uint64_t>(size.QuadPart) != bytes.size()) return false;
+  std::vector<uint8_t> chunk(1 << 16);
+  size_t at = 0;
+  while (at < bytes.size()) {
+    DWORD want = static_cast<DWORD>(std::min(chunk.size(), bytes.size() - at)), got = 0;
+    if (!ReadFile(file.get(), chunk.data(), want, &got, nullptr) || got != want) return false;
+    if (std::memcmp(chunk.data(), bytes.data() + at, want) != 0) return false;
+    at += want;
+  }
+  return true;
+}
+
+// Writes `bytes` as the whole file; true only when every byte was written.
+bool WriteWholeFile(const std::wstring& path, std::span<const uint8_t> bytes) {
+  File file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (file.get() == INVALID_HANDLE_VALUE) return false;
+  size_t at = 0;
+  while (at < bytes.size()) {
+    DWORD want = static_cast<DWORD>(std::min<size_t>(bytes.size() - at, 1 << 20)), wrote = 0;
+    if (!WriteFile(file.get(), bytes.data() + at, want, &wrote, nullptr) || wrote != want) return false;
+    at += wrote;
+  }
+  return true;
+}
+
+// Puts `bytes` at `path` whole or not at all: written to a file of this process beside it, then
+// moved over it, so a copy of the program starting at the same moment never sees a part-written
+// module. A target in use (loaded by another copy) cannot be replaced; it then counts as written
+// when it already holds the same bytes.
+bool ReplaceWholeFile(const std::wstring& path, std::span<const uint8_t> bytes) {
+  const std::wstring part = path + L"." + std::to_wstring(GetCurrentProcessId()) + L".part";
+  const bool moved = WriteWholeFile(part, bytes) && MoveFileExW(part.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
+  if (!moved) DeleteFileW(part.c_str());
+  return moved || FileEquals(path, bytes);
+}
+
+// The module file in the temporary folder is loaded only when it holds exactly `image`: a file
+// left by another version (or by anyone else) is rewritten first, and when it cannot be
+// rewritten it is not loaded.
+HMODULE LoadCheckedModuleFile(const std::wstring& path, std::span<const uint8_t> image) {
+  if (image.empty()) return nullptr;
+  if (!FileEquals(path, image) && !ReplaceWholeFile(path, image)) return nullptr;
+  return LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+}
+
+// The text of a path file (read as bytes, at most `limit`), or empty when it cannot be opened.
+// `opened` tells whether the file could be opened at all.
+std::string ReadPathFile(const wchar_t* path, size_t limit, bool* opened) {
+  File file(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  *opened = file.get() != INVALID_HANDLE_VALUE;
+  if (!*opened) return {};
+  std::string text(limit, '\0');
+  DWORD got = 0;
+  if (!ReadFile(file.get(), text.data(), static_cast<DWORD>(limit), &got, nullptr)) return {};
+  text.resize(got);
+  return text;
+}
+
+std::string UpToZero(const char* text, size_t limit) {
+  return std::string(text, strnlen(text, limit));
+}
+
+// The mapping, opened or created once per process and never closed.
+HANDLE SharedMapping() {
+  static HANDLE mapping = nullptr;
+  if (mapping) return mapping;
+  std::wstring name = SharedPathMappingName();
+  mapping = OpenFileMappingW(FILE_MAP_ALL_ACCESS, FALSE, name.c_str());
+  if (!mapping)
+    mapping = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, kMappingSize, name.c_str());
+  return mapping;
+}
+
+View MapShared() {
+  HANDLE mapping = SharedMapping();
+  if (!mapping) return View(nullptr);
+  return View(MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, kMappingSize));
+}
+
+// Puts a path into the first bytes of the mapping when it fits `limit` with its terminator.
+bool PutPath(char* buffer, size_t limit, const std::string& path) {
+  std::memset(buffer, 0, limit);
+  if (path.empty() || path.size() >= limit) return false;
+  std::memcpy(buffer, path.data(), path.size());
+  return true;
+}
+
+// ---- entry tables ----
+const char* const kExportNames[] = {
+#define X(name) #name,
+#include "engine/engine_export_names.inc"
+#undef X
+};
+
+struct EntryTable {
+  std::vector<std::string> names;
+  std::vector<EngineAddress> entries;
+  EngineAddress Find(std::string_view name) const {
+    for (size_t i = 0; i < names.size(); ++i)
+      if (names[i] == name) return entries[i];
+    return 0;
+  }
+};
+
+EntryTable& BindingTable() {
+  static EntryTable table = [] {
+    EntryTable t;
+    for (const char* name : kExportNames)
+      if (IsBindingLayerName(name)) t.names.push_back(name);
+    t.entries.assign(t.names.size(), 0);
+    return t;
+  }();
+  return table;
+}
+
+EntryTable& ProgramTable() {
+  static EntryTable table = [] {
+    EntryTable t;
+    t.names = {"CallInternalFunction_Ex", "CreateBinEx", "DeleteBinEx", "GetBinExDataPointer", "GetBinExDatalength",
+               "GetBInExCache", "ControlCreate", "ControlDestroy", "RexcCreateSkinInfo", "RexcUnSkinToSkinInfo",
+               "RexcDisposeSkinInfo", "RexcSetSkinData", "RexcPackSkinInfo"};
+    for (const char* name : kExportNames)
+      if (std::find(t.names.begin(), t.names.end(), name) == t.names.end()) t.names.push_back(name);
+    t.entries.assign(t.names.size(), 0);
+    return t;
+  }();
+  return table;
+}
+
+// ---- state ----
+intptr_t g_binding_module = 0;  // after the handshake: its answer
+intptr_t g_program_module = 0;
+EngineAddress g_load_module_callback = 0, g_resolve_callback = 0, g_free_module_callback = 0;
+
+void BindBindingTable(HMODULE module) {
+  EntryTable& table = BindingTable();
+  for (size_t i = 0; i < table.names.size(); ++i)
+    table.entries[i] = reinterpret_cast<EngineAddress>(GetProcAddress(module, table.names[i].c_str()));
+}
+
+void BindProgramSide(intptr_t module) {
+  g_load_module_callback = reinterpret_cast<EngineAddress>(&LoadModuleCallback);
+  g_resolve_callback = reinterpret_cast<EngineAddress>(&ResolveExportCallback);
+  g_free_module_callback = reinterpret_cast<EngineAddress>(&FreeModuleCallback);
+  ResolveEngineExports(module, g_resolve_callback);
+  g_program_module = module;
+}
+
+// Attempts 3 to 9 of the binding loader, each building its path in the cleared buffer.
+HMODULE SearchFurther(char* buffer) {
+  const std::wstring folder = ProgramFolder();
+  const std::string folder_text = Narrow(folder);
+  const std::string candidates[] = {
+      kTempModuleName,
+      folder_text.empty() ? std::string() : folder_text + kTempModuleName,
+      "LumoCore_Win32.lib",
+      folder_text.empty() ? std::string() : folder_text + "LumoCore_Win32.lib",
+      "lib\\LumoCore\\LumoCore_Win32.lib",
+      folder_text.empty() ? std::string() : folder_text + "lib\\LumoCore\\LumoCore_Win32.lib",
+  };
+  for (const std::string& candidate : candidates) {
+    if (!PutPath(buffer, kPathBufferSize, candidate)) continue;
+    if (HMODULE module = LoadModuleFile(UpToZero(buffer, kPathBufferSize))) return module;
+  }
+  // Attempt 9: the path file on C:, or only when that cannot be opened, the one on D:. Its bytes
+  // are the path as they stand (a line break after it makes the load fail).
+  std::memset(buffer, 0, kPathBufferSize);
+  bool opened = false;
+  std::string text = ReadPathFile(L"C:\\LumoCore_Win32.ini", kPathBufferSize - 1, &opened);
+  if (!opened) text = ReadPathFile(L"D:\\LumoCore_Win32.ini", kPathBufferSize - 1, &opened);
+  std::memcpy(buffer, text.data(), text.size());
+  if (buffer[0] != 0) {
+    if (HMODULE module = LoadModuleFile(UpToZero(buffer, kPathBufferSize))) return module;
+  }
+  return nullptr;
+}
+
+intptr_t SearchForBindingLayer() {
+  View view = MapShared();
+  if (!view) return 0;
+  char* buffer = static_cast<char*>(view.get());
+  buffer[kPathBufferSize - 1] = 0;  // the path is read within the buffer, whatever it holds
+
+  const std::string temp_path = Narrow(TempFolder()) + kTempModuleName;
+  if (buffer[0] == 0 && !PutPath(buffer, kPathBufferSize, temp_path)) std::memset(buffer, 0, kPathBufferSize);
+
+  // Attempts 1 and 2: the path this process loaded before, or the temporary module file (its
+  // bytes checked against the carried image, rewritten when they differ).
+  HMODULE module = nullptr;
+  const std::string first = UpToZero(buffer, kPathBufferSize);
+  if (!first.empty()) {
+    if (first == temp_path)
+      module = LoadCheckedModuleFile(TextToWide(first), CarriedImage());
+    else
+      module = LoadModuleFile(first);
+  }
+  if (!module) module = SearchFurther(buffer);
+  if (!module) {
+    std::memset(buffer, 0, kPathBufferSize);
+    return 0;
+  }
+  // The mapping keeps the full path of the file that was loaded, so the other loader (and a
+  // later search) loads exactly this file and never searches by a bare name.
+  std::string loaded = Narrow(ModulePath(module));
+  if (!loaded.empty()) PutPath(buffer, kPathBufferSize, loaded);
+  view.reset();
+
+  BindBindingTable(module);
+  intptr_t handle = reinterpret_cast<intptr_t>(module);
+  if (BindingEntry("CallInternalFunction_Ex")) handle = RunVersionHandshake(handle, kBindingVersionDate);
+  g_binding_module = handle;
+  return handle;
+}
+
+intptr_t SearchForProgramSide(const std::string& path, std::span<const uint8_t> image, const std::string& version) {
+  View view = MapShared();
+  if (!view) return 0;
+  char* mapped = static_cast<char*>(view.get());
+  mapped[kMappingSize - 1] = 0;
+
+  std::string candidate = UpToZero(mapped, kMappingSize);
+  if (!candidate.empty()) {
+    if (HMODULE module = LoadModuleFile(candidate)) {
+      view.reset();
+      intptr_t handle = reinterpret_cast<intptr_t>(module);
+      BindProgramSide(handle);
+      return handle;
+    }
+  }
+  HMODULE module = nullptr;
+  if (candidate.empty()) {
+    if (!image.empty()) {
+      std::string name = version.empty() ? Narrow(SharedPathMappingName()) : "LumoCore_Win32_" + version + ".lib";
+      std::wstring file = TempFolder() + TextToWide(name);
+      module = LoadCheckedModuleFile(file, image);
+      if (module) candidate = Narrow(file);
+    } else {
+      candidate = path;
+    }
+  }
+  if (!module && !candidate.empty()) module = LoadModuleFile(candidate);
+  if (!module) {
+    std::wstring folder = ProgramFolder();
+    if (!folder.empty()) folder.pop_back();  // here the folder has no trailing backslash
+    const std::string folder_text = Narrow(folder);
+    std::vector<std::string> fallbacks;
+    if (!folder_text.empty()) {
+      fallbacks.push_back(folder_text + "\\LumoCore_Win32.lib");
+      fallbacks.push_back(folder_text + "\\lib\\LumoCore\\LumoCore_Win32.lib");
+    }
+    bool opened = false;
+    fallbacks.push_back(UpToZero(ReadPathFile(L"C:\\LumoCore_win32.ini", kMappingSize, &opened).c_str(), kMappingSize));
+    fallbacks.push_back(UpToZero(ReadPathFile(L"D:\\LumoCore_win32.ini", kMappingSize, &opened).c_str(), kMappingSize));
+    fallbacks.push_back("LumoCore_Win32.lib");
+    for (const std::string& fallback : fallbacks) {
+      if (fallback.empty()) continue;
+      if ((module = LoadModuleFile(fallback))) break;
+    }
+  }
+  if (module) {
+    std::string loaded = Narrow(ModulePath(module));
+    if (!loaded.empty()) PutPath(mapped, kMappingSize, loaded);
+  }
+  view.reset();
+  if (!module) return 0;
+  intptr_t handle = reinterpret_cast<intptr_t>(module);
+  BindProgramSide(handle);
+  return handle;
+}
+
+bool EnsureProgramSideBound() {
+  if (!ProgramEntry("CallInternalFunction_Ex")) LoadEngineModule({}, {}, 0, {});
+  return ProgramEntry("CallInternalFunction_Ex") != 0;
+}
+
+template <typename Signature>
+Signature ProgramRoutine(std::string_view name) {
+  if (!EnsureProgramSideBound()) return nullptr;
+  return reinterpret_cast<Signature>(ProgramEntry(name));
+}
+
+}  // namespace
+
+std::wstring SharedPathMappingName() {
+  return L"LumoCore_Win32_" + std::to_wstring(GetCurrentProcessId()) + L".lib";
+}
+
+bool IsBindingLayerName(std::string_view name) {
+  auto starts = [&](std::string_view prefix) { return name.substr(0, prefix.size()) == prefix; };
+  if (starts("CreateFromStruct_") || starts("Rexc") || starts("ElemOn") || starts("Gdip")) return false;
+  if (starts("Rex") && name != "RexMeasureStringEx") return false;
+  if (starts("DrawImage") && name != "DrawImage_DrawPanelEx") return false;
+  for (std::string_view single :
+       {"ControlGetWinScale", "ControlSetWinScale", "ChengArgbA", "ClouseItemInputEx", "ClouseLiteInputEx"})
+    if (name == single) return false;
+  return true;
+}
+
+const std::vector<std::string>& BindingEntryNames() { return BindingTable().names; }
+EngineAddress BindingEntry(std::string_view name) { return BindingTable().Find(name); }
+const std::vector<std::string>& EngineExportNames() { return ProgramTable().names; }
+EngineAddress ProgramEntry(std::string_view name) { return ProgramTable().Find(name); }
+intptr_t ProgramModule() { return g_program_module; }
+
+intptr_t RunVersionHandshake(intptr_t module, int32_t date) {
+  using Internal = EngineAddress(LUMO_ENGINE_CALL*)(int32_t, EngineAddress, EngineAddress, EngineAddress,
+                                                    EngineAddress);
+  auto internal = reinterpret_cast<Internal>(BindingEntry("CallInternalFunction_Ex"));
+  if (!internal) return module;
+  return internal(2008, module, 0, 1, date);
+}
+
+EngineAddress BindingCallInternalFunction(int32_t code, EngineAddress a1, EngineAddress a2, EngineAddress a3,
+                                          EngineAddress a4) {
+  switch (code) {
+    case 0:
+      return reinterpret_cast<EngineAddress>(&LoadEngineLibrary);
+    case 2008:
+      return LoadEngineLibrary(a1, a2);
+    case 9000:
+      return a1;
+    default:
+      break;
+  }
+  if (!BindingEntry("CallInternalFunction_Ex")) LoadEngineLibrary(0, 0);
+  using Internal = EngineAddress(LUMO_ENGINE_CALL*)(int32_t, EngineAddress, EngineAddress, EngineAddress,
+                                                    EngineAddress);
+  auto internal = reinterpret_cast<Internal>(BindingEntry("CallInternalFunction_Ex"));
+  return internal ? internal(code, a1, a2, a3, a4) : 0;
+}
+
+intptr_t LoadEngineModule(const std::string& path, std::span<const uint8_t> image, EngineAddress loader,
+                          const std::string& version) {
+  if (g_program_module) return g_program_module;
+  if (loader) {
+    intptr_t module = CallByAddress2(loader, 0, -9);
+    if (!module && !image.empty())
+      module = CallByAddress2(loader, reinterpret_cast<intptr_t>(image.data()), static_cast<intptr_t>(image.size()));
+    if (!module && !path.empty()) module = CallByAddress2(loader, reinterpret_cast<intptr_t>(path.c_str()), 0);
+    if (module) {
+      BindProgramSide(module);
+      return module;
+    }
+  }
+  return SearchForProgramSide(path, image, version);
+}
+
+void ResolveEngineExports(intptr_t module, EngineAddress resolver) {
+  EntryTable& table = ProgramTable();
+  for (size_t i = 0; i < table.names.size(); ++i)
+    table.entries[i] = CallByAddress2(resolver, module, reinterpret_cast<intptr_t>(table.names[i].c_str()));
+}
+
+intptr_t LUMO_ENGINE_CALL ResolveExportCallback(intptr_t module, intptr_t name) {
+  if (!module || !name) return 0;
+  std::string copy(reinterpret_cast<const char*>(name));
+  return reinterpret_cast<intptr_t>(GetProcAddress(reinterpret_cast<HMODULE>(module), copy.c_str()));
+}
+
+intptr_t LUMO_ENGINE_CALL LoadModuleCallback(intptr_t name, intptr_t) {
+  if (!name) return 0;
+  std::string copy(reinterpret_cast<const char*>(name));
+  return reinterpret_cast<intptr_t>(LoadModuleFile(copy));
+}
+
+intptr_t LUMO_ENGINE_CALL FreeModuleCallback(intptr_t module, intptr_t) {
+  return module && FreeLibrary(reinterpret_cast<HMODULE>(module)) ? 1 : 0;
+}
+
+intptr_t CallByAddress2(EngineAddress routine, intptr_t x, intptr_t y) {
+  if (!routine) return 0;
+  return reinterpret_cast<LoaderRoutine>(routine)(x, y);
+}
+
+EngineAddress CallEngineInternal(int32_t code, EngineAddress a1, EngineAddress a2, EngineAddress a3,
+                                 EngineAddress a4) {
+  using Internal = EngineAddress(LUMO_ENGINE_CALL*)(int32_t, EngineAddress, EngineAddress, EngineAddress,
+                                                    EngineAddress);
+  auto internal = ProgramRoutine<Internal>("CallInternalFunction_Ex");
+  return internal ? internal(code, a1, a2, a3, a4) : 0;
+}
+
+int32_t EngineRexcCreateSkinInfo() {
+  auto routine = ProgramRoutine<int32_t(LUMO_ENGINE_CALL*)()>("RexcCreateSkinInfo");
+  return routine ? routine() : 0;
+}
+
+int32_t EngineRexcUnSkinToSkinInfo(int32_t handle, EngineAddress block) {
+  auto routine = ProgramRoutine<int32_t(LUMO_ENGINE_CALL*)(int32_t, EngineAddress)>("RexcUnSkinToSkinInfo");
+  return routine ? routine(handle, block) : 0;
+}
+
+int32_t EngineRexcDisposeSkinInfo(int32_t handle) {
+  auto routine = ProgramRoutine<int32_t(LUMO_ENGINE_CALL*)(int32_t)>("RexcDisposeSkinInfo");
+  return routine ? routine(handle) : 0;
+}
+
+EngineAddress EngineRexcSetSkinData(int32_t handle, int32_t index, int32_t sub_index, EngineAddress value) {
+  auto routine =
+      ProgramRoutine<EngineAddress(LUMO_ENGINE_CALL*)(int32_t, int32_t, int32_t, EngineAddress)>("RexcSetSkinData");
+  return routine ? routine(handle, index, sub_index, value) : 0;
+}
+
+EngineAddress EngineRexcPackSkinInfo(int32_t handle) {
+  auto routine = ProgramRoutine<EngineAddress(LUMO_ENGINE_CALL*)(int32_t)>("RexcPackSkinInfo");
+  return routine ? routine(handle) : 0;
+}
+
+std::vector<uint8_t> FetchEngineData(int32_t kind) {
+  EngineAddress block = CallEngineInternal(3, kind, 0, 0, 0);
+  if (block) return EngineBinToBytes(block);
+  auto bits = static_cast<uint32_t>(kind);
+  return {static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits >> 16),
+          static_cast<uint8_t>(bits >> 24)};
+}
+
+std::vector<uint8_t> EngineBinToBytes(EngineAddress block) {
+  if (!block) return {};
+  const auto* bytes = reinterpret_cast<const uint8_t*>(block);
+  int32_t length;
+  std::memcpy(&length, bytes + 4, 4);
+  if (length <= 0) return {};
+  return std::vector<uint8_t>(bytes + 8, bytes + 8 + length);
+}
+
+}  // namespace lumo::loader
+
+LUMO_ENGINE_API intptr_t LUMO_ENGINE_CALL LoadEngineLibrary(intptr_t, intptr_t request) {
+  using namespace lumo::loader;
+  if (request == -9) return g_binding_module;
+  if (g_binding_module) return g_binding_module;
+  return SearchForBindingLayer();
+}

@@ -1,0 +1,70 @@
+#include "binding/loader/tests/loader_test_support.h"
+
+#include <cstring>
+
+#include "binding/loader/engine_loader.h"
+
+namespace lumo::loader::testing {
+namespace {
+
+std::wstring MakePrivateTempFolder() {
+  wchar_t base[MAX_PATH + 1];
+  DWORD length = GetTempPathW(MAX_PATH + 1, base);
+  std::wstring folder = std::wstring(base, length) + L"lumo-loader-" + std::to_wstring(GetCurrentProcessId());
+  CreateDirectoryW(folder.c_str(), nullptr);
+  SetEnvironmentVariableW(L"TMP", folder.c_str());
+  SetEnvironmentVariableW(L"TEMP", folder.c_str());
+  return folder + L"\\";
+}
+
+const std::wstring& g_folder = PrivateTempFolder();
+
+}  // namespace
+
+const std::wstring& PrivateTempFolder() {
+  static const std::wstring folder = MakePrivateTempFolder();
+  return folder;
+}
+
+std::wstring TempModulePath() { return PrivateTempFolder() + L"LumoCore_Win32_20230415.lib"; }
+
+std::vector<uint8_t> ReadFileBytes(const std::wstring& path) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                            0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return {};
+  std::vector<uint8_t> bytes(GetFileSize(file, nullptr));
+  DWORD got = 0;
+  ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr);
+  CloseHandle(file);
+  bytes.resize(got);
+  return bytes;
+}
+
+bool WriteFileBytes(const std::wstring& path, const std::vector<uint8_t>& bytes) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD wrote = 0;
+  BOOL ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &wrote, nullptr);
+  CloseHandle(file);
+  return ok && wrote == bytes.size();
+}
+
+std::string MappingText(bool* exists) {
+  HANDLE mapping = OpenFileMappingW(FILE_MAP_READ, FALSE, SharedPathMappingName().c_str());
+  *exists = mapping != nullptr;
+  if (!mapping) return {};
+  const char* view = static_cast<const char*>(MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 1024));
+  std::string text = view ? std::string(view, strnlen(view, 1024)) : std::string();
+  if (view) UnmapViewOfFile(view);
+  CloseHandle(mapping);
+  return text;
+}
+
+std::string ToCodePage936(const std::wstring& text) {
+  int length = WideCharToMultiByte(936, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<size_t>(length), '\0');
+  WideCharToMultiByte(936, 0, text.data(), static_cast<int>(text.size()), out.data(), length, nullptr, nullptr);
+  return out;
+}
+
+}  // namespace lumo::loader::testing

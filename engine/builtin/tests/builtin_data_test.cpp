@@ -1,0 +1,337 @@
+// The built-in data the generator makes from builtin_data.txt: every id of the engine's table
+// with its form, kind, version and byte size, the given bytes where they are fixed, and the
+// generator's own pieces (MD5, PNG padding, description errors).
+#include <png.h>
+
+#include <cstring>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "common/bytes/byte_reader.h"
+#include "engine/builtin/builtin_data.h"
+#ifdef LUMO_HAVE_SKININFO
+#include "engine/skininfo/packed_skin.h"
+#endif
+#ifdef LUMO_HAVE_RECORDS
+#include "engine/abi/block_exports.h"
+#include "engine/abi/record_exports.h"
+#endif
+
+namespace lumo::builtin {
+namespace {
+
+std::vector<uint8_t> Hex(const std::string& text) {
+  std::vector<uint8_t> out;
+  std::istringstream in(text);
+  std::string byte;
+  while (in >> byte) out.push_back(static_cast<uint8_t>(std::stoul(byte, nullptr, 16)));
+  return out;
+}
+
+std::string ToHex(const std::vector<uint8_t>& bytes) {
+  static const char* digits = "0123456789abcdef";
+  std::string out;
+  for (uint8_t b : bytes) {
+    out += digits[b >> 4];
+    out += digits[b & 15];
+  }
+  return out;
+}
+
+class BuiltinDataTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::ifstream in(LUMO_BUILTIN_DESCRIPTION, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<Resource> list;
+    std::string error;
+    ASSERT_TRUE(BuildResources(text.str(), list, error)) << error;
+    for (auto& r : list) resources_[r.id] = r.bytes;
+  }
+  static std::map<int, std::vector<uint8_t>> resources_;
+};
+std::map<int, std::vector<uint8_t>> BuiltinDataTest::resources_;
+
+struct SkinRow {
+  int id, version, size, elements, params;
+};
+// Kind, packed version and size from the engine's table; element and parameter counts from the
+// skin layout of the kind.
+const SkinRow kSkins[] = {
+    {800, 18, 859, 8, 15},     {900, 17, 2321, 32, 19},   {1000, 18, 434, 4, 26},    {1200, 17, 398, 8, 4},
+    {1300, 16, 698, 16, 6},    {1400, 17, 254, 4, 4},     {1600, 16, 244, 4, 4},     {1700, 18, 1362, 8, 2},
+    {1800, 18, 596, 8, 4},     {1900, 18, 4591, 20, 6},   {2000, 16, 2778, 8, 2},    {2100, 18, 1941, 12, 2},
+    {2200, 18, 838, 12, 5},    {2300, 18, 3790, 60, 24},  {2400, 17, 4893, 40, 12},  {2500, 18, 5774, 60, 29},
+    {2600, 18, 5048, 60, 34},  {2700, 18, 2944, 20, 10},  {2800, 16, 2293, 32, 11},  {2900, 18, 5889, 48, 18},
+    {3000, 17, 4174, 56, 25},  {3100, 18, 6608, 68, 20},  {3300, 18, 8938, 40, 8},   {3400, 16, 402, 8, 4},
+    {3500, 18, 5776, 60, 29},  {3700, 18, 12067, 40, 20}, {3800, 18, 7830, 88, 26},  {3900, 17, 10705, 16, 4},
+    {4000, 17, 258, 4, 5},     {4100, 17, 254, 4, 4},     {4200, 17, 254, 4, 4},     {4300, 17, 254, 4, 4},
+    {4500, 18, 7830, 52, 20},
+};
+
+TEST_F(BuiltinDataTest, EverySkinHasItsKindVersionSizeAndLayoutCounts) {
+  for (const SkinRow& row : kSkins) {
+    SCOPED_TRACE(row.id);
+    ASSERT_TRUE(resources_.count(row.id));
+    const auto& bytes = resources_[row.id];
+    EXPECT_EQ(bytes.size(), static_cast<size_t>(row.size));
+    ByteReader r(bytes);
+    auto magic = r.ReadBytes(12);
+    EXPECT_EQ(magic, Hex("FF D8 FF E1 00 4C 75 5F 6D 6F 2B 2B"));
+    EXPECT_EQ(r.ReadInt32(), row.version);
+    EXPECT_EQ(r.ReadInt32(), row.size);
+    EXPECT_EQ(r.ReadInt32(), row.id);
+    int32_t pictures = r.ReadInt32(), picture_offset = r.ReadInt32();
+    EXPECT_EQ(r.ReadInt32(), row.elements);
+    int32_t element_offset = r.ReadInt32();
+    EXPECT_EQ(r.ReadInt32(), row.params);
+    int32_t param_offset = r.ReadInt32();
+    int32_t name_length = r.ReadInt32(), author_length = r.ReadInt32();
+    ASSERT_TRUE(r.ok());
+    // Sections follow one another without gaps.
+    EXPECT_EQ(param_offset, 56 + name_length + author_length);
+    EXPECT_EQ(element_offset, param_offset + 4 * row.params);
+    EXPECT_EQ(picture_offset, element_offset + (row.version >= 18 ? 60 : 36) * row.elements);
+    // Each picture's digest is the MD5 of its bytes, and the pictures end the skin.
+    int32_t end = picture_offset + 24 * pictures;
+    for (int32_t p = 0; p < pictures; ++p) {
+      ByteReader t(bytes);
+      t.ReadSpan(picture_offset + 16 * pictures + 4 * p);
+      int32_t length = t.ReadInt32();
+      ByteReader o(bytes);
+      o.ReadSpan(picture_offset + 20 * pictures + 4 * p);
+      int32_t offset = o.ReadInt32();
+      ASSERT_EQ(offset, end);
+      ASSERT_LE(static_cast<size_t>(offset + length), bytes.size());
+      std::vector<uint8_t> picture(bytes.begin() + offset, bytes.begin() + offset + length);
+      std::vector<uint8_t> digest(bytes.begin() + picture_offset + 16 * p, bytes.begin() + picture_offset + 16 * p + 16);
+      EXPECT_EQ(digest, Md5(picture));
+      EXPECT_EQ(std::vector<uint8_t>(picture.begin(), picture.begin() + 8), Hex("89 50 4E 47 0D 0A 1A 0A"));
+      end += length;
+    }
+    EXPECT_EQ(end, row.size);
+  }
+}
+
+#ifdef LUMO_HAVE_SKININFO
+TEST_F(BuiltinDataTest, EverySkinDecodesWithTheEnginesCodec) {
+  for (const SkinRow& row : kSkins) {
+    SCOPED_TRACE(row.id);
+    lumo::engine::SkinContent skin;
+    ASSERT_EQ(lumo::engine::DecodePackedSkin(resources_[row.id], skin), lumo::engine::SkinDecodeResult::kPackedSkin);
+    EXPECT_EQ(skin.kind, row.id);
+    EXPECT_EQ(skin.elements.size(), static_cast<size_t>(row.elements));
+    for (auto& element : skin.elements) EXPECT_LT(element[0], static_cast<int32_t>(skin.pictures.size()));
+  }
+}
+#endif
+
+TEST_F(BuiltinDataTest, EveryIdOfTheTableIsPresentAndNoOther) {
+  const int ids[] = {701,  800,  900,  1000, 1001, 1002, 1099, 1200, 1300, 1301, 1400, 1600, 1700, 1800, 1900, 2000,
+                     2100, 2200, 2300, 2400, 2500, 2599, 2600, 2699, 2700, 2800, 2900, 3000, 3001, 3100, 3299, 3300,
+                     3400, 3500, 3599, 3700, 3800, 3801, 3900, 4000, 4002, 4100, 4102, 4200, 4202, 4300, 4302, 4500};
+  std::vector<int> present;
+  for (auto& entry : resources_) present.push_back(entry.first);
+  EXPECT_EQ(present, std::vector<int>(std::begin(ids), std::end(ids)));
+  // Kinds the skin editors offer without built-in data.
+  for (int kind : {700, 1100, 1500, 3200, 3600, 4400}) EXPECT_FALSE(resources_.count(kind)) << kind;
+}
+
+TEST_F(BuiltinDataTest, FixedBytesAreExact) {
+  EXPECT_EQ(resources_[1301], Hex("01 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00 0A 00 00 00 D8 9E A4 8B 50 5B "
+                                  "39 59 00 00 00 00 00 00 64 00 00 00 00 00 00 FF"));
+  // Version 2 with kind 3800: offsets from 12 + 8N, entries of 4 bytes.
+  EXPECT_EQ(resources_[3801], Hex("02 00 00 00 06 00 00 00 D8 0E 00 00 "
+                                  "3C 00 00 00 40 00 00 00 44 00 00 00 48 00 00 00 4C 00 00 00 50 00 00 00 "
+                                  "04 00 00 00 04 00 00 00 04 00 00 00 04 00 00 00 04 00 00 00 04 00 00 00 "
+                                  "00 7F 00 00 84 7F 00 00 85 7F 00 00 00 7F 00 00 00 7F 00 00 00 7F 00 00"));
+  EXPECT_EQ(resources_[2599], Hex("01 00 00 00 03 00 00 00 20 00 00 00 24 00 00 00 28 00 00 00 "
+                                  "04 00 00 00 04 00 00 00 04 00 00 00 00 7F 00 00 01 7F 00 00 00 7F 00 00"));
+}
+
+TEST_F(BuiltinDataTest, CursorSetsHaveTheirEntries) {
+  struct Row {
+    int id;
+    size_t size;
+    std::vector<int32_t> ids;
+    int32_t width;
+  };
+  const Row rows[] = {
+      {1099, 284, {32512, 32649, 32649, 32512, 32649, 32649, 32512, 32649, 32649, 32649, 32649, 32649, 32649, 32649,
+                   32649, 32642, 32645, 32643, 32644, 32642, 32645, 32643, 32644}, 4},
+      {2699, 68, {32512, 32513, 32512, 32649, 32512}, 4},
+      {3001, 80, {32512, 32644, 32649, 32649, 32649, 32649}, 4},
+      {3599, 44, {32512, 32513, 32512}, 4},
+      {3299, 712, std::vector<int32_t>(44, -2), 8},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.id);
+    const auto& bytes = resources_[row.id];
+    ASSERT_EQ(bytes.size(), row.size);
+    ByteReader r(bytes);
+    EXPECT_EQ(r.ReadInt32(), 1);
+    const auto n = static_cast<size_t>(r.ReadInt32());
+    ASSERT_EQ(n, row.ids.size());
+    std::vector<int32_t> offsets(n), lengths(n);
+    for (auto& o : offsets) o = r.ReadInt32();
+    for (auto& l : lengths) l = r.ReadInt32();
+    for (size_t i = 0; i < n; ++i) {
+      EXPECT_EQ(lengths[i], row.width);
+      ByteReader e(bytes);
+      e.ReadSpan(offsets[i]);
+      EXPECT_EQ(e.ReadInt32(), row.ids[i]);
+      if (row.width == 8) {
+        EXPECT_EQ(e.ReadInt32(), 0);
+      }
+    }
+  }
+}
+
+TEST_F(BuiltinDataTest, LogoIsA20By20PngOf569Bytes) {
+  const auto& logo = resources_[1002];
+  ASSERT_EQ(logo.size(), 569u);
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  ASSERT_TRUE(png_image_begin_read_from_memory(&image, logo.data(), logo.size()));
+  EXPECT_EQ(image.width, 20u);
+  EXPECT_EQ(image.height, 20u);
+  png_image_free(&image);
+}
+
+TEST_F(BuiltinDataTest, ControlButtonDataUseTheOlderLayout) {
+  struct Row {
+    int id;
+    size_t size;
+    std::vector<int32_t> types;
+  };
+  for (const Row& row : {Row{701, 1063, {-1}}, Row{1001, 3528, {-1, -2, -3}}}) {
+    SCOPED_TRACE(row.id);
+    const auto& bytes = resources_[row.id];
+    ASSERT_EQ(bytes.size(), row.size);
+    ByteReader r(bytes);
+    EXPECT_EQ(r.ReadInt32(), 1);
+    ASSERT_EQ(r.ReadInt32(), static_cast<int32_t>(row.types.size()));
+    for (int32_t type : row.types) {
+      auto skin = r.ReadSpan(static_cast<size_t>(r.ReadInt32()));
+      ASSERT_GE(skin.size(), 24u);
+      ByteReader s(skin);
+      s.ReadSpan(20);
+      EXPECT_EQ(s.ReadInt32(), 1700);
+      EXPECT_EQ(r.ReadInt32(), type);
+      EXPECT_EQ(r.ReadInt32(), 0);
+      EXPECT_EQ(r.ReadUint8(), 1);  // visible
+      EXPECT_EQ(r.ReadUint8(), 0);
+      EXPECT_EQ(r.ReadUint8(), 0);
+    }
+    EXPECT_TRUE(r.ok());
+    EXPECT_TRUE(r.at_end());
+  }
+}
+
+#ifdef LUMO_HAVE_RECORDS
+// Chart data load as records of eight members: the chart's kind, then lists or empty members.
+TEST_F(BuiltinDataTest, ChartDataAreRecordsOfTheirKind) {
+  struct Row {
+    int id, kind, items, rows;
+    size_t size;
+  };
+  for (Row row : {Row{4002, 4000, 10, 0, 1036}, Row{4102, 4100, 5, 9, 3864}, Row{4202, 4200, 2, 18, 4024},
+                  Row{4302, 4300, 15, 0, 2096}}) {
+    SCOPED_TRACE(row.id);
+    const auto& bytes = resources_[row.id];
+    ASSERT_EQ(bytes.size(), row.size);
+    EngineAddress block = CreateBinEx(reinterpret_cast<EngineAddress>(bytes.data()), static_cast<int32_t>(bytes.size()));
+    int32_t record = Create_StructEx();
+    ASSERT_EQ(Load_StructEx(record, block), 1);
+    EXPECT_EQ(GetMemberCount_StructEx(record), 8);
+    EXPECT_EQ(GetMemberInt_StructEx(record, 0), row.kind);
+    EXPECT_EQ(GetMemberCount_StructEx(GetMemberStruct_StructEx(record, 1)), row.items);
+    EXPECT_EQ(GetMemberCount_StructEx(GetMemberStruct_StructEx(record, 2)), row.rows);
+    if (row.rows > 0) {
+      int32_t cells = GetMemberStruct_StructEx(GetMemberStruct_StructEx(record, 3), 0);
+      EXPECT_EQ(GetMemberCount_StructEx(cells), row.items);
+    }
+    for (int m = 4; m < 8; ++m) EXPECT_EQ(GetMemberType_StructEx(record, m), 0);
+    // Packing the loaded record gives the bytes back.
+    EngineAddress packed = Pack_StructEx(record);
+    ASSERT_EQ(GetBinExDatalength(packed), static_cast<int32_t>(bytes.size()));
+    EXPECT_EQ(std::memcmp(reinterpret_cast<const void*>(GetBinExDataPointer(packed)), bytes.data(), bytes.size()), 0);
+    Destroy_StructEx(record);
+    DeleteBinEx(block);
+  }
+}
+#endif
+
+// A label is the name of its entry: the pie's first slice, right after the list's own header.
+TEST_F(BuiltinDataTest, ChartLabelsNameTheirEntries) {
+  const auto& pie = resources_[4002];
+  ASSERT_GT(pie.size(), 100u);
+  // Root header (16), member 0 (20), member 1's entry header and length (20), the list's header (16).
+  EXPECT_EQ(std::vector<uint8_t>(pie.begin() + 72, pie.begin() + 98),
+            Hex("0C 00 00 00 00 00 00 00 02 00 00 00 0A 00 00 00 10 99 6E 99 8E 7F DF 98 00 00"));  // 餐饮美食
+}
+
+TEST(BuiltinDataPieces, Md5KnownDigests) {
+  EXPECT_EQ(ToHex(Md5({})), "d41d8cd98f00b204e9800998ecf8427e");
+  EXPECT_EQ(ToHex(Md5({'a', 'b', 'c'})), "900150983cd24fb0d6963f7d28e17f72");
+  std::string long_text = "12345678901234567890123456789012345678901234567890123456789012345678901234567890";
+  EXPECT_EQ(ToHex(Md5(std::vector<uint8_t>(long_text.begin(), long_text.end()))), "57edf4a22be3c955ac49da2e2107b67a");
+}
+
+TEST(BuiltinDataPieces, PaddedPngStaysReadable) {
+  std::vector<uint32_t> pixels(4 * 3, 0xFF336699);
+  auto png = EncodePng(4, 3, pixels);
+  ASSERT_FALSE(png.empty());
+  EXPECT_FALSE(PadPng(png, png.size() + 5));  // a chunk needs 12 bytes at least
+  ASSERT_TRUE(PadPng(png, png.size() + 100));
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  ASSERT_TRUE(png_image_begin_read_from_memory(&image, png.data(), png.size()));
+  image.format = PNG_FORMAT_ARGB;
+  std::vector<uint8_t> out(PNG_IMAGE_SIZE(image));
+  ASSERT_TRUE(png_image_finish_read(&image, nullptr, out.data(), 0, nullptr));
+  EXPECT_EQ(out[0], 0xFF);
+  EXPECT_EQ(out[1], 0x33);
+}
+
+TEST(BuiltinDataPieces, DescriptionFaultsNameTheirLine) {
+  struct Row {
+    const char* text;
+    const char* error;
+  };
+  const Row rows[] = {
+      {"bogus 1", "line 1: unknown statement"},
+      {"cursor 5 3 1", "line 1: cursor version is 1 or 2"},
+      {"cursor 5 2 1", "line 1: version 2 and only it carries kind="},
+      {"hex 5 1 2", "line 1: hex bytes are two digits each"},
+      {"\nskin 5 version=18\nname a\n", "line 2: skin without end"},
+      {"skin 5 version=18 size=10\nend", "line 1: skin 5 packs to 60 bytes, not 10"},
+      {"skin 5 version=18\nimg nothing\nend", "line 2: unknown picture 'nothing'"},
+      {"hex 5 01\nhex 5 02", "line 2: id given twice"},
+      {"hex 70000 01", "line 1: bad id"},
+  };
+  for (const Row& row : rows) {
+    std::vector<Resource> out;
+    std::string error;
+    EXPECT_FALSE(BuildResources(row.text, out, error)) << row.text;
+    EXPECT_EQ(error, row.error) << row.text;
+  }
+}
+
+TEST(BuiltinDataPieces, EmptySkinPacksTo56Bytes) {
+  std::vector<Resource> out;
+  std::string error;
+  ASSERT_TRUE(BuildResources("skin 1600 version=18\nend\n", out, error)) << error;
+  // No texts given: two terminators, so 60 bytes; the header alone is 56.
+  ASSERT_EQ(out[0].bytes.size(), 60u);
+  EXPECT_EQ(std::vector<uint8_t>(out[0].bytes.begin() + 24, out[0].bytes.begin() + 56),
+            Hex("00 00 00 00 3C 00 00 00 00 00 00 00 3C 00 00 00 00 00 00 00 3C 00 00 00 02 00 00 00 02 00 00 00"));
+}
+
+}  // namespace
+}  // namespace lumo::builtin

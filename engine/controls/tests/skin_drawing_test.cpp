@@ -1,0 +1,136 @@
+// Controls drawn from the skin in their skin property, read back from their off-screen pictures.
+#include <vector>
+
+#include "engine/core/engine_hooks.h"
+#include "engine/skininfo/packed_skin.h"
+#include "testing/engine_test_window.h"
+
+namespace lumo::engine {
+namespace {
+
+constexpr uint32_t kRed = 0xFFD02020, kGreen = 0xFF20A040, kBlue = 0xFF2040D0, kGrey = 0xFF808080;
+
+// A packed skin of solid rectangles, one element per colour (border in the same colour).
+std::vector<uint8_t> SolidSkin(int32_t kind, std::initializer_list<uint32_t> colours) {
+  SkinContent skin;
+  skin.version = 18;
+  skin.kind = kind;
+  skin.params = {0, 0, 0, 0};
+  for (uint32_t colour : colours) {
+    const auto c = static_cast<int32_t>(colour);
+    skin.elements.push_back({-2, 0, 1, 0, c, c, 0, c, 0, 0, 0, 0, 0, 0, 0});
+  }
+  std::vector<uint8_t> bytes;
+  EXPECT_TRUE(EncodePackedSkin(skin, bytes));
+  return bytes;
+}
+
+class SkinDrawingTest : public EngineWindowTest {
+ protected:
+  static void SetUpTestSuite() { OpenTopWindow(reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)); }
+
+  // A control of `kind` in its own host window at (10, 10), 120 x 40.
+  int32_t Make(const char* kind) { return MakeHosted(kind, {}); }
+
+  void SetSkin(int32_t handle, const std::vector<uint8_t>& bytes) {
+    ASSERT_TRUE(SetPropertyBytes(handle, kPropIndexSkin, bytes.data(), bytes.size()));
+  }
+
+  using EngineWindowTest::Pixel;
+  uint32_t Pixel(int32_t handle) { return Pixel(handle, 4, 4); }
+
+  void Hover(int32_t handle) {
+    RECT place{};
+    GetWindowRect(hosts_[handle], &place);
+    SetCursorPos(place.left + 4, place.top + 4);
+    SendMessageW(hosts_[handle], WM_MOUSEMOVE, 0, MAKELPARAM(4, 4));
+  }
+};
+
+TEST_F(SkinDrawingTest, StatesPickTheirElements) {
+  const int32_t button = Make("ButtonEx");
+  SetSkin(button, SolidSkin(1600, {kRed, kGreen, kBlue, kGrey}));
+  EXPECT_EQ(Pixel(button), kRed) << "normal";
+  Hover(button);
+  EXPECT_EQ(Pixel(button), kGreen) << "hot";
+  SendMessageW(hosts_[button], WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+  EXPECT_EQ(Pixel(button), kBlue) << "pressed";
+  SendMessageW(hosts_[button], WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+  SetPropertyInt(button, kPropIndexDisabled, 1);
+  EXPECT_EQ(Pixel(button), kGrey) << "disabled";
+}
+
+TEST_F(SkinDrawingTest, CheckedStatesUseTheirOwnRun) {
+  const int32_t image_button = Make("ImagebuttonEx");
+  SetSkin(image_button, SolidSkin(1700, {kRed, kRed, kRed, kRed, kBlue, kBlue, kBlue, kBlue}));
+  EXPECT_EQ(Pixel(image_button), kRed);
+  SetPropertyInt(image_button, CheckedPropertyIndex(*FindEngineKindByName("ImagebuttonEx")), 1);
+  EXPECT_EQ(Pixel(image_button), kBlue);
+}
+
+TEST_F(SkinDrawingTest, OneElementSkinsFillEveryStateAndKind) {
+  // A kind-0 skin of one element, as the skin editors' previews and thumbnails use.
+  for (const char* kind : {"ButtonEx", "MinutesboxEx", "ProgressbarEx"}) {
+    const int32_t control = Make(kind);
+    SetSkin(control, SolidSkin(0, {kGreen}));
+    EXPECT_EQ(Pixel(control, 2, 30), kGreen) << kind;
+    SetPropertyInt(control, kPropIndexDisabled, 1);
+    EXPECT_EQ(Pixel(control, 2, 30), kGreen) << kind << " disabled";
+  }
+}
+
+TEST_F(SkinDrawingTest, PictureSkinsAreDecoded) {
+  const int32_t button = Make("ButtonEx");
+  SetSkin(button, SolidBmp(kBlue));
+  EXPECT_EQ(Pixel(button), kBlue);
+}
+
+TEST_F(SkinDrawingTest, DamagedSkinsFallBackToThePlainLook) {
+  const int32_t plain = Make("ButtonEx");
+  const uint32_t plain_pixel = Pixel(plain);  // no skin and no built-in data in this process
+  ASSERT_NE(plain_pixel, 0u);
+  const std::vector<uint8_t> good = SolidSkin(1600, {kRed, kRed, kRed, kRed});
+  const std::vector<std::vector<uint8_t>> damaged = {
+      {good.begin(), good.begin() + 20},                          // header cut short
+      {good.begin(), good.end() - 1},                             // last record cut short
+      std::vector<uint8_t>(20, 0x42), std::vector<uint8_t>(3, 0)  // no picture that decodes
+  };
+  const int32_t button = Make("ButtonEx");
+  for (const auto& bytes : damaged) {
+    SetSkin(button, good);
+    ASSERT_EQ(Pixel(button), kRed);
+    SetSkin(button, bytes);
+    EXPECT_EQ(Pixel(button), plain_pixel) << bytes.size() << " bytes";
+  }
+}
+
+// The built-in data as the engine's resources would give them: a skin for kind 1800 only.
+bool FakeBuiltinData(int32_t id, std::span<const uint8_t>* bytes) {
+  static const std::vector<uint8_t> skin = SolidSkin(1800, {kGreen, kGreen, kGreen, kGreen});
+  if (id != 1800) return false;
+  *bytes = skin;
+  return true;
+}
+
+TEST_F(SkinDrawingTest, ControlsWithoutSkinDrawTheirKindsBuiltinSkin) {
+  EngineCoreHooks hooks;
+  hooks.find_builtin_data = &FakeBuiltinData;
+  SetEngineCoreHooks(hooks);
+  const int32_t super_button = Make("SuperbuttonEx");
+  const uint32_t builtin = Pixel(super_button);
+  const int32_t radio = Make("RadiobuttonEx");  // no built-in skin here: the plain look
+  const uint32_t radio_pixel = Pixel(radio, 60, 4);
+  SetSkin(super_button, SolidSkin(1800, {kRed}));
+  const uint32_t own = Pixel(super_button);
+  SetSkin(super_button, {});
+  const uint32_t back_to_builtin = Pixel(super_button);
+  SetEngineCoreHooks(EngineCoreHooks{});
+  EXPECT_EQ(builtin, kGreen);
+  EXPECT_EQ(own, kRed);
+  EXPECT_EQ(back_to_builtin, kGreen);
+  EXPECT_NE(radio_pixel, 0u);
+  EXPECT_NE(radio_pixel, kGreen);
+}
+
+}  // namespace
+}  // namespace lumo::engine

@@ -1,0 +1,775 @@
+// The Windows side of the engine's controls: each control draws into its own window (the host
+// window the binding made for it) through an off-screen 32-bit picture, and that window's mouse,
+// keyboard and focus messages become the control's engine codes. The edit kinds carry a system
+// EDIT child for typing. Installed by the first creation through InstallControlWindows().
+#include <objidl.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <gdiplus.h>
+
+#include "common/text/wide_text.h"
+#include "engine/controls/win/control_window.h"
+#include "engine/abi/controls_exports.h"
+#include "engine/controls/win/kind_view.h"
+#include "engine/controls/win/skin_kinds.h"
+#include "engine/controls/win/skin_look.h"
+#include "engine/core/engine_hooks.h"
+
+using namespace Gdiplus;
+using namespace Gdiplus::DllExports;
+
+namespace lumo::engine {
+namespace {
+
+constexpr wchar_t kControlProperty[] = L"Tab_Control";
+
+struct DeleteDc {
+  void operator()(HDC dc) const { DeleteDC(dc); }
+};
+struct DeleteGdiObject {
+  void operator()(void* object) const { DeleteObject(static_cast<HGDIOBJ>(object)); }
+};
+struct DeleteGraphics {
+  void operator()(GpGraphics* graphics) const { GdipDeleteGraphics(graphics); }
+};
+
+// What the Windows side keeps for a control that has a window.
+struct ControlWindow {
+  int32_t handle = 0;
+  HWND window = nullptr;
+  WNDPROC former = nullptr;
+  HWND edit = nullptr;  // the typing child of the edit kinds
+  bool updating_edit = false;
+  bool left_pressed = false;
+  bool right_pressed = false;
+  bool tracking = false;
+  int32_t picture_width = 0, picture_height = 0;
+  uint32_t* pixels = nullptr;  // the off-screen picture's bits, top-down rows
+  std::unique_ptr<std::remove_pointer_t<HDC>, DeleteDc> dc;
+  std::unique_ptr<std::remove_pointer_t<HBITMAP>, DeleteGdiObject> bitmap;
+  HGDIOBJ former_bitmap = nullptr;
+  std::unique_ptr<GpGraphics, DeleteGraphics> graphics;
+  // The decoded skin the control draws with (its own, else its kind's built-in one); null with
+  // `look_known` set: the plain look. Dropped when the skin property changes.
+  std::shared_ptr<const SkinLook> look;
+  bool look_known = false;
+};
+
+std::map<HWND, std::unique_ptr<ControlWindow>>& Windows() {
+  static std::map<HWND, std::unique_ptr<ControlWindow>> windows;
+  return windows;
+}
+
+ControlWindow* StateOf(HWND window) {
+  auto it = Windows().find(window);
+  return it == Windows().end() ? nullptr : it->second.get();
+}
+
+HWND WindowOf(const EngineControl& control) { return reinterpret_cast<HWND>(control.own_window); }
+
+bool IsEditKind(const EngineKind& kind) {
+  return kind.code == kKindEditBox || kind.code == kKindComboBox || kind.code == 3500;
+}
+
+HFONT UiFont() {
+  static HFONT font = [] {
+    HFONT made = CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"SimSun");
+    return made ? made : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  }();
+  return font;
+}
+
+bool EnsureGdiplus() { return EnsureSkinGdiplus(); }
+
+std::map<int32_t, KindView>& KindViews() {
+  static std::map<int32_t, KindView> views;
+  return views;
+}
+
+// ---- skins ------------------------------------------------------------------------------
+
+// The built-in skin of a kind, decoded once; null when the engine has none for it or the
+// built-in data are not reachable (no resources in this process).
+std::shared_ptr<const SkinLook> BuiltinLook(int32_t kind_code) {
+  static std::map<int32_t, std::shared_ptr<const SkinLook>> looks;
+  if (auto it = looks.find(kind_code); it != looks.end()) return it->second;
+  const auto find = GetEngineCoreHooks().find_builtin_data;
+  if (!find) return nullptr;
+  std::span<const uint8_t> bytes;
+  std::shared_ptr<const SkinLook> look = find(kind_code, &bytes) ? DecodeSkinLook(bytes) : nullptr;
+  looks[kind_code] = look;
+  return look;
+}
+
+// The skin property's bytes; kinds whose property 7 is no byte value have none.
+std::span<const uint8_t> OwnSkinBytes(const EngineControl& control) {
+  const bool has_skin = control.kind->types.size() > kPropIndexSkin && control.kind->types[kPropIndexSkin] == 'b';
+  if (!has_skin || control.properties.size() <= kPropIndexSkin) return {};
+  return control.properties[kPropIndexSkin].bytes;
+}
+
+// The control's own skin, or its kind's built-in skin when it has none. Damaged own skin bytes
+// give the plain look.
+std::shared_ptr<const SkinLook> LoadLook(const EngineControl& control) {
+  const std::span<const uint8_t> own = OwnSkinBytes(control);
+  return own.empty() ? BuiltinLook(control.kind->code) : DecodeSkinLook(own);
+}
+
+std::shared_ptr<const SkinLook> LookOf(const EngineControl& control, ControlWindow* state) {
+  if (!state) return LoadLook(control);
+  if (!state->look_known) {
+    state->look = LoadLook(control);
+    state->look_known = true;
+  }
+  return state->look;
+}
+
+// ---- drawing ----------------------------------------------------------------------------
+
+void Text(HDC dc, const std::wstring& text, RECT rect, UINT format, COLORREF colour) {
+  SetTextColor(dc, colour);
+  SetBkMode(dc, TRANSPARENT);
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, format | DT_NOPREFIX);
+}
+
+void Ellipse(HDC dc, const RECT& rect, COLORREF fill, COLORREF line) {
+  SetDCBrushColor(dc, fill);
+  SetDCPenColor(dc, line);
+  HGDIOBJ brush = SelectObject(dc, GetStockObject(DC_BRUSH));
+  HGDIOBJ pen = SelectObject(dc, GetStockObject(DC_PEN));
+  ::Ellipse(dc, rect.left, rect.top, rect.right, rect.bottom);
+  SelectObject(dc, brush);
+  SelectObject(dc, pen);
+}
+
+constexpr COLORREF kFace = RGB(240, 243, 248);
+constexpr COLORREF kBorder = RGB(150, 165, 185);
+constexpr COLORREF kAccent = RGB(52, 120, 210);
+constexpr COLORREF kInk = RGB(30, 30, 30);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+void DrawControl(const EngineControl& control, ControlWindow& state, HDC dc, int width, int height) {
+  if (const KindView* view = FindKindView(control.kind->code); view && view->paint) {
+    view->paint(control, dc, width, height);
+    return;
+  }
+  if (auto look = LookOf(control, &state)) {
+    ControlLookState look_state;
+    look_state.hot = state.tracking;
+    look_state.pressed = state.left_pressed;
+    HWND focus = GetFocus();
+    look_state.focused = focus && (focus == state.window || focus == state.edit);
+    look_state.typing = state.edit != nullptr;
+    PaintSkinnedControl(control, *look, look_state, dc, width, height);
+    return;
+  }
+  const RECT all{0, 0, width, height};
+  const std::wstring title = TextToWide(ControlTitle(control.handle));
+  const bool disabled = control.properties[kPropIndexDisabled].number != 0;
+  const COLORREF ink = disabled ? RGB(150, 150, 150) : kInk;
+  const int32_t checked_index = CheckedPropertyIndex(*control.kind);
+  const bool checked = checked_index >= 0 && control.properties[static_cast<size_t>(checked_index)].number != 0;
+  switch (control.kind->code) {
+    case 1600: case 1700: case 1800: case 1900: case 3700: {  // buttons
+      const bool down = state.left_pressed || (control.kind->code == 1700 && checked);
+      Fill(dc, all, down ? RGB(205, 220, 240) : RGB(228, 236, 247));
+      RECT band{0, 0, width, height / 2};
+      Fill(dc, band, down ? RGB(195, 212, 236) : RGB(245, 249, 255));
+      Frame(dc, all, kBorder);
+      Text(dc, title, all, DT_CENTER | DT_VCENTER | DT_SINGLELINE, ink);
+      break;
+    }
+    case 1500:  // label
+      Fill(dc, all, kFace);
+      Text(dc, title, {2, 0, width, height}, DT_LEFT | DT_VCENTER | DT_SINGLELINE, ink);
+      break;
+    case kKindRadio:
+    case kKindCheckBox: {
+      Fill(dc, all, kFace);
+      const int box = std::min(13, height);
+      RECT mark{1, (height - box) / 2, 1 + box, (height - box) / 2 + box};
+      if (control.kind->code == kKindRadio) {
+        Ellipse(dc, mark, kWhite, kBorder);
+        if (checked) Ellipse(dc, {mark.left + 3, mark.top + 3, mark.right - 3, mark.bottom - 3}, kAccent, kAccent);
+      } else {
+        Fill(dc, mark, kWhite);
+        Frame(dc, mark, kBorder);
+        if (checked) Fill(dc, {mark.left + 3, mark.top + 3, mark.right - 3, mark.bottom - 3}, kAccent);
+      }
+      Text(dc, title, {box + 5, 0, width, height}, DT_LEFT | DT_VCENTER | DT_SINGLELINE, ink);
+      break;
+    }
+    case 3900: {  // slide button
+      Fill(dc, all, kFace);
+      const int knob = height;
+      RECT track{0, 0, std::min(width, knob * 2), height};
+      Fill(dc, track, checked ? kAccent : RGB(190, 195, 205));
+      RECT thumb = checked ? RECT{track.right - knob, 0, track.right, height} : RECT{0, 0, knob, height};
+      Ellipse(dc, thumb, kWhite, kBorder);
+      Text(dc, title, {track.right + 4, 0, width, height}, DT_LEFT | DT_VCENTER | DT_SINGLELINE, ink);
+      break;
+    }
+    case 2200: {  // progress bar: property 8 is the position in percent
+      Fill(dc, all, kWhite);
+      const int32_t position = std::clamp(control.properties[8].number, 0, 100);
+      Fill(dc, {1, 1, 1 + (width - 2) * position / 100, height - 1}, kAccent);
+      Frame(dc, all, kBorder);
+      Text(dc, title, all, DT_CENTER | DT_VCENTER | DT_SINGLELINE, ink);
+      break;
+    }
+    case 2300:    // slider
+    case 2400: {  // scroll bar
+      Fill(dc, all, kFace);
+      const bool across = width >= height;
+      RECT track = across ? RECT{2, height / 2 - 2, width - 2, height / 2 + 2} : RECT{width / 2 - 2, 2, width / 2 + 2, height - 2};
+      if (control.kind->code == 2400) track = all;
+      Fill(dc, track, RGB(210, 215, 225));
+      const int thumb = across ? std::min(width / 4, 40) : std::min(height / 4, 40);
+      RECT knob = across ? RECT{width / 3, 1, width / 3 + thumb, height - 1} : RECT{1, height / 3, width - 1, height / 3 + thumb};
+      Fill(dc, knob, RGB(160, 175, 200));
+      Frame(dc, all, kBorder);
+      break;
+    }
+    case kKindEditBox: case kKindComboBox: case 3500: {
+      Fill(dc, all, kWhite);
+      Frame(dc, all, kBorder);
+      if (control.kind->code == kKindComboBox) {
+        const int button = std::min(height, 20);
+        RECT arrow{width - button, 0, width, height};
+        Fill(dc, arrow, RGB(228, 236, 247));
+        Frame(dc, arrow, kBorder);
+        Text(dc, L"\x25BC", arrow, DT_CENTER | DT_VCENTER | DT_SINGLELINE, ink);
+      }
+      if (!state.edit) Text(dc, title, {4, 0, width, height}, DT_LEFT | DT_VCENTER | DT_SINGLELINE, ink);
+      break;
+    }
+    case kKindGroupBox: {
+      Fill(dc, all, kFace);
+      Frame(dc, {0, 7, width, height}, kBorder);
+      SIZE extent{};
+      GetTextExtentPoint32W(dc, title.c_str(), static_cast<int>(title.size()), &extent);
+      Fill(dc, {6, 0, 10 + extent.cx, 14}, kFace);
+      Text(dc, title, {8, 0, width, 14}, DT_LEFT | DT_TOP | DT_SINGLELINE, ink);
+      break;
+    }
+    case kKindToolbar:
+      Fill(dc, all, RGB(232, 238, 246));
+      Frame(dc, all, kBorder);
+      Text(dc, title, {6, 0, width, height}, DT_LEFT | DT_VCENTER | DT_SINGLELINE, ink);
+      break;
+    default:  // containers, lists, tables, charts, pickers, browser: a framed panel with its title
+      PaintCommonLook(control, dc, width, height);
+      break;
+  }
+}
+
+// GDI leaves the alpha bytes of a 32-bit picture at 0; the picture is opaque (the parent's look
+// lies behind every skin), so its alpha is 255 throughout, as readers of the picture expect.
+void MakeOpaque(ControlWindow& state) {
+  if (!state.pixels) return;
+  const size_t count = static_cast<size_t>(state.picture_width) * static_cast<size_t>(state.picture_height);
+  for (size_t i = 0; i < count; ++i) state.pixels[i] |= 0xFF000000u;
+}
+
+// What lies behind the control: the parent control's picture at the control's place, or the
+// parent window's own background. Skins with transparent parts (round corners, marks) show it.
+void PaintParentBehind(ControlWindow& state, HDC dc, int width, int height) {
+  Fill(dc, {0, 0, width, height}, GetSysColor(COLOR_BTNFACE));
+  HWND parent = GetParent(state.window);
+  if (!parent) return;
+  POINT origin{0, 0};
+  MapWindowPoints(state.window, parent, &origin, 1);
+  if (const ControlWindow* holder = StateOf(parent); holder && holder->handle && holder->dc) {
+    BitBlt(dc, 0, 0, width, height, holder->dc.get(), origin.x, origin.y, SRCCOPY);
+    return;
+  }
+  POINT former{};
+  SetWindowOrgEx(dc, origin.x, origin.y, &former);
+  SendMessageW(parent, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+  SetWindowOrgEx(dc, former.x, former.y, nullptr);
+}
+
+// Draws the control into its off-screen picture (made or resized as needed).
+void Render(ControlWindow& state) {
+  EngineControl* control = FindControl(state.handle);
+  if (!control) return;
+  RECT client{};
+  GetClientRect(state.window, &client);
+  const int width = std::max<int>(1, client.right), height = std::max<int>(1, client.bottom);
+  if (!state.dc || width != state.picture_width || height != state.picture_height) {
+    state.graphics.reset();
+    if (state.dc && state.former_bitmap) SelectObject(state.dc.get(), state.former_bitmap);
+    state.bitmap.reset();
+    state.dc.reset(CreateCompatibleDC(nullptr));
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    state.bitmap.reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    state.pixels = nullptr;
+    if (!state.dc || !state.bitmap) return;
+    state.former_bitmap = SelectObject(state.dc.get(), state.bitmap.get());
+    state.pixels = static_cast<uint32_t*>(bits);
+    state.picture_width = width;
+    state.picture_height = height;
+  }
+  HDC dc = state.dc.get();
+  PaintParentBehind(state, dc, width, height);
+  HGDIOBJ font = SelectObject(dc, ControlFont());
+  DrawControl(*control, state, dc, width, height);
+  SelectObject(dc, font);
+  GdiFlush();
+  MakeOpaque(state);
+}
+
+// ---- input -------------------------------------------------------------------------------
+
+int32_t Unscale(const EngineControl& control, int value) {
+  return static_cast<int32_t>(value / control.scale + (value >= 0 ? 0.5f : -0.5f));
+}
+
+// Raises a pointer code with the position in the control's unscaled coordinates.
+void RaisePointer(int32_t handle, int32_t code, WPARAM wparam, LPARAM lparam) {
+  EngineControl* control = FindControl(handle);
+  if (!control) return;
+  const int x = static_cast<short>(LOWORD(lparam)), y = static_cast<short>(HIWORD(lparam));
+  SendControlMessage(handle, code, Unscale(*control, x), Unscale(*control, y), static_cast<int32_t>(wparam),
+                     static_cast<int32_t>(lparam));
+}
+
+void RaiseRaw(int32_t handle, int32_t code, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  SendControlMessage(handle, code, static_cast<int32_t>(message),
+                     static_cast<int32_t>(reinterpret_cast<intptr_t>(window)), static_cast<int32_t>(wparam),
+                     static_cast<int32_t>(lparam));
+}
+
+bool Inside(HWND window, LPARAM lparam) {
+  RECT client{};
+  GetClientRect(window, &client);
+  const POINT point{static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
+  return PtInRect(&client, point) != FALSE;
+}
+
+void PlaceEdit(ControlWindow& state) {
+  if (!state.edit) return;
+  RECT client{};
+  GetClientRect(state.window, &client);
+  const EngineControl* control = FindControl(state.handle);
+  const bool combo = control && control->kind->code == kKindComboBox;
+  int left = 3, top = 3, right = 3 + (combo ? std::min<int>(client.bottom, 20) : 0), bottom = 3;
+  if (auto look = control ? LookOf(*control, &state) : nullptr) {
+    // The skin's client margins (extra parameters 0 to 3); a combo box's right one holds its button.
+    left = std::max(look->Param(0), 1);
+    top = std::max(look->Param(1), 1);
+    right = std::max(look->Param(2), combo ? std::max(look->Param(8, 18), 0) + 2 : 1);
+    bottom = std::max(look->Param(3), 1);
+  }
+  MoveWindow(state.edit, left, top, std::max<int>(0, client.right - left - right),
+             std::max<int>(0, client.bottom - top - bottom), TRUE);
+}
+
+// What the typing child shows: the content of the edit and combo boxes, the title of the others.
+std::wstring EditText(const EngineControl& control) {
+  if (ContentTextIndex(*control.kind) >= 0) {
+    const std::u16string content = ControlContent(control.handle);
+    return std::wstring(content.begin(), content.end());
+  }
+  const int32_t index = TitlePropertyIndex(*control.kind);
+  return index < 0 ? std::wstring() : TextToWide(control.properties[static_cast<size_t>(index)].text);
+}
+
+void ShowEditText(ControlWindow& state, const EngineControl& control) {
+  state.updating_edit = true;
+  SetWindowTextW(state.edit, EditText(control).c_str());
+  state.updating_edit = false;
+}
+
+// The edit box's property 28 (index 20) asks for several lines; the rich edit always has them.
+constexpr int32_t kEditMultiLineIndex = 20;
+bool IsMultiLine(const EngineControl& control) {
+  return control.kind->code == 3500 ||
+         (control.kind->code == kKindEditBox && control.properties[kEditMultiLineIndex].number != 0);
+}
+
+// Makes (or remakes, when the line mode changed) the typing child of an edit kind.
+void MakeEditChild(ControlWindow& state, const EngineControl& control) {
+  if (state.edit) DestroyWindow(state.edit);
+  const DWORD lines = IsMultiLine(control) ? ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL : ES_AUTOHSCROLL;
+  state.edit = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_LEFT | lines, 0, 0, 0, 0, state.window,
+                               reinterpret_cast<HMENU>(1), GetModuleHandleW(nullptr), nullptr);
+  if (!state.edit) return;
+  SendMessageW(state.edit, WM_SETFONT, reinterpret_cast<WPARAM>(UiFont()), FALSE);
+  SendMessageW(state.edit, EM_SETLIMITTEXT, 0, 0);
+  ShowEditText(state, control);
+  EnableWindow(state.edit, control.properties[kPropIndexDisabled].number == 0);
+  PlaceEdit(state);
+}
+
+void EditChanged(ControlWindow& state) {
+  EngineControl* control = FindControl(state.handle);
+  const int32_t index = control ? TitlePropertyIndex(*control->kind) : -1;
+  if (!control || index < 0 || state.updating_edit) return;
+  const int length = GetWindowTextLengthW(state.edit);
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  GetWindowTextW(state.edit, text.data(), length + 1);
+  text.resize(static_cast<size_t>(length));
+  if (ContentTextIndex(*control->kind) >= 0) {
+    // Straight from UTF-16, so nothing is lost to code page 936.
+    const int32_t handle = state.handle;
+    state.updating_edit = true;
+    SetControlContent(handle, std::u16string_view(reinterpret_cast<const char16_t*>(text.data()), text.size()));
+    if (ControlWindow* still = StateOf(state.window)) still->updating_edit = false;
+    if (!(control = FindControl(handle))) return;
+  } else {
+    control->properties[static_cast<size_t>(index)].text = WideToText(text);
+  }
+  // The edit box's own event 0: its content changed.
+  if (control->kind->code == kKindEditBox) SendControlMessage(state.handle, kEventFirstOwn, 0, 0, 0, 0);
+}
+
+LRESULT CALLBACK ControlWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  ControlWindow* state = StateOf(window);
+  if (!state) return DefWindowProcW(window, message, wparam, lparam);
+  const WNDPROC former = state->former;
+  const int32_t handle = state->handle;
+  EngineControl* control = FindControl(handle);
+  const bool enabled = control && control->properties[kPropIndexDisabled].number == 0;
+  if (const KindView* view = control ? FindKindView(control->kind->code) : nullptr; view && view->message) {
+    LRESULT result = 0;
+    if (view->message(handle, window, message, wparam, lparam, &result)) return result;
+    if (!(state = StateOf(window)) || !FindControl(handle)) return CallWindowProcW(former, window, message, wparam, lparam);
+  }
+  switch (message) {
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(window, &paint);
+      Render(*state);
+      if (state->dc) BitBlt(dc, 0, 0, state->picture_width, state->picture_height, state->dc.get(), 0, 0, SRCCOPY);
+      EndPaint(window, &paint);
+      return 0;
+    }
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      RequestRedraw(handle);
+      break;
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+      // The typing child takes the colour the skin shows under it.
+      if (reinterpret_cast<HWND>(lparam) == state->edit && state->look && state->pixels) {
+        RECT place{};
+        GetWindowRect(state->edit, &place);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
+        const int x = std::clamp<int>((place.left + place.right) / 2, 0, state->picture_width - 1);
+        const int y = std::clamp<int>((place.top + place.bottom) / 2, 0, state->picture_height - 1);
+        const uint32_t argb = state->pixels[static_cast<size_t>(y) * static_cast<size_t>(state->picture_width) + x];
+        const COLORREF colour = RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
+        HDC edit_dc = reinterpret_cast<HDC>(wparam);
+        SetBkColor(edit_dc, colour);
+        SetDCBrushColor(edit_dc, colour);
+        if (!enabled) SetTextColor(edit_dc, RGB(160, 166, 174));
+        return reinterpret_cast<LRESULT>(GetStockObject(DC_BRUSH));
+      }
+      break;
+    case WM_SIZE:
+      PlaceEdit(*state);
+      InvalidateRect(window, nullptr, FALSE);
+      break;
+    case WM_COMMAND:
+      if (reinterpret_cast<HWND>(lparam) == state->edit && state->edit) {
+        if (HIWORD(wparam) == EN_CHANGE) EditChanged(*state);
+        if (HIWORD(wparam) == EN_SETFOCUS) SetFocusControl(handle);
+        if (HIWORD(wparam) == EN_SETFOCUS || HIWORD(wparam) == EN_KILLFOCUS) RequestRedraw(handle);
+        return 0;
+      }
+      break;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+      if (!enabled) return 0;
+      if (state->edit) SetFocus(state->edit); else SetFocus(window);
+      SetFocusControl(handle);
+      if (!(state = StateOf(window))) return 0;
+      SetCapture(window);
+      (message == WM_LBUTTONDOWN ? state->left_pressed : state->right_pressed) = true;
+      RequestRedraw(handle);
+      RaisePointer(handle, message == WM_LBUTTONDOWN ? kEventLeftDown : kEventRightDown, wparam, lparam);
+      return 0;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP: {
+      if (!enabled) return 0;
+      const bool left = message == WM_LBUTTONUP;
+      bool& pressed = left ? state->left_pressed : state->right_pressed;
+      const bool click = pressed && Inside(window, lparam);
+      pressed = false;
+      if (GetCapture() == window && !state->left_pressed && !state->right_pressed) ReleaseCapture();
+      RequestRedraw(handle);
+      RaisePointer(handle, left ? kEventLeftUp : kEventRightUp, wparam, lparam);
+      if (click) RaisePointer(handle, left ? kEventClick : kEventRightClick, wparam, lparam);
+      return 0;
+    }
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK: {
+      if (!enabled) return 0;
+      const bool left = message == WM_LBUTTONDBLCLK;
+      RaisePointer(handle, left ? kEventDoubleClick : kEventRightDoubleClick, wparam, lparam);
+      if ((state = StateOf(window))) (left ? state->left_pressed : state->right_pressed) = true;
+      return 0;
+    }
+    case WM_MOUSEMOVE:
+      if (!state->tracking) {
+        TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window, 0};
+        state->tracking = TrackMouseEvent(&track) != FALSE;
+        RequestRedraw(handle);
+        SendControlMessage(handle, kEventMouseEnterLeave, 1, static_cast<int32_t>(message),
+                           static_cast<int32_t>(wparam), static_cast<int32_t>(lparam));
+      }
+      RaisePointer(handle, kEventMouseMove, wparam, lparam);
+      return 0;
+    case WM_MOUSELEAVE:
+      state->tracking = false;
+      RequestRedraw(handle);
+      SendControlMessage(handle, kEventMouseEnterLeave, 0, static_cast<int32_t>(message),
+                         static_cast<int32_t>(wparam), static_cast<int32_t>(lparam));
+      return 0;
+    case WM_CAPTURECHANGED:
+      if (reinterpret_cast<HWND>(lparam) != window) state->left_pressed = state->right_pressed = false;
+      break;
+    case WM_MOUSEWHEEL:
+      RaiseRaw(handle, kEventWheel, window, message, wparam, lparam);
+      return 0;
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+      RaiseRaw(handle, kEventKey, window, message, wparam, lparam);
+      if (message == WM_KEYUP && (wparam == VK_SPACE || wparam == VK_RETURN) && enabled && FindControl(handle)) {
+        SendControlMessage(handle, kEventClick, 0, 0, 0, 0);
+      }
+      if (message == WM_SYSKEYDOWN || message == WM_SYSKEYUP) break;
+      return 0;
+    case WM_CHAR:
+      RaiseRaw(handle, kEventChar, window, message, wparam, lparam);
+      return 0;
+    case WM_IME_COMPOSITION:
+    case WM_IME_STARTCOMPOSITION:
+      RaiseRaw(handle, kEventImeInput, window, message, wparam, lparam);
+      break;
+    case WM_NCDESTROY: {
+      // The binding's procedure destroys the engine control; a control whose window was not
+      // made by the binding goes with its window here.
+      const LRESULT result = CallWindowProcW(former, window, message, wparam, lparam);
+      if (EngineControl* still = FindControl(handle); still && WindowOf(*still) == window) DestroyEngineControl(handle);
+      Windows().erase(window);
+      return result;
+    }
+    default:
+      break;
+  }
+  return CallWindowProcW(former, window, message, wparam, lparam);
+}
+
+// ---- hooks -------------------------------------------------------------------------------
+
+int32_t ControlOfWindow(EngineAddress window) {
+  if (!window) return 0;
+  const auto handle = static_cast<int32_t>(reinterpret_cast<intptr_t>(GetPropW(reinterpret_cast<HWND>(window), kControlProperty)));
+  return FindControl(handle) ? handle : 0;
+}
+
+void Attach(EngineControl& control) {
+  HWND window = WindowOf(control);
+  if (!window || !IsWindow(window) || StateOf(window)) return;
+  auto state = std::make_unique<ControlWindow>();
+  state->handle = control.handle;
+  state->window = window;
+  SetPropW(window, kControlProperty, reinterpret_cast<HANDLE>(static_cast<intptr_t>(control.handle)));
+  if (control.host_window && reinterpret_cast<HWND>(control.host_window) != window) {
+    SetPropW(reinterpret_cast<HWND>(control.host_window), kControlProperty,
+             reinterpret_cast<HANDLE>(static_cast<intptr_t>(control.handle)));
+  }
+  ControlWindow* raw = state.get();
+  Windows()[window] = std::move(state);
+  raw->former = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ControlWindowProc)));
+  if (IsEditKind(*control.kind)) MakeEditChild(*raw, control);
+  // Take the window's present rectangle as the control's own (the host made it there).
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&rect), 2);
+  if (rect.right - rect.left != control.width || rect.bottom - rect.top != control.height ||
+      rect.left != control.left || rect.top != control.top) {
+    SetWindowPos(window, nullptr, control.left, control.top, control.width, control.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  InvalidateRect(window, nullptr, FALSE);
+}
+
+void Detach(EngineControl& control) {
+  HWND window = WindowOf(control);
+  ControlWindow* state = StateOf(window);
+  if (!state || state->handle != control.handle) return;
+  if (reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC)) == &ControlWindowProc) {
+    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(state->former));
+    Windows().erase(window);
+  } else {
+    // Someone subclassed over us: keep forwarding to the former procedure.
+    state->handle = 0;
+  }
+  InvalidateRect(window, nullptr, FALSE);
+}
+
+void Place(EngineControl& control) {
+  HWND window = WindowOf(control);
+  if (!StateOf(window)) return;
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&rect), 2);
+  if (rect.left != control.left || rect.top != control.top || rect.right - rect.left != control.width ||
+      rect.bottom - rect.top != control.height) {
+    SetWindowPos(window, nullptr, control.left, control.top, control.width, control.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  const bool shown = (GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) != 0;
+  if (shown != control.visible) ShowWindow(window, control.visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void Reparent(EngineControl& control) {
+  HWND window = WindowOf(control);
+  const EngineControl* parent = FindControl(control.parent);
+  if (!StateOf(window) || !parent || !parent->own_window) return;
+  SetParent(window, reinterpret_cast<HWND>(parent->own_window));
+}
+
+void Redraw(EngineControl& control) {
+  if (HWND window = WindowOf(control); StateOf(window)) InvalidateRect(window, nullptr, FALSE);
+}
+
+void PropertySet(EngineControl& control, int32_t index) {
+  ControlWindow* state = StateOf(WindowOf(control));
+  if (!state || state->handle != control.handle) return;
+  if (index == kPropIndexSkin) {
+    state->look.reset();
+    state->look_known = false;
+    PlaceEdit(*state);
+    RequestRedraw(control.handle);
+  }
+  if (!state->edit) return;
+  if (control.kind->code == kKindEditBox && index == kEditMultiLineIndex &&
+      ((GetWindowLongW(state->edit, GWL_STYLE) & ES_MULTILINE) != 0) != IsMultiLine(control)) {
+    MakeEditChild(*state, control);
+  } else if (index == TitlePropertyIndex(*control.kind) || index == kContentBytesIndex) {
+    if (!state->updating_edit) ShowEditText(*state, control);
+  } else if (index == kPropIndexDisabled) {
+    EnableWindow(state->edit, control.properties[static_cast<size_t>(index)].number == 0);
+  }
+}
+
+ControlWindow* RenderedStateOf(int32_t handle) {
+  const EngineControl* control = FindControl(handle);
+  ControlWindow* state = control ? StateOf(WindowOf(*control)) : nullptr;
+  if (state && state->handle == handle && !state->dc) Render(*state);
+  return state && state->handle == handle ? state : nullptr;
+}
+
+}  // namespace
+
+void Fill(HDC dc, const RECT& rect, COLORREF colour) {
+  SetDCBrushColor(dc, colour);
+  FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+}
+
+void Frame(HDC dc, const RECT& rect, COLORREF colour) {
+  SetDCBrushColor(dc, colour);
+  FrameRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+}
+
+void RegisterKindView(int32_t kind_code, const KindView& view) { KindViews()[kind_code] = view; }
+
+const KindView* FindKindView(int32_t kind_code) {
+  auto it = KindViews().find(kind_code);
+  return it == KindViews().end() ? nullptr : &it->second;
+}
+
+void PaintCommonLook(const EngineControl& control, HDC dc, int width, int height) {
+  if (auto look = ControlSkinLook(control)) {
+    PaintSkinnedBackground(control, *look, dc, width, height);
+    return;
+  }
+  const RECT all{0, 0, width, height};
+  const std::wstring title = TextToWide(ControlTitle(control.handle));
+  const bool disabled = control.properties[kPropIndexDisabled].number != 0;
+  const bool panel = control.kind->holds_controls;
+  Fill(dc, all, panel ? kFace : kWhite);
+  RECT header{0, 0, width, std::min(height, 18)};
+  Fill(dc, header, RGB(222, 231, 244));
+  Frame(dc, all, kBorder);
+  Text(dc, title, {4, 0, width, header.bottom}, DT_LEFT | DT_VCENTER | DT_SINGLELINE, disabled ? RGB(150, 150, 150) : kInk);
+}
+
+HFONT ControlFont() { return UiFont(); }
+
+std::shared_ptr<const SkinLook> ControlSkinLook(const EngineControl& control) {
+  ControlWindow* state = StateOf(WindowOf(control));
+  return LookOf(control, state && state->handle == control.handle ? state : nullptr);
+}
+
+void InstallControlWindows() {
+  static const bool installed = [] {
+    ControlPlatformHooks hooks;
+    hooks.control_of_window = &ControlOfWindow;
+    hooks.attach = &Attach;
+    hooks.detach = &Detach;
+    hooks.place = &Place;
+    hooks.reparent = &Reparent;
+    hooks.redraw = &Redraw;
+    hooks.property_set = &PropertySet;
+    SetControlPlatformHooks(hooks);
+    return true;
+  }();
+  (void)installed;
+}
+
+}  // namespace lumo::engine
+
+using namespace lumo::engine;
+
+LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL ControlGetBindControl(EngineAddress window) {
+  if (!window || !IsWindow(reinterpret_cast<HWND>(window))) return 0;
+  return static_cast<int32_t>(reinterpret_cast<intptr_t>(GetPropW(reinterpret_cast<HWND>(window), L"Tab_Control")));
+}
+
+LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL ControlUpdateCache() {
+  for (auto& [window, state] : Windows()) {
+    if (!state->handle) continue;
+    RECT pending{};
+    if (!state->dc || GetUpdateRect(window, &pending, FALSE)) {
+      Render(*state);
+      ValidateRect(window, nullptr);
+      if (HDC dc = GetDC(window)) {
+        BitBlt(dc, 0, 0, state->picture_width, state->picture_height, state->dc.get(), 0, 0, SRCCOPY);
+        ReleaseDC(window, dc);
+      }
+    }
+  }
+  return 1;
+}
+
+LUMO_ENGINE_API EngineAddress LUMO_ENGINE_CALL ControlGetHBITMAP(int32_t control) {
+  ControlWindow* state = RenderedStateOf(control);
+  return state && state->bitmap ? reinterpret_cast<EngineAddress>(state->bitmap.get()) : 0;
+}
+
+LUMO_ENGINE_API EngineAddress LUMO_ENGINE_CALL ControlGetGraphics(int32_t control) {
+  ControlWindow* state = RenderedStateOf(control);
+  if (!state || !state->dc || !EnsureGdiplus()) return 0;
+  if (!state->graphics) {
+    GpGraphics* graphics = nullptr;
+    if (GdipCreateFromHDC(state->dc.get(), &graphics) != Ok) return 0;
+    state->graphics.reset(graphics);
+  }
+  return reinterpret_cast<EngineAddress>(state->graphics.get());
+}

@@ -1,0 +1,409 @@
+// Each kind drawn from its skin. Element slots follow the kind's skin layout: most parts come as
+// four slots (normal, hot, pressed, disabled), backgrounds as normal, reserved, reserved, disabled
+// (or normal, disabled for the kinds listed in BackgroundPair). A slot that draws nothing falls
+// back to the part's normal slot, so a one-element skin paints every state with its element.
+#include "engine/controls/win/skin_kinds.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "common/text/wide_text.h"
+#include "engine/controls/win/kind_view.h"
+
+using namespace Gdiplus;
+using namespace Gdiplus::DllExports;
+
+namespace lumo::engine {
+namespace {
+
+struct GraphicsDeleter {
+  void operator()(GpGraphics* graphics) const {
+    if (graphics) GdipDeleteGraphics(graphics);
+  }
+};
+
+// GDI+ drawing on the control's DC; the texts are drawn with GDI after it is closed.
+class Canvas {
+ public:
+  explicit Canvas(HDC dc) {
+    GpGraphics* raw = nullptr;
+    if (EnsureSkinGdiplus() && GdipCreateFromHDC(dc, &raw) == Ok) graphics_.reset(raw);
+  }
+  bool Paint(const SkinLook& look, size_t index, const RECT& r) {
+    if (!graphics_ || r.right <= r.left || r.bottom <= r.top) return false;
+    const GpRectF area{REAL(r.left), REAL(r.top), REAL(r.right - r.left), REAL(r.bottom - r.top)};
+    return PaintSkinElement(graphics_.get(), look, index, area);
+  }
+  void Close() { graphics_.reset(); }
+
+ private:
+  std::unique_ptr<GpGraphics, GraphicsDeleter> graphics_;
+};
+
+// 0 normal, 1 hot, 2 pressed, 3 disabled.
+int StateIndex(const EngineControl& control, const ControlLookState& state) {
+  if (control.properties[kPropIndexDisabled].number != 0) return 3;
+  if (state.pressed && state.hot) return 2;
+  if (state.hot || state.pressed) return 1;
+  return 0;
+}
+
+bool Disabled(const EngineControl& control) { return control.properties[kPropIndexDisabled].number != 0; }
+
+bool Checked(const EngineControl& control) {
+  const int32_t index = CheckedPropertyIndex(*control.kind);
+  return index >= 0 && control.properties[static_cast<size_t>(index)].number != 0;
+}
+
+// The slot of a four-state part, or the part's normal slot when that one draws nothing.
+size_t Pick(const SkinLook& look, size_t first, int state) {
+  const size_t slot = first + static_cast<size_t>(state);
+  return look.Draws(slot) ? slot : first;
+}
+
+// Kinds whose background is a pair of slots: normal, disabled.
+bool BackgroundPair(int32_t code) {
+  switch (code) {
+    case 1200: case 1400: case 3300: case 3400: case 4000: case 4100: case 4200: case 4300:
+      return true;
+    default:
+      return false;
+  }
+}
+
+size_t BackgroundSlot(const EngineControl& control, const SkinLook& look) {
+  if (!Disabled(control)) return 0;
+  const size_t slot = BackgroundPair(control.kind->code) ? 1 : 3;
+  return look.Draws(slot) ? slot : 0;
+}
+
+// The colour a part mostly shows, to pick a light or dark text over it.
+uint32_t ToneOf(const SkinLook& look, size_t slot) {
+  if (!look.Draws(slot)) return 0xFFFFFFFF;
+  const SkinElement& element = look.elements[slot];
+  const int32_t material = element.fields[0];
+  if (material == 0 && element.picture) {
+    ARGB colour = 0xFFFFFFFF;
+    GdipBitmapGetPixel(element.picture->bitmap, element.picture->width / 2, element.picture->height / 2, &colour);
+    return colour;
+  }
+  const bool framed = material == 12 || material == 13 || material == 22 || material == 23;
+  if (framed) return static_cast<uint32_t>(element.fields[5]);  // the frame's background
+  return static_cast<uint32_t>(element.fields[4]);
+}
+
+bool IsDark(uint32_t argb) {
+  if ((argb >> 24) < 96) return false;
+  const uint32_t r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
+  return r * 299 + g * 587 + b * 114 < 140 * 1000;
+}
+
+COLORREF InkOver(const EngineControl& control, uint32_t tone) {
+  if (Disabled(control)) return RGB(160, 166, 174);
+  return IsDark(tone) ? RGB(255, 255, 255) : RGB(31, 35, 40);
+}
+
+std::wstring TitleOf(const EngineControl& control) {
+  const int32_t index = TitlePropertyIndex(*control.kind);
+  return index < 0 ? std::wstring() : TextToWide(control.properties[static_cast<size_t>(index)].text);
+}
+
+void Text(HDC dc, const std::wstring& text, RECT r, UINT format, COLORREF colour) {
+  if (text.empty() || r.right <= r.left) return;
+  HGDIOBJ font = SelectObject(dc, ControlFont());
+  SetTextColor(dc, colour);
+  SetBkMode(dc, TRANSPARENT);
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, format | DT_NOPREFIX | DT_END_ELLIPSIS);
+  SelectObject(dc, font);
+}
+
+constexpr UINT kCentred = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+constexpr UINT kLeft = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+
+// The client rectangle inside the margins of extra parameters first..first+3 (left, top, right, bottom).
+RECT Client(const SkinLook& look, size_t first, int width, int height) {
+  RECT r{look.Param(first), look.Param(first + 1), width - look.Param(first + 2), height - look.Param(first + 3)};
+  if (r.right < r.left) r.right = r.left;
+  if (r.bottom < r.top) r.bottom = r.top;
+  return r;
+}
+
+// ---- kinds ---------------------------------------------------------------------------------
+
+void PaintWindow(const EngineControl& control, const SkinLook& look, HDC dc, int width, int height) {
+  Canvas canvas(dc);
+  const size_t slot = BackgroundSlot(control, look);
+  canvas.Paint(look, slot, {0, 0, width, height});
+  canvas.Close();
+  // The title sits in the title bar: extra parameter 13 is its height.
+  const int bar = std::clamp(look.Param(13, 28), 0, height);
+  const SkinElement& element = look.elements[slot];
+  const bool framed = element.fields[0] >= 12 && element.fields[0] <= 23;
+  const uint32_t tone = framed ? static_cast<uint32_t>(element.fields[4]) : ToneOf(look, slot);
+  Text(dc, TitleOf(control), {8, 0, width - 8, bar}, kLeft, InkOver(control, tone));
+}
+
+void PaintGroupBox(const EngineControl& control, const SkinLook& look, HDC dc, int width, int height) {
+  const std::wstring title = TitleOf(control);
+  const bool disabled = Disabled(control);
+  SIZE extent{};
+  HGDIOBJ font = SelectObject(dc, ControlFont());
+  GetTextExtentPoint32W(dc, title.c_str(), static_cast<int>(title.size()), &extent);
+  SelectObject(dc, font);
+  // Title margins: left, right, top, bottom around the title text.
+  const int left = look.Param(0), right = look.Param(1), top = look.Param(2), bottom = look.Param(3);
+  const int band = title.empty() ? 0 : top + extent.cy + bottom;
+  Canvas canvas(dc);
+  // A skin of kind 0 is a lone material (the skin editors preview elements so): it fills the box.
+  canvas.Paint(look, BackgroundSlot(control, look), {0, look.kind == 0 ? 0 : band / 2, width, height});
+  RECT title_area{left, top, std::min(width, left + static_cast<int>(extent.cx) + right + 8), top + extent.cy + bottom};
+  if (!title.empty()) {
+    canvas.Paint(look, disabled && look.Draws(3) ? 3 : 2, {title_area.left, 0, title_area.right, band});
+    canvas.Paint(look, disabled && look.Draws(7) ? 7 : 6, {title_area.left, 0, title_area.right, band});
+  }
+  canvas.Close();
+  Text(dc, title, {title_area.left + 4, 0, title_area.right, band}, kLeft, InkOver(control, ToneOf(look, 2)));
+}
+
+void PaintTabControl(const EngineControl& control, const SkinLook& look, HDC dc, int width, int height) {
+  const bool disabled = Disabled(control);
+  const int header = std::clamp(look.Param(3, 26) > 0 ? look.Param(3, 26) : 26, 0, height);
+  Canvas canvas(dc);
+  canvas.Paint(look, BackgroundSlot(control, look), {0, header - 1, width, height});
+  canvas.Paint(look, disabled && look.Draws(7) ? 7 : 4, {0, 0, width, header - 1});
+  // The page heads: the first page shown as the selected one.
+  const int margin = std::max(look.Param(0), 0);
+  canvas.Paint(look, Pick(look, 12, disabled ? 3 : 0), {margin, 2, std::min(width, margin + 72), header});
+  canvas.Close();
+}
+
+void PaintPictureBox(const EngineControl& control, const SkinLook& look, HDC dc, int width, int height) {
+  Canvas canvas(dc);
+  const bool disabled = Disabled(control);
+  canvas.Paint(look, BackgroundSlot(control, look), {0, 0, width, height});
+  canvas.Paint(look, disabled && look.Draws(3) ? 3 : 2, {0, 0, width, height});
+}
+
+// Buttons of one face per state: the face fills the control, the title is centred in the client area.
+void PaintButton(const EngineControl& control, const SkinLook& look, const ControlLookState& state, HDC dc, int width,
+                 int height, size_t first) {
+  Canvas canvas(dc);
+  const size_t slot = Pick(look, first, StateIndex(control, state));
+  canvas.Paint(look, slot, {0, 0, width, height});
+  canvas.Close();
+  RECT client = Client(look, 0, width, height);
+  if (state.pressed && state.hot) OffsetRect(&client, 0, 1);
+  Text(dc, TitleOf(control), client, kCentred, InkOver(control, ToneOf(look, slot)));
+}
+
+void PaintImageButton(const EngineControl& control, const SkinLook& look, const ControlLookState& state, HDC dc,
+                      int width, int height) {
+  Canvas canvas(dc);
+  const size_t first = Checked(control) && look.Draws(4) ? 4 : 0;
+  canvas.Paint(look, Pick(look, first, StateIndex(control, state)), {0, 0, width, height});
+}
+
+void PaintMultifunctionButton(const EngineControl& control, const SkinLook& look, const ControlLookState& state, HDC dc,
+                              int width, int height) {
+  Canvas canvas(dc);
+  canvas.Paint(look, BackgroundSlot(control, look), {0, 0, width, height});
+  const RECT client = Client(look, 0, width, height);
+  const size_t slot = Pick(look, 8, StateIndex(control, state));
+  canvas.Paint(look, slot, client);
+  canvas.Close();
+  Text(dc, TitleOf(control), client, kCentred, InkOver(control, ToneOf(look, slot)));
+}
+
+// Radio buttons and check boxes: a mark of the skin's icon size at the left, the title after it.
+void PaintMarkControl(const EngineControl& control, const SkinLook& look, const ControlLookState& state, HDC dc,
+                      int width, int height) {
+  const int icon_w = std::clamp(look.Param(0, 16) > 0 ? look.Param(0, 16) : 16, 1, std::max(width, 1));
+  const int icon_h = std::clamp(look.Param(1, 16) > 0 ? look.Param(1, 16) : 16, 1, std::max(height, 1));
+  const RECT mark{1, (height - icon_h) / 2, 1 + icon_w, (height - icon_h) / 2 + icon_h};
+  const size_t first = Checked(control) && look.Draws(4) ? 4 : 0;
+  Canvas canvas(dc);
+  canvas.Paint(look, Pick(look, first, StateIndex(control, state)), mark);
+  canvas.Close();
+  Text(dc, TitleOf(control), {mark.right + 6, 0, width, height}, kLeft, InkOver(control, 0xFFFFFFFF));
+}
+
+void PaintProgress(const EngineControl& control, const SkinLook& look, HDC dc, int width, int height) {
+  const bool disabled = Disabled(control);
+  Canvas canvas(dc);
+  canvas.Paint(look, BackgroundSlot(control, look), {0, 0, width, height});
+  const RECT groove = Client(look, 0, width, height);
+  canvas.Paint(look, disabled && look.Draws(7) ? 7 : 4, groove);
+  // Property 8: the position in percent.
+  const int32_t position = std::clamp(control.properties[8].number, 0, 100);
+  const RECT done{groove.left, groove.top, groove.left + (groove.right - groove.left) * position / 100, groove.bottom};
+  canvas.Paint(look, disabled && look.Draws(11) ? 11 : 8, done);
+}
+
+void PaintSlider(const EngineControl& control, const SkinLook& look, const ControlLookState& state, HDC dc, int width,
+                 int height) {
+  const bool across = width >= height;
+  const bool disabled = Disabled(control);
+  const size_t base = across ? 20 : 0;        // horizontal or vertical slots
+  const size_t params = across ? 7 : 0;       // client margins, thumb width and height, track thickness
+  Canvas canvas(dc);
+  canvas.Paint(look, Pick(look, base, disabled ? 3 : 0), {0, 0, width, height});
+  const RECT client = Client(look, params, width, height);
+  const int thumb_w = std::max(look.Param(params + 4, 16), 1), thumb_h = std::max(look.Param(params + 5, 16), 1);
+  const int track = std::max(look.Param(params + 6, 4), 1);
+  RECT groove, thumb;
+  if (across) {
+    const int cy = (client.top + client.bottom) / 2;
+    groove = {client.left + thumb_w / 2, cy - track / 2, client.right - thumb_w / 2, cy - track / 2 + track};
+    thumb = {client.left, cy - thumb_h / 2, client.left + thumb_w, cy - thumb_h / 2 + thumb_h};
+  } else {
+    const int cx = (client.left + client.right) / 2;
+    groove = {cx - track / 2, client.top + thumb_h / 2, cx - track / 2 + track, client.bottom - thumb_h / 2};
+    thumb = {cx - thumb_w / 2, client.top, cx - thumb_w / 2 + thumb_w, client.top + thumb_h};
+  }
+  canvas.Paint(look, Pick(look, base + 4, disabled ? 3 : 0), groove);
+  canvas.Paint(look, Pick(look, base + 16, StateIndex(control, state)), thumb);
+}
+
+void PaintScrollbar(const EngineControl& control, const SkinLook& look, const ControlLookState& state, HDC dc,
+                    int width, int height) {
+  const bool across = width > height;
+  const bool disabled = Disabled(control);
+  const size_t base = across ? 20 : 0;
+  const size_t params = across ? 6 : 0;  // client margins, thumb length, button length
+  Canvas canvas(dc);
+  canvas.Paint(look, Pick(look, base, disabled ? 3 : 0), {0, 0, width, height});
+  const RECT client = Client(look, params, width, height);
+  const int span = across ? client.right - client.left : client.bottom - client.top;
+  const int button = std::clamp(look.Param(params + 5, 14), 0, span / 2);
+  const int thumb = std::clamp(look.Param(params + 4, 24), 4, std::max(span - 2 * button, 4));
+  const int state_index = disabled ? 3 : 0;
+  RECT first, second, groove, knob;
+  if (across) {
+    first = {client.left, client.top, client.left + button, client.bottom};
+    second = {client.right - button, client.top, client.right, client.bottom};
+    groove = {first.right, client.top, second.left, client.bottom};
+    knob = {groove.left, client.top, groove.left + thumb, client.bottom};
+  } else {
+    first = {client.left, client.top, client.right, client.top + button};
+    second = {client.left, client.bottom - button, client.right, client.bottom};
+    groove = {client.left, first.bottom, client.right, second.top};
+    knob = {client.left, groove.top, client.right, groove.top + thumb};
+  }
+  canvas.Paint(look, Pick(look, base + 4, state_index), groove);
+  canvas.Paint(look, Pick(look, base + 8, StateIndex(control, state)), knob);
+  canvas.Paint(look, Pick(look, base + 12, state_index), first);
+  canvas.Paint(look, Pick(look, base + 16, state_index), second);
+}
+
+// Edit boxes, rich edit boxes and combo boxes: the frame by state, the focused set of four while
+// the control has the focus; the combo box adds its drop button.
+void PaintTextBox(const EngineControl& control, const SkinLook& look, const ControlLookState& state, HDC dc, int width,
+                  int height) {
+  const int state_index = StateIndex(control, state);
+  const size_t first = state.focused && look.Draws(4) ? 4 : 0;
+  Canvas canvas(dc);
+  const size_t slot = Pick(look, first, state_index);
+  canvas.Paint(look, slot, {0, 0, width, height});
+  RECT client = Client(look, 0, width, height);
+  if (control.kind->code == kKindComboBox) {
+    // Drop button: extra parameters 8 and 9 give its size; it sits in the right margin.
+    const int bw = std::clamp(look.Param(8, 18) > 0 ? look.Param(8, 18) : 18, 1, std::max(width, 1));
+    const int bh = std::clamp(look.Param(9, 18) > 0 ? look.Param(9, 18) : 18, 1, std::max(height, 1));
+    const int right_margin = look.Param(2);
+    const int x = right_margin >= bw ? width - right_margin + (right_margin - bw) / 2 : width - bw - 2;
+    canvas.Paint(look, Pick(look, 8, state_index), {x, (height - bh) / 2, x + bw, (height - bh) / 2 + bh});
+    client.right = std::min<LONG>(client.right, x);
+  }
+  canvas.Close();
+  if (!state.typing) Text(dc, TitleOf(control), client, kLeft, InkOver(control, ToneOf(look, slot)));
+}
+
+void PaintCalendar(const EngineControl& control, const SkinLook& look, HDC dc, int width, int height) {
+  const bool disabled = Disabled(control);
+  Canvas canvas(dc);
+  canvas.Paint(look, BackgroundSlot(control, look), {0, 0, width, height});
+  const RECT client = Client(look, 0, width, height);
+  const int bar = std::min<int>(24, client.bottom - client.top);
+  const RECT title{client.left, client.top, client.right, client.top + bar};
+  const RECT week{client.left, title.bottom, client.right, std::min<LONG>(client.bottom, title.bottom + 20)};
+  canvas.Paint(look, disabled && look.Draws(5) ? 5 : 4, title);
+  canvas.Paint(look, disabled && look.Draws(7) ? 7 : 6, week);
+  const int button_w = std::max(look.Param(6, 16), 1), button_h = std::max(look.Param(7, 16), 1);
+  const int by = title.top + (bar - button_h) / 2;
+  canvas.Paint(look, 16, {title.left + 4, by, title.left + 4 + button_w, by + button_h});
+  canvas.Paint(look, 20, {title.right - 4 - button_w, by, title.right - 4, by + button_h});
+  canvas.Close();
+  SYSTEMTIME now{};
+  GetLocalTime(&now);
+  const std::wstring month = std::to_wstring(now.wYear) + L"\x5E74" + std::to_wstring(now.wMonth) + L"\x6708";
+  Text(dc, month, title, kCentred, InkOver(control, ToneOf(look, 4)));
+  static const wchar_t* kDays[] = {L"\x65E5", L"\x4E00", L"\x4E8C", L"\x4E09", L"\x56DB", L"\x4E94", L"\x516D"};
+  const int cell = (week.right - week.left) / 7;
+  for (int day = 0; day < 7 && cell > 0; ++day) {
+    Text(dc, kDays[day], {week.left + day * cell, week.top, week.left + (day + 1) * cell, week.bottom}, kCentred,
+         InkOver(control, ToneOf(look, 6)));
+  }
+}
+
+void PaintColourPicker(const EngineControl& control, const SkinLook& look, const ControlLookState& state, HDC dc,
+                       int width, int height) {
+  Canvas canvas(dc);
+  canvas.Paint(look, BackgroundSlot(control, look), {0, 0, width, height});
+  const int slot = Disabled(control) ? 0 : state.focused ? 2 : state.hot ? 1 : 0;
+  canvas.Paint(look, Pick(look, 4, slot), Client(look, 0, width, height));
+}
+
+void PaintSlideButton(const EngineControl& control, const SkinLook& look, const ControlLookState& state, HDC dc,
+                      int width, int height) {
+  const size_t first = Checked(control) && look.Draws(4) ? 4 : 0;
+  RECT area{0, 0, width, height};
+  if (look.Param(1) == 1) {
+    // Centred at the skin's own size (extra parameters 3 and 4).
+    const int w = std::clamp(look.Param(2, width), 1, std::max(width, 1));
+    const int h = std::clamp(look.Param(3, height), 1, std::max(height, 1));
+    area = {(width - w) / 2, (height - h) / 2, (width - w) / 2 + w, (height - h) / 2 + h};
+  }
+  Canvas canvas(dc);
+  canvas.Paint(look, Pick(look, first, StateIndex(control, state)), area);
+}
+
+}  // namespace
+
+void PaintSkinnedBackground(const EngineControl& control, const SkinLook& look, HDC dc, int width, int height) {
+  Canvas canvas(dc);
+  const size_t slot = BackgroundSlot(control, look);
+  canvas.Paint(look, slot, {0, 0, width, height});
+  canvas.Close();
+  Text(dc, TitleOf(control), {4, 0, width - 4, std::min(height, 20)}, kLeft, InkOver(control, ToneOf(look, slot)));
+}
+
+void PaintSkinnedControl(const EngineControl& control, const SkinLook& look, const ControlLookState& state, HDC dc,
+                         int width, int height) {
+  switch (control.kind->code) {
+    case kKindWindow: PaintWindow(control, look, dc, width, height); break;
+    case kKindGroupBox: PaintGroupBox(control, look, dc, width, height); break;
+    case kKindTabControl: PaintTabControl(control, look, dc, width, height); break;
+    case 1400: PaintPictureBox(control, look, dc, width, height); break;
+    case kKindButton:
+    case 1800:
+    case 3700: PaintButton(control, look, state, dc, width, height, 0); break;
+    case 1500: PaintButton(control, look, ControlLookState{}, dc, width, height, 0); break;  // label: no states
+    case 1700: PaintImageButton(control, look, state, dc, width, height); break;
+    case 1900: PaintMultifunctionButton(control, look, state, dc, width, height); break;
+    case kKindRadio:
+    case kKindCheckBox: PaintMarkControl(control, look, state, dc, width, height); break;
+    case 2200: PaintProgress(control, look, dc, width, height); break;
+    case 2300: PaintSlider(control, look, state, dc, width, height); break;
+    case 2400: PaintScrollbar(control, look, state, dc, width, height); break;
+    case kKindEditBox:
+    case kKindComboBox:
+    case 3500: PaintTextBox(control, look, state, dc, width, height); break;
+    case 3300: PaintCalendar(control, look, dc, width, height); break;
+    case 3400: PaintColourPicker(control, look, state, dc, width, height); break;
+    case 3900: PaintSlideButton(control, look, state, dc, width, height); break;
+    default: PaintSkinnedBackground(control, look, dc, width, height); break;
+  }
+}
+
+}  // namespace lumo::engine

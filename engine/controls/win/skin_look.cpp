@@ -1,0 +1,493 @@
+// Decoding a skin for drawing, and painting one element of it with GDI+: pictures (crop,
+// nine-slice, outer shadow) and the drawn materials from their fields.
+#include "engine/controls/win/skin_look.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <mutex>
+
+#include "engine/controls/skin_slices.h"
+#include "engine/skininfo/skin_info_record.h"
+
+using namespace Gdiplus;
+using namespace Gdiplus::DllExports;
+
+namespace lumo::engine {
+namespace {
+
+// Pictures larger than this are not decoded (outside bytes may claim any size).
+constexpr int64_t kMaxPicturePixels = 16 * 1024 * 1024;
+constexpr int32_t kMaxPictureSide = 16384;
+
+enum MaterialKind : int32_t {
+  kPicture = 0,
+  kEmpty = 1,
+  kRectangle = 2,
+  kRoundRectangle = 3,
+  kTriangle = 4,
+  kLine = 5,
+  kTitleFrame = 12,
+  kRoundTitleFrame = 13,
+  kShadowTitleFrame = 22,
+  kShadowRoundTitleFrame = 23,
+  kIconGraphic = 100,
+  kShadowRectangle = 102,
+  kShadowRoundRectangle = 103,
+  kShadowTriangle = 104,
+};
+
+struct StreamReleaser {
+  void operator()(IStream* stream) const {
+    if (stream) stream->Release();
+  }
+};
+struct ImageDisposer {
+  void operator()(GpImage* image) const {
+    if (image) GdipDisposeImage(image);
+  }
+};
+struct GraphicsDeleter {
+  void operator()(GpGraphics* graphics) const {
+    if (graphics) GdipDeleteGraphics(graphics);
+  }
+};
+struct BrushDeleter {
+  void operator()(GpBrush* brush) const {
+    if (brush) GdipDeleteBrush(brush);
+  }
+};
+struct PenDeleter {
+  void operator()(GpPen* pen) const {
+    if (pen) GdipDeletePen(pen);
+  }
+};
+struct PathDeleter {
+  void operator()(GpPath* path) const {
+    if (path) GdipDeletePath(path);
+  }
+};
+struct AttributesDeleter {
+  void operator()(GpImageAttributes* attributes) const {
+    if (attributes) GdipDisposeImageAttributes(attributes);
+  }
+};
+using Brush = std::unique_ptr<GpBrush, BrushDeleter>;
+using Pen = std::unique_ptr<GpPen, PenDeleter>;
+using Path = std::unique_ptr<GpPath, PathDeleter>;
+
+// ---- pictures ----------------------------------------------------------------------------
+
+// Decodes picture bytes into a bitmap of its own (no tie to the source bytes or stream).
+std::shared_ptr<SkinPicture> DecodePicture(std::span<const uint8_t> bytes) {
+  if (bytes.empty() || bytes.size() > 0x7FFFFFFF || !EnsureSkinGdiplus()) return nullptr;
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+  if (!memory) return nullptr;
+  if (void* data = GlobalLock(memory)) {
+    std::copy(bytes.begin(), bytes.end(), static_cast<uint8_t*>(data));
+    GlobalUnlock(memory);
+  } else {
+    GlobalFree(memory);
+    return nullptr;
+  }
+  IStream* raw_stream = nullptr;
+  if (CreateStreamOnHGlobal(memory, TRUE, &raw_stream) != S_OK) {
+    GlobalFree(memory);
+    return nullptr;
+  }
+  std::unique_ptr<IStream, StreamReleaser> stream(raw_stream);
+  GpBitmap* raw_source = nullptr;
+  if (GdipCreateBitmapFromStream(stream.get(), &raw_source) != Ok || !raw_source) return nullptr;
+  std::unique_ptr<GpImage, ImageDisposer> source(raw_source);
+  UINT width = 0, height = 0;
+  GdipGetImageWidth(source.get(), &width);
+  GdipGetImageHeight(source.get(), &height);
+  if (width == 0 || height == 0 || width > kMaxPictureSide || height > kMaxPictureSide ||
+      int64_t{width} * height > kMaxPicturePixels) {
+    return nullptr;
+  }
+  GpBitmap* copy = nullptr;
+  if (GdipCreateBitmapFromScan0(static_cast<INT>(width), static_cast<INT>(height), 0, PixelFormat32bppPARGB, nullptr,
+                                &copy) != Ok) {
+    return nullptr;
+  }
+  auto picture = std::make_shared<SkinPicture>();
+  picture->bitmap = copy;
+  picture->width = static_cast<int32_t>(width);
+  picture->height = static_cast<int32_t>(height);
+  GpGraphics* raw_graphics = nullptr;
+  if (GdipGetImageGraphicsContext(copy, &raw_graphics) != Ok) return nullptr;
+  std::unique_ptr<GpGraphics, GraphicsDeleter> graphics(raw_graphics);
+  GdipSetCompositingMode(graphics.get(), CompositingModeSourceCopy);
+  if (GdipDrawImageRectI(graphics.get(), source.get(), 0, 0, static_cast<INT>(width), static_cast<INT>(height)) != Ok)
+    return nullptr;
+  return picture;
+}
+
+// The process-wide cache of decoded pictures, keyed by their bytes. Entries die with the last
+// look that uses them.
+std::shared_ptr<const SkinPicture> CachedPicture(const std::vector<uint8_t>& bytes) {
+  static std::map<std::vector<uint8_t>, std::weak_ptr<const SkinPicture>> cache;
+  if (auto it = cache.find(bytes); it != cache.end()) {
+    if (auto held = it->second.lock()) return held;
+  }
+  std::shared_ptr<const SkinPicture> picture = DecodePicture(bytes);
+  if (!picture) return nullptr;
+  for (auto it = cache.begin(); it != cache.end();) it = it->second.expired() ? cache.erase(it) : std::next(it);
+  cache[bytes] = picture;
+  return picture;
+}
+
+// ---- geometry and brushes ----------------------------------------------------------------
+
+ARGB Argb(int32_t colour) { return static_cast<ARGB>(colour); }
+int32_t LowHalf(int32_t value) { return static_cast<int16_t>(value & 0xFFFF); }
+int32_t HighHalf(int32_t value) { return value >> 16; }
+
+GpRectF Inset(const GpRectF& r, REAL by) {
+  return {r.X + by, r.Y + by, std::max<REAL>(0, r.Width - 2 * by), std::max<REAL>(0, r.Height - 2 * by)};
+}
+
+// A rectangle path with corners of `radius` (0: square).
+Path ShapePath(const GpRectF& r, REAL radius) {
+  GpPath* raw = nullptr;
+  GdipCreatePath(FillModeAlternate, &raw);
+  Path path(raw);
+  if (!path) return path;
+  radius = std::min({radius, r.Width / 2, r.Height / 2});
+  if (radius < 0.5f) {
+    GdipAddPathRectangle(path.get(), r.X, r.Y, r.Width, r.Height);
+    return path;
+  }
+  const REAL d = radius * 2;
+  GdipAddPathArc(path.get(), r.X, r.Y, d, d, 180, 90);
+  GdipAddPathArc(path.get(), r.X + r.Width - d, r.Y, d, d, 270, 90);
+  GdipAddPathArc(path.get(), r.X + r.Width - d, r.Y + r.Height - d, d, d, 0, 90);
+  GdipAddPathArc(path.get(), r.X, r.Y + r.Height - d, d, d, 90, 90);
+  GdipClosePathFigure(path.get());
+  return path;
+}
+
+// A triangle filling `r` whose point faces `direction` (0 left, 1 up, 2 right, 3 down).
+Path TrianglePath(const GpRectF& r, int32_t direction) {
+  GpPath* raw = nullptr;
+  GdipCreatePath(FillModeAlternate, &raw);
+  Path path(raw);
+  if (!path) return path;
+  const REAL l = r.X, t = r.Y, rr = r.X + r.Width, b = r.Y + r.Height;
+  const REAL cx = r.X + r.Width / 2, cy = r.Y + r.Height / 2;
+  GpPointF points[3];
+  switch (direction & 3) {
+    case 0: points[0] = {l, cy}; points[1] = {rr, t}; points[2] = {rr, b}; break;
+    case 1: points[0] = {cx, t}; points[1] = {rr, b}; points[2] = {l, b}; break;
+    case 2: points[0] = {rr, cy}; points[1] = {l, b}; points[2] = {l, t}; break;
+    default: points[0] = {cx, b}; points[1] = {l, t}; points[2] = {rr, t}; break;
+  }
+  GdipAddPathPolygon(path.get(), points, 3);
+  return path;
+}
+
+// The fill of the drawn shapes: fill mode (0 linear gradient, 1 solid, 2 hatch), brush style
+// (gradient direction or hatch style) and two colours.
+Brush FillBrush(const GpRectF& r, int32_t mode, int32_t style, int32_t colour1, int32_t colour2) {
+  GpBrush* brush = nullptr;
+  if (mode == 0 && r.Width > 0 && r.Height > 0) {
+    GpLineGradient* gradient = nullptr;
+    const auto direction = static_cast<LinearGradientMode>(std::clamp(style, 0, 3));
+    GpRectF area = r;
+    if (GdipCreateLineBrushFromRect(&area, Argb(colour1), Argb(colour2), direction, WrapModeTileFlipXY, &gradient) ==
+        Ok) {
+      brush = gradient;
+    }
+  } else if (mode == 2) {
+    GpHatch* hatch = nullptr;
+    const auto hatch_style = static_cast<GpHatchStyle>(std::clamp(style, 0, 52));
+    if (GdipCreateHatchBrush(hatch_style, Argb(colour1), Argb(colour2), &hatch) == Ok) brush = hatch;
+  }
+  if (!brush) {
+    GpSolidFill* solid = nullptr;
+    if (GdipCreateSolidFill(Argb(colour1), &solid) == Ok) brush = solid;
+  }
+  return Brush(brush);
+}
+
+Pen MakePen(int32_t colour, REAL width, int32_t dash) {
+  GpPen* pen = nullptr;
+  GdipCreatePen1(Argb(colour), width, UnitPixel, &pen);
+  if (pen && dash > 0) GdipSetPenDashStyle(pen, static_cast<GpDashStyle>(std::clamp(dash, 0, 4)));
+  return Pen(pen);
+}
+
+// Draws a path's outline inside its area: the pen runs half a width in from the edge.
+void Outline(GpGraphics* g, const GpRectF& r, REAL radius, int32_t colour, REAL width, int32_t dash) {
+  if ((static_cast<uint32_t>(colour) >> 24) == 0 || width <= 0) return;
+  Pen pen = MakePen(colour, width, dash);
+  const GpRectF inner = Inset(r, width / 2);
+  Path path = ShapePath(inner, std::max<REAL>(0, radius - width / 2));
+  if (pen && path) GdipDrawPath(g, pen.get(), path.get());
+}
+
+// An outer shadow `width` pixels wide, fading outward, around the body `width` inside `r`.
+void Shadow(GpGraphics* g, const GpRectF& r, int32_t width, int32_t colour, REAL radius) {
+  if (width <= 0 || (static_cast<uint32_t>(colour) >> 24) == 0) return;
+  width = std::min<int32_t>(width, 64);
+  const uint32_t alpha = static_cast<uint32_t>(colour) >> 24;
+  for (int32_t i = 0; i < width; ++i) {
+    // Rings from the outside in; each a little stronger, so the edge fades out.
+    const uint32_t ring_alpha = alpha * static_cast<uint32_t>(i + 1) / static_cast<uint32_t>(width * 3);
+    const int32_t ring_colour = static_cast<int32_t>((ring_alpha << 24) | (static_cast<uint32_t>(colour) & 0xFFFFFF));
+    const GpRectF ring = Inset(r, static_cast<REAL>(i));
+    Path path = ShapePath(ring, radius + static_cast<REAL>(width - i));
+    Brush brush = FillBrush(ring, 1, 0, ring_colour, ring_colour);
+    if (path && brush) GdipFillPath(g, brush.get(), path.get());
+  }
+}
+
+// ---- materials ---------------------------------------------------------------------------
+
+void PaintPicture(GpGraphics* g, const SkinElement& element, const GpRectF& area) {
+  const ElementFields& f = element.fields;
+  const SkinPicture& picture = *element.picture;
+  const PictureSlices s = NormalisePictureSlices(f, picture.width, picture.height);
+  if (s.w <= 0 || s.h <= 0) return;
+  const int32_t shadow = f[10];
+  Shadow(g, area, shadow, f[11], static_cast<REAL>(f[12]));
+  const GpRectF body = Inset(area, static_cast<REAL>(std::max(shadow, 0)));
+  GpImageAttributes* raw_attributes = nullptr;
+  GdipCreateImageAttributes(&raw_attributes);
+  std::unique_ptr<GpImageAttributes, AttributesDeleter> attributes(raw_attributes);
+  // Mirrored edges keep the slices from bleeding transparent pixels in when stretched.
+  if (attributes) GdipSetImageAttributesWrapMode(attributes.get(), WrapModeTileFlipXY, 0, FALSE);
+  const REAL sx[4] = {REAL(s.x), REAL(s.x + s.l), REAL(s.x + s.w - s.r), REAL(s.x + s.w)};
+  const REAL sy[4] = {REAL(s.y), REAL(s.y + s.t), REAL(s.y + s.h - s.b), REAL(s.y + s.h)};
+  // Destination lines: the insets keep their size unless the area is too small for both.
+  REAL left = REAL(s.l), right = REAL(s.r), top = REAL(s.t), bottom = REAL(s.b);
+  if (left + right > body.Width && left + right > 0) {
+    const REAL k = body.Width / (left + right);
+    left *= k;
+    right *= k;
+  }
+  if (top + bottom > body.Height && top + bottom > 0) {
+    const REAL k = body.Height / (top + bottom);
+    top *= k;
+    bottom *= k;
+  }
+  const REAL dx[4] = {body.X, body.X + left, body.X + body.Width - right, body.X + body.Width};
+  const REAL dy[4] = {body.Y, body.Y + top, body.Y + body.Height - bottom, body.Y + body.Height};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const REAL dw = dx[column + 1] - dx[column], dh = dy[row + 1] - dy[row];
+      const REAL sw = sx[column + 1] - sx[column], sh = sy[row + 1] - sy[row];
+      if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) continue;
+      GdipDrawImageRectRect(g, picture.bitmap, dx[column], dy[row], dw, dh, sx[column], sy[row], sw, sh, UnitPixel,
+                            attributes.get(), nullptr, nullptr);
+    }
+  }
+  if (f[13] > 0) Outline(g, body, static_cast<REAL>(std::max(f[12] - shadow, 0)), f[14], static_cast<REAL>(f[13]), 0);
+}
+
+// A shape of kinds 2 to 4 and 102 to 104: fill, then border.
+void PaintShape(GpGraphics* g, int32_t material, const ElementFields& f, const GpRectF& area, REAL border,
+                int32_t background_offset) {
+  const bool shadowed = material >= kShadowRectangle;
+  const int32_t base = shadowed ? material - 100 : material;
+  GpRectF body = area;
+  REAL radius = base == kRoundRectangle ? static_cast<REAL>(std::max(f[1], 0)) : 0;
+  if (shadowed) {
+    const int32_t shadow = std::clamp(LowHalf(f[6]), 0, 64);
+    Shadow(g, area, shadow, f[8], radius);
+    body = Inset(area, static_cast<REAL>(shadow));
+  }
+  const GpRectF fill_area = Inset(body, static_cast<REAL>(std::max(background_offset, 0)));
+  Path path = base == kTriangle ? TrianglePath(fill_area, f[1]) : ShapePath(fill_area, radius);
+  Brush brush = FillBrush(fill_area, f[2], f[3], f[4], f[5]);
+  if (path && brush) GdipFillPath(g, brush.get(), path.get());
+  const int32_t dash = shadowed ? 0 : LowHalf(f[6]);
+  if (base == kTriangle) {
+    if ((static_cast<uint32_t>(f[7]) >> 24) == 0) return;
+    Pen pen = MakePen(f[7], border, dash);
+    Path outline = TrianglePath(Inset(body, border / 2), f[1]);
+    if (pen && outline) GdipDrawPath(g, pen.get(), outline.get());
+    return;
+  }
+  Outline(g, body, radius, f[7], border, dash);
+}
+
+// A line or simple outline shape (kind 5): field 1 the style, field 6 dash and width, field 7 colour.
+void PaintLine(GpGraphics* g, const ElementFields& f, const GpRectF& r, REAL width) {
+  Pen pen = MakePen(f[7], width, LowHalf(f[6]));
+  if (!pen) return;
+  const REAL half = width / 2;
+  const REAL l = r.X + half, t = r.Y + half, rr = r.X + r.Width - half, b = r.Y + r.Height - half;
+  const REAL cx = r.X + r.Width / 2, cy = r.Y + r.Height / 2;
+  switch (f[1]) {
+    case 0: GdipDrawLine(g, pen.get(), r.X, cy, r.X + r.Width, cy); break;
+    case 1: GdipDrawLine(g, pen.get(), cx, r.Y, cx, r.Y + r.Height); break;
+    case 2: GdipDrawLine(g, pen.get(), r.X, r.Y, r.X + r.Width, r.Y + r.Height); break;
+    case 3: GdipDrawLine(g, pen.get(), r.X + r.Width, r.Y, r.X, r.Y + r.Height); break;
+    case 4: GdipDrawRectangle(g, pen.get(), l, t, rr - l, b - t); break;
+    case 5: GdipDrawEllipse(g, pen.get(), l, t, rr - l, b - t); break;
+    case 6: GdipDrawLine(g, pen.get(), l, r.Y, l, r.Y + r.Height); break;
+    case 7: GdipDrawLine(g, pen.get(), r.X, t, r.X + r.Width, t); break;
+    case 8: GdipDrawLine(g, pen.get(), rr, r.Y, rr, r.Y + r.Height); break;
+    case 9: GdipDrawLine(g, pen.get(), r.X, b, r.X + r.Width, b); break;
+    default: break;
+  }
+}
+
+// Frames with a title bar (12, 13, 22, 23): background, the bar on side field 2 of height field
+// 8, then the border.
+void PaintTitleFrame(GpGraphics* g, int32_t material, const ElementFields& f, const GpRectF& area, int32_t bar) {
+  const bool shadowed = material >= kShadowTitleFrame;
+  const bool rounded = material == kRoundTitleFrame || material == kShadowRoundTitleFrame;
+  REAL radius = 0;
+  if (material == kRoundTitleFrame) radius = static_cast<REAL>(std::max(f[1], 0));
+  if (material == kShadowRoundTitleFrame) radius = static_cast<REAL>(std::max(f[12], 0));
+  GpRectF body = area;
+  if (shadowed) {
+    const int32_t shadow = std::clamp(f[10], 0, 64);
+    Shadow(g, area, shadow, f[11], radius);
+    body = Inset(area, static_cast<REAL>(shadow));
+  }
+  Path shape = ShapePath(body, rounded ? radius : 0);
+  if (!shape) return;
+  Brush background = FillBrush(body, 1, 0, f[5], f[5]);
+  if (background) GdipFillPath(g, background.get(), shape.get());
+  bar = std::max(bar, 0);
+  GpRectF band = body;
+  const REAL across = std::min<REAL>(REAL(bar), body.Width), down = std::min<REAL>(REAL(bar), body.Height);
+  switch (f[2] & 3) {
+    case 0: band.Width = across; break;                                  // left
+    case 1: band.Height = down; break;                                   // top
+    case 2: band.X = body.X + body.Width - across; band.Width = across; break;  // right
+    default: band.Y = body.Y + body.Height - down; band.Height = down; break;   // bottom
+  }
+  if (band.Width > 0 && band.Height > 0) {
+    // The bar follows the frame's rounded corners: clip it to the shape.
+    GdipSetClipPath(g, shape.get(), CombineModeIntersect);
+    Brush bar_brush = FillBrush(band, 1, 0, f[4], f[4]);
+    if (bar_brush) GdipFillRectangle(g, bar_brush.get(), band.X, band.Y, band.Width, band.Height);
+    GdipResetClip(g);
+  }
+  Outline(g, body, radius, shadowed ? f[14] : f[7], 1, 0);
+}
+
+// An icon graphic (100): its picture when it has one, with shadow and border around it.
+void PaintIconGraphic(GpGraphics* g, const SkinElement& element, const GpRectF& area) {
+  const ElementFields& f = element.fields;
+  const int32_t shadow = std::clamp(LowHalf(f[2]), 0, 64);
+  const REAL radius = static_cast<REAL>(std::max(f[1], 0));
+  Shadow(g, area, shadow, f[4], radius);
+  const GpRectF body = Inset(area, static_cast<REAL>(shadow));
+  if (element.picture) {
+    SkinElement inner{};
+    inner.fields[5] = f[5];
+    inner.fields[6] = f[6];
+    inner.fields[7] = f[7];
+    inner.fields[8] = f[8];
+    inner.picture = element.picture;
+    PaintPicture(g, inner, body);
+  }
+  const int32_t border = HighHalf(f[2]);
+  if (border > 0) Outline(g, body, radius, f[3], static_cast<REAL>(border), 0);
+}
+
+}  // namespace
+
+bool EnsureSkinGdiplus() {
+  static std::once_flag once;
+  static bool started = false;
+  std::call_once(once, [] {
+    GdiplusStartupInput input;
+    ULONG_PTR token = 0;
+    started = GdiplusStartup(&token, &input, nullptr) == Ok;
+  });
+  return started;
+}
+
+SkinPicture::~SkinPicture() {
+  if (bitmap) GdipDisposeImage(bitmap);
+}
+
+int32_t SkinLook::Param(size_t index, int32_t fallback) const {
+  return index < params.size() ? params[index] : fallback;
+}
+
+bool SkinLook::Draws(size_t index) const {
+  if (index >= elements.size()) return false;
+  const SkinElement& element = elements[index];
+  const int32_t material = element.fields[0];
+  if (material == kPicture) return element.picture != nullptr;
+  if (material == kIconGraphic) return true;
+  return material != kEmpty && (material == kRectangle || material == kRoundRectangle || material == kTriangle ||
+                                material == kLine || material == kTitleFrame || material == kRoundTitleFrame ||
+                                material == kShadowTitleFrame || material == kShadowRoundTitleFrame ||
+                                material == kShadowRectangle || material == kShadowRoundRectangle ||
+                                material == kShadowTriangle);
+}
+
+std::shared_ptr<const SkinLook> DecodeSkinLook(std::span<const uint8_t> bytes) {
+  if (bytes.empty()) return nullptr;
+  SkinContent content;
+  if (DecodeSkinBytes(bytes, content) == SkinDecodeResult::kDamaged) return nullptr;
+  auto look = std::make_shared<SkinLook>();
+  look->version = content.version;
+  look->kind = content.kind;
+  look->params = std::move(content.params);
+  look->elements.resize(content.elements.size());
+  bool any = false;
+  for (size_t i = 0; i < content.elements.size(); ++i) {
+    SkinElement& element = look->elements[i];
+    element.fields = content.elements[i];
+    const int32_t stored = element.fields[0];
+    if (stored >= 0) {
+      // A picture index; one past the table leaves an element without picture.
+      element.fields[0] = kPicture;
+      if (static_cast<size_t>(stored) < content.pictures.size())
+        element.picture = CachedPicture(content.pictures[static_cast<size_t>(stored)]);
+    } else {
+      element.fields[0] = stored == INT32_MIN ? kEmpty : -stored;
+    }
+    any = any || look->Draws(i);
+  }
+  return any ? look : nullptr;
+}
+
+bool PaintSkinElement(GpGraphics* graphics, const SkinLook& look, size_t index, const GpRectF& area) {
+  if (!graphics || !look.Draws(index) || area.Width <= 0 || area.Height <= 0) return false;
+  const SkinElement& element = look.elements[index];
+  const ElementFields& f = element.fields;
+  const int32_t material = f[0];
+  // Older skins: field 8 counts as 0 and every border is 1 wide; from 17 a width of 0 or less is 1.
+  const bool old = look.version < 17;
+  const int32_t field8 = old ? 0 : f[8];
+  const REAL border = old ? 1.0f : static_cast<REAL>(std::clamp(HighHalf(f[6]), 1, 64));
+  // Pixel i covers [i - 0.5, i + 0.5) with GDI+'s default pixel offset; the half-pixel shift puts
+  // an area's edges on pixel edges and a 1-pixel border on whole pixels, also where a renderer
+  // draws pens with GDI and rounds their coordinates.
+  GdipSetSmoothingMode(graphics, SmoothingModeAntiAlias);
+  GdipSetPixelOffsetMode(graphics, PixelOffsetModeNone);
+  GdipSetInterpolationMode(graphics, InterpolationModeHighQualityBicubic);
+  GdipResetWorldTransform(graphics);
+  GdipTranslateWorldTransform(graphics, -0.5f, -0.5f, MatrixOrderPrepend);
+  switch (material) {
+    case kPicture: PaintPicture(graphics, element, area); break;
+    case kRectangle:
+    case kRoundRectangle:
+    case kTriangle: PaintShape(graphics, material, f, area, border, field8); break;
+    case kShadowRectangle:
+    case kShadowRoundRectangle:
+    case kShadowTriangle: PaintShape(graphics, material, f, area, border, 0); break;
+    case kLine: PaintLine(graphics, f, area, border); break;
+    case kTitleFrame:
+    case kRoundTitleFrame:
+    case kShadowTitleFrame:
+    case kShadowRoundTitleFrame: PaintTitleFrame(graphics, material, f, area, field8); break;
+    case kIconGraphic: PaintIconGraphic(graphics, element, area); break;
+    default: break;
+  }
+  GdipResetWorldTransform(graphics);
+  return true;
+}
+
+}  // namespace lumo::engine

@@ -1,0 +1,63 @@
+#pragma once
+// A skin decoded for drawing: its extra parameters, and per element the record fields with the
+// element's picture already decoded through GDI+. Decoded pictures are shared process-wide,
+// keyed by their bytes (not by the digest stored in the skin, which nothing checks).
+#include <objidl.h>
+#include <windows.h>
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include <gdiplus.h>
+
+#include "engine/skininfo/packed_skin.h"
+
+namespace lumo::engine {
+
+// Starts GDI+ once for the engine's drawing; false when it cannot start.
+bool EnsureSkinGdiplus();
+
+// A decoded picture: a 32-bit premultiplied GDI+ bitmap the look owns.
+struct SkinPicture {
+  Gdiplus::GpBitmap* bitmap = nullptr;
+  int32_t width = 0;
+  int32_t height = 0;
+  ~SkinPicture();
+};
+
+struct SkinElement {
+  ElementFields fields{};  // field 0: the material kind (0 picture, 1 empty, 2 rectangle ...)
+  std::shared_ptr<const SkinPicture> picture;  // material 0 only; null when none or undecodable
+};
+
+struct SkinLook {
+  int32_t version = 0;
+  int32_t kind = 0;
+  std::vector<int32_t> params;
+  std::vector<SkinElement> elements;
+
+  // Extra parameter i (0-based), or `fallback` when the skin has fewer.
+  int32_t Param(size_t index, int32_t fallback = 0) const;
+  // True when element i exists and draws something (not empty, a picture that decoded).
+  bool Draws(size_t index) const;
+};
+
+// Decodes skin bytes in every form the engine reads (packed skin, record form, a plain picture).
+// Null when nothing in them can be drawn: damaged bytes, no elements, or only empty elements and
+// pictures that do not decode; the control then keeps its plain look.
+std::shared_ptr<const SkinLook> DecodeSkinLook(std::span<const uint8_t> bytes);
+
+// Paints element `index` into `area` (device pixels). False when the element draws nothing.
+bool PaintSkinElement(Gdiplus::GpGraphics* graphics, const SkinLook& look, size_t index,
+                      const Gdiplus::GpRectF& area);
+
+struct EngineControl;
+
+// The look a control draws with (cached per control until its skin property changes): its own
+// skin, else its kind's built-in skin; null for the plain look. For kind views that draw their
+// items from the skin's element slots.
+std::shared_ptr<const SkinLook> ControlSkinLook(const EngineControl& control);
+
+}  // namespace lumo::engine

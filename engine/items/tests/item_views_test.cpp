@@ -1,0 +1,154 @@
+// The item kinds in real windows: clicks and keys on toolbars and tree lists raise the item
+// events, and items hold their icons.
+#include <vector>
+
+#include "common/text/text_convert.h"
+#include "engine/core/engine_blocks.h"
+#include "engine/items/item_kinds.h"
+#include "engine/items/win/item_views.h"
+#include "engine/abi/items_exports.h"
+#include "engine/abi/shell_exports.h"
+#include "testing/engine_test_window.h"
+
+namespace lumo::engine {
+namespace {
+
+struct Raised {
+  int32_t code, a1;
+};
+std::vector<Raised>& Events() {
+  static std::vector<Raised> events;
+  return events;
+}
+int32_t g_answer = 0;
+int32_t LUMO_ENGINE_CALL Record(int32_t, int32_t code, int32_t a1, int32_t, int32_t, int32_t) {
+  Events().push_back({code, a1});
+  return g_answer;
+}
+
+class ItemViews : public EngineWindowTest {
+ protected:
+  static void SetUpTestSuite() {
+    EngineWindowTest::SetUpTestSuite();
+    InstallItemViews();
+  }
+  void SetUp() override {
+    EngineWindowTest::SetUp();
+    Events().clear();
+    g_answer = 0;
+  }
+  int32_t Make(std::string_view kind, int width, int height) {
+    const int32_t handle = MakeInWindow(kind, width, height, &Record);
+    window_ = hosts_[handle];
+    return handle;
+  }
+  void Click(int x, int y) {
+    const LPARAM at = MAKELPARAM(x, y);
+    SendMessageW(window_, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageW(window_, WM_LBUTTONUP, 0, at);
+  }
+  std::vector<int32_t> Codes(int32_t first_own, int32_t last_own) const {
+    std::vector<int32_t> codes;
+    for (const auto& e : Events())
+      if (e.code >= first_own && e.code <= last_own) codes.push_back(e.code * 100 + e.a1);
+    return codes;
+  }
+  static EngineAddress Text(std::u16string_view text) {
+    std::vector<uint8_t> bytes = Utf16ToBytes(text);
+    return GiveToRing(RingKind::kText, NewCountedBlock(bytes.data(), bytes.size()));
+  }
+
+  HWND window_ = nullptr;
+};
+
+TEST_F(ItemViews, ToolbarClickRaisesPressedThenChosenWithTheButtonIndex) {
+  const int32_t bar = Make("ToolbarEx", 300, 30);
+  InsertButton_ToolbarEx(bar, -1, 1, 0, Text(u"一"), 0, 60, 0, 1, 0, 0);
+  InsertButton_ToolbarEx(bar, -1, 2, 0, Text(u"占位"), 0, 0, 0, 1, 0, 0);  // hidden: takes no room
+  InsertButton_ToolbarEx(bar, -1, 3, 0, Text(u"三"), 0, 60, 0, 1, 0, 0);
+  UpdateWindow(window_);
+  Click(80, 15);
+  // Own codes of the toolbar: event 4 = 654, event 0 = 650, after the common release and click.
+  EXPECT_EQ(Codes(650, 660), (std::vector<int32_t>{66000 + 80, 65400 + 2, 65000 + 2}));
+  Events().clear();
+  Click(200, 15);  // no button there
+  EXPECT_EQ(Codes(650, 659), std::vector<int32_t>{});
+  SetButtonSize_ToolbarEx(bar, 2, 0);  // now hidden: no event
+  Click(80, 15);
+  EXPECT_EQ(Codes(650, 659), std::vector<int32_t>{});
+}
+
+TEST_F(ItemViews, ToolbarButtonsHoldTheirIcons) {
+  const std::vector<uint8_t> picture = SolidBmp(0x808080);
+  uint8_t* block = NewCountedBlock(picture.data(), picture.size());
+  const EngineAddress image = LoadImageEx(reinterpret_cast<EngineAddress>(block), 0, 0, 0, 0, 0, 0, 0);
+  ReleaseBlock(block);
+  ASSERT_NE(image, 0);
+  ASSERT_EQ(image, static_cast<EngineAddress>(static_cast<int32_t>(image))) << "image address beyond int32";
+  const int32_t bar = Make("ToolbarEx", 300, 30);
+  InsertButton_ToolbarEx(bar, -1, 1, static_cast<int32_t>(image), Text(u"图"), 0, -2, 0, 1, 0, 0);
+  DestroyImageEx(image);  // the caller lets go; the button still holds it
+  EXPECT_EQ(GetImageAttributeEx(image, 1), 2);
+  UpdateWindow(window_);
+  DeleteButton_ToolbarEx(bar, 0);
+  EXPECT_EQ(GetImageAttributeEx(image, 1), 0);
+  // An int32 that names nothing the engine holds is no icon.
+  InsertButton_ToolbarEx(bar, -1, 1, 0x1000, 0, 0, -2, 0, 1, 0, 0);
+  EXPECT_EQ(KindState<ListKindState>(bar)->items.At(0)->icon.image(), 0);
+}
+
+TEST_F(ItemViews, TreeClicksChooseItemsAndFoldButtonsAskFirst) {
+  const int32_t tree = Make("TreeListEx", 300, 200);
+  const int32_t a = InsertItem_TreeListEx(tree, -1, 1, 0, 0, Text(u"甲"), 0, 0, 20, 0, 1, 0);
+  InsertItem_TreeListEx(tree, a, 2, 0, 0, Text(u"乙"), 0, 0, 20, 0, 1, 0);
+  InsertItem_TreeListEx(tree, -1, 1, 0, 0, Text(u"丙"), 0, 0, 20, 0, 1, 0);
+  UpdateWindow(window_);
+  // Rows: 0 甲 (y 0-19), 1 乙, 2 乙, 3 丙. Event 0 = code 649, event 10 = code 659.
+  Click(100, 30);
+  EXPECT_EQ(Codes(649, 659), std::vector<int32_t>{64900 + 1});
+  EXPECT_EQ(PropertyInt(tree, kPropIndexSelection), 1);
+
+  Events().clear();
+  g_answer = 1;  // the handler keeps the state
+  Click(10, 10);
+  EXPECT_EQ(Codes(649, 659), std::vector<int32_t>{65900 + 0});
+  EXPECT_TRUE(KindState<TreeKindState>(tree)->items.Item(0)->expanded);
+  g_answer = 0;  // now the fold flips: 丙 moves up to the second row
+  Click(10, 10);
+  EXPECT_FALSE(KindState<TreeKindState>(tree)->items.Item(0)->expanded);
+  Events().clear();
+  Click(100, 30);
+  EXPECT_EQ(Codes(649, 659), std::vector<int32_t>{64900 + 3});
+
+  // Keys walk the shown rows.
+  Events().clear();
+  SendMessageW(window_, WM_KEYDOWN, VK_UP, 0);
+  SendMessageW(window_, WM_KEYDOWN, VK_END, 0);
+  EXPECT_EQ(Codes(649, 649), (std::vector<int32_t>{64900 + 0, 64900 + 3}));
+  SendMessageW(window_, WM_KEYDOWN, VK_HOME, 0);
+  SendMessageW(window_, WM_KEYDOWN, VK_RIGHT, 0);  // unfolds 甲 (event 10)
+  SendMessageW(window_, WM_KEYDOWN, VK_RIGHT, 0);  // then goes to its first child
+  EXPECT_EQ(PropertyInt(tree, kPropIndexSelection), 1);
+}
+
+TEST_F(ItemViews, EveryItemKindDraws) {
+  for (auto kind : {"IcoListboxEx", "ListboxEx", "SuperListboxEx", "AdvancedFormEx"}) {
+    const int32_t control = Make(kind, 200, 120);
+    InsertItem_IcoListboxEx(control, -1, 30, 0, 0, Text(u"项"), 0);
+    InsertItem_ListboxEx(control, -1, 30, 0, 0, Text(u"项"), 0, 0);
+    InsertColumn_SuperListboxEx(control, -1, 2, 0, Text(u"列"), 0, 80, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    InsertItem_SuperListboxEx(control, -1, 30, 0, 22);
+    for (int c = 0; c < 3; ++c)
+      InsertColumn_AdvancedFormEx(control, -1, 1, 60, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    for (int r = 0; r < 8; ++r) InsertItem_AdvancedFormEx(control, -1, 1, 0, 22, 0, 0, 0, 0, 0);
+    MergeCell_AdvancedFormEx(control, 1, 0, 3, 1);
+    UpdateWindow(window_);
+    SendMessageW(window_, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+    Click(30, 40);
+    UpdateWindow(window_);
+    EXPECT_NE(FindControl(control), nullptr) << kind;
+  }
+}
+
+}  // namespace
+}  // namespace lumo::engine

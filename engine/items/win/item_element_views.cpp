@@ -1,0 +1,356 @@
+// Cell elements in the item views: each paint lays the elements out (item_element_layout.h),
+// draws them and keeps their rectangles; clicks are tested against the last paint, and an EditText
+// takes input in a typing child placed over its rectangle.
+#include "engine/items/win/item_element_views.h"
+
+#include <objidl.h>
+#include <windows.h>
+#include <windowsx.h>
+
+#include <gdiplus.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/text/text_convert.h"
+#include "engine/controls/win/kind_view.h"
+#include "engine/items/item_element_edit.h"
+#include "engine/items/item_element_layout.h"
+#include "engine/items/item_kinds.h"
+#include "engine/abi/shell_exports.h"
+
+namespace lumo::engine {
+namespace {
+
+constexpr COLORREF kInk = RGB(30, 30, 30);
+constexpr COLORREF kFieldFace = RGB(255, 255, 255);
+constexpr COLORREF kFieldLine = RGB(150, 165, 185);
+constexpr COLORREF kButtonFace = RGB(240, 243, 248);
+constexpr COLORREF kButtonLine = RGB(160, 172, 190);
+constexpr int kDefaultIcon = 16;
+
+COLORREF Rgb(int32_t argb) {
+  const auto c = static_cast<uint32_t>(argb);
+  return RGB((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
+}
+COLORREF TextInk(int32_t own, int32_t item) { return own ? Rgb(own) : item ? Rgb(item) : kInk; }
+
+RECT ToRect(const ElementRect& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+// An element's text field as UTF-16, without the terminator engine texts carry.
+std::u16string TextOf(const ElementData& data) {
+  std::u16string text = BytesToUtf16(data.text);
+  while (!text.empty() && text.back() == u'\0') text.pop_back();
+  return text;
+}
+
+// The font of a Text look, made once per face and size; the controls' font when it names none.
+HFONT FontFor(const ElementLook* look) {
+  static std::map<std::pair<std::u16string, int32_t>, HFONT> fonts;
+  const ElementFont font = look ? FontOf(*look) : ElementFont{};
+  if (font.face.empty() && font.size <= 0) return ControlFont();
+  HFONT& made = fonts[{font.face, font.size}];
+  if (!made) {
+    LOGFONTW description{};
+    description.lfHeight = -MulDiv(font.size > 0 ? font.size : 9, 96, 72);
+    description.lfWeight = FW_NORMAL;
+    description.lfCharSet = DEFAULT_CHARSET;
+    description.lfQuality = DEFAULT_QUALITY;
+    const std::u16string face = font.face.empty() ? u"宋体" : font.face.substr(0, LF_FACESIZE - 1);
+    std::copy(face.begin(), face.end(), description.lfFaceName);
+    made = CreateFontIndirectW(&description);
+  }
+  return made ? made : ControlFont();
+}
+
+void DrawTextIn(HDC dc, const std::u16string& text, RECT rect, int32_t align, COLORREF colour,
+                HFONT with = nullptr) {
+  if (text.empty() || rect.right <= rect.left) return;
+  const UINT horizontal = align == kAlignCentre ? DT_CENTER : align == kAlignRight ? DT_RIGHT : DT_LEFT;
+  HGDIOBJ font = SelectObject(dc, with ? with : ControlFont());
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, colour);
+  DrawTextW(dc, reinterpret_cast<const wchar_t*>(text.c_str()), static_cast<int>(text.size()), &rect,
+            horizontal | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+  SelectObject(dc, font);
+}
+
+void DrawImage(HDC dc, EngineAddress image, const RECT& at) {
+  auto* picture = image ? reinterpret_cast<Gdiplus::GpImage*>(GetImageAttributeEx(image, 0)) : nullptr;
+  Gdiplus::GpGraphics* graphics = nullptr;
+  if (!picture || Gdiplus::DllExports::GdipCreateFromHDC(dc, &graphics) != Gdiplus::Ok) return;
+  Gdiplus::DllExports::GdipSetInterpolationMode(graphics, Gdiplus::InterpolationModeHighQualityBicubic);
+  Gdiplus::DllExports::GdipDrawImageRectI(graphics, picture, at.left, at.top, at.right - at.left, at.bottom - at.top);
+  Gdiplus::DllExports::GdipDeleteGraphics(graphics);
+}
+
+void DrawSwatch(HDC dc, const PlacedElement& e) {
+  const RECT r = ToRect(e.rect);
+  Fill(dc, r, Rgb(SwatchColourOf(*e.data)));
+  const int border = e.geometry.placed ? e.geometry.border : 1;
+  RECT frame = r;
+  for (int i = 0; i < border && frame.right > frame.left && frame.bottom > frame.top; ++i) {
+    Frame(dc, frame, kFieldLine);
+    InflateRect(&frame, -1, -1);
+  }
+}
+
+void DrawComboButton(HDC dc, const PlacedElement& e, int32_t item_colour) {
+  RECT r = ToRect(e.rect);
+  Fill(dc, r, kButtonFace);
+  Frame(dc, r, kButtonLine);
+  // A small arrow at the right edge, then the icon and the text (field 16) from the left.
+  const int cx = r.right - 8, cy = (r.top + r.bottom) / 2;
+  const POINT arrow[3] = {{cx - 3, cy - 1}, {cx + 3, cy - 1}, {cx, cy + 2}};
+  HGDIOBJ pen = SelectObject(dc, GetStockObject(DC_PEN));
+  HGDIOBJ brush = SelectObject(dc, GetStockObject(DC_BRUSH));
+  SetDCPenColor(dc, kButtonLine);
+  SetDCBrushColor(dc, kButtonLine);
+  Polygon(dc, arrow, 3);
+  SelectObject(dc, pen);
+  SelectObject(dc, brush);
+  int x = r.left + 4;
+  if (e.data->icon.image()) {
+    const int w = e.geometry.icon_width > 0 ? e.geometry.icon_width : kDefaultIcon;
+    const int h = e.geometry.icon_height > 0 ? e.geometry.icon_height : kDefaultIcon;
+    const int top = r.top + (r.bottom - r.top - h) / 2;
+    DrawImage(dc, e.data->icon.image(), {x, top, x + w, top + h});
+    x += w + 4;
+  }
+  DrawTextIn(dc, TextOf(*e.data), {x, r.top, r.right - 14, r.bottom}, kAlignLeft, TextInk(0, item_colour));
+}
+
+// ---- where the elements were drawn ----------------------------------------------------------
+
+struct Spot {
+  ElementAddress element;
+  int32_t kind = kElementNone;
+  RECT rect{};
+};
+std::map<int32_t, std::vector<Spot>>& Spots() {
+  static std::map<int32_t, std::vector<Spot>> spots;
+  return spots;
+}
+
+const Spot* SpotOf(const ElementAddress& element) {
+  auto it = Spots().find(element.control);
+  if (it == Spots().end()) return nullptr;
+  for (const auto& s : it->second)
+    if (s.element == element) return &s;
+  return nullptr;
+}
+
+// The topmost element at a point of the control (the last drawn wins); null when none.
+const Spot* SpotAt(int32_t control, POINT p) {
+  auto it = Spots().find(control);
+  if (it == Spots().end()) return nullptr;
+  for (auto s = it->second.rbegin(); s != it->second.rend(); ++s)
+    if (PtInRect(&s->rect, p)) return &*s;
+  return nullptr;
+}
+
+// ---- typing field ---------------------------------------------------------------------------
+
+struct Typing {
+  ElementAddress element;
+  HWND field = nullptr;
+};
+Typing g_typing;
+WNDPROC g_edit_procedure = nullptr;
+
+void EndTyping(bool keep) {
+  if (!g_typing.field) return;
+  const Typing typing = g_typing;
+  g_typing = {};
+  const int length = GetWindowTextLengthW(typing.field);
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  GetWindowTextW(typing.field, text.data(), length + 1);
+  text.resize(static_cast<size_t>(length));
+  // The keyboard stays with the control while its field goes.
+  if (GetFocus() == typing.field) SetFocus(GetParent(typing.field));
+  DestroyWindow(typing.field);
+  FinishElementEdit(typing.element, keep, std::u16string(text.begin(), text.end()));
+}
+
+LRESULT CALLBACK FieldProcedure(HWND field, UINT message, WPARAM wparam, LPARAM lparam) {
+  const bool current = field == g_typing.field;
+  switch (message) {
+    case WM_GETDLGCODE: return CallWindowProcW(g_edit_procedure, field, message, wparam, lparam) | DLGC_WANTALLKEYS;
+    case WM_KEYDOWN:
+      if (current && (wparam == VK_RETURN || wparam == VK_ESCAPE)) {
+        EndTyping(wparam == VK_RETURN);
+        return 0;
+      }
+      break;
+    case WM_CHAR:
+      if (wparam == L'\r' || wparam == 27) return 0;  // no beep for the keys that end input
+      break;
+    case WM_KILLFOCUS:
+      if (current) {
+        const LRESULT result = CallWindowProcW(g_edit_procedure, field, message, wparam, lparam);
+        EndTyping(true);
+        return result;
+      }
+      break;
+    case WM_DESTROY:
+      // Destroyed with its control: the input ends without a kept text.
+      if (current) {
+        const ElementAddress element = g_typing.element;
+        g_typing = {};
+        FinishElementEdit(element, false, {});
+      }
+      break;
+    default: break;
+  }
+  return CallWindowProcW(g_edit_procedure, field, message, wparam, lparam);
+}
+
+bool OpenTyping(const ElementAddress& element) {
+  EndTyping(true);  // a field open elsewhere ends as when it loses the focus
+  const EngineControl* control = FindControl(element.control);
+  const ElementData* data = FindElementData(element);
+  const ElementLook* look = FindElementLook(element);
+  if (!control || !data || !look || !control->own_window) return false;
+  const auto window = reinterpret_cast<HWND>(control->own_window);
+  const Spot* spot = SpotOf(element);
+  if (!spot) {  // not drawn yet: draw now
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    spot = SpotOf(element);
+  }
+  if (!spot || spot->kind != kElementEditText) return false;
+  const int32_t align = GeometryOf(*look).align;
+  const DWORD style = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL |
+                      (align == kAlignCentre ? ES_CENTER : align == kAlignRight ? ES_RIGHT : ES_LEFT);
+  const RECT r = spot->rect;
+  HWND field = CreateWindowExW(0, L"EDIT", L"", style, r.left + 1, r.top + 1, r.right - r.left - 2,
+                               r.bottom - r.top - 2, window, nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (!field) return false;
+  SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont()), FALSE);
+  const std::u16string text = TextOf(*data);
+  SetWindowTextW(field, reinterpret_cast<const wchar_t*>(text.c_str()));
+  const auto former = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FieldProcedure)));
+  if (!g_edit_procedure) g_edit_procedure = former;
+  g_typing = {element, field};
+  SendMessageW(field, EM_SETSEL, 0, -1);
+  SetFocus(field);
+  return true;
+}
+
+// ---- the wrapped views ----------------------------------------------------------------------
+
+std::map<int32_t, KindView>& InnerViews() {
+  static std::map<int32_t, KindView> views;
+  return views;
+}
+
+void PaintWithElements(const EngineControl& control, HDC dc, int width, int height) {
+  for (auto it = Spots().begin(); it != Spots().end();)  // forget controls that are gone
+    it = FindControl(it->first) ? std::next(it) : Spots().erase(it);
+  Spots()[control.handle].clear();
+  const KindView& inner = InnerViews()[control.kind->code];
+  const int32_t handle = control.handle;
+  if (inner.paint) inner.paint(control, dc, width, height);
+  if (FindControl(handle)) DrawElements(dc, handle, 0, -1, -1, {0, 0, width, height});
+}
+
+int32_t RaiseOwn(int32_t handle, int32_t event_number, int32_t a1, int32_t a2, int32_t a3) {
+  const EngineControl* control = FindControl(handle);
+  return control ? RaiseControlEvent(handle, EventCodeOf(control->event_offset, event_number), a1, a2, a3, 0) : 0;
+}
+
+// The inner view runs the common handling through the window procedure again; that nested call
+// goes straight to it.
+HWND g_busy_window = nullptr;
+UINT g_busy_message = 0;
+
+bool MessageWithElements(int32_t handle, HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result) {
+  const EngineControl* control = FindControl(handle);
+  if (!control) return false;
+  const int32_t kind = control->kind->code;
+  const KindView inner = InnerViews()[kind];
+  auto run_inner = [&] {
+    const HWND outer_window = g_busy_window;
+    const UINT outer_message = g_busy_message;
+    g_busy_window = window;
+    g_busy_message = message;
+    const bool handled = inner.message && inner.message(handle, window, message, wparam, lparam, result);
+    g_busy_window = outer_window;
+    g_busy_message = outer_message;
+    return handled;
+  };
+  if (window == g_busy_window && message == g_busy_message) return run_inner();
+
+  if (message == WM_MOUSEWHEEL && g_typing.field && g_typing.element.control == handle) EndTyping(true);
+  if (message != WM_LBUTTONUP && message != WM_RBUTTONUP) return run_inner();
+  const Spot* hit = SpotAt(handle, {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)});
+  if (!hit) return run_inner();
+  const Spot spot = *hit;
+  const bool left = message == WM_LBUTTONUP;
+  // The icon list's event 3 already goes out for every right release on an item.
+  if (left || kind != kKindIconList) {
+    RaiseOwn(handle, left ? 2 : 3, spot.element.level == 0 ? -1 : spot.element.row,
+             spot.element.level == 2 ? spot.element.column : -1, spot.element.slot);
+  }
+  if (!FindControl(handle)) {
+    *result = 0;
+    return true;
+  }
+  const bool handled = run_inner();
+  if (left && spot.kind == kElementEditText && FindControl(handle)) StartElementEdit(spot.element);
+  return handled;
+}
+
+}  // namespace
+
+int DrawElements(HDC dc, int32_t control, int32_t level, int32_t row, int32_t column, const RECT& cell,
+                  int32_t own_colour, const std::u16string* fallback) {
+  const ElementLooks* looks = FindElementLooks(control, level, row, column);
+  const ElementRow* data = FindElementRow(control, level, row, column);
+  if (!looks || !data) return cell.left;
+  const auto placed = LayOutElements(*looks, *data, {cell.left, cell.top, cell.right, cell.bottom});
+  std::vector<Spot>& spots = Spots()[control];
+  int right = cell.left;
+  for (const auto& e : placed) {
+    right = std::max<int>(right, e.rect.right);
+    const RECT r = ToRect(e.rect);
+    switch (e.kind) {
+      case kElementText:
+        DrawTextIn(dc, TextOf(*e.data), r, e.geometry.align, TextInk(e.geometry.colour, own_colour),
+                   FontFor(&(*looks)[static_cast<size_t>(e.slot)]));
+        break;
+      case kElementEditText: {
+        Fill(dc, r, kFieldFace);
+        Frame(dc, r, kFieldLine);
+        std::u16string text = TextOf(*e.data);
+        if (text.empty() && fallback) text = *fallback;
+        DrawTextIn(dc, text, {r.left + 4, r.top, r.right - 4, r.bottom}, e.geometry.align,
+                   TextInk(e.geometry.colour, own_colour));
+        break;
+      }
+      case kElementComboButton: DrawComboButton(dc, e, own_colour); break;
+      case kElementColour: DrawSwatch(dc, e); break;
+      default: break;
+    }
+    spots.push_back({{control, level, row, column, e.slot}, e.kind, r});
+  }
+  return right;
+}
+
+void InstallElementViews() {
+  static const bool installed = [] {
+    SetElementEditOpener(&OpenTyping);
+    for (int32_t kind : {kKindToolbar, kKindTreeList, kKindIconList, kKindListBox, kKindSuperList}) {
+      const KindView* view = FindKindView(kind);
+      InnerViews()[kind] = view ? *view : KindView{};
+      RegisterKindView(kind, {&PaintWithElements, &MessageWithElements});
+    }
+    return true;
+  }();
+  (void)installed;
+}
+
+}  // namespace lumo::engine

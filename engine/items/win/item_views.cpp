@@ -1,0 +1,838 @@
+// Drawing and input of the item kinds: toolbar, tree list, icon list, list box, super list and
+// table. Each view draws the kind's state (item_kinds.h) into the control's picture and turns
+// mouse and keys into item events; the common handling (control_window.cpp) still raises the
+// pointer, key and focus codes.
+#include "engine/items/win/item_views.h"
+
+#include <objidl.h>
+#include <windows.h>
+#include <windowsx.h>
+
+#include <gdiplus.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/text/text_convert.h"
+#include "engine/controls/win/kind_view.h"
+#include "engine/core/engine_blocks.h"
+#include "engine/items/win/item_element_views.h"
+#include "engine/items/item_kinds.h"
+#include "engine/abi/shell_exports.h"
+
+namespace lumo::engine {
+namespace {
+
+// ---- look -----------------------------------------------------------------------------------
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBorder = RGB(150, 165, 185);
+constexpr COLORREF kInk = RGB(30, 30, 30);
+constexpr COLORREF kMuted = RGB(110, 120, 135);
+constexpr COLORREF kBarFace = RGB(244, 247, 251);
+constexpr COLORREF kHover = RGB(229, 239, 251);
+constexpr COLORREF kHoverLine = RGB(160, 192, 232);
+constexpr COLORREF kSelected = RGB(204, 226, 250);
+constexpr COLORREF kSelectedLine = RGB(52, 120, 210);
+constexpr COLORREF kPressed = RGB(184, 210, 242);
+constexpr COLORREF kGrid = RGB(218, 224, 232);
+constexpr COLORREF kHeader = RGB(236, 241, 248);
+constexpr COLORREF kScrollTrack = RGB(238, 240, 244);
+constexpr COLORREF kScrollThumb = RGB(178, 188, 202);
+constexpr int kScrollBarWidth = 10;
+
+void Line(HDC dc, int x1, int y1, int x2, int y2, COLORREF colour) {
+  HGDIOBJ former = SelectObject(dc, GetStockObject(DC_PEN));
+  SetDCPenColor(dc, colour);
+  MoveToEx(dc, x1, y1, nullptr);
+  LineTo(dc, x2, y2);
+  SelectObject(dc, former);
+}
+
+// An ArgbColour as a GDI colour; 0 (the default) draws in the normal ink.
+COLORREF Ink(int32_t argb, COLORREF fallback = kInk) {
+  if (argb == 0) return fallback;
+  const auto c = static_cast<uint32_t>(argb);
+  return RGB((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
+}
+
+void Text(HDC dc, const std::u16string& text, RECT rect, UINT format, COLORREF colour) {
+  if (text.empty()) return;
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, colour);
+  DrawTextW(dc, reinterpret_cast<const wchar_t*>(text.c_str()), static_cast<int>(text.size()), &rect,
+            format | DT_NOPREFIX | DT_END_ELLIPSIS);
+}
+
+int TextWidth(HDC dc, const std::u16string& text) {
+  SIZE size{};
+  if (!text.empty())
+    GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t*>(text.c_str()), static_cast<int>(text.size()), &size);
+  return size.cx;
+}
+
+// Draws an engine image scaled into the rectangle; nothing for no image.
+void DrawIcon(HDC dc, EngineAddress image, int x, int y, int width, int height) {
+  if (!image) return;
+  auto* picture = reinterpret_cast<Gdiplus::GpImage*>(GetImageAttributeEx(image, 0));
+  if (!picture) return;
+  Gdiplus::GpGraphics* graphics = nullptr;
+  if (Gdiplus::DllExports::GdipCreateFromHDC(dc, &graphics) != Gdiplus::Ok) return;
+  Gdiplus::DllExports::GdipSetInterpolationMode(graphics, Gdiplus::InterpolationModeHighQualityBicubic);
+  Gdiplus::DllExports::GdipDrawImageRectI(graphics, picture, x, y, width, height);
+  Gdiplus::DllExports::GdipDeleteGraphics(graphics);
+}
+
+// A small triangle: pointing right (folded) or down (unfolded).
+void FoldMark(HDC dc, int cx, int cy, bool expanded) {
+  POINT p[3];
+  if (expanded) {
+    p[0] = {cx - 4, cy - 2};
+    p[1] = {cx + 4, cy - 2};
+    p[2] = {cx, cy + 3};
+  } else {
+    p[0] = {cx - 2, cy - 4};
+    p[1] = {cx + 3, cy};
+    p[2] = {cx - 2, cy + 4};
+  }
+  HGDIOBJ pen = SelectObject(dc, GetStockObject(DC_PEN));
+  HGDIOBJ brush = SelectObject(dc, GetStockObject(DC_BRUSH));
+  SetDCPenColor(dc, kMuted);
+  SetDCBrushColor(dc, kMuted);
+  Polygon(dc, p, 3);
+  SelectObject(dc, pen);
+  SelectObject(dc, brush);
+}
+
+// A vertical scroll bar drawn along the right edge when the content is taller than the view.
+void ScrollBar(HDC dc, int width, int height, int content, int scroll) {
+  if (content <= height || height <= 0) return;
+  const RECT track{width - kScrollBarWidth, 1, width - 1, height - 1};
+  Fill(dc, track, kScrollTrack);
+  const int span = height - 2;
+  const int thumb = std::max(16, span * height / content);
+  const int top = 1 + (span - thumb) * scroll / std::max(1, content - height);
+  Fill(dc, {width - kScrollBarWidth + 2, top, width - 3, top + thumb}, kScrollThumb);
+}
+
+int ClampScroll(int scroll, int content, int height) { return std::clamp(scroll, 0, std::max(0, content - height)); }
+
+// Brings [top, top + h) into a view of `height` pixels scrolled by `scroll`.
+int ScrollToShow(int scroll, int top, int h, int height) {
+  if (top < scroll) return top;
+  if (top + h > scroll + height) return top + h - height;
+  return scroll;
+}
+
+int32_t OwnEvent(int32_t handle, int32_t event_number, int32_t a1, int32_t a2 = 0, int32_t a3 = 0, int32_t a4 = 0) {
+  const EngineControl* control = FindControl(handle);
+  if (!control) return 0;
+  return RaiseControlEvent(handle, EventCodeOf(control->event_offset, event_number), a1, a2, a3, a4);
+}
+
+int32_t Prop(int32_t handle, int32_t index, int32_t fallback) {
+  const int32_t value = PropertyInt(handle, index);
+  return value > 0 ? value : fallback;
+}
+
+POINT MousePoint(LPARAM lparam) { return {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)}; }
+
+// Runs the common handling of a message now (the window procedure without this view), so that
+// a view can raise its item events after the common pointer codes.
+HWND g_common_window = nullptr;  // the window whose message runs the common handling now
+void RunCommonHandling(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  const auto procedure = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));
+  HWND outer = g_common_window;
+  g_common_window = window;
+  CallWindowProcW(procedure, window, message, wparam, lparam);
+  g_common_window = outer;
+}
+
+// ---- toolbar --------------------------------------------------------------------------------
+
+constexpr int kToolbarIcon = 16;
+
+// The buttons' left and right edges; a hidden button (size 0) takes no room.
+std::vector<std::pair<int, int>> ToolbarSpans(HDC dc, const ListKindState& bar) {
+  std::vector<std::pair<int, int>> spans;
+  int x = 2;
+  for (const auto& e : bar.items.entries()) {
+    int w = e.width;
+    if (w == 0) {
+      spans.emplace_back(x, x);
+      continue;
+    }
+    if (w < 0) w = 12 + (e.icon.image() ? kToolbarIcon + (e.title.empty() ? 0 : 4) : 0) + TextWidth(dc, e.title);
+    spans.emplace_back(x, x + w);
+    x += w + 2;
+  }
+  return spans;
+}
+
+int ToolbarHit(HWND window, const ListKindState& bar, POINT p) {
+  HDC dc = GetDC(window);
+  HGDIOBJ font = SelectObject(dc, ControlFont());
+  const auto spans = ToolbarSpans(dc, bar);
+  SelectObject(dc, font);
+  ReleaseDC(window, dc);
+  for (size_t i = 0; i < spans.size(); ++i)
+    if (p.x >= spans[i].first && p.x < spans[i].second) return static_cast<int>(i);
+  return -1;
+}
+
+void PaintToolbar(const EngineControl& control, HDC dc, int width, int height) {
+  ListKindState& bar = *KindState<ListKindState>(control.handle);
+  Fill(dc, {0, 0, width, height}, kBarFace);
+  Line(dc, 0, height - 1, width, height - 1, kGrid);
+  const auto spans = ToolbarSpans(dc, bar);
+  const auto& entries = bar.items.entries();
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const ListEntry& e = entries[i];
+    const auto [left, right] = spans[i];
+    if (left == right) continue;
+    const RECT box{left, 2, right, height - 3};
+    const bool pressed = bar.pressed == static_cast<int>(i) && bar.hover == static_cast<int>(i);
+    if (pressed || e.selected) {
+      Fill(dc, box, pressed ? kPressed : kSelected);
+      Frame(dc, box, kSelectedLine);
+    } else if (bar.hover == static_cast<int>(i)) {
+      Fill(dc, box, kHover);
+      Frame(dc, box, kHoverLine);
+    }
+    int x = left + 6;
+    if (e.icon.image()) {
+      DrawIcon(dc, e.icon.image(), x, (height - kToolbarIcon) / 2, kToolbarIcon, kToolbarIcon);
+      x += kToolbarIcon + 4;
+    }
+    Text(dc, e.title, {x, 0, right - 4, height}, DT_LEFT | DT_VCENTER | DT_SINGLELINE, Ink(e.font_colour));
+  }
+}
+
+bool ToolbarMessage(int32_t handle, HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result) {
+  if (window == g_common_window) return false;
+  ListKindState* bar = KindState<ListKindState>(handle);
+  if (!bar) return false;
+  switch (message) {
+    case WM_MOUSEMOVE: {
+      const int hit = ToolbarHit(window, *bar, MousePoint(lparam));
+      if (hit != bar->hover) {
+        bar->hover = hit;
+        RequestRedraw(handle);
+      }
+      return false;
+    }
+    case WM_MOUSELEAVE:
+      bar->hover = -1;
+      RequestRedraw(handle);
+      return false;
+    case WM_LBUTTONDOWN:
+      bar->pressed = bar->hover = ToolbarHit(window, *bar, MousePoint(lparam));
+      return false;
+    case WM_LBUTTONUP: {
+      const int hit = ToolbarHit(window, *bar, MousePoint(lparam));
+      const bool pressed = hit >= 0 && hit == bar->pressed;
+      bar->pressed = -1;
+      RunCommonHandling(window, message, wparam, lparam);
+      // A hidden button raises nothing; event 4 (pressed) comes before event 0.
+      if (pressed && (bar = KindState<ListKindState>(handle)) && bar->items.Valid(hit) && bar->items.At(hit)->width != 0) {
+        OwnEvent(handle, 4, hit);
+        OwnEvent(handle, 0, hit);
+      }
+      *result = 0;
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+// ---- tree list ------------------------------------------------------------------------------
+
+constexpr int kTreeIndent = 16;
+constexpr int kTreeIcon = 16;
+
+struct TreeRow {
+  int32_t item;
+  int top;
+  int height;
+};
+
+// The rows shown: items whose ancestors are all unfolded; an item of height 0 takes no room.
+std::vector<TreeRow> TreeRows(const TreeListItems& items) {
+  std::vector<TreeRow> rows;
+  int y = 0;
+  for (int32_t i = 0; i < items.GetItemCount();) {
+    const TreeListItem* it = items.Item(i);
+    if (it->height > 0) {
+      rows.push_back({i, y, it->height});
+      y += it->height;
+    }
+    i += it->expanded ? 1 : it->descendant_count + 1;
+  }
+  return rows;
+}
+
+int RowsHeight(const std::vector<TreeRow>& rows) { return rows.empty() ? 0 : rows.back().top + rows.back().height; }
+
+int RowOfItem(const std::vector<TreeRow>& rows, int32_t item) {
+  for (size_t r = 0; r < rows.size(); ++r)
+    if (rows[r].item == item) return static_cast<int>(r);
+  return -1;
+}
+
+int ViewHeight(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  return client.bottom;
+}
+
+void ApplyScrollTo(TreeKindState& tree, const std::vector<TreeRow>& rows, int height) {
+  if (tree.scroll_to < 0) return;
+  const int r = RowOfItem(rows, tree.scroll_to);
+  tree.scroll_to = -1;
+  if (r >= 0) tree.scroll = ScrollToShow(tree.scroll, rows[static_cast<size_t>(r)].top, rows[static_cast<size_t>(r)].height, height);
+}
+
+void PaintTree(const EngineControl& control, HDC dc, int width, int height) {
+  TreeKindState& tree = *KindState<TreeKindState>(control.handle);
+  const auto rows = TreeRows(tree.items);
+  const int content = RowsHeight(rows);
+  ApplyScrollTo(tree, rows, height);
+  tree.scroll = ClampScroll(tree.scroll, content, height);
+  const int32_t selected = PropertyInt(control.handle, kPropIndexSelection);
+  const int right_edge = width - (content > height ? kScrollBarWidth : 0);
+  Fill(dc, {0, 0, width, height}, kWhite);
+  for (const auto& row : rows) {
+    const int top = row.top - tree.scroll;
+    if (top + row.height <= 0) continue;
+    if (top >= height) break;
+    const TreeListItem& it = *tree.items.Item(row.item);
+    const int row_right = it.width > 0 ? std::min(right_edge, it.width) : right_edge;
+    const RECT band{1, top, row_right - 1, top + row.height};
+    if (row.item == selected) {
+      Fill(dc, band, kSelected);
+      Frame(dc, band, kSelectedLine);
+    } else if (row.item == tree.hover) {
+      Fill(dc, band, kHover);
+    }
+    int x = 4 + it.level * kTreeIndent;
+    if (it.child_count > 0) FoldMark(dc, x + kTreeIndent / 2, top + row.height / 2, it.expanded);
+    x += kTreeIndent;
+    if (it.icon.image()) {
+      DrawIcon(dc, it.icon.image(), x, top + (row.height - kTreeIcon) / 2, kTreeIcon, kTreeIcon);
+      x += kTreeIcon + 4;
+    }
+    Text(dc, it.title, {x, top, row_right - 4, top + row.height}, DT_LEFT | DT_VCENTER | DT_SINGLELINE, Ink(it.font_colour));
+    DrawElements(dc, control.handle, 1, row.item, -1, band, it.font_colour);
+  }
+  ScrollBar(dc, width, height, content, tree.scroll);
+  Frame(dc, {0, 0, width, height}, kBorder);
+}
+
+// The item's fold button was hit: event 10; the fold flips when the handler answers 0.
+void FoldButton(int32_t handle, int32_t item) {
+  const int32_t answer = OwnEvent(handle, 10, item);
+  TreeKindState* tree = FindControl(handle) ? KindState<TreeKindState>(handle) : nullptr;
+  if (!tree || answer != 0) return;
+  if (TreeListItem* it = tree->items.Item(item)) it->expanded = !it->expanded;
+  RequestRedraw(handle);
+}
+
+void ChooseTreeItem(int32_t handle, int32_t item) {
+  TreeKindState* tree = KindState<TreeKindState>(handle);
+  if (!tree || !tree->items.Valid(item)) return;
+  SetPropertyInt(handle, kPropIndexSelection, item);
+  tree->scroll_to = item;
+  RequestRedraw(handle);
+  OwnEvent(handle, 0, item);
+}
+
+bool TreeMessage(int32_t handle, HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result) {
+  TreeKindState* tree = KindState<TreeKindState>(handle);
+  if (!tree) return false;
+  const int height = ViewHeight(window);
+  switch (message) {
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+      const POINT p = MousePoint(lparam);
+      const auto rows = TreeRows(tree->items);
+      const int content = RowsHeight(rows);
+      RECT client{};
+      GetClientRect(window, &client);
+      if (message == WM_LBUTTONDOWN && content > height && p.x >= client.right - kScrollBarWidth) {
+        // The scroll bar: a page up or down.
+        const int span = std::max(1, height - 2);
+        const int thumb_top = 1 + (span - std::max(16, span * height / content)) * tree->scroll / std::max(1, content - height);
+        tree->scroll = ClampScroll(tree->scroll + (p.y < thumb_top ? -height : height), content, height);
+        RequestRedraw(handle);
+        return false;
+      }
+      int32_t item = -1;
+      for (const auto& row : rows)
+        if (p.y + tree->scroll >= row.top && p.y + tree->scroll < row.top + row.height) item = row.item;
+      if (message == WM_MOUSEMOVE) {
+        if (item != tree->hover) {
+          tree->hover = item;
+          RequestRedraw(handle);
+        }
+        return false;
+      }
+      if (item < 0) return false;
+      const TreeListItem& it = *tree->items.Item(item);
+      const int fold_left = 4 + it.level * kTreeIndent;
+      const bool on_fold = it.child_count > 0 && p.x >= fold_left && p.x < fold_left + kTreeIndent;
+      if (on_fold || (message == WM_LBUTTONDBLCLK && it.child_count > 0)) {
+        FoldButton(handle, item);
+        if (on_fold) return false;
+      }
+      if (message == WM_LBUTTONDOWN) ChooseTreeItem(handle, item);
+      return false;
+    }
+    case WM_MOUSELEAVE:
+      tree->hover = -1;
+      RequestRedraw(handle);
+      return false;
+    case WM_MOUSEWHEEL: {
+      const auto rows = TreeRows(tree->items);
+      const int delta = GET_WHEEL_DELTA_WPARAM(wparam);
+      tree->scroll = ClampScroll(tree->scroll - delta * 60 / WHEEL_DELTA, RowsHeight(rows), height);
+      RequestRedraw(handle);
+      return false;
+    }
+    case WM_KEYDOWN: {
+      const auto rows = TreeRows(tree->items);
+      if (rows.empty()) return false;
+      const int32_t selected = PropertyInt(handle, kPropIndexSelection);
+      const int r = RowOfItem(rows, selected);
+      const TreeListItem* it = tree->items.Item(selected);
+      int32_t target = -1;
+      switch (wparam) {
+        case VK_UP: target = rows[static_cast<size_t>(r > 0 ? r - 1 : 0)].item; break;
+        case VK_DOWN: target = rows[static_cast<size_t>(r < 0 ? 0 : std::min<int>(r + 1, static_cast<int>(rows.size()) - 1))].item; break;
+        case VK_HOME: target = rows.front().item; break;
+        case VK_END: target = rows.back().item; break;
+        case VK_LEFT:
+          if (it && it->child_count > 0 && it->expanded) FoldButton(handle, selected);
+          else if (it && it->parent >= 0) target = it->parent;
+          break;
+        case VK_RIGHT:
+          if (it && it->child_count > 0 && !it->expanded) FoldButton(handle, selected);
+          else if (it && it->child_count > 0) target = selected + 1;
+          break;
+        default: break;
+      }
+      if (target >= 0 && target != selected && FindControl(handle)) ChooseTreeItem(handle, target);
+      return false;
+    }
+    default:
+      return false;
+  }
+}
+
+// ---- icon list ------------------------------------------------------------------------------
+
+struct IconGrid {
+  int cell_width, cell_height, icon_width, icon_height, spacing, columns;
+  int x_spacing;  // the spacing between columns, widened so the columns fill the width
+};
+
+IconGrid GridOf(int32_t handle, int width) {
+  IconGrid g{Prop(handle, 9, 84), Prop(handle, 10, 76), Prop(handle, 13, 32), Prop(handle, 14, 32),
+             std::max(0, PropertyInt(handle, 11)), 1, 0};
+  if (g.spacing == 0) g.spacing = 6;
+  const int room = width - kScrollBarWidth;
+  g.columns = std::max(1, (room - g.spacing) / (g.cell_width + g.spacing));
+  g.x_spacing = std::max(g.spacing, (room - g.columns * g.cell_width) / (g.columns + 1));
+  return g;
+}
+
+RECT CellRect(const IconGrid& g, int index, int scroll) {
+  const int col = index % g.columns, row = index / g.columns;
+  const int x = g.x_spacing + col * (g.cell_width + g.x_spacing), y = g.spacing + row * (g.cell_height + g.spacing) - scroll;
+  return {x, y, x + g.cell_width, y + g.cell_height};
+}
+
+int GridHeight(const IconGrid& g, int count) {
+  const int rows = (count + g.columns - 1) / g.columns;
+  return g.spacing + rows * (g.cell_height + g.spacing);
+}
+
+void PaintIconList(const EngineControl& control, HDC dc, int width, int height) {
+  ListKindState& list = *KindState<ListKindState>(control.handle);
+  const IconGrid g = GridOf(control.handle, width);
+  const int content = GridHeight(g, list.items.Count());
+  if (list.scroll_to >= 0) {
+    const RECT cell = CellRect(g, list.scroll_to, 0);
+    list.scroll = ScrollToShow(list.scroll, cell.top - g.spacing, g.cell_height + 2 * g.spacing, height);
+    list.scroll_to = -1;
+  }
+  list.scroll = ClampScroll(list.scroll, content, height);
+  const int32_t selected = PropertyInt(control.handle, kPropIndexSelection);
+  Fill(dc, {0, 0, width, height}, kWhite);
+  const auto& entries = list.items.entries();
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const RECT cell = CellRect(g, static_cast<int>(i), list.scroll);
+    if (cell.bottom <= 0 || cell.top >= height) continue;
+    const ListEntry& e = entries[i];
+    if (static_cast<int32_t>(i) == selected) {
+      Fill(dc, cell, kSelected);
+      Frame(dc, cell, kSelectedLine);
+    } else if (static_cast<int32_t>(i) == list.hover) {
+      Fill(dc, cell, kHover);
+      Frame(dc, cell, kHoverLine);
+    }
+    const int icon_top = cell.top + 6;
+    DrawIcon(dc, e.icon.image(), cell.left + (g.cell_width - g.icon_width) / 2, icon_top, g.icon_width, g.icon_height);
+    Text(dc, e.title, {cell.left + 2, icon_top + g.icon_height + 2, cell.right - 2, cell.bottom - 2},
+         DT_CENTER | DT_TOP | DT_SINGLELINE, Ink(e.font_colour));
+    DrawElements(dc, control.handle, 1, static_cast<int32_t>(i), -1, cell, e.font_colour);
+  }
+  ScrollBar(dc, width, height, content, list.scroll);
+  Frame(dc, {0, 0, width, height}, kBorder);
+}
+
+int IconHit(int32_t handle, HWND window, const ListKindState& list, POINT p) {
+  RECT client{};
+  GetClientRect(window, &client);
+  const IconGrid g = GridOf(handle, client.right);
+  for (int i = 0; i < list.items.Count(); ++i) {
+    const RECT cell = CellRect(g, i, list.scroll);
+    if (PtInRect(&cell, p)) return i;
+  }
+  return -1;
+}
+
+bool IconListMessage(int32_t handle, HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result) {
+  if (window == g_common_window) return false;
+  ListKindState* list = KindState<ListKindState>(handle);
+  if (!list) return false;
+  const int hit = (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST && message != WM_MOUSEWHEEL)
+                      ? IconHit(handle, window, *list, MousePoint(lparam))
+                      : -1;
+  switch (message) {
+    case WM_MOUSEMOVE:
+      if (hit != list->hover) {
+        list->hover = hit;
+        RequestRedraw(handle);
+      }
+      return false;
+    case WM_MOUSELEAVE:
+      list->hover = -1;
+      RequestRedraw(handle);
+      return false;
+    case WM_LBUTTONDOWN:
+      list->pressed = hit;
+      if (hit < 0) return false;
+      SetPropertyInt(handle, kPropIndexSelection, hit);
+      RequestRedraw(handle);
+      RunCommonHandling(window, message, wparam, lparam);
+      OwnEvent(handle, 4, hit);
+      *result = 0;
+      return true;
+    case WM_LBUTTONUP: {
+      const bool pressed = hit >= 0 && hit == list->pressed;
+      list->pressed = -1;
+      RunCommonHandling(window, message, wparam, lparam);
+      if (pressed) OwnEvent(handle, 5, hit);
+      *result = 0;
+      return true;
+    }
+    case WM_LBUTTONDBLCLK:
+      RunCommonHandling(window, message, wparam, lparam);
+      if (hit >= 0) OwnEvent(handle, 6, hit);
+      *result = 0;
+      return true;
+    case WM_RBUTTONUP:
+      RunCommonHandling(window, message, wparam, lparam);
+      if (hit >= 0) {
+        OwnEvent(handle, 1, hit);
+        OwnEvent(handle, 3, hit);
+      }
+      *result = 0;
+      return true;
+    case WM_MOUSEWHEEL: {
+      RECT client{};
+      GetClientRect(window, &client);
+      const IconGrid g = GridOf(handle, client.right);
+      list->scroll = ClampScroll(list->scroll - GET_WHEEL_DELTA_WPARAM(wparam) * (g.cell_height + g.spacing) / WHEEL_DELTA,
+                                 GridHeight(g, list->items.Count()), client.bottom);
+      RequestRedraw(handle);
+      return false;
+    }
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+      // The list's own event 21 carries every key message (256 = key down).
+      OwnEvent(handle, 21, static_cast<int32_t>(message), 0, static_cast<int32_t>(wparam), static_cast<int32_t>(lparam));
+      return false;
+    default:
+      return false;
+  }
+}
+
+// ---- list box -------------------------------------------------------------------------------
+
+constexpr int kListRow = 24;
+
+int ListRowHeight(const ListEntry& e) { return e.height > 0 ? e.height : kListRow; }
+
+int ListContentHeight(const ListKindState& list) {
+  int content = 0;
+  for (const auto& e : list.items.entries()) content += ListRowHeight(e);
+  return content;
+}
+
+// The mouse over the list box and the super list: the hover row follows the pointer, a click
+// selects the row under it and the wheel scrolls by three rows. `hit_of` gives the row at a point
+// (-1: none), `content` the height of everything that scrolls.
+template <class List, class HitOf>
+bool RowListMouse(List& list, int32_t handle, HWND window, UINT message, WPARAM wparam, LPARAM lparam, HitOf hit_of,
+                  int (*content)(const List&)) {
+  switch (message) {
+    case WM_MOUSEMOVE: {
+      const int hit = hit_of(MousePoint(lparam));
+      if (hit != list.hover) {
+        list.hover = hit;
+        RequestRedraw(handle);
+      }
+      return false;
+    }
+    case WM_MOUSELEAVE:
+      list.hover = -1;
+      RequestRedraw(handle);
+      return false;
+    case WM_LBUTTONDOWN:
+      if (const int hit = hit_of(MousePoint(lparam)); hit >= 0) {
+        list.selection = hit;
+        RequestRedraw(handle);
+      }
+      return false;
+    case WM_MOUSEWHEEL:
+      list.scroll = ClampScroll(list.scroll - GET_WHEEL_DELTA_WPARAM(wparam) * 3 * kListRow / WHEEL_DELTA, content(list),
+                                ViewHeight(window));
+      RequestRedraw(handle);
+      return false;
+    default:
+      return false;
+  }
+}
+
+void PaintListBox(const EngineControl& control, HDC dc, int width, int height) {
+  ListKindState& list = *KindState<ListKindState>(control.handle);
+  const int content = ListContentHeight(list);
+  list.scroll = ClampScroll(list.scroll, content, height);
+  Fill(dc, {0, 0, width, height}, kWhite);
+  const int right = width - (content > height ? kScrollBarWidth : 0);
+  int y = -list.scroll;
+  const auto& entries = list.items.entries();
+  for (size_t i = 0; i < entries.size() && y < height; ++i) {
+    const ListEntry& e = entries[i];
+    const int h = ListRowHeight(e);
+    if (y + h > 0) {
+      const RECT band{1, y, right - 1, y + h};
+      if (static_cast<int32_t>(i) == list.selection) Fill(dc, band, kSelected);
+      else if (static_cast<int32_t>(i) == list.hover) Fill(dc, band, kHover);
+      int x = 6;
+      if (e.icon.image()) {
+        DrawIcon(dc, e.icon.image(), x, y + (h - 16) / 2, 16, 16);
+        x += 20;
+      }
+      // The item's elements from here on; the title follows them.
+      if (const int after = DrawElements(dc, control.handle, 1, static_cast<int32_t>(i), -1, {x, y, right - 1, y + h},
+                                         e.font_colour);
+          after > x)
+        x = after + 4;
+      Text(dc, e.title, {x, y, right - 4, y + h}, DT_LEFT | DT_VCENTER | DT_SINGLELINE, Ink(e.font_colour));
+    }
+    y += h;
+  }
+  ScrollBar(dc, width, height, content, list.scroll);
+  Frame(dc, {0, 0, width, height}, kBorder);
+}
+
+bool ListBoxMessage(int32_t handle, HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result) {
+  ListKindState* list = KindState<ListKindState>(handle);
+  if (!list) return false;
+  auto hit_of = [&](POINT p) {
+    int y = -list->scroll;
+    for (int i = 0; i < list->items.Count(); ++i) {
+      const int h = ListRowHeight(*list->items.At(i));
+      if (p.y >= y && p.y < y + h) return i;
+      y += h;
+    }
+    return -1;
+  };
+  return RowListMouse(*list, handle, window, message, wparam, lparam, hit_of, &ListContentHeight);
+}
+
+// ---- super list -----------------------------------------------------------------------------
+
+constexpr int kHeaderHeight = 24;
+
+int SuperRowHeight(const SuperListRow& row) { return row.height > 0 ? row.height : kListRow; }
+int SuperColumnWidth(const SuperListColumn& column) { return column.width > 0 ? column.width : 80; }
+
+// The header and every row.
+int SuperListContentHeight(const SuperListState& list) {
+  int content = kHeaderHeight;
+  for (const auto& r : list.rows) content += SuperRowHeight(r);
+  return content;
+}
+
+// What a cell shows: its title, else the text of its first shown text or edit element.
+std::u16string CellText(const SuperListState& list, const SuperListRow& row, size_t column) {
+  const SuperListCell& cell = row.cells[column];
+  if (!cell.title.empty()) return cell.title;
+  const ElementLooks& looks = list.columns[column].cell_looks;
+  for (size_t s = 0; s < looks.size(); ++s) {
+    if (looks[s].kind != kElementText && looks[s].kind != kElementEditText) continue;
+    const ElementData* d = ReadableSlot(cell.data, static_cast<int32_t>(s));
+    if (d && ElementNumber(d, kVisibleField) != 0 && !d->text.empty()) return BytesToUtf16(d->text);
+  }
+  return {};
+}
+
+void PaintSuperList(const EngineControl& control, HDC dc, int width, int height) {
+  SuperListState& list = *KindState<SuperListState>(control.handle);
+  const int content = SuperListContentHeight(list);
+  list.scroll = ClampScroll(list.scroll, content, height);
+  Fill(dc, {0, 0, width, height}, kWhite);
+  const int right = width - (content > height ? kScrollBarWidth : 0);
+  // Rows under the header.
+  int y = kHeaderHeight - list.scroll;
+  for (size_t r = 0; r < list.rows.size() && y < height; ++r) {
+    const SuperListRow& row = list.rows[r];
+    const int h = SuperRowHeight(row);
+    if (y + h > kHeaderHeight) {
+      if (static_cast<int32_t>(r) == list.selection) Fill(dc, {1, y, right - 1, y + h}, kSelected);
+      else if (static_cast<int32_t>(r) == list.hover) Fill(dc, {1, y, right - 1, y + h}, kHover);
+      int x = 0;
+      for (size_t c = 0; c < list.columns.size(); ++c) {
+        const int w = SuperColumnWidth(list.columns[c]);
+        // A cell that shows elements shows them in place of its title (never under the header).
+        const RECT cell{x, std::max(y, kHeaderHeight), std::min(x + w, right) - 1, y + h - 1};
+        if (DrawElements(dc, control.handle, 2, static_cast<int32_t>(r), static_cast<int32_t>(c), cell,
+                         row.cells[c].font_colour, &row.cells[c].title) == cell.left)
+          Text(dc, CellText(list, row, c), {x + 6, y, std::min(x + w, right) - 4, y + h},
+               DT_LEFT | DT_VCENTER | DT_SINGLELINE, Ink(row.cells[c].font_colour));
+        x += w;
+        Line(dc, x - 1, y, x - 1, y + h, kGrid);
+      }
+      Line(dc, 1, y + h - 1, right - 1, y + h - 1, kGrid);
+    }
+    y += h;
+  }
+  // The header over everything scrolled under it.
+  Fill(dc, {0, 0, right, kHeaderHeight}, kHeader);
+  int x = 0;
+  for (const auto& column : list.columns) {
+    const int w = SuperColumnWidth(column);
+    Text(dc, column.title, {x + 6, 0, std::min(x + w, right) - 4, kHeaderHeight}, DT_LEFT | DT_VCENTER | DT_SINGLELINE,
+         Ink(column.font_colour));
+    x += w;
+    Line(dc, x - 1, 3, x - 1, kHeaderHeight - 3, kBorder);
+  }
+  Line(dc, 0, kHeaderHeight - 1, right, kHeaderHeight - 1, kBorder);
+  ScrollBar(dc, width, height, content, list.scroll);
+  Frame(dc, {0, 0, width, height}, kBorder);
+}
+
+bool SuperListMessage(int32_t handle, HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result) {
+  SuperListState* list = KindState<SuperListState>(handle);
+  if (!list) return false;
+  auto hit_of = [&](POINT p) {
+    int y = kHeaderHeight - list->scroll;
+    if (p.y < kHeaderHeight) return -1;
+    for (size_t r = 0; r < list->rows.size(); ++r) {
+      const int h = SuperRowHeight(list->rows[r]);
+      if (p.y >= y && p.y < y + h) return static_cast<int>(r);
+      y += h;
+    }
+    return -1;
+  };
+  return RowListMouse(*list, handle, window, message, wparam, lparam, hit_of, &SuperListContentHeight);
+}
+
+// ---- table ----------------------------------------------------------------------------------
+
+int TableColumnWidth(const TableColumn& c) { return c.width > 0 ? c.width : 70; }
+int TableRowHeight(const TableRow& r) { return r.height > 0 ? r.height : kListRow; }
+
+void PaintTable(const EngineControl& control, HDC dc, int width, int height) {
+  TableState& table = *KindState<TableState>(control.handle);
+  std::vector<int> xs{0}, ys{0};
+  for (const auto& c : table.columns) xs.push_back(xs.back() + TableColumnWidth(c));
+  for (const auto& r : table.rows) ys.push_back(ys.back() + TableRowHeight(r));
+  table.scroll = ClampScroll(table.scroll, ys.back() + 1, height);
+  Fill(dc, {0, 0, width, height}, kWhite);
+  const int dy = -table.scroll;
+  for (size_t r = 0; r < table.rows.size(); ++r) {
+    if (ys[r + 1] + dy <= 0 || ys[r] + dy >= height) continue;
+    for (size_t c = 0; c < table.columns.size(); ++c) {
+      const CellMerge* m = table.MergeAt(static_cast<int32_t>(r), static_cast<int32_t>(c));
+      // A merged block is drawn once, from its first cell, with that cell's text.
+      if (m && (m->row != static_cast<int32_t>(r) || m->column != static_cast<int32_t>(c))) {
+        // Its first cell may be scrolled off: draw the block from the first visible cell then.
+        if (!(m->column == static_cast<int32_t>(c) && ys[static_cast<size_t>(m->row)] + dy < 0 && ys[r] + dy <= 0 &&
+              ys[r + 1] + dy > 0))
+          continue;
+      }
+      RECT cell{xs[c], ys[r] + dy, xs[c + 1], ys[r + 1] + dy};
+      const std::u16string* text = &table.rows[r].cells[c];
+      if (m) {
+        cell = {xs[static_cast<size_t>(m->column)], ys[static_cast<size_t>(m->row)] + dy,
+                xs[static_cast<size_t>(m->last_column) + 1], ys[static_cast<size_t>(m->last_row) + 1] + dy};
+        text = &table.rows[static_cast<size_t>(m->row)].cells[static_cast<size_t>(m->column)];
+        Fill(dc, {cell.left + 1, cell.top + 1, cell.right, cell.bottom}, RGB(248, 250, 253));
+      }
+      Text(dc, *text, {cell.left + 4, cell.top, cell.right - 4, cell.bottom}, DT_CENTER | DT_VCENTER | DT_SINGLELINE, kInk);
+      Line(dc, cell.right, cell.top, cell.right, cell.bottom + 1, kGrid);
+      Line(dc, cell.left, cell.bottom, cell.right + 1, cell.bottom, kGrid);
+    }
+  }
+  Frame(dc, {0, 0, width, height}, kBorder);
+}
+
+bool TableMessage(int32_t handle, HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result) {
+  if (message != WM_MOUSEWHEEL) return false;
+  TableState* table = KindState<TableState>(handle);
+  if (!table) return false;
+  int content = 1;
+  for (const auto& r : table->rows) content += TableRowHeight(r);
+  table->scroll = ClampScroll(table->scroll - GET_WHEEL_DELTA_WPARAM(wparam) * 3 * kListRow / WHEEL_DELTA, content,
+                              ViewHeight(window));
+  RequestRedraw(handle);
+  return false;
+}
+
+// ---- icons ----------------------------------------------------------------------------------
+
+EngineAddress TakeIcon(EngineAddress source) { return LoadImageEx(source, 0, 0, 0, 0, 0, 0, 0); }
+void ReleaseIcon(EngineAddress image) { DestroyImageEx(image); }
+bool KnownIcon(EngineAddress value) {
+  return GetImageAttributeEx(value, 0) != 0 || IsLiveCountedBlock(reinterpret_cast<const void*>(value));
+}
+
+}  // namespace
+
+void InstallItemViews() {
+  static const bool installed = [] {
+    ItemIconHooks icons;
+    icons.take = &TakeIcon;
+    icons.release = &ReleaseIcon;
+    icons.known = &KnownIcon;
+    SetItemIconHooks(icons);
+    RegisterKindView(kKindToolbar, {&PaintToolbar, &ToolbarMessage});
+    RegisterKindView(kKindTreeList, {&PaintTree, &TreeMessage});
+    RegisterKindView(kKindIconList, {&PaintIconList, &IconListMessage});
+    RegisterKindView(kKindListBox, {&PaintListBox, &ListBoxMessage});
+    RegisterKindView(kKindSuperList, {&PaintSuperList, &SuperListMessage});
+    RegisterKindView(kKindTable, {&PaintTable, &TableMessage});
+    InstallElementViews();
+    return true;
+  }();
+  (void)installed;
+}
+
+}  // namespace lumo::engine

@@ -1,0 +1,361 @@
+// The pop-ups on Windows (under Wine): boxes answered from another process through the test
+// automation channel, timers on the thread that made them, the tip box, and menus and drop lists
+// driven by window messages.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/text/text_convert.h"
+#include "engine/controls/win/control_window.h"
+#include "engine/abi/controls_exports.h"
+#include "engine/core/engine_blocks.h"
+#include "engine/popups/popup_lists.h"
+#include "engine/abi/popups_exports.h"
+#include "engine/popups/tests/held_text.h"
+#include "engine/popups/win/popups_install.h"
+#include "platform/framework/standin/automation_server.h"
+#include "platform/framework/standin/tests/automation_tool_request.h"
+#include "platform/framework/text_cp936.h"
+
+namespace lumo::engine {
+namespace {
+
+// ---- helpers ----
+
+using framework::testing::AutomationToolRequest;
+using framework::testing::BoxWatchdog;
+using framework::testing::PumpUntil;
+
+void Pump(DWORD ms) {
+  PumpUntil([] { return false; }, ms);
+}
+
+class PopupsWinTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    InstallControlWindows();
+    InstallPopups();
+    SetEnvironmentVariableW(L"LUMO_TEST_AUTOMATION", L"1");
+    framework::StartAutomationIfEnabled();
+  }
+  void SetUp() override { watchdog_ = SetTimer(nullptr, 0, 40000, BoxWatchdog); }
+  void TearDown() override {
+    KillTimer(nullptr, watchdog_);
+    ResetControlsForTesting();
+  }
+  UINT_PTR watchdog_ = 0;
+};
+
+// ---- boxes ----
+
+// Lists the open boxes as the automation channel answers "boxes buttons", as soon as a box is
+// shown.
+std::vector<std::string> g_listed;
+LRESULT CALLBACK ListWhenShown(int code, WPARAM wparam, LPARAM lparam) {
+  const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lparam);
+  if (code >= 0 && call->message == WM_WINDOWPOSCHANGED &&
+      (reinterpret_cast<const WINDOWPOS*>(call->lParam)->flags & SWP_SHOWWINDOW) && g_listed.size() < 2)
+    g_listed = framework::ServeAutomationRequest({"boxes", "buttons"});
+  return CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
+TEST_F(PopupsWinTest, AMessageBoxAnswersTheIndexOfThePressedButton) {
+  ASSERT_TRUE(framework::AutomationRunning());
+  Text title(u"提示"), text(u"确认删除这个文件吗?"), buttons(u"确定&&取消");
+  g_listed.clear();
+  HHOOK lister = SetWindowsHookExW(WH_CALLWNDPROCRET, ListWhenShown, nullptr, GetCurrentThreadId());
+  AutomationToolRequest first({"answer", "0"});
+  ASSERT_TRUE(first.started());
+  EXPECT_EQ(MsgBox_Ex(0, title.address(), 0, text.address(), buttons.address(), 0, 0, 0, 0, 0, 0), 0);
+  EXPECT_EQ(first.Finish(), 0u);
+  EXPECT_EQ(g_listed, (std::vector<std::string>{"ok", "提示", "确认删除这个文件吗?", "确定&&取消"}));
+  UnhookWindowsHookEx(lister);
+
+  AutomationToolRequest by_title({"answer", "取消"});
+  EXPECT_EQ(MsgBox_Ex(0, title.address(), 0, text.address(), buttons.address(), 0, 0, 0, 0, 0, 0), 1);
+  EXPECT_EQ(by_title.Finish(), 0u);
+}
+
+TEST_F(PopupsWinTest, AMessageBoxClosedWithoutAButtonIsARefusal) {
+  Text title(u"提示"), text(u"删除?"), buttons(u"确定");
+  AutomationToolRequest closer({"answer", "-1"});
+  EXPECT_NE(MsgBox_Ex(0, title.address(), 0, text.address(), buttons.address(), 0, 0, 0, 0, 0, 0), 0);
+  EXPECT_EQ(closer.Finish(), 0u);
+}
+
+int32_t g_ticks_during_box = 0;
+int32_t LUMO_ENGINE_CALL CountTicks(int32_t, int32_t, int32_t, int32_t, int32_t, EngineAddress) {
+  ++g_ticks_during_box;
+  return 0;
+}
+
+TEST_F(PopupsWinTest, TimersTickWhileABoxIsOpen) {
+  Text title(u"提示"), text(u"等待"), buttons(u"确定");
+  g_ticks_during_box = 0;
+  const int32_t timer = CreateTimerEx(20, 50, reinterpret_cast<EngineAddress>(&CountTicks), 0, 0, 0, 32);
+  // Another thread closes the box after a second (the automation tool would hold the thread in
+  // its own replies meanwhile).
+  std::thread closer([] {
+    Sleep(1000);
+    PostMessageW(FindWindowW(L"#32770", nullptr), WM_CLOSE, 0, 0);
+  });
+  EXPECT_EQ(MsgBox_Ex(0, title.address(), 0, text.address(), buttons.address(), 0, 0, 0, 0, 0, 0), -1);
+  closer.join();
+  DeleteTimerEx(timer);
+  EXPECT_GE(g_ticks_during_box, 5);
+}
+
+TEST_F(PopupsWinTest, AnInputBoxAnswersTheTypedTextAndEmptyWhenCancelled) {
+  Text title(u"新建目录"), prompt(u"请输入目录名称"), buttons(u"确定&&取消"), initial(u"新目录"), star(u"*");
+  AutomationToolRequest typed({"answer", "确定", "素材目录"});
+  EngineAddress answer = InputBox_Ex(0, title.address(), 0, prompt.address(), buttons.address(), 0, initial.address(),
+                                     0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  EXPECT_EQ(TitleOf(answer), u"素材目录");
+  EXPECT_EQ(typed.Finish(), 0u);
+
+  AutomationToolRequest cancel({"answer", "取消"});
+  EXPECT_EQ(InputBox_Ex(0, title.address(), 0, prompt.address(), buttons.address(), 0, initial.address(), 0,
+                        star.address(), 0, 0, 0, 0, 0, 0, 0, 0),
+            0);
+  EXPECT_EQ(cancel.Finish(), 0u);
+
+  AutomationToolRequest closer({"answer", "-1"});
+  EXPECT_EQ(InputBox_Ex(0, title.address(), 0, prompt.address(), buttons.address(), 0, initial.address(), 0, 0, 0, 0,
+                        0, 0, 0, 0, 0, 0),
+            0);
+  EXPECT_EQ(closer.Finish(), 0u);
+}
+
+TEST_F(PopupsWinTest, TimeAndColourBoxesAnswerTheirValueOrKeepItOnRefusal) {
+  Text title(u"选择时间吧"), buttons(u"确定&&取消"), initial(u"2024年3月9日14时5分7秒"), none(u"");
+  AutomationToolRequest ok({"answer", "0"});
+  EXPECT_EQ(TitleOf(TimePickBox_Ex(0, title.address(), buttons.address(), 0, 300, 300, initial.address(), 0, 0, 0, 1,
+                                   0, 0, 0, 0, 0, 0, 0)),
+            u"2024年3月9日14时5分7秒");
+  EXPECT_EQ(ok.Finish(), 0u);
+
+  const uint8_t list_bytes[] = {0x00, 0x00, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0xFF};
+  uint8_t* list = NewCountedBlock(list_bytes, sizeof list_bytes);
+  AutomationToolRequest typed({"answer", "确定", "FF123456"});
+  EXPECT_EQ(static_cast<uint32_t>(ColorPickExBox_Ex(0, title.address(), buttons.address(), 0, 300, 300,
+                                                    static_cast<int32_t>(0xFFFF0000), reinterpret_cast<EngineAddress>(list),
+                                                    0, 0, 0, 0, 0, 0, 0, 0)),
+            0xFF123456u);
+  EXPECT_EQ(typed.Finish(), 0u);
+  AutomationToolRequest refuse({"answer", "-1"});
+  EXPECT_EQ(static_cast<uint32_t>(ColorPickExBox_Ex(0, title.address(), buttons.address(), 0, 300, 300,
+                                                    static_cast<int32_t>(0xFFFF0000), 0, 0, 0, 0, 0, 0, 0, 0, 0)),
+            0xFFFF0000u);
+  EXPECT_EQ(refuse.Finish(), 0u);
+  ReleaseBlock(list);
+}
+
+// ---- timers ----
+
+struct TimerCall {
+  int32_t code;
+  DWORD thread;
+};
+std::vector<TimerCall> g_timer_calls;
+int32_t LUMO_ENGINE_CALL DeleteOnFirstTick(int32_t timer, int32_t code, int32_t, int32_t, int32_t, EngineAddress) {
+  g_timer_calls.push_back({code, GetCurrentThreadId()});
+  if (code == 1) DeleteTimerEx(timer);
+  return 0;
+}
+
+TEST_F(PopupsWinTest, ATimerThatDeletesItselfInItsFirstTickGetsNoFurtherTicks) {
+  g_timer_calls.clear();
+  const int32_t timer = CreateTimerEx(30, 30, reinterpret_cast<EngineAddress>(&DeleteOnFirstTick), 0, 0, 0, 32);
+  ASSERT_NE(timer, 0);
+  ASSERT_TRUE(PumpUntil([] { return g_timer_calls.size() >= 2; }, 10000));
+  Pump(200);
+  ASSERT_EQ(g_timer_calls.size(), 2u);
+  EXPECT_EQ(g_timer_calls[0].code, -1);
+  EXPECT_EQ(g_timer_calls[1].code, 1);
+  for (const auto& call : g_timer_calls) EXPECT_EQ(call.thread, GetCurrentThreadId());
+  DeleteTimerEx(timer);  // already deleted: nothing
+  DeleteTimerEx(timer);
+}
+
+TEST_F(PopupsWinTest, DeletingATimerTwiceStopsItOnceAndTheWaitFlagWaitsForTheDeletion) {
+  g_timer_calls.clear();
+  const int32_t timer = CreateTimerEx(20, 20, reinterpret_cast<EngineAddress>(&DeleteOnFirstTick), 0, 0, 0, 32);
+  DeleteTimerEx(timer);
+  DeleteTimerEx(timer);
+  Pump(150);
+  EXPECT_TRUE(g_timer_calls.empty());
+
+  const int32_t waited = CreateTimerEx(20, 20, reinterpret_cast<EngineAddress>(&DeleteOnFirstTick), 0, 0, 1, 32);
+  EXPECT_NE(waited, 0);
+  EXPECT_EQ(g_timer_calls.size(), 2u);  // the call returned only after the routine deleted it
+  EXPECT_NE(CreateTimerEx(-1, 300, reinterpret_cast<EngineAddress>(&DeleteOnFirstTick), 0, 0, 0, 32), 0);
+  Pump(100);
+  EXPECT_EQ(g_timer_calls.size(), 2u);
+}
+
+// ---- tip box ----
+
+TEST_F(PopupsWinTest, TheTipBoxShowsOneTipThatClosesItself) {
+  CloseTipBoxEx();  // none shown: nothing happens
+  EXPECT_EQ(FindWindowW(L"LumoCoreTipBox", nullptr), nullptr);
+  Text first(u"第一个提示"), second(u"第二个提示");
+  EXPECT_EQ(PopUpTipBoxEx(0, first.address(), 0, 0, 0, 0, 0, 3000, 0, static_cast<int32_t>(0xFEFFFFFF),
+                          static_cast<int32_t>(0xFE808080), 0, 0, static_cast<int32_t>(0xFF000000), 0, 255, 0, 0),
+            1);
+  HWND shown = FindWindowW(L"LumoCoreTipBox", nullptr);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(PopUpTipBoxEx(0, second.address(), 0, 0, 0, 0, 0, 100, 0, 0, 0, 0, 0, 0, 0, 255, 0, 0), 1);
+  EXPECT_FALSE(IsWindow(shown));  // replaced
+  ASSERT_NE(FindWindowW(L"LumoCoreTipBox", nullptr), nullptr);
+  EXPECT_TRUE(PumpUntil([] { return FindWindowW(L"LumoCoreTipBox", nullptr) == nullptr; }, 3000));
+  EXPECT_EQ(PopUpTipBoxEx(0, 0, 0, 0, 0, 0, 0, 100, 0, 0, 0, 0, 0, 0, 0, 255, 0, 0), 0);  // no text: no tip
+  CloseTipBoxEx();
+}
+
+// ---- menus and drop lists ----
+
+struct Chosen {
+  int32_t source, code, a1;
+  bool operator==(const Chosen&) const = default;
+};
+std::vector<Chosen> g_chosen;
+int32_t LUMO_ENGINE_CALL RecordChoice(int32_t source, int32_t code, int32_t a1, int32_t, int32_t, int32_t) {
+  g_chosen.push_back({source, code, a1});
+  return 0;
+}
+
+void PostKeys(std::initializer_list<WPARAM> keys) {
+  for (WPARAM key : keys) PostMessageW(nullptr, WM_KEYDOWN, key, 0);
+}
+
+int32_t MakeMenu(std::vector<int32_t>* items) {
+  const int32_t menu = Create_MenuEx(16, 16, 0, 0, 0, 255, 0, 123);
+  SetPopupEventCallback(menu, &RecordChoice);
+  auto add = [&](int32_t parent, std::u16string_view title, int32_t height, int32_t separator) {
+    Text text(title);
+    items->push_back(InsertItem_MenuEx(menu, parent, -1, 0, 0, text.address(), static_cast<int32_t>(0xFFDEB887),
+                                       static_cast<int32_t>(0xFF808080), 150, height, separator, 0));
+    return items->back();
+  };
+  const int32_t open = add(0, u"&O.打开\tCtrl+O", 22, 0);  // items[0]
+  add(open, u"测试子菜单1", 22, 0);                          // items[1]
+  add(open, u"测试子菜单2", 22, 0);                          // items[2]
+  add(0, u"测试菜单2", 22, 0);                               // items[3]
+  add(0, u"测试菜单分割线", 3, 1);                           // items[4]
+  add(0, u"测试菜单5", 22, 0);                               // items[5]
+  return menu;
+}
+
+TEST_F(PopupsWinTest, AMenuItemChosenWithTheKeyboardReachesTheRoutineAs650) {
+  g_chosen.clear();
+  std::vector<int32_t> items;
+  const int32_t menu = MakeMenu(&items);
+  // Down twice to the second item; the separator is skipped by the third Down.
+  PostKeys({VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN});
+  PopUp_MenuEx(menu, 0, 100, 100, 0, 0, 0, 0, 0);
+  EXPECT_EQ(g_chosen, (std::vector<Chosen>{{menu, 650, items[5]}}));
+  EXPECT_EQ(TitleOf(GetItemTitle_MenuEx(menu, g_chosen[0].a1)), u"测试菜单5");
+
+  g_chosen.clear();
+  PostKeys({VK_DOWN, VK_RIGHT, VK_DOWN, VK_RETURN});  // into the sub-menu, its second item
+  PopUp_MenuEx(menu, 0, 100, 100, 0, 0, 0, 0, 0);
+  EXPECT_EQ(g_chosen, (std::vector<Chosen>{{menu, 650, items[2]}}));
+
+  g_chosen.clear();
+  PostKeys({VK_DOWN, VK_ESCAPE});
+  PopUp_MenuEx(menu, 0, 100, 100, 0, 0, 0, 0, 0);
+  EXPECT_TRUE(g_chosen.empty());
+}
+
+void CALLBACK ClickSecondRow(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  HWND popup = FindWindowW(L"LumoCorePopup", nullptr);
+  if (!popup) return;
+  const LPARAM point = MAKELPARAM(40, 2 + 22 + 10);  // inside the second row
+  PostMessageW(popup, WM_MOUSEMOVE, 0, point);
+  PostMessageW(popup, WM_LBUTTONDOWN, MK_LBUTTON, point);
+  PostMessageW(popup, WM_LBUTTONUP, 0, point);
+}
+
+void CALLBACK ClickOutside(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  if (HWND popup = FindWindowW(L"LumoCorePopup", nullptr))
+    PostMessageW(popup, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(-50, -50));
+}
+
+TEST_F(PopupsWinTest, AMenuItemClickedWithTheMouseIsChosenAndAClickOutsideCloses) {
+  g_chosen.clear();
+  std::vector<int32_t> items;
+  const int32_t menu = MakeMenu(&items);
+  SetTimer(nullptr, 0, 50, ClickSecondRow);
+  PopUp_MenuEx(menu, 0, 200, 150, 0, 0, 0, 0, 0);
+  EXPECT_EQ(g_chosen, (std::vector<Chosen>{{menu, 650, items[3]}}));
+
+  g_chosen.clear();
+  SetTimer(nullptr, 0, 50, ClickOutside);
+  PopUp_MenuEx(menu, 0, 200, 150, 0, 0, 0, 0, 0);
+  EXPECT_TRUE(g_chosen.empty());
+  EXPECT_EQ(FindWindowW(L"LumoCorePopup", nullptr), nullptr);
+}
+
+LRESULT CALLBACK PlainWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+int32_t g_combo_to_close = 0;
+void CALLBACK CloseComboList(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  Close_DownlistEx_ComboboxEx(g_combo_to_close);
+}
+
+TEST_F(PopupsWinTest, TheComboBoxArrowOpensItsListAndAChoiceSetsItsText) {
+  WNDCLASSW window_class{};
+  window_class.lpfnWndProc = PlainWindowProc;
+  window_class.hInstance = GetModuleHandleW(nullptr);
+  window_class.lpszClassName = L"PopupsTestWindow";
+  RegisterClassW(&window_class);
+  HWND top = CreateWindowExW(0, L"PopupsTestWindow", L"", WS_POPUP | WS_VISIBLE, 50, 50, 300, 200, nullptr, nullptr,
+                             GetModuleHandleW(nullptr), nullptr);
+  HWND host = CreateWindowExW(0, L"PopupsTestWindow", L"", WS_CHILD | WS_VISIBLE, 10, 10, 160, 24, top, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
+  HostRecord record{reinterpret_cast<EngineAddress>(host), 7, 1, 2, 0, 0};
+  ControlCreation creation;
+  creation.kind = FindEngineKindByName("ComboboxEx");
+  creation.window = reinterpret_cast<EngineAddress>(top);
+  creation.width = 160;
+  creation.height = 24;
+  creation.callback = &RecordChoice;
+  creation.host = &record;
+  const int32_t combo = CreateEngineControl(creation);
+  ASSERT_NE(combo, 0);
+  for (std::u16string_view title : {u"1.弹性布局器", u"2.网页源码", u"3.其它"}) {
+    Text text(title);
+    InsertItem_DownlistEx_ComboboxEx(combo, -1, 1, 0, 0, text.address(), 0, 30);
+  }
+  g_chosen.clear();
+  // A press on the arrow, then Down twice and Enter inside the list's loop.
+  PostMessageW(host, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(150, 12));
+  PostKeys({VK_DOWN, VK_DOWN, VK_RETURN});
+  ASSERT_TRUE(PumpUntil([] { return !g_chosen.empty(); }, 5000));
+  std::vector<Chosen> events;
+  for (const auto& e : g_chosen)
+    if (e.code == 659) events.push_back(e);
+  EXPECT_EQ(events, (std::vector<Chosen>{{combo, 659, 1}}));
+  EXPECT_EQ(PropertyText(combo, 37), "2.网页源码");
+
+  // Opened by the export, closed by the export from a timer inside the list's loop.
+  g_chosen.clear();
+  g_combo_to_close = combo;
+  SetTimer(nullptr, 0, 50, CloseComboList);
+  PopUp_DownlistEx_ComboboxEx(combo);
+  EXPECT_EQ(FindWindowW(L"LumoCorePopup", nullptr), nullptr);
+  for (const auto& e : g_chosen) EXPECT_NE(e.code, 659);
+  DestroyWindow(top);
+}
+
+}  // namespace
+}  // namespace lumo::engine

@@ -1,0 +1,58 @@
+#pragma once
+// Internals of the engine module's Win32 shell shared between its files.
+#include <windows.h>
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/abi/engine_abi.h"
+
+namespace lumo::engine {
+
+// Owner of a file handle (CreateFileW answers INVALID_HANDLE_VALUE on failure; Open gives null).
+struct FileCloser {
+  void operator()(HANDLE file) const { CloseHandle(file); }
+};
+using FileHandle = std::unique_ptr<void, FileCloser>;
+inline FileHandle Owned(HANDLE file) { return FileHandle(file == INVALID_HANDLE_VALUE ? nullptr : file); }
+
+// The module the built-in resources are read from: the DLL itself, or the program when the
+// shell is linked statically (tests).
+void SetShellModule(HMODULE module);
+HMODULE ShellModule();
+
+// The bytes of the built-in "SKIN" resource `id` (language 2052); false when there is none or
+// it is empty. The bytes live as long as the module.
+bool FindBuiltinData(int32_t id, std::span<const uint8_t>* bytes);
+
+// When `object` is an image the shell issued and still holds, copies its bytes (as GetImageData
+// gives them) and answers true.
+bool CopyImageBytes(const void* object, std::vector<uint8_t>* bytes);
+
+// Starts GDI+ on first use (never under the loader lock); false when it cannot start.
+bool StartGdiplus();
+
+// An engine image of the built-in picture `id` at its own size (0 when there is none); the
+// caller holds it.
+EngineAddress LoadBuiltinImage(int32_t id);
+// Draws an image the shell issued and still holds into `dc`, stretched to the rectangle; false
+// for anything else.
+bool DrawImageToDc(HDC dc, EngineAddress image, int x, int y, int width, int height);
+
+// Whether a host asked for the alternative handling of the engine windows' messages (internal
+// function 2021 with a4 = 9), and the value it passed with it.
+bool AlternativeMessageHandling();
+EngineAddress AlternativeMessageValue();
+
+// Fills the core's hook table with the shell's services (built-in data, images, skin decoding).
+void InstallCoreHooks();
+
+// Cancels the version-mismatch timer when the module is unloaded.
+void StopEngineTimers();
+
+// The engine's own version date (yyyymmdd).
+constexpr int32_t kEngineVersionDate = 20230415;
+
+}  // namespace lumo::engine

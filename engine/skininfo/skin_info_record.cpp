@@ -1,0 +1,222 @@
+// The engine's skin-info records behind the Rexc* exports.
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "engine/core/engine_blocks.h"
+#include "engine/core/handle_table.h"
+#include "engine/skininfo/packed_skin.h"
+#include "engine/skininfo/skin_info_record.h"
+#include "engine/abi/skininfo_exports.h"
+
+namespace lumo::engine {
+namespace {
+
+struct SkinInfoRecord {
+  SkinContent content;
+  // What RexcGetSkinInfoField hands out, rebuilt after every change.
+  EngineSkinInfo fields;
+  std::vector<int32_t> picture_lengths;
+  std::vector<EngineAddress> picture_addresses;
+
+  void RefreshViews() {
+    picture_lengths.resize(content.pictures.size());
+    picture_addresses.resize(content.pictures.size());
+    for (size_t i = 0; i < content.pictures.size(); ++i) {
+      picture_lengths[i] = static_cast<int32_t>(content.pictures[i].size());
+      picture_addresses[i] = content.pictures[i].empty()
+                                 ? 0
+                                 : reinterpret_cast<EngineAddress>(content.pictures[i].data());
+    }
+    auto address = [](const auto& list) -> EngineAddress {
+      return list.empty() ? 0 : reinterpret_cast<EngineAddress>(list.data());
+    };
+    fields.version = content.version;
+    fields.kind = content.kind;
+    fields.element_count = static_cast<int32_t>(content.elements.size());
+    fields.picture_count = static_cast<int32_t>(content.pictures.size());
+    fields.param_count = static_cast<int32_t>(content.params.size());
+    fields.name_length = static_cast<int32_t>(content.name.size());
+    fields.author_length = static_cast<int32_t>(content.author.size());
+    fields.name = address(content.name);
+    fields.author = address(content.author);
+    fields.params = address(content.params);
+    fields.elements = address(content.elements);
+    fields.picture_lengths = address(picture_lengths);
+    fields.pictures = address(picture_addresses);
+  }
+};
+
+constexpr uint8_t kSkinInfoTag = 0x53;
+
+HandleTable<SkinInfoRecord>& SkinInfos() {
+  static HandleTable<SkinInfoRecord> table(kSkinInfoTag);
+  return table;
+}
+
+// A length or count handed in by a caller: used only when it is a sane int32.
+bool ValidCount(EngineAddress value) { return value >= 0 && value <= INT32_MAX; }
+
+template <typename T>
+void CopyIn(std::vector<T>& target, EngineAddress source) {
+  if (source != 0 && !target.empty())
+    std::memcpy(target.data(), reinterpret_cast<const void*>(source), target.size() * sizeof(T));
+}
+
+void SetPictureLength(std::vector<uint8_t>& picture, int32_t length) {
+  picture.assign(length > 0 ? static_cast<size_t>(length) : 0, 0);
+}
+
+void SetData(SkinInfoRecord& record, int32_t index, int32_t sub_index, EngineAddress value) {
+  SkinContent& skin = record.content;
+  auto in_range = [&](size_t count) { return sub_index >= 0 && static_cast<size_t>(sub_index) < count; };
+  switch (index) {
+    case 0: skin.version = static_cast<int32_t>(value); break;
+    case 1: skin.kind = static_cast<int32_t>(value); break;
+    case 2: if (ValidCount(value)) skin.name.assign(static_cast<size_t>(value), 0); break;
+    case 3: CopyIn(skin.name, value); break;
+    case 4: if (ValidCount(value)) skin.author.assign(static_cast<size_t>(value), 0); break;
+    case 5: CopyIn(skin.author, value); break;
+    case 6:
+      if (ValidCount(value)) {
+        skin.pictures.clear();
+        skin.pictures.resize(static_cast<size_t>(value));
+      }
+      break;
+    case 7:
+      if (sub_index == -1) {
+        if (value == 0) break;
+        auto lengths = reinterpret_cast<const int32_t*>(value);
+        for (size_t i = 0; i < skin.pictures.size(); ++i) SetPictureLength(skin.pictures[i], lengths[i]);
+      } else if (in_range(skin.pictures.size())) {
+        SetPictureLength(skin.pictures[static_cast<size_t>(sub_index)], static_cast<int32_t>(value));
+      }
+      break;
+    case 8:
+      if (sub_index == -1) {
+        if (value == 0) break;
+        auto addresses = reinterpret_cast<const EngineAddress*>(value);
+        for (size_t i = 0; i < skin.pictures.size(); ++i) CopyIn(skin.pictures[i], addresses[i]);
+      } else if (in_range(skin.pictures.size())) {
+        CopyIn(skin.pictures[static_cast<size_t>(sub_index)], value);
+      }
+      break;
+    case 9:
+      if (ValidCount(value)) skin.elements.assign(static_cast<size_t>(value), ElementFields{});
+      break;
+    case 10:
+      if (sub_index == -1) {
+        CopyIn(skin.elements, value);
+      } else if (in_range(skin.elements.size()) && value != 0) {
+        std::memcpy(skin.elements[static_cast<size_t>(sub_index)].data(), reinterpret_cast<const void*>(value),
+                    kElementRecordSize);
+      }
+      break;
+    case 11:
+      if (ValidCount(value)) skin.params.assign(static_cast<size_t>(value), 0);
+      break;
+    case 12:
+      if (sub_index == -1) {
+        CopyIn(skin.params, value);
+      } else if (in_range(skin.params.size())) {
+        skin.params[static_cast<size_t>(sub_index)] = static_cast<int32_t>(value);
+      }
+      break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+const EngineSkinInfo* FindEngineSkinInfo(int32_t handle) {
+  SkinInfoRecord* record = SkinInfos().Get(handle);
+  return record ? &record->fields : nullptr;
+}
+
+const SkinContent* FindSkinInfoContent(int32_t handle) {
+  SkinInfoRecord* record = SkinInfos().Get(handle);
+  return record ? &record->content : nullptr;
+}
+
+size_t LiveSkinInfoCount() { return SkinInfos().size(); }
+
+}  // namespace lumo::engine
+
+using namespace lumo::engine;
+
+LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL RexcCreateSkinInfo() {
+  try {
+    return SkinInfos().Add(std::make_unique<SkinInfoRecord>());
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
+}
+
+LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL RexcUnSkinToSkinInfo(int32_t handle, EngineAddress block) {
+  SkinInfoRecord* record = SkinInfos().Get(handle);
+  if (!record || block == 0) return 0;
+  BlockView view(reinterpret_cast<const void*>(block));
+  try {
+    record->content = SkinContent{};
+    SkinDecodeResult result = DecodeSkinBytes(view.bytes(), record->content);
+    record->RefreshViews();
+    return result == SkinDecodeResult::kDamaged ? 0 : 1;
+  } catch (const std::bad_alloc&) {
+    record->content = SkinContent{};
+    record->RefreshViews();
+    return 0;
+  }
+}
+
+LUMO_ENGINE_API EngineAddress LUMO_ENGINE_CALL RexcSetSkinData(int32_t handle, int32_t index, int32_t sub_index,
+                                                               EngineAddress value) {
+  SkinInfoRecord* record = SkinInfos().Get(handle);
+  if (!record) return value;
+  try {
+    SetData(*record, index, sub_index, value);
+  } catch (const std::bad_alloc&) {
+    // A count too large to hold leaves the record as it was.
+  }
+  record->RefreshViews();
+  return value;
+}
+
+LUMO_ENGINE_API EngineAddress LUMO_ENGINE_CALL RexcPackSkinInfo(int32_t handle) {
+  SkinInfoRecord* record = SkinInfos().Get(handle);
+  if (!record) return 0;
+  record->content.version = kPackedSkinVersion;
+  record->RefreshViews();
+  try {
+    std::vector<uint8_t> bytes;
+    if (!EncodePackedSkin(record->content, bytes)) return 0;
+    return HandOutResultBlock(bytes);
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
+}
+
+LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL RexcDisposeSkinInfo(int32_t handle) {
+  return SkinInfos().Remove(handle) ? 1 : 0;
+}
+
+LUMO_ENGINE_API EngineAddress LUMO_ENGINE_CALL RexcGetSkinInfoField(int32_t handle, int32_t field) {
+  SkinInfoRecord* record = SkinInfos().Get(handle);
+  if (!record) return 0;
+  const EngineSkinInfo& info = record->fields;
+  switch (field) {
+    case kSkinInfoVersion: return info.version;
+    case kSkinInfoKind: return info.kind;
+    case kSkinInfoElementCount: return info.element_count;
+    case kSkinInfoPictureCount: return info.picture_count;
+    case kSkinInfoParamCount: return info.param_count;
+    case kSkinInfoNameLength: return info.name_length;
+    case kSkinInfoAuthorLength: return info.author_length;
+    case kSkinInfoNameAddress: return info.name;
+    case kSkinInfoAuthorAddress: return info.author;
+    case kSkinInfoParamsAddress: return info.params;
+    case kSkinInfoElementsAddress: return info.elements;
+    case kSkinInfoPictureLengthsAddress: return info.picture_lengths;
+    case kSkinInfoPicturesAddress: return info.pictures;
+    default: return 0;
+  }
+}

@@ -1,0 +1,89 @@
+#include "platform/framework/standin/automation_client.h"
+
+#include "platform/framework/standin/automation_protocol.h"
+#include "platform/framework/text_cp936.h"
+
+namespace lumo::framework {
+namespace {
+
+std::optional<std::vector<std::string>>& LastAnswer() {
+  static std::optional<std::vector<std::string>> answer;
+  return answer;
+}
+
+LRESULT CALLBACK ReplyProc(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_COPYDATA) {
+    const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lparam);
+    if (data == nullptr || data->dwData != kAutomationAnswer) return FALSE;
+    LastAnswer() = DecodeAutomationFields(
+        std::span(static_cast<const uint8_t*>(data->lpData), data->lpData ? data->cbData : 0));
+    return TRUE;
+  }
+  return DefWindowProcW(handle, message, wparam, lparam);
+}
+
+constexpr wchar_t kReplyClassName[] = L"LumoAutomationReply";
+
+}  // namespace
+
+std::optional<AutomationClient> AutomationClient::Connect(DWORD process_id, DWORD timeout_ms) {
+  static const bool registered = [] {
+    WNDCLASSEXW window_class{};
+    window_class.cbSize = sizeof(window_class);
+    window_class.lpfnWndProc = ReplyProc;
+    window_class.hInstance = GetModuleHandleW(nullptr);
+    window_class.lpszClassName = kReplyClassName;
+    return RegisterClassExW(&window_class) != 0;
+  }();
+  if (!registered) return std::nullopt;
+  const std::wstring title = Cp936ToWide(std::string(kAutomationTitlePrefix) + std::to_string(process_id));
+  const DWORD start = GetTickCount();
+  HWND server = nullptr;
+  while (true) {
+    server = FindWindowExW(HWND_MESSAGE, nullptr, reinterpret_cast<const wchar_t*>(kAutomationClassName),
+                           title.c_str());
+    if (server != nullptr || GetTickCount() - start > timeout_ms) break;
+    Sleep(50);
+  }
+  if (server == nullptr) return std::nullopt;
+  UniqueWindow reply(CreateWindowExW(0, kReplyClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                     GetModuleHandleW(nullptr), nullptr));
+  if (!reply) return std::nullopt;
+  return AutomationClient(server, std::move(reply));
+}
+
+std::optional<std::vector<std::string>> AutomationClient::Request(const std::vector<std::string>& fields,
+                                                                  DWORD timeout_ms) {
+  const std::vector<uint8_t> bytes = EncodeAutomationFields(fields);
+  COPYDATASTRUCT data{kAutomationRequest, static_cast<DWORD>(bytes.size()), const_cast<uint8_t*>(bytes.data())};
+  LastAnswer().reset();
+  DWORD_PTR result = 0;
+  // The server answers by sending WM_COPYDATA to the reply window while this call waits.
+  if (!SendMessageTimeoutW(server_, WM_COPYDATA, reinterpret_cast<WPARAM>(reply_window_.get()),
+                           reinterpret_cast<LPARAM>(&data), SMTO_NORMAL, timeout_ms, &result) ||
+      result == FALSE) {
+    return std::nullopt;
+  }
+  return std::move(LastAnswer());
+}
+
+bool AutomationClient::Press(std::string_view control, int32_t event, int32_t window_id) {
+  auto answer = Request({"press", std::to_string(window_id), std::string(control), std::to_string(event)});
+  return answer && !answer->empty() && (*answer)[0] == "ok";
+}
+
+std::optional<std::string> AutomationClient::GetProperty(int32_t window_id, std::string_view control,
+                                                         int32_t number) {
+  auto answer = Request({"get", std::to_string(window_id), std::string(control), std::to_string(number)});
+  if (!answer || answer->size() < 2 || (*answer)[0] != "ok") return std::nullopt;
+  return (*answer)[1];
+}
+
+bool AutomationClient::AnswerMessageBox(std::string_view button, std::optional<std::string_view> typed) {
+  std::vector<std::string> request{"answer", std::string(button)};
+  if (typed) request.emplace_back(*typed);
+  auto answer = Request(request);
+  return answer && !answer->empty() && (*answer)[0] == "ok";
+}
+
+}  // namespace lumo::framework

@@ -1,0 +1,221 @@
+#include "platform/framework/standin/automation_server.h"
+
+#include <windows.h>
+
+#include <deque>
+
+#include "platform/framework/standin/automation_protocol.h"
+#include "platform/framework/framework.h"
+#include "platform/framework/text_cp936.h"
+#include "platform/framework/standin/win_handles.h"
+
+namespace lumo::framework {
+namespace {
+
+constexpr UINT kRaisePending = WM_APP + 1;
+
+struct AutomationState {
+  UniqueWindow window;
+  std::deque<EventArgs> pending;
+};
+
+AutomationState& Automation() {
+  static AutomationState state;
+  return state;
+}
+
+std::vector<std::string> Error(std::string why) { return {"error", std::move(why)}; }
+
+// The window and control a request names: a window number or 0, a control name or number.
+std::pair<std::shared_ptr<WindowEntry>, std::shared_ptr<ControlEntry>> Resolve(const std::string& window_field,
+                                                                               const std::string& control_field) {
+  auto& registry = Registry();
+  auto window_id = ParseDecimalInt32(window_field).value_or(0);
+  auto control_id = ParseDecimalInt32(control_field);
+  for (const auto& window : registry.Windows()) {
+    if (window_id != 0 && window->id != window_id) continue;
+    if (control_id && *control_id == 0) return {window, nullptr};
+    auto control = window->FindControl(control_field);
+    if (!control && control_id) control = window->FindControl(*control_id);
+    if (control) return {window, control};
+  }
+  return {nullptr, nullptr};
+}
+
+BOOL CALLBACK CollectMessageBox(HWND handle, LPARAM list) {
+  wchar_t class_name[16] = {};
+  GetClassNameW(handle, class_name, 16);
+  if (std::wstring_view(class_name) == L"#32770" && IsWindowVisible(handle)) {
+    reinterpret_cast<std::vector<HWND>*>(list)->push_back(handle);
+  }
+  return TRUE;
+}
+
+std::vector<HWND> OpenMessageBoxes() {
+  std::vector<HWND> boxes;
+  EnumThreadWindows(GetCurrentThreadId(), CollectMessageBox, reinterpret_cast<LPARAM>(&boxes));
+  return boxes;
+}
+
+std::string TextOf(HWND handle) {
+  if (handle == nullptr) return {};
+  wchar_t text[1024] = {};
+  GetWindowTextW(handle, text, 1024);
+  return WideToCp936(text);
+}
+
+std::wstring ClassOf(HWND handle) {
+  wchar_t name[64] = {};
+  GetClassNameW(handle, name, 64);
+  return name;
+}
+
+// The button titles of a box in the order of its children, joined by "&&".
+std::string ButtonTitles(HWND box) {
+  std::string titles;
+  for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (_wcsicmp(ClassOf(child).c_str(), L"Button") != 0) continue;
+    if (!titles.empty()) titles += "&&";
+    titles += TextOf(child);
+  }
+  return titles;
+}
+
+// Presses a button of the first open box: by caption, or by number (the 0-based index on a box
+// that numbers its buttons, else the control id); -1 closes the box without a button. `typed`,
+// when given, first becomes the text of the box's edit field.
+std::vector<std::string> AnswerBox(const std::string& button, const std::string* typed) {
+  auto boxes = OpenMessageBoxes();
+  if (boxes.empty()) return Error("no message box");
+  HWND box = boxes.front();
+  if (typed) {
+    HWND edit = nullptr;
+    for (HWND child = GetWindow(box, GW_CHILD); child && !edit; child = GetWindow(child, GW_HWNDNEXT)) {
+      if (_wcsicmp(ClassOf(child).c_str(), L"Edit") == 0) edit = child;
+    }
+    if (!edit) return Error("no input field");
+    SetWindowTextW(edit, Cp936ToWide(*typed).c_str());
+  }
+  int32_t id = 0;
+  if (auto number = ParseDecimalInt32(button)) {
+    if (*number == -1) {
+      PostMessageW(box, WM_CLOSE, 0, 0);
+      return {"ok"};
+    }
+    const auto first =
+        reinterpret_cast<intptr_t>(GetPropW(box, reinterpret_cast<const wchar_t*>(kIndexedBoxButtonsProperty)));
+    const int64_t wanted = first != 0 ? static_cast<int64_t>(first) + *number : *number;
+    if (wanted <= 0 || wanted > 0xFFFF) return Error("no such button");
+    id = static_cast<int32_t>(wanted);
+  } else {
+    // Find the button by caption.
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      if (TextOf(child) == button) id = GetDlgCtrlID(child);
+    }
+  }
+  HWND control = GetDlgItem(box, id);
+  if (id == 0 || control == nullptr) return Error("no such button");
+  PostMessageW(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(control));
+  return {"ok"};
+}
+
+LRESULT CALLBACK AutomationProc(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_COPYDATA) {
+    const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lparam);
+    HWND reply_to = reinterpret_cast<HWND>(wparam);
+    if (data == nullptr || data->dwData != kAutomationRequest || !IsWindow(reply_to)) return FALSE;
+    auto request = DecodeAutomationFields(
+        std::span(static_cast<const uint8_t*>(data->lpData), data->lpData ? data->cbData : 0));
+    const std::vector<std::string> answer =
+        request ? ServeAutomationRequest(*request) : Error("damaged request");
+    const std::vector<uint8_t> bytes = EncodeAutomationFields(answer);
+    COPYDATASTRUCT reply{kAutomationAnswer, static_cast<DWORD>(bytes.size()), const_cast<uint8_t*>(bytes.data())};
+    SendMessageW(reply_to, WM_COPYDATA, reinterpret_cast<WPARAM>(handle), reinterpret_cast<LPARAM>(&reply));
+    return TRUE;
+  }
+  if (message == kRaisePending) {
+    auto& pending = Automation().pending;
+    if (!pending.empty()) {
+      EventArgs args = pending.front();
+      pending.pop_front();
+      RaiseControlEvent(args.window_id, args.control_id, args.event, args.args);
+    }
+    return 0;
+  }
+  return DefWindowProcW(handle, message, wparam, lparam);
+}
+
+}  // namespace
+
+std::vector<std::string> ServeAutomationRequest(const std::vector<std::string>& request) {
+  if (request.empty()) return Error("empty request");
+  const std::string& command = request[0];
+  if (command == "list") {
+    std::vector<std::string> answer{"ok"};
+    for (const auto& window : Registry().Windows()) {
+      answer.insert(answer.end(), {"window", std::to_string(window->id),
+                                   DescribeProperty(GetProperty(window->id, 0, kWindowPropTitle))});
+      for (const auto& control : window->Controls()) {
+        answer.insert(answer.end(), {"control", std::to_string(window->id), std::to_string(control->id),
+                                     std::string(control->kind->name), control->name});
+      }
+    }
+    return answer;
+  }
+  if (command == "press" && request.size() >= 3) {
+    auto [window, control] = Resolve(request[1], request[2]);
+    if (!control) return Error("no such control");
+    EventArgs args{window->id, control->id, 0, {}};
+    if (request.size() >= 4) args.event = ParseDecimalInt32(request[3]).value_or(-1);
+    if (args.event < 0) return Error("bad event number");
+    for (size_t i = 4; i < request.size() && i < 8; ++i) args.args[i - 4] = ParseDecimalInt32(request[i]).value_or(0);
+    // Raised after the answer: the handler may open a modal box the caller then answers.
+    Automation().pending.push_back(args);
+    PostMessageW(Automation().window.get(), kRaisePending, 0, 0);
+    return {"ok", std::to_string(args.window_id), std::to_string(args.control_id)};
+  }
+  if (command == "get" && request.size() >= 4) {
+    auto [window, control] = Resolve(request[1], request[2]);
+    auto number = ParseDecimalInt32(request[3]);
+    if (!window || !number) return Error("no such window, control or property");
+    PropertyValue value = GetProperty(window->id, control ? control->id : 0, *number);
+    if (std::holds_alternative<std::monostate>(value)) return Error("no such property");
+    return {"ok", DescribeProperty(value)};
+  }
+  if (command == "boxes") {
+    const bool with_buttons = request.size() >= 2 && request[1] == "buttons";
+    std::vector<std::string> answer{"ok"};
+    for (HWND box : OpenMessageBoxes()) {
+      answer.push_back(TextOf(box));
+      answer.push_back(TextOf(GetDlgItem(box, 0xFFFF)));
+      if (with_buttons) answer.push_back(ButtonTitles(box));
+    }
+    return answer;
+  }
+  if (command == "answer" && request.size() >= 2)
+    return AnswerBox(request[1], request.size() >= 3 ? &request[2] : nullptr);
+  return Error("unknown request");
+}
+
+void StartAutomationIfEnabled() {
+  wchar_t value[8] = {};
+  if (GetEnvironmentVariableW(L"LUMO_TEST_AUTOMATION", value, 8) != 1 || value[0] != L'1') return;
+  if (Automation().window) return;
+  static const bool registered = [] {
+    WNDCLASSEXW window_class{};
+    window_class.cbSize = sizeof(window_class);
+    window_class.lpfnWndProc = AutomationProc;
+    window_class.hInstance = GetModuleHandleW(nullptr);
+    window_class.lpszClassName = reinterpret_cast<const wchar_t*>(kAutomationClassName);
+    return RegisterClassExW(&window_class) != 0;
+  }();
+  if (!registered) return;
+  const std::string title = std::string(kAutomationTitlePrefix) + std::to_string(GetCurrentProcessId());
+  Automation().window.reset(CreateWindowExW(0, reinterpret_cast<const wchar_t*>(kAutomationClassName),
+                                            Cp936ToWide(title).c_str(), 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                            GetModuleHandleW(nullptr), nullptr));
+}
+
+bool AutomationRunning() { return Automation().window != nullptr; }
+
+}  // namespace lumo::framework

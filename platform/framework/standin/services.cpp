@@ -1,0 +1,155 @@
+#include "platform/framework/services.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/framework/command_line.h"
+#include "platform/framework/text_cp936.h"
+#include "platform/framework/standin/win_handles.h"
+
+namespace lumo::framework {
+
+ClipboardSession::ClipboardSession() {
+  // Another program may hold the clipboard for a moment (a clipboard viewer, a copy in progress).
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    if (OpenClipboard(nullptr)) {
+      open_ = true;
+      return;
+    }
+    Sleep(20);
+  }
+}
+
+std::optional<std::string> GetClipboardText() {
+  ClipboardSession session;
+  if (!session.is_open()) return std::nullopt;
+  HANDLE data = GetClipboardData(CF_UNICODETEXT);
+  if (data == nullptr) return std::string();
+  GlobalLockGuard lock(data);
+  if (lock.data() == nullptr) return std::nullopt;
+  // The text ends at its terminator or at the end of the block, whichever comes first.
+  const size_t units = GlobalSize(data) / sizeof(wchar_t);
+  const auto* text = static_cast<const wchar_t*>(lock.data());
+  size_t length = 0;
+  while (length < units && text[length] != L'\0') ++length;
+  return WideToCp936(std::wstring_view(text, length));
+}
+
+bool SetClipboardText(std::string_view text) {
+  const std::wstring wide = Cp936ToWide(text);
+  UniqueGlobal memory(GlobalAlloc(GMEM_MOVEABLE, (wide.size() + 1) * sizeof(wchar_t)));
+  if (!memory) return false;
+  {
+    GlobalLockGuard lock(memory.get());
+    if (lock.data() == nullptr) return false;
+    std::memcpy(lock.data(), wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
+  }
+  ClipboardSession session;
+  if (!session.is_open() || !EmptyClipboard()) return false;
+  if (SetClipboardData(CF_UNICODETEXT, memory.get()) == nullptr) return false;
+  memory.release();  // the clipboard owns it now
+  return true;
+}
+
+bool EmptyClipboardText() {
+  ClipboardSession session;
+  return session.is_open() && EmptyClipboard();
+}
+
+std::optional<std::vector<uint8_t>> ReadFileBytes(std::string_view path) {
+  UniqueFile file = OwnFile(CreateFileW(Cp936ToWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return std::nullopt;
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file.get(), &size) || size.QuadPart < 0 || size.QuadPart > 0x7FFFFFFF) return std::nullopt;
+  std::vector<uint8_t> bytes(static_cast<size_t>(size.QuadPart));
+  size_t done = 0;
+  while (done < bytes.size()) {
+    DWORD read = 0;
+    if (!ReadFile(file.get(), bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &read, nullptr)) {
+      return std::nullopt;
+    }
+    if (read == 0) break;  // the file shrank meanwhile
+    done += read;
+  }
+  bytes.resize(done);
+  return bytes;
+}
+
+bool WriteFileBytes(std::string_view path, std::span<const uint8_t> bytes) {
+  UniqueFile file = OwnFile(CreateFileW(Cp936ToWide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return false;
+  size_t done = 0;
+  while (done < bytes.size()) {
+    DWORD written = 0;
+    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 30));
+    if (!WriteFile(file.get(), bytes.data() + done, chunk, &written, nullptr) || written == 0) return false;
+    done += written;
+  }
+  return true;
+}
+
+bool DeleteFileAt(std::string_view path) { return DeleteFileW(Cp936ToWide(path).c_str()) != 0; }
+
+bool FileExists(std::string_view path) {
+  const DWORD attributes = GetFileAttributesW(Cp936ToWide(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::string NewTemporaryFileName(std::string_view prefix) {
+  wchar_t folder[MAX_PATH + 1] = {};
+  const DWORD length = GetTempPathW(MAX_PATH + 1, folder);
+  if (length == 0 || length > MAX_PATH) return {};
+  wchar_t name[MAX_PATH + 1] = {};
+  if (GetTempFileNameW(folder, Cp936ToWide(prefix).c_str(), 0, name) == 0) return {};
+  return WideToCp936(name);
+}
+
+bool RunProgram(std::string_view program, std::span<const std::string> arguments) {
+  std::vector<std::u16string> wide_arguments;
+  for (const auto& argument : arguments) {
+    std::wstring wide = Cp936ToWide(argument);
+    wide_arguments.emplace_back(wide.begin(), wide.end());
+  }
+  const std::wstring wide_program = Cp936ToWide(program);
+  const std::u16string line =
+      BuildCommandLine(std::u16string(wide_program.begin(), wide_program.end()), wide_arguments);
+  std::wstring mutable_line(line.begin(), line.end());
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessW(wide_program.c_str(), mutable_line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &startup, &process)) {
+    return false;
+  }
+  UniqueFile process_handle(process.hProcess);
+  UniqueFile thread_handle(process.hThread);
+  return true;
+}
+
+ScreenSize GetScreenSize() { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+
+namespace {
+MessageBoxAnswerer& Answerer() {
+  static MessageBoxAnswerer answerer;
+  return answerer;
+}
+}  // namespace
+
+int ShowMessageBox(HWND owner, std::string_view text, std::string_view title, uint32_t flags) {
+  if (Answerer()) {
+    // Copy first: the answerer may replace itself.
+    MessageBoxAnswerer answerer = Answerer();
+    return answerer(MessageBoxRequest{owner, std::string(text), std::string(title), flags});
+  }
+  return MessageBoxW(owner, Cp936ToWide(text).c_str(), Cp936ToWide(title).c_str(), flags);
+}
+
+MessageBoxAnswerer SetMessageBoxAnswerer(MessageBoxAnswerer answerer) {
+  MessageBoxAnswerer previous = std::move(Answerer());
+  Answerer() = std::move(answerer);
+  return previous;
+}
+
+}  // namespace lumo::framework

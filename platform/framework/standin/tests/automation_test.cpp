@@ -1,0 +1,141 @@
+// Drives a window of this process from a second process through the automation channel.
+#include "platform/framework/standin/automation_server.h"
+
+#include <algorithm>
+
+#include "platform/framework/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include "demos/forms/sample_window.h"
+#include "platform/framework/framework.h"
+#include "platform/framework/services.h"
+#include "platform/framework/standin/tests/fake_binding.h"
+#include "platform/framework/standin/tests/test_paths.h"
+#include "platform/framework/text_cp936.h"
+#include "platform/framework/standin/win_handles.h"
+
+namespace lumo::framework {
+namespace {
+
+using Ids = forms::SampleWindowIds;
+
+// Runs the automation tool with the fields and pumps messages until it ends; answers its exit
+// code and the answer lines.
+struct ToolRun {
+  UniqueFile process;
+  std::string answer_path;
+};
+
+ToolRun StartTool(const std::vector<std::string>& fields, bool retry = false) {
+  ToolRun run;
+  run.answer_path = NewTemporaryFileName("aut");
+  std::vector<std::string> arguments{std::to_string(GetCurrentProcessId()), run.answer_path};
+  if (retry) arguments.push_back("--retry");
+  arguments.insert(arguments.end(), fields.begin(), fields.end());
+  std::u16string program;
+  std::wstring wide_program = Cp936ToWide(testing::ProgramFolder() + "automation_tool.exe");
+  std::vector<std::u16string> wide_arguments;
+  for (const auto& argument : arguments) {
+    std::wstring wide = Cp936ToWide(argument);
+    wide_arguments.emplace_back(wide.begin(), wide.end());
+  }
+  std::u16string line = BuildCommandLine(std::u16string(wide_program.begin(), wide_program.end()), wide_arguments);
+  std::wstring mutable_line(line.begin(), line.end());
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION info{};
+  if (CreateProcessW(wide_program.c_str(), mutable_line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                     &startup, &info)) {
+    CloseHandle(info.hThread);
+    run.process.reset(info.hProcess);
+  }
+  return run;
+}
+
+std::pair<DWORD, std::vector<std::string>> FinishTool(ToolRun& run) {
+  EXPECT_TRUE(run.process);
+  if (!run.process) return {99, {}};
+  EXPECT_TRUE(testing::PumpUntil([&] { return WaitForSingleObject(run.process.get(), 0) == WAIT_OBJECT_0; }));
+  DWORD code = 99;
+  GetExitCodeProcess(run.process.get(), &code);
+  std::vector<std::string> lines;
+  auto bytes = ReadFileBytes(run.answer_path).value_or(std::vector<uint8_t>{});
+  std::string text(bytes.begin(), bytes.end());
+  for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  DeleteFileAt(run.answer_path);
+  return {code, lines};
+}
+
+class AutomationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::StartWithFakeBinding();
+    SetEnvironmentVariableW(L"LUMO_TEST_AUTOMATION", L"1");
+    StartAutomationIfEnabled();
+    ASSERT_TRUE(AutomationRunning());
+    HandlerMap handlers{
+        {"OnOkPressed",
+         [this](const EventArgs& args) -> std::optional<int32_t> {
+           pressed_.push_back(args);
+           if (ask_) box_answer_ = ShowMessageBox(WindowHandle(args.window_id), "确认保存吗?", "提示", MB_OKCANCEL);
+           return std::nullopt;
+         }},
+    };
+    ASSERT_EQ(OpenWindow(forms::kSampleWindowLayout, handlers), Ids::kWindow);
+  }
+  void TearDown() override { DestroyFormWindow(Ids::kWindow); }
+
+  std::vector<EventArgs> pressed_;
+  bool ask_ = false;
+  int box_answer_ = 0;
+};
+
+TEST_F(AutomationTest, PressingANamedButtonFromAnotherProcessRunsItsHandler) {
+  ToolRun run = StartTool({"press", "0", "确定"});
+  auto [code, answer] = FinishTool(run);
+  EXPECT_EQ(code, 0u);
+  ASSERT_EQ(answer.size(), 3u);
+  EXPECT_EQ(answer[1], std::to_string(Ids::kWindow));
+  ASSERT_TRUE(testing::PumpUntil([&] { return !pressed_.empty(); }, 5000));
+  EXPECT_EQ(pressed_[0].window_id, Ids::kWindow);
+  EXPECT_EQ(pressed_[0].control_id, Ids::kOkButton);
+  EXPECT_EQ(pressed_[0].event, 0);
+
+  ToolRun missing = StartTool({"press", "0", "没有此按钮"});
+  EXPECT_EQ(FinishTool(missing).first, 1u);
+}
+
+TEST_F(AutomationTest, ReadsPropertiesAndListsControls) {
+  ToolRun text = StartTool({"get", std::to_string(Ids::kWindow), "名称编辑框", "8"});
+  auto [code, answer] = FinishTool(text);
+  EXPECT_EQ(code, 0u);
+  EXPECT_EQ(answer, (std::vector<std::string>{"ok", "默认皮肤"}));
+
+  ToolRun left = StartTool({"get", "0", std::to_string(Ids::kOkButton), "0"});
+  EXPECT_EQ(FinishTool(left).second, (std::vector<std::string>{"ok", "150"}));
+
+  ToolRun list = StartTool({"list"});
+  auto listed = FinishTool(list).second;
+  EXPECT_NE(std::find(listed.begin(), listed.end(), "框架示例窗口"), listed.end());
+  EXPECT_NE(std::find(listed.begin(), listed.end(), "皮肤按钮EX1"), listed.end());
+
+  ToolRun bad = StartTool({"get", "0", "确定", "99"});
+  EXPECT_EQ(FinishTool(bad).first, 1u);
+}
+
+TEST_F(AutomationTest, AnswersAMessageBoxOpenedByAHandler) {
+  ask_ = true;
+  // The answering tool waits for the box; the press opens it from the handler.
+  ToolRun answer = StartTool({"answer", std::to_string(IDCANCEL)}, /*retry=*/true);
+  ToolRun press = StartTool({"press", std::to_string(Ids::kWindow), "确定"});
+  EXPECT_EQ(FinishTool(press).first, 0u);
+  EXPECT_EQ(FinishTool(answer).first, 0u);
+  ASSERT_TRUE(testing::PumpUntil([&] { return box_answer_ != 0; }, 10000));
+  EXPECT_EQ(box_answer_, IDCANCEL);
+}
+
+}  // namespace
+}  // namespace lumo::framework

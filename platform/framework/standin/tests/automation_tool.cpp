@@ -1,0 +1,44 @@
+// Sends one automation request to a framework program and writes the answer fields to a file,
+// one per line. Usage: automation_tool <process id> <answer file> [--retry] field...
+// With --retry the request is repeated for up to 10 s until it is answered "ok".
+#include <windows.h>
+#include <shellapi.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/framework/standin/automation_client.h"
+#include "platform/framework/services.h"
+#include "platform/framework/text_cp936.h"
+
+using namespace lumo::framework;
+
+int main() {
+  int count = 0;
+  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> args;
+  for (int i = 1; i < count; ++i) args.push_back(WideToCp936(wide[i]));
+  LocalFree(wide);
+  if (args.size() < 3) return 2;
+  const DWORD pid = static_cast<DWORD>(std::stoul(args[0]));
+  const std::string out_path = args[1];
+  size_t first = 2;
+  const bool retry = args[2] == "--retry";
+  if (retry) ++first;
+  std::vector<std::string> request(args.begin() + static_cast<std::ptrdiff_t>(first), args.end());
+  auto client = AutomationClient::Connect(pid);
+  if (!client) return 3;
+  std::optional<std::vector<std::string>> answer;
+  const DWORD start = GetTickCount();
+  do {
+    answer = client->Request(request);
+    if (answer && !answer->empty() && (*answer)[0] == "ok") break;
+    Sleep(100);
+  } while (retry && GetTickCount() - start < 10000);
+  if (!answer) return 4;
+  std::string text;
+  for (const auto& field : *answer) text += field + "\n";
+  WriteFileBytes(out_path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+  return !answer->empty() && (*answer)[0] == "ok" ? 0 : 1;
+}
