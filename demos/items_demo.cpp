@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/gdi/gdi_owners.h"
 #include "binding/commands.h"
 #include "binding/hosts/control_hosts.h"
 #include "engine/abi/block_exports.h"
@@ -65,52 +66,52 @@ EngineAddress LinkedEntry(const char* name) {
 // ---- sample pictures, drawn here and handed over as PNG bytes ----
 
 struct Painter {
-  GpBitmap* bitmap = nullptr;
-  GpGraphics* graphics = nullptr;
+  lumo::gdi::GdipBitmap bitmap;
+  lumo::gdi::GdipGraphics graphics;
   Painter(int width, int height) {
-    GdipCreateBitmapFromScan0(width, height, 0, PixelFormat32bppARGB, nullptr, &bitmap);
-    GdipGetImageGraphicsContext(bitmap, &graphics);
-    GdipSetSmoothingMode(graphics, SmoothingModeAntiAlias);
-  }
-  ~Painter() {
-    GdipDeleteGraphics(graphics);
-    GdipDisposeImage(bitmap);
+    GpBitmap* made = nullptr;
+    GdipCreateBitmapFromScan0(width, height, 0, PixelFormat32bppARGB, nullptr, &made);
+    bitmap.reset(made);
+    GpGraphics* context = nullptr;
+    GdipGetImageGraphicsContext(bitmap.get(), &context);
+    graphics.reset(context);
+    GdipSetSmoothingMode(graphics.get(), SmoothingModeAntiAlias);
   }
   void Box(float x, float y, float w, float h, float radius, ARGB fill, ARGB line = 0) {
-    GpPath* path = nullptr;
-    GdipCreatePath(FillModeAlternate, &path);
+    GpPath* made_path = nullptr;
+    GdipCreatePath(FillModeAlternate, &made_path);
+    lumo::gdi::GdipPath path(made_path);
     const float d = radius * 2;
-    GdipAddPathArc(path, x, y, d, d, 180, 90);
-    GdipAddPathArc(path, x + w - d, y, d, d, 270, 90);
-    GdipAddPathArc(path, x + w - d, y + h - d, d, d, 0, 90);
-    GdipAddPathArc(path, x, y + h - d, d, d, 90, 90);
-    GdipClosePathFigure(path);
-    GpSolidFill* brush = nullptr;
-    GdipCreateSolidFill(fill, &brush);
-    GdipFillPath(graphics, reinterpret_cast<GpBrush*>(brush), path);
-    GdipDeleteBrush(reinterpret_cast<GpBrush*>(brush));
+    GdipAddPathArc(path.get(), x, y, d, d, 180, 90);
+    GdipAddPathArc(path.get(), x + w - d, y, d, d, 270, 90);
+    GdipAddPathArc(path.get(), x + w - d, y + h - d, d, d, 0, 90);
+    GdipAddPathArc(path.get(), x, y + h - d, d, d, 90, 90);
+    GdipClosePathFigure(path.get());
+    GpSolidFill* made_brush = nullptr;
+    GdipCreateSolidFill(fill, &made_brush);
+    lumo::gdi::GdipBrush brush(made_brush);
+    GdipFillPath(graphics.get(), brush.get(), path.get());
     if (line) {
-      GpPen* pen = nullptr;
-      GdipCreatePen1(line, 1.0f, UnitPixel, &pen);
-      GdipDrawPath(graphics, pen, path);
-      GdipDeletePen(pen);
+      GpPen* made_pen = nullptr;
+      GdipCreatePen1(line, 1.0f, UnitPixel, &made_pen);
+      lumo::gdi::GdipPen pen(made_pen);
+      GdipDrawPath(graphics.get(), pen.get(), path.get());
     }
-    GdipDeletePath(path);
   }
   void Stroke(float x1, float y1, float x2, float y2, ARGB colour, float width) {
-    GpPen* pen = nullptr;
-    GdipCreatePen1(colour, width, UnitPixel, &pen);
-    GdipSetPenStartCap(pen, LineCapRound);
-    GdipSetPenEndCap(pen, LineCapRound);
-    GdipDrawLine(graphics, pen, x1, y1, x2, y2);
-    GdipDeletePen(pen);
+    GpPen* made = nullptr;
+    GdipCreatePen1(colour, width, UnitPixel, &made);
+    lumo::gdi::GdipPen pen(made);
+    GdipSetPenStartCap(pen.get(), LineCapRound);
+    GdipSetPenEndCap(pen.get(), LineCapRound);
+    GdipDrawLine(graphics.get(), pen.get(), x1, y1, x2, y2);
   }
   std::vector<uint8_t> Png() const {
     static const CLSID kPng = {0x557CF406, 0x1A04, 0x11D3, {0x9A, 0x73, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
     std::vector<uint8_t> bytes;
     IStream* stream = nullptr;
     if (CreateStreamOnHGlobal(nullptr, TRUE, &stream) != S_OK) return bytes;
-    if (GdipSaveImageToStream(bitmap, stream, &kPng, nullptr) == Ok) {
+    if (GdipSaveImageToStream(bitmap.get(), stream, &kPng, nullptr) == Ok) {
       HGLOBAL memory = nullptr;
       STATSTG stat{};
       if (GetHGlobalFromStream(stream, &memory) == S_OK && stream->Stat(&stat, STATFLAG_NONAME) == S_OK) {

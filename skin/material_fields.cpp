@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "common/slices/picture_slices.h"
+
 namespace lumo::skin {
 
 const char* const kFillModeChoices = "0.线性渐变||1.纯色||2.阴影";
@@ -197,24 +199,10 @@ void CollectMaterialRows(const std::vector<int32_t>& values, ElementRecord& reco
 }
 
 PictureGeometry NormalisePictureElement(const ElementRecord& record, int32_t picture_width, int32_t picture_height) {
-  // 64-bit sums: the fields come from files.
-  int64_t w_max = std::max(picture_width, 0), h_max = std::max(picture_height, 0);
-  int64_t x = std::max<int64_t>(record[1], 0), y = std::max<int64_t>(record[2], 0);
-  int64_t w = record[3], h = record[4];
-  if (x + w > w_max) w = w_max - x;
-  if (y + h > h_max) h = h_max - y;
-  if (w <= 0) w = w_max - x;
-  if (h <= 0) h = h_max - y;
-  int64_t l = std::max<int64_t>(record[5], 0), t = std::max<int64_t>(record[6], 0);
-  int64_t r = std::max<int64_t>(record[7], 0), b = std::max<int64_t>(record[8], 0);
-  l = std::min(l, w);
-  t = std::min(t, h);
-  r = std::min(r, w);
-  b = std::min(b, h);
-  if (l + r > w) r = w - l;
-  if (t + b > h) b = h - t;
-  auto i32 = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
-  return {i32(x), i32(y), i32(w), i32(h), i32(l), i32(t), i32(r), i32(b)};
+  const PictureSlices s = ClampPictureSlices(
+      {record[1], record[2], record[3], record[4], record[5], record[6], record[7], record[8]}, picture_width,
+      picture_height);
+  return {s.x, s.y, s.w, s.h, s.l, s.t, s.r, s.b};
 }
 
 }  // namespace lumo::skin

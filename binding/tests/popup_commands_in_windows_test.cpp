@@ -58,7 +58,7 @@ class PopupCommandsTest : public ::testing::Test {
   void SetUp() override {
     StartOnce();
     binding::BindMissingEngineEntries(&PopupOrCoreEntry);
-    watchdog_ = SetTimer(nullptr, 0, 40000, BoxWatchdog);
+    watchdog_ = SetTimer(nullptr, 0, framework::testing::kBoxWatchdogMs, BoxWatchdog);
     window_ = framework::OpenWindow(forms::kControlsDemoWindowLayout, {});
     ASSERT_NE(window_, 0);
   }

@@ -11,6 +11,7 @@
 
 #include "common/dialogs/dialog_forms.h"
 #include "common/dialogs/dialog_script.h"
+#include "common/gdi/gdi_owners.h"
 #include "common/text/wide_text.h"
 
 namespace lumo {
@@ -211,11 +212,7 @@ std::string CommonDialogs::OpenFilesDialog(const OpenFilesRequest& request) cons
 std::optional<FontChoice> CommonDialogs::ChooseFontDialog(const FontRequest& request) const {
   if (auto answerer = CurrentAnswerer()) return answerer->AnswerFont(request);
   LOGFONTW font{};
-  {
-    HDC screen = GetDC(nullptr);
-    font.lfHeight = -MulDiv(request.point_size, GetDeviceCaps(screen, LOGPIXELSY), 72);
-    ReleaseDC(nullptr, screen);
-  }
+  font.lfHeight = -MulDiv(request.point_size, GetDeviceCaps(gdi::WindowDc(nullptr).get(), LOGPIXELSY), 72);
   font.lfWeight = request.bold ? FW_BOLD : FW_NORMAL;
   font.lfItalic = request.italic ? 1 : 0;
   font.lfUnderline = request.underline ? 1 : 0;

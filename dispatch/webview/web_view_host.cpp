@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/gdi/gdi_owners.h"
 #include "common/text/text_convert.h"
 
 namespace lumo {
@@ -467,19 +468,15 @@ void WebViewHost::onPaintUpdated(wkeWebView view, void* param, HDC dc, int x, in
   SIZE size{picture.bmWidth, picture.bmHeight};
   POINT source{0, 0};
   BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-  HDC screen = GetDC(window);
-  if (!UpdateLayeredWindow(window, screen, nullptr, &size, dc, &source, 0, &blend, ULW_ALPHA)) {
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, size.cx, size.cy);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, size.cx, size.cy, dc, 0, 0, SRCCOPY | CAPTUREBLT);
-    BitBlt(dc, 0, 0, size.cx, size.cy, memory, 0, 0, SRCCOPY | CAPTUREBLT);
-    UpdateLayeredWindow(window, screen, nullptr, &size, memory, &source, 0, &blend, ULW_ALPHA);
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
+  lumo::gdi::WindowDc screen(window);
+  if (!UpdateLayeredWindow(window, screen.get(), nullptr, &size, dc, &source, 0, &blend, ULW_ALPHA)) {
+    lumo::gdi::MemoryDc memory(CreateCompatibleDC(screen.get()));
+    lumo::gdi::Bitmap bitmap(CreateCompatibleBitmap(screen.get(), size.cx, size.cy));
+    lumo::gdi::SelectGuard select(memory.get(), bitmap.get());
+    BitBlt(memory.get(), 0, 0, size.cx, size.cy, dc, 0, 0, SRCCOPY | CAPTUREBLT);
+    BitBlt(dc, 0, 0, size.cx, size.cy, memory.get(), 0, 0, SRCCOPY | CAPTUREBLT);
+    UpdateLayeredWindow(window, screen.get(), nullptr, &size, memory.get(), &source, 0, &blend, ULW_ALPHA);
   }
-  ReleaseDC(window, screen);
 }
 
 // ---- window state in user keys ------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "common/gdi/gdi_owners.h"
 #include "dispatch/webview/tests/png_writer.h"
 #include "dispatch/webview/tests/web_view_fixture.h"
 
@@ -107,8 +108,8 @@ std::vector<uint32_t> CaptureClient(HWND window, int* width, int* height) {
   GetClientRect(window, &client);
   *width = client.right;
   *height = client.bottom;
-  HDC windowDc = GetDC(window);
-  HDC memory = CreateCompatibleDC(windowDc);
+  gdi::WindowDc windowDc(window);
+  gdi::MemoryDc memory(CreateCompatibleDC(windowDc.get()));
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
   info.bmiHeader.biWidth = *width;
@@ -116,16 +117,11 @@ std::vector<uint32_t> CaptureClient(HWND window, int* width, int* height) {
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(windowDc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, *width, *height, windowDc, 0, 0, SRCCOPY);
+  gdi::Bitmap bitmap(CreateDIBSection(windowDc.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  gdi::SelectGuard select(memory.get(), bitmap.get());
+  BitBlt(memory.get(), 0, 0, *width, *height, windowDc.get(), 0, 0, SRCCOPY);
   GdiFlush();
-  std::vector<uint32_t> pixels(static_cast<uint32_t*>(bits), static_cast<uint32_t*>(bits) + *width * *height);
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(window, windowDc);
-  return pixels;
+  return std::vector<uint32_t>(static_cast<uint32_t*>(bits), static_cast<uint32_t*>(bits) + *width * *height);
 }
 
 TEST_F(WebViewTest, PaintsThePageBackgroundAndTheNoticeForAnAddress) {

@@ -10,6 +10,7 @@
 // GDI+ needs the COM and Windows declarations above.
 #include <gdiplus.h>
 
+#include "common/gdi/gdi_owners.h"
 #include "engine/charts/win/chart_views.h"
 #include "engine/abi/charts_exports.h"
 #include "engine/charts/draw_panel_geometry.h"
@@ -27,53 +28,33 @@ namespace {
 // 7680 x 2160 screen), whatever size the control is given.
 constexpr int64_t kMaxBoardPixels = int64_t{1} << 24;
 
-struct ImageDeleter {
-  void operator()(GpImage* image) const { GdipDisposeImage(image); }
-};
-using BoardPicture = std::unique_ptr<GpImage, ImageDeleter>;
-struct GraphicsDeleter {
-  void operator()(GpGraphics* graphics) const { GdipDeleteGraphics(graphics); }
-};
-using BoardGraphics = std::unique_ptr<GpGraphics, GraphicsDeleter>;
-struct BrushDeleter {
-  void operator()(GpBrush* brush) const { GdipDeleteBrush(brush); }
-};
-using BoardBrush = std::unique_ptr<GpBrush, BrushDeleter>;
-struct PenDeleter {
-  void operator()(GpPen* pen) const { GdipDeletePen(pen); }
-};
-using BoardPen = std::unique_ptr<GpPen, PenDeleter>;
-struct AttributesDeleter {
-  void operator()(GpImageAttributes* attributes) const { GdipDisposeImageAttributes(attributes); }
-};
-using BoardAttributes = std::unique_ptr<GpImageAttributes, AttributesDeleter>;
 
 // The kind state of a drawing board.
 struct DrawBoard {
-  BoardPicture drawing;  // what the calls drew
-  BoardPicture shown;    // what Update made visible
+  gdi::GdipImage drawing;  // what the calls drew
+  gdi::GdipImage shown;    // what Update made visible
   int32_t width = 0, height = 0;
 };
 
-BoardPicture NewPicture(int32_t width, int32_t height) {
+gdi::GdipImage NewPicture(int32_t width, int32_t height) {
   GpBitmap* bitmap = nullptr;
   if (GdipCreateBitmapFromScan0(width, height, 0, PixelFormat32bppPARGB, nullptr, &bitmap) != Ok) return nullptr;
-  return BoardPicture(bitmap);
+  return gdi::GdipImage(bitmap);
 }
 
-BoardGraphics GraphicsOf(GpImage* picture) {
+gdi::GdipGraphics GraphicsOf(GpImage* picture) {
   GpGraphics* graphics = nullptr;
   if (!picture || GdipGetImageGraphicsContext(picture, &graphics) != Ok) return nullptr;
   GdipSetSmoothingMode(graphics, SmoothingModeAntiAlias);
   GdipSetPixelOffsetMode(graphics, PixelOffsetModeHalf);
-  return BoardGraphics(graphics);
+  return gdi::GdipGraphics(graphics);
 }
 
 // Draws the old picture's pixels into a new one of another size (from the top-left corner).
-BoardPicture Resized(const BoardPicture& old, int32_t width, int32_t height) {
-  BoardPicture made = NewPicture(width, height);
+gdi::GdipImage Resized(const gdi::GdipImage& old, int32_t width, int32_t height) {
+  gdi::GdipImage made = NewPicture(width, height);
   if (made && old) {
-    if (BoardGraphics graphics = GraphicsOf(made.get())) {
+    if (gdi::GdipGraphics graphics = GraphicsOf(made.get())) {
       GdipSetCompositingMode(graphics.get(), CompositingModeSourceCopy);
       UINT w = 0, h = 0;
       GdipGetImageWidth(old.get(), &w);
@@ -95,8 +76,8 @@ DrawBoard* SurfaceOf(int32_t handle) {
   DrawBoard* board = KindState<DrawBoard>(handle);
   if (!board) return nullptr;
   if (!board->drawing || board->width != width || board->height != height) {
-    BoardPicture drawing = Resized(board->drawing, width, height);
-    BoardPicture shown = Resized(board->shown, width, height);
+    gdi::GdipImage drawing = Resized(board->drawing, width, height);
+    gdi::GdipImage shown = Resized(board->shown, width, height);
     if (!drawing || !shown) return nullptr;
     board->drawing = std::move(drawing);
     board->shown = std::move(shown);
@@ -131,7 +112,7 @@ template <class Draw>
 void DrawOnBoard(int32_t handle, DrawPanelCall call, Draw draw) {
   if (!IsBoard(handle)) return;
   if (DrawBoard* board = SurfaceOf(handle)) {
-    if (BoardGraphics graphics = GraphicsOf(board->drawing.get())) {
+    if (gdi::GdipGraphics graphics = GraphicsOf(board->drawing.get())) {
       const float scale = ScaleOf(handle);
       if (scale != 1.0f) GdipScaleWorldTransform(graphics.get(), scale, scale, MatrixOrderPrepend);
       draw(*board, graphics.get(), scale);
@@ -147,30 +128,30 @@ bool Coordinates(std::initializer_list<int32_t> bits, float* out) {
   return true;
 }
 
-BoardPen MakePen(int32_t colour, int32_t width, int32_t dash) {
+gdi::GdipPen MakePen(int32_t colour, int32_t width, int32_t dash) {
   GpPen* pen = nullptr;
   if (GdipCreatePen1(static_cast<ARGB>(colour), LineWidthOf(width), UnitPixel, &pen) != Ok) return nullptr;
   GdipSetPenDashStyle(pen, static_cast<GpDashStyle>(DashStyleOf(dash)));
-  return BoardPen(pen);
+  return gdi::GdipPen(pen);
 }
 
-BoardBrush RectBrush(const RectStyle& style, const GpRectF& rect, int32_t colour1, int32_t colour2) {
+gdi::GdipBrush RectBrush(const RectStyle& style, const GpRectF& rect, int32_t colour1, int32_t colour2) {
   const auto c1 = static_cast<ARGB>(colour1), c2 = static_cast<ARGB>(colour2);
   switch (style.fill) {
     case RectFill::kSolid: {
       GpSolidFill* brush = nullptr;
-      return GdipCreateSolidFill(c1, &brush) == Ok ? BoardBrush(brush) : nullptr;
+      return GdipCreateSolidFill(c1, &brush) == Ok ? gdi::GdipBrush(brush) : nullptr;
     }
     case RectFill::kGradient: {
       GpLineGradient* brush = nullptr;
       return GdipCreateLineBrushFromRect(&rect, c1, c2, static_cast<LinearGradientMode>(style.style),
                                          WrapModeTileFlipXY, &brush) == Ok
-                 ? BoardBrush(brush)
+                 ? gdi::GdipBrush(brush)
                  : nullptr;
     }
     case RectFill::kHatch: {
       GpHatch* brush = nullptr;
-      return GdipCreateHatchBrush(static_cast<GpHatchStyle>(style.style), c1, c2, &brush) == Ok ? BoardBrush(brush)
+      return GdipCreateHatchBrush(static_cast<GpHatchStyle>(style.style), c1, c2, &brush) == Ok ? gdi::GdipBrush(brush)
                                                                                                 : nullptr;
     }
     case RectFill::kOutline:
@@ -187,7 +168,7 @@ void PaintBoard(const EngineControl& control, HDC dc, int width, int height) {
   if (!board || !board->shown || !StartGdiplus()) return;
   GpGraphics* raw = nullptr;
   if (GdipCreateFromHDC(dc, &raw) != Ok) return;
-  BoardGraphics graphics(raw);
+  gdi::GdipGraphics graphics(raw);
   GdipDrawImageRectRectI(graphics.get(), board->shown.get(), 0, 0, board->width, board->height, 0, 0, board->width,
                          board->height, UnitPixel, nullptr, nullptr, nullptr);
 }
@@ -212,7 +193,7 @@ LUMO_ENGINE_API void LUMO_ENGINE_CALL Clear_DrawPanelEx(int32_t board, int32_t c
     GdipResetWorldTransform(graphics);  // the area is in pixels already
     GpSolidFill* brush = nullptr;
     if (GdipCreateSolidFill(static_cast<ARGB>(colour), &brush) != Ok) return;
-    BoardBrush owner(brush);
+    lumo::gdi::GdipBrush owner(brush);
     // The colour replaces the pixels, so a clear with a transparent colour empties the area.
     GdipSetCompositingMode(graphics, CompositingModeSourceCopy);
     GdipSetSmoothingMode(graphics, SmoothingModeNone);
@@ -242,7 +223,7 @@ LUMO_ENGINE_API void LUMO_ENGINE_CALL DrawImage_DrawPanelEx(int32_t board, Engin
     if (v[2] <= 0 || v[3] <= 0 || v[6] <= 0 || v[7] <= 0) return;
     GpImageAttributes* raw = nullptr;
     if (GdipCreateImageAttributes(&raw) != Ok) return;
-    BoardAttributes attributes(raw);
+    lumo::gdi::GdipImageAttributes attributes(raw);
     ColorMatrix matrix{};
     for (int i = 0; i < 5; ++i) matrix.m[i][i] = 1;
     matrix.m[3][3] = OpacityOf(opacity) / 255.0f;
@@ -261,12 +242,12 @@ LUMO_ENGINE_API void LUMO_ENGINE_CALL DrawRect_DrawPanelEx(int32_t board, int32_
     if (!Coordinates({left, top, width, height}, v) || v[2] <= 0 || v[3] <= 0) return;
     const RectStyle style = DecodeRectStyle(fill_code);
     if (style.fill == RectFill::kOutline) {
-      if (BoardPen pen = MakePen(colour1, line_width, style.style))
+      if (lumo::gdi::GdipPen pen = MakePen(colour1, line_width, style.style))
         GdipDrawRectangle(graphics, pen.get(), v[0], v[1], v[2], v[3]);
       return;
     }
     const GpRectF rect{v[0], v[1], v[2], v[3]};
-    if (BoardBrush brush = RectBrush(style, rect, colour1, colour2)) {
+    if (lumo::gdi::GdipBrush brush = RectBrush(style, rect, colour1, colour2)) {
       GdipSetSmoothingMode(graphics, SmoothingModeNone);
       GdipFillRectangle(graphics, brush.get(), v[0], v[1], v[2], v[3]);
     }
@@ -279,7 +260,7 @@ LUMO_ENGINE_API void LUMO_ENGINE_CALL DrawLine_DrawPanelEx(int32_t board, int32_
   DrawOnBoard(board, kDrawPanelLine, [&](DrawBoard&, GpGraphics* graphics, float) {
     float v[4];
     if (!Coordinates({x1, y1, x2, y2}, v)) return;
-    if (BoardPen pen = MakePen(colour, line_width, dash_style))
+    if (lumo::gdi::GdipPen pen = MakePen(colour, line_width, dash_style))
       GdipDrawLine(graphics, pen.get(), v[0], v[1], v[2], v[3]);
   });
 }
@@ -289,7 +270,7 @@ LUMO_ENGINE_API void LUMO_ENGINE_CALL Update_DrawPanelEx(int32_t board, int32_t 
   if (!IsBoard(board)) return;
   if (DrawBoard* surface = SurfaceOf(board)) {
     const BoardArea area = AreaOf(*surface, ScaleOf(board), left, top, width, height);
-    BoardGraphics graphics = GraphicsOf(surface->shown.get());
+    lumo::gdi::GdipGraphics graphics = GraphicsOf(surface->shown.get());
     if (graphics && !area.empty()) {
       GdipSetCompositingMode(graphics.get(), CompositingModeSourceCopy);
       GdipSetPixelOffsetMode(graphics.get(), PixelOffsetModeNone);

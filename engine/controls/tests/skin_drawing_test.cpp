@@ -1,6 +1,7 @@
 // Controls drawn from the skin in their skin property, read back from their off-screen pictures.
 #include <vector>
 
+#include "engine/controls/win/plain_palette.h"
 #include "engine/core/engine_hooks.h"
 #include "engine/skininfo/packed_skin.h"
 #include "testing/engine_test_window.h"
@@ -101,6 +102,28 @@ TEST_F(SkinDrawingTest, DamagedSkinsFallBackToThePlainLook) {
     ASSERT_EQ(Pixel(button), kRed);
     SetSkin(button, bytes);
     EXPECT_EQ(Pixel(button), plain_pixel) << bytes.size() << " bytes";
+  }
+}
+
+// Without any skin each kind draws its plain look from the one palette, and kinds without a plain
+// look of their own (containers here) the common look.
+TEST_F(SkinDrawingTest, ControlsWithoutAnySkinDrawTheirKindsPlainLook) {
+  struct Case {
+    const char* kind;
+    int x, y;
+    COLORREF expected;
+  };
+  const Case cases[] = {
+      {"ButtonEx", 3, 3, plain::kButtonBand},     {"ButtonEx", 3, 36, plain::kButtonFace},
+      {"ButtonEx", 0, 20, plain::kBorder},        {"LabelEx", 116, 36, plain::kFace},
+      {"ProgressbarEx", 116, 20, plain::kWhite},  {"EditboxEx", 60, 37, plain::kWhite},
+      {"WindowEx", 116, 1, plain::kHeader},       {"WindowEx", 60, 30, plain::kFace},
+  };
+  for (const Case& c : cases) {
+    const int32_t control = Make(c.kind);
+    const uint32_t expected = uint32_t{GetRValue(c.expected)} << 16 | uint32_t{GetGValue(c.expected)} << 8 |
+                              GetBValue(c.expected);
+    EXPECT_EQ(Colour(control, c.x, c.y), expected) << c.kind << " at " << c.x << "," << c.y;
   }
 }
 

@@ -12,6 +12,7 @@
 
 #include <gdiplus.h>
 
+#include "common/gdi/gdi_owners.h"
 #include "common/text/wide_text.h"
 #include "engine/controls/win/control_window.h"
 #include "engine/abi/controls_exports.h"
@@ -28,16 +29,6 @@ namespace {
 
 constexpr wchar_t kControlProperty[] = L"Tab_Control";
 
-struct DeleteDc {
-  void operator()(HDC dc) const { DeleteDC(dc); }
-};
-struct DeleteGdiObject {
-  void operator()(void* object) const { DeleteObject(static_cast<HGDIOBJ>(object)); }
-};
-struct DeleteGraphics {
-  void operator()(GpGraphics* graphics) const { GdipDeleteGraphics(graphics); }
-};
-
 // What the Windows side keeps for a control that has a window.
 struct ControlWindow {
   int32_t handle = 0;
@@ -50,10 +41,11 @@ struct ControlWindow {
   bool tracking = false;
   int32_t picture_width = 0, picture_height = 0;
   uint32_t* pixels = nullptr;  // the off-screen picture's bits, top-down rows
-  std::unique_ptr<std::remove_pointer_t<HDC>, DeleteDc> dc;
-  std::unique_ptr<std::remove_pointer_t<HBITMAP>, DeleteGdiObject> bitmap;
+  // The bitmap is declared before the DC, so the DC (which holds it selected) goes first.
+  gdi::Bitmap bitmap;
+  gdi::MemoryDc dc;
   HGDIOBJ former_bitmap = nullptr;
-  std::unique_ptr<GpGraphics, DeleteGraphics> graphics;
+  gdi::GdipGraphics graphics;
   // The decoded skin the control draws with (its own, else its kind's built-in one); null with
   // `look_known` set: the plain look. Dropped when the skin property changes.
   std::shared_ptr<const SkinLook> look;
@@ -88,7 +80,7 @@ HFONT UiFont() {
 bool EnsureGdiplus() { return EnsureSkinGdiplus(); }
 
 std::map<int32_t, KindView>& KindViews() {
-  static std::map<int32_t, KindView> views;
+  static std::map<int32_t, KindView> views = PlainKindViews();
   return views;
 }
 
@@ -132,141 +124,27 @@ std::shared_ptr<const SkinLook> LookOf(const EngineControl& control, ControlWind
 
 // ---- drawing ----------------------------------------------------------------------------
 
-void Text(HDC dc, const std::wstring& text, RECT rect, UINT format, COLORREF colour) {
-  SetTextColor(dc, colour);
-  SetBkMode(dc, TRANSPARENT);
-  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, format | DT_NOPREFIX);
-}
-
-void Ellipse(HDC dc, const RECT& rect, COLORREF fill, COLORREF line) {
-  SetDCBrushColor(dc, fill);
-  SetDCPenColor(dc, line);
-  HGDIOBJ brush = SelectObject(dc, GetStockObject(DC_BRUSH));
-  HGDIOBJ pen = SelectObject(dc, GetStockObject(DC_PEN));
-  ::Ellipse(dc, rect.left, rect.top, rect.right, rect.bottom);
-  SelectObject(dc, brush);
-  SelectObject(dc, pen);
-}
-
-constexpr COLORREF kFace = RGB(240, 243, 248);
-constexpr COLORREF kBorder = RGB(150, 165, 185);
-constexpr COLORREF kAccent = RGB(52, 120, 210);
-constexpr COLORREF kInk = RGB(30, 30, 30);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-
 void DrawControl(const EngineControl& control, ControlWindow& state, HDC dc, int width, int height) {
-  if (const KindView* view = FindKindView(control.kind->code); view && view->paint) {
+  const KindView* view = FindKindView(control.kind->code);
+  if (view && view->paint) {
     view->paint(control, dc, width, height);
     return;
   }
+  ControlLookState look_state;
+  look_state.hot = state.tracking;
+  look_state.pressed = state.left_pressed;
+  HWND focus = GetFocus();
+  look_state.focused = focus && (focus == state.window || focus == state.edit);
+  look_state.typing = state.edit != nullptr;
   if (auto look = LookOf(control, &state)) {
-    ControlLookState look_state;
-    look_state.hot = state.tracking;
-    look_state.pressed = state.left_pressed;
-    HWND focus = GetFocus();
-    look_state.focused = focus && (focus == state.window || focus == state.edit);
-    look_state.typing = state.edit != nullptr;
     PaintSkinnedControl(control, *look, look_state, dc, width, height);
     return;
   }
-  const RECT all{0, 0, width, height};
-  const std::wstring title = TextToWide(ControlTitle(control.handle));
-  const bool disabled = control.properties[kPropIndexDisabled].number != 0;
-  const COLORREF ink = disabled ? RGB(150, 150, 150) : kInk;
-  const int32_t checked_index = CheckedPropertyIndex(*control.kind);
-  const bool checked = checked_index >= 0 && control.properties[static_cast<size_t>(checked_index)].number != 0;
-  switch (control.kind->code) {
-    case 1600: case 1700: case 1800: case 1900: case 3700: {  // buttons
-      const bool down = state.left_pressed || (control.kind->code == 1700 && checked);
-      Fill(dc, all, down ? RGB(205, 220, 240) : RGB(228, 236, 247));
-      RECT band{0, 0, width, height / 2};
-      Fill(dc, band, down ? RGB(195, 212, 236) : RGB(245, 249, 255));
-      Frame(dc, all, kBorder);
-      Text(dc, title, all, DT_CENTER | DT_VCENTER | DT_SINGLELINE, ink);
-      break;
-    }
-    case 1500:  // label
-      Fill(dc, all, kFace);
-      Text(dc, title, {2, 0, width, height}, DT_LEFT | DT_VCENTER | DT_SINGLELINE, ink);
-      break;
-    case kKindRadio:
-    case kKindCheckBox: {
-      Fill(dc, all, kFace);
-      const int box = std::min(13, height);
-      RECT mark{1, (height - box) / 2, 1 + box, (height - box) / 2 + box};
-      if (control.kind->code == kKindRadio) {
-        Ellipse(dc, mark, kWhite, kBorder);
-        if (checked) Ellipse(dc, {mark.left + 3, mark.top + 3, mark.right - 3, mark.bottom - 3}, kAccent, kAccent);
-      } else {
-        Fill(dc, mark, kWhite);
-        Frame(dc, mark, kBorder);
-        if (checked) Fill(dc, {mark.left + 3, mark.top + 3, mark.right - 3, mark.bottom - 3}, kAccent);
-      }
-      Text(dc, title, {box + 5, 0, width, height}, DT_LEFT | DT_VCENTER | DT_SINGLELINE, ink);
-      break;
-    }
-    case 3900: {  // slide button
-      Fill(dc, all, kFace);
-      const int knob = height;
-      RECT track{0, 0, std::min(width, knob * 2), height};
-      Fill(dc, track, checked ? kAccent : RGB(190, 195, 205));
-      RECT thumb = checked ? RECT{track.right - knob, 0, track.right, height} : RECT{0, 0, knob, height};
-      Ellipse(dc, thumb, kWhite, kBorder);
-      Text(dc, title, {track.right + 4, 0, width, height}, DT_LEFT | DT_VCENTER | DT_SINGLELINE, ink);
-      break;
-    }
-    case 2200: {  // progress bar: property 8 is the position in percent
-      Fill(dc, all, kWhite);
-      const int32_t position = std::clamp(control.properties[8].number, 0, 100);
-      Fill(dc, {1, 1, 1 + (width - 2) * position / 100, height - 1}, kAccent);
-      Frame(dc, all, kBorder);
-      Text(dc, title, all, DT_CENTER | DT_VCENTER | DT_SINGLELINE, ink);
-      break;
-    }
-    case 2300:    // slider
-    case 2400: {  // scroll bar
-      Fill(dc, all, kFace);
-      const bool across = width >= height;
-      RECT track = across ? RECT{2, height / 2 - 2, width - 2, height / 2 + 2} : RECT{width / 2 - 2, 2, width / 2 + 2, height - 2};
-      if (control.kind->code == 2400) track = all;
-      Fill(dc, track, RGB(210, 215, 225));
-      const int thumb = across ? std::min(width / 4, 40) : std::min(height / 4, 40);
-      RECT knob = across ? RECT{width / 3, 1, width / 3 + thumb, height - 1} : RECT{1, height / 3, width - 1, height / 3 + thumb};
-      Fill(dc, knob, RGB(160, 175, 200));
-      Frame(dc, all, kBorder);
-      break;
-    }
-    case kKindEditBox: case kKindComboBox: case 3500: {
-      Fill(dc, all, kWhite);
-      Frame(dc, all, kBorder);
-      if (control.kind->code == kKindComboBox) {
-        const int button = std::min(height, 20);
-        RECT arrow{width - button, 0, width, height};
-        Fill(dc, arrow, RGB(228, 236, 247));
-        Frame(dc, arrow, kBorder);
-        Text(dc, L"\x25BC", arrow, DT_CENTER | DT_VCENTER | DT_SINGLELINE, ink);
-      }
-      if (!state.edit) Text(dc, title, {4, 0, width, height}, DT_LEFT | DT_VCENTER | DT_SINGLELINE, ink);
-      break;
-    }
-    case kKindGroupBox: {
-      Fill(dc, all, kFace);
-      Frame(dc, {0, 7, width, height}, kBorder);
-      SIZE extent{};
-      GetTextExtentPoint32W(dc, title.c_str(), static_cast<int>(title.size()), &extent);
-      Fill(dc, {6, 0, 10 + extent.cx, 14}, kFace);
-      Text(dc, title, {8, 0, width, 14}, DT_LEFT | DT_TOP | DT_SINGLELINE, ink);
-      break;
-    }
-    case kKindToolbar:
-      Fill(dc, all, RGB(232, 238, 246));
-      Frame(dc, all, kBorder);
-      Text(dc, title, {6, 0, width, height}, DT_LEFT | DT_VCENTER | DT_SINGLELINE, ink);
-      break;
-    default:  // containers, lists, tables, charts, pickers, browser: a framed panel with its title
-      PaintCommonLook(control, dc, width, height);
-      break;
+  if (view && view->plain) {
+    view->plain(control, look_state, dc, width, height);
+    return;
   }
+  PaintCommonLook(control, dc, width, height);
 }
 
 // GDI leaves the alpha bytes of a 32-bit picture at 0; the picture is opaque (the parent's look
@@ -320,9 +198,10 @@ void Render(ControlWindow& state) {
   }
   HDC dc = state.dc.get();
   PaintParentBehind(state, dc, width, height);
-  HGDIOBJ font = SelectObject(dc, ControlFont());
-  DrawControl(*control, state, dc, width, height);
-  SelectObject(dc, font);
+  {
+    gdi::SelectGuard font(dc, ControlFont());
+    DrawControl(*control, state, dc, width, height);
+  }
   GdiFlush();
   MakeOpaque(state);
 }
@@ -694,22 +573,6 @@ const KindView* FindKindView(int32_t kind_code) {
   return it == KindViews().end() ? nullptr : &it->second;
 }
 
-void PaintCommonLook(const EngineControl& control, HDC dc, int width, int height) {
-  if (auto look = ControlSkinLook(control)) {
-    PaintSkinnedBackground(control, *look, dc, width, height);
-    return;
-  }
-  const RECT all{0, 0, width, height};
-  const std::wstring title = TextToWide(ControlTitle(control.handle));
-  const bool disabled = control.properties[kPropIndexDisabled].number != 0;
-  const bool panel = control.kind->holds_controls;
-  Fill(dc, all, panel ? kFace : kWhite);
-  RECT header{0, 0, width, std::min(height, 18)};
-  Fill(dc, header, RGB(222, 231, 244));
-  Frame(dc, all, kBorder);
-  Text(dc, title, {4, 0, width, header.bottom}, DT_LEFT | DT_VCENTER | DT_SINGLELINE, disabled ? RGB(150, 150, 150) : kInk);
-}
-
 HFONT ControlFont() { return UiFont(); }
 
 std::shared_ptr<const SkinLook> ControlSkinLook(const EngineControl& control) {
@@ -749,10 +612,9 @@ LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL ControlUpdateCache() {
     if (!state->dc || GetUpdateRect(window, &pending, FALSE)) {
       Render(*state);
       ValidateRect(window, nullptr);
-      if (HDC dc = GetDC(window)) {
-        BitBlt(dc, 0, 0, state->picture_width, state->picture_height, state->dc.get(), 0, 0, SRCCOPY);
-        ReleaseDC(window, dc);
-      }
+      lumo::gdi::WindowDc screen(window);
+      if (screen.get())
+        BitBlt(screen.get(), 0, 0, state->picture_width, state->picture_height, state->dc.get(), 0, 0, SRCCOPY);
     }
   }
   return 1;

@@ -1,25 +1,44 @@
 #pragma once
-// Kinds that draw or handle input their own way (item lists, charts, the drawing board, the
-// browser) register a view here; control_window.cpp asks it first and falls back to the common
-// look and input handling for everything the view leaves alone.
+// Each kind's view: its plain look (how it draws without a skin), and for kinds that draw or
+// handle input their own way (item lists, charts, the drawing board, the browser) its own drawing
+// and messages. control_window.cpp asks the view first and falls back to the skin, then the
+// common look and input handling, for everything the view leaves alone.
 #include <windows.h>
 
 #include <cstdint>
+#include <map>
 
 #include "engine/controls/control_tree.h"
 
 namespace lumo::engine {
 
+// The input state a control is drawn in.
+struct ControlLookState {
+  bool hot = false;       // the mouse is over it
+  bool pressed = false;   // the left button went down on it and is still down
+  bool focused = false;   // it (or its typing child) has the keyboard focus
+  bool typing = false;    // a typing child shows the text: the title is not drawn
+};
+
+using PlainLook = void (*)(const EngineControl& control, const ControlLookState& state, HDC dc, int width, int height);
+
 struct KindView {
-  // Draws the whole control into `dc` (0,0 to width,height); null: the common look.
+  // Draws the whole control into `dc` (0,0 to width,height), skin or none; null: the control's
+  // skin, else `plain`.
   void (*paint)(const EngineControl& control, HDC dc, int width, int height) = nullptr;
   // Sees every message of the control's window before the common handling; answers true when it
   // handled the message, with the window procedure's result in *result. The control may be gone
   // when it returns (a handler destroyed it): look it up again by handle.
   bool (*message)(int32_t handle, HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result) = nullptr;
+  // Draws the control when it has no skin (colours from plain_palette.h); null: the common look.
+  PlainLook plain = nullptr;
 };
 
-// Registers the view of a kind code (replaces an earlier one).
+// The views the kinds start with: their plain looks (plain_looks.cpp).
+std::map<int32_t, KindView> PlainKindViews();
+
+// Registers the view of a kind code (replaces the whole earlier one: a part that adds to a kind's
+// view, such as a message handler, changes the view FindKindView gives).
 void RegisterKindView(int32_t kind_code, const KindView& view);
 const KindView* FindKindView(int32_t kind_code);
 

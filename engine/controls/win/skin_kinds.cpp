@@ -17,12 +17,6 @@ using namespace Gdiplus::DllExports;
 namespace lumo::engine {
 namespace {
 
-struct GraphicsDeleter {
-  void operator()(GpGraphics* graphics) const {
-    if (graphics) GdipDeleteGraphics(graphics);
-  }
-};
-
 // GDI+ drawing on the control's DC; the texts are drawn with GDI after it is closed.
 class Canvas {
  public:
@@ -38,7 +32,7 @@ class Canvas {
   void Close() { graphics_.reset(); }
 
  private:
-  std::unique_ptr<GpGraphics, GraphicsDeleter> graphics_;
+  gdi::GdipGraphics graphics_;
 };
 
 // 0 normal, 1 hot, 2 pressed, 3 disabled.
@@ -85,7 +79,7 @@ uint32_t ToneOf(const SkinLook& look, size_t slot) {
   const int32_t material = element.fields[0];
   if (material == 0 && element.picture) {
     ARGB colour = 0xFFFFFFFF;
-    GdipBitmapGetPixel(element.picture->bitmap, element.picture->width / 2, element.picture->height / 2, &colour);
+    GdipBitmapGetPixel(element.picture->bitmap.get(), element.picture->width / 2, element.picture->height / 2, &colour);
     return colour;
   }
   const bool framed = material == 12 || material == 13 || material == 22 || material == 23;
@@ -111,11 +105,10 @@ std::wstring TitleOf(const EngineControl& control) {
 
 void Text(HDC dc, const std::wstring& text, RECT r, UINT format, COLORREF colour) {
   if (text.empty() || r.right <= r.left) return;
-  HGDIOBJ font = SelectObject(dc, ControlFont());
+  gdi::SelectGuard font(dc, ControlFont());
   SetTextColor(dc, colour);
   SetBkMode(dc, TRANSPARENT);
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, format | DT_NOPREFIX | DT_END_ELLIPSIS);
-  SelectObject(dc, font);
 }
 
 constexpr UINT kCentred = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
@@ -148,9 +141,10 @@ void PaintGroupBox(const EngineControl& control, const SkinLook& look, HDC dc, i
   const std::wstring title = TitleOf(control);
   const bool disabled = Disabled(control);
   SIZE extent{};
-  HGDIOBJ font = SelectObject(dc, ControlFont());
-  GetTextExtentPoint32W(dc, title.c_str(), static_cast<int>(title.size()), &extent);
-  SelectObject(dc, font);
+  {
+    gdi::SelectGuard font(dc, ControlFont());
+    GetTextExtentPoint32W(dc, title.c_str(), static_cast<int>(title.size()), &extent);
+  }
   // Title margins: left, right, top, bottom around the title text.
   const int left = look.Param(0), right = look.Param(1), top = look.Param(2), bottom = look.Param(3);
   const int band = title.empty() ? 0 : top + extent.cy + bottom;

@@ -4,17 +4,10 @@
 #include <windows.h>
 
 #include "engine/controls/control_tree.h"
+#include "engine/controls/win/kind_view.h"
 #include "engine/controls/win/skin_look.h"
 
 namespace lumo::engine {
-
-// The input state a control is drawn in.
-struct ControlLookState {
-  bool hot = false;       // the mouse is over it
-  bool pressed = false;   // the left button went down on it and is still down
-  bool focused = false;   // it (or its typing child) has the keyboard focus
-  bool typing = false;    // a typing child shows the text: the title is not drawn
-};
 
 // Draws the whole control from `look` into `dc` (0,0 to width,height).
 void PaintSkinnedControl(const EngineControl& control, const SkinLook& look, const ControlLookState& state, HDC dc,

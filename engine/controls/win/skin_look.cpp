@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 
+#include "common/gdi/gdi_owners.h"
 #include "engine/controls/skin_slices.h"
 #include "engine/skininfo/skin_info_record.h"
 
@@ -42,39 +43,6 @@ struct StreamReleaser {
     if (stream) stream->Release();
   }
 };
-struct ImageDisposer {
-  void operator()(GpImage* image) const {
-    if (image) GdipDisposeImage(image);
-  }
-};
-struct GraphicsDeleter {
-  void operator()(GpGraphics* graphics) const {
-    if (graphics) GdipDeleteGraphics(graphics);
-  }
-};
-struct BrushDeleter {
-  void operator()(GpBrush* brush) const {
-    if (brush) GdipDeleteBrush(brush);
-  }
-};
-struct PenDeleter {
-  void operator()(GpPen* pen) const {
-    if (pen) GdipDeletePen(pen);
-  }
-};
-struct PathDeleter {
-  void operator()(GpPath* path) const {
-    if (path) GdipDeletePath(path);
-  }
-};
-struct AttributesDeleter {
-  void operator()(GpImageAttributes* attributes) const {
-    if (attributes) GdipDisposeImageAttributes(attributes);
-  }
-};
-using Brush = std::unique_ptr<GpBrush, BrushDeleter>;
-using Pen = std::unique_ptr<GpPen, PenDeleter>;
-using Path = std::unique_ptr<GpPath, PathDeleter>;
 
 // ---- pictures ----------------------------------------------------------------------------
 
@@ -98,7 +66,7 @@ std::shared_ptr<SkinPicture> DecodePicture(std::span<const uint8_t> bytes) {
   std::unique_ptr<IStream, StreamReleaser> stream(raw_stream);
   GpBitmap* raw_source = nullptr;
   if (GdipCreateBitmapFromStream(stream.get(), &raw_source) != Ok || !raw_source) return nullptr;
-  std::unique_ptr<GpImage, ImageDisposer> source(raw_source);
+  gdi::GdipImage source(raw_source);
   UINT width = 0, height = 0;
   GdipGetImageWidth(source.get(), &width);
   GdipGetImageHeight(source.get(), &height);
@@ -112,12 +80,12 @@ std::shared_ptr<SkinPicture> DecodePicture(std::span<const uint8_t> bytes) {
     return nullptr;
   }
   auto picture = std::make_shared<SkinPicture>();
-  picture->bitmap = copy;
+  picture->bitmap.reset(copy);
   picture->width = static_cast<int32_t>(width);
   picture->height = static_cast<int32_t>(height);
   GpGraphics* raw_graphics = nullptr;
   if (GdipGetImageGraphicsContext(copy, &raw_graphics) != Ok) return nullptr;
-  std::unique_ptr<GpGraphics, GraphicsDeleter> graphics(raw_graphics);
+  gdi::GdipGraphics graphics(raw_graphics);
   GdipSetCompositingMode(graphics.get(), CompositingModeSourceCopy);
   if (GdipDrawImageRectI(graphics.get(), source.get(), 0, 0, static_cast<INT>(width), static_cast<INT>(height)) != Ok)
     return nullptr;
@@ -149,10 +117,10 @@ GpRectF Inset(const GpRectF& r, REAL by) {
 }
 
 // A rectangle path with corners of `radius` (0: square).
-Path ShapePath(const GpRectF& r, REAL radius) {
+gdi::GdipPath ShapePath(const GpRectF& r, REAL radius) {
   GpPath* raw = nullptr;
   GdipCreatePath(FillModeAlternate, &raw);
-  Path path(raw);
+  gdi::GdipPath path(raw);
   if (!path) return path;
   radius = std::min({radius, r.Width / 2, r.Height / 2});
   if (radius < 0.5f) {
@@ -169,10 +137,10 @@ Path ShapePath(const GpRectF& r, REAL radius) {
 }
 
 // A triangle filling `r` whose point faces `direction` (0 left, 1 up, 2 right, 3 down).
-Path TrianglePath(const GpRectF& r, int32_t direction) {
+gdi::GdipPath TrianglePath(const GpRectF& r, int32_t direction) {
   GpPath* raw = nullptr;
   GdipCreatePath(FillModeAlternate, &raw);
-  Path path(raw);
+  gdi::GdipPath path(raw);
   if (!path) return path;
   const REAL l = r.X, t = r.Y, rr = r.X + r.Width, b = r.Y + r.Height;
   const REAL cx = r.X + r.Width / 2, cy = r.Y + r.Height / 2;
@@ -189,7 +157,7 @@ Path TrianglePath(const GpRectF& r, int32_t direction) {
 
 // The fill of the drawn shapes: fill mode (0 linear gradient, 1 solid, 2 hatch), brush style
 // (gradient direction or hatch style) and two colours.
-Brush FillBrush(const GpRectF& r, int32_t mode, int32_t style, int32_t colour1, int32_t colour2) {
+gdi::GdipBrush FillBrush(const GpRectF& r, int32_t mode, int32_t style, int32_t colour1, int32_t colour2) {
   GpBrush* brush = nullptr;
   if (mode == 0 && r.Width > 0 && r.Height > 0) {
     GpLineGradient* gradient = nullptr;
@@ -208,22 +176,22 @@ Brush FillBrush(const GpRectF& r, int32_t mode, int32_t style, int32_t colour1, 
     GpSolidFill* solid = nullptr;
     if (GdipCreateSolidFill(Argb(colour1), &solid) == Ok) brush = solid;
   }
-  return Brush(brush);
+  return gdi::GdipBrush(brush);
 }
 
-Pen MakePen(int32_t colour, REAL width, int32_t dash) {
+gdi::GdipPen MakePen(int32_t colour, REAL width, int32_t dash) {
   GpPen* pen = nullptr;
   GdipCreatePen1(Argb(colour), width, UnitPixel, &pen);
   if (pen && dash > 0) GdipSetPenDashStyle(pen, static_cast<GpDashStyle>(std::clamp(dash, 0, 4)));
-  return Pen(pen);
+  return gdi::GdipPen(pen);
 }
 
 // Draws a path's outline inside its area: the pen runs half a width in from the edge.
 void Outline(GpGraphics* g, const GpRectF& r, REAL radius, int32_t colour, REAL width, int32_t dash) {
   if ((static_cast<uint32_t>(colour) >> 24) == 0 || width <= 0) return;
-  Pen pen = MakePen(colour, width, dash);
+  gdi::GdipPen pen = MakePen(colour, width, dash);
   const GpRectF inner = Inset(r, width / 2);
-  Path path = ShapePath(inner, std::max<REAL>(0, radius - width / 2));
+  gdi::GdipPath path = ShapePath(inner, std::max<REAL>(0, radius - width / 2));
   if (pen && path) GdipDrawPath(g, pen.get(), path.get());
 }
 
@@ -237,8 +205,8 @@ void Shadow(GpGraphics* g, const GpRectF& r, int32_t width, int32_t colour, REAL
     const uint32_t ring_alpha = alpha * static_cast<uint32_t>(i + 1) / static_cast<uint32_t>(width * 3);
     const int32_t ring_colour = static_cast<int32_t>((ring_alpha << 24) | (static_cast<uint32_t>(colour) & 0xFFFFFF));
     const GpRectF ring = Inset(r, static_cast<REAL>(i));
-    Path path = ShapePath(ring, radius + static_cast<REAL>(width - i));
-    Brush brush = FillBrush(ring, 1, 0, ring_colour, ring_colour);
+    gdi::GdipPath path = ShapePath(ring, radius + static_cast<REAL>(width - i));
+    gdi::GdipBrush brush = FillBrush(ring, 1, 0, ring_colour, ring_colour);
     if (path && brush) GdipFillPath(g, brush.get(), path.get());
   }
 }
@@ -255,7 +223,7 @@ void PaintPicture(GpGraphics* g, const SkinElement& element, const GpRectF& area
   const GpRectF body = Inset(area, static_cast<REAL>(std::max(shadow, 0)));
   GpImageAttributes* raw_attributes = nullptr;
   GdipCreateImageAttributes(&raw_attributes);
-  std::unique_ptr<GpImageAttributes, AttributesDeleter> attributes(raw_attributes);
+  gdi::GdipImageAttributes attributes(raw_attributes);
   // Mirrored edges keep the slices from bleeding transparent pixels in when stretched.
   if (attributes) GdipSetImageAttributesWrapMode(attributes.get(), WrapModeTileFlipXY, 0, FALSE);
   const REAL sx[4] = {REAL(s.x), REAL(s.x + s.l), REAL(s.x + s.w - s.r), REAL(s.x + s.w)};
@@ -279,7 +247,7 @@ void PaintPicture(GpGraphics* g, const SkinElement& element, const GpRectF& area
       const REAL dw = dx[column + 1] - dx[column], dh = dy[row + 1] - dy[row];
       const REAL sw = sx[column + 1] - sx[column], sh = sy[row + 1] - sy[row];
       if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) continue;
-      GdipDrawImageRectRect(g, picture.bitmap, dx[column], dy[row], dw, dh, sx[column], sy[row], sw, sh, UnitPixel,
+      GdipDrawImageRectRect(g, picture.bitmap.get(), dx[column], dy[row], dw, dh, sx[column], sy[row], sw, sh, UnitPixel,
                             attributes.get(), nullptr, nullptr);
     }
   }
@@ -299,14 +267,14 @@ void PaintShape(GpGraphics* g, int32_t material, const ElementFields& f, const G
     body = Inset(area, static_cast<REAL>(shadow));
   }
   const GpRectF fill_area = Inset(body, static_cast<REAL>(std::max(background_offset, 0)));
-  Path path = base == kTriangle ? TrianglePath(fill_area, f[1]) : ShapePath(fill_area, radius);
-  Brush brush = FillBrush(fill_area, f[2], f[3], f[4], f[5]);
+  gdi::GdipPath path = base == kTriangle ? TrianglePath(fill_area, f[1]) : ShapePath(fill_area, radius);
+  gdi::GdipBrush brush = FillBrush(fill_area, f[2], f[3], f[4], f[5]);
   if (path && brush) GdipFillPath(g, brush.get(), path.get());
   const int32_t dash = shadowed ? 0 : LowHalf(f[6]);
   if (base == kTriangle) {
     if ((static_cast<uint32_t>(f[7]) >> 24) == 0) return;
-    Pen pen = MakePen(f[7], border, dash);
-    Path outline = TrianglePath(Inset(body, border / 2), f[1]);
+    gdi::GdipPen pen = MakePen(f[7], border, dash);
+    gdi::GdipPath outline = TrianglePath(Inset(body, border / 2), f[1]);
     if (pen && outline) GdipDrawPath(g, pen.get(), outline.get());
     return;
   }
@@ -315,7 +283,7 @@ void PaintShape(GpGraphics* g, int32_t material, const ElementFields& f, const G
 
 // A line or simple outline shape (kind 5): field 1 the style, field 6 dash and width, field 7 colour.
 void PaintLine(GpGraphics* g, const ElementFields& f, const GpRectF& r, REAL width) {
-  Pen pen = MakePen(f[7], width, LowHalf(f[6]));
+  gdi::GdipPen pen = MakePen(f[7], width, LowHalf(f[6]));
   if (!pen) return;
   const REAL half = width / 2;
   const REAL l = r.X + half, t = r.Y + half, rr = r.X + r.Width - half, b = r.Y + r.Height - half;
@@ -349,9 +317,9 @@ void PaintTitleFrame(GpGraphics* g, int32_t material, const ElementFields& f, co
     Shadow(g, area, shadow, f[11], radius);
     body = Inset(area, static_cast<REAL>(shadow));
   }
-  Path shape = ShapePath(body, rounded ? radius : 0);
+  gdi::GdipPath shape = ShapePath(body, rounded ? radius : 0);
   if (!shape) return;
-  Brush background = FillBrush(body, 1, 0, f[5], f[5]);
+  gdi::GdipBrush background = FillBrush(body, 1, 0, f[5], f[5]);
   if (background) GdipFillPath(g, background.get(), shape.get());
   bar = std::max(bar, 0);
   GpRectF band = body;
@@ -365,7 +333,7 @@ void PaintTitleFrame(GpGraphics* g, int32_t material, const ElementFields& f, co
   if (band.Width > 0 && band.Height > 0) {
     // The bar follows the frame's rounded corners: clip it to the shape.
     GdipSetClipPath(g, shape.get(), CombineModeIntersect);
-    Brush bar_brush = FillBrush(band, 1, 0, f[4], f[4]);
+    gdi::GdipBrush bar_brush = FillBrush(band, 1, 0, f[4], f[4]);
     if (bar_brush) GdipFillRectangle(g, bar_brush.get(), band.X, band.Y, band.Width, band.Height);
     GdipResetClip(g);
   }
@@ -403,10 +371,6 @@ bool EnsureSkinGdiplus() {
     started = GdiplusStartup(&token, &input, nullptr) == Ok;
   });
   return started;
-}
-
-SkinPicture::~SkinPicture() {
-  if (bitmap) GdipDisposeImage(bitmap);
 }
 
 int32_t SkinLook::Param(size_t index, int32_t fallback) const {

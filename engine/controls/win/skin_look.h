@@ -12,6 +12,7 @@
 
 #include <gdiplus.h>
 
+#include "common/gdi/gdi_owners.h"
 #include "engine/skininfo/packed_skin.h"
 
 namespace lumo::engine {
@@ -21,10 +22,9 @@ bool EnsureSkinGdiplus();
 
 // A decoded picture: a 32-bit premultiplied GDI+ bitmap the look owns.
 struct SkinPicture {
-  Gdiplus::GpBitmap* bitmap = nullptr;
+  gdi::GdipBitmap bitmap;
   int32_t width = 0;
   int32_t height = 0;
-  ~SkinPicture();
 };
 
 struct SkinElement {

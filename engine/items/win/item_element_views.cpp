@@ -15,8 +15,10 @@
 #include <utility>
 #include <vector>
 
+#include "common/gdi/gdi_owners.h"
 #include "common/text/text_convert.h"
 #include "engine/controls/win/kind_view.h"
+#include "engine/controls/win/plain_palette.h"
 #include "engine/items/item_element_edit.h"
 #include "engine/items/item_element_layout.h"
 #include "engine/items/item_kinds.h"
@@ -25,18 +27,13 @@
 namespace lumo::engine {
 namespace {
 
-constexpr COLORREF kInk = RGB(30, 30, 30);
-constexpr COLORREF kFieldFace = RGB(255, 255, 255);
-constexpr COLORREF kFieldLine = RGB(150, 165, 185);
-constexpr COLORREF kButtonFace = RGB(240, 243, 248);
-constexpr COLORREF kButtonLine = RGB(160, 172, 190);
 constexpr int kDefaultIcon = 16;
 
 COLORREF Rgb(int32_t argb) {
   const auto c = static_cast<uint32_t>(argb);
   return RGB((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
 }
-COLORREF TextInk(int32_t own, int32_t item) { return own ? Rgb(own) : item ? Rgb(item) : kInk; }
+COLORREF TextInk(int32_t own, int32_t item) { return own ? Rgb(own) : item ? Rgb(item) : plain::kInk; }
 
 RECT ToRect(const ElementRect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
@@ -70,21 +67,21 @@ void DrawTextIn(HDC dc, const std::u16string& text, RECT rect, int32_t align, CO
                 HFONT with = nullptr) {
   if (text.empty() || rect.right <= rect.left) return;
   const UINT horizontal = align == kAlignCentre ? DT_CENTER : align == kAlignRight ? DT_RIGHT : DT_LEFT;
-  HGDIOBJ font = SelectObject(dc, with ? with : ControlFont());
+  gdi::SelectGuard font(dc, with ? with : ControlFont());
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, colour);
   DrawTextW(dc, reinterpret_cast<const wchar_t*>(text.c_str()), static_cast<int>(text.size()), &rect,
             horizontal | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
-  SelectObject(dc, font);
 }
 
 void DrawImage(HDC dc, EngineAddress image, const RECT& at) {
   auto* picture = image ? reinterpret_cast<Gdiplus::GpImage*>(GetImageAttributeEx(image, 0)) : nullptr;
-  Gdiplus::GpGraphics* graphics = nullptr;
-  if (!picture || Gdiplus::DllExports::GdipCreateFromHDC(dc, &graphics) != Gdiplus::Ok) return;
-  Gdiplus::DllExports::GdipSetInterpolationMode(graphics, Gdiplus::InterpolationModeHighQualityBicubic);
-  Gdiplus::DllExports::GdipDrawImageRectI(graphics, picture, at.left, at.top, at.right - at.left, at.bottom - at.top);
-  Gdiplus::DllExports::GdipDeleteGraphics(graphics);
+  Gdiplus::GpGraphics* raw = nullptr;
+  if (!picture || Gdiplus::DllExports::GdipCreateFromHDC(dc, &raw) != Gdiplus::Ok) return;
+  gdi::GdipGraphics graphics(raw);
+  Gdiplus::DllExports::GdipSetInterpolationMode(graphics.get(), Gdiplus::InterpolationModeHighQualityBicubic);
+  Gdiplus::DllExports::GdipDrawImageRectI(graphics.get(), picture, at.left, at.top, at.right - at.left,
+                                          at.bottom - at.top);
 }
 
 void DrawSwatch(HDC dc, const PlacedElement& e) {
@@ -93,25 +90,25 @@ void DrawSwatch(HDC dc, const PlacedElement& e) {
   const int border = e.geometry.placed ? e.geometry.border : 1;
   RECT frame = r;
   for (int i = 0; i < border && frame.right > frame.left && frame.bottom > frame.top; ++i) {
-    Frame(dc, frame, kFieldLine);
+    Frame(dc, frame, plain::kBorder);
     InflateRect(&frame, -1, -1);
   }
 }
 
 void DrawComboButton(HDC dc, const PlacedElement& e, int32_t item_colour) {
   RECT r = ToRect(e.rect);
-  Fill(dc, r, kButtonFace);
-  Frame(dc, r, kButtonLine);
+  Fill(dc, r, plain::kFace);
+  Frame(dc, r, plain::kButtonLine);
   // A small arrow at the right edge, then the icon and the text (field 16) from the left.
   const int cx = r.right - 8, cy = (r.top + r.bottom) / 2;
   const POINT arrow[3] = {{cx - 3, cy - 1}, {cx + 3, cy - 1}, {cx, cy + 2}};
-  HGDIOBJ pen = SelectObject(dc, GetStockObject(DC_PEN));
-  HGDIOBJ brush = SelectObject(dc, GetStockObject(DC_BRUSH));
-  SetDCPenColor(dc, kButtonLine);
-  SetDCBrushColor(dc, kButtonLine);
-  Polygon(dc, arrow, 3);
-  SelectObject(dc, pen);
-  SelectObject(dc, brush);
+  {
+    gdi::SelectGuard pen(dc, GetStockObject(DC_PEN));
+    gdi::SelectGuard brush(dc, GetStockObject(DC_BRUSH));
+    SetDCPenColor(dc, plain::kButtonLine);
+    SetDCBrushColor(dc, plain::kButtonLine);
+    Polygon(dc, arrow, 3);
+  }
   int x = r.left + 4;
   if (e.data->icon.image()) {
     const int w = e.geometry.icon_width > 0 ? e.geometry.icon_width : kDefaultIcon;
@@ -323,8 +320,8 @@ int DrawElements(HDC dc, int32_t control, int32_t level, int32_t row, int32_t co
                    FontFor(&(*looks)[static_cast<size_t>(e.slot)]));
         break;
       case kElementEditText: {
-        Fill(dc, r, kFieldFace);
-        Frame(dc, r, kFieldLine);
+        Fill(dc, r, plain::kWhite);
+        Frame(dc, r, plain::kBorder);
         std::u16string text = TextOf(*e.data);
         if (text.empty() && fallback) text = *fallback;
         DrawTextIn(dc, text, {r.left + 4, r.top, r.right - 4, r.bottom}, e.geometry.align,

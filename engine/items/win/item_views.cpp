@@ -14,8 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "common/gdi/gdi_owners.h"
 #include "common/text/text_convert.h"
 #include "engine/controls/win/kind_view.h"
+#include "engine/controls/win/plain_palette.h"
 #include "engine/core/engine_blocks.h"
 #include "engine/items/win/item_element_views.h"
 #include "engine/items/item_kinds.h"
@@ -26,32 +28,17 @@ namespace {
 
 // ---- look -----------------------------------------------------------------------------------
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBorder = RGB(150, 165, 185);
-constexpr COLORREF kInk = RGB(30, 30, 30);
-constexpr COLORREF kMuted = RGB(110, 120, 135);
-constexpr COLORREF kBarFace = RGB(244, 247, 251);
-constexpr COLORREF kHover = RGB(229, 239, 251);
-constexpr COLORREF kHoverLine = RGB(160, 192, 232);
-constexpr COLORREF kSelected = RGB(204, 226, 250);
-constexpr COLORREF kSelectedLine = RGB(52, 120, 210);
-constexpr COLORREF kPressed = RGB(184, 210, 242);
-constexpr COLORREF kGrid = RGB(218, 224, 232);
-constexpr COLORREF kHeader = RGB(236, 241, 248);
-constexpr COLORREF kScrollTrack = RGB(238, 240, 244);
-constexpr COLORREF kScrollThumb = RGB(178, 188, 202);
 constexpr int kScrollBarWidth = 10;
 
 void Line(HDC dc, int x1, int y1, int x2, int y2, COLORREF colour) {
-  HGDIOBJ former = SelectObject(dc, GetStockObject(DC_PEN));
+  gdi::SelectGuard pen(dc, GetStockObject(DC_PEN));
   SetDCPenColor(dc, colour);
   MoveToEx(dc, x1, y1, nullptr);
   LineTo(dc, x2, y2);
-  SelectObject(dc, former);
 }
 
 // An ArgbColour as a GDI colour; 0 (the default) draws in the normal ink.
-COLORREF Ink(int32_t argb, COLORREF fallback = kInk) {
+COLORREF Ink(int32_t argb, COLORREF fallback = plain::kInk) {
   if (argb == 0) return fallback;
   const auto c = static_cast<uint32_t>(argb);
   return RGB((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
@@ -77,11 +64,11 @@ void DrawIcon(HDC dc, EngineAddress image, int x, int y, int width, int height) 
   if (!image) return;
   auto* picture = reinterpret_cast<Gdiplus::GpImage*>(GetImageAttributeEx(image, 0));
   if (!picture) return;
-  Gdiplus::GpGraphics* graphics = nullptr;
-  if (Gdiplus::DllExports::GdipCreateFromHDC(dc, &graphics) != Gdiplus::Ok) return;
-  Gdiplus::DllExports::GdipSetInterpolationMode(graphics, Gdiplus::InterpolationModeHighQualityBicubic);
-  Gdiplus::DllExports::GdipDrawImageRectI(graphics, picture, x, y, width, height);
-  Gdiplus::DllExports::GdipDeleteGraphics(graphics);
+  Gdiplus::GpGraphics* raw = nullptr;
+  if (Gdiplus::DllExports::GdipCreateFromHDC(dc, &raw) != Gdiplus::Ok) return;
+  gdi::GdipGraphics graphics(raw);
+  Gdiplus::DllExports::GdipSetInterpolationMode(graphics.get(), Gdiplus::InterpolationModeHighQualityBicubic);
+  Gdiplus::DllExports::GdipDrawImageRectI(graphics.get(), picture, x, y, width, height);
 }
 
 // A small triangle: pointing right (folded) or down (unfolded).
@@ -96,24 +83,22 @@ void FoldMark(HDC dc, int cx, int cy, bool expanded) {
     p[1] = {cx + 3, cy};
     p[2] = {cx - 2, cy + 4};
   }
-  HGDIOBJ pen = SelectObject(dc, GetStockObject(DC_PEN));
-  HGDIOBJ brush = SelectObject(dc, GetStockObject(DC_BRUSH));
-  SetDCPenColor(dc, kMuted);
-  SetDCBrushColor(dc, kMuted);
+  gdi::SelectGuard pen(dc, GetStockObject(DC_PEN));
+  gdi::SelectGuard brush(dc, GetStockObject(DC_BRUSH));
+  SetDCPenColor(dc, plain::kMuted);
+  SetDCBrushColor(dc, plain::kMuted);
   Polygon(dc, p, 3);
-  SelectObject(dc, pen);
-  SelectObject(dc, brush);
 }
 
 // A vertical scroll bar drawn along the right edge when the content is taller than the view.
 void ScrollBar(HDC dc, int width, int height, int content, int scroll) {
   if (content <= height || height <= 0) return;
   const RECT track{width - kScrollBarWidth, 1, width - 1, height - 1};
-  Fill(dc, track, kScrollTrack);
+  Fill(dc, track, plain::kScrollTrack);
   const int span = height - 2;
   const int thumb = std::max(16, span * height / content);
   const int top = 1 + (span - thumb) * scroll / std::max(1, content - height);
-  Fill(dc, {width - kScrollBarWidth + 2, top, width - 3, top + thumb}, kScrollThumb);
+  Fill(dc, {width - kScrollBarWidth + 2, top, width - 3, top + thumb}, plain::kScrollThumb);
 }
 
 int ClampScroll(int scroll, int content, int height) { return std::clamp(scroll, 0, std::max(0, content - height)); }
@@ -171,11 +156,12 @@ std::vector<std::pair<int, int>> ToolbarSpans(HDC dc, const ListKindState& bar) 
 }
 
 int ToolbarHit(HWND window, const ListKindState& bar, POINT p) {
-  HDC dc = GetDC(window);
-  HGDIOBJ font = SelectObject(dc, ControlFont());
-  const auto spans = ToolbarSpans(dc, bar);
-  SelectObject(dc, font);
-  ReleaseDC(window, dc);
+  std::vector<std::pair<int, int>> spans;
+  {
+    gdi::WindowDc dc(window);
+    gdi::SelectGuard font(dc.get(), ControlFont());
+    spans = ToolbarSpans(dc.get(), bar);
+  }
   for (size_t i = 0; i < spans.size(); ++i)
     if (p.x >= spans[i].first && p.x < spans[i].second) return static_cast<int>(i);
   return -1;
@@ -183,8 +169,8 @@ int ToolbarHit(HWND window, const ListKindState& bar, POINT p) {
 
 void PaintToolbar(const EngineControl& control, HDC dc, int width, int height) {
   ListKindState& bar = *KindState<ListKindState>(control.handle);
-  Fill(dc, {0, 0, width, height}, kBarFace);
-  Line(dc, 0, height - 1, width, height - 1, kGrid);
+  Fill(dc, {0, 0, width, height}, plain::kItemBarFace);
+  Line(dc, 0, height - 1, width, height - 1, plain::kGrid);
   const auto spans = ToolbarSpans(dc, bar);
   const auto& entries = bar.items.entries();
   for (size_t i = 0; i < entries.size(); ++i) {
@@ -194,11 +180,11 @@ void PaintToolbar(const EngineControl& control, HDC dc, int width, int height) {
     const RECT box{left, 2, right, height - 3};
     const bool pressed = bar.pressed == static_cast<int>(i) && bar.hover == static_cast<int>(i);
     if (pressed || e.selected) {
-      Fill(dc, box, pressed ? kPressed : kSelected);
-      Frame(dc, box, kSelectedLine);
+      Fill(dc, box, pressed ? plain::kPressed : plain::kSelected);
+      Frame(dc, box, plain::kAccent);
     } else if (bar.hover == static_cast<int>(i)) {
-      Fill(dc, box, kHover);
-      Frame(dc, box, kHoverLine);
+      Fill(dc, box, plain::kHover);
+      Frame(dc, box, plain::kHoverLine);
     }
     int x = left + 6;
     if (e.icon.image()) {
@@ -302,7 +288,7 @@ void PaintTree(const EngineControl& control, HDC dc, int width, int height) {
   tree.scroll = ClampScroll(tree.scroll, content, height);
   const int32_t selected = PropertyInt(control.handle, kPropIndexSelection);
   const int right_edge = width - (content > height ? kScrollBarWidth : 0);
-  Fill(dc, {0, 0, width, height}, kWhite);
+  Fill(dc, {0, 0, width, height}, plain::kWhite);
   for (const auto& row : rows) {
     const int top = row.top - tree.scroll;
     if (top + row.height <= 0) continue;
@@ -311,10 +297,10 @@ void PaintTree(const EngineControl& control, HDC dc, int width, int height) {
     const int row_right = it.width > 0 ? std::min(right_edge, it.width) : right_edge;
     const RECT band{1, top, row_right - 1, top + row.height};
     if (row.item == selected) {
-      Fill(dc, band, kSelected);
-      Frame(dc, band, kSelectedLine);
+      Fill(dc, band, plain::kSelected);
+      Frame(dc, band, plain::kAccent);
     } else if (row.item == tree.hover) {
-      Fill(dc, band, kHover);
+      Fill(dc, band, plain::kHover);
     }
     int x = 4 + it.level * kTreeIndent;
     if (it.child_count > 0) FoldMark(dc, x + kTreeIndent / 2, top + row.height / 2, it.expanded);
@@ -327,7 +313,7 @@ void PaintTree(const EngineControl& control, HDC dc, int width, int height) {
     DrawElements(dc, control.handle, 1, row.item, -1, band, it.font_colour);
   }
   ScrollBar(dc, width, height, content, tree.scroll);
-  Frame(dc, {0, 0, width, height}, kBorder);
+  Frame(dc, {0, 0, width, height}, plain::kBorder);
 }
 
 // The item's fold button was hit: event 10; the fold flips when the handler answers 0.
@@ -470,18 +456,18 @@ void PaintIconList(const EngineControl& control, HDC dc, int width, int height) 
   }
   list.scroll = ClampScroll(list.scroll, content, height);
   const int32_t selected = PropertyInt(control.handle, kPropIndexSelection);
-  Fill(dc, {0, 0, width, height}, kWhite);
+  Fill(dc, {0, 0, width, height}, plain::kWhite);
   const auto& entries = list.items.entries();
   for (size_t i = 0; i < entries.size(); ++i) {
     const RECT cell = CellRect(g, static_cast<int>(i), list.scroll);
     if (cell.bottom <= 0 || cell.top >= height) continue;
     const ListEntry& e = entries[i];
     if (static_cast<int32_t>(i) == selected) {
-      Fill(dc, cell, kSelected);
-      Frame(dc, cell, kSelectedLine);
+      Fill(dc, cell, plain::kSelected);
+      Frame(dc, cell, plain::kAccent);
     } else if (static_cast<int32_t>(i) == list.hover) {
-      Fill(dc, cell, kHover);
-      Frame(dc, cell, kHoverLine);
+      Fill(dc, cell, plain::kHover);
+      Frame(dc, cell, plain::kHoverLine);
     }
     const int icon_top = cell.top + 6;
     DrawIcon(dc, e.icon.image(), cell.left + (g.cell_width - g.icon_width) / 2, icon_top, g.icon_width, g.icon_height);
@@ -490,7 +476,7 @@ void PaintIconList(const EngineControl& control, HDC dc, int width, int height) 
     DrawElements(dc, control.handle, 1, static_cast<int32_t>(i), -1, cell, e.font_colour);
   }
   ScrollBar(dc, width, height, content, list.scroll);
-  Frame(dc, {0, 0, width, height}, kBorder);
+  Frame(dc, {0, 0, width, height}, plain::kBorder);
 }
 
 int IconHit(int32_t handle, HWND window, const ListKindState& list, POINT p) {
@@ -622,7 +608,7 @@ void PaintListBox(const EngineControl& control, HDC dc, int width, int height) {
   ListKindState& list = *KindState<ListKindState>(control.handle);
   const int content = ListContentHeight(list);
   list.scroll = ClampScroll(list.scroll, content, height);
-  Fill(dc, {0, 0, width, height}, kWhite);
+  Fill(dc, {0, 0, width, height}, plain::kWhite);
   const int right = width - (content > height ? kScrollBarWidth : 0);
   int y = -list.scroll;
   const auto& entries = list.items.entries();
@@ -631,8 +617,8 @@ void PaintListBox(const EngineControl& control, HDC dc, int width, int height) {
     const int h = ListRowHeight(e);
     if (y + h > 0) {
       const RECT band{1, y, right - 1, y + h};
-      if (static_cast<int32_t>(i) == list.selection) Fill(dc, band, kSelected);
-      else if (static_cast<int32_t>(i) == list.hover) Fill(dc, band, kHover);
+      if (static_cast<int32_t>(i) == list.selection) Fill(dc, band, plain::kSelected);
+      else if (static_cast<int32_t>(i) == list.hover) Fill(dc, band, plain::kHover);
       int x = 6;
       if (e.icon.image()) {
         DrawIcon(dc, e.icon.image(), x, y + (h - 16) / 2, 16, 16);
@@ -648,7 +634,7 @@ void PaintListBox(const EngineControl& control, HDC dc, int width, int height) {
     y += h;
   }
   ScrollBar(dc, width, height, content, list.scroll);
-  Frame(dc, {0, 0, width, height}, kBorder);
+  Frame(dc, {0, 0, width, height}, plain::kBorder);
 }
 
 bool ListBoxMessage(int32_t handle, HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result) {
@@ -697,7 +683,7 @@ void PaintSuperList(const EngineControl& control, HDC dc, int width, int height)
   SuperListState& list = *KindState<SuperListState>(control.handle);
   const int content = SuperListContentHeight(list);
   list.scroll = ClampScroll(list.scroll, content, height);
-  Fill(dc, {0, 0, width, height}, kWhite);
+  Fill(dc, {0, 0, width, height}, plain::kWhite);
   const int right = width - (content > height ? kScrollBarWidth : 0);
   // Rows under the header.
   int y = kHeaderHeight - list.scroll;
@@ -705,8 +691,8 @@ void PaintSuperList(const EngineControl& control, HDC dc, int width, int height)
     const SuperListRow& row = list.rows[r];
     const int h = SuperRowHeight(row);
     if (y + h > kHeaderHeight) {
-      if (static_cast<int32_t>(r) == list.selection) Fill(dc, {1, y, right - 1, y + h}, kSelected);
-      else if (static_cast<int32_t>(r) == list.hover) Fill(dc, {1, y, right - 1, y + h}, kHover);
+      if (static_cast<int32_t>(r) == list.selection) Fill(dc, {1, y, right - 1, y + h}, plain::kSelected);
+      else if (static_cast<int32_t>(r) == list.hover) Fill(dc, {1, y, right - 1, y + h}, plain::kHover);
       int x = 0;
       for (size_t c = 0; c < list.columns.size(); ++c) {
         const int w = SuperColumnWidth(list.columns[c]);
@@ -717,25 +703,25 @@ void PaintSuperList(const EngineControl& control, HDC dc, int width, int height)
           Text(dc, CellText(list, row, c), {x + 6, y, std::min(x + w, right) - 4, y + h},
                DT_LEFT | DT_VCENTER | DT_SINGLELINE, Ink(row.cells[c].font_colour));
         x += w;
-        Line(dc, x - 1, y, x - 1, y + h, kGrid);
+        Line(dc, x - 1, y, x - 1, y + h, plain::kGrid);
       }
-      Line(dc, 1, y + h - 1, right - 1, y + h - 1, kGrid);
+      Line(dc, 1, y + h - 1, right - 1, y + h - 1, plain::kGrid);
     }
     y += h;
   }
   // The header over everything scrolled under it.
-  Fill(dc, {0, 0, right, kHeaderHeight}, kHeader);
+  Fill(dc, {0, 0, right, kHeaderHeight}, plain::kColumnHeader);
   int x = 0;
   for (const auto& column : list.columns) {
     const int w = SuperColumnWidth(column);
     Text(dc, column.title, {x + 6, 0, std::min(x + w, right) - 4, kHeaderHeight}, DT_LEFT | DT_VCENTER | DT_SINGLELINE,
          Ink(column.font_colour));
     x += w;
-    Line(dc, x - 1, 3, x - 1, kHeaderHeight - 3, kBorder);
+    Line(dc, x - 1, 3, x - 1, kHeaderHeight - 3, plain::kBorder);
   }
-  Line(dc, 0, kHeaderHeight - 1, right, kHeaderHeight - 1, kBorder);
+  Line(dc, 0, kHeaderHeight - 1, right, kHeaderHeight - 1, plain::kBorder);
   ScrollBar(dc, width, height, content, list.scroll);
-  Frame(dc, {0, 0, width, height}, kBorder);
+  Frame(dc, {0, 0, width, height}, plain::kBorder);
 }
 
 bool SuperListMessage(int32_t handle, HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result) {
@@ -765,7 +751,7 @@ void PaintTable(const EngineControl& control, HDC dc, int width, int height) {
   for (const auto& c : table.columns) xs.push_back(xs.back() + TableColumnWidth(c));
   for (const auto& r : table.rows) ys.push_back(ys.back() + TableRowHeight(r));
   table.scroll = ClampScroll(table.scroll, ys.back() + 1, height);
-  Fill(dc, {0, 0, width, height}, kWhite);
+  Fill(dc, {0, 0, width, height}, plain::kWhite);
   const int dy = -table.scroll;
   for (size_t r = 0; r < table.rows.size(); ++r) {
     if (ys[r + 1] + dy <= 0 || ys[r] + dy >= height) continue;
@@ -786,12 +772,12 @@ void PaintTable(const EngineControl& control, HDC dc, int width, int height) {
         text = &table.rows[static_cast<size_t>(m->row)].cells[static_cast<size_t>(m->column)];
         Fill(dc, {cell.left + 1, cell.top + 1, cell.right, cell.bottom}, RGB(248, 250, 253));
       }
-      Text(dc, *text, {cell.left + 4, cell.top, cell.right - 4, cell.bottom}, DT_CENTER | DT_VCENTER | DT_SINGLELINE, kInk);
-      Line(dc, cell.right, cell.top, cell.right, cell.bottom + 1, kGrid);
-      Line(dc, cell.left, cell.bottom, cell.right + 1, cell.bottom, kGrid);
+      Text(dc, *text, {cell.left + 4, cell.top, cell.right - 4, cell.bottom}, DT_CENTER | DT_VCENTER | DT_SINGLELINE, plain::kInk);
+      Line(dc, cell.right, cell.top, cell.right, cell.bottom + 1, plain::kGrid);
+      Line(dc, cell.left, cell.bottom, cell.right + 1, cell.bottom, plain::kGrid);
     }
   }
-  Frame(dc, {0, 0, width, height}, kBorder);
+  Frame(dc, {0, 0, width, height}, plain::kBorder);
 }
 
 bool TableMessage(int32_t handle, HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
@@ -42,7 +43,7 @@ class PopupsWinTest : public ::testing::Test {
     SetEnvironmentVariableW(L"LUMO_TEST_AUTOMATION", L"1");
     framework::StartAutomationIfEnabled();
   }
-  void SetUp() override { watchdog_ = SetTimer(nullptr, 0, 40000, BoxWatchdog); }
+  void SetUp() override { watchdog_ = SetTimer(nullptr, 0, framework::testing::kBoxWatchdogMs, BoxWatchdog); }
   void TearDown() override {
     KillTimer(nullptr, watchdog_);
     ResetControlsForTesting();
@@ -87,7 +88,7 @@ TEST_F(PopupsWinTest, AMessageBoxClosedWithoutAButtonIsARefusal) {
   EXPECT_EQ(closer.Finish(), 0u);
 }
 
-int32_t g_ticks_during_box = 0;
+std::atomic<int32_t> g_ticks_during_box = 0;
 int32_t LUMO_ENGINE_CALL CountTicks(int32_t, int32_t, int32_t, int32_t, int32_t, EngineAddress) {
   ++g_ticks_during_box;
   return 0;
@@ -97,16 +98,28 @@ TEST_F(PopupsWinTest, TimersTickWhileABoxIsOpen) {
   Text title(u"提示"), text(u"等待"), buttons(u"确定");
   g_ticks_during_box = 0;
   const int32_t timer = CreateTimerEx(20, 50, reinterpret_cast<EngineAddress>(&CountTicks), 0, 0, 0, 32);
-  // Another thread closes the box after a second (the automation tool would hold the thread in
-  // its own replies meanwhile).
-  std::thread closer([] {
-    Sleep(1000);
-    PostMessageW(FindWindowW(L"#32770", nullptr), WM_CLOSE, 0, 0);
+  // Another thread closes the box once it is open and the timer has ticked five times since (the
+  // automation tool would hold the thread in its own replies meanwhile); after a minute it closes
+  // it whatever the count, and the count fails the test.
+  std::atomic<int32_t> ticks_before_box = -1;
+  std::thread closer([&ticks_before_box] {
+    const DWORD start = GetTickCount();
+    HWND box = nullptr;
+    while (GetTickCount() - start < 60000) {
+      box = FindWindowW(L"#32770", nullptr);
+      if (box && IsWindowVisible(box)) {
+        if (ticks_before_box < 0) ticks_before_box = g_ticks_during_box.load();
+        if (g_ticks_during_box >= ticks_before_box + 5) break;
+      }
+      Sleep(10);
+    }
+    PostMessageW(box, WM_CLOSE, 0, 0);
   });
   EXPECT_EQ(MsgBox_Ex(0, title.address(), 0, text.address(), buttons.address(), 0, 0, 0, 0, 0, 0), -1);
   closer.join();
   DeleteTimerEx(timer);
-  EXPECT_GE(g_ticks_during_box, 5);
+  ASSERT_GE(ticks_before_box, 0) << "the box was never seen open";
+  EXPECT_GE(g_ticks_during_box - ticks_before_box, 5);
 }
 
 TEST_F(PopupsWinTest, AnInputBoxAnswersTheTypedTextAndEmptyWhenCancelled) {

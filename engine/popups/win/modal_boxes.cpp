@@ -2,8 +2,8 @@
 // (class "#32770", made from a template in memory) whose text, buttons and colour swatches the
 // engine draws itself; its own message loop runs it on the calling thread with the owner
 // disabled, so events and timers of other windows keep arriving. The box is centred on the owner's
-// monitor. Buttons are numbered from kFirstButton in the order shown, and the window carries
-// that number in the property the test automation reads.
+// monitor. Buttons are numbered from kFirstButton in the order shown. While shown, a box is
+// listed among the open boxes (open_boxes.h), through which a test presses its buttons.
 #include <windows.h>
 #include <windowsx.h>
 #include <commctrl.h>
@@ -12,14 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "common/gdi/gdi_owners.h"
 #include "engine/controls/win/kind_view.h"
 #include "engine/core/engine_blocks.h"
 #include "engine/items/item_texts.h"
 #include "engine/popups/box_buttons.h"
+#include "engine/popups/win/open_boxes.h"
 #include "engine/abi/popups_exports.h"
 #include "engine/popups/win/popups_win.h"
 #include "engine/popups/time_text.h"
-#include "platform/framework/standin/automation_protocol.h"
 
 namespace lumo::engine {
 namespace {
@@ -51,7 +52,7 @@ struct Box {
   int32_t pressed = kBoxClosed;
   bool ended = false;
   std::wstring answer_text;
-  HBRUSH face = nullptr;
+  gdi::Brush face;
 };
 
 std::wstring Wide(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
@@ -65,12 +66,11 @@ HWND ParentWindow(int32_t owner) {
 }
 
 SIZE TextSize(const std::wstring& text, int wrap_width) {
-  HDC dc = GetDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, ControlFont());
+  gdi::WindowDc screen(nullptr);
+  gdi::SelectGuard font(screen.get(), ControlFont());
   RECT measure{0, 0, wrap_width, 0};
-  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &measure, DT_LEFT | DT_NOPREFIX | DT_WORDBREAK | DT_CALCRECT);
-  SelectObject(dc, old);
-  ReleaseDC(nullptr, dc);
+  DrawTextW(screen.get(), text.c_str(), static_cast<int>(text.size()), &measure,
+            DT_LEFT | DT_NOPREFIX | DT_WORDBREAK | DT_CALCRECT);
   return {measure.right, measure.bottom};
 }
 
@@ -174,20 +174,16 @@ void Layout(HWND window, Box& box) {
   const int top = area.top + std::max<int>(0, (area.bottom - area.top - height) / 2);
   SetWindowPos(window, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
   SetWindowTextW(window, box.title.c_str());
-  SetPropW(window, reinterpret_cast<const wchar_t*>(lumo::framework::kIndexedBoxButtonsProperty),
-           reinterpret_cast<HANDLE>(static_cast<INT_PTR>(kFirstButton)));
   SendMessageW(window, DM_SETDEFID, kFirstButton, 0);
 }
 
 void DrawButton(const DRAWITEMSTRUCT& item, bool first) {
   const bool pressed = (item.itemState & ODS_SELECTED) != 0;
   const COLORREF fill = first ? (pressed ? RGB(38, 96, 176) : kAccent) : (pressed ? RGB(205, 220, 240) : RGB(232, 238, 246));
-  HBRUSH brush = CreateSolidBrush(fill);
-  FillRect(item.hDC, &item.rcItem, brush);
-  DeleteObject(brush);
-  HBRUSH border = CreateSolidBrush(first ? RGB(38, 96, 176) : kBorder);
-  FrameRect(item.hDC, &item.rcItem, border);
-  DeleteObject(border);
+  gdi::Brush brush(CreateSolidBrush(fill));
+  FillRect(item.hDC, &item.rcItem, brush.get());
+  gdi::Brush border(CreateSolidBrush(first ? RGB(38, 96, 176) : kBorder));
+  FrameRect(item.hDC, &item.rcItem, border.get());
   wchar_t title[256] = {};
   GetWindowTextW(item.hwndItem, title, 256);
   SetBkMode(item.hDC, TRANSPARENT);
@@ -202,15 +198,12 @@ void DrawButton(const DRAWITEMSTRUCT& item, bool first) {
 }
 
 void DrawBoxText(const DRAWITEMSTRUCT& item, const Box& box) {
-  HBRUSH brush = CreateSolidBrush(kFace);
-  FillRect(item.hDC, &item.rcItem, brush);
-  DeleteObject(brush);
+  FillRect(item.hDC, &item.rcItem, box.face.get());
   SetBkMode(item.hDC, TRANSPARENT);
   SetTextColor(item.hDC, kInk);
-  HGDIOBJ old = SelectObject(item.hDC, ControlFont());
+  gdi::SelectGuard font(item.hDC, ControlFont());
   RECT text = item.rcItem;
   DrawTextW(item.hDC, box.text.c_str(), static_cast<int>(box.text.size()), &text, DT_LEFT | DT_NOPREFIX | DT_WORDBREAK);
-  SelectObject(item.hDC, old);
 }
 
 void PaintSwatches(HWND window, const Box& box) {
@@ -221,19 +214,15 @@ void PaintSwatches(HWND window, const Box& box) {
     const int column = static_cast<int>(i) % kSwatchColumns, row = static_cast<int>(i) / kSwatchColumns;
     RECT cell{box.swatches.left + column * kSwatch + 2, box.swatches.top + row * kSwatch + 2,
               box.swatches.left + (column + 1) * kSwatch - 2, box.swatches.top + (row + 1) * kSwatch - 2};
-    HBRUSH brush = CreateSolidBrush(Opaque(palette[i]));
-    FillRect(dc, &cell, brush);
-    DeleteObject(brush);
-    HBRUSH border = CreateSolidBrush(palette[i] == box.colour ? kAccent : kBorder);
-    FrameRect(dc, &cell, border);
-    DeleteObject(border);
+    gdi::Brush brush(CreateSolidBrush(Opaque(palette[i])));
+    FillRect(dc, &cell, brush.get());
+    gdi::Brush border(CreateSolidBrush(palette[i] == box.colour ? kAccent : kBorder));
+    FrameRect(dc, &cell, border.get());
   }
-  HBRUSH brush = CreateSolidBrush(Opaque(box.colour));
-  FillRect(dc, &box.preview, brush);
-  DeleteObject(brush);
-  HBRUSH border = CreateSolidBrush(kBorder);
-  FrameRect(dc, &box.preview, border);
-  DeleteObject(border);
+  gdi::Brush brush(CreateSolidBrush(Opaque(box.colour)));
+  FillRect(dc, &box.preview, brush.get());
+  gdi::Brush border(CreateSolidBrush(kBorder));
+  FrameRect(dc, &box.preview, border.get());
   EndPaint(window, &paint);
 }
 
@@ -251,6 +240,36 @@ bool ReadHexColour(HWND edit, uint32_t* colour) {
   }
   *colour = value.size() <= 6 ? (read | 0xFF000000u) : read;
   return true;
+}
+
+// A button pressed from outside (a test): the typed text goes into the input field first, and
+// the press arrives as a message, as a click's would.
+BoxPress PressFromOutside(HWND window, const Box& box, int32_t index, const std::u16string* typed) {
+  if (typed) {
+    HWND edit = GetDlgItem(window, kEditId);
+    if (!edit) return BoxPress::kNoInputField;
+    SetWindowTextW(edit, Wide(*typed).c_str());
+  }
+  if (index == -1) {
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    return BoxPress::kPressed;
+  }
+  if (index < 0 || index >= static_cast<int32_t>(box.buttons.size())) return BoxPress::kNoSuchButton;
+  const int id = kFirstButton + index;
+  PostMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(window, id)));
+  return BoxPress::kPressed;
+}
+
+void ListOpenBox(HWND window, const Box& box) {
+  OpenBox open;
+  open.window = window;
+  open.title = Narrow16(box.title);
+  open.text = Narrow16(box.text);
+  for (const auto& button : box.buttons) open.buttons.push_back(Narrow16(button));
+  open.press = [window, &box](int32_t index, const std::u16string* typed) {
+    return PressFromOutside(window, box, index, typed);
+  };
+  EnterOpenBox(std::move(open));
 }
 
 // What the box answers when a button is pressed.
@@ -287,6 +306,7 @@ INT_PTR CALLBACK BoxProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam
       box = reinterpret_cast<Box*>(lparam);
       SetWindowLongPtrW(window, DWLP_USER, reinterpret_cast<LONG_PTR>(box));
       Layout(window, *box);
+      ListOpenBox(window, *box);
       HWND first = GetDlgItem(window, box->kind == BoxKind::kMessage ? kFirstButton : kEditId);
       if (!first) first = GetDlgItem(window, box->kind == BoxKind::kTime ? kTimeId : kFirstButton);
       if (first) SetFocus(first);
@@ -296,7 +316,7 @@ INT_PTR CALLBACK BoxProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam
     case WM_CTLCOLORSTATIC:
       if (!box) break;
       SetBkColor(reinterpret_cast<HDC>(wparam), kFace);
-      return reinterpret_cast<INT_PTR>(box->face);
+      return reinterpret_cast<INT_PTR>(box->face.get());
     case WM_DRAWITEM: {
       const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
       if (!box || !item) break;
@@ -351,7 +371,7 @@ INT_PTR CALLBACK BoxProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam
       }
       return TRUE;
     case WM_DESTROY:
-      RemovePropW(window, reinterpret_cast<const wchar_t*>(lumo::framework::kIndexedBoxButtonsProperty));
+      LeaveOpenBox(window);
       break;
     default:
       break;
@@ -376,13 +396,10 @@ int32_t RunBox(Box& box) {
   dialog.head.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFOREGROUND;
   dialog.head.cx = 200;
   dialog.head.cy = 100;
-  box.face = CreateSolidBrush(kFace);
+  box.face.reset(CreateSolidBrush(kFace));
   HWND window = CreateDialogIndirectParamW(PopupsModule(), &dialog.head, box.owner, BoxProc,
                                            reinterpret_cast<LPARAM>(&box));
-  if (!window) {
-    DeleteObject(box.face);
-    return kBoxClosed;
-  }
+  if (!window) return kBoxClosed;
   const bool owner_was_enabled = box.owner && IsWindowEnabled(box.owner);
   if (owner_was_enabled) EnableWindow(box.owner, FALSE);
   ShowWindow(window, SW_SHOW);
@@ -405,7 +422,6 @@ int32_t RunBox(Box& box) {
   // The owner is enabled first, so that it becomes the active window again.
   if (owner_was_enabled) EnableWindow(box.owner, TRUE);
   if (IsWindow(window)) DestroyWindow(window);
-  DeleteObject(box.face);
   return box.pressed;
 }
 

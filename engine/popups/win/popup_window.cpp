@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/gdi/gdi_owners.h"
 #include "engine/controls/control_kinds.h"
 #include "engine/controls/win/kind_view.h"
 #include "engine/popups/popup_lists.h"
@@ -71,12 +72,10 @@ std::wstring Wide(const std::u16string& text) { return std::wstring(text.begin()
 
 int TextWidth(const std::wstring& text) {
   if (text.empty()) return 0;
-  HDC dc = GetDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, ControlFont());
+  gdi::WindowDc screen(nullptr);
+  gdi::SelectGuard font(screen.get(), ControlFont());
   RECT measure{0, 0, 0, 0};
-  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &measure, DT_SINGLELINE | DT_CALCRECT);
-  SelectObject(dc, old);
-  ReleaseDC(nullptr, dc);
+  DrawTextW(screen.get(), text.c_str(), static_cast<int>(text.size()), &measure, DT_SINGLELINE | DT_CALCRECT);
   return measure.right;
 }
 
@@ -142,10 +141,9 @@ void Paint(HWND window) {
     RECT all;
     GetClientRect(window, &all);
     const Palette& p = session->palette;
-    HBRUSH face = CreateSolidBrush(p.face);
-    FillRect(dc, &all, face);
-    DeleteObject(face);
-    HGDIOBJ old_font = SelectObject(dc, ControlFont());
+    gdi::Brush face(CreateSolidBrush(p.face));
+    FillRect(dc, &all, face.get());
+    gdi::SelectGuard font(dc, ControlFont());
     SetBkMode(dc, TRANSPARENT);
     for (size_t i = 0; i < level->rows.size(); ++i) {
       const Row& row = level->rows[i];
@@ -153,16 +151,14 @@ void Paint(HWND window) {
       if (box.bottom < 0 || box.top > all.bottom) continue;
       if (row.separator) {
         RECT line{box.left + 6, box.top + row.height / 2, box.right - 6, box.top + row.height / 2 + 1};
-        HBRUSH brush = CreateSolidBrush(p.separator);
-        FillRect(dc, &line, brush);
-        DeleteObject(brush);
+        gdi::Brush brush(CreateSolidBrush(p.separator));
+        FillRect(dc, &line, brush.get());
         continue;
       }
       const bool hot = static_cast<int>(i) == level->hot;
       if (hot) {
-        HBRUSH brush = CreateSolidBrush(p.hot);
-        FillRect(dc, &box, brush);
-        DeleteObject(brush);
+        gdi::Brush brush(CreateSolidBrush(p.hot));
+        FillRect(dc, &box, brush.get());
       }
       SetTextColor(dc, hot ? p.hot_ink : row.ink);
       RECT text{box.left + (session->menu ? kTextLeft : 6), box.top, box.right - (session->menu ? kTextRight : 6),
@@ -177,10 +173,8 @@ void Paint(HWND window) {
         DrawTextW(dc, L"\x25B6", 1, &arrow, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
       }
     }
-    SelectObject(dc, old_font);
-    HBRUSH border = CreateSolidBrush(p.border);
-    FrameRect(dc, &all, border);
-    DeleteObject(border);
+    gdi::Brush border(CreateSolidBrush(p.border));
+    FrameRect(dc, &all, border.get());
   }
   EndPaint(window, &paint);
 }
@@ -509,7 +503,9 @@ void InstallPopupWindows() {
   PopupPlatformHooks hooks;
   hooks.close = CloseShown;
   SetPopupPlatformHooks(hooks);
-  KindView combo;
+  // The combo box keeps its plain look; its view gains the drop list's messages.
+  const KindView* found = FindKindView(kKindComboBox);
+  KindView combo = found ? *found : KindView{};
   combo.message = ComboMessage;
   RegisterKindView(kKindComboBox, combo);
 }

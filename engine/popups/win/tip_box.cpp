@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/gdi/gdi_owners.h"
 #include "engine/controls/win/kind_view.h"
 #include "engine/items/item_texts.h"
 #include "engine/abi/popups_exports.h"
@@ -39,19 +40,18 @@ LRESULT CALLBACK TipProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam
       RECT all;
       GetClientRect(window, &all);
       const Tip& tip = Shown();
-      HBRUSH fill = CreateSolidBrush(tip.fill);
-      FillRect(dc, &all, fill);
-      DeleteObject(fill);
-      HBRUSH border = CreateSolidBrush(tip.border);
-      FrameRect(dc, &all, border);
-      DeleteObject(border);
-      HGDIOBJ old_font = SelectObject(dc, ControlFont());
-      SetBkMode(dc, TRANSPARENT);
-      SetTextColor(dc, tip.ink);
-      RECT text = all;
-      InflateRect(&text, -kPadding, -kPadding);
-      DrawTextW(dc, tip.text.c_str(), static_cast<int>(tip.text.size()), &text, DT_LEFT | DT_NOPREFIX | DT_WORDBREAK);
-      SelectObject(dc, old_font);
+      {
+        gdi::Brush fill(CreateSolidBrush(tip.fill));
+        FillRect(dc, &all, fill.get());
+        gdi::Brush border(CreateSolidBrush(tip.border));
+        FrameRect(dc, &all, border.get());
+        gdi::SelectGuard font(dc, ControlFont());
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, tip.ink);
+        RECT text = all;
+        InflateRect(&text, -kPadding, -kPadding);
+        DrawTextW(dc, tip.text.c_str(), static_cast<int>(tip.text.size()), &text, DT_LEFT | DT_NOPREFIX | DT_WORDBREAK);
+      }
       EndPaint(window, &paint);
       return 0;
     }
@@ -98,13 +98,13 @@ LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL PopUpTipBoxEx(int32_t first, EngineAddr
   tip.ink = GdiColour(look11, RGB(0, 0, 0));
 
   // Size: the text wrapped at 360 pixels at most.
-  HDC dc = GetDC(nullptr);
-  HGDIOBJ old_font = SelectObject(dc, ControlFont());
   RECT measure{0, 0, 360, 0};
-  DrawTextW(dc, tip.text.c_str(), static_cast<int>(tip.text.size()), &measure,
-            DT_LEFT | DT_NOPREFIX | DT_WORDBREAK | DT_CALCRECT);
-  SelectObject(dc, old_font);
-  ReleaseDC(nullptr, dc);
+  {
+    lumo::gdi::WindowDc screen(nullptr);
+    lumo::gdi::SelectGuard font(screen.get(), ControlFont());
+    DrawTextW(screen.get(), tip.text.c_str(), static_cast<int>(tip.text.size()), &measure,
+              DT_LEFT | DT_NOPREFIX | DT_WORDBREAK | DT_CALCRECT);
+  }
   const int width = measure.right + 2 * kPadding + 1, height = measure.bottom + 2 * kPadding + 1;
 
   // Near the mouse, or at the given point; kept inside the monitor's work area.

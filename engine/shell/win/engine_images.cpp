@@ -14,6 +14,7 @@
 
 #include <gdiplus.h>
 
+#include "common/gdi/gdi_owners.h"
 #include "common/text/wide_text.h"
 #include "engine/controls/control_tree.h"
 #include "engine/abi/controls_exports.h"
@@ -31,7 +32,7 @@ namespace {
 
 struct EngineImage {
   int32_t mark = kImageMark;
-  GpImage* picture = nullptr;
+  gdi::GdipImage picture;
   HGLOBAL source_memory = nullptr;  // the encoded bytes the picture was decoded from
   int32_t width = 0;
   int32_t height = 0;
@@ -52,13 +53,6 @@ EngineImage* HeldImage(const void* address) {
 // GDI+ starts on the first image operation (never under the loader lock) and stays up.
 bool EnsureGdiplus() { return EnsureSkinGdiplus(); }
 
-struct PictureDeleter {
-  void operator()(GpImage* picture) const {
-    if (picture) GdipDisposeImage(picture);
-  }
-};
-using Picture = std::unique_ptr<GpImage, PictureDeleter>;
-
 struct GlobalDeleter {
   void operator()(void* memory) const {
     if (memory) GlobalFree(memory);
@@ -73,22 +67,15 @@ struct StreamReleaser {
 };
 using Stream = std::unique_ptr<IStream, StreamReleaser>;
 
-struct GraphicsDeleter {
-  void operator()(GpGraphics* graphics) const {
-    if (graphics) GdipDeleteGraphics(graphics);
-  }
-};
-using Graphics = std::unique_ptr<GpGraphics, GraphicsDeleter>;
-
 // A picture without one (a control that has not drawn yet) gives an image of width and height 0.
-EngineAddress Issue(Picture picture, GlobalMemory source, int32_t kind = 0) {
+EngineAddress Issue(gdi::GdipImage picture, GlobalMemory source, int32_t kind = 0) {
   UINT width = 0, height = 0;
   if (picture) {
     GdipGetImageWidth(picture.get(), &width);
     GdipGetImageHeight(picture.get(), &height);
   }
   auto* image = new EngineImage;
-  image->picture = picture.release();
+  image->picture = std::move(picture);
   image->source_memory = static_cast<HGLOBAL>(source.release());
   image->width = static_cast<int32_t>(width);
   image->height = static_cast<int32_t>(height);
@@ -101,7 +88,6 @@ EngineAddress Issue(Picture picture, GlobalMemory source, int32_t kind = 0) {
 void LetGo(EngineImage* image) {
   if (++image->holders < 0) return;
   Registry().erase(image);
-  if (image->picture) GdipDisposeImage(image->picture);
   if (image->source_memory) GlobalFree(image->source_memory);
   delete image;
 }
@@ -129,14 +115,14 @@ ImageRing& ThirdRing() {
   return ring;
 }
 
-Picture NewBitmap(int32_t width, int32_t height) {
+gdi::GdipImage NewBitmap(int32_t width, int32_t height) {
   GpBitmap* bitmap = nullptr;
   if (GdipCreateBitmapFromScan0(width, height, 0, PixelFormat32bppPARGB, nullptr, &bitmap) != Ok) return nullptr;
-  return Picture(bitmap);
+  return gdi::GdipImage(bitmap);
 }
 
 // Decodes encoded picture bytes from a memory copy that the image keeps while it lives.
-bool Decode(std::span<const uint8_t> bytes, Picture* picture, GlobalMemory* memory) {
+bool Decode(std::span<const uint8_t> bytes, gdi::GdipImage* picture, GlobalMemory* memory) {
   if (bytes.empty()) return false;
   GlobalMemory copy(GlobalAlloc(GMEM_MOVEABLE, bytes.size()));
   if (!copy) return false;
@@ -188,7 +174,7 @@ void DrawPlaced(GpGraphics* graphics, GpImage* picture, int32_t w, int32_t h, in
   }
 }
 
-Picture Redraw(GpImage* picture, int32_t own_w, int32_t own_h, int32_t width, int32_t height, int32_t placement) {
+gdi::GdipImage Redraw(GpImage* picture, int32_t own_w, int32_t own_h, int32_t width, int32_t height, int32_t placement) {
   if (width == -1) {
     int32_t h = height < 1 ? own_h : height;
     width = own_h > 0 ? static_cast<int32_t>(static_cast<int64_t>(own_w) * h / own_h) : 0;
@@ -202,11 +188,11 @@ Picture Redraw(GpImage* picture, int32_t own_w, int32_t own_h, int32_t width, in
     height = own_h;
   }
   if (width < 1 || height < 1) return nullptr;
-  Picture target = NewBitmap(width, height);
+  gdi::GdipImage target = NewBitmap(width, height);
   if (!target) return nullptr;
   GpGraphics* raw = nullptr;
   if (GdipGetImageGraphicsContext(target.get(), &raw) != Ok) return nullptr;
-  Graphics graphics(raw);
+  gdi::GdipGraphics graphics(raw);
   DrawPlaced(graphics.get(), picture, own_w, own_h, width, height, placement);
   return target;
 }
@@ -239,7 +225,7 @@ bool ImageBytes(const EngineImage& image, std::vector<uint8_t>* bytes) {
     return true;
   }
   if (!image.picture || image.kind == 4) return false;
-  return EncodePng(image.picture, bytes);
+  return EncodePng(image.picture.get(), bytes);
 }
 
 int32_t ReadInt32(std::span<const uint8_t> bytes) {
@@ -248,7 +234,7 @@ int32_t ReadInt32(std::span<const uint8_t> bytes) {
   return static_cast<int32_t>(value);
 }
 
-Picture Redraw(GpImage* picture, int32_t width, int32_t height, int32_t placement) {
+gdi::GdipImage Redraw(GpImage* picture, int32_t width, int32_t height, int32_t placement) {
   UINT own_w = 0, own_h = 0;
   GdipGetImageWidth(picture, &own_w);
   GdipGetImageHeight(picture, &own_h);
@@ -268,11 +254,11 @@ EngineAddress LoadFromBytes(std::span<const uint8_t> bytes, int32_t mode, int32_
     if (!FindBuiltinData(ReadInt32(bytes), &builtin)) return 0;
     bytes = builtin;
   }
-  Picture picture;
+  gdi::GdipImage picture;
   GlobalMemory memory;
   if (!Decode(bytes, &picture, &memory)) return 0;
   if (mode == 0) return Issue(std::move(picture), std::move(memory));
-  Picture redrawn = Redraw(picture.get(), width, height, placement);
+  gdi::GdipImage redrawn = Redraw(picture.get(), width, height, placement);
   return redrawn ? Issue(std::move(redrawn), nullptr) : 0;
 }
 
@@ -293,15 +279,14 @@ EngineAddress LoadControlPicture(std::span<const uint8_t> bytes) {
   info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
   std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
   GdiFlush();
-  HDC screen = GetDC(nullptr);
-  const int rows = GetDIBits(screen, bitmap, 0, static_cast<UINT>(height), pixels.data(), &info, DIB_RGB_COLORS);
-  ReleaseDC(nullptr, screen);
+  const int rows = GetDIBits(gdi::WindowDc(nullptr).get(), bitmap, 0, static_cast<UINT>(height), pixels.data(), &info,
+                            DIB_RGB_COLORS);
   if (rows != height) return 0;
   // A premultiplied pixel of alpha 0 has no colour, so a coloured one of alpha 0 is GDI's.
   const bool any_alpha = std::any_of(pixels.begin(), pixels.end(), [](uint32_t p) { return (p >> 24) != 0; });
   for (uint32_t& pixel : pixels)
     if ((pixel >> 24) == 0 && (!any_alpha || pixel != 0)) pixel |= 0xFF000000u;
-  Picture copy = NewBitmap(width, height);
+  gdi::GdipImage copy = NewBitmap(width, height);
   if (!copy) return 0;
   auto* target = static_cast<GpBitmap*>(copy.get());
   BitmapData data{};
@@ -315,13 +300,6 @@ EngineAddress LoadControlPicture(std::span<const uint8_t> bytes) {
 }
 
 // ---- mode 4: a picture drawn from a record of drawing commands ----
-
-struct BrushDeleter {
-  void operator()(GpBrush* brush) const { GdipDeleteBrush(brush); }
-};
-struct PenDeleter {
-  void operator()(GpPen* pen) const { GdipDeletePen(pen); }
-};
 
 int32_t IntArgument(const RecordNode& command, size_t index) {
   if (index >= command.members.size()) return 0;
@@ -339,7 +317,7 @@ std::span<const uint8_t> BytesArgument(const RecordNode& command, size_t index) 
 void FillRectangle(GpGraphics* graphics, const RecordNode& command) {
   GpSolidFill* brush = nullptr;
   if (GdipCreateSolidFill(static_cast<ARGB>(IntArgument(command, 5)), &brush) != Ok) return;
-  std::unique_ptr<GpBrush, BrushDeleter> owner(brush);
+  gdi::GdipBrush owner(brush);
   if (IntArgument(command, 0) == kDrawFillEllipse)
     GdipFillEllipseI(graphics, brush, IntArgument(command, 1), IntArgument(command, 2), IntArgument(command, 3),
                      IntArgument(command, 4));
@@ -352,7 +330,7 @@ void StrokeShape(GpGraphics* graphics, const RecordNode& command) {
   GpPen* pen = nullptr;
   const float pen_width = static_cast<float>(std::clamp(IntArgument(command, 6), 1, 256));
   if (GdipCreatePen1(static_cast<ARGB>(IntArgument(command, 5)), pen_width, UnitPixel, &pen) != Ok) return;
-  std::unique_ptr<GpPen, PenDeleter> owner(pen);
+  gdi::GdipPen owner(pen);
   const int32_t a = IntArgument(command, 1), b = IntArgument(command, 2);
   const int32_t c = IntArgument(command, 3), d = IntArgument(command, 4);
   if (IntArgument(command, 0) == kDrawLine)
@@ -364,12 +342,12 @@ void StrokeShape(GpGraphics* graphics, const RecordNode& command) {
 void DrawPicture(GpGraphics* graphics, const RecordNode& command) {
   const int32_t area_w = IntArgument(command, 3), area_h = IntArgument(command, 4);
   if (area_w < 1 || area_h < 1) return;
-  Picture picture;
+  gdi::GdipImage picture;
   GlobalMemory memory;
   std::span<const uint8_t> bytes = BytesArgument(command, 5);
   // Only encoded picture bytes: four bytes are never a picture handle.
   if (bytes.size() == 4 || !Decode(bytes, &picture, &memory)) return;
-  Picture placed = Redraw(picture.get(), area_w, area_h, IntArgument(command, 6));
+  gdi::GdipImage placed = Redraw(picture.get(), area_w, area_h, IntArgument(command, 6));
   if (!placed) return;
   GdipDrawImageRectI(graphics, placed.get(), IntArgument(command, 1), IntArgument(command, 2), area_w, area_h);
 }
@@ -383,12 +361,12 @@ EngineAddress LoadDrawing(std::span<const uint8_t> bytes, int32_t width, int32_t
     ~Clear() { ClearRecordNode(node); }
   } clear{commands};
   if (!loaded || commands.kind != kStructMember) return 0;
-  Picture canvas = NewBitmap(width, height);
+  gdi::GdipImage canvas = NewBitmap(width, height);
   if (!canvas) return 0;
   GpGraphics* raw = nullptr;
   if (GdipGetImageGraphicsContext(canvas.get(), &raw) != Ok) return 0;
   {
-    Graphics graphics(raw);
+    gdi::GdipGraphics graphics(raw);
     GdipSetSmoothingMode(raw, SmoothingModeAntiAlias);
     for (const auto& command : commands.members) {
       if (command->kind != kStructMember) continue;
@@ -445,7 +423,7 @@ EngineAddress LoadByMode(std::span<const uint8_t> bytes, int32_t mode, int32_t w
   switch (mode) {
     case 2: {
       if (width < 1 || height < 1) return 0;
-      Picture blank = NewBitmap(width, height);  // zero-filled: fully transparent
+      gdi::GdipImage blank = NewBitmap(width, height);  // zero-filled: fully transparent
       return blank ? Issue(std::move(blank), nullptr) : 0;
     }
     case 3: return LoadControlPicture(bytes);
@@ -475,9 +453,9 @@ bool DrawImageToDc(HDC dc, EngineAddress address, int x, int y, int width, int h
   if (!dc || !image || !image->picture || !EnsureGdiplus()) return false;
   GpGraphics* raw = nullptr;
   if (GdipCreateFromHDC(dc, &raw) != Ok) return false;
-  Graphics graphics(raw);
+  gdi::GdipGraphics graphics(raw);
   GdipSetInterpolationMode(raw, InterpolationModeHighQualityBicubic);
-  return GdipDrawImageRectI(raw, image->picture, x, y, width, height) == Ok;
+  return GdipDrawImageRectI(raw, image->picture.get(), x, y, width, height) == Ok;
 }
 
 }  // namespace lumo::engine
@@ -518,7 +496,7 @@ LUMO_ENGINE_API EngineAddress LUMO_ENGINE_CALL GetImageAttributeEx(EngineAddress
   EngineImage* image = HeldImage(reinterpret_cast<const void*>(address));
   if (!image) return 0;
   switch (which) {
-    case 0: return reinterpret_cast<EngineAddress>(image->picture);
+    case 0: return reinterpret_cast<EngineAddress>(image->picture.get());
     case 1: return image->width;
     case 2: return image->height;
     case 3:

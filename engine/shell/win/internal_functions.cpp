@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/gdi/gdi_owners.h"
 #include "engine/controls/control_tree.h"
 #include "engine/abi/controls_exports.h"
 #include "engine/core/engine_blocks.h"
@@ -148,17 +149,14 @@ EngineAddress SetDesignMode(EngineAddress on, EngineAddress second_flag) {
 EngineAddress PaintLogo(EngineAddress window_address) {
   auto window = reinterpret_cast<HWND>(window_address);
   if (!g_design.logo || !window || !IsWindow(window)) return 0;
-  struct RegionDeleter {
-    void operator()(HRGN region) const { DeleteObject(region); }
-  };
-  std::unique_ptr<std::remove_pointer_t<HRGN>, RegionDeleter> pending(CreateRectRgn(0, 0, 0, 0));
+  gdi::Region pending(CreateRectRgn(0, 0, 0, 0));
   if (!pending) return 0;
   const int region = GetUpdateRgn(window, pending.get(), FALSE);
   if (region == ERROR || region == NULLREGION) return 0;
-  if (HDC dc = GetDC(window)) {
-    SelectClipRgn(dc, pending.get());
-    DrawImageToDc(dc, g_design.logo, 0, 0, 24, 24);
-    ReleaseDC(window, dc);
+  gdi::WindowDc dc(window);
+  if (dc.get()) {
+    SelectClipRgn(dc.get(), pending.get());
+    DrawImageToDc(dc.get(), g_design.logo, 0, 0, 24, 24);
   }
   return 0;
 }

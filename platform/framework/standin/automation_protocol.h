@@ -21,11 +21,6 @@ inline constexpr size_t kAutomationMaxFields = 65536;
 inline constexpr char16_t kAutomationClassName[] = u"LumoFrameworkAutomation";
 inline constexpr std::string_view kAutomationTitlePrefix = "LumoAutomation.";
 
-// A box window that carries this property (the engine's own boxes) numbers its buttons from the
-// property's value on, in the order shown; "answer" then takes a number as the 0-based index of
-// the button to press. Other boxes are answered by control id.
-inline constexpr char16_t kIndexedBoxButtonsProperty[] = u"LumoBoxFirstButton";
-
 std::vector<uint8_t> EncodeAutomationFields(std::span<const std::string> fields);
 // nothing when the bytes are not exactly one well-formed field list.
 std::optional<std::vector<std::string>> DecodeAutomationFields(std::span<const uint8_t> bytes);

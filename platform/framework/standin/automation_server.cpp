@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <deque>
+#include <optional>
 
 #include "platform/framework/standin/automation_protocol.h"
 #include "platform/framework/framework.h"
@@ -70,6 +71,46 @@ std::wstring ClassOf(HWND handle) {
   return name;
 }
 
+// What an engine module offers for its own boxes, found by name in the module that made the
+// box's window (the engine DLL, or a test program the pop-ups are linked into). Texts are UTF-16.
+//   DescribeBoxForTesting(window, out, capacity): title, text and button titles, each ended by
+//     U+0000; answers the units needed, 0 when the window shows no engine box.
+//   AnswerBoxForTesting(window, index, title, typed): 1 done, 0 no engine box, -1 no such button,
+//     -2 no input field.
+#if defined(_WIN32) && !defined(_WIN64)
+#define LUMO_BOX_CALL __stdcall
+#else
+#define LUMO_BOX_CALL
+#endif
+using DescribeBoxRoutine = int32_t(LUMO_BOX_CALL*)(intptr_t window, char16_t* out, int32_t capacity);
+using AnswerBoxRoutine = int32_t(LUMO_BOX_CALL*)(intptr_t window, int32_t index, const char16_t* title,
+                                                 const char16_t* typed);
+
+void* EngineBoxRoutine(HWND box, const char* name) {
+  auto module = reinterpret_cast<HMODULE>(GetWindowLongPtrW(box, GWLP_HINSTANCE));
+  return module ? reinterpret_cast<void*>(GetProcAddress(module, name)) : nullptr;
+}
+
+// The title, text and button titles of an engine box; nothing for other boxes.
+std::optional<std::vector<std::string>> DescribeEngineBox(HWND box) {
+  auto describe = reinterpret_cast<DescribeBoxRoutine>(EngineBoxRoutine(box, "DescribeBoxForTesting"));
+  if (!describe) return std::nullopt;
+  const int32_t size = describe(reinterpret_cast<intptr_t>(box), nullptr, 0);
+  if (size <= 0) return std::nullopt;
+  std::u16string description(static_cast<size_t>(size), u'\0');
+  if (describe(reinterpret_cast<intptr_t>(box), description.data(), size) != size) return std::nullopt;
+  std::vector<std::string> fields;
+  for (size_t start = 0; start < description.size();) {
+    const size_t end = description.find(u'\0', start);
+    if (end == std::u16string::npos) break;
+    const std::u16string field = description.substr(start, end - start);
+    fields.push_back(WideToCp936(std::wstring(field.begin(), field.end())));
+    start = end + 1;
+  }
+  if (fields.size() < 2) return std::nullopt;
+  return fields;
+}
+
 // The button titles of a box in the order of its children, joined by "&&".
 std::string ButtonTitles(HWND box) {
   std::string titles;
@@ -88,6 +129,19 @@ std::vector<std::string> AnswerBox(const std::string& button, const std::string*
   auto boxes = OpenMessageBoxes();
   if (boxes.empty()) return Error("no message box");
   HWND box = boxes.front();
+  if (auto answer = reinterpret_cast<AnswerBoxRoutine>(EngineBoxRoutine(box, "AnswerBoxForTesting"))) {
+    const std::optional<int32_t> index = ParseDecimalInt32(button);
+    const std::wstring title = index ? std::wstring() : Cp936ToWide(button);
+    const std::wstring typed_text = typed ? Cp936ToWide(*typed) : std::wstring();
+    const std::u16string title16(title.begin(), title.end()), typed16(typed_text.begin(), typed_text.end());
+    switch (answer(reinterpret_cast<intptr_t>(box), index.value_or(0), index ? nullptr : title16.c_str(),
+                   typed ? typed16.c_str() : nullptr)) {
+      case 1: return {"ok"};
+      case -1: return Error("no such button");
+      case -2: return Error("no input field");
+      default: break;  // not an engine box
+    }
+  }
   if (typed) {
     HWND edit = nullptr;
     for (HWND child = GetWindow(box, GW_CHILD); child && !edit; child = GetWindow(child, GW_HWNDNEXT)) {
@@ -102,11 +156,8 @@ std::vector<std::string> AnswerBox(const std::string& button, const std::string*
       PostMessageW(box, WM_CLOSE, 0, 0);
       return {"ok"};
     }
-    const auto first =
-        reinterpret_cast<intptr_t>(GetPropW(box, reinterpret_cast<const wchar_t*>(kIndexedBoxButtonsProperty)));
-    const int64_t wanted = first != 0 ? static_cast<int64_t>(first) + *number : *number;
-    if (wanted <= 0 || wanted > 0xFFFF) return Error("no such button");
-    id = static_cast<int32_t>(wanted);
+    if (*number <= 0 || *number > 0xFFFF) return Error("no such button");
+    id = *number;
   } else {
     // Find the button by caption.
     for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
@@ -186,6 +237,16 @@ std::vector<std::string> ServeAutomationRequest(const std::vector<std::string>& 
     const bool with_buttons = request.size() >= 2 && request[1] == "buttons";
     std::vector<std::string> answer{"ok"};
     for (HWND box : OpenMessageBoxes()) {
+      if (auto fields = DescribeEngineBox(box)) {
+        answer.push_back((*fields)[0]);
+        answer.push_back((*fields)[1]);
+        if (with_buttons) {
+          std::string titles;
+          for (size_t i = 2; i < fields->size(); ++i) titles += (i > 2 ? "&&" : "") + (*fields)[i];
+          answer.push_back(titles);
+        }
+        continue;
+      }
       answer.push_back(TextOf(box));
       answer.push_back(TextOf(GetDlgItem(box, 0xFFFF)));
       if (with_buttons) answer.push_back(ButtonTitles(box));

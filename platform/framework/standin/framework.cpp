@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "common/gdi/gdi_owners.h"
 #include "platform/framework/standin/automation_server.h"
 #include "platform/framework/services.h"
 #include "platform/framework/text_cp936.h"
@@ -18,7 +19,7 @@ struct FrameworkState {
   std::vector<LibraryNotifyRoutine> libraries;
   std::map<int32_t, HostInterfaceRoutine> host_kinds;
   bool started = false;
-  UniqueGdiObject font;
+  gdi::Font font;
 };
 
 FrameworkState& State() {
@@ -35,7 +36,7 @@ HFONT UiFont() {
     state.font.reset(CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
                                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"SimSun"));
   }
-  return static_cast<HFONT>(state.font.get());
+  return state.font.get();
 }
 
 [[noreturn]] void FatalError(const std::string& text) {

@@ -25,13 +25,6 @@ struct GlobalFreer {
 };
 using UniqueGlobal = std::unique_ptr<void, GlobalFreer>;
 
-struct GdiObjectDeleter {
-  void operator()(HGDIOBJ object) const {
-    if (object != nullptr) DeleteObject(object);
-  }
-};
-using UniqueGdiObject = std::unique_ptr<void, GdiObjectDeleter>;
-
 struct WindowDestroyer {
   void operator()(HWND window) const {
     if (window != nullptr && IsWindow(window)) DestroyWindow(window);

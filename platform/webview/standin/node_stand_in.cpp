@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "common/gdi/gdi_owners.h"
 #include "platform/webview/standin/node_test_hooks.h"
 #include "platform/webview/standin/page_background.h"
 
@@ -37,8 +38,9 @@ struct LumoWkeView {
   HWND window = nullptr;
   int width = 0;
   int height = 0;
-  HDC dc = nullptr;
-  HBITMAP bitmap = nullptr;
+  // The bitmap is declared before the DC, so the DC (which holds it selected) goes first.
+  lumo::gdi::Bitmap bitmap;
+  lumo::gdi::MemoryDc dc;
   HGDIOBJ firstBitmap = nullptr;
   uint32_t* bits = nullptr;
   int bitmapWidth = 0;
@@ -68,6 +70,10 @@ struct LumoWkeView {
   wkePromptBoxCallback prompt = nullptr;
   void* promptParam = nullptr;
   std::map<std::string, std::pair<const void*, void*>> otherCallbacks;  // recorded, never called
+
+  ~LumoWkeView() {
+    if (dc && firstBitmap) SelectObject(dc.get(), firstBitmap);
+  }
 };
 
 namespace {
@@ -201,12 +207,11 @@ void EnsureBitmap(LumoWkeView* v) {
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  lumo::gdi::Bitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
   if (!bitmap) return;
-  HGDIOBJ previous = SelectObject(v->dc, bitmap);
+  HGDIOBJ previous = SelectObject(v->dc.get(), bitmap.get());
   if (!v->firstBitmap) v->firstBitmap = previous;
-  if (v->bitmap) DeleteObject(v->bitmap);
-  v->bitmap = bitmap;
+  v->bitmap = std::move(bitmap);
   v->bits = static_cast<uint32_t*>(bits);
   v->bitmapWidth = w;
   v->bitmapHeight = h;
@@ -221,21 +226,20 @@ void Draw(LumoWkeView* v) {
   EnsureBitmap(v);
   if (!v->bitmap) return;
   RECT all{0, 0, v->bitmapWidth, v->bitmapHeight};
-  HBRUSH brush = CreateSolidBrush(v->background);
-  FillRect(v->dc, &all, brush);
-  DeleteObject(brush);
+  HDC dc = v->dc.get();
+  lumo::gdi::Brush brush(CreateSolidBrush(v->background));
+  FillRect(dc, &all, brush.get());
   if (v->showsAddress) {
     static const wchar_t kNotice[] =
         L"Web view stand-in: the service page cannot be shown (no browser engine, no network)";
-    HGDIOBJ oldFont = SelectObject(v->dc, GetStockObject(DEFAULT_GUI_FONT));
-    SetBkMode(v->dc, TRANSPARENT);
-    SetTextColor(v->dc, TextColourOn(v->background));
+    lumo::gdi::SelectGuard font(dc, GetStockObject(DEFAULT_GUI_FONT));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, TextColourOn(v->background));
     TEXTMETRICW metrics{};
-    GetTextMetricsW(v->dc, &metrics);
+    GetTextMetricsW(dc, &metrics);
     int line = std::max<int>(metrics.tmHeight + 2, 14);
-    TextOutW(v->dc, 10, 8, kNotice, static_cast<int>(wcslen(kNotice)));
-    TextOutW(v->dc, 10, 8 + line, v->address.c_str(), static_cast<int>(std::min<size_t>(v->address.size(), 2048)));
-    SelectObject(v->dc, oldFont);
+    TextOutW(dc, 10, 8, kNotice, static_cast<int>(wcslen(kNotice)));
+    TextOutW(dc, 10, 8 + line, v->address.c_str(), static_cast<int>(std::min<size_t>(v->address.size(), 2048)));
   }
   GdiFlush();
   // GDI leaves the alpha bytes at 0; an opaque page is opaque for layered windows too.
@@ -245,7 +249,7 @@ void Draw(LumoWkeView* v) {
 
 void Repaint(LumoWkeView* v) {
   Draw(v);
-  if (v->paint) v->paint(v, v->paintParam, v->dc, 0, 0, v->width, v->height);
+  if (v->paint) v->paint(v, v->paintParam, v->dc.get(), 0, 0, v->width, v->height);
 }
 
 void ShowHtml(LumoWkeView* v, const std::wstring& html) {
@@ -267,14 +271,7 @@ void ShowAddress(LumoWkeView* v, const wchar_t* address) {
   Repaint(v);
 }
 
-void FreeView(LumoWkeView* v) {
-  if (v->dc) {
-    if (v->firstBitmap) SelectObject(v->dc, v->firstBitmap);
-    DeleteDC(v->dc);
-  }
-  if (v->bitmap) DeleteObject(v->bitmap);
-  delete v;
-}
+void FreeView(LumoWkeView* v) { delete v; }
 
 // ---- script values ------------------------------------------------------------------------------
 
@@ -497,7 +494,7 @@ wkeWebView WKE_CALL wkeCreateWebView() {
   }
   auto* v = new LumoWkeView;
   v->id = lib.nextViewId++;
-  v->dc = CreateCompatibleDC(nullptr);
+  v->dc.reset(CreateCompatibleDC(nullptr));
   lib.views.insert(v);
   lib.newest = v;
   Draw(v);
@@ -569,7 +566,7 @@ void WKE_CALL wkeRepaintIfNeeded(wkeWebView view) {
 
 HDC WKE_CALL wkeGetViewDC(wkeWebView view) {
   LumoWkeView* v = Live(view);
-  return v ? v->dc : nullptr;
+  return v ? v->dc.get() : nullptr;
 }
 
 void WKE_CALL wkePaint(wkeWebView view, void* bits, int pitch) {

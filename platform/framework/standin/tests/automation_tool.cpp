@@ -1,6 +1,8 @@
 // Sends one automation request to a framework program and writes the answer fields to a file,
 // one per line. Usage: automation_tool <process id> <answer file> [--retry] field...
-// With --retry the request is repeated for up to 10 s until it is answered "ok".
+// With --retry the tool waits for what the request needs: an "answer" is sent once a box is open,
+// and any request is repeated until it is answered "ok", for a minute at the most (a generous
+// deadline for a machine with every core busy).
 #include <windows.h>
 #include <shellapi.h>
 
@@ -29,13 +31,21 @@ int main() {
   std::vector<std::string> request(args.begin() + static_cast<std::ptrdiff_t>(first), args.end());
   auto client = AutomationClient::Connect(pid);
   if (!client) return 3;
-  std::optional<std::vector<std::string>> answer;
+  constexpr DWORD kDeadlineMs = 60000;
   const DWORD start = GetTickCount();
+  auto answered = [](const std::optional<std::vector<std::string>>& fields, size_t at_least) {
+    return fields && fields->size() >= at_least && (*fields)[0] == "ok";
+  };
+  if (retry && !request.empty() && request[0] == "answer") {
+    // "boxes" answers "ok" and two or more fields per open box.
+    while (!answered(client->Request({"boxes"}), 3) && GetTickCount() - start < kDeadlineMs) Sleep(50);
+  }
+  std::optional<std::vector<std::string>> answer;
   do {
     answer = client->Request(request);
-    if (answer && !answer->empty() && (*answer)[0] == "ok") break;
-    Sleep(100);
-  } while (retry && GetTickCount() - start < 10000);
+    if (answered(answer, 1)) break;
+    Sleep(50);
+  } while (retry && GetTickCount() - start < kDeadlineMs);
   if (!answer) return 4;
   std::string text;
   for (const auto& field : *answer) text += field + "\n";

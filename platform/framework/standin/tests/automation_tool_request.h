@@ -44,11 +44,11 @@ class AutomationToolRequest {
   AutomationToolRequest& operator=(const AutomationToolRequest&) = delete;
 
   bool started() const { return process_ != nullptr; }
-  // Runs the message loop until the tool ends (30 s at the most); its exit code, 0 when the
-  // request was answered, 99 when it never started.
+  // Runs the message loop until the tool ends (it gives up after a minute itself); its exit code,
+  // 0 when the request was answered, 99 when it never started.
   DWORD Finish() {
     if (!process_) return 99;
-    PumpUntil([&] { return WaitForSingleObject(process_, 0) == WAIT_OBJECT_0; }, 30000);
+    PumpUntil([&] { return WaitForSingleObject(process_, 0) == WAIT_OBJECT_0; }, 120000);
     DWORD code = 99;
     GetExitCodeProcess(process_, &code);
     return code;
@@ -58,8 +58,10 @@ class AutomationToolRequest {
   HANDLE process_ = nullptr;
 };
 
-// A timer routine that closes every message box of the thread: set it to fire after a long wait,
-// so that a box nobody answers fails the test instead of hanging it.
+// A timer routine that closes every message box of the thread: set it to fire after a long wait
+// (kBoxWatchdogMs, longer than the automation tool waits), so that a box nobody answers fails the
+// test instead of hanging it.
+inline constexpr UINT kBoxWatchdogMs = 90000;
 inline BOOL CALLBACK CloseMessageBox(HWND window, LPARAM) {
   wchar_t name[16] = {};
   GetClassNameW(window, name, 16);
