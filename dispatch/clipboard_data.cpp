@@ -4,13 +4,21 @@
 #include "common/base64/base64.h"
 
 namespace lumo {
+namespace {
+
+// The members of the clipboard text, in the order they are written.
+constexpr char kTypeMember[] = "LumoDataType";
+constexpr char kTagMember[] = "LumoDataTag";
+constexpr char kDataMember[] = "LumoData";
+
+}  // namespace
 
 std::string ClipboardDataText(std::string_view type_name, std::span<const uint8_t> bytes, std::string_view tag) {
   JsonDocument document;
   document.Load();
-  document.SetText("LumoDataType", type_name);
-  document.SetText("LumoDataTag", tag);
-  document.SetText("LumoData", Base64Text(bytes));
+  document.SetText(kTypeMember, type_name);
+  document.SetText(kTagMember, tag);
+  document.SetText(kDataMember, Base64Text(bytes));
   return document.ToJsonText({}, /*pretty=*/false, /*escape=*/true);
 }
 
@@ -19,8 +27,8 @@ std::optional<ClipboardDataFields> ReadClipboardDataFields(std::string_view text
   JsonDocument document;
   if (!document.Load(text)) return std::nullopt;
   if (document.GetType() != JsonType::Object) return std::nullopt;
-  return ClipboardDataFields{document.GetText("LumoDataType"), document.GetText("LumoDataTag"),
-                             document.GetText("LumoData")};
+  return ClipboardDataFields{document.GetText(kTypeMember), document.GetText(kTagMember),
+                             document.GetText(kDataMember)};
 }
 
 std::vector<uint8_t> TypedClipboardBytes(std::string_view text, std::string_view type_name) {

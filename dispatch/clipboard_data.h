@@ -18,15 +18,15 @@ struct ClipboardDataFields {
   std::string data;  // the Base64 text as it stands
 };
 // Nothing when the text is no JSON object.
-std::optional<ClipboardDataFields> ReadClipboardDataFields(std::string_view text);
+[[nodiscard]] std::optional<ClipboardDataFields> ReadClipboardDataFields(std::string_view text);
 
 // The bytes of the text when its type is exactly type_name; empty otherwise.
-std::vector<uint8_t> TypedClipboardBytes(std::string_view text, std::string_view type_name);
+[[nodiscard]] std::vector<uint8_t> TypedClipboardBytes(std::string_view text, std::string_view type_name);
 
 // The clipboard side (Windows): put the text, read it back by type. A clipboard that stays busy is
 // retried briefly; false then tells the caller it was not placed.
-bool CopyDataToClipboard(std::string_view type_name, std::span<const uint8_t> bytes, std::string_view tag,
+[[nodiscard]] bool CopyDataToClipboard(std::string_view type_name, std::span<const uint8_t> bytes, std::string_view tag,
                          int32_t unused = 0);
-std::vector<uint8_t> ReadTypedClipboard(std::string_view type_name);
+[[nodiscard]] std::vector<uint8_t> ReadTypedClipboard(std::string_view type_name);
 
 }  // namespace lumo

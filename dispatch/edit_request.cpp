@@ -1,15 +1,16 @@
 #include "dispatch/edit_request.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "common/bytes/byte_reader.h"
+#include "common/bytes/byte_writer.h"
 
 namespace lumo {
 
-EditRequest ParseEditRequest(std::span<const uint8_t> bytes) {
-  if (bytes.size() < kEditRequestSize) return {};
-  ByteReader reader(bytes.first(kEditRequestSize));
+EditRequest ParseEditRequest(std::span<const uint8_t> bytes, ReadFailure* failure) {
+  ByteReader reader(bytes.first(std::min(bytes.size(), kEditRequestSize)));
   EditRequest request;
   request.command = reader.ReadInt32();
   request.control_kind = reader.ReadInt32();
@@ -20,20 +21,18 @@ EditRequest ParseEditRequest(std::span<const uint8_t> bytes) {
   request.control_handle = reader.ReadInt32();
   request.reserved2 = reader.ReadInt32();
   request.host_flag = reader.ReadInt32();
-  return reader.ok() ? request : EditRequest{};
+  if (reader.ok()) return request;
+  if (failure) *failure = reader.failure();
+  return {};
 }
 
 std::vector<uint8_t> PackEditRequest(const EditRequest& request) {
   const int32_t fields[] = {request.command,        request.control_kind,  request.property_index,
                             request.reserved1,      request.control_window, request.parent_window,
                             request.control_handle, request.reserved2,      request.host_flag};
-  std::vector<uint8_t> bytes;
-  bytes.reserve(kEditRequestSize);
-  for (int32_t field : fields) {
-    const auto value = static_cast<uint32_t>(field);
-    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<uint8_t>(value >> shift));
-  }
-  return bytes;
+  ByteWriter out(kEditRequestSize);
+  for (int32_t field : fields) out.WriteInt32(field);
+  return out.Take();
 }
 
 double ReadDecimalNumber(std::string_view text) {

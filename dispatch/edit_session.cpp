@@ -1,10 +1,11 @@
 #include "dispatch/edit_session.h"
 
-#include <cstring>
-
+#include "common/bytes/byte_reader.h"
+#include "common/bytes/byte_writer.h"
 #include "dispatch/edit_frame.h"
 #include "dispatch/edit_types.h"
 #include "dispatch/editor_launchers.h"
+#include "dispatch/host_link_messages.h"
 #include "platform/framework/services.h"
 
 namespace lumo {
@@ -16,9 +17,9 @@ EngineDataSource& DataSource() {
 }
 
 EditBytes Int32Bytes(int32_t value) {
-  const auto bits = static_cast<uint32_t>(value);
-  return {static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits >> 16),
-          static_cast<uint8_t>(bits >> 24)};
+  ByteWriter out(4);
+  out.WriteInt32(value);
+  return out.Take();
 }
 
 }  // namespace
@@ -53,7 +54,7 @@ int32_t EditCommand(const EditCallArgs& args, EditDispatcher dispatcher, PageCom
       session.dispatcher = dispatcher;
       session.page_handler = page_handler;
       session.host_flag = args.host_flag;
-      session.embedded = args.parent_window && reinterpret_cast<intptr_t>(GetPropW(args.parent_window, L"LumoIde")) == 1;
+      session.embedded = args.parent_window && reinterpret_cast<intptr_t>(GetPropW(args.parent_window, kLumoIdeProperty)) == 1;
       // Both components are set at every Start; the one that does not apply is 0.
       if (session.embedded) {
         session.frame_host = args.parent_window;
@@ -109,9 +110,7 @@ EditBytes ResolveDataHandle(int32_t edit_type, const EditBytes& data) {
   // Text is always text, and an integer array of one or two values is a value, not a reference.
   if (edit_type == kEditTypeText || edit_type == kEditTypeInts) return data;
   if (data.size() != 4 && data.size() != 8) return data;
-  int32_t id = 0;
-  std::memcpy(&id, data.data(), 4);
-  return FetchBuiltInData(id);
+  return FetchBuiltInData(ByteReader(data).ReadInt32());
 }
 
 int32_t DispatchEdit(const EditCallArgs& args) {
@@ -176,7 +175,7 @@ void ReturnResultToHost(int32_t status, std::span<const uint8_t> bytes) {
       framework::ShowMessageBox(FrameWindow(), kDataFileNotWrittenText, "提示", MB_OK | MB_ICONWARNING);
     }
   }
-  PostMessageW(HostLink().host_window, 1028, confirmed, 0);
+  PostMessageW(HostLink().host_window, kHostLinkEditDone, confirmed, 0);
 }
 
 }  // namespace lumo

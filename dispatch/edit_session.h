@@ -73,8 +73,8 @@ int32_t DispatchEdit(const EditCallArgs& args);
 // which are edited as they are); the source of that data is wired by the program.
 using EngineDataSource = std::function<EditBytes(int32_t id)>;
 void SetEngineDataSource(EngineDataSource source);
-EditBytes FetchBuiltInData(int32_t id);
-EditBytes ResolveDataHandle(int32_t edit_type, const EditBytes& data);
+[[nodiscard]] EditBytes FetchBuiltInData(int32_t id);
+[[nodiscard]] EditBytes ResolveDataHandle(int32_t edit_type, const EditBytes& data);
 
 void FinishEdit(int32_t status, std::span<const uint8_t> bytes, int32_t unused = 0);
 void EndSession(int32_t status, std::span<const uint8_t> bytes);

@@ -4,6 +4,7 @@
 
 #include "dispatch/edit_frame.h"
 #include "dispatch/edit_session.h"
+#include "dispatch/edit_types.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/services.h"
 
@@ -46,8 +47,11 @@ EditorBytes Launch(EditorKind kind, std::span<const uint8_t> input, bool in_fram
   }
   // The skin and item-list editors are never open twice: a nested edit goes to the data selector.
   if ((kind == EditorKind::kSkin || kind == EditorKind::kItemData) && plug.loaded && plug.loaded()) {
-    EditorBytes result(input.begin(), input.end());
-    OpenDataSelector(plug.window ? plug.window() : nullptr, edit_type, input, &result);
+    EditorBytes result;
+    // Without the editor's window no selector opens: the input is the answer.
+    if (!OpenDataSelector(plug.window ? plug.window() : nullptr, edit_type, input, &result)) {
+      return EditorBytes(input.begin(), input.end());
+    }
     return result;
   }
   EditorHandoff& handoff = state.handoffs[static_cast<size_t>(kind)];
@@ -66,14 +70,14 @@ EditorBytes Launch(EditorKind kind, std::span<const uint8_t> input, bool in_fram
 bool EditorKindOf(int32_t edit_type, EditorKind* kind) {
   EditorKind found;
   switch (edit_type) {
-    case 1: found = EditorKind::kPicture; break;
-    case 2: found = EditorKind::kText; break;
-    case 3: found = EditorKind::kSkin; break;
-    case 4: found = EditorKind::kFont; break;
+    case kEditTypeImage: found = EditorKind::kPicture; break;
+    case kEditTypeText: found = EditorKind::kText; break;
+    case kEditTypeSkin: found = EditorKind::kSkin; break;
+    case kEditTypeFont: found = EditorKind::kFont; break;
     case 11: found = EditorKind::kWebContent; break;
     case 13: case 14: found = EditorKind::kRichFormat; break;
     case 15: found = EditorKind::kAttribute; break;
-    case 25: found = EditorKind::kLayout; break;
+    case kEditTypeLayout: found = EditorKind::kLayout; break;
     case 5: case 6: case 7: case 8: case 9: case 10: case 12:
     case 16: case 17: case 18: case 19: case 20: case 21: case 22: case 23: case 24: case 26: case 27:
       found = EditorKind::kItemData;

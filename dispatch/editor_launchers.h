@@ -38,7 +38,7 @@ enum class EditorKind {
 };
 
 // The editor kind of an edit type; false for edit types without an editor.
-bool EditorKindOf(int32_t edit_type, EditorKind* kind);
+[[nodiscard]] bool EditorKindOf(int32_t edit_type, EditorKind* kind);
 
 // What a launcher needs of an editor window: open it (through OpenEditorWindow, with the handoff
 // already filled) and tell whether it is loaded.
@@ -54,15 +54,15 @@ EditorHandoff& HandoffOf(EditorKind kind);
 using LegacyUpgrader = std::function<void(EditorBytes& bytes, int32_t edit_type)>;
 void SetLegacyUpgrader(LegacyUpgrader upgrader);
 
-EditorBytes OpenPictureEditor(std::span<const uint8_t> input, bool in_frame, int32_t edit_type, HWND owner);
-EditorBytes OpenTextEditor(std::span<const uint8_t> input, bool in_frame, int32_t edit_type, HWND owner);
-EditorBytes OpenSkinEditor(std::span<const uint8_t> input, bool in_frame, int32_t edit_type, HWND owner);
-EditorBytes OpenFontEditor(std::span<const uint8_t> input, bool in_frame, int32_t edit_type, HWND owner);
-EditorBytes OpenItemDataEditor(std::span<const uint8_t> input, bool in_frame, int32_t edit_type, HWND owner);
-EditorBytes OpenWebContentEditor(std::span<const uint8_t> input, bool in_frame, int32_t edit_type, HWND owner);
-EditorBytes OpenAttributeEditor(std::span<const uint8_t> input, bool in_frame, int32_t edit_type, HWND owner);
-EditorBytes OpenLayoutEditor(std::span<const uint8_t> input, bool in_frame, int32_t edit_type, HWND owner);
-EditorBytes OpenRichFormatEditor(std::span<const uint8_t> input, bool in_frame, int32_t edit_type, HWND owner);
+[[nodiscard]] EditorBytes OpenPictureEditor(std::span<const uint8_t> input, bool in_frame, int32_t edit_type, HWND owner);
+[[nodiscard]] EditorBytes OpenTextEditor(std::span<const uint8_t> input, bool in_frame, int32_t edit_type, HWND owner);
+[[nodiscard]] EditorBytes OpenSkinEditor(std::span<const uint8_t> input, bool in_frame, int32_t edit_type, HWND owner);
+[[nodiscard]] EditorBytes OpenFontEditor(std::span<const uint8_t> input, bool in_frame, int32_t edit_type, HWND owner);
+[[nodiscard]] EditorBytes OpenItemDataEditor(std::span<const uint8_t> input, bool in_frame, int32_t edit_type, HWND owner);
+[[nodiscard]] EditorBytes OpenWebContentEditor(std::span<const uint8_t> input, bool in_frame, int32_t edit_type, HWND owner);
+[[nodiscard]] EditorBytes OpenAttributeEditor(std::span<const uint8_t> input, bool in_frame, int32_t edit_type, HWND owner);
+[[nodiscard]] EditorBytes OpenLayoutEditor(std::span<const uint8_t> input, bool in_frame, int32_t edit_type, HWND owner);
+[[nodiscard]] EditorBytes OpenRichFormatEditor(std::span<const uint8_t> input, bool in_frame, int32_t edit_type, HWND owner);
 
 // The dispatcher's choice: the launcher of the edit type, in the frame; the pending box and the
 // end of the process for an edit type without an editor.
@@ -78,7 +78,7 @@ struct DataSelectorState {
 DataSelectorState& DataSelector();
 using DataSelectorPlug = std::function<void(HWND owner)>;
 void RegisterDataSelector(DataSelectorPlug plug);
-bool OpenDataSelector(HWND editor_window, int32_t edit_type, std::span<const uint8_t> input, EditorBytes* result);
+[[nodiscard]] bool OpenDataSelector(HWND editor_window, int32_t edit_type, std::span<const uint8_t> input, EditorBytes* result);
 
 // Loads an editor window the way its launcher needs: in the frame non-modally, else modally over
 // the owner (or alone). The window's handlers come from the editor; the framework keeps them.

@@ -24,6 +24,15 @@ LinkState& Link() {
 
 void CALLBACK WatchTick(HWND, UINT, UINT_PTR, DWORD) { WatchHost(); }
 
+// The host's wParam and lParam travel on as the command's first two values.
+void RunEditCommand(int32_t command, WPARAM wParam, LPARAM lParam) {
+  EditCallArgs args;
+  args.command = command;
+  args.control_kind = static_cast<int32_t>(wParam);
+  args.property_index = static_cast<int32_t>(lParam);
+  EditCommand(args, StartValues().dispatcher, StartValues().page_handler);
+}
+
 }  // namespace
 
 void LoadHostLinkWindow() {
@@ -44,7 +53,7 @@ void AttachToHost(int32_t window_id) {
   HWND host = HostLink().host_window;
   if (host == nullptr) EndProcess();
   MakeChildOf(window, host);
-  SetPropW(host, L"runing", reinterpret_cast<HANDLE>(1));
+  SetPropW(host, kHostRunningProperty, reinterpret_cast<HANDLE>(1));
   link.previous = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(HostLinkWndProc)));
   const LRESULT answer = SendMessageW(host, kHostLinkAnnounce, reinterpret_cast<WPARAM>(window),
@@ -59,27 +68,17 @@ LRESULT CALLBACK HostLinkWndProc(HWND window, UINT message, WPARAM wParam, LPARA
       PostMessageW(HostLink().host_window, kHostLinkAnnounce, reinterpret_cast<WPARAM>(window),
                    static_cast<LPARAM>(GetCurrentProcessId()));
       return 1;
-    case kHostLinkFitFrame: {
-      EditCallArgs args;
-      args.command = kEditCommandFitFrame;
-      args.control_kind = static_cast<int32_t>(wParam);
-      args.property_index = static_cast<int32_t>(lParam);
-      EditCommand(args, StartValues().dispatcher, StartValues().page_handler);
+    case kHostLinkFitFrame:
+      RunEditCommand(kEditCommandFitFrame, wParam, lParam);
       return 1;
-    }
     case kHostLinkRunCommand:
       ShowWindow(window, SW_HIDE);
       RunCommandFile();
       return 1;
-    case kHostLinkClose: {
+    case kHostLinkClose:
       ShowWindow(window, SW_HIDE);
-      EditCallArgs args;
-      args.command = kEditCommandClose;
-      args.control_kind = static_cast<int32_t>(wParam);
-      args.property_index = static_cast<int32_t>(lParam);
-      EditCommand(args, StartValues().dispatcher, StartValues().page_handler);
+      RunEditCommand(kEditCommandClose, wParam, lParam);
       return 1;
-    }
     default:
       break;
   }
@@ -111,7 +110,7 @@ void WatchHost() {
   HWND host = HostLink().host_window;
   if (host == nullptr) return;
   if (!IsWindow(host)) EndProcess();
-  if (GetPropW(host, L"runing") == nullptr) EndProcess();
+  if (GetPropW(host, kHostRunningProperty) == nullptr) EndProcess();
 }
 
 }  // namespace lumo

@@ -5,16 +5,9 @@
 
 #include <cstdint>
 
-namespace lumo {
+#include "dispatch/host_link_messages.h"
 
-enum HostLinkMessage : UINT {
-  kHostLinkAnnounce = 10243,
-  kHostLinkReannounce = 1025,
-  kHostLinkFitFrame = 1027,
-  kHostLinkRunCommand = 10242,
-  kHostLinkClose = 102417,
-  kHostLinkEditDone = 1028,
-};
+namespace lumo {
 
 // Loads the link window; its created handler attaches to the host or ends the process.
 void LoadHostLinkWindow();

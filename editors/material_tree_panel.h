@@ -39,7 +39,7 @@ class MaterialTreePanel {
   int32_t GetMaterialItemKind(int32_t item) const;
   std::string GetMaterialItemPath(int32_t item) const;
   // The file's bytes; nothing when it cannot be read.
-  std::optional<std::vector<uint8_t>> ReadMaterialFile(int32_t item) const;
+  [[nodiscard]] std::optional<std::vector<uint8_t>> ReadMaterialFile(int32_t item) const;
   // Lists a folder's contents the first time it is unfolded.
   void ExpandMaterialItem(int32_t item);
 

@@ -86,7 +86,10 @@ void PropertyEditorWindow::RunCommand(EditorCommand command) {
       ChooseFile();
       return;
     case EditorCommand::kCopy:
-      CopyDataToClipboard(TypeInfo(kEditTypeName), CurrentValue(), "");
+      if (!CopyDataToClipboard(TypeInfo(kEditTypeName), CurrentValue(), "")) {
+        framework::ShowMessageBox(framework::WindowHandle(window_id_), kClipboardBusyText, "提示",
+                                  MB_OK | MB_ICONWARNING);
+      }
       return;
     case EditorCommand::kPaste:
       // A clipboard without this type's data gives the empty block, which then is the value.
@@ -123,7 +126,9 @@ void PropertyEditorWindow::SaveToFile() {
   if (path.empty()) return;  // cancelled: nothing changes
   std::vector<uint8_t> value = CurrentValue();
   Handoff().bytes = value;
-  framework::WriteFileBytes(path, value);
+  if (!framework::WriteFileBytes(path, value)) {
+    framework::ShowMessageBox(framework::WindowHandle(window_id_), kSaveFileFailedText, "提示", MB_OK | MB_ICONWARNING);
+  }
 }
 
 void PropertyEditorWindow::ChooseFile() {

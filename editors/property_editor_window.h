@@ -66,4 +66,8 @@ class PropertyEditorWindow {
 // Shown for the commands whose editors are not there yet.
 void ShowEditorPending(int32_t window_id);
 
+// Shown when "保存到文件" could not write the chosen file, and when "复制" found the clipboard held.
+inline constexpr char kSaveFileFailedText[] = "保存文件失败，文件没有写入。";
+inline constexpr char kClipboardBusyText[] = "剪贴板被其他程序占用，无法复制。";
+
 }  // namespace lumo::editors

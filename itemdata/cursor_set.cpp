@@ -11,32 +11,24 @@ CursorSet ReadCursorSet(std::span<const uint8_t> bytes) {
   CursorSet set;
   if (bytes.size() < 12) return set;
   ByteReader header(bytes);
-  int32_t version = header.ReadInt32();
-  int32_t count = header.ReadInt32();
+  const int32_t version = header.ReadInt32();
+  const int32_t count = header.ReadInt32();
   if (version == 0 || count <= 0) return set;
-  size_t tables = 12;
-  if (version == 1) {
-    tables = 8;
-  } else {
-    set.kind = header.ReadInt32();
-  }
+  if (version != 1) set.kind = header.ReadInt32();
+  const size_t tables = header.offset();
   // Each entry needs at least its 4-byte offset inside the blob.
-  uint64_t room = (bytes.size() - tables) / 4;
-  size_t entries = static_cast<size_t>(std::min<uint64_t>(static_cast<uint64_t>(count), room));
+  const size_t entries = std::min<size_t>(static_cast<size_t>(count), header.remaining() / 4);
   set.entries.resize(entries);
   for (size_t k = 0; k < entries; ++k) {
-    ByteReader offset_at(bytes);
-    offset_at.Seek(tables + 4 * k);
-    int64_t offset = offset_at.ReadInt32();
-    uint64_t length_pos = tables + 4 * static_cast<uint64_t>(count) + 4 * k;
-    if (length_pos + 4 > bytes.size()) continue;
-    ByteReader length_at(bytes);
-    length_at.Seek(static_cast<size_t>(length_pos));
-    int64_t length = length_at.ReadInt32();
-    if (length < 1 || offset < 0) continue;
-    if (static_cast<uint64_t>(offset) + static_cast<uint64_t>(length) > bytes.size()) continue;
-    auto first = bytes.begin() + offset;
-    set.entries[k].assign(first, first + length);
+    ByteReader slot(bytes);
+    if (!slot.Seek(tables + 4 * k)) continue;
+    const int32_t offset = slot.ReadInt32();
+    const uint64_t length_slot = tables + 4 * (static_cast<uint64_t>(count) + k);  // may lie past a 32-bit size_t
+    if (length_slot > bytes.size() || !slot.Seek(static_cast<size_t>(length_slot))) continue;
+    const int32_t length = slot.ReadInt32();
+    if (!slot.ok() || length < 1 || offset < 0 || !slot.Seek(static_cast<size_t>(offset))) continue;
+    auto entry = slot.ReadSpan(static_cast<size_t>(length));
+    set.entries[k].assign(entry.begin(), entry.end());
   }
   return set;
 }

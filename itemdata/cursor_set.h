@@ -20,8 +20,8 @@ struct CursorSet {
 // Counts, offsets and lengths are taken only as far as the bytes hold them: an entry whose table
 // slots or bytes lie outside the blob is empty, and no more entries are made than the blob has
 // room for offsets.
-CursorSet ReadCursorSet(std::span<const uint8_t> bytes);
-std::vector<uint8_t> WriteCursorSet(int32_t kind, const std::vector<std::vector<uint8_t>>& entries);
+[[nodiscard]] CursorSet ReadCursorSet(std::span<const uint8_t> bytes);
+[[nodiscard]] std::vector<uint8_t> WriteCursorSet(int32_t kind, const std::vector<std::vector<uint8_t>>& entries);
 
 struct CursorSlot {
   std::u16string name;

@@ -68,13 +68,13 @@ class RecordRef {
   void SetText(int32_t index, std::span<const uint8_t> text) const;
   void SetBin(int32_t index, std::span<const uint8_t> bytes) const;
   // Member `index` becomes a copy of `record`; false when it could not be.
-  bool SetRecord(int32_t index, const RecordRef& record) const;
+  [[nodiscard]] bool SetRecord(int32_t index, const RecordRef& record) const;
 
   // Replaces the node's content by what the bytes hold (Load_StructEx); false, and an empty
   // record, for bytes the engine does not accept.
-  bool Load(std::span<const uint8_t> bytes) const;
+  [[nodiscard]] bool Load(std::span<const uint8_t> bytes) const;
   // The packed bytes (`PackedStruct`); empty for no record or when the engine cannot pack.
-  Bytes Pack() const;
+  [[nodiscard]] Bytes Pack() const;
 
  protected:
   int32_t handle_ = 0;
@@ -93,7 +93,7 @@ class EngineRecord : public RecordRef {
 
 // A record loaded from bytes; an empty record when they do not load.
 EngineRecord RecordFromBytes(std::span<const uint8_t> bytes);
-inline Bytes PackRecord(const RecordRef& record) { return record.Pack(); }
+[[nodiscard]] inline Bytes PackRecord(const RecordRef& record) { return record.Pack(); }
 
 // Engine text helpers: UTF-16LE with a 2-byte zero terminator.
 Bytes EngineText(std::u16string_view text);

@@ -28,7 +28,7 @@ class FontDescription {
  public:
   // Anything but exactly 84 bytes leaves the description as it was.
   void LoadFontBlob(std::span<const uint8_t> bytes);
-  std::array<uint8_t, kFontBlobSize> PackFontBlob() const;
+  [[nodiscard]] std::array<uint8_t, kFontBlobSize> PackFontBlob() const;
 
   // The face name is handled as UTF-16 here; the program's code page 936 form is converted at
   // the window that shows it.

@@ -7,7 +7,7 @@
 namespace lumo::itemdata {
 
 // Trailing bytes that do not make a whole int32 are ignored.
-std::vector<int32_t> ReadIntArray(std::span<const uint8_t> bytes);
-std::vector<uint8_t> WriteIntArray(std::span<const int32_t> values);
+[[nodiscard]] std::vector<int32_t> ReadIntArray(std::span<const uint8_t> bytes);
+[[nodiscard]] std::vector<uint8_t> WriteIntArray(std::span<const int32_t> values);
 
 }  // namespace lumo::itemdata

@@ -82,18 +82,18 @@ class ItemDataEditor {
 
   // Conversions.
   Bytes RecordFromRows(int32_t item, int32_t type_id, const std::vector<ParamRow>& rows) const;
-  Bytes CommitItemData();
+  [[nodiscard]] Bytes CommitItemData();
   void LoadItemData(std::span<const uint8_t> bytes);
-  Bytes PackGenericItemData() const;
+  [[nodiscard]] Bytes PackGenericItemData() const;
   void LoadGenericItemData(std::span<const uint8_t> bytes);
-  Bytes PackCursorSet() const;
+  [[nodiscard]] Bytes PackCursorSet() const;
   void buildCursorSet(std::span<const uint8_t> bytes);
   int32_t DefaultCursorKind() const { return RequestControlKind; }
-  Bytes PackElementData() const;
+  [[nodiscard]] Bytes PackElementData() const;
   void LoadElementData(std::span<const uint8_t> bytes);
-  Bytes PackIntArray() const;
+  [[nodiscard]] Bytes PackIntArray() const;
   void LoadIntArray(std::span<const uint8_t> bytes);
-  Bytes PackAttributeTable() const;
+  [[nodiscard]] Bytes PackAttributeTable() const;
   void LoadAttributeTable(std::span<const uint8_t> bytes);
 
  private:

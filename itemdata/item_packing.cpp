@@ -73,7 +73,8 @@ class ListBuilder {
   // Appends an entry holding the record bytes; no bytes leave it an empty record.
   void AppendEntry(ListSlot& slot, std::span<const uint8_t> record_bytes) {
     RecordRef entry = NewMember(slot);
-    if (entry) entry.Load(record_bytes);
+    // An entry whose bytes do not load stays empty, as the stored list had it.
+    if (entry) static_cast<void>(entry.Load(record_bytes));
   }
 
   // Appends a list (an empty member) and answers its slot.

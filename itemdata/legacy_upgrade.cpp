@@ -9,42 +9,17 @@ namespace lumo::itemdata {
 
 LegacyHeader ReadLegacyHeader(std::span<const uint8_t> bytes) {
   LegacyHeader header;
-  header.cursor.bytes = bytes;
-  header.cursor.position = 8;
+  header.cursor = ByteReader(bytes);
   if (bytes.size() < 12) return header;
-  ByteReader in(bytes);
-  header.v = in.ReadInt32();
-  header.n = header.v == 0 ? 0 : in.ReadInt32();
+  header.v = header.cursor.ReadInt32();
+  header.n = header.v == 0 ? 0 : header.cursor.ReadInt32();
   return header;
 }
 
-std::vector<uint8_t> ReadBytesAt(LegacyCursor& cursor) {
-  int32_t length = ReadInt32At(cursor);
+std::vector<uint8_t> ReadBytesField(ByteReader& cursor) {
+  const int32_t length = cursor.ReadInt32();
   if (length <= 0) return {};
-  size_t available = cursor.AtEnd() ? 0 : cursor.bytes.size() - cursor.position;
-  if (static_cast<size_t>(length) > available) {
-    cursor.position = cursor.bytes.size();
-    return {};
-  }
-  auto first = cursor.bytes.begin() + static_cast<std::ptrdiff_t>(cursor.position);
-  cursor.position += static_cast<size_t>(length);
-  return std::vector<uint8_t>(first, first + length);
-}
-
-int32_t ReadInt32At(LegacyCursor& cursor) {
-  if (cursor.AtEnd() || cursor.bytes.size() - cursor.position < 4) {
-    cursor.position = cursor.bytes.size();
-    return 0;
-  }
-  ByteReader in(cursor.bytes);
-  in.Seek(cursor.position);
-  cursor.position += 4;
-  return in.ReadInt32();
-}
-
-uint8_t ReadByteAt(LegacyCursor& cursor) {
-  if (cursor.AtEnd()) return 0;
-  return cursor.bytes[cursor.position++];
+  return cursor.ReadBytes(static_cast<size_t>(length));
 }
 
 namespace {
@@ -64,17 +39,17 @@ std::vector<uint8_t> Upgrade(std::span<const uint8_t> old_bytes, int32_t result_
   root.SetInt(0, result_kind);
   RecordRef items;
   // A count is read only as far as the bytes go: an item needs at least one byte to start.
-  for (int32_t k = 0; k < header.n && !header.cursor.AtEnd(); ++k) {
+  for (int32_t k = 0; k < header.n && !header.cursor.at_end(); ++k) {
     if (!items) items = root.Member(1);
     const int32_t at = items.Append();
     RecordRef item = at >= 0 ? items.Member(at) : RecordRef();
     if (!item || item.Append(member_count) < 0) return {};
     for (const FieldRule& rule : layout) {
       switch (rule.field) {
-        case Field::kBytes: item.SetBin(rule.member, ReadBytesAt(header.cursor)); break;
-        case Field::kText: item.SetText(rule.member, ReadBytesAt(header.cursor)); break;
-        case Field::kInt32: item.SetInt(rule.member, ReadInt32At(header.cursor)); break;
-        case Field::kByte: item.SetInt(rule.member, ReadByteAt(header.cursor)); break;
+        case Field::kBytes: item.SetBin(rule.member, ReadBytesField(header.cursor)); break;
+        case Field::kText: item.SetText(rule.member, ReadBytesField(header.cursor)); break;
+        case Field::kInt32: item.SetInt(rule.member, header.cursor.ReadInt32()); break;
+        case Field::kByte: item.SetInt(rule.member, header.cursor.ReadUint8()); break;
       }
     }
   }

@@ -7,33 +7,27 @@
 #include <span>
 #include <vector>
 
+#include "common/bytes/byte_reader.h"
+
 namespace lumo::itemdata {
-
-// A read position over older-layout bytes. Every read stops at the end: a field that runs past it
-// reads as empty or 0 and leaves the cursor at the end.
-struct LegacyCursor {
-  std::span<const uint8_t> bytes;
-  size_t position = 0;
-
-  bool AtEnd() const { return position >= bytes.size(); }
-};
 
 struct LegacyHeader {
   int32_t v = 0;
   int32_t n = 0;
-  LegacyCursor cursor;
+  // Reads the items after the header. A field that runs past the end reads as empty or 0 and
+  // leaves the reader failed and at its end.
+  ByteReader cursor;
 };
 
 // V and N are 0 when the bytes are shorter than 12; N is 0 when V is 0.
-LegacyHeader ReadLegacyHeader(std::span<const uint8_t> bytes);
-std::vector<uint8_t> ReadBytesAt(LegacyCursor& cursor);
-int32_t ReadInt32At(LegacyCursor& cursor);
-uint8_t ReadByteAt(LegacyCursor& cursor);
+[[nodiscard]] LegacyHeader ReadLegacyHeader(std::span<const uint8_t> bytes);
+// A bytes field: int32 L, then L bytes when L > 0 (a length of 0 or less is an empty field).
+[[nodiscard]] std::vector<uint8_t> ReadBytesField(ByteReader& cursor);
 
-std::vector<uint8_t> UpgradeListData(std::span<const uint8_t> old_bytes);
-std::vector<uint8_t> UpgradeControlButtons(std::span<const uint8_t> old_bytes);
-std::vector<uint8_t> UpgradeTabData(std::span<const uint8_t> old_bytes);
-std::vector<uint8_t> UpgradeToolbarButtons(std::span<const uint8_t> old_bytes);
+[[nodiscard]] std::vector<uint8_t> UpgradeListData(std::span<const uint8_t> old_bytes);
+[[nodiscard]] std::vector<uint8_t> UpgradeControlButtons(std::span<const uint8_t> old_bytes);
+[[nodiscard]] std::vector<uint8_t> UpgradeTabData(std::span<const uint8_t> old_bytes);
+[[nodiscard]] std::vector<uint8_t> UpgradeToolbarButtons(std::span<const uint8_t> old_bytes);
 
 // Replaces older-layout data of the edit types 5, 6, 7, 9 and 26 by its upgraded form; current
 // data (beginning with the packed-record mark) and other edit types pass unchanged.

@@ -2,29 +2,17 @@
 
 #include <algorithm>
 
+#include "common/text/decimal_numbers.h"
 #include "skin/element_list.h"
 
 namespace lumo::skin {
-
-int32_t LeadingInteger(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  int64_t value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    value = value * 10 + (text[i] - '0');
-    if (value > int64_t{INT32_MAX} + 1) break;
-  }
-  return static_cast<int32_t>(std::clamp<int64_t>(negative ? -value : value, INT32_MIN, INT32_MAX));
-}
 
 int32_t CopyCountFromBox(int32_t button, std::string_view text, int32_t first, int32_t element_count) {
   if (first < 1 || first > element_count) return 0;
   const int32_t rest = element_count - first + 1;
   int32_t count = 0;
   switch (button) {
-    case 0: count = LeadingInteger(text); break;
+    case 0: count = LeadingInt32(text); break;
     case 1: count = 4; break;
     case 2: count = 8; break;
     case 3: count = 12; break;

@@ -10,17 +10,14 @@
 
 namespace lumo::skin {
 
-// A number typed by the user: its leading decimal integer (" -7x" gives -7, "abc" 0).
-int32_t LeadingInteger(std::string_view text);
-
 // The count of elements to copy from element `first` (1-based) of `element_count`, for the
-// pressed button (0 typed text, 1 four, 2 eight, 3 twelve, 4 the rest; anything else: the box was
-// closed). Never more than the elements from `first` to the end; 0 means copy nothing, which is
-// also the answer for a negative typed count.
+// pressed button (0 the typed text's leading integer, " -7x" gives -7, 1 four, 2 eight, 3 twelve,
+// 4 the rest; anything else: the box was closed). Never more than the elements from `first` to
+// the end; 0 means copy nothing, which is also the answer for a negative typed count.
 int32_t CopyCountFromBox(int32_t button, std::string_view text, int32_t first, int32_t element_count);
 
 // Elements first .. first + count - 1 as an element list; empty bytes when there is nothing to copy.
-ByteBlock CopySkinElements(const SkinInfo& skin, int32_t first, int32_t count);
+[[nodiscard]] ByteBlock CopySkinElements(const SkinInfo& skin, int32_t first, int32_t count);
 
 // Overwrites elements from `first` on with the given ones, stopping at the skin's last element
 // (nothing is appended). Answers how many were pasted.

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "common/json/json_document.h"
+#include "common/text/decimal_numbers.h"
 #include "common/text/text_convert.h"
 #include "common/text/text_helpers.h"
 #include "common/base64/base64.h"
@@ -66,18 +67,7 @@ ByteBlock ReadAllowedPicture(const std::string& path, const PictureFolders& fold
 // A number read as text, as older files store them: its leading integer, 0 when there is none,
 // held to the int32 range.
 int32_t NumberAt(const JsonDocument& document, const std::string& path) {
-  std::string text = document.GetText(path);
-  size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n')) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  int64_t value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    value = value * 10 + (text[i] - '0');
-    if (value > int64_t{INT32_MAX} + 1) break;
-  }
-  if (negative) value = -value;
-  return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+  return LeadingInt32(document.GetText(path));
 }
 
 void ReadOlderJson(const JsonDocument& document, bool input_empty, int32_t max_count, const PictureFolders& folders,

@@ -22,7 +22,7 @@ struct PictureFolders {
 // Writes one element per record, picture i with record i. The pictures are always embedded: a
 // list that named temporary files would lose its pictures when they are cleaned away. `mode` is
 // kept for callers (0 used to mean "by path").
-ByteBlock PackElementList(const std::vector<ByteBlock>& pictures, const std::vector<ElementRecord>& records,
+[[nodiscard]] ByteBlock PackElementList(const std::vector<ByteBlock>& pictures, const std::vector<ElementRecord>& records,
                           int32_t mode);
 
 // Replaces both lists with the elements the bytes hold, at most `max_count` (0 = all).

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "common/bytes/byte_reader.h"
 #include "common/text/text_convert.h"
 #include "binding/command_frame.h"
 #include "binding/engine_entries.h"
@@ -150,10 +151,8 @@ ByteBlock PackElementRecords(const std::vector<ByteBlock>& pictures, const std::
 bool ReadElementRecords(std::span<const uint8_t> bytes, int32_t max_count, std::vector<StoredElement>& out) {
   out.clear();
   // Only the packed record form: the loader's other inputs (fonts, skins) are no element lists.
-  int32_t first = 0;
-  if (bytes.size() < 4) return false;
-  std::memcpy(&first, bytes.data(), sizeof first);
-  if (first != kPackedRecordMark) return false;
+  ByteReader head(bytes);
+  if (head.ReadInt32() != kPackedRecordMark || !head.ok()) return false;
   OwnedRecord root;
   ByteBlock block = ArrayBlock(bytes);
   if (root.handle == 0 || !Load_StructEx(root.handle, Address(block.data()))) return false;

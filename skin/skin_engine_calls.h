@@ -22,9 +22,9 @@ struct EngineSkinCopy {
   std::vector<ByteBlock> pictures;
 };
 
-EngineSkinCopy ReadSkinThroughEngine(std::span<const uint8_t> bytes);
+[[nodiscard]] EngineSkinCopy ReadSkinThroughEngine(std::span<const uint8_t> bytes);
 // Empty bytes when the engine gives no block.
-ByteBlock PackSkinThroughEngine(const EngineSkinCopy& skin);
+[[nodiscard]] ByteBlock PackSkinThroughEngine(const EngineSkinCopy& skin);
 
 // One element of an element list as stored: its fields and, in member 0, either the picture
 // bytes or (older lists) the text of a file path.
@@ -37,9 +37,9 @@ struct StoredElement {
 
 // The element list record form: one 16-member record per element (member 0 the picture bytes,
 // members 1 to 15 the fields). Pictures beyond the records' count are not written.
-ByteBlock PackElementRecords(const std::vector<ByteBlock>& pictures, const std::vector<ElementRecord>& records);
+[[nodiscard]] ByteBlock PackElementRecords(const std::vector<ByteBlock>& pictures, const std::vector<ElementRecord>& records);
 // False when the bytes are no packed record or hold no member. At most `max_count` elements
 // (0 = all). Member 0 is read only for elements whose field 0 is 0.
-bool ReadElementRecords(std::span<const uint8_t> bytes, int32_t max_count, std::vector<StoredElement>& out);
+[[nodiscard]] bool ReadElementRecords(std::span<const uint8_t> bytes, int32_t max_count, std::vector<StoredElement>& out);
 
 }  // namespace lumo::skin

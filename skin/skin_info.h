@@ -24,7 +24,7 @@ class SkinInfo {
   SkinInfo& operator=(const SkinInfo&) = default;
 
   void LoadSkinInfo(std::span<const uint8_t> bytes);
-  ByteBlock PackSkinInfo() const;
+  [[nodiscard]] ByteBlock PackSkinInfo() const;
 
   int32_t GetVersion() const { return version_; }
   void SetVersion(int32_t version) { version_ = version; }

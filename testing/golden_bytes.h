@@ -1,6 +1,8 @@
 #pragma once
 // Golden bytes in tests, written as hex text ("FF C9 9A 3B ..."); anything but hex digits is skipped.
 #include <cstdint>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +20,18 @@ inline std::vector<uint8_t> Hex(std::string_view text) {
       out.push_back(static_cast<uint8_t>(high * 16 + v));
       high = -1;
     }
+  }
+  return out;
+}
+
+// The bytes in the same form ("FF C9 9A 3B"), so a mismatch prints readably.
+inline std::string ToHex(std::span<const uint8_t> bytes) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string out;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (i) out.push_back(' ');
+    out.push_back(kDigits[bytes[i] >> 4]);
+    out.push_back(kDigits[bytes[i] & 15]);
   }
   return out;
 }

@@ -15,6 +15,6 @@ std::string Base64Text(std::span<const uint8_t> bytes);
 
 // Base64 to bytes; white space (spaces, tabs, line breaks) between characters is skipped. A text
 // that is not Base64 gives empty bytes.
-std::vector<uint8_t> DecodeBase64Text(std::string_view text);
+[[nodiscard]] std::vector<uint8_t> DecodeBase64Text(std::string_view text);
 
 }  // namespace lumo

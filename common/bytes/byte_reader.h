@@ -1,8 +1,11 @@
 #pragma once
 // One bounded little-endian reader for every reader of outside bytes (records, packed skins,
-// element lists, cursor sets, older layouts, command files). Every read checks what remains; a
-// failed read leaves the reader failed and answers zero/empty, so a parser can read a whole header
-// and test ok() once. Counts are compared with the bytes remaining before anything is allocated.
+// element lists, cursor sets, older layouts, command files, the automation channel). Every read
+// checks what remains; a failed read leaves the reader failed and answers zero/empty, so a parser
+// can read a whole header and test ok() once. Counts are compared with the bytes remaining before
+// anything is allocated. The first failure is kept with its reason and the offset where it
+// happened (counted from the start of the outermost input, also inside a sub-reader), so a
+// damaged file or a fuzz finding names the spot.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -12,6 +15,36 @@
 
 namespace lumo {
 
+enum class ReadError : uint8_t {
+  kNone,
+  kTruncated,      // fewer bytes remain than the read needs
+  kCountTooLarge,  // a count or length claims more bytes than remain (or is negative)
+  kBadMagic,       // the input does not start with its form's mark
+  kTooDeep,        // nesting deeper than the form allows
+  kBadValue,       // a value is present but invalid for its field
+  kTrailingBytes,  // bytes remain after a form that must fill its input
+};
+
+struct ReadFailure {
+  ReadError reason = ReadError::kNone;
+  size_t offset = 0;
+  bool operator==(const ReadFailure&) const = default;
+};
+
+// A short English name of the reason ("truncated"), for messages and test output.
+constexpr const char* ReadErrorName(ReadError reason) {
+  switch (reason) {
+    case ReadError::kNone: return "none";
+    case ReadError::kTruncated: return "truncated";
+    case ReadError::kCountTooLarge: return "count too large";
+    case ReadError::kBadMagic: return "bad magic";
+    case ReadError::kTooDeep: return "too deep";
+    case ReadError::kBadValue: return "bad value";
+    case ReadError::kTrailingBytes: return "trailing bytes";
+  }
+  return "?";
+}
+
 class ByteReader {
  public:
   ByteReader() = default;
@@ -19,15 +52,30 @@ class ByteReader {
   ByteReader(const void* data, size_t size)
       : bytes_(static_cast<const uint8_t*>(data), data ? size : 0) {}
 
-  bool ok() const { return ok_; }
+  [[nodiscard]] bool ok() const { return failure_.reason == ReadError::kNone; }
+  // The first failure (reason kNone while the reader is ok).
+  [[nodiscard]] const ReadFailure& failure() const { return failure_; }
   size_t offset() const { return offset_; }
   size_t size() const { return bytes_.size(); }
-  size_t remaining() const { return ok_ ? bytes_.size() - offset_ : 0; }
+  size_t remaining() const { return ok() ? bytes_.size() - offset_ : 0; }
   bool at_end() const { return remaining() == 0; }
   std::span<const uint8_t> bytes() const { return bytes_; }
 
-  // Marks the reader failed (for a value that is present but invalid).
-  void fail() { ok_ = false; }
+  // Marks the reader failed at the current offset, or at `at` (an offset in this reader, e.g. where
+  // an invalid value began); a reader that already failed keeps its first failure.
+  void Fail(ReadError reason) { Fail(reason, offset_); }
+  void Fail(ReadError reason, size_t at) {
+    if (ok()) failure_ = {reason, base_ + at};
+  }
+  // Takes over a sub-reader's failure, so the outer answer names the inner spot.
+  void Fail(const ReadFailure& failure) {
+    if (ok() && failure.reason != ReadError::kNone) failure_ = failure;
+  }
+  // Fails with kTrailingBytes when bytes remain; answers ok().
+  [[nodiscard]] bool ExpectEnd() {
+    if (ok() && offset_ != bytes_.size()) Fail(ReadError::kTrailingBytes);
+    return ok();
+  }
 
   int32_t ReadInt32() { return static_cast<int32_t>(ReadLittle<uint32_t>()); }
   uint32_t ReadUint32() { return ReadLittle<uint32_t>(); }
@@ -60,31 +108,38 @@ class ByteReader {
   }
   // A reader limited to the next `count` bytes (for a nested value with its own length).
   ByteReader ReadSub(size_t count) {
+    const size_t start = offset_;
     ByteReader sub(ReadSpan(count));
-    sub.ok_ = ok_;
+    sub.base_ = base_ + start;
+    sub.failure_ = failure_;
     return sub;
   }
-  // A count of items of `item_size` bytes each that must still fit in what remains; fails (and
-  // answers 0) for a negative count or one that claims more bytes than there are.
-  size_t ReadCount(size_t item_size) { return CheckCount(ReadInt32(), item_size); }
-  size_t CheckCount(int64_t count, size_t item_size) {
-    if (!ok_ || count < 0) {
-      ok_ = false;
-      return 0;
-    }
-    if (item_size != 0 && static_cast<uint64_t>(count) > remaining() / item_size) {
-      ok_ = false;
+  // A count of items of `item_size` bytes each that must still fit in what remains; fails with
+  // kCountTooLarge at the count (and answers 0) for a negative count or one that claims more
+  // bytes than there are.
+  size_t ReadCount(size_t item_size) {
+    const size_t at = offset_;
+    const int32_t count = ReadInt32();
+    return CheckCount(count, item_size, at);
+  }
+  // The same for a count already read; a failure names `at`, where the count was read from.
+  size_t CheckCount(int64_t count, size_t item_size) { return CheckCount(count, item_size, offset_); }
+  size_t CheckCount(int64_t count, size_t item_size, size_t at) {
+    if (!ok()) return 0;
+    if (count < 0 || (item_size != 0 && static_cast<uint64_t>(count) > remaining() / item_size)) {
+      Fail(ReadError::kCountTooLarge, at);
       return 0;
     }
     return static_cast<size_t>(count);
   }
   bool Skip(size_t count) {
     ReadSpan(count);
-    return ok_;
+    return ok();
   }
   bool Seek(size_t offset) {
-    if (!ok_ || offset > bytes_.size()) {
-      ok_ = false;
+    if (!ok()) return false;
+    if (offset > bytes_.size()) {
+      Fail(ReadError::kTruncated, offset);
       return false;
     }
     offset_ = offset;
@@ -93,8 +148,9 @@ class ByteReader {
 
  private:
   bool Have(size_t count) {
-    if (!ok_ || count > bytes_.size() - offset_) {
-      ok_ = false;
+    if (!ok()) return false;
+    if (count > bytes_.size() - offset_) {
+      Fail(ReadError::kTruncated);
       return false;
     }
     return true;
@@ -110,7 +166,8 @@ class ByteReader {
 
   std::span<const uint8_t> bytes_;
   size_t offset_ = 0;
-  bool ok_ = true;
+  size_t base_ = 0;  // where bytes_ starts in the outermost input
+  ReadFailure failure_;
 };
 
 }  // namespace lumo

@@ -88,12 +88,12 @@ int32_t FontStyleBitsOf(const FontChoice& choice);
 class CommonDialogs {
  public:
   // The chosen file's full path; "" when cancelled or when the dialog failed.
-  std::string OpenFileDialog(const OpenFileRequest& request) const;
-  std::string SaveFileDialog(const SaveFileRequest& request) const;
+  [[nodiscard]] std::string OpenFileDialog(const OpenFileRequest& request) const;
+  [[nodiscard]] std::string SaveFileDialog(const SaveFileRequest& request) const;
   // One chosen file: its full path; several: their full paths joined by CR LF; "" when cancelled.
-  std::string OpenFilesDialog(const OpenFilesRequest& request) const;
+  [[nodiscard]] std::string OpenFilesDialog(const OpenFilesRequest& request) const;
   // The chosen font; nothing when cancelled, so the caller leaves its font as it was.
-  std::optional<FontChoice> ChooseFontDialog(const FontRequest& request) const;
+  [[nodiscard]] std::optional<FontChoice> ChooseFontDialog(const FontRequest& request) const;
 };
 
 // Answers dialogs in place of the system. Each operation gets the request as the caller made it

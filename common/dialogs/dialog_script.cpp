@@ -1,8 +1,9 @@
 #include "common/dialogs/dialog_script.h"
 
-#include <charconv>
 #include <initializer_list>
 #include <vector>
+
+#include "common/text/decimal_numbers.h"
 
 namespace lumo {
 namespace {
@@ -16,13 +17,6 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
     if (bar == std::string_view::npos) return fields;
     start = bar + 1;
   }
-}
-
-std::optional<int32_t> ParseInt(std::string_view text) {
-  int32_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
 }
 
 std::string Line(std::initializer_list<std::string_view> fields) {
@@ -62,7 +56,7 @@ std::optional<FontChoice> FontFromScriptLine(std::string_view line) {
   if (fields.size() != 6 || fields[0].empty()) return std::nullopt;
   std::optional<int32_t> values[5];
   for (int i = 0; i < 5; ++i) {
-    values[i] = ParseInt(fields[i + 1]);
+    values[i] = ParseDecimalInt32(fields[i + 1]);
     if (!values[i]) return std::nullopt;
   }
   FontChoice choice;

@@ -18,10 +18,10 @@
 namespace lumo {
 
 // Removes the first line from the script and answers it without its line end.
-std::optional<std::string> TakeScriptLine(std::string& script);
+[[nodiscard]] std::optional<std::string> TakeScriptLine(std::string& script);
 
 std::string PathsFromScriptLine(std::string_view line);
-std::optional<FontChoice> FontFromScriptLine(std::string_view line);
+[[nodiscard]] std::optional<FontChoice> FontFromScriptLine(std::string_view line);
 
 // One log line: the operation ("open", "save", "files", "font") and the request's fields in
 // their declared order, flags as 0 or 1.

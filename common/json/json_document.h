@@ -89,8 +89,8 @@ class JsonValue {
   bool SetInt64(std::string_view path, int64_t value);
   bool SetIntW(std::u16string_view path, int32_t value);
   bool SetInt(std::string_view path, int32_t value);
-  bool ParseInto(std::string_view path, std::string_view text, int32_t options = 1);
-  bool ParseIntoW(std::u16string_view path, std::u16string_view text, int32_t options = 1);
+  [[nodiscard]] bool ParseInto(std::string_view path, std::string_view text, int32_t options = 1);
+  [[nodiscard]] bool ParseIntoW(std::u16string_view path, std::u16string_view text, int32_t options = 1);
   bool SetFrom(std::string_view path, const JsonValue& source);
   bool SetFromW(std::u16string_view path, const JsonValue& source);
   std::string GetValueText(std::string_view path = {}) const;
@@ -115,9 +115,9 @@ class JsonValue {
   bool SortMembers(std::string_view path = {}, bool descending = false, bool ignoreCase = false);
   void SortW(std::u16string_view path, CompareRoutine compare, intptr_t user);
   void Sort(std::string_view path, CompareRoutine compare, intptr_t user);
-  bool MergeTextW(std::u16string_view path, std::u16string_view text, int32_t options = 1,
+  [[nodiscard]] bool MergeTextW(std::u16string_view path, std::u16string_view text, int32_t options = 1,
                   bool addMissing = false);
-  bool MergeText(std::string_view path, std::string_view text, int32_t options = 1,
+  [[nodiscard]] bool MergeText(std::string_view path, std::string_view text, int32_t options = 1,
                  bool addMissing = false);
   bool CopyMembersFrom(std::string_view path, const JsonValue& source);
   bool AppendElementsFrom(std::string_view path, const JsonValue& source);
@@ -142,15 +142,15 @@ class JsonDocument : public JsonValue {
   // A fresh empty object; with a text, the text parsed into it. True when the parse succeeded;
   // error code and stop position are handed out when asked for.
   bool Load();
-  bool Load(std::string_view text, int32_t options = 1, int32_t* error = nullptr,
+  [[nodiscard]] bool Load(std::string_view text, int32_t options = 1, int32_t* error = nullptr,
             int32_t* stopPosition = nullptr);
   bool LoadW();
-  bool LoadW(std::u16string_view text, int32_t options = 1, int32_t* error = nullptr,
+  [[nodiscard]] bool LoadW(std::u16string_view text, int32_t options = 1, int32_t* error = nullptr,
              int32_t* stopPosition = nullptr);
   void Clear();
-  bool ParseW(std::u16string_view text, int32_t options = 1, int32_t* error = nullptr,
+  [[nodiscard]] bool ParseW(std::u16string_view text, int32_t options = 1, int32_t* error = nullptr,
               int32_t* stopPosition = nullptr);
-  bool Parse(std::string_view text, int32_t options = 1, int32_t* error = nullptr,
+  [[nodiscard]] bool Parse(std::string_view text, int32_t options = 1, int32_t* error = nullptr,
              int32_t* stopPosition = nullptr);
 
  private:

@@ -5,14 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "testing/golden_bytes.h"
+
 namespace lumo {
 namespace {
 
-std::vector<uint8_t> Hex(const std::string& hex) {
-  std::vector<uint8_t> bytes;
-  for (size_t i = 0; i + 1 < hex.size(); i += 2) bytes.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
-  return bytes;
-}
+using golden::Hex;
 
 TEST(EditRequestTest, ReadsTheNineFieldsLittleEndianAndIgnoresTrailingBytes) {
   // 100, 1600, 3, 7, 0x00010203, 0x12345678, 55, -1, 1 then three stray bytes.
@@ -32,12 +30,19 @@ TEST(EditRequestTest, ReadsTheNineFieldsLittleEndianAndIgnoresTrailingBytes) {
   EXPECT_EQ(PackEditRequest(request), bytes);
 }
 
+// A short file says where it ends: at the field that no longer fits.
 TEST(EditRequestTest, ShortOrEmptyFilesGiveARequestThatDoesNothing) {
-  for (size_t size : {0u, 1u, 4u, 35u}) {
-    std::vector<uint8_t> bytes(size, 0x64);
-    EditRequest request = ParseEditRequest(bytes);
-    EXPECT_EQ(request.command, 0) << size;
-    EXPECT_EQ(request.host_flag, 0) << size;
+  struct Case {
+    size_t size;
+    size_t failed_at;
+  } cases[] = {{0, 0}, {1, 0}, {4, 4}, {35, 32}};
+  for (const auto& c : cases) {
+    std::vector<uint8_t> bytes(c.size, 0x64);
+    ReadFailure failure;
+    EditRequest request = ParseEditRequest(bytes, &failure);
+    EXPECT_EQ(request.command, 0) << c.size;
+    EXPECT_EQ(request.host_flag, 0) << c.size;
+    EXPECT_EQ(failure, (ReadFailure{ReadError::kTruncated, c.failed_at})) << c.size;
   }
 }
 

@@ -1,17 +1,19 @@
 // The edit session's rules in process: FinishEdit acts once, results go back to the host as the
-// data file and 1028, built-in data references are resolved, and launchers hand back the right bytes.
+// data file and the edit-done message, built-in data references are resolved, and launchers
+// hand back the right bytes.
 #include "dispatch/edit_session.h"
 
 #include <gtest/gtest.h>
 
 #include "dispatch/edit_types.h"
+#include "dispatch/host_link_messages.h"
 #include "dispatch/editor_launchers.h"
 #include "platform/framework/services.h"
 
 namespace lumo {
 namespace {
 
-// A window that records the 1028 messages posted to it.
+// A window that records the edit-done messages posted to it.
 class RecordingHost {
  public:
   RecordingHost() {
@@ -37,7 +39,7 @@ class RecordingHost {
 
  private:
   static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == 1028) done().push_back(wParam);
+    if (message == kHostLinkEditDone) done().push_back(wParam);
     return DefWindowProcW(window, message, wParam, lParam);
   }
   HWND window_ = nullptr;
@@ -50,7 +52,7 @@ class SessionTest : public ::testing::Test {
     EditInProgress() = false;
     HostLink().host_window = host_.window();
     HostLink().data_file = framework::NewTemporaryFileName("ses");
-    framework::WriteFileBytes(HostLink().data_file, std::vector<uint8_t>{7, 7});
+    ASSERT_TRUE(framework::WriteFileBytes(HostLink().data_file, std::vector<uint8_t>{7, 7}));
     previous_ = framework::SetMessageBoxAnswerer([this](const framework::MessageBoxRequest& request) {
       boxes_.push_back(request.text);
       return IDOK;

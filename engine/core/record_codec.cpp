@@ -155,15 +155,15 @@ bool LoadDefaultFont(RecordNode& node) {
 // FontBlob: UTF-16LE face name in a 64-byte field, then size, style, render mode and two render
 // parameters as int32.
 bool LoadFontBlob(RecordNode& node, std::span<const uint8_t> bytes) {
+  ByteReader reader(bytes);
+  ByteReader face_field = reader.ReadSub(kFaceNameBytes);
   std::vector<uint8_t> face;
-  for (size_t i = 0; i + 1 < kFaceNameBytes; i += 2) {
-    if (bytes[i] == 0 && bytes[i + 1] == 0) break;
-    face.push_back(bytes[i]);
-    face.push_back(bytes[i + 1]);
+  for (uint16_t unit = face_field.ReadUint16(); unit != 0; unit = face_field.ReadUint16()) {
+    face.push_back(static_cast<uint8_t>(unit));
+    face.push_back(static_cast<uint8_t>(unit >> 8));
   }
   face.push_back(0);
   face.push_back(0);
-  ByteReader reader(bytes.subspan(kFaceNameBytes));
   int32_t values[5];
   for (int32_t& value : values) value = reader.ReadInt32();
   return LoadFont(node, face, values);

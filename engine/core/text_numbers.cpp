@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "common/text/decimal_numbers.h"
+
 namespace lumo::engine {
 namespace {
 
@@ -24,32 +26,10 @@ std::string AsciiPrefix(std::span<const uint8_t> utf16le) {
   return out;
 }
 
-template <typename T>
-T LeadingInteger(std::span<const uint8_t> utf16le) {
-  std::string text = AsciiPrefix(utf16le);
-  size_t at = 0;
-  bool negative = false;
-  if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
-  // Accumulate as a negative number so the lowest value is reachable.
-  T value = 0;
-  bool overflow = false;
-  for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
-    T digit = text[at] - '0';
-    if (value < (std::numeric_limits<T>::min() + digit) / 10) {
-      overflow = true;
-    } else {
-      value = value * 10 - digit;
-    }
-  }
-  if (overflow) return negative ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
-  if (negative) return value;
-  return value == std::numeric_limits<T>::min() ? std::numeric_limits<T>::max() : -value;
-}
-
 }  // namespace
 
-int32_t LeadingInt32(std::span<const uint8_t> utf16le) { return LeadingInteger<int32_t>(utf16le); }
-int64_t LeadingInt64(std::span<const uint8_t> utf16le) { return LeadingInteger<int64_t>(utf16le); }
+int32_t LeadingInt32(std::span<const uint8_t> utf16le) { return lumo::LeadingInt32(AsciiPrefix(utf16le)); }
+int64_t LeadingInt64(std::span<const uint8_t> utf16le) { return lumo::LeadingInt64(AsciiPrefix(utf16le)); }
 
 double LeadingDouble(std::span<const uint8_t> utf16le) {
   std::string text = AsciiPrefix(utf16le);

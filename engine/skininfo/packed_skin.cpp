@@ -79,8 +79,11 @@ bool DecodeSections(std::span<const uint8_t> bytes, SkinContent& out) {
   for (size_t i = 0; i < lengths.size(); ++i) {
     int32_t offset = table.ReadInt32();
     if (!SectionFits(offset, lengths[i], 1, size)) return false;
-    auto begin = bytes.begin() + offset;
-    out.pictures[i].assign(begin, begin + lengths[i]);
+    ByteReader picture(bytes);
+    picture.Seek(static_cast<size_t>(offset));
+    auto picture_bytes = picture.ReadSpan(static_cast<size_t>(lengths[i]));
+    if (!picture.ok()) return false;
+    out.pictures[i].assign(picture_bytes.begin(), picture_bytes.end());
   }
   if (!params.ok() || !records.ok() || !table.ok()) return false;
 

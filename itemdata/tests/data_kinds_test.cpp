@@ -1,25 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "itemdata/item_data_editor.h"
+#include "itemdata/tests/item_editor_fixtures.h"
 
 namespace lumo::itemdata {
 namespace {
 
-ItemDataEditor EditorFor(int32_t edit_type) {
-  ItemDataEditor e;
-  e.EditType = edit_type;
-  e.SetupDataKind();
-  return e;
-}
-
-EngineRecord Ints(std::initializer_list<int32_t> values) {
-  EngineRecord r;
-  if (values.size() == 0) return r;
-  r.Append(static_cast<int32_t>(values.size()));
-  int32_t i = 0;
-  for (int32_t v : values) r.SetInt(i++, v);
-  return r;
-}
+using test::EditorFor;
+using test::Ints;
 
 TEST(SetupDataKind, KindsCaptionsAndSizesByEditType) {
   struct Case {

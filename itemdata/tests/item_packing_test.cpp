@@ -8,25 +8,13 @@
 #include "itemdata/item_data_editor.h"
 #include "itemdata/legacy_upgrade.h"
 #include "itemdata/tests/hex.h"
+#include "itemdata/tests/item_editor_fixtures.h"
 
 namespace lumo::itemdata {
 namespace {
+using test::EditorFor;
 using test::Hex;
-
-ItemDataEditor EditorFor(int32_t edit_type) {
-  ItemDataEditor e;
-  e.EditType = edit_type;
-  e.SetupDataKind();
-  return e;
-}
-
-EngineRecord Ints(std::initializer_list<int32_t> values) {
-  EngineRecord r;
-  r.Append(static_cast<int32_t>(values.size()));
-  int32_t i = 0;
-  for (int32_t v : values) r.SetInt(i++, v);
-  return r;
-}
+using test::Ints;
 
 Bytes Packed(std::initializer_list<int32_t> values) { return PackRecord(Ints(values)); }
 
@@ -327,10 +315,10 @@ TEST(AttributeTables, ValuesMoveBetweenTheirMembers) {
   flag.SetBool(1, 1);
   odd.SetBin(1, Bytes{1, 2});
   below.SetBin(1, Bytes{3});
-  root.SetRecord(0, text);
-  root.SetRecord(1, flag);
-  root.SetRecord(2, odd);
-  root.SetRecord(3, below);
+  ASSERT_TRUE(root.SetRecord(0, text));
+  ASSERT_TRUE(root.SetRecord(1, flag));
+  ASSERT_TRUE(root.SetRecord(2, odd));
+  ASSERT_TRUE(root.SetRecord(3, below));
 
   ItemDataEditor e = EditorFor(15);
   e.LoadAttributeTable(PackRecord(root));

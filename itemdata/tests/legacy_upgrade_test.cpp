@@ -129,15 +129,17 @@ TEST(LegacyUpgrade, CountsAndLengthsAreReadOnlyAsFarAsTheBytesGo) {
   auto long_field = Hex("01 00 00 00 02 00 00 00 FF FF FF 7F 01");
   LegacyHeader header = ReadLegacyHeader(long_field);
   EXPECT_EQ(header.n, 2);
-  EXPECT_TRUE(ReadBytesAt(header.cursor).empty());
-  EXPECT_TRUE(header.cursor.AtEnd());
-  EXPECT_EQ(ReadInt32At(header.cursor), 0);
-  EXPECT_EQ(ReadByteAt(header.cursor), 0);
+  EXPECT_TRUE(ReadBytesField(header.cursor).empty());
+  EXPECT_TRUE(header.cursor.at_end());
+  EXPECT_EQ(header.cursor.ReadInt32(), 0);
+  EXPECT_EQ(header.cursor.ReadUint8(), 0);
+  EXPECT_EQ(header.cursor.failure(), (ReadFailure{ReadError::kTruncated, 12})) << "the field's bytes start at 12";
 
   auto negative_field = Hex("01 00 00 00 02 00 00 00 FE FF FF FF 07 00 00 00");
   header = ReadLegacyHeader(negative_field);
-  EXPECT_TRUE(ReadBytesAt(header.cursor).empty()) << "a negative length is an empty field";
-  EXPECT_EQ(ReadInt32At(header.cursor), 7);
+  EXPECT_TRUE(ReadBytesField(header.cursor).empty()) << "a negative length is an empty field";
+  EXPECT_EQ(header.cursor.ReadInt32(), 7);
+  EXPECT_TRUE(header.cursor.ok());
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ using PropertyValue = std::variant<std::monostate, int32_t, bool, std::string, B
 
 // The value in the form a property of `type` holds, or nothing when it does not fit: int32 and
 // flag convert into each other; texts and bytes convert only to themselves.
-std::optional<PropertyValue> CoerceProperty(const PropertyValue& value, PropertyType type);
+[[nodiscard]] std::optional<PropertyValue> CoerceProperty(const PropertyValue& value, PropertyType type);
 
 PropertyValue PropertyFromLayout(const LayoutProperty& property);
 

@@ -15,13 +15,13 @@
 namespace lumo::framework {
 
 // Clipboard text in code page 936. A clipboard held by another program is retried briefly.
-std::optional<std::string> GetClipboardText();
-bool SetClipboardText(std::string_view text);
-bool EmptyClipboardText();
+[[nodiscard]] std::optional<std::string> GetClipboardText();
+[[nodiscard]] bool SetClipboardText(std::string_view text);
+[[nodiscard]] bool EmptyClipboardText();
 
-std::optional<std::vector<uint8_t>> ReadFileBytes(std::string_view path);
+[[nodiscard]] std::optional<std::vector<uint8_t>> ReadFileBytes(std::string_view path);
 // True only when every byte was written.
-bool WriteFileBytes(std::string_view path, std::span<const uint8_t> bytes);
+[[nodiscard]] bool WriteFileBytes(std::string_view path, std::span<const uint8_t> bytes);
 bool DeleteFileAt(std::string_view path);
 bool FileExists(std::string_view path);
 
@@ -30,7 +30,7 @@ std::string NewTemporaryFileName(std::string_view prefix = "lmo");
 
 // Starts the program without waiting: the path is quoted and named as the application, the
 // arguments quoted as needed.
-bool RunProgram(std::string_view program, std::span<const std::string> arguments);
+[[nodiscard]] bool RunProgram(std::string_view program, std::span<const std::string> arguments);
 
 struct ScreenSize {
   int32_t width = 0;

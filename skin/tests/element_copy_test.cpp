@@ -28,9 +28,6 @@ TEST(ElementCopy, CountsFromTheCopyCountBox) {
   for (const auto& c : cases)
     EXPECT_EQ(CopyCountFromBox(c.button, c.text, c.first, c.total), c.count)
         << c.button << " '" << c.text << "' " << c.first << "/" << c.total;
-  EXPECT_EQ(LeadingInteger(" -7x"), -7);
-  EXPECT_EQ(LeadingInteger("12"), 12);
-  EXPECT_EQ(LeadingInteger("abc"), 0);
 }
 
 TEST(ElementCopy, CopyThenPasteStopsAtTheLastElement) {

@@ -99,7 +99,7 @@ TEST(SkinInfo, PictureElementWithoutPicturePacksAsEmptyKind) {
 TEST(SkinInfo, PackingLeavesTheRecordUnchanged) {
   SkinInfo skin = SkinWith({{Record(0, 1), Bytes("x")}, {Record(3, 2), {}}});
   SkinInfo before = skin;
-  skin.PackSkinInfo();
+  EXPECT_FALSE(skin.PackSkinInfo().empty());
   for (int32_t i = 1; i <= 2; ++i) EXPECT_EQ(skin.GetElementValues(i), before.GetElementValues(i));
   EXPECT_EQ(Pictures(skin), Pictures(before));
 }

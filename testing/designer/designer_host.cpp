@@ -1,5 +1,6 @@
 #include "testing/designer/designer_host.h"
 
+#include "dispatch/host_link_messages.h"
 #include "platform/framework/command_line.h"
 #include "platform/framework/services.h"
 #include "platform/framework/standin/tests/test_paths.h"
@@ -66,20 +67,20 @@ HWND DesignerHost::AddEmbeddingSurface() {
   GetClientRect(window_, &client);
   surface_ = CreateWindowExW(0, kSurfaceClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, client.right,
                              client.bottom, window_, nullptr, GetModuleHandleW(nullptr), nullptr);
-  SetPropW(surface_, L"LumoIde", reinterpret_cast<HANDLE>(1));
+  SetPropW(surface_, kLumoIdeProperty, reinterpret_cast<HANDLE>(1));
   return surface_;
 }
 
 LRESULT CALLBACK DesignerHost::HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* host = reinterpret_cast<DesignerHost*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (host) {
-    if (message == 10243) {
+    if (message == kHostLinkAnnounce) {
       host->link_window_ = reinterpret_cast<HWND>(wParam);
       host->announced_pid_ = static_cast<DWORD>(lParam);
       ++host->announcements_;
       return host->announce_answer_;
     }
-    if (message == 1028) {
+    if (message == kHostLinkEditDone) {
       host->edits_done_.push_back({wParam, lParam});
       return 0;
     }
@@ -87,11 +88,11 @@ LRESULT CALLBACK DesignerHost::HostProc(HWND window, UINT message, WPARAM wParam
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
-void DesignerHost::WriteCommand(const EditRequest& request) {
-  framework::WriteFileBytes(command_file_, PackEditRequest(request));
+bool DesignerHost::WriteCommand(const EditRequest& request) {
+  return framework::WriteFileBytes(command_file_, PackEditRequest(request));
 }
 
-void DesignerHost::WriteData(const std::vector<uint8_t>& bytes) { framework::WriteFileBytes(data_file_, bytes); }
+bool DesignerHost::WriteData(const std::vector<uint8_t>& bytes) { return framework::WriteFileBytes(data_file_, bytes); }
 
 std::vector<uint8_t> DesignerHost::ReadData() const {
   return framework::ReadFileBytes(data_file_).value_or(std::vector<uint8_t>{});

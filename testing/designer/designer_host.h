@@ -42,8 +42,8 @@ class DesignerHost {
 
   std::string command_file() const { return command_file_; }
   std::string data_file() const { return data_file_; }
-  void WriteCommand(const EditRequest& request);
-  void WriteData(const std::vector<uint8_t>& bytes);
+  [[nodiscard]] bool WriteCommand(const EditRequest& request);
+  [[nodiscard]] bool WriteData(const std::vector<uint8_t>& bytes);
   std::vector<uint8_t> ReadData() const;
 
   // Starts the program with the command file, data file, host window and a fourth argument.

@@ -56,6 +56,44 @@ TEST(ByteReader, SubReaderIsLimitedToItsLength) {
   EXPECT_FALSE(reader.ok());
 }
 
+// Each failure keeps its reason and the offset in the outermost input where it happened; the
+// first failure wins.
+TEST(ByteReader, FailuresSayWhyAndWhere) {
+  const uint8_t bytes[] = {8, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F, 3, 0, 0, 0, 9, 9};
+  struct Case {
+    const char* what;
+    void (*read)(ByteReader&);
+    ReadError reason;
+    size_t offset;
+  } cases[] = {
+      {"int past the end", [](ByteReader& r) { r.Skip(12), r.ReadInt32(); }, ReadError::kTruncated, 12},
+      {"span past the end", [](ByteReader& r) { r.Skip(4), r.ReadSpan(r.ReadUint32()); }, ReadError::kTruncated, 8},
+      {"seek past the end", [](ByteReader& r) { r.Seek(15); }, ReadError::kTruncated, 15},
+      {"count larger than the rest", [](ByteReader& r) { r.Skip(4), r.ReadCount(1); }, ReadError::kCountTooLarge, 4},
+      {"count checked after reading", [](ByteReader& r) { r.CheckCount(r.ReadInt32(), 4, 0); },
+       ReadError::kCountTooLarge, 0},
+      {"sub-reader names the outer offset",
+       [](ByteReader& r) {
+         r.Skip(8);
+         ByteReader inner = r.ReadSub(6).ReadSub(4);
+         inner.ReadInt64();
+         r.Fail(inner.failure());
+       },
+       ReadError::kTruncated, 8},
+      {"value marked bad", [](ByteReader& r) { r.ReadInt32(), r.Fail(ReadError::kBadValue, 0); }, ReadError::kBadValue, 0},
+      {"first failure kept", [](ByteReader& r) { r.Seek(20), r.Fail(ReadError::kBadMagic, 0); }, ReadError::kTruncated, 20},
+      {"bytes left over", [](ByteReader& r) { r.Skip(13); EXPECT_FALSE(r.ExpectEnd()); }, ReadError::kTrailingBytes, 13},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ByteReader reader(bytes, sizeof bytes);
+    c.read(reader);
+    EXPECT_FALSE(reader.ok());
+    EXPECT_STREQ(ReadErrorName(reader.failure().reason), ReadErrorName(c.reason));
+    EXPECT_EQ(reader.failure().offset, c.offset);
+  }
+}
+
 TEST(ByteReader, NullInputIsEmpty) {
   ByteReader reader(nullptr, 100);
   EXPECT_EQ(reader.size(), 0u);

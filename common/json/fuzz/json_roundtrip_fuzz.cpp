@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::memcpy(text.data(), data + 1, text.size() * 2);
 
   JsonDocument first;
-  first.LoadW(text, options);
+  (void)first.LoadW(text, options);  // a damaged text leaves the empty document, written all the same
   std::u16string written = first.ToJsonTextW(u"", pretty);
 
   // The code page 936 text is written straight from the tree; it must be the conversion of the
@@ -71,9 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; })) {
     JsonDocument narrow, wide;
     int32_t narrowError = 0, narrowStop = 0, wideError = 0, wideStop = 0;
-    narrow.Load(bytes, options, &narrowError, &narrowStop);
-    wide.LoadW(std::u16string(bytes.begin(), bytes.end()), options, &wideError, &wideStop);
-    if (narrowError != wideError || narrowStop != wideStop) std::abort();
+    const bool narrowLoaded = narrow.Load(bytes, options, &narrowError, &narrowStop);
+    const bool wideLoaded = wide.LoadW(std::u16string(bytes.begin(), bytes.end()), options, &wideError, &wideStop);
+    if (narrowLoaded != wideLoaded || narrowError != wideError || narrowStop != wideStop) std::abort();
     if (!SameTree(narrow.GetNode(), wide.GetNode())) std::abort();
   }
 
@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   copy.Load();
   copy.SetFrom("a", first);
   copy.SetFromW(u"a.b", copy);
-  copy.MergeTextW(u"m", written, 1, true);
+  (void)copy.MergeTextW(u"m", written, 1, true);  // any text: only reading it safely counts here
   (void)copy.ToJsonText("", true);
   return 0;
 }

@@ -48,8 +48,8 @@ TEST(JsonDocument, SettersAndCreateWalk) {
 
 TEST(JsonDocument, Getters) {
   JsonDocument doc;
-  doc.Load("{\"neg\":-2.7,\"pos\":2.9,\"wide\":4294967296,\"tiny\":0.00000001,\"s\":\"12.5x\","
-           "\"si\":\"-42z\",\"b\":true,\"huge\":1e300,\"nan\":\"abc\",\"w\":3000000000.0}");
+  ASSERT_TRUE(doc.Load("{\"neg\":-2.7,\"pos\":2.9,\"wide\":4294967296,\"tiny\":0.00000001,\"s\":\"12.5x\","
+                       "\"si\":\"-42z\",\"b\":true,\"huge\":1e300,\"nan\":\"abc\",\"w\":3000000000.0}"));
   struct Case {
     const char* path;
     int32_t asInt;
@@ -85,7 +85,7 @@ TEST(JsonDocument, Getters) {
 
 TEST(JsonDocument, MembersAndElements) {
   JsonDocument doc;
-  doc.Load("{\"x\":1,\"y\":2}");
+  ASSERT_TRUE(doc.Load("{\"x\":1,\"y\":2}"));
   EXPECT_TRUE(doc.InsertMember("", 0, "new", JsonType::String).IsValid());
   EXPECT_EQ(KeysOf(doc), "new,x,y,");
   EXPECT_FALSE(doc.InsertMember("", 4, "late", JsonType::Null).IsValid());
@@ -116,9 +116,9 @@ TEST(JsonDocument, MembersAndElements) {
   EXPECT_EQ(doc.GetChildren("y", children), 0);
 
   JsonDocument empty;
-  empty.Load("[]");
+  ASSERT_TRUE(empty.Load("[]"));
   JsonDocument src;
-  src.Load("{\"v\":1}");
+  ASSERT_TRUE(src.Load("{\"v\":1}"));
   EXPECT_TRUE(empty.SetElementFrom("", 2, src));
   EXPECT_EQ(empty.ToJsonText(), "[null,null,{\"v\":1}]");
   EXPECT_FALSE(empty.SetElementFrom("", -1, src));
@@ -127,7 +127,7 @@ TEST(JsonDocument, MembersAndElements) {
 
 TEST(JsonDocument, FromOperationsCopyFirst) {
   JsonDocument doc;
-  doc.Load("{\"n\":1.50,\"a\":{\"b\":{\"c\":[1,2]}}}");
+  ASSERT_TRUE(doc.Load("{\"n\":1.50,\"a\":{\"b\":{\"c\":[1,2]}}}"));
   EXPECT_TRUE(doc.SetFrom("m", doc.GetMember("", "n")));
   EXPECT_EQ(doc.GetText("m"), "1.5");
   // The source lies inside the target: it is read whole before the target changes.
@@ -150,7 +150,7 @@ TEST(JsonDocument, FromOperationsCopyFirst) {
 
 TEST(JsonDocument, CloneAndNewNodeAreDetached) {
   JsonDocument doc;
-  doc.Load("{\"a\":{\"b\":7}}");
+  ASSERT_TRUE(doc.Load("{\"a\":{\"b\":7}}"));
   JsonValue copy = doc.Clone("a");
   doc.Clear();
   ASSERT_TRUE(copy.IsValid());  // lives on beyond the document
@@ -163,7 +163,7 @@ TEST(JsonDocument, CloneAndNewNodeAreDetached) {
 
 TEST(JsonDocument, Sorting) {
   JsonDocument doc;
-  doc.Load("{\"b\":1,\"a\":2,\"C\":3,\"c\":4}");
+  ASSERT_TRUE(doc.Load("{\"b\":1,\"a\":2,\"C\":3,\"c\":4}"));
   EXPECT_TRUE(doc.SortMembers());
   EXPECT_EQ(KeysOf(doc), "a,b,c,C,");
   EXPECT_TRUE(doc.SortMembers("", true));
@@ -173,14 +173,14 @@ TEST(JsonDocument, Sorting) {
   EXPECT_FALSE(doc.SortMembers("b"));
 
   JsonDocument list;
-  list.Load("[5,3,9,1,7,3,0,8,2,6,4]");
+  ASSERT_TRUE(list.Load("[5,3,9,1,7,3,0,8,2,6,4]"));
   list.Sort("", [](JsonValue a, JsonValue b, intptr_t user) -> int32_t {
     return static_cast<int32_t>((a.GetInt64() - b.GetInt64()) * user);
   }, -1);
   EXPECT_EQ(list.ToJsonText(), "[9,8,7,6,5,4,3,3,2,1,0]");
   // Already sorted input of many entries does not recurse deeply.
   JsonDocument many;
-  many.Load("[]");
+  ASSERT_TRUE(many.Load("[]"));
   for (int i = 0; i < 100000; ++i) many.AppendNew("", JsonType::Integer).SetInt64("", i / 2);
   many.Sort("", [](JsonValue a, JsonValue b, intptr_t) -> int32_t {
     return static_cast<int32_t>(a.GetInt64() - b.GetInt64());
@@ -191,7 +191,7 @@ TEST(JsonDocument, Sorting) {
 
 TEST(JsonDocument, MergeText) {
   JsonDocument doc;
-  doc.Load("{\"a\":{\"y\":0}}");
+  ASSERT_TRUE(doc.Load("{\"a\":{\"y\":0}}"));
   EXPECT_FALSE(doc.MergeText("", "{\"a\":{\"x\":1},\"b\":2}"));
   EXPECT_EQ(doc.ToJsonText(), "{\"a\":{\"y\":0}}");
   EXPECT_TRUE(doc.MergeText("", "{\"a\":{\"x\":1},\"b\":2}", 1, true));
@@ -229,10 +229,10 @@ TEST(JsonDocument, LoadParseAndParseInto) {
 
 TEST(JsonDocument, SetNodeOnDocumentNeverFreesForeignTrees) {
   JsonDocument owner;
-  owner.Load("{\"k\":[1,2,3]}");
+  ASSERT_TRUE(owner.Load("{\"k\":[1,2,3]}"));
   {
     JsonDocument borrower;
-    borrower.Load("{}");
+    ASSERT_TRUE(borrower.Load("{}"));
     borrower.SetNode(owner.GetMember("", "k").GetNode());
     EXPECT_EQ(borrower.GetCount(), 3);
   }

@@ -104,7 +104,7 @@ TEST(JsonModel, MembersFoundAtEverySize) {
 
 TEST(JsonModel, ListGrowth) {
   JsonDocument doc;
-  doc.Load("[]");
+  ASSERT_TRUE(doc.Load("[]"));
   for (int i = 0; i < 18; ++i) doc.AppendNew("", JsonType::Null);
   EXPECT_EQ(doc.GetNode()->value.list->capacity, 35);  // 8, 17, 35
 }
@@ -117,7 +117,7 @@ TEST(JsonModel, KeyHashOverUtf16BytesFromTheEnd) {
 
 TEST(JsonModel, FindWalk) {
   JsonDocument doc;
-  doc.Load("{\"x\":1,\"y\":2,\"z\":3,\"a\":{\"b\":[10,20]}}");
+  ASSERT_TRUE(doc.Load("{\"x\":1,\"y\":2,\"z\":3,\"a\":{\"b\":[10,20]}}"));
   EXPECT_EQ(doc.GetInt("[1]"), 2);
   EXPECT_FALSE(doc.Exists("[4]"));
   EXPECT_EQ(doc.GetInt("a.b[1]"), 20);
@@ -159,7 +159,7 @@ TEST(JsonModel, HandlesAndEmptyDocument) {
   EXPECT_FALSE(doc.SetInt("a", 1));
   EXPECT_EQ(doc.ToJsonText(), "");
   EXPECT_EQ(doc.GetCount(), 0);
-  doc.Load("{\"a\":1}");
+  ASSERT_TRUE(doc.Load("{\"a\":1}"));
   doc.Clear();
   EXPECT_FALSE(doc.IsValid());
   EXPECT_FALSE(doc.Exists("a"));

@@ -48,7 +48,7 @@ TEST(JsonWriter, PrettyForms) {
 
 TEST(JsonWriter, MissingPathsAndSubtrees) {
   JsonDocument doc;
-  doc.Load("{\"k\":[1,2]}");
+  ASSERT_TRUE(doc.Load("{\"k\":[1,2]}"));
   EXPECT_EQ(doc.ToJsonText("nope"), "");
   EXPECT_EQ(doc.ToJsonTextW(u"nope"), u"");
   EXPECT_EQ(doc.ToJsonText("k"), "[1,2]");
@@ -57,7 +57,7 @@ TEST(JsonWriter, MissingPathsAndSubtrees) {
 
 TEST(JsonWriter, ClearedNumbersAreWrittenAsZero) {
   JsonDocument doc;
-  doc.Load("{\"r\":1.5,\"i\":7,\"b\":true,\"s\":\"x\",\"o\":{\"x\":1},\"a\":[1]}");
+  ASSERT_TRUE(doc.Load("{\"r\":1.5,\"i\":7,\"b\":true,\"s\":\"x\",\"o\":{\"x\":1},\"a\":[1]}"));
   for (const char* path : {"r", "i", "b", "s", "o", "a"}) doc.ClearValue(path);
   std::string text = doc.ToJsonText();
   EXPECT_EQ(text, "{\"r\":0,\"i\":0,\"b\":false,\"s\":\"\",\"o\":{},\"a\":[]}");
@@ -67,7 +67,7 @@ TEST(JsonWriter, ClearedNumbersAreWrittenAsZero) {
 
 TEST(JsonWriter, SortedOrderIsWritten) {
   JsonDocument doc;
-  doc.Load("{\"k\":\"x\",\"b\":1,\"a\":2}");
+  ASSERT_TRUE(doc.Load("{\"k\":\"x\",\"b\":1,\"a\":2}"));
   doc.SortMembers();
   EXPECT_EQ(doc.ToJsonText(), "{\"a\":2,\"b\":1,\"k\":\"x\"}");
 }

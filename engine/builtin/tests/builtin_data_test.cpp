@@ -13,6 +13,7 @@
 
 #include "common/bytes/byte_reader.h"
 #include "engine/builtin/builtin_data.h"
+#include "testing/golden_bytes.h"
 #ifdef LUMO_HAVE_SKININFO
 #include "engine/skininfo/packed_skin.h"
 #endif
@@ -24,23 +25,7 @@
 namespace lumo::builtin {
 namespace {
 
-std::vector<uint8_t> Hex(const std::string& text) {
-  std::vector<uint8_t> out;
-  std::istringstream in(text);
-  std::string byte;
-  while (in >> byte) out.push_back(static_cast<uint8_t>(std::stoul(byte, nullptr, 16)));
-  return out;
-}
-
-std::string ToHex(const std::vector<uint8_t>& bytes) {
-  static const char* digits = "0123456789abcdef";
-  std::string out;
-  for (uint8_t b : bytes) {
-    out += digits[b >> 4];
-    out += digits[b & 15];
-  }
-  return out;
-}
+using golden::Hex;
 
 class BuiltinDataTest : public ::testing::Test {
  protected:
@@ -277,10 +262,10 @@ TEST_F(BuiltinDataTest, ChartLabelsNameTheirEntries) {
 }
 
 TEST(BuiltinDataPieces, Md5KnownDigests) {
-  EXPECT_EQ(ToHex(Md5({})), "d41d8cd98f00b204e9800998ecf8427e");
-  EXPECT_EQ(ToHex(Md5({'a', 'b', 'c'})), "900150983cd24fb0d6963f7d28e17f72");
+  EXPECT_EQ(Md5({}), Hex("d41d8cd98f00b204e9800998ecf8427e"));
+  EXPECT_EQ(Md5({'a', 'b', 'c'}), Hex("900150983cd24fb0d6963f7d28e17f72"));
   std::string long_text = "12345678901234567890123456789012345678901234567890123456789012345678901234567890";
-  EXPECT_EQ(ToHex(Md5(std::vector<uint8_t>(long_text.begin(), long_text.end()))), "57edf4a22be3c955ac49da2e2107b67a");
+  EXPECT_EQ(Md5(std::vector<uint8_t>(long_text.begin(), long_text.end())), Hex("57edf4a22be3c955ac49da2e2107b67a"));
 }
 
 TEST(BuiltinDataPieces, PaddedPngStaysReadable) {

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "engine/abi/engine_abi.h"
+#include "testing/golden_bytes.h"
 
 namespace lumo::engine::testing {
 
-// "FF C9 9A 3B" -> bytes (blanks ignored).
-std::vector<uint8_t> Hex(std::string_view text);
-std::string ToHex(const std::vector<uint8_t>& bytes);
+using ::lumo::golden::Hex;
+using ::lumo::golden::ToHex;
 
 // A block laid out as the system lays out its byte arrays: {int32 1, int32 length, bytes}.
 struct ForeignBlock {

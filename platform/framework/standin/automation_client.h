@@ -17,15 +17,15 @@ namespace lumo::framework {
 class AutomationClient {
  public:
   // Waits up to timeout_ms for the process's automation window; nothing when it never appears.
-  static std::optional<AutomationClient> Connect(DWORD process_id, DWORD timeout_ms = 10000);
+  [[nodiscard]] static std::optional<AutomationClient> Connect(DWORD process_id, DWORD timeout_ms = 10000);
 
   // Sends the request and answers the reply fields; nothing when the process did not answer.
-  std::optional<std::vector<std::string>> Request(const std::vector<std::string>& fields, DWORD timeout_ms = 10000);
+  [[nodiscard]] std::optional<std::vector<std::string>> Request(const std::vector<std::string>& fields, DWORD timeout_ms = 10000);
 
-  bool Press(std::string_view control, int32_t event = 0, int32_t window_id = 0);
-  std::optional<std::string> GetProperty(int32_t window_id, std::string_view control, int32_t number);
+  [[nodiscard]] bool Press(std::string_view control, int32_t event = 0, int32_t window_id = 0);
+  [[nodiscard]] std::optional<std::string> GetProperty(int32_t window_id, std::string_view control, int32_t number);
   // `typed`, when given, first becomes the text of the box's edit field.
-  bool AnswerMessageBox(std::string_view button, std::optional<std::string_view> typed = std::nullopt);
+  [[nodiscard]] bool AnswerMessageBox(std::string_view button, std::optional<std::string_view> typed = std::nullopt);
 
  private:
   AutomationClient(HWND server, UniqueWindow reply_window) : server_(server), reply_window_(std::move(reply_window)) {}

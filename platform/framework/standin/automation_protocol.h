@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/bytes/byte_reader.h"
+
 namespace lumo::framework {
 
 // WM_COPYDATA dwData values of the channel.
@@ -22,10 +24,9 @@ inline constexpr char16_t kAutomationClassName[] = u"LumoFrameworkAutomation";
 inline constexpr std::string_view kAutomationTitlePrefix = "LumoAutomation.";
 
 std::vector<uint8_t> EncodeAutomationFields(std::span<const std::string> fields);
-// nothing when the bytes are not exactly one well-formed field list.
-std::optional<std::vector<std::string>> DecodeAutomationFields(std::span<const uint8_t> bytes);
-
-// Whole decimal int32 ("-12"), nothing for anything else.
-std::optional<int32_t> ParseDecimalInt32(std::string_view text);
+// Nothing when the bytes are not exactly one well-formed field list; `failure`, when given, then
+// says why and where.
+[[nodiscard]] std::optional<std::vector<std::string>> DecodeAutomationFields(std::span<const uint8_t> bytes,
+                                                                           ReadFailure* failure = nullptr);
 
 }  // namespace lumo::framework

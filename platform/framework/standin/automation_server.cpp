@@ -5,6 +5,7 @@
 #include <deque>
 #include <optional>
 
+#include "common/text/decimal_numbers.h"
 #include "platform/framework/standin/automation_protocol.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/text_cp936.h"
@@ -175,10 +176,13 @@ LRESULT CALLBACK AutomationProc(HWND handle, UINT message, WPARAM wparam, LPARAM
     const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lparam);
     HWND reply_to = reinterpret_cast<HWND>(wparam);
     if (data == nullptr || data->dwData != kAutomationRequest || !IsWindow(reply_to)) return FALSE;
+    ReadFailure failure;
     auto request = DecodeAutomationFields(
-        std::span(static_cast<const uint8_t*>(data->lpData), data->lpData ? data->cbData : 0));
+        std::span(static_cast<const uint8_t*>(data->lpData), data->lpData ? data->cbData : 0), &failure);
     const std::vector<std::string> answer =
-        request ? ServeAutomationRequest(*request) : Error("damaged request");
+        request ? ServeAutomationRequest(*request)
+                : Error("damaged request: " + std::string(ReadErrorName(failure.reason)) + " at offset " +
+                        std::to_string(failure.offset));
     const std::vector<uint8_t> bytes = EncodeAutomationFields(answer);
     COPYDATASTRUCT reply{kAutomationAnswer, static_cast<DWORD>(bytes.size()), const_cast<uint8_t*>(bytes.data())};
     SendMessageW(reply_to, WM_COPYDATA, reinterpret_cast<WPARAM>(handle), reinterpret_cast<LPARAM>(&reply));

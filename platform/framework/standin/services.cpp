@@ -10,12 +10,16 @@
 namespace lumo::framework {
 
 ClipboardSession::ClipboardSession() {
-  // Another program may hold the clipboard for a moment (a clipboard viewer, a copy in progress).
-  for (int attempt = 0; attempt < 10; ++attempt) {
+  // Another program may hold the clipboard for a moment (a clipboard viewer, a copy in progress,
+  // Wine's clipboard manager passing a new text on); on a busy machine that moment can last well
+  // over a tenth of a second, so the attempts go on for up to two seconds.
+  const ULONGLONG give_up = GetTickCount64() + 2000;
+  while (true) {
     if (OpenClipboard(nullptr)) {
       open_ = true;
       return;
     }
+    if (GetTickCount64() >= give_up) return;
     Sleep(20);
   }
 }

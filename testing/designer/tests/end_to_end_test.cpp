@@ -8,11 +8,13 @@
 
 #include "common/text/wide_text.h"
 #include "dispatch/edit_request.h"
+#include "dispatch/host_link_messages.h"
 #include "platform/framework/standin/automation_client.h"
 #include "platform/framework/services.h"
 #include "platform/framework/text_cp936.h"
 #include "platform/webview/standin/node_test_hooks.h"
 #include "testing/designer/designer_host.h"
+#include "testing/golden_bytes.h"
 
 namespace lumo::designer {
 namespace {
@@ -84,11 +86,11 @@ bool Announced(DesignerHost& host) {
 }
 
 // Host mode on the host window itself: the edit command for the kind, the program started and
-// announced, then told to start the edit (10242).
+// announced, then told to start the edit.
 bool StartHostEdit(DesignerHost& host, int32_t kind) {
-  host.WriteCommand(StartRequest(kind, 0, host.window()));
+  if (!host.WriteCommand(StartRequest(kind, 0, host.window()))) return false;
   if (!host.StartHostMode(Program()) || !Announced(host)) return false;
-  PostMessageW(host.link_window(), 10242, 0, 0);
+  PostMessageW(host.link_window(), kHostLinkRunCommand, 0, 0);
   return true;
 }
 
@@ -96,17 +98,17 @@ TEST(HostModeTest, EmbeddedEditShowsTheFrameAndServicePageAndRefits) {
   DesignerHost host(1000, 600);
   HWND surface = host.AddEmbeddingSurface();
   const std::vector<uint8_t> data{1, 2, 3, 4, 5};
-  host.WriteData(data);
-  host.WriteCommand(StartRequest(-4, 0, surface));
+  ASSERT_TRUE(host.WriteData(data));
+  ASSERT_TRUE(host.WriteCommand(StartRequest(-4, 0, surface)));
   ASSERT_TRUE(host.StartHostMode(Program()));
   ASSERT_TRUE(Announced(host));
   EXPECT_EQ(host.announced_pid(), host.process_id());
-  EXPECT_EQ(GetPropW(host.window(), L"runing"), reinterpret_cast<HANDLE>(1));
+  EXPECT_EQ(GetPropW(host.window(), kHostRunningProperty), reinterpret_cast<HANDLE>(1));
   ASSERT_TRUE(host.link_window());
   EXPECT_EQ(GetAncestor(host.link_window(), GA_PARENT), host.window());
   EXPECT_FALSE(IsWindowVisible(host.link_window()));
 
-  PostMessageW(host.link_window(), 10242, 0, 0);
+  PostMessageW(host.link_window(), kHostLinkRunCommand, 0, 0);
   auto client = Connect(host.process_id());
   auto boxes = WaitForBoxes(client);
   ASSERT_EQ(boxes.size(), 1u);
@@ -126,9 +128,9 @@ TEST(HostModeTest, EmbeddedEditShowsTheFrameAndServicePageAndRefits) {
   EXPECT_EQ(url, L"https://service.lumo.example/yapi?action=ShowEditBack&EditType=4&username=&EditVison=20210921"
                  L"&LumoVison=20210921");
 
-  // The host window changes size: 1027 refits the frame.
+  // The host window changes size: the host asks the program to refit the frame.
   MoveWindow(surface, 0, 0, 800, 500, TRUE);
-  EXPECT_EQ(SendMessageW(host.link_window(), 1027, 0, 0), 1);
+  EXPECT_EQ(SendMessageW(host.link_window(), kHostLinkFitFrame, 0, 0), 1);
   place = RectIn(frame, surface);
   EXPECT_EQ(place.left, 2);
   EXPECT_EQ(place.top, 32);
@@ -145,7 +147,7 @@ TEST(HostModeTest, EmbeddedEditShowsTheFrameAndServicePageAndRefits) {
 TEST(HostModeTest, PageExitEditorEndsTheEditAsCancelledOnce) {
   DesignerHost host(900, 640);
   const std::vector<uint8_t> data{9, 8, 7, 6, 5, 4};
-  host.WriteData(data);
+  ASSERT_TRUE(host.WriteData(data));
   // Not embedded: the frame covers the host window's client area below a 30-pixel band.
   ASSERT_TRUE(StartHostEdit(host, -4));
   auto client = Connect(host.process_id());
@@ -175,7 +177,7 @@ TEST(HostModeTest, PageExitEditorEndsTheEditAsCancelledOnce) {
   EXPECT_EQ(host.edits_done().size(), 1u);
 
   // Close with no edit running hides the frame and keeps the process.
-  EXPECT_EQ(SendMessageW(host.link_window(), 102417, 0, 0), 1);
+  EXPECT_EQ(SendMessageW(host.link_window(), kHostLinkClose, 0, 0), 1);
   EXPECT_FALSE(IsWindowVisible(frame));
   EXPECT_FALSE(host.WaitForExit(1000).has_value());
 
@@ -186,11 +188,11 @@ TEST(HostModeTest, PageExitEditorEndsTheEditAsCancelledOnce) {
 TEST(HostModeTest, CloseDuringAnEditEndsTheProcessWithoutResult) {
   DesignerHost host;
   const std::vector<uint8_t> data{1, 2, 3};
-  host.WriteData(data);
+  ASSERT_TRUE(host.WriteData(data));
   ASSERT_TRUE(StartHostEdit(host, -3));
   auto client = Connect(host.process_id());
   ASSERT_EQ(WaitForBoxes(client).size(), 1u);
-  PostMessageW(host.link_window(), 102417, 0, 0);
+  PostMessageW(host.link_window(), kHostLinkClose, 0, 0);
   EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
   EXPECT_TRUE(host.edits_done().empty());
   EXPECT_EQ(host.ReadData(), data);
@@ -200,12 +202,12 @@ TEST(HostModeTest, IdleCloseKeepsTheLinkAndClearingRuningEndsTheProcess) {
   DesignerHost host;
   ASSERT_TRUE(host.StartHostMode(Program()));
   ASSERT_TRUE(Announced(host));
-  EXPECT_EQ(SendMessageW(host.link_window(), 102417, 0, 0), 1);
-  EXPECT_EQ(SendMessageW(host.link_window(), 1027, 0, 0), 1);
-  EXPECT_EQ(SendMessageW(host.link_window(), 1025, 0, 0), 1);
+  EXPECT_EQ(SendMessageW(host.link_window(), kHostLinkClose, 0, 0), 1);
+  EXPECT_EQ(SendMessageW(host.link_window(), kHostLinkFitFrame, 0, 0), 1);
+  EXPECT_EQ(SendMessageW(host.link_window(), kHostLinkReannounce, 0, 0), 1);
   ASSERT_TRUE(DesignerHost::PumpUntil([&] { return host.announcements() == 2; }, kWaitMs));
   EXPECT_FALSE(host.WaitForExit(1000).has_value());
-  RemovePropW(host.window(), L"runing");
+  RemovePropW(host.window(), kHostRunningProperty);
   const ULONGLONG cleared = GetTickCount64();
   EXPECT_EQ(host.WaitForExit(15000), std::optional<DWORD>(0));
   EXPECT_LE(GetTickCount64() - cleared, 10000u);  // the 5 s watch, with room for a slow machine
@@ -232,10 +234,10 @@ TEST(HostModeTest, AnnouncementAnsweredZeroEndsAtOnce) {
 
 TEST(HostModeTest, UnsupportedPairShowsBothBoxes) {
   DesignerHost host;
-  host.WriteCommand(StartRequest(700, 7, host.window()));
+  ASSERT_TRUE(host.WriteCommand(StartRequest(700, 7, host.window())));
   ASSERT_TRUE(host.StartHostMode(Program()));
   ASSERT_TRUE(Announced(host));
-  PostMessageW(host.link_window(), 10242, 0, 0);
+  PostMessageW(host.link_window(), kHostLinkRunCommand, 0, 0);
   auto client = Connect(host.process_id());
   auto first = WaitForBoxes(client);
   ASSERT_EQ(first.size(), 1u);
@@ -270,8 +272,8 @@ TEST(EditModeTest, CancelledEditAnswersOnTheClipboard) {
   DesignerHost host;
   const std::string path = host.data_file();
   const std::vector<uint8_t> data{0x11, 0x22, 0x33};
-  host.WriteData(data);
-  framework::SetClipboardText("before");
+  ASSERT_TRUE(host.WriteData(data));
+  ASSERT_TRUE(framework::SetClipboardText("before"));
   ASSERT_TRUE(host.StartProgram(Program(), {path, "EditMode", "4"}));
   auto client = Connect(host.process_id());
   auto boxes = WaitForBoxes(client);
@@ -312,22 +314,15 @@ std::optional<std::string> EditorProperty(framework::AutomationClient& client, c
 
 // The host stops running: the program notices within its 5 s watch and ends.
 void EndHostMode(DesignerHost& host) {
-  RemovePropW(host.window(), L"runing");
+  RemovePropW(host.window(), kHostRunningProperty);
   EXPECT_EQ(host.WaitForExit(15000), std::optional<DWORD>(0));
-}
-
-std::string Hex(const std::vector<uint8_t>& bytes) {
-  static const char digits[] = "0123456789abcdef";
-  std::string out;
-  for (uint8_t byte : bytes) out += {digits[byte >> 4], digits[byte & 15]};
-  return out;
 }
 
 // Dialog answers and the log of what the dialogs were asked, for the program started next.
 class ScriptedDialogs {
  public:
   explicit ScriptedDialogs(const std::string& answers) {
-    framework::WriteFileBytes(answers_, std::vector<uint8_t>(answers.begin(), answers.end()));
+    EXPECT_TRUE(framework::WriteFileBytes(answers_, std::vector<uint8_t>(answers.begin(), answers.end())));
     SetEnvironmentVariableW(L"LUMO_TEST_DIALOG_ANSWERS", TextToWide(answers_).c_str());
     SetEnvironmentVariableW(L"LUMO_TEST_DIALOG_LOG", TextToWide(log_).c_str());
   }
@@ -363,11 +358,11 @@ class ScriptedDialogs {
 
 TEST(EditorsEndToEndTest, HostModeTextEditConfirmedRewritesTheDataFileAndPostsTheResult) {
   DesignerHost host;
-  host.WriteData(kEngineText);
+  ASSERT_TRUE(host.WriteData(kEngineText));
   ASSERT_TRUE(StartHostEdit(host, -2));
   auto client = Connect(host.process_id());
   // The edit box is a live engine control: it holds the value exactly as it came.
-  EXPECT_EQ(EditorProperty(client, "编辑框EX1", 16), Hex(kEngineText));
+  EXPECT_EQ(golden::Hex(EditorProperty(client, "编辑框EX1", 16).value_or("")), kEngineText);
   EXPECT_EQ(EditorProperty(client, "窗口EX1", 2), "1024");
   ASSERT_TRUE(PressCommand(client, kTextOk));
   ASSERT_TRUE(DesignerHost::PumpUntil([&] { return !host.edits_done().empty(); }, kWaitMs));
@@ -381,7 +376,7 @@ TEST(EditorsEndToEndTest, HostModeTextEditConfirmedRewritesTheDataFileAndPostsTh
 // pressed; "取消" answers false and leaves the result alone.
 TEST(EditorsEndToEndTest, PagePromptAsksThroughTheEngineInputBox) {
   DesignerHost host;
-  host.WriteData(kEngineText);
+  ASSERT_TRUE(host.WriteData(kEngineText));
   ASSERT_TRUE(StartHostEdit(host, -2));
   auto client = Connect(host.process_id());
   ASSERT_EQ(EditorProperty(client, "窗口EX1", 2), "1024");
@@ -402,7 +397,9 @@ TEST(EditorsEndToEndTest, PagePromptAsksThroughTheEngineInputBox) {
     EXPECT_EQ(boxes[0].second, "目录名称");
     EXPECT_TRUE(answered);
     EXPECT_EQ(status, confirm ? 1 : 0);
-    if (confirm) EXPECT_EQ(answer, L"素材");
+    if (confirm) {
+      EXPECT_EQ(answer, L"素材");
+    }
   }
   EndHostMode(host);
 }
@@ -414,11 +411,11 @@ TEST(EditorsEndToEndTest, FileModeOkRewritesTheTextFileAndCancelLeavesIt) {
     const std::vector<uint8_t> before{'a', 0, 'b', 0};
     ASSERT_TRUE(framework::WriteFileBytes(path, before));
     // A text of the editor's type on the clipboard, pasted into the box before the button.
-    framework::SetClipboardText(R"({"LumoDataType":"txt","LumoDataTag":"","LumoData":"h2UsZwAA"})");
+    ASSERT_TRUE(framework::SetClipboardText(R"({"LumoDataType":"txt","LumoDataTag":"","LumoData":"h2UsZwAA"})"));
     ASSERT_TRUE(host.StartProgram(Program(), {path}));
     auto client = Connect(host.process_id());
     ASSERT_TRUE(PressCommand(client, kTextPaste));
-    EXPECT_EQ(EditorProperty(client, "编辑框EX1", 16), Hex(kEngineText));
+    EXPECT_EQ(golden::Hex(EditorProperty(client, "编辑框EX1", 16).value_or("")), kEngineText);
     ASSERT_TRUE(PressCommand(client, button));
     EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
     EXPECT_EQ(framework::ReadFileBytes(path), button == kTextOk ? kEngineText : before) << button;
@@ -429,8 +426,8 @@ TEST(EditorsEndToEndTest, FileModeOkRewritesTheTextFileAndCancelLeavesIt) {
 TEST(EditorsEndToEndTest, EditModeOkPutsTheResultOnTheClipboard) {
   DesignerHost host;
   const std::string path = host.data_file();
-  host.WriteData(kEngineText);
-  framework::SetClipboardText("before");
+  ASSERT_TRUE(host.WriteData(kEngineText));
+  ASSERT_TRUE(framework::SetClipboardText("before"));
   ASSERT_TRUE(host.StartProgram(Program(), {path, "EditMode", "2"}));
   auto client = Connect(host.process_id());
   ASSERT_TRUE(PressCommand(client, kTextOk));
@@ -453,7 +450,7 @@ TEST(EditorsEndToEndTest, DefaultModeEndsWithThePendingMessageUntilTheSkinEditor
 
 TEST(EditorsEndToEndTest, PictureClearedThenConfirmedReturnsTheEmptyBlock) {
   DesignerHost host;
-  host.WriteData({0x89, 'P', 'N', 'G', 1, 2, 3});  // no picture: kept as it is until cleared
+  ASSERT_TRUE((host.WriteData({0x89, 'P', 'N', 'G', 1, 2, 3})));  // no picture: kept as it is until cleared
   const std::string saved = framework::NewTemporaryFileName("out");
   ScriptedDialogs dialogs(saved + "\n");
   ASSERT_TRUE(StartHostEdit(host, -1));
@@ -464,7 +461,8 @@ TEST(EditorsEndToEndTest, PictureClearedThenConfirmedReturnsTheEmptyBlock) {
         return framework::GetClipboardText() ==
                std::optional<std::string>(R"({"LumoDataType":"Image","LumoDataTag":"","LumoData":"iVBORwECAw=="})");
       },
-      kWaitMs));
+      kWaitMs))
+      << "the clipboard holds " << framework::GetClipboardText().value_or("nothing readable");
   ASSERT_TRUE(PressCommand(client, kPictureSave));
   ASSERT_TRUE(PressCommand(client, kPictureClear));
   ASSERT_TRUE(PressCommand(client, kPictureOk));
@@ -484,10 +482,30 @@ TEST(EditorsEndToEndTest, PictureClearedThenConfirmedReturnsTheEmptyBlock) {
   framework::DeleteFileAt(saved);
 }
 
+// "保存到文件" to a path that cannot be written (its folder is a file) says so; the value stays.
+TEST(EditorsEndToEndTest, SaveToAnUnwritableFileShowsAMessage) {
+  DesignerHost host;
+  const std::vector<uint8_t> picture{0x89, 'P', 'N', 'G', 1, 2, 3};
+  ASSERT_TRUE(host.WriteData(picture));
+  ScriptedDialogs dialogs(host.data_file() + "\\out.png\n");
+  ASSERT_TRUE(StartHostEdit(host, -1));
+  auto client = Connect(host.process_id());
+  ASSERT_TRUE(PressCommand(client, kPictureSave));
+  auto boxes = WaitForBoxes(client);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].second, "保存文件失败，文件没有写入。");
+  EXPECT_TRUE(client.AnswerMessageBox(std::to_string(IDOK)));
+  ASSERT_TRUE(PressCommand(client, kPictureOk));
+  ASSERT_TRUE(DesignerHost::PumpUntil([&] { return !host.edits_done().empty(); }, kWaitMs));
+  EXPECT_EQ(host.edits_done()[0].wparam, 1u);
+  EXPECT_EQ(host.ReadData(), picture);
+  EndHostMode(host);
+}
+
 TEST(EditorsEndToEndTest, PasteWithoutDataOfTheTypeGivesTheEmptyPicture) {
   DesignerHost host;
-  host.WriteData({1, 2, 3});
-  framework::SetClipboardText(R"({"LumoDataType":"txt","LumoDataTag":"","LumoData":"h2UsZwAA"})");
+  ASSERT_TRUE((host.WriteData({1, 2, 3})));
+  ASSERT_TRUE(framework::SetClipboardText(R"({"LumoDataType":"txt","LumoDataTag":"","LumoData":"h2UsZwAA"})"));
   ASSERT_TRUE(StartHostEdit(host, -1));
   auto client = Connect(host.process_id());
   ASSERT_TRUE(PressCommand(client, kPicturePaste));
@@ -508,7 +526,7 @@ BOOL CALLBACK CollectTextEditor(HWND child, LPARAM out) {
 
 TEST(EditorsEndToEndTest, TextEditorClosedOtherwiseEndsTheEditAsCancelled) {
   DesignerHost host;
-  host.WriteData(kEngineText);
+  ASSERT_TRUE(host.WriteData(kEngineText));
   ASSERT_TRUE(StartHostEdit(host, -2));
   auto client = Connect(host.process_id());
   ASSERT_TRUE(EditorProperty(client, "编辑框EX1", 16).has_value());
@@ -529,7 +547,7 @@ TEST(EditorsEndToEndTest, ChoosingALibraryFileMakesItTheValue) {
   const std::string file = folder + "\\library-sample.txt";
   ASSERT_TRUE(framework::WriteFileBytes(file, kEngineText));
   DesignerHost host;
-  host.WriteData({'a', 0});
+  ASSERT_TRUE((host.WriteData({'a', 0})));
   ASSERT_TRUE(StartHostEdit(host, -2));
   auto client = Connect(host.process_id());
   ASSERT_TRUE(EditorProperty(client, "编辑框EX1", 16).has_value());
@@ -537,7 +555,7 @@ TEST(EditorsEndToEndTest, ChoosingALibraryFileMakesItTheValue) {
   ASSERT_TRUE(answer && !answer->empty() && (*answer)[0] == "ok");
   std::optional<std::string> shown;
   EXPECT_TRUE(DesignerHost::PumpUntil(
-      [&] { return (shown = client.GetProperty(0, "编辑框EX1", 16)) == Hex(kEngineText); }, kWaitMs));
+      [&] { return golden::Hex((shown = client.GetProperty(0, "编辑框EX1", 16)).value_or("")) == kEngineText; }, kWaitMs));
   ASSERT_TRUE(PressCommand(client, kTextOk));
   ASSERT_TRUE(DesignerHost::PumpUntil([&] { return !host.edits_done().empty(); }, kWaitMs));
   EXPECT_EQ(host.ReadData(), kEngineText);
@@ -548,7 +566,7 @@ TEST(EditorsEndToEndTest, ChoosingALibraryFileMakesItTheValue) {
 TEST(EditorsEndToEndTest, TextFileCommandsReadSaveAndLeaveTheValueOnACancelledDialog) {
   DesignerHost host;
   const std::string path = host.data_file();
-  host.WriteData({'a', 0});
+  ASSERT_TRUE((host.WriteData({'a', 0})));
   const std::string chosen = framework::NewTemporaryFileName("src");
   const std::string saved = framework::NewTemporaryFileName("out");
   ASSERT_TRUE(framework::WriteFileBytes(chosen, kEngineText));
@@ -587,7 +605,7 @@ TEST(EditorsEndToEndTest, TextFileCommandsReadSaveAndLeaveTheValueOnACancelledDi
 TEST(EditorsEndToEndTest, PictureEditorsNotBuiltYetShowThePendingMessageAndKeepTheEdit) {
   DesignerHost host;
   const std::vector<uint8_t> data{1, 2, 3};
-  host.WriteData(data);
+  ASSERT_TRUE(host.WriteData(data));
   ASSERT_TRUE(StartHostEdit(host, -1));
   auto client = Connect(host.process_id());
   constexpr int kIconLibrary = 5, kTextPicture = 6, kCancel = 9;

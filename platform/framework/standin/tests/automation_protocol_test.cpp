@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/golden_bytes.h"
+
 namespace lumo::framework {
 namespace {
 
-std::vector<uint8_t> Hex(std::string_view hex) {
-  std::vector<uint8_t> out;
-  for (size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(static_cast<uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
-  return out;
-}
+using golden::Hex;
 
 TEST(AutomationProtocol, GoldenBytesAndRoundTrip) {
   const std::vector<std::string> fields{"get", "", "\xC8\xB7"};
@@ -19,29 +17,27 @@ TEST(AutomationProtocol, GoldenBytesAndRoundTrip) {
   EXPECT_EQ(DecodeAutomationFields(Hex("00000000")), std::vector<std::string>{});
 }
 
-TEST(AutomationProtocol, DamagedInputIsRejected) {
-  const char* cases[] = {
-      "",                                  // no count
-      "010000",                            // short count
-      "01000000",                          // count without field
-      "0100000005000000616263",            // field longer than what is left
-      "01000000ffffffff61",                // huge length
-      "ffffffff00000000",                  // huge count
-      "010000000100000061" "00",           // trailing byte
-      "020000000100000061000000",          // second length cut short
+TEST(AutomationProtocol, DamagedInputSaysWhyAndWhere) {
+  struct Case {
+    const char* hex;
+    ReadError reason;
+    size_t offset;
+  } cases[] = {
+      {"", ReadError::kTruncated, 0},                                   // no count
+      {"010000", ReadError::kTruncated, 0},                             // short count
+      {"01000000", ReadError::kCountTooLarge, 0},                       // count without field
+      {"0100000005000000616263", ReadError::kTruncated, 8},             // field longer than what is left
+      {"01000000ffffffff61", ReadError::kTruncated, 8},                 // huge length
+      {"ffffffff00000000", ReadError::kCountTooLarge, 0},               // huge count
+      {"010000000100000061" "00", ReadError::kTrailingBytes, 9},        // trailing byte
+      {"020000000100000061000000", ReadError::kTruncated, 9},           // second length cut short
   };
-  for (const char* hex : cases) {
-    SCOPED_TRACE(hex);
-    EXPECT_EQ(DecodeAutomationFields(Hex(hex)), std::nullopt);
-  }
-}
-
-TEST(AutomationProtocol, ParsesWholeDecimalNumbersOnly) {
-  EXPECT_EQ(ParseDecimalInt32("369180747"), 369180747);
-  EXPECT_EQ(ParseDecimalInt32("-1"), -1);
-  EXPECT_EQ(ParseDecimalInt32("0"), 0);
-  for (std::string_view bad : {"", "12a", " 1", "2147483648", "确定", "+1"}) {
-    EXPECT_EQ(ParseDecimalInt32(bad), std::nullopt) << bad;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hex);
+    ReadFailure failure;
+    EXPECT_EQ(DecodeAutomationFields(Hex(c.hex), &failure), std::nullopt);
+    EXPECT_EQ(ReadErrorName(failure.reason), std::string(ReadErrorName(c.reason)));
+    EXPECT_EQ(failure.offset, c.offset);
   }
 }
 

@@ -49,6 +49,6 @@ int main() {
   if (!answer) return 4;
   std::string text;
   for (const auto& field : *answer) text += field + "\n";
-  WriteFileBytes(out_path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+  if (!WriteFileBytes(out_path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()))) return 5;
   return !answer->empty() && (*answer)[0] == "ok" ? 0 : 1;
 }
