@@ -257,7 +257,7 @@ bool SetOwnProperty(ControlEntry& control, int32_t number, PropertyType type, co
       }
       default: return false;
     }
-    changed(control.window_object, number - kFirstOwnProperty, &slot, 0);
+    changed(control.window_object, OwnPropertyIndex(number), &slot, 0);
     return true;
   }
   HWND handle = static_cast<HWND>(control.native_window);
@@ -273,7 +273,7 @@ PropertyValue GetOwnProperty(const ControlEntry& control, int32_t number, Proper
     auto one = HostRoutineOf<HostOnePropertyRoutine>(&kind, kHostOneProperty);
     if (one == nullptr || control.window_object == 0 || control.engine_gone) return DefaultOf(type);
     HostPropertySlot slot{};
-    one(control.window_object, number - kFirstOwnProperty, &slot);
+    one(control.window_object, OwnPropertyIndex(number), &slot);
     // Texts and bytes point into the engine's rings: copy them now.
     switch (type) {
       case PropertyType::kInt:

@@ -93,7 +93,7 @@ const ControlKindInfo* FindControlKind(std::string_view name) {
 PropertyType PropertyTypeOf(const ControlKindInfo& kind, int32_t number) {
   if (number < 0) return PropertyType::kNone;
   if (number < kFirstOwnProperty) return StandardType(number);
-  const auto index = static_cast<size_t>(number - kFirstOwnProperty);
+  const auto index = static_cast<size_t>(OwnPropertyIndex(number));
   if (index >= kind.own_types.size()) return PropertyType::kNone;
   return TypeOfLetter(kind.own_types[index]);
 }
