@@ -60,6 +60,9 @@ struct ControlKindInfo {
 inline constexpr int32_t kNativeButtonKind = 101;
 inline constexpr int32_t kNativeLabelKind = 102;
 inline constexpr int32_t kNativeEditKind = 103;
+// Their own properties: the text of all three, and the edit box's read-only flag.
+inline constexpr int32_t kNativeTextProperty = kFirstOwnProperty;
+inline constexpr int32_t kNativeEditReadOnlyProperty = kFirstOwnProperty + 1;
 
 std::span<const ControlKindInfo> ControlKinds();
 const ControlKindInfo* FindControlKind(int32_t number);

@@ -262,7 +262,8 @@ bool SetOwnProperty(ControlEntry& control, int32_t number, PropertyType type, co
   }
   HWND handle = static_cast<HWND>(control.native_window);
   if (number == kind.text_property) SetWindowTextW(handle, Cp936ToWide(std::get<std::string>(value)).c_str());
-  if (kind.number == kNativeEditKind && number == 9) SendMessageW(handle, EM_SETREADONLY, std::get<bool>(value), 0);
+  if (kind.number == kNativeEditKind && number == kNativeEditReadOnlyProperty)
+    SendMessageW(handle, EM_SETREADONLY, std::get<bool>(value), 0);
   control.stored[number] = value;
   return true;
 }
