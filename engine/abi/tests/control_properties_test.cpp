@@ -72,6 +72,32 @@ TEST(ControlPropertiesTest, NamesAgreeWithTheirTypes) {
   }
 }
 
+// The numbers the editors read and write, as the windows' descriptions give them.
+TEST(ControlPropertiesTest, NamesSitOnTheNumbersTheEditorsUse) {
+  const struct {
+    int32_t named;
+    int32_t number;
+  } kCases[] = {
+      {EditboxEx::kVisible, 8},         {EditboxEx::kDisabled, 9},         {EditboxEx::kOrderValue, 12},
+      {EditboxEx::kTagNumber, 14},      {EditboxEx::kSkin, 15},            {EditboxEx::kContent, 16},
+      {EditboxEx::kMultiLine, 28},      {EditboxEx::kContentCp936, 38},    {EditboxEx::kLayout, 41},
+      {ComboboxEx::kContent, 16},       {ComboboxEx::kStyle, 18},          {ComboboxEx::kDropListHeight, 36},
+      {ComboboxEx::kSelectedIndex, 37}, {ComboboxEx::kContentCp936, 45},   {ComboboxEx::kLayout, 48},
+      {LabelEx::kTextAlignment, 16},    {LabelEx::kBackgroundColour, 17},  {LabelEx::kFont, 18},
+      {LabelEx::kTextColour, 19},       {LabelEx::kText, 20},              {LabelEx::kRotationAngle, 21},
+      {LabelEx::kLayout, 23},           {ButtonEx::kText, 20},             {ButtonEx::kLayout, 22},
+      {SlideButtonEx::kOn, 16},         {MinutesboxEx::kLayout, 25},       {ScrollbarEx::kMinimum, 17},
+      {ScrollbarEx::kMaximum, 18},      {TreeListEx::kSelectedItem, 16},   {IcoListboxEx::kSelectedItem, 16},
+      {IcoListboxEx::kItemWidth, 17},   {IcoListboxEx::kItemHeight, 18},   {IcoListboxEx::kItemSpacing, 19},
+      {IcoListboxEx::kIconWidth, 21},   {IcoListboxEx::kIconHeight, 22},   {ChoiceboxEx::kTagNumber, 14},
+      {ChoiceboxEx::kTicked, 16},       {PictureBoxEx::kCursor, 13},       {PictureBoxEx::kPicture, 16},
+      {ColorPickEx::kCurrentColour, 18}, {SelectthefolderEx::kCurrentPage, 16}, {BarChartEx::kAxisLowest, 24},
+      {BarChartEx::kAxisHighest, 25},   {CandleChartEx::kTagNumber, 14},   {ScrollLayoutBoxEx::kDisabled, 9},
+      {WebBrowserEx::kTransparentBackground, 15},
+  };
+  for (size_t i = 0; i < std::size(kCases); ++i) EXPECT_EQ(kCases[i].named, kCases[i].number) << "case " << i;
+}
+
 // The framework writes a layout's text into these numbers; they must be the named texts.
 TEST(ControlPropertiesTest, FrameworkTextPropertiesAreTheNamedTexts) {
   const struct {
