@@ -7,6 +7,7 @@
 
 #include "binding/hosts/control_hosts.h"
 #include "demos/forms/controls_demo_window.h"
+#include "engine/abi/control_properties.h"
 #include "platform/framework/framework.h"
 #if LUMO_DEMO_BUILTIN_DATA
 #include "engine/shell/win/engine_shell.h"
@@ -21,7 +22,7 @@ int32_t g_window = 0;
 int g_presses = 0;
 
 void ShowStatus(const std::string& text) {
-  framework::SetProperty(g_window, Ids::kLabelEx, 20, text);
+  framework::SetProperty(g_window, Ids::kLabelEx, props::LabelEx::kText, text);
 }
 
 std::optional<int32_t> OnButtonPressed(const framework::EventArgs&) {
@@ -30,13 +31,13 @@ std::optional<int32_t> OnButtonPressed(const framework::EventArgs&) {
 }
 
 std::optional<int32_t> OnCheckToggled(const framework::EventArgs&) {
-  const auto ticked = framework::GetProperty(g_window, Ids::kChoiceboxEx, 16);
+  const auto ticked = framework::GetProperty(g_window, Ids::kChoiceboxEx, props::ChoiceboxEx::kTicked);
   ShowStatus(std::get<bool>(ticked) ? "选择框: 已选中" : "选择框: 未选中");
   return std::nullopt;
 }
 
 std::optional<int32_t> OnEditChanged(const framework::EventArgs&) {
-  const auto text = framework::GetProperty(g_window, Ids::kEditboxEx, 38);
+  const auto text = framework::GetProperty(g_window, Ids::kEditboxEx, props::EditboxEx::kContentCp936);
   ShowStatus("编辑框: " + std::get<std::string>(text));
   return std::nullopt;
 }

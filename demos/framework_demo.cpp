@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     HandlerMap handlers{
         {"OnOkPressed",
          [](const EventArgs&) -> std::optional<int32_t> {
-           auto name = GetProperty(Ids::kWindow, Ids::kNameEdit, 8);
+           auto name = GetProperty(Ids::kWindow, Ids::kNameEdit, kNativeTextProperty);
            ShowMessageBox(WindowHandle(Ids::kWindow), "皮肤名称: " + DescribeProperty(name), "框架示例");
            return std::nullopt;
          }},

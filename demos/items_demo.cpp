@@ -21,6 +21,7 @@
 #include "engine/abi/items_exports.h"
 #include "engine/abi/shell_exports.h"
 #include "demos/forms/items_demo_window.h"
+#include "engine/abi/control_properties.h"
 #include "platform/framework/framework.h"
 #if LUMO_DEMO_BUILTIN_DATA
 #include "engine/shell/win/engine_shell.h"
@@ -40,7 +41,7 @@ int32_t g_window = 0;
 
 ControlRef Ref(int32_t id) { return ControlRef{g_window, id}; }
 
-void ShowStatus(const std::string& text) { framework::SetProperty(g_window, Ids::kStatus, 20, text); }
+void ShowStatus(const std::string& text) { framework::SetProperty(g_window, Ids::kStatus, props::LabelEx::kText, text); }
 
 // ---- the engine entries this program links in ----
 

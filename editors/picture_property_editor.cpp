@@ -1,5 +1,6 @@
 #include "editors/picture_property_editor.h"
 
+#include "engine/abi/control_properties.h"
 #include "forms/picture_editor_window.h"
 
 namespace lumo::editors {
@@ -9,6 +10,7 @@ PicturePropertyEditor::PicturePropertyEditor()
                             .layout = &forms::kPictureEditorLayout,
                             .buttons = forms::kPictureEditorButtons,
                             .value_control = forms::PictureEditorIds::kPictureBox,
+                            .value_property = props::PictureBoxEx::kPicture,
                             .command_bar = forms::PictureEditorIds::kCommandBar,
                             .library_tree = forms::PictureEditorIds::kLibraryTree,
                             .save_with_extension = false}) {}

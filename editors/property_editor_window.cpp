@@ -13,7 +13,6 @@
 namespace lumo::editors {
 namespace {
 
-constexpr int32_t kValueProperty = 16;
 constexpr uint32_t kLibraryItemColour = 0xFFC5C5C5;
 
 }  // namespace
@@ -104,11 +103,11 @@ std::vector<uint8_t> PropertyEditorWindow::CurrentValue() { return Handoff().byt
 
 void PropertyEditorWindow::ShowValue(std::vector<uint8_t> bytes) {
   Handoff().bytes = std::move(bytes);
-  framework::SetProperty(window_id_, form_.value_control, kValueProperty, framework::Bytes(Handoff().bytes));
+  framework::SetProperty(window_id_, form_.value_control, form_.value_property, framework::Bytes(Handoff().bytes));
 }
 
 std::vector<uint8_t> PropertyEditorWindow::ShownValue() const {
-  framework::PropertyValue value = framework::GetProperty(window_id_, form_.value_control, kValueProperty);
+  framework::PropertyValue value = framework::GetProperty(window_id_, form_.value_control, form_.value_property);
   if (const auto* bytes = std::get_if<framework::Bytes>(&value)) return *bytes;
   return {};
 }

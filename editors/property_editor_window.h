@@ -1,5 +1,5 @@
 // What the text and picture editors share: the window opened through its launcher, the library
-// tree panel, the value shown in one control (property 16), and the toolbar's commands found by
+// tree panel, the value shown as bytes in one control, and the toolbar's commands found by
 // the pressed button's title.
 #pragma once
 
@@ -21,7 +21,8 @@ struct PropertyEditorForm {
   EditorKind kind = EditorKind::kText;
   const framework::WindowLayout* layout = nullptr;
   std::span<const forms::ToolbarButtonLayout> buttons;
-  int32_t value_control = 0;  // shows the value through its property 16
+  int32_t value_control = 0;   // shows the value
+  int32_t value_property = 0;  // the value control's bytes property that holds it
   int32_t command_bar = 0;
   int32_t library_tree = 0;
   bool save_with_extension = false;  // the proposed file name ends in the edit type's extension

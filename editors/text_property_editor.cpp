@@ -1,5 +1,6 @@
 #include "editors/text_property_editor.h"
 
+#include "engine/abi/control_properties.h"
 #include "forms/text_editor_window.h"
 
 namespace lumo::editors {
@@ -9,6 +10,7 @@ TextPropertyEditor::TextPropertyEditor()
                             .layout = &forms::kTextEditorLayout,
                             .buttons = forms::kTextEditorButtons,
                             .value_control = forms::TextEditorIds::kTextBox,
+                            .value_property = props::EditboxEx::kContent,
                             .command_bar = forms::TextEditorIds::kCommandBar,
                             .library_tree = forms::TextEditorIds::kLibraryTree,
                             .save_with_extension = true}) {}

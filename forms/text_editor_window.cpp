@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/abi/control_properties.h"
+
 namespace lumo::forms {
 namespace {
 
@@ -10,9 +12,9 @@ using framework::LayoutEvent;
 using framework::LayoutProperty;
 using Ids = TextEditorIds;
 
-constexpr std::array<LayoutProperty, 1> kTitleBarProperties{{framework::TextProperty(26, "文本编辑器")}};
-constexpr std::array<LayoutProperty, 1> kTextBoxProperties{{framework::FlagProperty(28, true)}};
-constexpr std::array<LayoutProperty, 1> kLibraryGroupProperties{{framework::TextProperty(23, "素材库")}};
+constexpr std::array<LayoutProperty, 1> kTitleBarProperties{{framework::TextProperty(props::WindowEx::kTitle, "文本编辑器")}};
+constexpr std::array<LayoutProperty, 1> kTextBoxProperties{{framework::FlagProperty(props::EditboxEx::kMultiLine, true)}};
+constexpr std::array<LayoutProperty, 1> kLibraryGroupProperties{{framework::TextProperty(props::MinutesboxEx::kTitle, "素材库")}};
 constexpr std::array<LayoutEvent, 1> kCommandEvents{{{0, "OnCommandButton"}}};
 constexpr std::array<LayoutEvent, 2> kTreeEvents{{{0, "OnLibraryItemChosen"}, {10, "OnLibraryFolderFold"}}};
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/abi/control_properties.h"
+
 namespace lumo::forms {
 namespace {
 
@@ -13,20 +15,21 @@ using Ids = ControlsDemoWindowIds;
 constexpr std::array<LayoutEvent, 1> kButtonEvents{{{0, "OnButtonPressed"}}};
 constexpr std::array<LayoutEvent, 1> kCheckEvents{{{0, "OnCheckToggled"}}};
 constexpr std::array<LayoutEvent, 1> kEditEvents{{{0, "OnEditChanged"}}};
-constexpr std::array<LayoutProperty, 1> kWindowExProperties{{framework::TextProperty(26, "窗口EX")}};
-constexpr std::array<LayoutProperty, 1> kMinutesboxExProperties{{framework::TextProperty(23, "分组框")}};
-constexpr std::array<LayoutProperty, 1> kSuperbuttonExProperties{{framework::TextProperty(25, "超级按钮")}};
-constexpr std::array<LayoutProperty, 1> kMultifunctionButtonExProperties{{framework::TextProperty(26, "多功能按钮")}};
-constexpr std::array<LayoutProperty, 1> kRadiobuttonExProperties{{framework::TextProperty(21, "单选框")}};
-constexpr std::array<LayoutProperty, 2> kChoiceboxExProperties{{framework::TextProperty(21, "选择框"), framework::FlagProperty(16, true)}};
-constexpr std::array<LayoutProperty, 1> kProgressbarExProperties{{framework::IntProperty(16, 60)}};
-constexpr std::array<LayoutProperty, 1> kCalendarBoxExProperties{{framework::TextProperty(38, "日历框EX")}};
-constexpr std::array<LayoutProperty, 1> kRichEditExProperties{{framework::TextProperty(36, "富文本内容")}};
-constexpr std::array<LayoutProperty, 1> kAnimationbuttonExProperties{{framework::TextProperty(24, "动画按钮")}};
-constexpr std::array<LayoutProperty, 1> kSlideButtonExProperties{{framework::FlagProperty(16, true)}};
-constexpr std::array<LayoutProperty, 1> kBarChartExProperties{{framework::TextProperty(38, "柱状图EX")}};
-constexpr std::array<LayoutProperty, 1> kCurveChartExProperties{{framework::TextProperty(36, "曲线图Ex")}};
-constexpr std::array<LayoutProperty, 1> kCandleChartExProperties{{framework::TextProperty(41, "烛线图Ex")}};
+constexpr std::array<LayoutProperty, 1> kWindowExProperties{{framework::TextProperty(props::WindowEx::kTitle, "窗口EX")}};
+constexpr std::array<LayoutProperty, 1> kMinutesboxExProperties{{framework::TextProperty(props::MinutesboxEx::kTitle, "分组框")}};
+constexpr std::array<LayoutProperty, 1> kSuperbuttonExProperties{{framework::TextProperty(props::SuperbuttonEx::kTitle, "超级按钮")}};
+constexpr std::array<LayoutProperty, 1> kMultifunctionButtonExProperties{{framework::TextProperty(props::MultifunctionButtonEx::kTitle, "多功能按钮")}};
+constexpr std::array<LayoutProperty, 1> kRadiobuttonExProperties{{framework::TextProperty(props::RadiobuttonEx::kTitle, "单选框")}};
+constexpr std::array<LayoutProperty, 2> kChoiceboxExProperties{{framework::TextProperty(props::ChoiceboxEx::kTitle, "选择框"),
+                                                             framework::FlagProperty(props::ChoiceboxEx::kTicked, true)}};
+constexpr std::array<LayoutProperty, 1> kProgressbarExProperties{{framework::IntProperty(props::ProgressbarEx::kPosition, 60)}};
+constexpr std::array<LayoutProperty, 1> kCalendarBoxExProperties{{framework::TextProperty(props::CalendarBoxEx::kTitle, "日历框EX")}};
+constexpr std::array<LayoutProperty, 1> kRichEditExProperties{{framework::TextProperty(props::RichEditEx::kTitle, "富文本内容")}};
+constexpr std::array<LayoutProperty, 1> kAnimationbuttonExProperties{{framework::TextProperty(props::AnimationbuttonEx::kTitle, "动画按钮")}};
+constexpr std::array<LayoutProperty, 1> kSlideButtonExProperties{{framework::FlagProperty(props::SlideButtonEx::kOn, true)}};
+constexpr std::array<LayoutProperty, 1> kBarChartExProperties{{framework::TextProperty(props::BarChartEx::kTitle, "柱状图EX")}};
+constexpr std::array<LayoutProperty, 1> kCurveChartExProperties{{framework::TextProperty(props::CurveChartEx::kTitle, "曲线图Ex")}};
+constexpr std::array<LayoutProperty, 1> kCandleChartExProperties{{framework::TextProperty(props::CandleChartEx::kTitle, "烛线图Ex")}};
 
 constexpr std::array<ControlLayout, 36> kControls{{
     {.kind = "WindowEx", .name = "WindowEx", .id = Ids::kWindowEx, .x = 16, .y = 16, .width = 230, .height = 58, .properties = kWindowExProperties},

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/abi/control_properties.h"
+
 namespace lumo::forms {
 namespace {
 
@@ -15,8 +17,8 @@ constexpr std::array<LayoutEvent, 1> kCancelEvents{{{0, "OnCancelPressed"}}};
 constexpr std::array<LayoutEvent, 1> kNameEvents{{{0, "OnNameChanged"}}};
 constexpr std::array<LayoutEvent, 1> kSkinButtonEvents{{{0, "OnSkinButton"}}};
 constexpr std::array<LayoutProperty, 2> kSkinButtonProperties{{
-    framework::FlagProperty(8, true),
-    framework::IntProperty(14, 7),
+    framework::FlagProperty(props::ButtonEx::kVisible, true),
+    framework::IntProperty(props::ButtonEx::kTagNumber, 7),
 }};
 
 constexpr std::array<ControlLayout, 5> kControls{{

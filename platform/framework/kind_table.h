@@ -31,6 +31,11 @@ enum StandardProperty : int32_t {
   kFirstOwnProperty = 8,
 };
 
+// A kind's own properties are numbered from kFirstOwnProperty in layouts and by the framework;
+// the binding and the engine count them from 0. These two are the one place that mapping lives.
+constexpr int32_t OwnPropertyIndex(int32_t number) { return number - kFirstOwnProperty; }
+constexpr int32_t LayoutPropertyNumber(int32_t index) { return index + kFirstOwnProperty; }
+
 // Properties of a window itself (control number 0 addresses the window).
 enum WindowProperty : int32_t {
   kWindowPropTitle = 8,
@@ -55,6 +60,9 @@ struct ControlKindInfo {
 inline constexpr int32_t kNativeButtonKind = 101;
 inline constexpr int32_t kNativeLabelKind = 102;
 inline constexpr int32_t kNativeEditKind = 103;
+// Their own properties: the text of all three, and the edit box's read-only flag.
+inline constexpr int32_t kNativeTextProperty = kFirstOwnProperty;
+inline constexpr int32_t kNativeEditReadOnlyProperty = kFirstOwnProperty + 1;
 
 std::span<const ControlKindInfo> ControlKinds();
 const ControlKindInfo* FindControlKind(int32_t number);

@@ -258,12 +258,13 @@ bool SetOwnProperty(ControlEntry& control, int32_t number, PropertyType type, co
       }
       default: return false;
     }
-    changed(control.window_object, number - kFirstOwnProperty, &slot, 0);
+    changed(control.window_object, OwnPropertyIndex(number), &slot, 0);
     return true;
   }
   HWND handle = static_cast<HWND>(control.native_window);
   if (number == kind.text_property) SetWindowTextW(handle, Cp936ToWide(std::get<std::string>(value)).c_str());
-  if (kind.number == kNativeEditKind && number == 9) SendMessageW(handle, EM_SETREADONLY, std::get<bool>(value), 0);
+  if (kind.number == kNativeEditKind && number == kNativeEditReadOnlyProperty)
+    SendMessageW(handle, EM_SETREADONLY, std::get<bool>(value), 0);
   control.stored[number] = value;
   return true;
 }
@@ -274,7 +275,7 @@ PropertyValue GetOwnProperty(const ControlEntry& control, int32_t number, Proper
     auto one = HostRoutineOf<HostOnePropertyRoutine>(&kind, kHostOneProperty);
     if (one == nullptr || control.window_object == 0 || control.engine_gone) return DefaultOf(type);
     HostPropertySlot slot{};
-    one(control.window_object, number - kFirstOwnProperty, &slot);
+    one(control.window_object, OwnPropertyIndex(number), &slot);
     // Texts and bytes point into the engine's rings: copy them now.
     switch (type) {
       case PropertyType::kInt:

@@ -40,11 +40,11 @@ constexpr std::array kKinds = {
     ControlKindInfo{34, "CandleChartEx", "烛线图Ex", 4300, true, 46, 1, 36, "ffiiibibibiiibibiiiiibiiiiiiififittbbb"},
     ControlKindInfo{35, "DrawPanelEx", "画板EX", 4400, true, 19, 1, 11, "ffiiibiiibb"},
     ControlKindInfo{36, "ScrollLayoutBoxEx", "滚动布局框EX", 4500, true, 30, 6, 22, "ffiiibibiiiiiiiiiiiibb"},
-    // The framework's own kinds. Property 8 is the text; the edit box's 9 makes it read-only.
+    // The framework's own kinds.
     // Event 0: button pressed, edit content changed.
-    ControlKindInfo{kNativeButtonKind, "NativeButton", "按钮", 0, false, 9, 0, 0, "t", 8, true},
-    ControlKindInfo{kNativeLabelKind, "NativeLabel", "标签", 0, false, 9, 0, 0, "t", 8, true},
-    ControlKindInfo{kNativeEditKind, "NativeEdit", "编辑框", 0, false, 10, 0, 0, "tf", 8, true},
+    ControlKindInfo{kNativeButtonKind, "NativeButton", "按钮", 0, false, 9, 0, 0, "t", kNativeTextProperty, true},
+    ControlKindInfo{kNativeLabelKind, "NativeLabel", "标签", 0, false, 9, 0, 0, "t", kNativeTextProperty, true},
+    ControlKindInfo{kNativeEditKind, "NativeEdit", "编辑框", 0, false, 10, 0, 0, "tf", kNativeTextProperty, true},
 };
 
 PropertyType TypeOfLetter(char letter) {
@@ -93,7 +93,7 @@ const ControlKindInfo* FindControlKind(std::string_view name) {
 PropertyType PropertyTypeOf(const ControlKindInfo& kind, int32_t number) {
   if (number < 0) return PropertyType::kNone;
   if (number < kFirstOwnProperty) return StandardType(number);
-  const auto index = static_cast<size_t>(number - kFirstOwnProperty);
+  const auto index = static_cast<size_t>(OwnPropertyIndex(number));
   if (index >= kind.own_types.size()) return PropertyType::kNone;
   return TypeOfLetter(kind.own_types[index]);
 }

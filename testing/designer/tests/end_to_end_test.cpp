@@ -9,6 +9,8 @@
 #include "common/text/wide_text.h"
 #include "dispatch/edit_request.h"
 #include "dispatch/host_link_messages.h"
+#include "engine/abi/control_properties.h"
+#include "platform/framework/kind_table.h"
 #include "platform/framework/standin/automation_client.h"
 #include "platform/framework/services.h"
 #include "platform/framework/text_cp936.h"
@@ -362,8 +364,8 @@ TEST(EditorsEndToEndTest, HostModeTextEditConfirmedRewritesTheDataFileAndPostsTh
   ASSERT_TRUE(StartHostEdit(host, -2));
   auto client = Connect(host.process_id());
   // The edit box is a live engine control: it holds the value exactly as it came.
-  EXPECT_EQ(golden::Hex(EditorProperty(client, "编辑框EX1", 16).value_or("")), kEngineText);
-  EXPECT_EQ(EditorProperty(client, "窗口EX1", 2), "1024");
+  EXPECT_EQ(golden::Hex(EditorProperty(client, "编辑框EX1", props::EditboxEx::kContent).value_or("")), kEngineText);
+  EXPECT_EQ(EditorProperty(client, "窗口EX1", framework::kPropWidth), "1024");
   ASSERT_TRUE(PressCommand(client, kTextOk));
   ASSERT_TRUE(DesignerHost::PumpUntil([&] { return !host.edits_done().empty(); }, kWaitMs));
   EXPECT_EQ(host.edits_done()[0].wparam, 1u);
@@ -379,7 +381,7 @@ TEST(EditorsEndToEndTest, PagePromptAsksThroughTheEngineInputBox) {
   ASSERT_TRUE(host.WriteData(kEngineText));
   ASSERT_TRUE(StartHostEdit(host, -2));
   auto client = Connect(host.process_id());
-  ASSERT_EQ(EditorProperty(client, "窗口EX1", 2), "1024");
+  ASSERT_EQ(EditorProperty(client, "窗口EX1", framework::kPropWidth), "1024");
   const DWORD pid = host.process_id();
   for (const bool confirm : {true, false}) {
     SCOPED_TRACE(confirm);
@@ -415,7 +417,7 @@ TEST(EditorsEndToEndTest, FileModeOkRewritesTheTextFileAndCancelLeavesIt) {
     ASSERT_TRUE(host.StartProgram(Program(), {path}));
     auto client = Connect(host.process_id());
     ASSERT_TRUE(PressCommand(client, kTextPaste));
-    EXPECT_EQ(golden::Hex(EditorProperty(client, "编辑框EX1", 16).value_or("")), kEngineText);
+    EXPECT_EQ(golden::Hex(EditorProperty(client, "编辑框EX1", props::EditboxEx::kContent).value_or("")), kEngineText);
     ASSERT_TRUE(PressCommand(client, button));
     EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
     EXPECT_EQ(framework::ReadFileBytes(path), button == kTextOk ? kEngineText : before) << button;
@@ -529,7 +531,7 @@ TEST(EditorsEndToEndTest, TextEditorClosedOtherwiseEndsTheEditAsCancelled) {
   ASSERT_TRUE(host.WriteData(kEngineText));
   ASSERT_TRUE(StartHostEdit(host, -2));
   auto client = Connect(host.process_id());
-  ASSERT_TRUE(EditorProperty(client, "编辑框EX1", 16).has_value());
+  ASSERT_TRUE(EditorProperty(client, "编辑框EX1", props::EditboxEx::kContent).has_value());
   HWND editor = nullptr;
   EnumChildWindows(host.window(), CollectTextEditor, reinterpret_cast<LPARAM>(&editor));
   ASSERT_TRUE(editor);
@@ -550,12 +552,12 @@ TEST(EditorsEndToEndTest, ChoosingALibraryFileMakesItTheValue) {
   ASSERT_TRUE((host.WriteData({'a', 0})));
   ASSERT_TRUE(StartHostEdit(host, -2));
   auto client = Connect(host.process_id());
-  ASSERT_TRUE(EditorProperty(client, "编辑框EX1", 16).has_value());
+  ASSERT_TRUE(EditorProperty(client, "编辑框EX1", props::EditboxEx::kContent).has_value());
   auto answer = client.Request({"press", "0", "树形列表框EX1", "0", "0"});
   ASSERT_TRUE(answer && !answer->empty() && (*answer)[0] == "ok");
   std::optional<std::string> shown;
   EXPECT_TRUE(DesignerHost::PumpUntil(
-      [&] { return golden::Hex((shown = client.GetProperty(0, "编辑框EX1", 16)).value_or("")) == kEngineText; }, kWaitMs));
+      [&] { return golden::Hex((shown = client.GetProperty(0, "编辑框EX1", props::EditboxEx::kContent)).value_or("")) == kEngineText; }, kWaitMs));
   ASSERT_TRUE(PressCommand(client, kTextOk));
   ASSERT_TRUE(DesignerHost::PumpUntil([&] { return !host.edits_done().empty(); }, kWaitMs));
   EXPECT_EQ(host.ReadData(), kEngineText);

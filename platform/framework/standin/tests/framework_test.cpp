@@ -66,8 +66,8 @@ TEST_F(FrameworkTest, BuildsTheSampleWindowFromItsLayout) {
   EXPECT_EQ(FindControlId(Ids::kWindow, "确定"), Ids::kOkButton);
   EXPECT_EQ(FindControlId(Ids::kWindow, "皮肤按钮EX1"), Ids::kSkinButton);
   EXPECT_EQ(GetProperty(Ids::kWindow, 0, kWindowPropTitle), PropertyValue(std::string("框架示例窗口")));
-  EXPECT_EQ(GetProperty(Ids::kWindow, Ids::kOkButton, 8), PropertyValue(std::string("确定")));
-  EXPECT_EQ(GetProperty(Ids::kWindow, Ids::kNameEdit, 8), PropertyValue(std::string("默认皮肤")));
+  EXPECT_EQ(GetProperty(Ids::kWindow, Ids::kOkButton, kNativeTextProperty), PropertyValue(std::string("确定")));
+  EXPECT_EQ(GetProperty(Ids::kWindow, Ids::kNameEdit, kNativeTextProperty), PropertyValue(std::string("默认皮肤")));
   EXPECT_EQ(GetProperty(Ids::kWindow, Ids::kOkButton, kPropLeft), PropertyValue(int32_t{150}));
   EXPECT_EQ(GetProperty(Ids::kWindow, Ids::kOkButton, kPropWidth), PropertyValue(int32_t{90}));
 
@@ -167,7 +167,7 @@ TEST_F(FrameworkTest, ClonedControlsCarryTheTemplatesPropertiesAndBindings) {
   // A native control is copied with its text; the copy's click runs the template's handler.
   const int32_t ok_copy = CloneControl(Ids::kWindow, Ids::kOkButton, "");
   ASSERT_NE(ok_copy, 0);
-  EXPECT_EQ(GetProperty(Ids::kWindow, ok_copy, 8), PropertyValue(std::string("确定")));
+  EXPECT_EQ(GetProperty(Ids::kWindow, ok_copy, kNativeTextProperty), PropertyValue(std::string("确定")));
   SendMessageW(ControlHandle(Ids::kWindow, ok_copy), BM_CLICK, 0, 0);
   EXPECT_EQ(names_.back(), "ok");
   EXPECT_EQ(sources_.back(), ok_copy);
