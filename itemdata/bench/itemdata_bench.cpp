@@ -53,7 +53,7 @@ void BM_LoadListValue(benchmark::State& state) {
   for (auto _ : state) {
     ItemDataEditor e = ListEditor();
     e.LoadGenericItemData(bytes);
-    benchmark::DoNotOptimize(e.Tree.GetItemCount());
+    benchmark::DoNotOptimize(e.Tree.Count());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
