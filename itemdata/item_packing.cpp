@@ -262,9 +262,9 @@ Bytes ItemDataEditor::PackGenericItemData() const {
     for (int32_t c = Tree.FirstChild(holder); c != -1; c = Tree.NextSibling(c))
       build.AppendEntry(list, Tree.Record(c));
   };
-  // `count` siblings from `first` on; past the last one the entries are empty records.
-  auto consecutive = [&](int32_t first, int32_t count, ListSlot list) {
-    int32_t x = Tree.Valid(first) ? first : -1;
+  // `count` entries from the holder's children; past its last child the entries are empty records.
+  auto first_children = [&](int32_t holder, int32_t count, ListSlot list) {
+    int32_t x = Tree.FirstChild(holder);
     for (int32_t i = 0; i < count; ++i) {
       build.AppendEntry(list, Tree.Record(x));
       x = Tree.NextSibling(x);
@@ -291,14 +291,16 @@ Bytes ItemDataEditor::PackGenericItemData() const {
   counts.SetInt(1, first_int(0));
   records_of_children(0, top_attributes);
 
+  // An item's first child is its element data table, the next one its column attribute table.
   int32_t g = Tree.NextSibling(0);
   int32_t n = Tree.ChildCount(g);
   int32_t k = 1;
   for (int32_t i = Tree.FirstChild(g); i != -1; i = Tree.NextSibling(i), ++k) {
     build.AppendEntry(items, Tree.Record(i));
-    if (top_elements > 0) consecutive(i + 2, top_elements, build.AppendList(element_data));
+    int32_t data_table = Tree.FirstChild(i);
+    if (top_elements > 0) first_children(data_table, top_elements, build.AppendList(element_data));
     ListSlot columns = build.AppendList(column_attributes);
-    int32_t h = Tree.NextSibling(i + 1);
+    int32_t h = Tree.NextSibling(data_table);
     if (counts.Append() < 0) build.Fail();
     counts.SetInt(k + 1, first_int(h));
     records_of_children(h, columns);
@@ -307,7 +309,7 @@ Bytes ItemDataEditor::PackGenericItemData() const {
   int32_t r = Tree.NextSibling(g);
   for (int32_t w = Tree.FirstChild(r); w != -1; w = Tree.NextSibling(w)) {
     build.AppendEntry(rows, Tree.Record(w));
-    consecutive(w + 1, n, build.AppendList(cells));
+    first_children(w, n, build.AppendList(cells));
     ListSlot row_elements = build.AppendList(cell_elements);
     int32_t cell = Tree.FirstChild(w);
     for (int32_t c = 0; c < n; ++c) {
@@ -437,8 +439,8 @@ Bytes ItemDataEditor::PackElementData() const {
   int32_t t = 0;
   for (int32_t c = Tree.FirstChild(0); c != -1; c = Tree.NextSibling(c), ++t)
     build.AppendEntry(attributes, Tree.Record(c));
-  int32_t g = Tree.NextSibling(0);
-  int32_t x = g != -1 && Tree.Valid(g + 3) ? g + 3 : -1;
+  // The element data are the children of the holder item's element data table.
+  int32_t x = Tree.FirstChild(Tree.FirstChild(Tree.FirstChild(Tree.NextSibling(0))));
   for (int32_t i = 0; i < t; ++i) {
     build.AppendEntry(data, Tree.Record(x));
     x = Tree.NextSibling(x);

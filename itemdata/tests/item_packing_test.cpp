@@ -145,6 +145,45 @@ TEST(GenericItemData, CellsFollowTheColumnsAndMissingOnesHaveNoRecord) {
   EXPECT_TRUE(e.ItemRecordBytes(second).empty());
 }
 
+// An item whose element data table is empty, and a row without cells, pack empty entries: the
+// records of the items after them (the column attribute table's count, the next row) stay out.
+TEST(GenericItemData, EmptyTablesPackEmptyEntries) {
+  ItemDataEditor e = EditorFor(20);
+  e.LoadGenericItemData({});
+  Bytes a = Packed({1, 0, 5, 5});
+  e.InsertTreeItem(0, kElementAttribute, 0, 35, &a);
+  e.InsertTreeItem(0, kElementAttribute, 1, 35, &a);
+  Bytes item = Packed({1}), count = Packed({1}), attribute = Packed({2, 7});
+  int32_t i = e.InsertTreeItem(e.Tree.NextSibling(0), kItem, 0, 35, &item);
+  e.InsertTreeItem(i, kElementDataTable, 0, 0, nullptr);
+  int32_t h = e.InsertTreeItem(i, kColumnAttributeTable, 1, 35, &count);
+  e.InsertTreeItem(h, kColumnElementAttribute, 0, 35, &attribute);
+  int32_t r = e.Tree.NextSibling(e.Tree.NextSibling(0));
+  Bytes bare_row = Packed({-1, 0, 20}), full_row = Packed({-1, 0, 35}), cell = Packed({9});
+  e.InsertTreeItem(r, kRow, 0, 35, &bare_row);
+  int32_t w = e.InsertTreeItem(r, kRow, 1, 35, &full_row);
+  e.InsertTreeItem(w, kCell, 0, 35, &cell);
+
+  const Bytes value = e.PackGenericItemData();
+  EngineRecord root = RecordFromBytes(value);
+  const RecordRef data = root.Nested(5).Nested(0);
+  ASSERT_EQ(data.MemberCount(), 2);
+  for (int32_t k = 0; k < 2; ++k) EXPECT_EQ(data.Nested(k).MemberCount(), 0) << k;
+  ASSERT_EQ(root.Nested(3).Nested(0).MemberCount(), 1);
+  EXPECT_EQ(root.Nested(3).Nested(0).Nested(0).MemberCount(), 0);
+  EXPECT_EQ(root.Nested(3).Nested(1).Nested(0).GetInt(0), 9);
+
+  ItemDataEditor loaded = EditorFor(20);
+  loaded.LoadGenericItemData(value);
+  const ItemTree& tree = loaded.Tree;
+  const int32_t element = tree.FirstChild(tree.FirstChild(tree.FirstChild(tree.NextSibling(0))));
+  ASSERT_EQ(loaded.ItemTypeOfItem(element), kElementData);
+  EXPECT_EQ(RecordFromBytes(loaded.ItemRecordBytes(element)).MemberCount(), 0);
+  const int32_t bare_cell = tree.FirstChild(tree.FirstChild(tree.NextSibling(tree.NextSibling(0))));
+  ASSERT_EQ(loaded.ItemTypeOfItem(bare_cell), kCell);
+  EXPECT_EQ(RecordFromBytes(loaded.ItemRecordBytes(bare_cell)).MemberCount(), 0);
+}
+
 TEST(GenericItemData, KindChecksOnLoad) {
   Bytes list = RichValue(2800);
   ItemDataEditor table = EditorFor(20);
