@@ -98,26 +98,6 @@ class ListBuilder {
   bool ok_ = true;
 };
 
-// The items a generic value's tree will hold: the four groups, the top attributes, each item with
-// its two tables, element data and column attributes, each row with a cell per item and the
-// cells' element data, and the merges. Capped: a larger tree grows as it is built.
-size_t GenericTreeSize(size_t items, size_t top_attributes, size_t rows, size_t merges,
-                       const std::vector<PackedEntries>& element_data,
-                       const std::vector<PackedEntries>& column_attributes) {
-  constexpr size_t kCap = size_t{1} << 20;
-  size_t per_row = 1 + items;
-  size_t total = 4 + top_attributes + merges + 3 * items;
-  for (size_t i = 0; i < items; ++i) {
-    if (i < element_data.size()) total += element_data[i].size();
-    if (i < column_attributes.size()) {
-      total += column_attributes[i].size();
-      per_row += column_attributes[i].size();
-    }
-  }
-  if (rows > 0 && per_row > (kCap - std::min(total, kCap)) / rows) return kCap;
-  return std::min(total + rows * per_row, kCap);
-}
-
 }  // namespace
 
 Bytes ItemDataEditor::ItemRecordBytes(int32_t item) const { return Tree.Record(item); }
@@ -339,8 +319,6 @@ void ItemDataEditor::LoadGenericItemData(std::span<const uint8_t> bytes) {
     const std::vector<PackedEntries> cells = TakeLists(root.Nested(3)), element_data = TakeLists(root.Nested(5)),
                                      column_attributes = TakeLists(root.Nested(6));
     const auto cell_elements = TakeEach(root.Nested(7), TakeLists);
-    Tree.Reserve(GenericTreeSize(items.size(), top_attributes.size(), rows.size(), merges.size(), element_data,
-                                 column_attributes));
 
     Tree.Item(0)->record = OneInt(counts.GetInt(1)).Pack();
     RefreshItemTitle(0);

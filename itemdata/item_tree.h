@@ -1,11 +1,12 @@
 #pragma once
-// The item editor's tree of typed items: one flat array in display (depth-first) order. Each item
+// The item editor's tree of typed items: one sequence in display (depth-first) order. Each item
 // carries what the editor keeps of it (type, height, number, title, record bytes, summary, fold
 // flag); the tree keeps its parent, level, child and descendant counts. The first child of x, when
 // x has children, is x + 1, and its next sibling x + its descendants + 1. A bad index makes a
 // setter do nothing and a getter answer -1, 0, null or empty.
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,6 @@ class ItemTree {
  public:
   int32_t Count() const { return static_cast<int32_t>(nodes_.size()); }
   bool Valid(int32_t item) const { return item >= 0 && item < Count(); }
-  void Reserve(size_t count) { nodes_.reserve(count); }
 
   TreeItem* Item(int32_t item) { return Valid(item) ? &nodes_[Index(item)].item : nullptr; }
   const TreeItem* Item(int32_t item) const { return Valid(item) ? &nodes_[Index(item)].item : nullptr; }
@@ -79,7 +79,9 @@ class ItemTree {
   Node& At(int32_t item) { return nodes_[Index(item)]; }
   const Node& At(int32_t item) const { return nodes_[Index(item)]; }
 
-  std::vector<Node> nodes_;
+  // A deque, not one array: a large tree in one block would be mapped fresh by the allocator on
+  // every load and pay a page fault per page, where the deque's small blocks are reused.
+  std::deque<Node> nodes_;
 };
 
 }  // namespace lumo::itemdata
