@@ -95,7 +95,9 @@ class ItemDataEditor {
  private:
   EngineRecord ItemRecordOf(int32_t item) const { return RecordFromBytes(ItemRecordBytes(item)); }
   // Inserts an item of the size of its type with these record bytes (null: none).
+  int32_t InsertItem(int32_t parent, int32_t type_id, int32_t number, int32_t size, Bytes record);
   int32_t InsertEntry(int32_t parent, int32_t type_id, int32_t number, const Bytes* packed);
+  int32_t InsertEntry(int32_t parent, int32_t type_id, int32_t number, Bytes&& packed);
   int32_t InsertEntry(int32_t parent, int32_t type_id, int32_t number, const RecordRef& record);
   void SelectAfterLoad();
   // Stores the panel's rows as the record of the current item.

@@ -37,16 +37,18 @@ std::optional<Bytes> TakeEntry(RecordRef entry) { return entry ? std::optional<B
 PackedEntries TakeEntries(RecordRef list) { return TakeEach(list, TakeEntry); }
 std::vector<PackedEntries> TakeLists(RecordRef list) { return TakeEach(list, TakeEntries); }
 
-// Entry `index` of a taken list; null when the list has no record there.
+// Entry `index` of a taken list; null past its end.
 template <class T>
-const T* EntryAt(const std::vector<T>& list, size_t index) {
+T* EntryAt(std::vector<T>& list, size_t index) {
   return index < list.size() ? &list[index] : nullptr;
 }
-const Bytes* PackedAt(const PackedEntries* list, size_t index) {
-  if (!list || index >= list->size() || !(*list)[index]) return nullptr;
-  return &*(*list)[index];
+// Moves the bytes of entry `index` out of a taken list (each entry is inserted once); empty where
+// the list holds no record.
+Bytes TakePacked(PackedEntries* list, size_t index) {
+  if (!list || index >= list->size() || !(*list)[index]) return {};
+  return std::move(*(*list)[index]);
 }
-const Bytes* PackedAt(const PackedEntries& list, size_t index) { return PackedAt(&list, index); }
+Bytes TakePacked(PackedEntries& list, size_t index) { return TakePacked(&list, index); }
 
 // A member of a record under construction that becomes a list when its first entry is appended;
 // until then it stays an empty member and the engine is asked for no handle.
@@ -137,6 +139,10 @@ void ItemDataEditor::RefreshItemTitle(int32_t item) {
 
 int32_t ItemDataEditor::InsertTreeItem(int32_t parent, int32_t type_id, int32_t number, int32_t size,
                                        const Bytes* record) {
+  return InsertItem(parent, type_id, number, size, record ? *record : Bytes());
+}
+
+int32_t ItemDataEditor::InsertItem(int32_t parent, int32_t type_id, int32_t number, int32_t size, Bytes record) {
   TreeItem values;
   values.type = type_id;
   values.height = size;
@@ -145,7 +151,7 @@ int32_t ItemDataEditor::InsertTreeItem(int32_t parent, int32_t type_id, int32_t 
   values.title += std::to_string(number);
   values.title += '.';
   if (type_id >= 10000 && type_id <= 140000) values.title += ItemTypeTitles[TypeSlot(type_id)];
-  if (record) values.record = *record;
+  values.record = std::move(record);
   int32_t item = Tree.Insert(parent, TreePlace::kLastChild, std::move(values));
   RefreshItemTitle(item);
   return item;
@@ -155,9 +161,12 @@ int32_t ItemDataEditor::InsertEntry(int32_t parent, int32_t type_id, int32_t num
   return InsertTreeItem(parent, type_id, number, ItemTypeSizes[TypeSlot(type_id)], packed);
 }
 
+int32_t ItemDataEditor::InsertEntry(int32_t parent, int32_t type_id, int32_t number, Bytes&& packed) {
+  return InsertItem(parent, type_id, number, ItemTypeSizes[TypeSlot(type_id)], std::move(packed));
+}
+
 int32_t ItemDataEditor::InsertEntry(int32_t parent, int32_t type_id, int32_t number, const RecordRef& record) {
-  Bytes packed = record.Pack();
-  return InsertEntry(parent, type_id, number, &packed);
+  return InsertEntry(parent, type_id, number, record.Pack());
 }
 
 void ItemDataEditor::SelectTreeItem(int32_t item) {
@@ -314,50 +323,50 @@ void ItemDataEditor::LoadGenericItemData(std::span<const uint8_t> bytes) {
   if (accepted) {
     // Absent lists and counts read as none: a member that is not a record gives no entries.
     const RecordRef counts = root.Nested(9);
-    const PackedEntries items = TakeEntries(root.Nested(1)), rows = TakeEntries(root.Nested(2)),
+    PackedEntries items = TakeEntries(root.Nested(1)), rows = TakeEntries(root.Nested(2)),
                         top_attributes = TakeEntries(root.Nested(4)), merges = TakeEntries(root.Nested(8));
-    const std::vector<PackedEntries> cells = TakeLists(root.Nested(3)), element_data = TakeLists(root.Nested(5)),
+    std::vector<PackedEntries> cells = TakeLists(root.Nested(3)), element_data = TakeLists(root.Nested(5)),
                                      column_attributes = TakeLists(root.Nested(6));
-    const auto cell_elements = TakeEach(root.Nested(7), TakeLists);
+    auto cell_elements = TakeEach(root.Nested(7), TakeLists);
 
     Tree.Item(0)->record = OneInt(counts.GetInt(1)).Pack();
     RefreshItemTitle(0);
     for (size_t k = 0; k < top_attributes.size(); ++k)
-      InsertEntry(0, kElementAttribute, static_cast<int32_t>(k), PackedAt(top_attributes, k));
+      InsertEntry(0, kElementAttribute, static_cast<int32_t>(k), TakePacked(top_attributes, k));
 
     // Most items have no element attributes of their own: their count record is packed once.
     const Bytes no_attributes = OneInt(0).Pack();
     int32_t g = Tree.NextSibling(0);
     for (size_t i = 0; i < items.size(); ++i) {
-      int32_t item = InsertEntry(g, kItem, static_cast<int32_t>(i), PackedAt(items, i));
+      int32_t item = InsertEntry(g, kItem, static_cast<int32_t>(i), TakePacked(items, i));
       int32_t data_table = InsertEntry(item, kElementDataTable, 0, nullptr);
-      if (const PackedEntries* data = EntryAt(element_data, i))
+      if (PackedEntries* data = EntryAt(element_data, i))
         for (size_t j = 0; j < data->size(); ++j)
-          InsertEntry(data_table, kElementData, static_cast<int32_t>(j), PackedAt(data, j));
+          InsertEntry(data_table, kElementData, static_cast<int32_t>(j), TakePacked(data, j));
       const int32_t attribute_count = counts.GetInt(static_cast<int32_t>(i) + 2);
       int32_t columns = attribute_count == 0 ? InsertEntry(item, kColumnAttributeTable, 1, &no_attributes)
                                              : InsertEntry(item, kColumnAttributeTable, 1, OneInt(attribute_count));
-      if (const PackedEntries* attributes = EntryAt(column_attributes, i))
+      if (PackedEntries* attributes = EntryAt(column_attributes, i))
         for (size_t j = 0; j < attributes->size(); ++j)
-          InsertEntry(columns, kColumnElementAttribute, static_cast<int32_t>(j), PackedAt(attributes, j));
+          InsertEntry(columns, kColumnElementAttribute, static_cast<int32_t>(j), TakePacked(attributes, j));
     }
 
     int32_t r = Tree.NextSibling(g);
     for (size_t w = 0; w < rows.size(); ++w) {
-      int32_t row = InsertEntry(r, kRow, static_cast<int32_t>(w), PackedAt(rows, w));
-      const PackedEntries* row_cells = EntryAt(cells, w);
-      const auto* row_elements = EntryAt(cell_elements, w);
+      int32_t row = InsertEntry(r, kRow, static_cast<int32_t>(w), TakePacked(rows, w));
+      PackedEntries* row_cells = EntryAt(cells, w);
+      auto* row_elements = EntryAt(cell_elements, w);
       for (size_t c = 0; c < items.size(); ++c) {
-        int32_t cell = InsertEntry(row, kCell, static_cast<int32_t>(c), PackedAt(row_cells, c));
-        const PackedEntries* elements = row_elements ? EntryAt(*row_elements, c) : nullptr;
+        int32_t cell = InsertEntry(row, kCell, static_cast<int32_t>(c), TakePacked(row_cells, c));
+        PackedEntries* elements = row_elements ? EntryAt(*row_elements, c) : nullptr;
         const PackedEntries* attributes = EntryAt(column_attributes, c);
         for (size_t e = 0; attributes && e < attributes->size(); ++e)
-          InsertEntry(cell, kCellElementData, static_cast<int32_t>(e), PackedAt(elements, e));
+          InsertEntry(cell, kCellElementData, static_cast<int32_t>(e), TakePacked(elements, e));
       }
     }
 
     int32_t m = Tree.NextSibling(r);
-    for (size_t k = 0; k < merges.size(); ++k) InsertEntry(m, kMerge, static_cast<int32_t>(k), PackedAt(merges, k));
+    for (size_t k = 0; k < merges.size(); ++k) InsertEntry(m, kMerge, static_cast<int32_t>(k), TakePacked(merges, k));
   }
   SelectAfterLoad();
 }
@@ -436,11 +445,11 @@ void ItemDataEditor::LoadElementData(std::span<const uint8_t> bytes) {
   if (root.MemberCount() == 2 || root.MemberCount() == 10) {
     Tree.Item(0)->record = OneInt(root.Nested(9).GetInt(0)).Pack();
     RefreshItemTitle(0);
-    const PackedEntries attributes = TakeEntries(root.Nested(0)), data = TakeEntries(root.Nested(1));
+    PackedEntries attributes = TakeEntries(root.Nested(0)), data = TakeEntries(root.Nested(1));
     for (size_t k = 0; k < attributes.size(); ++k)
-      InsertEntry(0, kElementAttribute, static_cast<int32_t>(k), PackedAt(attributes, k));
+      InsertEntry(0, kElementAttribute, static_cast<int32_t>(k), TakePacked(attributes, k));
     int32_t p = Tree.NextSibling(0) + 2;
-    for (size_t k = 0; k < data.size(); ++k) InsertEntry(p, kElementData, static_cast<int32_t>(k), PackedAt(data, k));
+    for (size_t k = 0; k < data.size(); ++k) InsertEntry(p, kElementData, static_cast<int32_t>(k), TakePacked(data, k));
   }
   SelectAfterLoad();
 }
