@@ -97,10 +97,10 @@ void ItemDataEditor::SetupDataKind() {
   }
 }
 
-int32_t ItemDataEditor::ItemLinkNumber(int32_t item) const { return Tree.GetElemField(item, 0, 8); }
+int32_t ItemDataEditor::ItemLinkNumber(int32_t item) const { return Tree.Number(item); }
 
 int32_t ItemDataEditor::ItemTypeOfItem(int32_t item) const {
-  return static_cast<int32_t>(Tree.GetItemData(item == -1 ? CurrentItem : item));
+  return Tree.Type(item == -1 ? CurrentItem : item);
 }
 
 std::string ItemDataEditor::TypeNameOfItem(RecordRef record, int32_t type_id, int32_t item) const {
@@ -151,13 +151,13 @@ std::string ItemDataEditor::TypeNameOfItem(RecordRef record, int32_t type_id, in
       return "";
     case kCellElementData: {
       int32_t n = ItemLinkNumber(item);
-      int32_t m = ItemLinkNumber(Tree.GetFatherItem(item));
-      // Column m of the item table, then attribute n of that column's attribute table. Once the
-      // walk leaves the tree it stays at -1, so stopping there changes nothing.
-      int32_t x = Tree.GetNextItem(0) + 1;
-      for (int32_t i = 0; i < m && x != -1; ++i) x = Tree.GetNextItem(x);
-      x = Tree.GetNextItem(x + 1) + 1;
-      for (int32_t i = 0; i < n && x != -1; ++i) x = Tree.GetNextItem(x);
+      int32_t m = ItemLinkNumber(Tree.Parent(item));
+      // Column m of the item table, then attribute n of that column's attribute table (the
+      // item's second child). Once the walk leaves the tree it stays at -1.
+      int32_t x = Tree.FirstChild(Tree.NextSibling(0));
+      for (int32_t i = 0; i < m && x != -1; ++i) x = Tree.NextSibling(x);
+      x = Tree.FirstChild(Tree.NextSibling(Tree.FirstChild(x)));
+      for (int32_t i = 0; i < n && x != -1; ++i) x = Tree.NextSibling(x);
       return element_data_name(x);
     }
     case kAttributeTable:

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/items/tree_list_items.h"
 #include "itemdata/engine_record.h"
+#include "itemdata/item_tree.h"
 #include "itemdata/type_catalog.h"
 
 namespace lumo::itemdata {
@@ -49,7 +49,7 @@ class ItemDataEditor {
   int32_t TreeProperty23 = 0;
   // The control kind of the current edit request, used when a cursor set names none.
   int32_t RequestControlKind = 0;
-  engine::TreeListItems Tree;
+  ItemTree Tree;
   std::vector<ParamRow> Rows;  // the parameter panel's rows of the current item
 
   // Data kinds and item types.
@@ -73,11 +73,7 @@ class ItemDataEditor {
   int32_t InsertTreeItem(int32_t parent, int32_t type_id, int32_t number, int32_t size, const Bytes* record);
   void SelectTreeItem(int32_t item);
   void ResetTree(int32_t property23);
-  struct Summary {
-    int32_t known = 0;
-    Bytes icon;
-    Bytes title;
-  };
+  using Summary = lumo::itemdata::ItemSummary;
   Summary ItemSummary(int32_t item) const;
 
   // Conversions.
@@ -99,9 +95,13 @@ class ItemDataEditor {
  private:
   EngineRecord ItemRecordOf(int32_t item) const { return RecordFromBytes(ItemRecordBytes(item)); }
   // Inserts an item of the size of its type with these record bytes (null: none).
+  int32_t InsertItem(int32_t parent, int32_t type_id, int32_t number, int32_t size, Bytes record);
   int32_t InsertEntry(int32_t parent, int32_t type_id, int32_t number, const Bytes* packed);
+  int32_t InsertEntry(int32_t parent, int32_t type_id, int32_t number, Bytes&& packed);
   int32_t InsertEntry(int32_t parent, int32_t type_id, int32_t number, const RecordRef& record);
   void SelectAfterLoad();
+  // Stores the panel's rows as the record of the current item.
+  void StoreRowsOfCurrentItem();
 };
 
 }  // namespace lumo::itemdata

@@ -11,13 +11,6 @@
 namespace lumo::itemdata {
 namespace {
 
-// The tree keeps an item's record bytes in element slot 0, text field; its number in field 8; and
-// its summary (known flag, title, icon) in slots 1 and 2.
-constexpr int32_t kRecordSlot = 0;
-constexpr int32_t kNumberField = 8;
-constexpr int32_t kTitleSlot = 1;
-constexpr int32_t kIconSlot = 2;
-
 EngineRecord OneInt(int32_t value) {
   EngineRecord r;
   r.Append();
@@ -44,16 +37,18 @@ std::optional<Bytes> TakeEntry(RecordRef entry) { return entry ? std::optional<B
 PackedEntries TakeEntries(RecordRef list) { return TakeEach(list, TakeEntry); }
 std::vector<PackedEntries> TakeLists(RecordRef list) { return TakeEach(list, TakeEntries); }
 
-// Entry `index` of a taken list; null when the list has no record there.
+// Entry `index` of a taken list; null past its end.
 template <class T>
-const T* EntryAt(const std::vector<T>& list, size_t index) {
+T* EntryAt(std::vector<T>& list, size_t index) {
   return index < list.size() ? &list[index] : nullptr;
 }
-const Bytes* PackedAt(const PackedEntries* list, size_t index) {
-  if (!list || index >= list->size() || !(*list)[index]) return nullptr;
-  return &*(*list)[index];
+// Moves the bytes of entry `index` out of a taken list (each entry is inserted once); empty where
+// the list holds no record.
+Bytes TakePacked(PackedEntries* list, size_t index) {
+  if (!list || index >= list->size() || !(*list)[index]) return {};
+  return std::move(*(*list)[index]);
 }
-const Bytes* PackedAt(const PackedEntries& list, size_t index) { return PackedAt(&list, index); }
+Bytes TakePacked(PackedEntries& list, size_t index) { return TakePacked(&list, index); }
 
 // A member of a record under construction that becomes a list when its first entry is appended;
 // until then it stays an empty member and the engine is asked for no handle.
@@ -108,47 +103,57 @@ class ListBuilder {
 
 }  // namespace
 
-Bytes ItemDataEditor::ItemRecordBytes(int32_t item) const { return Tree.GetElemText(item, kRecordSlot); }
+Bytes ItemDataEditor::ItemRecordBytes(int32_t item) const { return Tree.Record(item); }
 
 void ItemDataEditor::SetItemRecordBytes(int32_t item, std::span<const uint8_t> bytes) {
-  if (!Tree.Valid(item)) return;
-  Tree.SetElemText(item, kRecordSlot, bytes);
+  TreeItem* it = Tree.Item(item);
+  if (!it) return;
+  it->record.assign(bytes.begin(), bytes.end());
   RefreshItemTitle(item);
 }
 
 ItemDataEditor::Summary ItemDataEditor::ItemSummary(int32_t item) const {
-  return {Tree.GetElemField(item, kTitleSlot, 0), Tree.GetElemText(item, kIconSlot), Tree.GetElemText(item, kTitleSlot)};
+  const TreeItem* it = Tree.Item(item);
+  return it ? it->summary : Summary();
+}
+
+void ItemDataEditor::StoreRowsOfCurrentItem() {
+  if (TreeItem* it = Tree.Item(CurrentItem)) it->record = RecordFromRows(CurrentItem, it->type, Rows);
 }
 
 void ItemDataEditor::RefreshItemTitle(int32_t item) {
   if (item == -1) {
     item = CurrentItem;
-    if (!Tree.Valid(item)) return;
-    Tree.SetElemText(item, kRecordSlot, RecordFromRows(item, ItemTypeOfItem(item), Rows));
+    StoreRowsOfCurrentItem();
   }
   if (!Tree.Valid(item)) return;
-  Bytes bytes = ItemRecordBytes(item);
+  const Bytes& bytes = Tree.Record(item);
   // An item without record bytes reads as a record without members; no engine record is made.
   std::optional<EngineRecord> record;
   if (!bytes.empty()) record.emplace(RecordFromBytes(bytes));
   const RecordRef view = record ? RecordRef(*record) : RecordRef();
   std::string name = TypeNameOfItem(view, ItemTypeOfItem(item), item);
-  Bytes icon, title;
-  int32_t known = 0;
-  DefaultItemText(record ? &view : nullptr, name, icon, title, known);
-  Tree.SetElemField(item, kTitleSlot, 0, known);
-  Tree.SetElemText(item, kTitleSlot, title);
-  Tree.SetElemText(item, kIconSlot, icon);
+  Summary summary;
+  DefaultItemText(record ? &view : nullptr, name, summary.icon, summary.title, summary.known);
+  Tree.Item(item)->summary = std::move(summary);
 }
 
 int32_t ItemDataEditor::InsertTreeItem(int32_t parent, int32_t type_id, int32_t number, int32_t size,
                                        const Bytes* record) {
-  int32_t item = Tree.InsertItem(parent, 1, type_id, size, engine::kLastChild);
-  std::string caption = type_id >= 10000 && type_id <= 140000 ? ItemTypeTitles[TypeSlot(type_id)] : std::string();
-  std::string indent = parent >= 0 ? std::string(static_cast<size_t>(std::max(TitleIndent, 0)), ' ') : std::string();
-  Tree.SetItemTitle(item, indent + std::to_string(number) + "." + caption);
-  Tree.SetElemField(item, kRecordSlot, kNumberField, number);
-  if (record) Tree.SetElemText(item, kRecordSlot, *record);
+  return InsertItem(parent, type_id, number, size, record ? *record : Bytes());
+}
+
+int32_t ItemDataEditor::InsertItem(int32_t parent, int32_t type_id, int32_t number, int32_t size, Bytes record) {
+  TreeItem values;
+  values.type = type_id;
+  values.height = size;
+  values.number = number;
+  if (parent >= 0) values.title.assign(static_cast<size_t>(std::max(TitleIndent, 0)), ' ');
+  values.title += std::to_string(number);
+  values.title += '.';
+  if (type_id >= 10000 && type_id <= 140000) values.title += ItemTypeTitles[TypeSlot(type_id)];
+  values.record = std::move(record);
+  int32_t item = Tree.Insert(parent, TreePlace::kLastChild, std::move(values));
   RefreshItemTitle(item);
   return item;
 }
@@ -157,15 +162,17 @@ int32_t ItemDataEditor::InsertEntry(int32_t parent, int32_t type_id, int32_t num
   return InsertTreeItem(parent, type_id, number, ItemTypeSizes[TypeSlot(type_id)], packed);
 }
 
+int32_t ItemDataEditor::InsertEntry(int32_t parent, int32_t type_id, int32_t number, Bytes&& packed) {
+  return InsertItem(parent, type_id, number, ItemTypeSizes[TypeSlot(type_id)], std::move(packed));
+}
+
 int32_t ItemDataEditor::InsertEntry(int32_t parent, int32_t type_id, int32_t number, const RecordRef& record) {
-  Bytes packed = record.Pack();
-  return InsertEntry(parent, type_id, number, &packed);
+  return InsertEntry(parent, type_id, number, record.Pack());
 }
 
 void ItemDataEditor::SelectTreeItem(int32_t item) {
   if (item == CurrentItem) return;
-  if (Tree.Valid(CurrentItem))
-    Tree.SetElemText(CurrentItem, kRecordSlot, RecordFromRows(CurrentItem, ItemTypeOfItem(CurrentItem), Rows));
+  StoreRowsOfCurrentItem();
   CurrentItem = Tree.Valid(item) ? item : -1;
   Rows.clear();
   if (CurrentItem >= 0) DescribeTypeMembers(CurrentItem, ItemTypeOfItem(CurrentItem), ItemRecordBytes(CurrentItem), Rows);
@@ -174,7 +181,7 @@ void ItemDataEditor::SelectTreeItem(int32_t item) {
 void ItemDataEditor::ResetTree(int32_t property23) {
   TitleIndent = 0;
   TreeProperty23 = property23;
-  Tree.DeleteItem(-1);
+  Tree.Clear();
   CurrentItem = -1;
   Rows.clear();
   int32_t number = 0;
@@ -185,7 +192,7 @@ void ItemDataEditor::ResetTree(int32_t property23) {
 void ItemDataEditor::SelectAfterLoad() { SelectTreeItem(ItemTypeSizes[TypeSlot(kAttributeTable)] > 0 ? 0 : 1); }
 
 Bytes ItemDataEditor::RecordFromRows(int32_t item, int32_t type_id, const std::vector<ParamRow>& rows) const {
-  if (item < 0 || item >= Tree.GetItemCount()) return {};
+  if (!Tree.Valid(item)) return {};
   switch (type_id) {
     case kElementAttribute: case kItem: case kElementData: case kColumnElementAttribute: case kRow:
     case kCell: case kCellElementData: case kAttributeTable: case kColumnAttributeTable: case kMerge: break;
@@ -205,16 +212,15 @@ Bytes ItemDataEditor::RecordFromRows(int32_t item, int32_t type_id, const std::v
 }
 
 Bytes ItemDataEditor::CommitItemData() {
-  if (Tree.Valid(CurrentItem))
-    Tree.SetElemText(CurrentItem, kRecordSlot, RecordFromRows(CurrentItem, ItemTypeOfItem(CurrentItem), Rows));
-  for (int32_t item = 0; item < Tree.GetItemCount(); ++item) {
+  StoreRowsOfCurrentItem();
+  for (int32_t item = 0; item < Tree.Count(); ++item) {
     int32_t type = ItemTypeOfItem(item);
     bool holds_values = (type >= kElementAttribute && type <= kCellElementData) || type == kMerge;
-    if (!holds_values || !ItemRecordBytes(item).empty()) continue;
+    if (!holds_values || !Tree.Record(item).empty()) continue;
     // Default records store each member by its kind's storage group, as edited records do.
     std::vector<ParamRow> defaults;
     DescribeTypeMembers(item, type, {}, defaults);
-    Tree.SetElemText(item, kRecordSlot, RecordFromRows(item, type, defaults));
+    Tree.Item(item)->record = RecordFromRows(item, type, defaults);
   }
   switch (DataKindCode) {
     case 999999: return PackElementData();
@@ -243,16 +249,15 @@ Bytes ItemDataEditor::PackGenericItemData() const {
   RecordRef counts = root.Member(9);
   if (counts.Append(2) < 0) return {};
   auto records_of_children = [&](int32_t holder, ListSlot& list) {
-    if (!Tree.Valid(holder)) return;
-    for (int32_t c = Tree.GetNextSubItemCount(holder) > 0 ? holder + 1 : -1; c != -1; c = Tree.GetNextItem(c))
-      build.AppendEntry(list, ItemRecordBytes(c));
+    for (int32_t c = Tree.FirstChild(holder); c != -1; c = Tree.NextSibling(c))
+      build.AppendEntry(list, Tree.Record(c));
   };
-  // `count` siblings from `first` on; past the last one the entries are empty records.
-  auto consecutive = [&](int32_t first, int32_t count, ListSlot list) {
-    int32_t x = Tree.Valid(first) ? first : -1;
+  // `count` entries from the holder's children; past its last child the entries are empty records.
+  auto first_children = [&](int32_t holder, int32_t count, ListSlot list) {
+    int32_t x = Tree.FirstChild(holder);
     for (int32_t i = 0; i < count; ++i) {
-      build.AppendEntry(list, x != -1 ? ItemRecordBytes(x) : Bytes());
-      if (x != -1) x = Tree.GetNextItem(x);
+      build.AppendEntry(list, Tree.Record(x));
+      x = Tree.NextSibling(x);
     }
   };
   // Member 0 of an item's record as int32. The count records of the items mostly hold the same
@@ -261,10 +266,10 @@ Bytes ItemDataEditor::PackGenericItemData() const {
   int32_t last_value = 0;
   bool read_once = false;
   auto first_int = [&](int32_t item) {
-    Bytes bytes = ItemRecordBytes(item);
+    const Bytes& bytes = Tree.Record(item);
     if (!read_once || bytes != last_bytes) {
       last_value = RecordFromBytes(bytes).GetInt(0);
-      last_bytes = std::move(bytes);
+      last_bytes = bytes;
       read_once = true;
     }
     return last_value;
@@ -272,38 +277,38 @@ Bytes ItemDataEditor::PackGenericItemData() const {
   ListSlot items{root, 1}, rows{root, 2}, cells{root, 3}, top_attributes{root, 4}, element_data{root, 5},
       column_attributes{root, 6}, cell_elements{root, 7}, merges{root, 8};
 
-  int32_t top_elements = Tree.GetNextSubItemCount(0);
+  int32_t top_elements = Tree.ChildCount(0);
   counts.SetInt(1, first_int(0));
   records_of_children(0, top_attributes);
 
-  int32_t g = Tree.GetNextItem(0);
-  int32_t n = Tree.Valid(g) ? Tree.GetNextSubItemCount(g) : 0;
+  // An item's first child is its element data table, the next one its column attribute table.
+  int32_t g = Tree.NextSibling(0);
+  int32_t n = Tree.ChildCount(g);
   int32_t k = 1;
-  for (int32_t i = n > 0 ? g + 1 : -1; i != -1; i = Tree.GetNextItem(i), ++k) {
-    build.AppendEntry(items, ItemRecordBytes(i));
-    if (top_elements > 0) consecutive(i + 2, top_elements, build.AppendList(element_data));
+  for (int32_t i = Tree.FirstChild(g); i != -1; i = Tree.NextSibling(i), ++k) {
+    build.AppendEntry(items, Tree.Record(i));
+    int32_t data_table = Tree.FirstChild(i);
+    if (top_elements > 0) first_children(data_table, top_elements, build.AppendList(element_data));
     ListSlot columns = build.AppendList(column_attributes);
-    int32_t h = Tree.GetNextItem(i + 1);
+    int32_t h = Tree.NextSibling(data_table);
     if (counts.Append() < 0) build.Fail();
     counts.SetInt(k + 1, first_int(h));
     records_of_children(h, columns);
   }
 
-  int32_t r = Tree.GetNextItem(g);
-  if (Tree.Valid(r)) {
-    for (int32_t w = Tree.GetNextSubItemCount(r) > 0 ? r + 1 : -1; w != -1; w = Tree.GetNextItem(w)) {
-      build.AppendEntry(rows, ItemRecordBytes(w));
-      consecutive(w + 1, n, build.AppendList(cells));
-      ListSlot row_elements = build.AppendList(cell_elements);
-      int32_t cell = Tree.GetNextSubItemCount(w) > 0 ? w + 1 : -1;
-      for (int32_t c = 0; c < n; ++c) {
-        ListSlot cell_list = build.AppendList(row_elements);
-        records_of_children(cell, cell_list);
-        if (cell != -1) cell = Tree.GetNextItem(cell);
-      }
+  int32_t r = Tree.NextSibling(g);
+  for (int32_t w = Tree.FirstChild(r); w != -1; w = Tree.NextSibling(w)) {
+    build.AppendEntry(rows, Tree.Record(w));
+    first_children(w, n, build.AppendList(cells));
+    ListSlot row_elements = build.AppendList(cell_elements);
+    int32_t cell = Tree.FirstChild(w);
+    for (int32_t c = 0; c < n; ++c) {
+      ListSlot cell_list = build.AppendList(row_elements);
+      records_of_children(cell, cell_list);
+      cell = Tree.NextSibling(cell);
     }
   }
-  records_of_children(Tree.GetNextItem(r), merges);
+  records_of_children(Tree.NextSibling(r), merges);
   return build.ok() ? root.Pack() : Bytes();
 }
 
@@ -319,58 +324,58 @@ void ItemDataEditor::LoadGenericItemData(std::span<const uint8_t> bytes) {
   if (accepted) {
     // Absent lists and counts read as none: a member that is not a record gives no entries.
     const RecordRef counts = root.Nested(9);
-    const PackedEntries items = TakeEntries(root.Nested(1)), rows = TakeEntries(root.Nested(2)),
+    PackedEntries items = TakeEntries(root.Nested(1)), rows = TakeEntries(root.Nested(2)),
                         top_attributes = TakeEntries(root.Nested(4)), merges = TakeEntries(root.Nested(8));
-    const std::vector<PackedEntries> cells = TakeLists(root.Nested(3)), element_data = TakeLists(root.Nested(5)),
+    std::vector<PackedEntries> cells = TakeLists(root.Nested(3)), element_data = TakeLists(root.Nested(5)),
                                      column_attributes = TakeLists(root.Nested(6));
-    const auto cell_elements = TakeEach(root.Nested(7), TakeLists);
+    auto cell_elements = TakeEach(root.Nested(7), TakeLists);
 
-    Tree.SetElemText(0, kRecordSlot, OneInt(counts.GetInt(1)).Pack());
+    Tree.Item(0)->record = OneInt(counts.GetInt(1)).Pack();
     RefreshItemTitle(0);
     for (size_t k = 0; k < top_attributes.size(); ++k)
-      InsertEntry(0, kElementAttribute, static_cast<int32_t>(k), PackedAt(top_attributes, k));
+      InsertEntry(0, kElementAttribute, static_cast<int32_t>(k), TakePacked(top_attributes, k));
 
     // Most items have no element attributes of their own: their count record is packed once.
     const Bytes no_attributes = OneInt(0).Pack();
-    int32_t g = Tree.GetNextItem(0);
+    int32_t g = Tree.NextSibling(0);
     for (size_t i = 0; i < items.size(); ++i) {
-      int32_t item = InsertEntry(g, kItem, static_cast<int32_t>(i), PackedAt(items, i));
+      int32_t item = InsertEntry(g, kItem, static_cast<int32_t>(i), TakePacked(items, i));
       int32_t data_table = InsertEntry(item, kElementDataTable, 0, nullptr);
-      if (const PackedEntries* data = EntryAt(element_data, i))
+      if (PackedEntries* data = EntryAt(element_data, i))
         for (size_t j = 0; j < data->size(); ++j)
-          InsertEntry(data_table, kElementData, static_cast<int32_t>(j), PackedAt(data, j));
+          InsertEntry(data_table, kElementData, static_cast<int32_t>(j), TakePacked(data, j));
       const int32_t attribute_count = counts.GetInt(static_cast<int32_t>(i) + 2);
       int32_t columns = attribute_count == 0 ? InsertEntry(item, kColumnAttributeTable, 1, &no_attributes)
                                              : InsertEntry(item, kColumnAttributeTable, 1, OneInt(attribute_count));
-      if (const PackedEntries* attributes = EntryAt(column_attributes, i))
+      if (PackedEntries* attributes = EntryAt(column_attributes, i))
         for (size_t j = 0; j < attributes->size(); ++j)
-          InsertEntry(columns, kColumnElementAttribute, static_cast<int32_t>(j), PackedAt(attributes, j));
+          InsertEntry(columns, kColumnElementAttribute, static_cast<int32_t>(j), TakePacked(attributes, j));
     }
 
-    int32_t r = Tree.GetNextItem(g);
+    int32_t r = Tree.NextSibling(g);
     for (size_t w = 0; w < rows.size(); ++w) {
-      int32_t row = InsertEntry(r, kRow, static_cast<int32_t>(w), PackedAt(rows, w));
-      const PackedEntries* row_cells = EntryAt(cells, w);
-      const auto* row_elements = EntryAt(cell_elements, w);
+      int32_t row = InsertEntry(r, kRow, static_cast<int32_t>(w), TakePacked(rows, w));
+      PackedEntries* row_cells = EntryAt(cells, w);
+      auto* row_elements = EntryAt(cell_elements, w);
       for (size_t c = 0; c < items.size(); ++c) {
-        int32_t cell = InsertEntry(row, kCell, static_cast<int32_t>(c), PackedAt(row_cells, c));
-        const PackedEntries* elements = row_elements ? EntryAt(*row_elements, c) : nullptr;
+        int32_t cell = InsertEntry(row, kCell, static_cast<int32_t>(c), TakePacked(row_cells, c));
+        PackedEntries* elements = row_elements ? EntryAt(*row_elements, c) : nullptr;
         const PackedEntries* attributes = EntryAt(column_attributes, c);
         for (size_t e = 0; attributes && e < attributes->size(); ++e)
-          InsertEntry(cell, kCellElementData, static_cast<int32_t>(e), PackedAt(elements, e));
+          InsertEntry(cell, kCellElementData, static_cast<int32_t>(e), TakePacked(elements, e));
       }
     }
 
-    int32_t m = Tree.GetNextItem(r);
-    for (size_t k = 0; k < merges.size(); ++k) InsertEntry(m, kMerge, static_cast<int32_t>(k), PackedAt(merges, k));
+    int32_t m = Tree.NextSibling(r);
+    for (size_t k = 0; k < merges.size(); ++k) InsertEntry(m, kMerge, static_cast<int32_t>(k), TakePacked(merges, k));
   }
   SelectAfterLoad();
 }
 
 Bytes ItemDataEditor::PackCursorSet() const {
   std::vector<Bytes> entries;
-  int32_t g = Tree.GetNextItem(0);
-  for (int32_t c = Tree.GetNextSubItemCount(g) > 0 && Tree.Valid(g) ? g + 1 : -1; c != -1; c = Tree.GetNextItem(c)) {
+  int32_t g = Tree.NextSibling(0);
+  for (int32_t c = Tree.FirstChild(g); c != -1; c = Tree.NextSibling(c)) {
     EngineRecord r = ItemRecordOf(c);
     int32_t id = r.GetInt(0);
     entries.push_back(id != -1 ? Int32Bytes(id) : r.GetBin(1));
@@ -384,7 +389,7 @@ void ItemDataEditor::buildCursorSet(std::span<const uint8_t> bytes) {
   CursorSetKind = set.kind != 0 ? set.kind : DefaultCursorKind();
   std::vector<CursorSlot> slots = CursorSlotNames(CursorSetKind);
   if (set.entries.size() < slots.size()) set.entries.resize(slots.size());
-  int32_t g = Tree.GetNextItem(0);
+  int32_t g = Tree.NextSibling(0);
   for (size_t k = 0; k < set.entries.size(); ++k) {
     const Bytes& entry = set.entries[k];
     EngineRecord record;
@@ -420,40 +425,40 @@ Bytes ItemDataEditor::PackElementData() const {
   }
   ListSlot attributes{root, 0}, data{root, 1};
   int32_t t = 0;
-  for (int32_t c = Tree.GetNextSubItemCount(0) > 0 ? 1 : -1; c != -1; c = Tree.GetNextItem(c), ++t)
-    build.AppendEntry(attributes, ItemRecordBytes(c));
-  int32_t g = Tree.GetNextItem(0);
-  int32_t x = g != -1 && Tree.Valid(g + 3) ? g + 3 : -1;
+  for (int32_t c = Tree.FirstChild(0); c != -1; c = Tree.NextSibling(c), ++t)
+    build.AppendEntry(attributes, Tree.Record(c));
+  // The element data are the children of the holder item's element data table.
+  int32_t x = Tree.FirstChild(Tree.FirstChild(Tree.FirstChild(Tree.NextSibling(0))));
   for (int32_t i = 0; i < t; ++i) {
-    build.AppendEntry(data, x != -1 ? ItemRecordBytes(x) : Bytes());
-    if (x != -1) x = Tree.GetNextItem(x);
+    build.AppendEntry(data, Tree.Record(x));
+    x = Tree.NextSibling(x);
   }
   return build.ok() ? root.Pack() : Bytes();
 }
 
 void ItemDataEditor::LoadElementData(std::span<const uint8_t> bytes) {
   ResetTree(0);
-  int32_t g = Tree.GetNextItem(0);
-  int32_t holder = InsertTreeItem(g, kItem, Tree.GetNextSubItemCount(g), 0, nullptr);
+  int32_t g = Tree.NextSibling(0);
+  int32_t holder = InsertTreeItem(g, kItem, Tree.ChildCount(g), 0, nullptr);
   InsertTreeItem(holder, kElementDataTable, 0, 0, nullptr);
   InsertTreeItem(holder, kColumnAttributeTable, 1, 0, nullptr);
   EngineRecord root = RecordFromBytes(bytes);
   if (root.MemberCount() == 2 || root.MemberCount() == 10) {
-    Tree.SetElemText(0, kRecordSlot, OneInt(root.Nested(9).GetInt(0)).Pack());
+    Tree.Item(0)->record = OneInt(root.Nested(9).GetInt(0)).Pack();
     RefreshItemTitle(0);
-    const PackedEntries attributes = TakeEntries(root.Nested(0)), data = TakeEntries(root.Nested(1));
+    PackedEntries attributes = TakeEntries(root.Nested(0)), data = TakeEntries(root.Nested(1));
     for (size_t k = 0; k < attributes.size(); ++k)
-      InsertEntry(0, kElementAttribute, static_cast<int32_t>(k), PackedAt(attributes, k));
-    int32_t p = Tree.GetNextItem(0) + 2;
-    for (size_t k = 0; k < data.size(); ++k) InsertEntry(p, kElementData, static_cast<int32_t>(k), PackedAt(data, k));
+      InsertEntry(0, kElementAttribute, static_cast<int32_t>(k), TakePacked(attributes, k));
+    int32_t p = Tree.NextSibling(0) + 2;
+    for (size_t k = 0; k < data.size(); ++k) InsertEntry(p, kElementData, static_cast<int32_t>(k), TakePacked(data, k));
   }
   SelectAfterLoad();
 }
 
 Bytes ItemDataEditor::PackIntArray() const {
   std::vector<int32_t> values;
-  int32_t g = Tree.GetNextItem(0);
-  for (int32_t c = Tree.Valid(g) && Tree.GetNextSubItemCount(g) > 0 ? g + 1 : -1; c != -1; c = Tree.GetNextItem(c)) {
+  int32_t g = Tree.NextSibling(0);
+  for (int32_t c = Tree.FirstChild(g); c != -1; c = Tree.NextSibling(c)) {
     EngineRecord r = ItemRecordOf(c);
     values.push_back(r.MemberCount() == 1 ? r.GetInt(0) : 0);
   }
@@ -462,7 +467,7 @@ Bytes ItemDataEditor::PackIntArray() const {
 
 void ItemDataEditor::LoadIntArray(std::span<const uint8_t> bytes) {
   ResetTree(15);
-  int32_t g = Tree.GetNextItem(0);
+  int32_t g = Tree.NextSibling(0);
   int32_t k = 0;
   EngineRecord record = OneInt(0);
   for (int32_t value : ReadIntArray(bytes)) {
@@ -476,8 +481,8 @@ void ItemDataEditor::LoadIntArray(std::span<const uint8_t> bytes) {
 
 Bytes ItemDataEditor::PackAttributeTable() const {
   EngineRecord root;
-  int32_t g = Tree.GetNextItem(0);
-  for (int32_t c = Tree.Valid(g) && Tree.GetNextSubItemCount(g) > 0 ? g + 1 : -1; c != -1; c = Tree.GetNextItem(c)) {
+  int32_t g = Tree.NextSibling(0);
+  for (int32_t c = Tree.FirstChild(g); c != -1; c = Tree.NextSibling(c)) {
     EngineRecord item = ItemRecordOf(c);
     int32_t t = item.GetInt(0);
     int32_t at = root.Append();
@@ -500,7 +505,7 @@ Bytes ItemDataEditor::PackAttributeTable() const {
 void ItemDataEditor::LoadAttributeTable(std::span<const uint8_t> bytes) {
   ResetTree(15);
   const PackedEntries attributes = TakeEntries(RecordFromBytes(bytes));
-  int32_t g = Tree.GetNextItem(0);
+  int32_t g = Tree.NextSibling(0);
   for (size_t k = 0; k < attributes.size(); ++k) {
     const EngineRecord attribute = RecordFromBytes(attributes[k] ? *attributes[k] : Bytes());
     int32_t t = attribute.GetInt(0);

@@ -6,19 +6,15 @@
 #include "common/text/text_convert.h"
 #include "binding/command_frame.h"
 #include "binding/engine_entries.h"
-#include "binding/static_entries.h"
 
 namespace lumo::skin {
 namespace {
 
-// The engine as the binding's entry table reaches it: bound to the module at the engine start,
-// or, in a program without one (tests, tools), to the skin-info and record code linked in.
+// The engine as the binding's entry table reaches it. The binding binds the module at the engine
+// start, or on this first use when the skin model is reached before the start notice.
 const binding::EngineEntries& Engine() {
-  const binding::EngineEntries& entries = binding::BoundEntries();
-  if (entries.RexcCreateSkinInfo && entries.Create_StructEx) return entries;
   binding::EnsureEngineBound();
-  if (!binding::EngineStartInstalled()) binding::BindMissingEngineEntries(&binding::ResolveCoreEntry);
-  return entries;
+  return binding::BoundEntries();
 }
 
 // Each engine call of this file goes through the bound entry of its name; an entry the engine

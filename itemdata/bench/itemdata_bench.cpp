@@ -3,6 +3,7 @@
 // loading should stay near linear (at most 12x).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -53,7 +54,7 @@ void BM_LoadListValue(benchmark::State& state) {
   for (auto _ : state) {
     ItemDataEditor e = ListEditor();
     e.LoadGenericItemData(bytes);
-    benchmark::DoNotOptimize(e.Tree.GetItemCount());
+    benchmark::DoNotOptimize(e.Tree.Count());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -72,27 +73,36 @@ void BM_PackListValue(benchmark::State& state) {
 }
 BENCHMARK(BM_PackListValue)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// Shows the usual console output and keeps each run's time per iteration by name.
+// Shows the usual console output and keeps each run's time per iteration by name; with
+// repetitions the ratio compares the medians.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+        times_[run.run_name.function_name + "/" + run.run_name.args].push_back(run.GetAdjustedRealTime());
     ConsoleReporter::ReportRuns(runs);
   }
   void PrintRatios() const {
     for (const char* name : {"BM_LoadListValue", "BM_PackListValue"}) {
-      auto small = times_.find(std::string(name) + "/10000");
-      auto large = times_.find(std::string(name) + "/100000");
-      if (small == times_.end() || large == times_.end() || small->second <= 0) continue;
-      double ratio = large->second / small->second;
+      double small = Median(std::string(name) + "/10000"), large = Median(std::string(name) + "/100000");
+      if (small <= 0 || large <= 0) continue;
+      double ratio = large / small;
       std::printf("%s: 10x the items costs %.2fx the time (limit 12x)%s\n", name, ratio,
                   ratio <= 12.0 ? "" : "  OVER");
     }
   }
 
  private:
-  std::map<std::string, double> times_;
+  double Median(const std::string& name) const {
+    auto found = times_.find(name);
+    if (found == times_.end() || found->second.empty()) return 0;
+    std::vector<double> times = found->second;
+    std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2), times.end());
+    return times[times.size() / 2];
+  }
+
+  std::map<std::string, std::vector<double>> times_;
 };
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST(TypeNameOfItem, ElementDataFollowTheirAttribute) {
   e.LoadGenericItemData({});
   Bytes text = PackRecord(Ints({1})), check = PackRecord(Ints({3}));
   e.InsertTreeItem(0, kElementAttribute, 0, 35, &text);
-  int32_t g = e.Tree.GetNextItem(0);
+  int32_t g = e.Tree.NextSibling(0);
   for (int32_t column = 0; column < 2; ++column) {
     int32_t item = e.InsertTreeItem(g, kItem, column, 35, nullptr);
     int32_t table = e.InsertTreeItem(item, kElementDataTable, 0, 0, nullptr);
@@ -97,7 +97,7 @@ TEST(TypeNameOfItem, ElementDataFollowTheirAttribute) {
     e.InsertTreeItem(attributes, kColumnElementAttribute, 0, 35, column == 1 ? &text : nullptr);
     e.InsertTreeItem(attributes, kColumnElementAttribute, 1, 35, column == 1 ? &check : nullptr);
   }
-  int32_t r = e.Tree.GetNextItem(g);
+  int32_t r = e.Tree.NextSibling(g);
   int32_t row = e.InsertTreeItem(r, kRow, 0, 35, nullptr);
   e.InsertTreeItem(row, kCell, 0, 35, nullptr);
   int32_t cell = e.InsertTreeItem(row, kCell, 1, 35, nullptr);

@@ -26,8 +26,8 @@ struct Node {
 };
 std::vector<Node> Shape(const ItemDataEditor& e) {
   std::vector<Node> nodes;
-  for (int32_t i = 0; i < e.Tree.GetItemCount(); ++i)
-    nodes.push_back({e.Tree.GetLevel(i), e.ItemTypeOfItem(i), e.ItemLinkNumber(i), e.ItemRecordBytes(i)});
+  for (int32_t i = 0; i < e.Tree.Count(); ++i)
+    nodes.push_back({e.Tree.Level(i), e.ItemTypeOfItem(i), e.ItemLinkNumber(i), e.ItemRecordBytes(i)});
   return nodes;
 }
 
@@ -35,10 +35,10 @@ std::vector<Node> Shape(const ItemDataEditor& e) {
 // the fathers of the items after them must move along).
 void ExpectFathersFollowLevels(const ItemDataEditor& e) {
   std::vector<int32_t> last_at_level;
-  for (int32_t i = 0; i < e.Tree.GetItemCount(); ++i) {
-    size_t level = static_cast<size_t>(e.Tree.GetLevel(i));
+  for (int32_t i = 0; i < e.Tree.Count(); ++i) {
+    size_t level = static_cast<size_t>(e.Tree.Level(i));
     ASSERT_LE(level, last_at_level.size()) << i;
-    EXPECT_EQ(e.Tree.GetFatherItem(i), level == 0 ? -1 : last_at_level[level - 1]) << i;
+    EXPECT_EQ(e.Tree.Parent(i), level == 0 ? -1 : last_at_level[level - 1]) << i;
     last_at_level.resize(level);
     last_at_level.push_back(i);
   }
@@ -47,7 +47,7 @@ void ExpectFathersFollowLevels(const ItemDataEditor& e) {
 TEST(GenericItemData, EmptyTreePacksToTheGoldenRoot) {
   ItemDataEditor e = EditorFor(9);
   e.LoadGenericItemData({});
-  EXPECT_EQ(e.Tree.GetItemCount(), 4);
+  EXPECT_EQ(e.Tree.Count(), 4);
   EXPECT_EQ(e.TreeProperty23, 15);
   EXPECT_EQ(e.CurrentItem, 0);
   EXPECT_EQ(e.PackGenericItemData(),
@@ -72,7 +72,7 @@ Bytes RichValue(int32_t kind) {
   e.InsertTreeItem(0, kElementAttribute, 0, 35, &a1);
   e.InsertTreeItem(0, kElementAttribute, 1, 35, &a2);
   for (int32_t k = 0; k < 3; ++k) {
-    int32_t g = e.Tree.GetNextItem(0);
+    int32_t g = e.Tree.NextSibling(0);
     Bytes item = Packed({k, 100 + k});
     int32_t i = e.InsertTreeItem(g, kItem, k, 35, &item);
     int32_t t = e.InsertTreeItem(i, kElementDataTable, 0, 0, nullptr);
@@ -83,7 +83,7 @@ Bytes RichValue(int32_t kind) {
     int32_t h = e.InsertTreeItem(i, kColumnAttributeTable, 1, 35, &one);
     e.InsertTreeItem(h, kColumnElementAttribute, 0, 35, &attr);
   }
-  int32_t r = e.Tree.GetNextItem(e.Tree.GetNextItem(0));
+  int32_t r = e.Tree.NextSibling(e.Tree.NextSibling(0));
   Bytes row_record = Packed({-1, 0, 35});
   int32_t w = e.InsertTreeItem(r, kRow, 0, 35, &row_record);
   for (int32_t c = 0; c < 3; ++c) {
@@ -93,7 +93,7 @@ Bytes RichValue(int32_t kind) {
     e.InsertTreeItem(x, kCellElementData, 0, 35, &ed);
   }
   Bytes merge = Packed({0, 0, 1, 1});
-  e.InsertTreeItem(e.Tree.GetNextItem(r), kMerge, 0, 35, &merge);
+  e.InsertTreeItem(e.Tree.NextSibling(r), kMerge, 0, 35, &merge);
   return e.PackGenericItemData();
 }
 
@@ -124,24 +124,63 @@ TEST(GenericItemData, CellsFollowTheColumnsAndMissingOnesHaveNoRecord) {
   root.Nested(3).Nested(0).Remove(1, 2);
   ItemDataEditor e = EditorFor(20);
   e.LoadGenericItemData(PackRecord(root));
-  int32_t r = e.Tree.GetNextItem(e.Tree.GetNextItem(0));
+  int32_t r = e.Tree.NextSibling(e.Tree.NextSibling(0));
   int32_t w = r + 1;
   ASSERT_EQ(e.ItemTypeOfItem(w), kRow);
-  EXPECT_EQ(e.Tree.GetNextSubItemCount(w), 3);
-  int32_t second = e.Tree.GetNextItem(w + 1);
+  EXPECT_EQ(e.Tree.ChildCount(w), 3);
+  int32_t second = e.Tree.NextSibling(w + 1);
   EXPECT_EQ(e.ItemLinkNumber(second), 1);
   EXPECT_TRUE(e.ItemRecordBytes(second).empty());
+}
+
+// An item whose element data table is empty, and a row without cells, pack empty entries: the
+// records of the items after them (the column attribute table's count, the next row) stay out.
+TEST(GenericItemData, EmptyTablesPackEmptyEntries) {
+  ItemDataEditor e = EditorFor(20);
+  e.LoadGenericItemData({});
+  Bytes a = Packed({1, 0, 5, 5});
+  e.InsertTreeItem(0, kElementAttribute, 0, 35, &a);
+  e.InsertTreeItem(0, kElementAttribute, 1, 35, &a);
+  Bytes item = Packed({1}), count = Packed({1}), attribute = Packed({2, 7});
+  int32_t i = e.InsertTreeItem(e.Tree.NextSibling(0), kItem, 0, 35, &item);
+  e.InsertTreeItem(i, kElementDataTable, 0, 0, nullptr);
+  int32_t h = e.InsertTreeItem(i, kColumnAttributeTable, 1, 35, &count);
+  e.InsertTreeItem(h, kColumnElementAttribute, 0, 35, &attribute);
+  int32_t r = e.Tree.NextSibling(e.Tree.NextSibling(0));
+  Bytes bare_row = Packed({-1, 0, 20}), full_row = Packed({-1, 0, 35}), cell = Packed({9});
+  e.InsertTreeItem(r, kRow, 0, 35, &bare_row);
+  int32_t w = e.InsertTreeItem(r, kRow, 1, 35, &full_row);
+  e.InsertTreeItem(w, kCell, 0, 35, &cell);
+
+  const Bytes value = e.PackGenericItemData();
+  EngineRecord root = RecordFromBytes(value);
+  const RecordRef data = root.Nested(5).Nested(0);
+  ASSERT_EQ(data.MemberCount(), 2);
+  for (int32_t k = 0; k < 2; ++k) EXPECT_EQ(data.Nested(k).MemberCount(), 0) << k;
+  ASSERT_EQ(root.Nested(3).Nested(0).MemberCount(), 1);
+  EXPECT_EQ(root.Nested(3).Nested(0).Nested(0).MemberCount(), 0);
+  EXPECT_EQ(root.Nested(3).Nested(1).Nested(0).GetInt(0), 9);
+
+  ItemDataEditor loaded = EditorFor(20);
+  loaded.LoadGenericItemData(value);
+  const ItemTree& tree = loaded.Tree;
+  const int32_t element = tree.FirstChild(tree.FirstChild(tree.FirstChild(tree.NextSibling(0))));
+  ASSERT_EQ(loaded.ItemTypeOfItem(element), kElementData);
+  EXPECT_EQ(RecordFromBytes(loaded.ItemRecordBytes(element)).MemberCount(), 0);
+  const int32_t bare_cell = tree.FirstChild(tree.FirstChild(tree.NextSibling(tree.NextSibling(0))));
+  ASSERT_EQ(loaded.ItemTypeOfItem(bare_cell), kCell);
+  EXPECT_EQ(RecordFromBytes(loaded.ItemRecordBytes(bare_cell)).MemberCount(), 0);
 }
 
 TEST(GenericItemData, KindChecksOnLoad) {
   Bytes list = RichValue(2800);
   ItemDataEditor table = EditorFor(20);
   table.LoadGenericItemData(list);
-  EXPECT_EQ(table.Tree.GetItemCount(), 4) << "another kind loads as the empty groups";
+  EXPECT_EQ(table.Tree.Count(), 4) << "another kind loads as the empty groups";
 
   ItemDataEditor drop = EditorFor(26);
   drop.LoadGenericItemData(list);
-  EXPECT_GT(drop.Tree.GetItemCount(), 4) << "the drop-down list takes list items";
+  EXPECT_GT(drop.Tree.Count(), 4) << "the drop-down list takes list items";
   EXPECT_EQ(drop.DataKindCode, 900);
 
   ItemDataEditor menu = EditorFor(27);
@@ -155,7 +194,7 @@ TEST(GenericItemData, KindChecksOnLoad) {
   for (Bytes damaged : {Bytes{}, Hex("01 02 03"), Hex("FF C9 9A 3B 0C 00 00 00 00 00 00 00 09 00 00 00")}) {
     ItemDataEditor e = EditorFor(9);
     e.LoadGenericItemData(damaged);
-    EXPECT_EQ(e.Tree.GetItemCount(), 4);
+    EXPECT_EQ(e.Tree.Count(), 4);
   }
 }
 
@@ -164,7 +203,7 @@ TEST(GenericItemData, UpgradedOlderListLoadsInTheDropDownEditor) {
   UpgradeLegacyData(data, 26);
   ItemDataEditor e = EditorFor(26);
   e.LoadGenericItemData(data);
-  int32_t item = e.Tree.GetNextItem(0) + 1;
+  int32_t item = e.Tree.NextSibling(0) + 1;
   ASSERT_EQ(e.ItemTypeOfItem(item), kItem);
   EngineRecord r = RecordFromBytes(e.ItemRecordBytes(item));
   EXPECT_EQ(r.GetInt(0), 7);
@@ -200,8 +239,8 @@ TEST(CommitItemData, GivesItemsWithoutRecordTheirDefaults) {
   ItemDataEditor e = EditorFor(10);
   e.RequestControlKind = 3000;
   e.buildCursorSet({});
-  ASSERT_EQ(e.Tree.GetNextSubItemCount(1), 2);
-  e.Tree.SetElemText(2, 0, {});  // a new item, not yet given a record
+  ASSERT_EQ(e.Tree.ChildCount(1), 2);
+  e.Tree.Item(2)->record.clear();  // a new item, not yet given a record
   Bytes blob = e.CommitItemData();
   EngineRecord cursor = RecordFromBytes(e.ItemRecordBytes(2));
   EXPECT_EQ(cursor.GetInt(0), 32512);
@@ -215,9 +254,9 @@ TEST(CursorSets, LoadBySlotsAndPackBack) {
   e.buildCursorSet(Hex("02 00 00 00 02 00 00 00 E8 03 00 00 1C 00 00 00 20 00 00 00 04 00 00 00 04 00 00 00"
                        "00 7F 00 00 89 7F 00 00"));
   EXPECT_EQ(e.CursorSetKind, 1000);
-  int32_t g = e.Tree.GetNextItem(0);
-  ASSERT_EQ(e.Tree.GetNextSubItemCount(g), 23);
-  int32_t third = e.Tree.GetNextItem(e.Tree.GetNextItem(g + 1));
+  int32_t g = e.Tree.NextSibling(0);
+  ASSERT_EQ(e.Tree.ChildCount(g), 23);
+  int32_t third = e.Tree.NextSibling(e.Tree.NextSibling(g + 1));
   EngineRecord r = RecordFromBytes(e.ItemRecordBytes(third));
   EXPECT_EQ(r.GetInt(0), 0);
   EXPECT_EQ(EngineTextToUtf16(r.GetText(2)), u"客户区按下拖动");
@@ -229,8 +268,8 @@ TEST(CursorSets, LoadBySlotsAndPackBack) {
 TEST(CursorSets, SingleCursorPacksToTheGoldenBlob) {
   ItemDataEditor e = EditorFor(10);
   e.buildCursorSet(Hex("02 00 00 00 01 00 00 00 28 0A 00 00 14 00 00 00 04 00 00 00 00 7F 00 00"));
-  int32_t g = e.Tree.GetNextItem(0);
-  while (e.Tree.GetNextSubItemCount(g) > 1) e.Tree.DeleteItem(e.Tree.GetNextItem(g + 1));
+  int32_t g = e.Tree.NextSibling(0);
+  while (e.Tree.ChildCount(g) > 1) e.Tree.Remove(e.Tree.NextSibling(g + 1));
   EXPECT_EQ(e.PackCursorSet(), Hex("02 00 00 00 01 00 00 00 28 0A 00 00 14 00 00 00 04 00 00 00 00 7F 00 00"));
 }
 
@@ -241,9 +280,9 @@ TEST(CursorSets, CustomFilesAndOlderForms) {
   e.buildCursorSet(Hex("01 00 00 00 02 00 00 00 18 00 00 00 1D 00 00 00 05 00 00 00 04 00 00 00"
                        "01 02 03 04 05 01 02 03 04"));
   ASSERT_EQ(e.CursorSetKind, 3800);
-  int32_t g = e.Tree.GetNextItem(0);
+  int32_t g = e.Tree.NextSibling(0);
   EngineRecord custom = RecordFromBytes(e.ItemRecordBytes(g + 1));
-  EngineRecord small = RecordFromBytes(e.ItemRecordBytes(e.Tree.GetNextItem(g + 1)));
+  EngineRecord small = RecordFromBytes(e.ItemRecordBytes(e.Tree.NextSibling(g + 1)));
   EXPECT_EQ(custom.GetInt(0), -1);
   EXPECT_EQ(custom.GetBin(1), Hex("01 02 03 04 05"));
   EXPECT_EQ(small.GetInt(0), 0x04030201);
@@ -255,13 +294,13 @@ TEST(ElementData, PacksTwoOrTenMembersAndLoadsBack) {
     ItemDataEditor e = EditorFor(17);
     e.LoadElementData({});
     EXPECT_EQ(e.TreeProperty23, 0);
-    ASSERT_EQ(e.Tree.GetItemCount(), 7);
+    ASSERT_EQ(e.Tree.Count(), 7);
     Bytes c = Packed({count});
     e.SetItemRecordBytes(0, c);
     for (int32_t k = 0; k < 3; ++k) {
       Bytes a = Packed({k, 0, 5, 5}), d = Packed({1, 0, 100 + k});
       e.InsertTreeItem(0, kElementAttribute, k, 35, &a);
-      e.InsertTreeItem(e.Tree.GetNextItem(0) + 2, kElementData, k, 35, &d);
+      e.InsertTreeItem(e.Tree.NextSibling(0) + 2, kElementData, k, 35, &d);
     }
     Bytes packed = e.PackElementData();
     EngineRecord root = RecordFromBytes(packed);
@@ -271,7 +310,7 @@ TEST(ElementData, PacksTwoOrTenMembersAndLoadsBack) {
     back.LoadElementData(packed);
     EXPECT_EQ(Shape(back), Shape(e));
     EXPECT_EQ(back.PackElementData(), packed);
-    EXPECT_EQ(back.TypeNameOfItem({}, kElementData, back.Tree.GetNextItem(0) + 5), "类型_元素数据_按钮");
+    EXPECT_EQ(back.TypeNameOfItem({}, kElementData, back.Tree.NextSibling(0) + 5), "类型_元素数据_按钮");
   }
   // A holder with fewer data items than attributes still gives one entry per attribute.
   ItemDataEditor e = EditorFor(17);
@@ -283,22 +322,22 @@ TEST(ElementData, PacksTwoOrTenMembersAndLoadsBack) {
   for (Bytes wrong : {Bytes{}, PackRecord(Ints({1, 2, 3}))}) {
     ItemDataEditor w = EditorFor(17);
     w.LoadElementData(wrong);
-    EXPECT_EQ(w.Tree.GetItemCount(), 7);
+    EXPECT_EQ(w.Tree.Count(), 7);
   }
 }
 
 TEST(IntArrays, LoadAndPackTheGoldenBytes) {
   ItemDataEditor e = EditorFor(12);
   e.LoadIntArray(Hex("01 00 00 00 FF FF FF FF 07"));
-  int32_t g = e.Tree.GetNextItem(0);
-  EXPECT_EQ(e.Tree.GetNextSubItemCount(g), 2);
+  int32_t g = e.Tree.NextSibling(0);
+  EXPECT_EQ(e.Tree.ChildCount(g), 2);
   EXPECT_EQ(e.PackIntArray(), Hex("01 00 00 00 FF FF FF FF"));
   Bytes two = Packed({4, 5});
   e.SetItemRecordBytes(g + 1, two);
-  e.SetItemRecordBytes(e.Tree.GetNextItem(g + 1), {});
+  e.SetItemRecordBytes(e.Tree.NextSibling(g + 1), {});
   EXPECT_EQ(e.PackIntArray(), Hex("00 00 00 00 00 00 00 00"));
   e.LoadIntArray(Hex("01 02 03"));
-  EXPECT_EQ(e.Tree.GetNextSubItemCount(g), 0);
+  EXPECT_EQ(e.Tree.ChildCount(g), 0);
 }
 
 TEST(AttributeTables, ValuesMoveBetweenTheirMembers) {
@@ -322,7 +361,7 @@ TEST(AttributeTables, ValuesMoveBetweenTheirMembers) {
 
   ItemDataEditor e = EditorFor(15);
   e.LoadAttributeTable(PackRecord(root));
-  int32_t g = e.Tree.GetNextItem(0);
+  int32_t g = e.Tree.NextSibling(0);
   EngineRecord first = RecordFromBytes(e.ItemRecordBytes(g + 1));
   EXPECT_EQ(EngineTextToUtf16(first.GetText(3)), u"值");
   EngineRecord last = RecordFromBytes(e.ItemRecordBytes(g + 1 + 3 * 3));

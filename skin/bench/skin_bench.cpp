@@ -4,6 +4,8 @@
 
 #include <random>
 
+#include "binding/engine_entries.h"
+#include "binding/static_entries.h"
 #include "skin/skin_info.h"
 
 namespace lumo::skin {
@@ -51,4 +53,11 @@ BENCHMARK(BM_LoadSkin)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace lumo::skin
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  lumo::binding::BindEngineEntries(lumo::binding::ResolveCoreEntry);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -4,11 +4,15 @@
 #include <cstdlib>
 #include <vector>
 
+#include "binding/engine_entries.h"
+#include "binding/static_entries.h"
 #include "skin/element_list.h"
 
 using namespace lumo::skin;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const bool bound = (lumo::binding::BindEngineEntries(lumo::binding::ResolveCoreEntry), true);
+  (void)bound;
   // No folder is allowed: the fuzzer must never make the reader open files.
   const PictureFolders none;
   std::vector<ByteBlock> pictures;

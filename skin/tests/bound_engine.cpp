@@ -1,0 +1,18 @@
+// The skin tests run against the statically linked engine core, bound once for the whole test
+// program as the binding's start notice binds the loaded engine in the program.
+#include <gtest/gtest.h>
+
+#include "binding/engine_entries.h"
+#include "binding/static_entries.h"
+
+namespace {
+
+class BoundEngine : public ::testing::Environment {
+ public:
+  void SetUp() override { lumo::binding::BindEngineEntries(lumo::binding::ResolveCoreEntry); }
+  void TearDown() override { lumo::binding::UnbindEngineEntries(); }
+};
+
+const auto* const kBoundEngine = ::testing::AddGlobalTestEnvironment(new BoundEngine);
+
+}  // namespace
