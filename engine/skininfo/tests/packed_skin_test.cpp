@@ -27,6 +27,8 @@ TEST(Md5Digest, KnownVectors) {
       {"abc", "900150983cd24fb0d6963f7d28e17f72"},
       {"xyz", "d16fb36f0911f878998c136191af705e"},
       {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
+      {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+       "57edf4a22be3c955ac49da2e2107b67a"},  // two blocks
   };
   for (const auto& c : cases) {
     auto digest = Md5Digest(Bytes(c.input));
