@@ -4,7 +4,7 @@
 #       PORTABLE: platform-free, built in every build; otherwise built only for Windows.
 #   lumo_test(name [PORTABLE] SOURCES ... [DEPS ...])
 #       a GoogleTest program registered with CTest (run natively, or under wine64 for win64;
-#       compiled but not registered for win32).
+#       compiled but not registered for win32; not built by the host tools).
 #   lumo_fuzz(name [KEEPS_MEMORY] SOURCES ... [DEPS ...])
 #       a libFuzzer target (LLVMFuzzerTestOneInput). In the fuzz build it links libFuzzer; in the
 #       native build it is linked with a small driver and run by CTest over its seed folder
@@ -68,7 +68,7 @@ if(LUMO_TARGET STREQUAL "fuzz")
 endif()
 
 # GoogleTest from the sources Debian installs, built with our flags in every build.
-if(NOT LUMO_TARGET STREQUAL "fuzz" AND NOT LUMO_TARGET STREQUAL "bench")
+if(NOT LUMO_TARGET MATCHES "^(fuzz|bench|host)$")
   set(LUMO_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources")
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
@@ -92,7 +92,7 @@ endfunction()
 
 function(lumo_test name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "PORTABLE" "" "SOURCES;DEPS")
-  if(LUMO_TARGET STREQUAL "fuzz" OR LUMO_TARGET STREQUAL "bench" OR (NOT ARG_PORTABLE AND NOT LUMO_WINDOWS))
+  if(LUMO_TARGET MATCHES "^(fuzz|bench|host)$" OR (NOT ARG_PORTABLE AND NOT LUMO_WINDOWS))
     return()
   endif()
   add_executable(${name} ${ARG_SOURCES})

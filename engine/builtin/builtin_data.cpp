@@ -9,62 +9,11 @@
 #include <sstream>
 
 #include "common/bytes/byte_writer.h"
+#include "engine/core/engine_blocks.h"
+#include "engine/core/record_store.h"
+#include "engine/skininfo/packed_skin.h"
 
 namespace lumo::builtin {
-namespace {
-
-// ---- MD5 (RFC 1321): the packed skin's picture digests ----
-uint32_t Rotl(uint32_t x, int c) { return (x << c) | (x >> (32 - c)); }
-
-}  // namespace
-
-std::vector<uint8_t> Md5(const std::vector<uint8_t>& input) {
-  static const uint32_t k[64] = {
-      0xd76aa478, 0xe8c7b756, 0x242070db, 0xc1bdceee, 0xf57c0faf, 0x4787c62a, 0xa8304613, 0xfd469501,
-      0x698098d8, 0x8b44f7af, 0xffff5bb1, 0x895cd7be, 0x6b901122, 0xfd987193, 0xa679438e, 0x49b40821,
-      0xf61e2562, 0xc040b340, 0x265e5a51, 0xe9b6c7aa, 0xd62f105d, 0x02441453, 0xd8a1e681, 0xe7d3fbc8,
-      0x21e1cde6, 0xc33707d6, 0xf4d50d87, 0x455a14ed, 0xa9e3e905, 0xfcefa3f8, 0x676f02d9, 0x8d2a4c8a,
-      0xfffa3942, 0x8771f681, 0x6d9d6122, 0xfde5380c, 0xa4beea44, 0x4bdecfa9, 0xf6bb4b60, 0xbebfbc70,
-      0x289b7ec6, 0xeaa127fa, 0xd4ef3085, 0x04881d05, 0xd9d4d039, 0xe6db99e5, 0x1fa27cf8, 0xc4ac5665,
-      0xf4292244, 0x432aff97, 0xab9423a7, 0xfc93a039, 0x655b59c3, 0x8f0ccc92, 0xffeff47d, 0x85845dd1,
-      0x6fa87e4f, 0xfe2ce6e0, 0xa3014314, 0x4e0811a1, 0xf7537e82, 0xbd3af235, 0x2ad7d2bb, 0xeb86d391};
-  static const int r[64] = {7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22,
-                            5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20,
-                            4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23,
-                            6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21};
-  std::vector<uint8_t> msg = input;
-  uint64_t bit_length = static_cast<uint64_t>(input.size()) * 8;
-  msg.push_back(0x80);
-  while (msg.size() % 64 != 56) msg.push_back(0);
-  for (int i = 0; i < 8; ++i) msg.push_back(static_cast<uint8_t>(bit_length >> (8 * i)));
-  uint32_t h[4] = {0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476};
-  for (size_t chunk = 0; chunk < msg.size(); chunk += 64) {
-    uint32_t w[16];
-    for (int i = 0; i < 16; ++i) {
-      const uint8_t* p = &msg[chunk + 4 * i];
-      w[i] = p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
-    }
-    uint32_t a = h[0], b = h[1], c = h[2], d = h[3];
-    for (int i = 0; i < 64; ++i) {
-      uint32_t f;
-      int g;
-      if (i < 16) { f = (b & c) | (~b & d); g = i; }
-      else if (i < 32) { f = (d & b) | (~d & c); g = (5 * i + 1) % 16; }
-      else if (i < 48) { f = b ^ c ^ d; g = (3 * i + 5) % 16; }
-      else { f = c ^ (b | ~d); g = (7 * i) % 16; }
-      uint32_t t = d;
-      d = c;
-      c = b;
-      b = b + Rotl(a + f + k[i] + w[g], r[i]);
-      a = t;
-    }
-    h[0] += a; h[1] += b; h[2] += c; h[3] += d;
-  }
-  std::vector<uint8_t> out;
-  for (uint32_t v : h)
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-  return out;
-}
 
 std::u16string Utf8ToUtf16(const std::string& text) {
   std::u16string out;
@@ -289,7 +238,7 @@ struct Skin {
   int kind = 0, version = 18, size = 0;
   std::u16string name, author;
   std::vector<int32_t> params;
-  std::vector<std::array<int32_t, 15>> elements;
+  std::vector<engine::ElementFields> elements;
   std::vector<std::vector<uint8_t>> pictures;
 };
 
@@ -343,65 +292,39 @@ std::string RestOfLine(const std::string& line, const std::string& keyword) {
   return begin == std::string::npos ? std::string() : rest.substr(begin, end - begin + 1);
 }
 
-void WriteText(ByteWriter& w, const std::u16string& text) {
+// An engine text: UTF-16LE with its terminator.
+std::vector<uint8_t> EngineText(const std::u16string& text) {
+  ByteWriter w(text.size() * 2 + 2);
   for (char16_t c : text) w.WriteUint16(c);
   w.WriteUint16(0);
+  return w.Take();
 }
 
+// Packs with the engine's own skin writer, in the skin's version; empty when it cannot.
 std::vector<uint8_t> PackSkin(const Skin& skin) {
-  const size_t name_len = skin.name.size() * 2 + 2, author_len = skin.author.size() * 2 + 2;
-  const size_t record = skin.version >= 18 ? 60 : 36;
-  const size_t digest = skin.version >= 16 ? 16 : 4;
-  const size_t p = skin.pictures.size(), e = skin.elements.size(), n = skin.params.size();
-  const size_t param_off = 56 + name_len + author_len;
-  const size_t elem_off = param_off + 4 * n;
-  const size_t pic_off = elem_off + record * e;
-  size_t total = pic_off + (digest + 8) * p;
-  for (auto& pic : skin.pictures) total += pic.size();
-  ByteWriter w(total);
-  const uint8_t magic[12] = {0xFF, 0xD8, 0xFF, 0xE1, 0x00, 'L', 'u', '_', 'm', 'o', '+', '+'};
-  w.WriteBytes(magic, 12);
-  w.WriteInt32(skin.version);
-  w.WriteInt32(static_cast<int32_t>(total));
-  w.WriteInt32(skin.kind);
-  w.WriteInt32(static_cast<int32_t>(p));
-  w.WriteInt32(static_cast<int32_t>(pic_off));
-  w.WriteInt32(static_cast<int32_t>(e));
-  w.WriteInt32(static_cast<int32_t>(elem_off));
-  w.WriteInt32(static_cast<int32_t>(n));
-  w.WriteInt32(static_cast<int32_t>(param_off));
-  w.WriteInt32(static_cast<int32_t>(name_len));
-  w.WriteInt32(static_cast<int32_t>(author_len));
-  WriteText(w, skin.name);
-  WriteText(w, skin.author);
-  for (int32_t v : skin.params) w.WriteInt32(v);
-  for (auto& el : skin.elements)
-    for (size_t f = 0; f < record / 4; ++f) w.WriteInt32(el[f]);
-  for (auto& pic : skin.pictures) {
-    std::vector<uint8_t> d = Md5(pic);
-    w.WriteBytes(d.data(), digest);
-  }
-  for (auto& pic : skin.pictures) w.WriteInt32(static_cast<int32_t>(pic.size()));
-  size_t at = pic_off + (digest + 8) * p;
-  for (auto& pic : skin.pictures) {
-    w.WriteInt32(static_cast<int32_t>(at));
-    at += pic.size();
-  }
-  for (auto& pic : skin.pictures) w.WriteBytes(pic);
-  return w.Take();
+  engine::SkinContent content;
+  content.kind = skin.kind;
+  content.name = EngineText(skin.name);
+  content.author = EngineText(skin.author);
+  content.params = skin.params;
+  content.elements = skin.elements;
+  content.pictures = skin.pictures;
+  std::vector<uint8_t> bytes;
+  engine::EncodePackedSkin(content, bytes, skin.version);
+  return bytes;
 }
 
 // A member of a packed record (PackedStruct): an int32, an empty member, or a nested record,
 // with an optional name (engine text: UTF-16LE with its terminator).
 struct PackedNode {
-  int32_t kind = 0;  // 0 empty, 3 int32, 12 record
+  int32_t kind = engine::kEmptyMember;  // or kIntMember, kStructMember
   int32_t value = 0;
   std::vector<PackedNode> members;
   std::u16string name;
   static PackedNode Empty() { return PackedNode{}; }
-  static PackedNode Int(int32_t v) { return PackedNode{3, v, {}, {}}; }
+  static PackedNode Int(int32_t v) { return PackedNode{engine::kIntMember, v, {}, {}}; }
   static PackedNode Record(std::vector<PackedNode> m, std::u16string name = {}) {
-    return PackedNode{12, 0, std::move(m), std::move(name)};
+    return PackedNode{engine::kStructMember, 0, std::move(m), std::move(name)};
   }
 };
 
@@ -411,34 +334,38 @@ std::vector<PackedNode> IntMembers(const std::vector<int32_t>& values) {
   return out;
 }
 
-// Header: mark 999999999, kind 12, attribute count, member count; then one entry per member:
-// kind, attribute count, member count, name length N and N name bytes, then the value (4 bytes,
-// or for a record its length and its own packed bytes).
-std::vector<uint8_t> PackRecord(const std::vector<PackedNode>& members) {
-  ByteWriter w;
-  w.WriteInt32(999999999);
-  w.WriteInt32(12);
-  w.WriteInt32(0);
-  w.WriteInt32(static_cast<int32_t>(members.size()));
+// Gives `record` the members, as engine record nodes.
+bool AddMembers(engine::RecordNode& record, const std::vector<PackedNode>& members) {
   for (const PackedNode& m : members) {
-    w.WriteInt32(m.kind);
-    w.WriteInt32(0);
-    w.WriteInt32(m.kind == 12 ? static_cast<int32_t>(m.members.size()) : 0);
-    if (m.name.empty()) {
-      w.WriteInt32(0);
-    } else {
-      w.WriteInt32(static_cast<int32_t>(m.name.size() * 2 + 2));
-      WriteText(w, m.name);
+    engine::RecordNode* member = engine::AppendMember(record);
+    if (!member) return false;
+    member->kind = m.kind;
+    if (!m.name.empty()) {
+      std::vector<uint8_t> name = EngineText(m.name);
+      member->name = engine::NewCountedBlock(name.data(), name.size());
     }
-    if (m.kind == 12) {
-      std::vector<uint8_t> nested = PackRecord(m.members);
-      w.WriteInt32(static_cast<int32_t>(nested.size()));
-      w.WriteBytes(nested);
+    if (m.kind == engine::kStructMember) {
+      if (!AddMembers(*member, m.members)) return false;
     } else {
-      w.WriteInt32(m.value);
+      member->bits = static_cast<uint32_t>(m.value);
     }
   }
-  return w.Take();
+  return true;
+}
+
+// Packs a record of these members with the engine's own record writer; empty when it cannot.
+std::vector<uint8_t> PackRecord(const std::vector<PackedNode>& members) {
+  engine::RecordNodePtr root = engine::NewRecordNode();
+  engine::MakeEmptyRecord(*root);
+  std::vector<uint8_t> out;
+  if (AddMembers(*root, members)) {
+    uint8_t* block = engine::PackRecordNode(*root);
+    auto data = engine::BlockData(block);
+    out.assign(data.begin(), data.end());
+    engine::ReleaseBlock(block);
+  }
+  engine::ClearRecordNode(*root);
+  return out;
 }
 
 class Parser {
@@ -644,7 +571,7 @@ class Parser {
         names.push_back(w[1]);
         skin.pictures.push_back(pic->second);
       }
-      std::array<int32_t, 15> el{};
+      engine::ElementFields el{};
       el[0] = index;
       for (size_t i = 2; i < w.size(); ++i)
         if (!ParseColour(w[i], el[i - 1])) return Fail("bad number '" + w[i] + "'");
@@ -666,7 +593,7 @@ class Parser {
       if (!ParseColour(w[i], x)) return Fail("bad number '" + w[i] + "'");
       v.push_back(x);
     }
-    std::array<int32_t, 15> el{};
+    engine::ElementFields el{};
     if (w[0] == "params") {
       skin.params.insert(skin.params.end(), v.begin(), v.end());
       return true;

@@ -51,7 +51,6 @@ bool BuildResources(const std::string& description, std::vector<Resource>& out, 
 std::vector<uint8_t> EncodePng(int width, int height, const std::vector<uint32_t>& argb);
 // Appends a private ancillary chunk so the PNG has exactly `size` bytes (false when it cannot).
 bool PadPng(std::vector<uint8_t>& png, size_t size);
-std::vector<uint8_t> Md5(const std::vector<uint8_t>& bytes);
 std::u16string Utf8ToUtf16(const std::string& text);
 
 }  // namespace lumo::builtin

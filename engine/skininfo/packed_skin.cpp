@@ -113,11 +113,13 @@ SkinDecodeResult DecodePackedSkin(std::span<const uint8_t> bytes, SkinContent& o
   return SkinDecodeResult::kPackedSkin;
 }
 
-bool EncodePackedSkin(const SkinContent& skin, std::vector<uint8_t>& out) {
+bool EncodePackedSkin(const SkinContent& skin, std::vector<uint8_t>& out, int32_t version) {
   out.clear();
+  if (version < 16 || version > kPackedSkinVersion) return false;
+  const size_t record_size = version >= 18 ? kElementRecordSize : 36;
   const uint64_t picture_count = skin.pictures.size();
   uint64_t total = kPackedSkinHeaderSize + uint64_t{skin.name.size()} + skin.author.size() +
-                   4 * uint64_t{skin.params.size()} + kElementRecordSize * uint64_t{skin.elements.size()} +
+                   4 * uint64_t{skin.params.size()} + record_size * uint64_t{skin.elements.size()} +
                    24 * picture_count;
   for (const auto& picture : skin.pictures) total += picture.size();
   constexpr uint64_t kLimit = std::numeric_limits<int32_t>::max();
@@ -126,11 +128,11 @@ bool EncodePackedSkin(const SkinContent& skin, std::vector<uint8_t>& out) {
   const auto name_end = kPackedSkinHeaderSize + skin.name.size() + skin.author.size();
   const auto param_offset = name_end;
   const auto element_offset = param_offset + 4 * skin.params.size();
-  const auto picture_offset = element_offset + kElementRecordSize * skin.elements.size();
+  const auto picture_offset = element_offset + record_size * skin.elements.size();
 
   ByteWriter writer(static_cast<size_t>(total));
   writer.WriteBytes(kPackedSkinMagic.data(), kPackedSkinMagic.size());
-  writer.WriteInt32(kPackedSkinVersion);
+  writer.WriteInt32(version);
   writer.WriteInt32(static_cast<int32_t>(total));
   writer.WriteInt32(skin.kind);
   writer.WriteInt32(static_cast<int32_t>(picture_count));
@@ -146,7 +148,7 @@ bool EncodePackedSkin(const SkinContent& skin, std::vector<uint8_t>& out) {
   for (int32_t value : skin.params) writer.WriteInt32(value);
   for (const auto& element : skin.elements) {
     writer.WriteInt32(element[0] >= 0 && static_cast<uint64_t>(element[0]) >= picture_count ? -1 : element[0]);
-    for (size_t f = 1; f < kElementFieldCount; ++f) writer.WriteInt32(element[f]);
+    for (size_t f = 1; f < record_size / 4; ++f) writer.WriteInt32(element[f]);
   }
   for (const auto& picture : skin.pictures) {
     Md5Value digest = Md5Digest(picture);

@@ -51,8 +51,11 @@ enum class SkinDecodeResult {
 // element whose picture index lies past the picture table becomes an empty element (-1).
 SkinDecodeResult DecodePackedSkin(std::span<const uint8_t> bytes, SkinContent& out);
 
-// Writes version 18. Returns false (and leaves `out` empty) when the skin would not fit the
-// format's int32 lengths. An element index past the picture table is written as -1.
-bool EncodePackedSkin(const SkinContent& skin, std::vector<uint8_t>& out);
+// Writes version 18, or the older 16 or 17 (element records of fields 0 to 8, 36 bytes; the
+// built-in data keep those versions). Returns false (and leaves `out` empty) for another version
+// or when the skin would not fit the format's int32 lengths. An element index past the picture
+// table is written as -1.
+bool EncodePackedSkin(const SkinContent& skin, std::vector<uint8_t>& out,
+                      int32_t version = kPackedSkinVersion);
 
 }  // namespace lumo::engine

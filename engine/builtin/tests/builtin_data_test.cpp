@@ -1,6 +1,6 @@
 // The built-in data the generator makes from builtin_data.txt: every id of the engine's table
 // with its form, kind, version and byte size, the given bytes where they are fixed, and the
-// generator's own pieces (MD5, PNG padding, description errors).
+// generator's own pieces (PNG padding, description errors).
 #include <png.h>
 
 #include <cstring>
@@ -12,15 +12,12 @@
 #include <gtest/gtest.h>
 
 #include "common/bytes/byte_reader.h"
-#include "engine/builtin/builtin_data.h"
 #include "testing/golden_bytes.h"
-#ifdef LUMO_HAVE_SKININFO
-#include "engine/skininfo/packed_skin.h"
-#endif
-#ifdef LUMO_HAVE_RECORDS
 #include "engine/abi/block_exports.h"
 #include "engine/abi/record_exports.h"
-#endif
+#include "engine/builtin/builtin_data.h"
+#include "engine/skininfo/md5_digest.h"
+#include "engine/skininfo/packed_skin.h"
 
 namespace lumo::builtin {
 namespace {
@@ -95,7 +92,8 @@ TEST_F(BuiltinDataTest, EverySkinHasItsKindVersionSizeAndLayoutCounts) {
       ASSERT_LE(static_cast<size_t>(offset + length), bytes.size());
       std::vector<uint8_t> picture(bytes.begin() + offset, bytes.begin() + offset + length);
       std::vector<uint8_t> digest(bytes.begin() + picture_offset + 16 * p, bytes.begin() + picture_offset + 16 * p + 16);
-      EXPECT_EQ(digest, Md5(picture));
+      const auto md5 = lumo::engine::Md5Digest(picture);
+      EXPECT_EQ(digest, std::vector<uint8_t>(md5.begin(), md5.end()));
       EXPECT_EQ(std::vector<uint8_t>(picture.begin(), picture.begin() + 8), Hex("89 50 4E 47 0D 0A 1A 0A"));
       end += length;
     }
@@ -103,7 +101,6 @@ TEST_F(BuiltinDataTest, EverySkinHasItsKindVersionSizeAndLayoutCounts) {
   }
 }
 
-#ifdef LUMO_HAVE_SKININFO
 TEST_F(BuiltinDataTest, EverySkinDecodesWithTheEnginesCodec) {
   for (const SkinRow& row : kSkins) {
     SCOPED_TRACE(row.id);
@@ -114,7 +111,6 @@ TEST_F(BuiltinDataTest, EverySkinDecodesWithTheEnginesCodec) {
     for (auto& element : skin.elements) EXPECT_LT(element[0], static_cast<int32_t>(skin.pictures.size()));
   }
 }
-#endif
 
 TEST_F(BuiltinDataTest, EveryIdOfTheTableIsPresentAndNoOther) {
   const int ids[] = {701,  800,  900,  1000, 1001, 1002, 1099, 1200, 1300, 1301, 1400, 1600, 1700, 1800, 1900, 2000,
@@ -218,7 +214,6 @@ TEST_F(BuiltinDataTest, ControlButtonDataUseTheOlderLayout) {
   }
 }
 
-#ifdef LUMO_HAVE_RECORDS
 // Chart data load as records of eight members: the chart's kind, then lists or empty members.
 TEST_F(BuiltinDataTest, ChartDataAreRecordsOfTheirKind) {
   struct Row {
@@ -250,7 +245,6 @@ TEST_F(BuiltinDataTest, ChartDataAreRecordsOfTheirKind) {
     DeleteBinEx(block);
   }
 }
-#endif
 
 // A label is the name of its entry: the pie's first slice, right after the list's own header.
 TEST_F(BuiltinDataTest, ChartLabelsNameTheirEntries) {
@@ -259,13 +253,6 @@ TEST_F(BuiltinDataTest, ChartLabelsNameTheirEntries) {
   // Root header (16), member 0 (20), member 1's entry header and length (20), the list's header (16).
   EXPECT_EQ(std::vector<uint8_t>(pie.begin() + 72, pie.begin() + 98),
             Hex("0C 00 00 00 00 00 00 00 02 00 00 00 0A 00 00 00 10 99 6E 99 8E 7F DF 98 00 00"));  // 餐饮美食
-}
-
-TEST(BuiltinDataPieces, Md5KnownDigests) {
-  EXPECT_EQ(Md5({}), Hex("d41d8cd98f00b204e9800998ecf8427e"));
-  EXPECT_EQ(Md5({'a', 'b', 'c'}), Hex("900150983cd24fb0d6963f7d28e17f72"));
-  std::string long_text = "12345678901234567890123456789012345678901234567890123456789012345678901234567890";
-  EXPECT_EQ(Md5(std::vector<uint8_t>(long_text.begin(), long_text.end())), Hex("57edf4a22be3c955ac49da2e2107b67a"));
 }
 
 TEST(BuiltinDataPieces, PaddedPngStaysReadable) {

@@ -27,6 +27,8 @@ TEST(Md5Digest, KnownVectors) {
       {"abc", "900150983cd24fb0d6963f7d28e17f72"},
       {"xyz", "d16fb36f0911f878998c136191af705e"},
       {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
+      {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+       "57edf4a22be3c955ac49da2e2107b67a"},  // two blocks
   };
   for (const auto& c : cases) {
     auto digest = Md5Digest(Bytes(c.input));
@@ -69,6 +71,33 @@ TEST(PackedSkin, GoldenBytesOfOneElementSkin) {
   EXPECT_EQ(back.params, skin.params);
   EXPECT_EQ(back.elements, skin.elements);
   EXPECT_EQ(back.pictures, skin.pictures);
+}
+
+// Versions 16 and 17 keep element fields 0 to 8; other versions are refused.
+TEST(PackedSkin, GoldenBytesOfOlderVersions) {
+  SkinContent skin;
+  skin.kind = 1600;
+  skin.name = Utf16(u"A");
+  skin.params = {7};
+  skin.elements = {Fields(0, 0)};
+  for (int32_t f = 1; f < 15; ++f) skin.elements[0][f] = f;
+  skin.pictures = {Bytes("xyz")};
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(EncodePackedSkin(skin, bytes, 17));
+  EXPECT_EQ(bytes, Hex("FFD8FFE1 00 4C755F6D6F2B2B 11000000 7F000000 40060000"
+                       "01000000 64000000 01000000 40000000 01000000 3C000000 04000000 00000000"
+                       "41000000"
+                       "07000000"
+                       "00000000 01000000 02000000 03000000 04000000 05000000 06000000 07000000 08000000"
+                       "d16fb36f0911f878998c136191af705e"
+                       "03000000 7C000000 78797A"));
+  ASSERT_TRUE(EncodePackedSkin(skin, bytes, 16));
+  EXPECT_EQ(bytes[12], 16);
+  EXPECT_EQ(bytes.size(), 127u);
+  for (int32_t refused : {15, 19, 0}) {
+    EXPECT_FALSE(EncodePackedSkin(skin, bytes, refused)) << refused;
+    EXPECT_TRUE(bytes.empty());
+  }
 }
 
 TEST(PackedSkin, DigestsAreMd5OfEachPicture) {
