@@ -3,8 +3,11 @@
 #   lumo_library(name [PORTABLE] SOURCES ... [DEPS ...])
 #       PORTABLE: platform-free, built in every build; otherwise built only for Windows.
 #   lumo_test(name [PORTABLE] SOURCES ... [DEPS ...])
-#       a GoogleTest program registered with CTest (run natively, or under wine64 for win64;
-#       compiled but not registered for win32; not built by the host tools).
+#       a GoogleTest program registered with CTest: natively one CTest entry per test case
+#       (native.<program>.<Suite>.<Case>); under wine64 one entry per test suite
+#       (win64.<program>.<Suite>), each wine start running that suite's cases. The win32 build
+#       declares it but leaves it out of the build (win32 builds only the product); the host
+#       tools build leaves it out.
 #   lumo_fuzz(name [KEEPS_MEMORY] SOURCES ... [DEPS ...])
 #       a libFuzzer target (LLVMFuzzerTestOneInput). In the fuzz build it links libFuzzer; in the
 #       native build it is linked with a small driver and run by CTest over its seed folder
@@ -67,14 +70,61 @@ if(LUMO_TARGET STREQUAL "fuzz")
   file(WRITE ${CMAKE_BINARY_DIR}/fuzz-targets.txt "")
 endif()
 
-# GoogleTest from the sources Debian installs, built with our flags in every build.
-if(NOT LUMO_TARGET MATCHES "^(fuzz|bench|host)$")
+# GoogleTest (and GMock, whose matchers some tests use) from the sources Debian installs, built
+# with our flags once in each build whose tests run.
+if(LUMO_TARGET STREQUAL "native" OR LUMO_TARGET STREQUAL "win64")
   set(LUMO_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources")
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
   set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+  if(LUMO_TARGET STREQUAL "win64")
+    # GoogleTest and GMock as DLLs: a static libgtest costs every test program's link about three
+    # seconds of the linker's time, the import library next to nothing.
+    set(BUILD_SHARED_LIBS ON)
+  endif()
   add_subdirectory(${LUMO_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+  unset(BUILD_SHARED_LIBS)
   enable_testing()
+  include(GoogleTest)
+endif()
+set(LUMO_GTEST_LIBS gmock gtest_main)
+if(LUMO_TARGET STREQUAL "win64")
+  # The DLLs and the test programs share the compiler's runtime DLLs (one C++ runtime on both
+  # sides); main() stays in each program.
+  set_property(TARGET gtest gmock PROPERTY LINK_OPTIONS "")
+  add_library(lumo_gtest_main STATIC ${LUMO_GTEST_SOURCE}/googletest/src/gtest_main.cc)
+  target_link_libraries(lumo_gtest_main PUBLIC gmock gtest)
+  target_compile_definitions(lumo_gtest_main PUBLIC GTEST_LINKED_AS_SHARED_LIBRARY=1)
+  set(LUMO_GTEST_LIBS lumo_gtest_main)
+  set(LUMO_RUNTIME_DLLS $<TARGET_FILE:gtest> $<TARGET_FILE:gmock>)
+  foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    get_filename_component(path ${path} REALPATH)
+    if(NOT EXISTS ${path})
+      message(FATAL_ERROR "the compiler's ${dll} is missing")
+    endif()
+    list(APPEND LUMO_RUNTIME_DLLS ${path})
+  endforeach()
+endif()
+
+# The win32 build is compiled and linked, never run: it builds the product (the engine module,
+# node.dll, the program) and what they need, and leaves every test, demo and tool out of "all".
+set(LUMO_PRODUCT_TARGETS lumo_engine_module lumo_node LumoAttributeEditor_lumo)
+function(lumo_exclude_all_but_product dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t ${targets})
+    if(NOT t IN_LIST LUMO_PRODUCT_TARGETS)
+      set_property(TARGET ${t} PROPERTY EXCLUDE_FROM_ALL TRUE)
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    lumo_exclude_all_but_product(${sub})
+  endforeach()
+endfunction()
+if(LUMO_TARGET STREQUAL "win32")
+  cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL lumo_exclude_all_but_product ${PROJECT_SOURCE_DIR})
 endif()
 
 if(LUMO_TARGET STREQUAL "bench")
@@ -95,13 +145,58 @@ function(lumo_test name)
   if(LUMO_TARGET MATCHES "^(fuzz|bench|host)$" OR (NOT ARG_PORTABLE AND NOT LUMO_WINDOWS))
     return()
   endif()
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} gmock gtest_main)
   if(LUMO_TARGET STREQUAL "win32")
+    # Declared so that folders may refer to it, never built.
+    add_executable(${name} EXCLUDE_FROM_ALL ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS})
     return()
   endif()
-  add_test(NAME ${LUMO_TARGET}.${name} COMMAND ${name})
-  set_tests_properties(${LUMO_TARGET}.${name} PROPERTIES TIMEOUT 300)
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${LUMO_GTEST_LIBS})
+  if(LUMO_TARGET STREQUAL "win64")
+    # Test programs take GoogleTest's and the compiler's runtime DLLs, copied beside them. The
+    # product stays static.
+    set_property(TARGET ${name} PROPERTY LINK_OPTIONS "")
+    add_custom_command(TARGET ${name} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${LUMO_RUNTIME_DLLS} $<TARGET_FILE_DIR:${name}>
+      VERBATIM)
+  endif()
+  if(LUMO_TARGET STREQUAL "native")
+    gtest_discover_tests(${name} TEST_PREFIX native.${name}. DISCOVERY_TIMEOUT 120
+                         PROPERTIES TIMEOUT 300)
+  else()
+    lumo_wine_test_suites(${name} ${ARG_SOURCES})
+  endif()
+endfunction()
+
+# One CTest entry per test suite of a win64 test program, each running `--gtest_filter=<Suite>.*`
+# under wine64. The suites are read from the sources (TEST and TEST_F) when the program is linked,
+# so a new suite needs no new configure step. Each entry asks for one "wine" slot: tools/wine-ctest.sh
+# gives every slot its own Wine prefix and display, so entries running at once share neither.
+function(lumo_wine_test_suites name)
+  set(sources "")
+  foreach(src ${ARGN})
+    get_filename_component(src ${src} ABSOLUTE)
+    if(src MATCHES "\\.(cpp|h)$")
+      list(APPEND sources ${src})
+    endif()
+  endforeach()
+  string(REPLACE ";" "|" sources "${sources}")
+  set(suites_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DPREFIX=${LUMO_TARGET}.${name} -DPROGRAM=$<TARGET_FILE:${name}>
+            -DLAUNCHER=${CMAKE_CROSSCOMPILING_EMULATOR} -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}
+            -DSOURCES=${sources} -DOUT=${suites_file} -P ${PROJECT_SOURCE_DIR}/cmake/lumo_test_suites.cmake
+    VERBATIM)
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
+  file(WRITE ${include_file}
+"if(EXISTS \"${suites_file}\")
+  include(\"${suites_file}\")
+else()
+  add_test(${LUMO_TARGET}.${name}_NOT_BUILT ${LUMO_TARGET}.${name}_NOT_BUILT)
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
 function(lumo_fuzz name)

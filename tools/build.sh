@@ -1,23 +1,27 @@
 #!/usr/bin/env bash
-# Configures and builds one or more of the builds: native, win64, win32, bench, fuzz.
-# Usage: tools/build.sh native win64 ...
+# Configures and builds builds by their preset (CMakePresets.json): native, win64, win32, bench,
+# fuzz, or the groups dev (native win64: the quick developer loop) and ci (all five).
+# Usage: tools/build.sh dev | ci | native win64 ...
 # Build trees go to $LUMO_BUILD_ROOT/<name> (default build/<name>).
 # LUMO_JOBS sets the parallel jobs (default: all cores).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${LUMO_JOBS:-$(nproc)}
 build_root=${LUMO_BUILD_ROOT:-$root/build}
-for target in "$@"; do
-  args=(-G Ninja -S "$root" -B "$build_root/$target" -DCMAKE_BUILD_TYPE=Debug)
-  case "$target" in
-    native) args+=(-DLUMO_TARGET=native -DCMAKE_CXX_COMPILER=g++ -DCMAKE_C_COMPILER=gcc) ;;
-    bench)  args+=(-DLUMO_TARGET=bench -DCMAKE_CXX_COMPILER=g++ -DCMAKE_C_COMPILER=gcc -DCMAKE_BUILD_TYPE=Release) ;;
-    fuzz)   args+=(-DLUMO_TARGET=fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang) ;;
-    win64)  args+=(-DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-win64.cmake") ;;
-    win32)  args+=(-DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-win32.cmake") ;;
-    *) echo "unknown build: $target" >&2; exit 2 ;;
+builds=()
+for name in "$@"; do
+  case "$name" in
+    native|win64|win32|bench|fuzz) builds+=("$name") ;;
+    *)
+      # A group: its builds are listed in CMakePresets.json ("vendor": {"lumo": ...}).
+      members=$(cmake -DNAME="$name" -P "$root/tools/preset_group.cmake" 2>&1)
+      [ -n "$members" ] || { echo "unknown build: $name" >&2; exit 2; }
+      builds+=($members) ;;
   esac
+done
+cd "$root"
+for target in "${builds[@]}"; do
   echo "== build $target"
-  cmake "${args[@]}" >/dev/null
+  cmake --preset "$target" -B "$build_root/$target" >/dev/null
   cmake --build "$build_root/$target" -j "$jobs"
 done

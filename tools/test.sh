@@ -4,7 +4,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/tools/deps.sh"
-bash "$root/tools/build.sh" native win64 win32 bench fuzz
+bash "$root/tools/build.sh" ci
 jobs=$(nproc)
 
 echo "== native tests"

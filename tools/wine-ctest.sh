@@ -1,14 +1,64 @@
 #!/usr/bin/env bash
-# Runs CTest in a win64 build tree under wine64, on a private Xvfb display and a fresh Wine prefix.
+# Runs CTest in a win64 build tree under wine64. Every parallel slot (one per -j job) has its own
+# Xvfb display and its own Wine prefix (copies of one prepared prefix, each with a wineserver kept
+# running); CTest hands each test one slot (resource "wine"), so tests that run at the same time
+# never share a prefix, a clipboard or a display.
 # Usage: tools/wine-ctest.sh [build tree (default build/win64)] [ctest arguments ...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 tree=${1:-$root/build/win64}
 shift || true
-xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '
-  set -euo pipefail
-  source "$1/tools/wine-env.sh"
-  lumo_wine_prefix
-  trap lumo_wine_done EXIT
-  cd "$2" && shift 2 && ctest --output-on-failure "$@"
-' _ "$root" "$tree" "$@"
+slots=1
+args=("$@")
+for ((i = 0; i < ${#args[@]}; i++)); do
+  case "${args[$i]}" in
+    -j|--parallel) slots=${args[$((i + 1))]:-1} ;;
+    -j*) slots=${args[$i]#-j} ;;
+    --parallel=*) slots=${args[$i]#--parallel=} ;;
+  esac
+done
+[ "$slots" -ge 1 ] 2>/dev/null || slots=1
+
+source "$root/tools/wine-env.sh"
+export LUMO_WINE_SLOTS
+LUMO_WINE_SLOTS=$(mktemp -d /tmp/lumo-wine-slots.XXXXXX)
+xvfb_pids=()
+template=
+finish() {
+  [ -z "$template" ] || rm -rf "$template"
+  for ((s = 0; s < slots; s++)); do
+    [ -d "$LUMO_WINE_SLOTS/$s" ] && WINEPREFIX="$LUMO_WINE_SLOTS/$s" "$WINESERVER" -k 2>/dev/null || true
+  done
+  for pid in "${xvfb_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$LUMO_WINE_SLOTS"
+}
+trap finish EXIT
+
+lumo_wine_prefix
+template=$WINEPREFIX
+unset WINEPREFIX
+spec='{"version": {"major": 1, "minor": 0}, "local": [{"wine": ['
+for ((s = 0; s < slots; s++)); do
+  cp -a "$template" "$LUMO_WINE_SLOTS/$s"
+  Xvfb -displayfd 1 -screen 0 1600x1000x24 -nolisten tcp >"$LUMO_WINE_SLOTS/$s.display" 2>/dev/null &
+  xvfb_pids+=($!)
+  WINEPREFIX="$LUMO_WINE_SLOTS/$s" "$WINESERVER" -p
+  [ "$s" -eq 0 ] || spec+=", "
+  spec+="{\"id\": \"$s\", \"slots\": 1}"
+done
+rm -rf "$template"
+echo "$spec]}]}" >"$LUMO_WINE_SLOTS/resources.json"
+for ((s = 0; s < slots; s++)); do
+  for ((t = 0; t < 600; t++)); do
+    [ -s "$LUMO_WINE_SLOTS/$s.display" ] && break
+    sleep 0.1
+  done
+  [ -s "$LUMO_WINE_SLOTS/$s.display" ] || { echo "Xvfb for slot $s did not start" >&2; exit 1; }
+  # Start the prefix's own processes (services, desktop) now, kept by its wineserver, so they
+  # neither hold a test's output open nor cost the first test their start.
+  WINEPREFIX="$LUMO_WINE_SLOTS/$s" DISPLAY=":$(cat "$LUMO_WINE_SLOTS/$s.display")" \
+    "$WINE64" wineboot >/dev/null 2>&1 </dev/null
+done
+
+cd "$tree"
+ctest --output-on-failure --resource-spec-file "$LUMO_WINE_SLOTS/resources.json" "$@"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sourced by the scripts that run Windows programs: a fresh private Wine prefix for this run, with
-# a CJK font standing in for SimSun so Chinese texts show. Sets WINEPREFIX, WINEDEBUG, WINE64.
+# a CJK font standing in for SimSun so Chinese texts show. Sets WINEPREFIX, WINEDEBUG, WINE64,
+# WINESERVER.
 WINE64=/usr/lib/wine/wine64
+WINESERVER=/usr/lib/wine/wineserver
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export LANG=C.UTF-8
@@ -13,10 +15,10 @@ lumo_wine_prefix() {
   for name in SimSun 宋体 "MS Shell Dlg" "MS Shell Dlg 2" Tahoma 微软雅黑 "Microsoft YaHei"; do
     "$WINE64" reg add "$key" /v "$name" /d "WenQuanYi Micro Hei" /f >/dev/null 2>&1
   done
-  /usr/bin/wineserver -w 2>/dev/null || true
+  "$WINESERVER" -w 2>/dev/null || true
 }
 lumo_wine_done() {
   [ -n "${WINEPREFIX:-}" ] || return 0
-  /usr/bin/wineserver -k 2>/dev/null || true
+  "$WINESERVER" -k 2>/dev/null || true
   rm -rf "$WINEPREFIX"
 }
