@@ -596,8 +596,15 @@ TEST_F(WebViewTest, ATestProgramInAnotherProcessReachesTheHooksWhenEnabled) {
 
   host_.DestroyView();
   FinalizeWebViewLibrary();  // the next initialisation has no channel
-  HWND channel = FindWindowExW(HWND_MESSAGE, nullptr, webview_test::kAutomationClass, nullptr);
-  EXPECT_EQ(channel, nullptr);
+  // Other test programs on the same desktop may have channels of their own: look for this one's.
+  HWND own_channel = nullptr;
+  for (HWND channel = FindWindowExW(HWND_MESSAGE, nullptr, webview_test::kAutomationClass, nullptr); channel;
+       channel = FindWindowExW(HWND_MESSAGE, channel, webview_test::kAutomationClass, nullptr)) {
+    DWORD owner = 0;
+    GetWindowThreadProcessId(channel, &owner);
+    if (owner == GetCurrentProcessId()) own_channel = channel;
+  }
+  EXPECT_EQ(own_channel, nullptr);
 }
 
 }  // namespace
