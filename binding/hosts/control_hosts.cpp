@@ -7,6 +7,7 @@
 
 #include "binding/command_frame.h"
 #include "binding/hosts/engine_calls.h"
+#include "engine/controls/control_kinds.h"
 #include "engine/controls/win/control_window.h"
 #include "platform/framework/framework.h"
 
