@@ -15,7 +15,6 @@
 #include "binding/commands.h"
 #include "binding/engine_entries.h"
 #include "binding/hosts/control_hosts.h"
-#include "binding/hosts/engine_calls.h"
 #include "binding/loader/engine_loader.h"
 #include "platform/framework/framework.h"
 
@@ -55,7 +54,7 @@ void LoadEngineAndWebView() {
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   // Every Lumo control of a layout is made by the engine that the binding loads, so that the
   // binding's commands reach it.
-  lumo::binding::InstallBindingEngineStart(&lumo::hosts::UseEngineModule);
+  lumo::binding::InstallBindingEngineStart();
   lumo::hosts::RegisterControlHosts();
   lumo::RegisterEditorWindows();
   return lumo::framework::RunFramework([] {

@@ -1,15 +1,14 @@
 #pragma once
-// Resolvers over engine exports linked into the same program, so the whole command layer runs
-// without loading the module (native tests under sanitizers; Windows tests of the images).
+// The core's entries of an engine linked into the same program (byte blocks, records, skin infos),
+// for tests, fuzz targets and benchmarks that run the command layer without loading the module.
+// The binding holds no engine: test support (testing/linked_engine) installs the resolver when it
+// is linked in; in the program ResolveCoreEntry answers 0 for every name.
 #include "binding/engine_entries.h"
 
 namespace lumo::binding {
 
-// The core's byte-block, record and skin-info exports.
+using LinkedEngineResolver = EngineAddress (*)(const char* name);
+void SetLinkedEngineResolver(LinkedEngineResolver resolver);
 EngineAddress ResolveCoreEntry(const char* name);
-#ifdef LUMO_BINDING_WITH_SHELL
-// The core's exports and the shell's images.
-EngineAddress ResolveCoreAndShellEntry(const char* name);
-#endif
 
 }  // namespace lumo::binding

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "binding/hosts/control_hosts.h"
+#include "testing/linked_engine/linked_engine.h"
 #include "demos/forms/controls_demo_window.h"
 #include "engine/abi/control_properties.h"
 #include "platform/framework/framework.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
 #if LUMO_DEMO_BUILTIN_DATA
   engine::InstallCoreHooks();  // the built-in skins, from this program's resources
 #endif
+  lumo::testing::InstallLinkedEngineStart();  // the engine linked into this program
   hosts::RegisterControlHosts();
   const int close_after = argc > 1 ? std::atoi(argv[1]) : 0;
   return framework::RunFramework([close_after] {

@@ -16,6 +16,7 @@
 #include "common/gdi/gdi_owners.h"
 #include "binding/commands.h"
 #include "binding/hosts/control_hosts.h"
+#include "testing/linked_engine/linked_engine.h"
 #include "engine/abi/block_exports.h"
 #include "engine/items/win/item_views.h"
 #include "engine/abi/items_exports.h"
@@ -311,6 +312,7 @@ int main(int argc, char** argv) {
   GdiplusStartupInput gdiplus_input;
   ULONG_PTR gdiplus_token = 0;
   GdiplusStartup(&gdiplus_token, &gdiplus_input, nullptr);
+  lumo::testing::InstallLinkedEngineStart();  // the engine linked into this program
   hosts::RegisterControlHosts();
   engine::InstallItemViews();
   const int close_after = argc > 1 ? std::atoi(argv[1]) : 0;

@@ -4,14 +4,22 @@
 #include <cstring>
 #include <string_view>
 #include <string>
+#include <utility>
 
 #include "binding/command_frame.h"
 #include "binding/hosts/engine_calls.h"
-#include "engine/controls/win/control_window.h"
+#include "engine/abi/control_kinds.h"
+#include "engine/abi/controls_exports.h"
 #include "platform/framework/framework.h"
 
 namespace lumo::hosts {
 namespace {
+
+// A creation export called with its eight fixed arguments and then `extra` zero int32 values.
+template <class Entry, size_t... Zero, class... Fixed>
+int32_t CallWithZeros(Entry entry, std::index_sequence<Zero...>, Fixed... fixed) {
+  return entry(fixed..., (static_cast<void>(Zero), int32_t{0})...);
+}
 
 using framework::EventNotice;
 using framework::FrameworkServiceRoutine;
@@ -23,7 +31,6 @@ constexpr wchar_t kPropPage[] = L"PageId_F";
 constexpr wchar_t kPropControl[] = L"Tab_Control";
 constexpr wchar_t kPropDestroying[] = L"Tab_WM_DESTROY";
 constexpr wchar_t kPropLayoutFrom[] = L"LayoutFrom";
-constexpr int32_t kTabControlCode = 1300;
 
 struct HostState {
   HMODULE module = nullptr;
@@ -62,7 +69,7 @@ bool EnsureHostClass(int32_t number, std::string_view name) {
   if (number < 0 || static_cast<size_t>(number) >= state.registered.size()) return false;
   if (state.registered[static_cast<size_t>(number)]) return true;
   if (!state.instance) state.instance = GetModuleHandleW(nullptr);
-  if (!EngineEntries().create_WindowEx && !state.warned[static_cast<size_t>(number)]) {
+  if (!Engine().CreateControl_WindowEx && !state.warned[static_cast<size_t>(number)]) {
     state.warned[static_cast<size_t>(number)] = true;
     const std::wstring text =
         L"程序缺少界面运行库必须依赖的核心文件 LumoCore_Win32.lib 文件,请在软件发布时携带此文件";
@@ -81,16 +88,9 @@ bool EnsureHostClass(int32_t number, std::string_view name) {
   return true;
 }
 
-struct HostCreation {
-  int32_t number;
-  std::string_view name;
-  int32_t event_offset;
-  int32_t kind_code;
-};
-
 // Steps 2 to 5 and 7 around the kind's own engine call (step 6), which `create_engine` makes.
 template <typename CreateEngine>
-intptr_t CreateHost(const HostCreation& kind, intptr_t block, int32_t size, uint32_t style, HWND parent,
+intptr_t CreateHost(const engine::ControlKind& kind, intptr_t block, int32_t size, uint32_t style, HWND parent,
                     int32_t child_id, int32_t x, int32_t y, int32_t width, int32_t height, int32_t window_id,
                     int32_t control_id, CreateEngine&& create_engine) {
   if (!EnsureHostClass(kind.number, kind.name)) return 0;
@@ -108,8 +108,7 @@ intptr_t CreateHost(const HostCreation& kind, intptr_t block, int32_t size, uint
     const int32_t page = reinterpret_cast<const int32_t*>(block)[1];
     if (page != 0) SetPropW(window, kPropPage, reinterpret_cast<HANDLE>(static_cast<intptr_t>(page)));
   }
-  const int32_t control = create_engine(parent, x, y, width, height, &record);
-  RememberEngineControl(control, {window_id, control_id, kind.event_offset, kind.kind_code, -1});
+  create_engine(parent, x, y, width, height, &record);
   return object;
 }
 
@@ -127,7 +126,7 @@ int32_t HostCustomizeStub(intptr_t, intptr_t, intptr_t, intptr_t) { return 0; }
 int32_t HostPropertyChanged(intptr_t window_object, int32_t index, void* value, int32_t) {
   HWND window = WindowOfObject(window_object);
   const int32_t control = window ? ControlOfHost(window) : 0;
-  auto send = EngineEntries().send_message;
+  auto send = Engine().ControlSendMessage;
   if (!control || !send) return 0;
   return static_cast<int32_t>(send(control, engine::kMessageSetProperty, index, reinterpret_cast<EngineAddress>(value), 0, 0));
 }
@@ -136,7 +135,7 @@ int32_t HostGetPropertyData(intptr_t window_object, int32_t index, void* value) 
   if (!window_object) return 1;
   HWND window = WindowOfObject(window_object);
   const int32_t control = window ? ControlOfHost(window) : 0;
-  auto send = EngineEntries().send_message;
+  auto send = Engine().ControlSendMessage;
   if (!control || !send) return 0;
   return static_cast<int32_t>(send(control, engine::kMessageGetProperty, index, reinterpret_cast<EngineAddress>(value), 0, 0));
 }
@@ -144,7 +143,7 @@ int32_t HostGetPropertyData(intptr_t window_object, int32_t index, void* value) 
 intptr_t HostGetAllPropertyData(intptr_t window_object) {
   HWND window = WindowOfObject(window_object);
   const int32_t control = window ? ControlOfHost(window) : 0;
-  auto send = EngineEntries().send_message;
+  auto send = Engine().ControlSendMessage;
   if (!control || !send) return 0;
   const auto* head = reinterpret_cast<const int32_t*>(send(control, engine::kMessageAllProperties, -1, 0, 0, 0));
   if (!head || head[1] <= 0) return 0;
@@ -159,18 +158,18 @@ intptr_t HostGetAllPropertyData(intptr_t window_object) {
   std::memcpy(words, head, length + 8);
   words[0] = framework::kPropertyBlockMark;
   words[1] = 0;
-  EngineControlFields parent_fields;
-  if (auto parent = EngineEntries().parent; parent && ReadEngineControl(parent(control), &parent_fields) &&
-                                            parent_fields.kind_code == kTabControlCode) {
-    EngineControlFields fields;
-    if (ReadEngineControl(control, &fields)) words[1] = fields.index_in_parent + 1;
+  engine::HostFields parent_fields{};
+  if (auto parent = Engine().ControlGetParentControl; parent && ReadHostFields(parent(control), &parent_fields) &&
+                                                      parent_fields.kind_code == engine::kKindTabControl) {
+    engine::HostFields fields{};
+    if (ReadHostFields(control, &fields)) words[1] = fields.index_in_parent + 1;
   }
   GlobalUnlock(memory);
   return reinterpret_cast<intptr_t>(memory);
 }
 
 LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  auto& entries = EngineEntries();
+  const binding::EngineEntries& entries = Engine();
   switch (message) {
     case WM_ERASEBKGND:
       return 1;  // the engine draws the control
@@ -178,17 +177,17 @@ LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM
       auto* position = reinterpret_cast<WINDOWPOS*>(lparam);
       const int32_t control = ControlOfHost(window);
       const bool moved_or_sized = (position->flags & (SWP_NOSIZE | SWP_NOMOVE)) != (SWP_NOSIZE | SWP_NOMOVE);
-      if (moved_or_sized && control && entries.nesting_level && entries.nesting_level(control) >= 1 &&
+      if (moved_or_sized && control && entries.ControlGetNestingLevel && entries.ControlGetNestingLevel(control) >= 1 &&
           !GetPropW(window, kPropLayoutFrom)) {
         if (position->flags & SWP_NOSIZE) {
-          position->cx = entries.get_width(control);
-          position->cy = entries.get_height(control);
+          position->cx = entries.ControlGetWidth(control);
+          position->cy = entries.ControlGetHeight(control);
         }
         if (position->flags & SWP_NOMOVE) {
-          position->x = entries.get_left(control);
-          position->y = entries.get_top(control);
+          position->x = entries.ControlGetLeft(control);
+          position->y = entries.ControlGetTop(control);
         }
-        entries.set_rect(control, position->x, position->y, position->cx, position->cy);
+        entries.ControlSetRect(control, position->x, position->y, position->cx, position->cy);
       }
       break;
     }
@@ -200,15 +199,15 @@ LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM
       if (object && control) {
         // A control already destroyed with its parent has no fields left: the window object
         // knows the same two numbers.
-        EngineControlFields fields;
+        engine::HostFields fields{};
         int32_t window_id = reinterpret_cast<WindowObject*>(object)->window_id;
         int32_t control_id = reinterpret_cast<WindowObject*>(object)->control_id;
-        if (ReadEngineControl(control, &fields)) {
+        if (ReadHostFields(control, &fields)) {
           window_id = fields.window_id;
           control_id = fields.control_id;
         }
-        if (entries.nesting_level && entries.nesting_level(control) > 0 && entries.destroy) entries.destroy(control);
-        ForgetEngineControl(control);
+        if (entries.ControlGetNestingLevel && entries.ControlGetNestingLevel(control) > 0 && entries.ControlDestroy)
+          entries.ControlDestroy(control);
         Service(framework::kServiceEngineControlGone, window_id, control_id);
       }
       if (object) {
@@ -230,8 +229,8 @@ LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM
 int32_t LUMO_ENGINE_CALL ForwardEngineEvent(int32_t control, int32_t code, int32_t a1, int32_t a2, int32_t a3,
                                             int32_t a4) {
   if (code >= engine::kEventNeverRaised) return 0;
-  EngineControlFields fields;
-  if (!ReadEngineControl(control, &fields)) return 0;
+  engine::HostFields fields{};
+  if (!ReadHostFields(control, &fields)) return 0;
   EventNotice notice{fields.window_id, fields.control_id, engine::EventNumberOf(fields.event_offset, code), 4,
                      {a1, a2, a3, a4, 0}, 0, 0};
   Service(framework::kServiceRaiseEvent, reinterpret_cast<intptr_t>(&notice), 0);
@@ -244,14 +243,15 @@ int32_t LUMO_ENGINE_CALL ForwardEngineEvent(int32_t control, int32_t code, int32
   intptr_t CreateHost_##name(intptr_t block, int32_t size, uint32_t style, HWND parent, int32_t child_id,     \
                              int32_t, int32_t x, int32_t y, int32_t width, int32_t height, int32_t window_id, \
                              int32_t control_id, int32_t, int32_t) {                                         \
-    static const engine::EngineKind* kind = engine::FindEngineKindByName(#name);                            \
-    return CreateHost({kind->number, #name, kind->event_offset, kind->code}, block, size, style, parent, child_id, x, y,  \
+    static constexpr const engine::ControlKind& kind = *engine::FindControlKindByName(#name);               \
+    return CreateHost(kind, block, size, style, parent, child_id, x, y,                                      \
                       width, height, window_id, control_id,                                                  \
                       [](HWND parent_window, int32_t left, int32_t top, int32_t w, int32_t h,                \
                          const engine::HostRecord* record) {                                                 \
-                        auto entry = EngineEntries().create_##name;                                          \
-                        return entry ? entry(0, reinterpret_cast<EngineAddress>(parent_window), left, top, w, h,    \
-                                             &ForwardEngineEvent, record, LUMO_ZEROS_##extra)                 \
+                        auto entry = Engine().CreateControl_##name;                                          \
+                        return entry ? CallWithZeros(entry, std::make_index_sequence<extra>{}, int32_t{0},     \
+                                                     reinterpret_cast<EngineAddress>(parent_window), left, top, w, h, \
+                                                     &ForwardEngineEvent, record)                            \
                                      : 0;                                                                    \
                       });                                                                                    \
   }                                                                                                          \
@@ -270,7 +270,7 @@ LUMO_CONTROL_KINDS(LUMO_HOST_ROUTINES)
 
 framework::HostInterfaceRoutine HostInterfaceOf(int32_t kind_number) {
 #define LUMO_INTERFACE_OF(name, extra) \
-  if (engine::FindEngineKindByName(#name)->number == kind_number) return &GetHostInterface_##name;
+  if (engine::FindControlKindByName(#name)->number == kind_number) return &GetHostInterface_##name;
   LUMO_CONTROL_KINDS(LUMO_INTERFACE_OF)
 #undef LUMO_INTERFACE_OF
   return nullptr;
@@ -278,10 +278,9 @@ framework::HostInterfaceRoutine HostInterfaceOf(int32_t kind_number) {
 
 void RegisterControlHosts() {
   static const bool registered = [] {
-    engine::InstallControlWindows();
     framework::RegisterSupportLibrary(&binding::LibraryNotify);
     binding::SetEngineControlResolver(&EngineControlOfLayoutControl);
-    for (const auto& kind : engine::EngineKinds()) framework::RegisterHostKind(kind.number, HostInterfaceOf(kind.number));
+    for (const auto& kind : engine::kControlKinds) framework::RegisterHostKind(kind.number, HostInterfaceOf(kind.number));
     return true;
   }();
   (void)registered;

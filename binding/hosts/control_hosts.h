@@ -19,8 +19,8 @@ namespace lumo::hosts {
 // Registers the binding's start notice (binding::LibraryNotify: it runs the engine start that
 // binding::InstallBindingEngineStart set, and stores the framework's services, which the hosts
 // use too), the 34 kinds' interface routines and the binding's control resolver over the hosts'
-// "Tab_Control", and makes the linked engine's controls draw into their windows. Call before the
-// framework starts; later calls do nothing.
+// "Tab_Control". The hosts reach the engine only through the binding's entry table, bound at the
+// engine start. Call before the framework starts; later calls do nothing.
 void RegisterControlHosts();
 
 // The module handle that names the hosts' window classes ("Lumo.<handle>.<kind>"); by default

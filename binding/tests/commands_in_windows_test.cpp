@@ -1,6 +1,5 @@
 // The program's way into the engine: binding commands on the form controls of a framework
-// window, whose hosts carry real engine controls. The core, item and chart exports are those
-// linked into this test, bound by name into the binding's table beside the hosts' control exports.
+// window, whose hosts carry real engine controls: the built engine module, bound by name.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,35 +8,15 @@
 
 #include "binding/commands.h"
 #include "binding/engine_entries.h"
-#include "binding/static_entries.h"
 #include "binding/hosts/control_hosts.h"
-#include "engine/charts/win/chart_views.h"
-#include "engine/abi/charts_exports.h"
-#include "engine/items/win/item_views.h"
-#include "engine/abi/items_exports.h"
 #include "demos/forms/controls_demo_window.h"
 #include "platform/framework/framework.h"
+#include "testing/engine_module_beside.h"
 
 namespace lumo {
 namespace {
 
 using Ids = forms::ControlsDemoWindowIds;
-
-struct NamedEntry {
-  const char* name;
-  EngineAddress address;
-};
-#define LUMO_LINKED_ENTRY(name) {#name, reinterpret_cast<EngineAddress>(&::name)},
-const NamedEntry kLinkedEntries[] = {LUMO_ITEMS_EXPORTS(LUMO_LINKED_ENTRY) LUMO_CHARTS_EXPORTS(LUMO_LINKED_ENTRY)};
-#undef LUMO_LINKED_ENTRY
-
-// Items and charts, then the core's blocks (engine texts), records and skin infos.
-EngineAddress LinkedEntry(const char* name) {
-  for (const NamedEntry& entry : kLinkedEntries) {
-    if (std::strcmp(entry.name, name) == 0) return entry.address;
-  }
-  return binding::ResolveCoreEntry(name);
-}
 
 void Pump() {
   MSG message;
@@ -49,9 +28,8 @@ void Pump() {
 
 void StartOnce() {
   static const bool started = [] {
+    testing::InstallEngineModuleBesideProgram();
     hosts::RegisterControlHosts();
-    engine::InstallItemViews();
-    engine::InstallChartViews();
     framework::RunFramework([] { framework::QuitMessageLoop(0); });
     return true;
   }();
@@ -62,7 +40,7 @@ class CommandsInWindowsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     StartOnce();
-    binding::BindMissingEngineEntries(&LinkedEntry);
+    ASSERT_TRUE(binding::BoundEntries().ControlGetWidth) << "LumoCore_X32.dll beside the test";
     window_ = framework::OpenWindow(forms::kControlsDemoWindowLayout, {});
     ASSERT_NE(window_, 0);
     Pump();

@@ -1,10 +1,11 @@
-// The image commands end to end against the engine's shell linked into this program, through the
-// bound entry table (the module's resources come along with the program).
+// The image commands end to end against the built engine module, through the bound entry table.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "binding/commands.h"
-#include "binding/static_entries.h"
 #include "engine/abi/shell_exports.h"
+#include "testing/engine_module_beside.h"
 
 namespace lumo {
 namespace {
@@ -13,11 +14,18 @@ using Bytes = std::vector<uint8_t>;
 
 class ImageCommandsTest : public ::testing::Test {
  protected:
-  ImageCommandsTest() { binding::BindEngineEntries(&binding::ResolveCoreAndShellEntry); }
+  void SetUp() override {
+    ASSERT_NE(testing::EngineModuleBesideProgram(), nullptr) << "LumoCore_X32.dll beside the test";
+    testing::BindEngineModuleBesideProgram();
+  }
   ~ImageCommandsTest() override { binding::UnbindEngineEntries(); }
 
   // The built-in logo (resource 1002), a 20 x 20 PNG.
-  static Bytes Logo() { return binding::MakeBinResult(CallInternalFunction_Ex(3, 1002, 0, 0, 0)); }
+  static Bytes Logo() {
+    auto internal = reinterpret_cast<decltype(&::CallInternalFunction_Ex)>(
+        GetProcAddress(testing::EngineModuleBesideProgram(), "CallInternalFunction_Ex"));
+    return internal ? binding::MakeBinResult(internal(3, 1002, 0, 0, 0)) : Bytes{};
+  }
 };
 
 TEST_F(ImageCommandsTest, PictureBytesRoundTripThroughAnImage) {
@@ -63,8 +71,17 @@ TEST_F(ImageCommandsTest, ModesTakeTheirArgumentsInOrder) {
 }
 
 TEST_F(ImageCommandsTest, UnboundImageEntriesAnswerZero) {
-  binding::BindEngineEntries(&binding::ResolveCoreEntry);
-  EXPECT_EQ(LoadImageEx(Logo()), 0);
+  const Bytes logo = Logo();
+  ASSERT_FALSE(logo.empty());
+  // Every entry of the module but the images.
+  binding::BindEngineEntries([](const char* name) -> EngineAddress {
+#define LUMO_IMAGE_NAME(image) \
+  if (std::strcmp(name, #image) == 0) return 0;
+    LUMO_BINDING_IMAGE_ENTRIES(LUMO_IMAGE_NAME)
+#undef LUMO_IMAGE_NAME
+    return reinterpret_cast<EngineAddress>(GetProcAddress(testing::EngineModuleBesideProgram(), name));
+  });
+  EXPECT_EQ(LoadImageEx(logo), 0);
   EXPECT_TRUE(GetImageData(1).empty());
 }
 

@@ -1,6 +1,6 @@
 // Pop-up commands through the binding: the combo box's drop list on a form control, a menu,
 // message and input boxes answered from another process through the framework's automation
-// channel, and a timer that deletes itself. The pop-up exports are those linked into this test.
+// channel, and a timer that deletes itself, through the built engine module.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,34 +9,17 @@
 
 #include "binding/commands.h"
 #include "binding/engine_entries.h"
-#include "binding/static_entries.h"
 #include "binding/hosts/control_hosts.h"
-#include "engine/abi/popups_exports.h"
-#include "engine/popups/win/popups_install.h"
 #include "demos/forms/controls_demo_window.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/standin/tests/automation_tool_request.h"
 #include "platform/framework/text_cp936.h"
+#include "testing/engine_module_beside.h"
 
 namespace lumo {
 namespace {
 
 using Ids = forms::ControlsDemoWindowIds;
-
-struct NamedEntry {
-  const char* name;
-  EngineAddress address;
-};
-#define LUMO_LINKED_ENTRY(name) {#name, reinterpret_cast<EngineAddress>(&::name)},
-const NamedEntry kPopupEntries[] = {LUMO_POPUPS_EXPORTS(LUMO_LINKED_ENTRY)};
-#undef LUMO_LINKED_ENTRY
-
-EngineAddress PopupOrCoreEntry(const char* name) {
-  for (const NamedEntry& entry : kPopupEntries) {
-    if (std::strcmp(entry.name, name) == 0) return entry.address;
-  }
-  return binding::ResolveCoreEntry(name);
-}
 
 using framework::testing::AutomationToolRequest;
 using framework::testing::BoxWatchdog;
@@ -45,8 +28,8 @@ using framework::testing::PumpUntil;
 void StartOnce() {
   static const bool started = [] {
     SetEnvironmentVariableW(L"LUMO_TEST_AUTOMATION", L"1");
+    testing::InstallEngineModuleBesideProgram();
     hosts::RegisterControlHosts();
-    engine::InstallPopups();
     framework::RunFramework([] { framework::QuitMessageLoop(0); });
     return true;
   }();
@@ -57,7 +40,7 @@ class PopupCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     StartOnce();
-    binding::BindMissingEngineEntries(&PopupOrCoreEntry);
+    ASSERT_TRUE(binding::BoundEntries().ControlGetWidth) << "LumoCore_X32.dll beside the test";
     watchdog_ = SetTimer(nullptr, 0, framework::testing::kBoxWatchdogMs, BoxWatchdog);
     window_ = framework::OpenWindow(forms::kControlsDemoWindowLayout, {});
     ASSERT_NE(window_, 0);

@@ -5,8 +5,11 @@
 // ControlGetBindControl, ControlUpdateCache, ControlGetGraphics and ControlGetHBITMAP are
 // defined by the Windows side (control_window.cpp); the rest are platform-free.
 #include <cstdint>
+#include <iterator>
+#include <string_view>
 
-#include "engine/controls/control_tree.h"
+#include "engine/abi/control_kinds.h"
+#include "engine/abi/control_messages.h"
 #include "engine/abi/engine_abi.h"
 
 // (kind name, number of extra int32 arguments)
@@ -45,6 +48,26 @@
   K(CandleChartEx, 36) \
   K(DrawPanelEx, 11) \
   K(ScrollLayoutBoxEx, 22)
+
+// The kinds' table and the creation exports list the same kinds in the same order.
+namespace lumo::engine {
+struct ListedKind {
+  std::string_view name;
+  int32_t extra_arguments;
+};
+#define LUMO_LISTED_KIND(name, extra) ListedKind{#name, extra},
+inline constexpr ListedKind kListedKinds[] = {LUMO_CONTROL_KINDS(LUMO_LISTED_KIND)};
+#undef LUMO_LISTED_KIND
+constexpr bool KindTableMatchesExports() {
+  if (std::size(kListedKinds) != kControlKinds.size()) return false;
+  for (size_t i = 0; i < kControlKinds.size(); ++i)
+    if (kListedKinds[i].name != kControlKinds[i].name ||
+        kListedKinds[i].extra_arguments != kControlKinds[i].extra_arguments)
+      return false;
+  return true;
+}
+static_assert(KindTableMatchesExports());
+}  // namespace lumo::engine
 
 #define LUMO_CONTROL_EXPORTS(X) \
   X(CreateControl_WindowEx) \

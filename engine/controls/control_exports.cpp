@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/abi/controls_exports.h"
+#include "engine/controls/control_tree.h"
 #include "engine/core/engine_blocks.h"
 
 using namespace lumo::engine;

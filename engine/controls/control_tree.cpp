@@ -141,11 +141,6 @@ EngineAddress PropertyMessage(EngineControl& control, int32_t code, int32_t inde
 
 void SetControlPlatformHooks(const ControlPlatformHooks& hooks) { State().hooks = hooks; }
 
-int32_t EventNumberOf(int32_t event_offset, int32_t code) {
-  return code >= kEventNeverRaised ? -1 : event_offset + code - 660;
-}
-int32_t EventCodeOf(int32_t event_offset, int32_t event_number) { return 660 - event_offset + event_number; }
-
 int32_t CreateEngineControl(const ControlCreation& creation) {
   if (creation.kind == nullptr) return 0;
   auto& state = State();
@@ -525,6 +520,12 @@ EngineAddress SendControlMessage(int32_t handle, int32_t code, EngineAddress a1,
   if (!control) return 0;
   if (code == kMessageSetProperty || code == kMessageGetProperty || code == kMessageAllProperties) {
     return PropertyMessage(*control, code, static_cast<int32_t>(a1), reinterpret_cast<void*>(a2));
+  }
+  if (code == kMessageHostFields) {
+    if (a1 == 0) return 0;
+    *reinterpret_cast<HostFields*>(a1) = {control->window_id, control->control_id, control->event_offset,
+                                          control->kind->code, IndexInParent(handle)};
+    return 1;
   }
   KindRoutine(*control, code);
   return RaiseControlEvent(handle, code, static_cast<int32_t>(a1), static_cast<int32_t>(a2),

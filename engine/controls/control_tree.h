@@ -28,56 +28,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/controls/control_kinds.h"
+#include "engine/abi/control_messages.h"
 #include "engine/abi/engine_abi.h"
+#include "engine/controls/control_kinds.h"
 
 namespace lumo::engine {
-
-using EngineEventCallback = int32_t(LUMO_ENGINE_CALL*)(int32_t control, int32_t code, int32_t a1, int32_t a2,
-                                                        int32_t a3, int32_t a4);
-
-// What the binding hands to a creation export. In-process only: pointer-sized fields, and the
-// property block's size so that its data are read within bounds.
-struct HostRecord {
-  EngineAddress host_window;
-  int32_t control_id;
-  int32_t window_id;
-  int32_t event_offset;
-  EngineAddress property_block;  // PropertyBlock: int32 17, int32 page, then the data; 0 = none
-  int32_t property_block_size;   // bytes at property_block, head included
-};
-
-// Engine codes of the property messages and the events raised by the engine.
-enum EngineControlMessage : int32_t {
-  kMessageSetProperty = 10241,
-  kMessageGetProperty = 10242,
-  kMessageAllProperties = 10243,
-};
-enum EngineEventCode : int32_t {
-  kEventClick = 660,
-  kEventRightClick = 661,
-  kEventLeftDown = 662,
-  kEventRightDown = 663,
-  kEventLeftUp = 664,
-  kEventRightUp = 665,
-  kEventDoubleClick = 666,
-  kEventRightDoubleClick = 667,
-  kEventMouseMove = 668,
-  kEventMouseEnterLeave = 669,
-  kEventWheel = 670,
-  kEventKey = 671,
-  kEventChar = 672,
-  kEventFocus = 673,
-  kEventImeInput = 674,
-  kEventFirstOwn = 659,  // a kind's first own event (edit box: content changed)
-  kEventNeverRaised = 700,
-};
-
-// The event number under which a code reaches a window's handlers; -1 for codes of 700 and
-// above, which are never raised.
-int32_t EventNumberOf(int32_t event_offset, int32_t code);
-// The engine code of an event number of a kind with that offset.
-int32_t EventCodeOf(int32_t event_offset, int32_t event_number);
 
 // The value a property message reads or writes, laid out by the property's type.
 struct PropertyBytesSlot {

@@ -1,15 +1,17 @@
-// Real engine controls in framework windows: hosts, events, properties, clones, teardown.
+// Real engine controls in framework windows: hosts, events, properties, clones, teardown. The
+// engine is the built module, bound by name as the program binds the one it loads.
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "binding/hosts/control_hosts.h"
-#include "binding/hosts/engine_calls.h"
-#include "engine/controls/control_tree.h"
-#include "engine/abi/controls_exports.h"
+#include "binding/engine_entries.h"
+#include "engine/abi/control_kinds.h"
+#include "engine/abi/control_messages.h"
 #include "demos/forms/controls_demo_window.h"
 #include "platform/framework/standin/automation_client.h"
 #include "platform/framework/framework.h"
+#include "testing/engine_module_beside.h"
 
 namespace lumo::hosts {
 namespace {
@@ -28,9 +30,26 @@ std::optional<int32_t> Hear(const EventArgs& args) {
   return g_answer;
 }
 
+const binding::EngineEntries& E() { return binding::BoundEntries(); }
+
+engine::HostFields FieldsOf(int32_t control) {
+  engine::HostFields fields{};
+  E().ControlSendMessage(control, engine::kMessageHostFields, reinterpret_cast<EngineAddress>(&fields), 0, 0, 0);
+  return fields;
+}
+
+// Every live engine control, from the engine's counted block of handles.
+size_t LiveControlCount() {
+  const auto* block = reinterpret_cast<const uint8_t*>(E().ControlEnumerateChild(0, 0));
+  int32_t length = 0;
+  if (block) std::memcpy(&length, block + 4, sizeof length);
+  return length > 0 ? static_cast<size_t>(length) / 4 : 0;
+}
+
 void StartOnce() {
   static const bool started = [] {
     SetEnvironmentVariableW(L"LUMO_TEST_AUTOMATION", L"1");
+    testing::InstallEngineModuleBesideProgram();
     RegisterControlHosts();
     framework::RunFramework([] { framework::QuitMessageLoop(0); });
     return true;
@@ -61,6 +80,7 @@ class ControlHostsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     StartOnce();
+    ASSERT_TRUE(E().ControlSendMessage) << "LumoCore_X32.dll beside the test";
     g_heard.clear();
     g_answer.reset();
     framework::HandlerMap handlers{{"OnButtonPressed", &Hear}, {"OnCheckToggled", &Hear}, {"OnEditChanged", &Hear}};
@@ -74,7 +94,7 @@ class ControlHostsTest : public ::testing::Test {
   }
   HWND Host(int32_t control) const { return framework::ControlHandle(window_, control); }
   int32_t Engine(int32_t control) const {
-    return ControlGetBindControl(reinterpret_cast<EngineAddress>(Host(control)));
+    return E().ControlGetBindControl(reinterpret_cast<EngineAddress>(Host(control)));
   }
   void Click(int32_t control) const {
     HWND host = Host(control);
@@ -87,7 +107,7 @@ class ControlHostsTest : public ::testing::Test {
 
 TEST_F(ControlHostsTest, EveryKindGetsAHostAndAnEngineControl) {
   size_t kinds = 0;
-  for (const auto& kind : engine::EngineKinds()) {
+  for (const auto& kind : engine::kControlKinds) {
     int32_t id = 0;
     for (const auto& layout : forms::kControlsDemoWindowLayout.controls)
       if (layout.kind == kind.name && id == 0) id = layout.id;
@@ -95,12 +115,12 @@ TEST_F(ControlHostsTest, EveryKindGetsAHostAndAnEngineControl) {
     HWND host = Host(id);
     ASSERT_NE(host, nullptr) << kind.name;
     const int32_t control = Engine(id);
-    const engine::EngineControl* found = engine::FindControl(control);
-    ASSERT_NE(found, nullptr) << kind.name;
-    EXPECT_EQ(found->kind->code, kind.code);
-    EXPECT_EQ(found->window_id, window_);
-    EXPECT_EQ(found->control_id, id);
-    EXPECT_EQ(found->event_offset, kind.event_offset);
+    ASSERT_NE(control, 0) << kind.name;
+    const engine::HostFields fields = FieldsOf(control);
+    EXPECT_EQ(fields.kind_code, kind.code);
+    EXPECT_EQ(fields.window_id, window_);
+    EXPECT_EQ(fields.control_id, id);
+    EXPECT_EQ(fields.event_offset, kind.event_offset);
     EXPECT_NE(GetPropW(host, L"hUnit"), nullptr);
     char class_name[128] = {};
     GetClassNameA(host, class_name, sizeof class_name);
@@ -112,19 +132,19 @@ TEST_F(ControlHostsTest, EveryKindGetsAHostAndAnEngineControl) {
   EXPECT_EQ(HostClassName("ButtonEx"),
             "Lumo." + std::to_string(reinterpret_cast<intptr_t>(GetModuleHandleW(nullptr))) + ".ButtonEx");
   // A window the binding did not make carries no control.
-  EXPECT_EQ(ControlGetBindControl(reinterpret_cast<EngineAddress>(framework::WindowHandle(window_))), 0);
+  EXPECT_EQ(E().ControlGetBindControl(reinterpret_cast<EngineAddress>(framework::WindowHandle(window_))), 0);
 }
 
 TEST_F(ControlHostsTest, NestedControlsAreChildrenOfTheirContainers) {
   const int32_t group = Engine(Ids::kMinutesboxEx);
   const int32_t inner = Engine(Ids::kGroupButton);
-  EXPECT_EQ(ControlGetNestingLevel(group), 1);
-  EXPECT_EQ(ControlGetNestingLevel(inner), 2);
-  EXPECT_EQ(ControlGetParentControl(inner), group);
-  EXPECT_EQ(ControlGetLeft(inner), 10);
+  EXPECT_EQ(E().ControlGetNestingLevel(group), 1);
+  EXPECT_EQ(E().ControlGetNestingLevel(inner), 2);
+  EXPECT_EQ(E().ControlGetParentControl(inner), group);
+  EXPECT_EQ(E().ControlGetLeft(inner), 10);
   const int32_t tabs = Engine(Ids::kSelectthefolderEx);
   const int32_t on_page = Engine(Ids::kPageLabel);
-  EXPECT_EQ(ControlGetParentControl(on_page), tabs);
+  EXPECT_EQ(E().ControlGetParentControl(on_page), tabs);
   EXPECT_EQ(reinterpret_cast<intptr_t>(GetPropW(Host(Ids::kPageLabel), L"PageId_F")), 1);
   EXPECT_EQ(GetPropW(Host(Ids::kButtonEx), L"PageId_F"), nullptr);
 }
@@ -178,15 +198,15 @@ TEST_F(ControlHostsTest, EngineCodesArriveAsNumberedEvents) {
   const int32_t button = Engine(Ids::kButtonEx);
   framework::BindEvent(window_, Ids::kButtonEx, 39, &Hear);
   g_answer = 1;
-  EXPECT_EQ(ControlSendMessage(button, 699, 3, 0, 0, 0), 1);  // the handler's answer reaches the engine
+  EXPECT_EQ(E().ControlSendMessage(button, 699, 3, 0, 0, 0), 1);  // the handler's answer reaches the engine
   ASSERT_EQ(g_heard.size(), 1u);
   EXPECT_EQ(g_heard[0].event, 39);
-  EXPECT_EQ(ControlSendMessage(button, 700, 0, 0, 0, 0), 0);  // never raised
+  EXPECT_EQ(E().ControlSendMessage(button, 700, 0, 0, 0, 0), 0);  // never raised
   EXPECT_EQ(ForwardEngineEvent(button, 700, 0, 0, 0, 0), 0);
-  EXPECT_EQ(ControlSendMessage(button, 661, 0, 0, 0, 0), 0);  // no handler bound: 0
+  EXPECT_EQ(E().ControlSendMessage(button, 661, 0, 0, 0, 0), 0);  // no handler bound: 0
   EXPECT_EQ(g_heard.size(), 1u);
   // A kind with its own events: the edit box's code 659 is its event 0.
-  ControlSendMessage(Engine(Ids::kEditboxEx), 659, 0, 0, 0, 0);
+  E().ControlSendMessage(Engine(Ids::kEditboxEx), 659, 0, 0, 0, 0);
   ASSERT_EQ(g_heard.size(), 2u);
   EXPECT_EQ(g_heard[1].control, Ids::kEditboxEx);
   EXPECT_EQ(g_heard[1].event, 0);
@@ -194,7 +214,6 @@ TEST_F(ControlHostsTest, EngineCodesArriveAsNumberedEvents) {
 
 TEST_F(ControlHostsTest, PropertiesByNumberReachTheEngine) {
   ASSERT_TRUE(framework::SetProperty(window_, Ids::kButtonEx, 20, std::string("新标题")));
-  EXPECT_EQ(engine::ControlTitle(Engine(Ids::kButtonEx)), "新标题");
   EXPECT_EQ(std::get<std::string>(framework::GetProperty(window_, Ids::kButtonEx, 20)), "新标题");
 
   ASSERT_TRUE(framework::SetProperty(window_, Ids::kChoiceboxEx, 16, false));
@@ -239,10 +258,10 @@ TEST_F(ControlHostsTest, ClonedControlCarriesTheTemplatesPropertiesAndBindings) 
   const int32_t clone = framework::CloneControl(window_, Ids::kButtonEx, "副本");
   ASSERT_NE(clone, 0);
   const int32_t engine_clone = Engine(clone);
-  ASSERT_NE(engine::FindControl(engine_clone), nullptr);
+  ASSERT_NE(engine_clone, 0);
   EXPECT_NE(engine_clone, Engine(Ids::kButtonEx));
-  EXPECT_EQ(engine::ControlTitle(engine_clone), "模板");
-  EXPECT_EQ(engine::FindControl(engine_clone)->control_id, clone);
+  EXPECT_EQ(std::get<std::string>(framework::GetProperty(window_, clone, 20)), "模板");
+  EXPECT_EQ(FieldsOf(engine_clone).control_id, clone);
   Click(clone);
   ASSERT_EQ(g_heard.size(), 1u);
   EXPECT_EQ(g_heard[0].control, clone);
@@ -251,16 +270,16 @@ TEST_F(ControlHostsTest, ClonedControlCarriesTheTemplatesPropertiesAndBindings) 
 
 TEST_F(ControlHostsTest, OffScreenPictureIsA32BitBitmap) {
   const int32_t button = Engine(Ids::kButtonEx);
-  EXPECT_EQ(ControlUpdateCache(), 1);
-  HBITMAP bitmap = reinterpret_cast<HBITMAP>(ControlGetHBITMAP(button));
+  EXPECT_EQ(E().ControlUpdateCache(), 1);
+  HBITMAP bitmap = reinterpret_cast<HBITMAP>(E().ControlGetHBITMAP(button));
   ASSERT_NE(bitmap, nullptr);
   DIBSECTION section{};
   ASSERT_EQ(GetObjectW(bitmap, sizeof section, &section), static_cast<int>(sizeof section));
   EXPECT_EQ(section.dsBm.bmBitsPixel, 32);
   EXPECT_NE(section.dsBm.bmBits, nullptr);
-  EXPECT_EQ(section.dsBm.bmWidth, ControlGetWidth(button));
-  EXPECT_NE(ControlGetGraphics(button), 0);
-  EXPECT_EQ(ControlGetHBITMAP(0), 0);
+  EXPECT_EQ(section.dsBm.bmWidth, E().ControlGetWidth(button));
+  EXPECT_NE(E().ControlGetGraphics(button), 0);
+  EXPECT_EQ(E().ControlGetHBITMAP(0), 0);
 }
 
 TEST_F(ControlHostsTest, PropertyBlockHeadCarriesThePage) {
@@ -285,21 +304,21 @@ TEST_F(ControlHostsTest, PropertyBlockHeadCarriesThePage) {
 TEST_F(ControlHostsTest, HostMovesKeepTheEngineControlInStep) {
   HWND host = Host(Ids::kButtonEx);
   const int32_t button = Engine(Ids::kButtonEx);
-  const int32_t width = ControlGetWidth(button);
+  const int32_t width = E().ControlGetWidth(button);
   SetWindowPos(host, nullptr, 40, 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-  EXPECT_EQ(ControlGetLeft(button), 40);
-  EXPECT_EQ(ControlGetTop(button), 50);
-  EXPECT_EQ(ControlGetWidth(button), width);
+  EXPECT_EQ(E().ControlGetLeft(button), 40);
+  EXPECT_EQ(E().ControlGetTop(button), 50);
+  EXPECT_EQ(E().ControlGetWidth(button), width);
   SetWindowPos(host, nullptr, 0, 0, 99, 33, SWP_NOMOVE | SWP_NOZORDER);
-  EXPECT_EQ(ControlGetLeft(button), 40);
-  EXPECT_EQ(ControlGetWidth(button), 99);
-  EXPECT_EQ(ControlGetHeight(button), 33);
+  EXPECT_EQ(E().ControlGetLeft(button), 40);
+  EXPECT_EQ(E().ControlGetWidth(button), 99);
+  EXPECT_EQ(E().ControlGetHeight(button), 33);
   SetPropW(host, L"LayoutFrom", reinterpret_cast<HANDLE>(1));
   SetWindowPos(host, nullptr, 70, 80, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-  EXPECT_EQ(ControlGetLeft(button), 40);
+  EXPECT_EQ(E().ControlGetLeft(button), 40);
   RemovePropW(host, L"LayoutFrom");
   // The engine moving the control moves its host.
-  ControlSetRect(button, 12, 13, 50, 20);
+  E().ControlSetRect(button, 12, 13, 50, 20);
   RECT rect{};
   GetWindowRect(host, &rect);
   MapWindowPoints(nullptr, GetParent(host), reinterpret_cast<POINT*>(&rect), 2);
@@ -309,7 +328,7 @@ TEST_F(ControlHostsTest, HostMovesKeepTheEngineControlInStep) {
 }
 
 TEST_F(ControlHostsTest, HandlerThatDestroysItsWindowReturnsSafely) {
-  const size_t before = engine::LiveControlCount();
+  const size_t before = LiveControlCount();
   const int32_t window = window_;
   framework::BindEvent(window_, Ids::kButtonEx, 0, [window](const EventArgs&) -> std::optional<int32_t> {
     framework::DestroyFormWindow(window);
@@ -318,18 +337,18 @@ TEST_F(ControlHostsTest, HandlerThatDestroysItsWindowReturnsSafely) {
   Click(Ids::kButtonEx);
   EXPECT_FALSE(framework::IsWindowLoaded(window_));
   // Every engine control of the window went with it, once.
-  EXPECT_EQ(engine::LiveControlCount(), before - forms::kControlsDemoWindowLayout.controls.size());
+  EXPECT_EQ(LiveControlCount(), before - forms::kControlsDemoWindowLayout.controls.size());
 }
 
 TEST_F(ControlHostsTest, DestroyingAControlTellsTheFramework) {
   const int32_t label = Engine(Ids::kLabelEx);
   ASSERT_TRUE(framework::DestroyControl(window_, Ids::kLabelEx));
-  EXPECT_EQ(ControlGetNestingLevel(label), 0);
+  EXPECT_EQ(E().ControlGetNestingLevel(label), 0);
   EXPECT_EQ(framework::ControlHandle(window_, Ids::kLabelEx), nullptr);
   // A group box takes its inner control along.
   const int32_t inner = Engine(Ids::kGroupButton);
   ASSERT_TRUE(framework::DestroyControl(window_, Ids::kMinutesboxEx));
-  EXPECT_EQ(ControlGetNestingLevel(inner), 0);
+  EXPECT_EQ(E().ControlGetNestingLevel(inner), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/abi/controls_exports.h"
+#include "engine/controls/control_tree.h"
 #include "engine/core/engine_blocks.h"
 
 namespace lumo::engine {

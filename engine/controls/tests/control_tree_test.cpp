@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/abi/controls_exports.h"
+#include "engine/controls/control_tree.h"
 #include "engine/core/engine_blocks.h"
 
 namespace lumo::engine {
@@ -47,6 +48,30 @@ TEST_F(ControlTreeTest, NestingLevelsAndTreeOrder) {
   EXPECT_EQ(ControlEnumerateChild(inner, 0), 0);
   EXPECT_EQ(IndexInParent(label), 1);
   EXPECT_EQ(IndexInParent(window), -1);
+}
+
+TEST_F(ControlTreeTest, HostFieldsMessageAnswersTheHostRecordAsKept) {
+  const int32_t tabs = Make("SelectthefolderEx");
+  const int32_t first = Make("LabelEx", tabs);
+  const HostRecord record{0, 31, 7, 0, 0, 0};
+  const ControlCreation creation{FindEngineKindByName("EditboxEx"), tabs, 0, 0, 0, 50, 20, nullptr, &record};
+  const int32_t edit = CreateEngineControl(creation);
+  HostFields fields{};
+  ASSERT_EQ(ControlSendMessage(edit, kMessageHostFields, reinterpret_cast<EngineAddress>(&fields), 0, 0, 0), 1);
+  EXPECT_EQ(fields.window_id, 7);
+  EXPECT_EQ(fields.control_id, 31);
+  EXPECT_EQ(fields.event_offset, 0) << "the offset the host record gave";
+  EXPECT_EQ(fields.kind_code, kKindEditBox);
+  EXPECT_EQ(fields.index_in_parent, 1);
+  ASSERT_EQ(ControlSendMessage(tabs, kMessageHostFields, reinterpret_cast<EngineAddress>(&fields), 0, 0, 0), 1);
+  EXPECT_EQ(fields.kind_code, kKindTabControl);
+  EXPECT_EQ(fields.index_in_parent, -1);
+  // No address, or a dead control: nothing written, 0.
+  EXPECT_EQ(ControlSendMessage(first, kMessageHostFields, 0, 0, 0, 0), 0);
+  ControlDestroy(edit);
+  fields = {};
+  EXPECT_EQ(ControlSendMessage(edit, kMessageHostFields, reinterpret_cast<EngineAddress>(&fields), 0, 0, 0), 0);
+  EXPECT_EQ(fields.kind_code, 0);
 }
 
 TEST_F(ControlTreeTest, DestroyTakesDescendantsAndLeavesDeadHandlesHarmless) {

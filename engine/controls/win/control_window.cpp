@@ -16,6 +16,7 @@
 #include "common/text/wide_text.h"
 #include "engine/controls/win/control_window.h"
 #include "engine/abi/controls_exports.h"
+#include "engine/controls/control_tree.h"
 #include "engine/controls/win/kind_view.h"
 #include "engine/controls/win/skin_kinds.h"
 #include "engine/controls/win/skin_look.h"

@@ -13,6 +13,7 @@
 #include "common/text/text_convert.h"
 #include "engine/controls/win/control_window.h"
 #include "engine/abi/controls_exports.h"
+#include "engine/controls/control_tree.h"
 #include "engine/core/engine_blocks.h"
 #include "engine/popups/popup_lists.h"
 #include "engine/abi/popups_exports.h"
