@@ -3,14 +3,14 @@
 #include <benchmark/benchmark.h>
 
 #include "binding/commands.h"
-#include "binding/static_entries.h"
+#include "testing/linked_engine/linked_engine.h"
 #include "binding/value_conversions.h"
 
 namespace {
 
 struct Bound {
   Bound() {
-    lumo::binding::BindEngineEntries(&lumo::binding::ResolveCoreEntry);
+    lumo::binding::BindEngineEntries(&::lumo::testing::ResolveLinkedCoreEntry);
     record = lumo::Create_StructEx();
     lumo::InsertMember_StructEx(record, -1, 2);
     lumo::SetMemberInt_StructEx(record, 0, 5);

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "binding/static_entries.h"
+#include "testing/linked_engine/linked_engine.h"
 #include "binding/value_conversions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool bound = [] {
-    lumo::binding::BindEngineEntries(&lumo::binding::ResolveCoreEntry);
+    lumo::binding::BindEngineEntries(&::lumo::testing::ResolveLinkedCoreEntry);
     return true;
   }();
   (void)bound;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "binding/engine_entries.h"
-#include "binding/static_entries.h"
+#include "testing/linked_engine/linked_engine.h"
 
 namespace lumo::binding::testing {
 
@@ -18,7 +18,7 @@ class BoundCore {
     BindEngineEntries([this](const char* name) -> EngineAddress {
       auto it = extra_.find(name);
       if (it != extra_.end()) return it->second;
-      return ResolveCoreEntry(name);
+      return ::lumo::testing::ResolveLinkedCoreEntry(name);
     });
   }
   ~BoundCore() { UnbindEngineEntries(); }

@@ -132,7 +132,7 @@ TEST(BytesArgumentTest, ByteArraysReachTheEngineInTheSystemsBlockForm) {
 TEST(UnboundEntryTest, CommandsWhoseEntryIsMissingCallNothingAndAnswerEmpty) {
   // Only CreateBinEx is bound: nothing else may be reached.
   BindEngineEntries([](const char* name) -> EngineAddress {
-    return std::string(name) == "CreateBinEx" ? ResolveCoreEntry(name) : 0;
+    return std::string(name) == "CreateBinEx" ? ::lumo::testing::ResolveLinkedCoreEntry(name) : 0;
   });
   EXPECT_EQ(lumo::Create_StructEx(), 0);
   EXPECT_EQ(lumo::GetMemberCount_StructEx(1), 0);
@@ -175,11 +175,11 @@ namespace {
 int g_binding_starts = 0;
 void StartByBindingTheCore() {
   ++g_binding_starts;
-  BindEngineEntries(&ResolveCoreEntry);
+  BindEngineEntries(&::lumo::testing::ResolveLinkedCoreEntry);
 }
 
 EngineAddress OnlyCreateStruct(const char* name) {
-  return std::string_view(name) == "Create_StructEx" ? ResolveCoreEntry(name) : 0;
+  return std::string_view(name) == "Create_StructEx" ? ::lumo::testing::ResolveLinkedCoreEntry(name) : 0;
 }
 
 TEST(EngineBindingOnDemand, TheStartRunsOnceWhenNothingIsBoundAndMissingEntriesFillIn) {
@@ -199,7 +199,7 @@ TEST(EngineBindingOnDemand, TheStartRunsOnceWhenNothingIsBoundAndMissingEntriesF
   ASSERT_NE(create, nullptr);
   EXPECT_EQ(BoundEntries().Pack_StructEx, nullptr);
   BindMissingEngineEntries([](const char* name) -> EngineAddress {
-    return std::string_view(name) == "Create_StructEx" ? 1 : ResolveCoreEntry(name);
+    return std::string_view(name) == "Create_StructEx" ? 1 : ::lumo::testing::ResolveLinkedCoreEntry(name);
   });
   EXPECT_EQ(BoundEntries().Create_StructEx, create);
   EXPECT_NE(BoundEntries().Pack_StructEx, nullptr);

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "binding/engine_entries.h"
-#include "binding/static_entries.h"
+#include "testing/linked_engine/linked_engine.h"
 #include "itemdata/item_data_editor.h"
 
 namespace {
@@ -108,7 +108,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  lumo::binding::BindEngineEntries(lumo::binding::ResolveCoreEntry);
+  lumo::binding::BindEngineEntries(::lumo::testing::ResolveLinkedCoreEntry);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter;

@@ -5,12 +5,12 @@
 #include <cstdlib>
 
 #include "binding/engine_entries.h"
-#include "binding/static_entries.h"
+#include "testing/linked_engine/linked_engine.h"
 #include "itemdata/item_data_editor.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace lumo::itemdata;
-  static const bool bound = (lumo::binding::BindEngineEntries(lumo::binding::ResolveCoreEntry), true);
+  static const bool bound = (lumo::binding::BindEngineEntries(::lumo::testing::ResolveLinkedCoreEntry), true);
   (void)bound;
   if (size > (1u << 20)) return 0;
   EngineRecord record;

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "binding/engine_entries.h"
-#include "binding/static_entries.h"
+#include "testing/linked_engine/linked_engine.h"
 #include "itemdata/engine_record.h"
 #include "itemdata/legacy_upgrade.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace lumo::itemdata;
-  static const bool bound = (lumo::binding::BindEngineEntries(lumo::binding::ResolveCoreEntry), true);
+  static const bool bound = (lumo::binding::BindEngineEntries(::lumo::testing::ResolveLinkedCoreEntry), true);
   (void)bound;
   for (int32_t edit_type : {5, 6, 7, 9}) {
     std::vector<uint8_t> bytes(data, data + size);

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "binding/engine_entries.h"
-#include "binding/static_entries.h"
+#include "testing/linked_engine/linked_engine.h"
 
 namespace {
 
 class BoundEngine : public ::testing::Environment {
  public:
-  void SetUp() override { lumo::binding::BindEngineEntries(lumo::binding::ResolveCoreEntry); }
+  void SetUp() override { lumo::binding::BindEngineEntries(::lumo::testing::ResolveLinkedCoreEntry); }
   void TearDown() override { lumo::binding::UnbindEngineEntries(); }
 };
 

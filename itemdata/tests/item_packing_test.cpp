@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "binding/engine_entries.h"
-#include "binding/static_entries.h"
+#include "testing/linked_engine/linked_engine.h"
 #include "engine/abi/record_exports.h"
 #include "itemdata/item_data_editor.h"
 #include "itemdata/legacy_upgrade.h"
@@ -390,10 +390,10 @@ class ScarceHandles {
     g_handles_left = handles;
     binding::BindEngineEntries([](const char* name) {
       return std::strcmp(name, "GetMemberStruct_StructEx") == 0 ? reinterpret_cast<EngineAddress>(&ScarceMemberStruct)
-                                                                : binding::ResolveCoreEntry(name);
+                                                                : ::lumo::testing::ResolveLinkedCoreEntry(name);
     });
   }
-  ~ScarceHandles() { binding::BindEngineEntries(binding::ResolveCoreEntry); }
+  ~ScarceHandles() { binding::BindEngineEntries(::lumo::testing::ResolveLinkedCoreEntry); }
 };
 
 TEST(Packing, AValueTheEngineCannotBuildWholeIsNeverAnswered) {

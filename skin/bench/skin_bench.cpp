@@ -5,7 +5,7 @@
 #include <random>
 
 #include "binding/engine_entries.h"
-#include "binding/static_entries.h"
+#include "testing/linked_engine/linked_engine.h"
 #include "skin/skin_info.h"
 
 namespace lumo::skin {
@@ -54,7 +54,7 @@ BENCHMARK(BM_LoadSkin)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 }  // namespace lumo::skin
 
 int main(int argc, char** argv) {
-  lumo::binding::BindEngineEntries(lumo::binding::ResolveCoreEntry);
+  lumo::binding::BindEngineEntries(::lumo::testing::ResolveLinkedCoreEntry);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "binding/engine_entries.h"
-#include "binding/static_entries.h"
+#include "testing/linked_engine/linked_engine.h"
 #include "skin/element_list.h"
 
 using namespace lumo::skin;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool bound = (lumo::binding::BindEngineEntries(lumo::binding::ResolveCoreEntry), true);
+  static const bool bound = (lumo::binding::BindEngineEntries(::lumo::testing::ResolveLinkedCoreEntry), true);
   (void)bound;
   // No folder is allowed: the fuzzer must never make the reader open files.
   const PictureFolders none;

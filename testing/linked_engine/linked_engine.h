@@ -1,8 +1,8 @@
 #pragma once
 // The engine linked statically into a test program: resolvers over its exports, so the binding's
 // commands run without loading the module (native tests under sanitizers, fuzz targets,
-// benchmarks, demos). Linking lumo_linked_engine also installs ResolveLinkedCoreEntry behind
-// binding::ResolveCoreEntry. Tests of what the program runs on Windows load the built module.
+// benchmarks, demos): bind them with binding::BindEngineEntries(ResolveLinkedCoreEntry). Tests
+// of what the program runs on Windows load the built module.
 #include "binding/engine_entries.h"
 
 namespace lumo::testing {

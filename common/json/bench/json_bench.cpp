@@ -62,7 +62,10 @@ void ParseRapid(benchmark::State& state) {
 void WriteLumo(benchmark::State& state) {
   const std::string& text = Document(state.range(0));
   lumo::JsonDocument doc;
-  doc.Load(text);
+  if (!doc.Load(text)) {
+    state.SkipWithError("the benchmark document does not load");
+    return;
+  }
   for (auto _ : state) {
     std::string out = doc.ToJsonText();
     benchmark::DoNotOptimize(out.data());
