@@ -21,7 +21,7 @@ EDITORS = ["editors/", "itemeditor/", "skineditor/"]
 
 # (folder prefix, what it may include besides itself); the longest matching prefix holds.
 RULES = [
-    ("common/", COMMON + FRAMEWORK),
+    ("common/", COMMON),
     ("engine/abi/", ["engine/abi/"]),
     ("engine/", ["engine/"] + COMMON + WEBVIEW),
     ("binding/", PROGRAM_BASE),
