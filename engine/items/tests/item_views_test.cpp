@@ -14,15 +14,15 @@ namespace lumo::engine {
 namespace {
 
 struct Raised {
-  int32_t code, a1;
+  int32_t code, a1, a3;
 };
 std::vector<Raised>& Events() {
   static std::vector<Raised> events;
   return events;
 }
 int32_t g_answer = 0;
-int32_t LUMO_ENGINE_CALL Record(int32_t, int32_t code, int32_t a1, int32_t, int32_t, int32_t) {
-  Events().push_back({code, a1});
+int32_t LUMO_ENGINE_CALL Record(int32_t, int32_t code, int32_t a1, int32_t, int32_t a3, int32_t) {
+  Events().push_back({code, a1, a3});
   return g_answer;
 }
 
@@ -129,6 +129,25 @@ TEST_F(ItemViews, TreeClicksChooseItemsAndFoldButtonsAskFirst) {
   SendMessageW(window_, WM_KEYDOWN, VK_RIGHT, 0);  // unfolds 甲 (event 10)
   SendMessageW(window_, WM_KEYDOWN, VK_RIGHT, 0);  // then goes to its first child
   EXPECT_EQ(PropertyInt(tree, kPropIndexSelection), 1);
+}
+
+TEST_F(ItemViews, IconListRaisesEvent21OnceForEachKeyMessage) {
+  const int32_t list = Make("IcoListboxEx", 300, 200);
+  InsertItem_IcoListboxEx(list, -1, 3, 0, 0, Text(u"项"), 0);
+  UpdateWindow(window_);
+  // Event 21 of the icon list (offset 10) is code 671: (message, window, key code, key data).
+  for (const UINT message : {WM_KEYDOWN, WM_KEYUP}) {
+    for (const WPARAM key : {WPARAM{VK_RIGHT}, WPARAM{VK_DELETE}}) {
+      Events().clear();
+      SendMessageW(window_, message, key, 0);
+      std::vector<Raised> keys;
+      for (const auto& e : Events())
+        if (e.code == 671) keys.push_back(e);
+      ASSERT_EQ(keys.size(), 1u) << message << " " << key;
+      EXPECT_EQ(keys[0].a1, static_cast<int32_t>(message));
+      EXPECT_EQ(keys[0].a3, static_cast<int32_t>(key));
+    }
+  }
 }
 
 TEST_F(ItemViews, EveryItemKindDraws) {

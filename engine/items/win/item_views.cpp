@@ -547,11 +547,8 @@ bool IconListMessage(int32_t handle, HWND window, UINT message, WPARAM wparam, L
       RequestRedraw(handle);
       return false;
     }
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-      // The list's own event 21 carries every key message (256 = key down).
-      OwnEvent(handle, 21, static_cast<int32_t>(message), 0, static_cast<int32_t>(wparam), static_cast<int32_t>(lparam));
-      return false;
+    // Keys need nothing here: the common key code is the list's event 21 (message, window,
+    // key code, key data), raised once by the common handling.
     default:
       return false;
   }
