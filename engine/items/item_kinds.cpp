@@ -4,6 +4,10 @@
 
 namespace lumo::engine {
 
+void ListViewState::Follow(Renumbering change) {
+  for (int32_t* index : {&selection, &scroll_to, &hover, &pressed}) *index = Renumbered(*index, change);
+}
+
 void ListKindState::Insert(int32_t position, int32_t count) {
   item_data.insert(item_data.begin() + position, static_cast<size_t>(count), ElementRow{});
 }

@@ -36,6 +36,8 @@ struct ListViewState {
   int32_t scroll_to = -1;  // an item to bring into view at the next drawing
   int32_t hover = -1;
   int32_t pressed = -1;
+  // Keeps the indexes above on their items after an insertion or deletion.
+  void Follow(Renumbering change);
 };
 
 // Toolbar, icon list, list box: one ItemList with per-item element rows kept beside it.

@@ -19,6 +19,12 @@ bool DeleteRange(int32_t index, int32_t count, int32_t size, int32_t* first, int
   return true;
 }
 
+int32_t Renumbered(int32_t index, Renumbering change) {
+  if (index < 0 || index < change.position) return index;
+  if (change.count >= 0) return index + change.count;
+  return index < change.position - change.count ? -1 : index + change.count;
+}
+
 int32_t ItemList::Insert(int32_t index, int32_t count, const ListEntryValues& values) {
   const int32_t position = InsertPosition(index, Count());
   count = InsertCount(count);

@@ -26,6 +26,16 @@ inline int32_t InsertCount(int32_t count) { return count < 1 ? 1 : count; }
 // The range a deletion removes: false when it removes nothing. Index -1 answers [0, size).
 bool DeleteRange(int32_t index, int32_t count, int32_t size, int32_t* first, int32_t* removed);
 
+// How a change renumbered a store: `count` entries inserted at `position` (count > 0), or
+// removed from `position` on (count < 0).
+struct Renumbering {
+  int32_t position = 0;
+  int32_t count = 0;
+};
+// The index the entry at `index` has after the change: later entries move by the count, a
+// removed entry (and -1) answers -1.
+int32_t Renumbered(int32_t index, Renumbering change);
+
 // One entry. The fields after `font_colour` belong to the kinds: toolbar buttons use width (its
 // size), type, value (the further value), flag and selected; drop lists use height; menus use
 // parent (the index of the entry's parent entry, -1 at the top) and the rest as they define.

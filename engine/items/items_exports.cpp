@@ -30,17 +30,31 @@ TreeKindState* TreeOf(int32_t control) { return StateOf<TreeKindState>(control, 
 SuperListState* SuperListOf(int32_t control) { return StateOf<SuperListState>(control, kKindSuperList); }
 TableState* TableOf(int32_t control) { return StateOf<TableState>(control, kKindTable); }
 
-int32_t InsertListItems(ListKindState& list, int32_t index, int32_t count, const ListEntryValues& values) {
+// Keeps a control's item indexes on their items after a change: the view's own and, for the
+// tree and the icon list, the selection property.
+void FollowItems(int32_t control, ListViewState& view, Renumbering change) {
+  if (change.count == 0) return;
+  view.Follow(change);
+  const int32_t code = KindOf(control)->code;
+  if (code != kKindTreeList && code != kKindIconList) return;
+  const int32_t selected = PropertyInt(control, kPropIndexSelection);
+  if (const int32_t now = Renumbered(selected, change); now != selected) SetPropertyInt(control, kPropIndexSelection, now);
+}
+
+int32_t InsertListItems(int32_t control, ListKindState& list, int32_t index, int32_t count,
+                        const ListEntryValues& values) {
   const int32_t position = list.items.Insert(index, count, values);
   list.Insert(position, InsertCount(count));
+  FollowItems(control, list, {position, InsertCount(count)});
   return position;
 }
 
-void DeleteListItems(ListKindState& list, int32_t index, int32_t count) {
+void DeleteListItems(int32_t control, ListKindState& list, int32_t index, int32_t count) {
   int32_t first = 0, removed = 0;
   if (!DeleteRange(index, count, list.items.Count(), &first, &removed)) return;
   list.items.Delete(index, count);
   list.Delete(first, removed);
+  FollowItems(control, list, {first, -removed});
 }
 
 // The title of the item at `index` of a toolbar or icon list.
@@ -254,15 +268,14 @@ LUMO_ENGINE_API void LUMO_ENGINE_CALL InsertButton_ToolbarEx(int32_t control, in
   v.value = value;
   v.flag = flag;
   v.selected = selected != 0;
-  InsertListItems(*bar, index, 1, v);
+  InsertListItems(control, *bar, index, 1, v);
   RequestRedraw(control);
 }
 
 LUMO_ENGINE_API void LUMO_ENGINE_CALL DeleteButton_ToolbarEx(int32_t control, int32_t index) {
   ListKindState* bar = ListOf(control, kKindToolbar);
   if (!bar) return;
-  DeleteListItems(*bar, index, 1);
-  bar->hover = bar->pressed = -1;
+  DeleteListItems(control, *bar, index, 1);
   RequestRedraw(control);
 }
 
@@ -328,6 +341,7 @@ LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL InsertItem_TreeListEx(int32_t control, 
   v.type = type;
   v.expanded = expanded != 0;
   const int32_t position = tree->items.InsertItem(index, count, v, relation);
+  FollowItems(control, *tree, {position, InsertCount(count)});
   RequestRedraw(control);
   return position;
 }
@@ -335,9 +349,10 @@ LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL InsertItem_TreeListEx(int32_t control, 
 LUMO_ENGINE_API void LUMO_ENGINE_CALL DeleteItem_TreeListEx(int32_t control, int32_t index, int32_t count) {
   TreeKindState* tree = TreeOf(control);
   if (!tree) return;
+  const int32_t before = tree->items.GetItemCount();
   tree->items.DeleteItems(index, count);
-  if (PropertyInt(control, kPropIndexSelection) >= tree->items.GetItemCount()) SetPropertyInt(control, kPropIndexSelection, -1);
-  tree->hover = tree->pressed = -1;
+  // The removed subtrees are one run of items from `index` on (all of them for -1).
+  FollowItems(control, *tree, {index == -1 ? 0 : index, tree->items.GetItemCount() - before});
   RequestRedraw(control);
 }
 
@@ -431,7 +446,7 @@ LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL InsertItem_IcoListboxEx(int32_t control
   v.icon = IconArgument(icon);
   v.title = TitleFromEngineText(title);
   v.font_colour = font_colour;
-  const int32_t position = InsertListItems(*list, index, count, v);
+  const int32_t position = InsertListItems(control, *list, index, count, v);
   RequestRedraw(control);
   return position;
 }
@@ -439,9 +454,7 @@ LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL InsertItem_IcoListboxEx(int32_t control
 LUMO_ENGINE_API void LUMO_ENGINE_CALL DeleteItem_IcoListboxEx(int32_t control, int32_t index, int32_t count) {
   ListKindState* list = ListOf(control, kKindIconList);
   if (!list) return;
-  DeleteListItems(*list, index, count);
-  if (PropertyInt(control, kPropIndexSelection) >= list->items.Count()) SetPropertyInt(control, kPropIndexSelection, -1);
-  list->hover = list->pressed = -1;
+  DeleteListItems(control, *list, index, count);
   RequestRedraw(control);
 }
 
@@ -491,7 +504,7 @@ LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL InsertItem_ListboxEx(int32_t control, i
   v.title = TitleFromEngineText(title);
   v.extra[0] = value1;
   v.extra[1] = value2;
-  const int32_t position = InsertListItems(*list, index, count, v);
+  const int32_t position = InsertListItems(control, *list, index, count, v);
   RequestRedraw(control);
   return position;
 }
@@ -524,6 +537,7 @@ LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL InsertItem_SuperListboxEx(int32_t contr
   SuperListState* list = SuperListOf(control);
   if (!list) return 0;
   const int32_t position = list->InsertRows(index, count, data, height);
+  FollowItems(control, *list, {position, InsertCount(count)});
   RequestRedraw(control);
   return position;
 }
@@ -531,8 +545,10 @@ LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL InsertItem_SuperListboxEx(int32_t contr
 LUMO_ENGINE_API void LUMO_ENGINE_CALL DeleteItem_SuperListboxEx(int32_t control, int32_t index, int32_t count) {
   SuperListState* list = SuperListOf(control);
   if (!list) return;
+  int32_t first = 0, removed = 0;
+  if (!DeleteRange(index, count, static_cast<int32_t>(list->rows.size()), &first, &removed)) return;
   list->DeleteRows(index, count);
-  list->hover = list->pressed = -1;
+  FollowItems(control, *list, {first, -removed});
   RequestRedraw(control);
 }
 
@@ -595,6 +611,7 @@ LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL InsertItem_AdvancedFormEx(int32_t contr
   row.data = data;
   row.height = height;
   const int32_t position = table->InsertRows(index, count, row);
+  FollowItems(control, *table, {position, InsertCount(count)});
   RequestRedraw(control);
   return position;
 }
