@@ -250,6 +250,7 @@ TEST(HostModeTest, UnsupportedPairShowsBothBoxes) {
       },
       kWaitMs));
   EXPECT_EQ(second[0].second, "编辑器功能正在等待实现");
+  EXPECT_EQ(second[0].first, "提示");
   auto [status, url] = WebViewRequest(host.process_id(), webview_test::kLastUrl, {});
   EXPECT_NE(url.find(L"EditType=0&"), std::wstring::npos);
   EXPECT_TRUE(client.AnswerMessageBox(std::to_string(IDOK)));
@@ -442,6 +443,7 @@ TEST(EditorsEndToEndTest, DefaultModeEndsWithThePendingMessageUntilTheSkinEditor
   auto boxes = WaitForBoxes(client);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].second, "编辑器功能正在等待实现");
+  EXPECT_EQ(boxes[0].first, "提示");
   EXPECT_TRUE(client.AnswerMessageBox(std::to_string(IDOK)));
   EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
 }
