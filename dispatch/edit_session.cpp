@@ -119,7 +119,8 @@ int32_t DispatchEdit(const EditCallArgs& args) {
       EditInProgress() = true;
       const int32_t edit_type = EditTypeForProperty(
           args.control_kind, args.property_index, [](const std::string& text, const std::string& title) {
-            framework::ShowMessageBox(FrameWindow(), text, title, MB_OK);
+            // Brought to the foreground so that it never opens behind the designer.
+            framework::ShowMessageBox(FrameWindow(), text, title, MB_OK | MB_SETFOREGROUND);
           });
       EditBytes data;
       if (!args.data.empty()) data.assign(args.data.begin(), args.data.end());

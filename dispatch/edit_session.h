@@ -86,6 +86,7 @@ void ReturnResultToHost(int32_t status, std::span<const uint8_t> bytes);
 
 // The box shown for an edit type without an editor; the process then ends.
 inline constexpr char kEditorPendingText[] = "编辑器功能正在等待实现";
+inline constexpr char kEditorPendingTitle[] = "提示";
 // Shown when the result cannot be written into the data file (the edit then counts as cancelled).
 inline constexpr char kDataFileNotWrittenText[] = "无法写入数据文件，本次编辑的结果没有保存。";
 

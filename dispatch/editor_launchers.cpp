@@ -30,7 +30,7 @@ LauncherState& State() {
 // (file, edit and default modes) the edit first ends as cancelled, so that edit mode still answers
 // "cancel:" to the copy of the program that waits for it on the clipboard.
 void ReportEditorPending(std::span<const uint8_t> input) {
-  framework::ShowMessageBox(FrameLoaded() ? FrameWindow() : nullptr, kEditorPendingText, "", MB_OK);
+  framework::ShowMessageBox(FrameLoaded() ? FrameWindow() : nullptr, kEditorPendingText, kEditorPendingTitle, MB_OK);
   if (HostLink().host_window == nullptr && EditInProgress()) {
     FinishEdit(0, input);
     return;

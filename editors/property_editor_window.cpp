@@ -151,7 +151,7 @@ std::optional<int32_t> PropertyEditorWindow::OnLibraryFolderFold(const framework
 }
 
 void ShowEditorPending(int32_t window_id) {
-  framework::ShowMessageBox(framework::WindowHandle(window_id), kEditorPendingText, "", MB_OK);
+  framework::ShowMessageBox(framework::WindowHandle(window_id), kEditorPendingText, kEditorPendingTitle, MB_OK);
 }
 
 }  // namespace lumo::editors

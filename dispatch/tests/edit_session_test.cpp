@@ -8,6 +8,8 @@
 #include "dispatch/edit_types.h"
 #include "dispatch/host_link_messages.h"
 #include "dispatch/editor_launchers.h"
+#include "dispatch/edit_request.h"
+#include "dispatch/webview/web_view_library.h"
 #include "platform/framework/services.h"
 
 namespace lumo {
@@ -54,7 +56,7 @@ class SessionTest : public ::testing::Test {
     HostLink().data_file = framework::NewTemporaryFileName("ses");
     ASSERT_TRUE(framework::WriteFileBytes(HostLink().data_file, std::vector<uint8_t>{7, 7}));
     previous_ = framework::SetMessageBoxAnswerer([this](const framework::MessageBoxRequest& request) {
-      boxes_.push_back(request.text);
+      boxes_.push_back(request);
       return IDOK;
     });
   }
@@ -70,7 +72,7 @@ class SessionTest : public ::testing::Test {
 
   RecordingHost host_;
   framework::MessageBoxAnswerer previous_;
-  std::vector<std::string> boxes_;
+  std::vector<framework::MessageBoxRequest> boxes_;
 };
 
 TEST_F(SessionTest, ConfirmedEditWritesTheFileThenPostsOneAndASecondFinishDoesNothing) {
@@ -101,7 +103,29 @@ TEST_F(SessionTest, UnwritableDataFileEndsAsCancelledWithAMessage) {
   host_.Pump();
   EXPECT_EQ(RecordingHost::done(), (std::vector<WPARAM>{0}));
   ASSERT_EQ(boxes_.size(), 1u);
-  EXPECT_EQ(boxes_[0], kDataFileNotWrittenText);
+  EXPECT_EQ(boxes_[0].text, kDataFileNotWrittenText);
+}
+
+void WKE_CALL IgnoreAddress(wkeWebView, const wchar_t*) {}
+
+// A Start for a pair without an editor, outside the host: the unsupported box comes to the front
+// (it must not open behind the designer), then the pending box, and the edit ends as cancelled.
+TEST_F(SessionTest, UnsupportedPairShowsItsBoxInFrontThenThePendingBox) {
+  HostLink().host_window = nullptr;
+  WkeTable().wkeLoadURLW = &IgnoreAddress;
+  EditCallArgs args;
+  args.command = kEditCommandStart;
+  args.control_kind = 700;
+  args.property_index = 7;
+  DispatchEdit(args);
+  ForgetWebViewLibrary();
+  ASSERT_EQ(boxes_.size(), 2u);
+  EXPECT_EQ(boxes_[0].text, "700,7类型不被支持!需要修改编辑器源码:");
+  EXPECT_EQ(boxes_[0].title, "重要提示");
+  EXPECT_EQ(boxes_[0].flags, static_cast<uint32_t>(MB_OK | MB_SETFOREGROUND));
+  EXPECT_EQ(boxes_[1].text, kEditorPendingText);
+  EXPECT_EQ(boxes_[1].title, "提示");
+  EXPECT_FALSE(EditInProgress());
 }
 
 TEST_F(SessionTest, EndWithoutActiveEditIsIgnored) {

@@ -15,6 +15,8 @@
 namespace lumo::framework {
 
 // Clipboard text in code page 936. A clipboard held by another program is retried briefly.
+// Reading takes the UTF-16 text; writing offers the same characters as UTF-16 (CF_UNICODETEXT)
+// and as code page 936 bytes (CF_TEXT), whatever the machine's ANSI code page.
 [[nodiscard]] std::optional<std::string> GetClipboardText();
 [[nodiscard]] bool SetClipboardText(std::string_view text);
 [[nodiscard]] bool EmptyClipboardText();

@@ -39,20 +39,42 @@ std::optional<std::string> GetClipboardText() {
   return WideToCp936(std::wstring_view(text, length));
 }
 
+namespace {
+
+// A movable block holding a copy of the bytes, as the clipboard takes it.
+UniqueGlobal GlobalCopy(const void* bytes, size_t size) {
+  UniqueGlobal memory(GlobalAlloc(GMEM_MOVEABLE, size));
+  if (!memory) return nullptr;
+  GlobalLockGuard lock(memory.get());
+  if (lock.data() == nullptr) return nullptr;
+  std::memcpy(lock.data(), bytes, size);
+  return memory;
+}
+
+// Hands the block to the clipboard, which owns it from then on.
+bool PlaceOnClipboard(UINT format, UniqueGlobal& memory) {
+  if (SetClipboardData(format, memory.get()) == nullptr) return false;
+  memory.release();
+  return true;
+}
+
+}  // namespace
+
 bool SetClipboardText(std::string_view text) {
+  // Offered as UTF-16 and as code page 936 text made from it, with the Chinese locale that names
+  // that code page: left to itself the system would make CF_TEXT in the machine's ANSI code page,
+  // and a peer reading code page 936 on another locale would get "?".
   const std::wstring wide = Cp936ToWide(text);
-  UniqueGlobal memory(GlobalAlloc(GMEM_MOVEABLE, (wide.size() + 1) * sizeof(wchar_t)));
-  if (!memory) return false;
-  {
-    GlobalLockGuard lock(memory.get());
-    if (lock.data() == nullptr) return false;
-    std::memcpy(lock.data(), wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
-  }
+  const std::string narrow = WideToCp936(wide);
+  const LCID locale = MAKELCID(MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED), SORT_DEFAULT);
+  UniqueGlobal unicode_text = GlobalCopy(wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
+  UniqueGlobal ansi_text = GlobalCopy(narrow.c_str(), narrow.size() + 1);
+  UniqueGlobal text_locale = GlobalCopy(&locale, sizeof(locale));
+  if (!unicode_text || !ansi_text || !text_locale) return false;
   ClipboardSession session;
   if (!session.is_open() || !EmptyClipboard()) return false;
-  if (SetClipboardData(CF_UNICODETEXT, memory.get()) == nullptr) return false;
-  memory.release();  // the clipboard owns it now
-  return true;
+  return PlaceOnClipboard(CF_UNICODETEXT, unicode_text) && PlaceOnClipboard(CF_TEXT, ansi_text) &&
+         PlaceOnClipboard(CF_LOCALE, text_locale);
 }
 
 bool EmptyClipboardText() {

@@ -15,6 +15,7 @@
 #include "platform/framework/services.h"
 #include "platform/framework/text_cp936.h"
 #include "platform/webview/standin/node_test_hooks.h"
+#include "testing/clipboard_formats.h"
 #include "testing/designer/designer_host.h"
 #include "testing/golden_bytes.h"
 
@@ -250,6 +251,7 @@ TEST(HostModeTest, UnsupportedPairShowsBothBoxes) {
       },
       kWaitMs));
   EXPECT_EQ(second[0].second, "编辑器功能正在等待实现");
+  EXPECT_EQ(second[0].first, "提示");
   auto [status, url] = WebViewRequest(host.process_id(), webview_test::kLastUrl, {});
   EXPECT_NE(url.find(L"EditType=0&"), std::wstring::npos);
   EXPECT_TRUE(client.AnswerMessageBox(std::to_string(IDOK)));
@@ -421,18 +423,26 @@ TEST(EditorsEndToEndTest, FileModeOkRewritesTheTextFileAndCancelLeavesIt) {
   }
 }
 
+// The data file's name holds Chinese characters, so the answer on the clipboard does too: the
+// copy of the program that waits for it reads the same text whether it takes CF_TEXT (code page
+// 936 bytes, on any locale) or CF_UNICODETEXT.
 TEST(EditorsEndToEndTest, EditModeOkPutsTheResultOnTheClipboard) {
   DesignerHost host;
-  const std::string path = host.data_file();
-  ASSERT_TRUE(host.WriteData(kEngineText));
+  const std::string path = host.data_file() + "文本";
+  ASSERT_TRUE(framework::WriteFileBytes(path, kEngineText));
   ASSERT_TRUE(framework::SetClipboardText("before"));
   ASSERT_TRUE(host.StartProgram(Program(), {path, "EditMode", "2"}));
   auto client = Connect(host.process_id());
   ASSERT_TRUE(PressCommand(client, kTextOk));
   EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
-  EXPECT_EQ(framework::GetClipboardText().value_or(""),
-            R"({"LumoDataType":"txt","LumoDataTag":"ok:)" + JsonEscaped(path) + R"(","LumoData":"h2UsZwAA"})");
-  EXPECT_EQ(host.ReadData(), kEngineText);
+  const std::string expected =
+      R"({"LumoDataType":"txt","LumoDataTag":"ok:)" + JsonEscaped(path) + R"(","LumoData":"h2UsZwAA"})";
+  EXPECT_EQ(framework::GetClipboardText().value_or(""), expected);
+  EXPECT_EQ(peer::ClipboardAnsiText(), expected);
+  const std::wstring wide = framework::Cp936ToWide(expected);
+  EXPECT_EQ(peer::ClipboardUnicodeText(), std::u16string(wide.begin(), wide.end()));
+  EXPECT_EQ(framework::ReadFileBytes(path), kEngineText);
+  framework::DeleteFileAt(path);
 }
 
 TEST(EditorsEndToEndTest, DefaultModeEndsWithThePendingMessageUntilTheSkinEditorExists) {
@@ -442,6 +452,7 @@ TEST(EditorsEndToEndTest, DefaultModeEndsWithThePendingMessageUntilTheSkinEditor
   auto boxes = WaitForBoxes(client);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].second, "编辑器功能正在等待实现");
+  EXPECT_EQ(boxes[0].first, "提示");
   EXPECT_TRUE(client.AnswerMessageBox(std::to_string(IDOK)));
   EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/framework/standin/tests/test_paths.h"
+#include "testing/clipboard_formats.h"
+#include "testing/golden_bytes.h"
 
 namespace lumo::framework {
 namespace {
@@ -14,6 +16,28 @@ TEST(Clipboard, TextRoundTripsInCodePage936) {
   EXPECT_EQ(GetClipboardText(), std::string());
   ASSERT_TRUE(SetClipboardText(""));
   EXPECT_EQ(GetClipboardText(), std::string());
+}
+
+// A peer reading either format gets the same characters, whatever the machine's ANSI code page
+// (the tests run on a locale whose code page is not 936).
+TEST(Clipboard, TextIsOfferedAsUtf16AndAsCodePage936Bytes) {
+  ASSERT_TRUE(SetClipboardText("ok:皮肤"));
+  const auto ansi = peer::ClipboardAnsiText();
+  ASSERT_TRUE(ansi);
+  EXPECT_EQ(golden::ToHex(std::span(reinterpret_cast<const uint8_t*>(ansi->data()), ansi->size())),
+            "6F 6B 3A C6 A4 B7 F4");
+  EXPECT_EQ(peer::ClipboardUnicodeText(), std::u16string(u"ok:皮肤"));
+  ASSERT_TRUE(SetClipboardText(""));
+  EXPECT_EQ(peer::ClipboardAnsiText(), std::string());
+  EXPECT_EQ(peer::ClipboardUnicodeText(), std::u16string());
+}
+
+TEST(Clipboard, ReadingPrefersTheUtf16Text) {
+  const std::u16string unicode = u"甲";
+  ASSERT_TRUE(peer::PlaceClipboardFormats(
+      {{CF_TEXT, std::string_view("乙", 3)},
+       {CF_UNICODETEXT, std::string_view(reinterpret_cast<const char*>(unicode.c_str()), 4)}}));
+  EXPECT_EQ(GetClipboardText(), std::string("甲"));
 }
 
 TEST(Files, WriteReadDeleteAndTemporaryNames) {
