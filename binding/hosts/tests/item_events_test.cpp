@@ -130,11 +130,12 @@ class ItemEventsTest : public ::testing::Test {
   int32_t window_ = 0;
 };
 
-// Fills an item control with two items (or rows) and answers a point inside each: a, b.
+// Fills an item control with two items (or rows) and answers a point inside each (a, b) and one
+// on no item.
 struct Filled {
   POINT a, b, nowhere;
 };
-Filled FillKind(const ControlRef& form, int32_t engine, int32_t id) {
+Filled FillKind(const ControlRef& form, int32_t id) {
   switch (id) {
     case Ids::kToolbarEx:
       DeleteButton_ToolbarEx(form, -1);
@@ -162,7 +163,6 @@ Filled FillKind(const ControlRef& form, int32_t engine, int32_t id) {
       InsertItem_AdvancedFormEx(form, -1, 2, 0, 24);
       return {{40, 8}, {40, 30}, {40, 55}};  // rows of 24
     default:
-      (void)engine;
       return {};
   }
 }
@@ -179,7 +179,7 @@ TEST_F(ItemEventsTest, EachPointerActionRaisesItsItemEventsOnce) {
   for (const Kind& kind : kinds) {
     const int32_t offset = engine::FindControlKindByName(kind.name)->event_offset;
     const bool icons = kind.id == Ids::kIcoListboxEx;
-    const Filled at = FillKind(Form(kind.id), Engine(kind.id), kind.id);
+    const Filled at = FillKind(Form(kind.id), kind.id);
     Listen(kind.id, offset);
     const POINT a = at.a, b = at.b, none = at.nowhere;
     struct Case {
@@ -204,6 +204,11 @@ TEST_F(ItemEventsTest, EachPointerActionRaisesItsItemEventsOnce) {
         {"released outside the control",
          {{WM_LBUTTONDOWN, a.x, a.y}, {WM_LBUTTONUP, a.x + 5000, a.y}},
          {{4, 0, a.x}},
+         {{4, 0, a.x}}},
+        {"capture taken by another window before the releases",
+         {{WM_LBUTTONDOWN, a.x, a.y}, {WM_RBUTTONDOWN, a.x, a.y}, {WM_CAPTURECHANGED, 1}, {WM_LBUTTONUP, a.x, a.y},
+          {WM_RBUTTONUP, a.x, a.y}},
+         {{4, 0, a.x}, {5, 0, a.x}},
          {{4, 0, a.x}}},
         {"left double click",
          {{WM_LBUTTONDOWN, b.x, b.y}, {WM_LBUTTONUP, b.x, b.y}, {WM_LBUTTONDBLCLK, b.x, b.y}, {WM_LBUTTONUP, b.x, b.y}},
@@ -285,7 +290,7 @@ TEST_F(ItemEventsTest, ElementsUnderTheMouseAndReleasedOverRaiseTheirEvents) {
   for (const Kind& kind : kinds) {
     const int32_t offset = engine::FindControlKindByName(kind.name)->event_offset;
     const int32_t engine = Engine(kind.id);
-    FillKind(Form(kind.id), engine, kind.id);
+    FillKind(Form(kind.id), kind.id);
     ControlInsertElem(engine, kind.level, kind.column, -1, 1);
     ControlSetElemData_Colour(engine, kind.level, 1, kind.column, 0, 0, 1, 0, -1, kSwatch);
     const POINT swatch = SwatchCentre(kind.id);

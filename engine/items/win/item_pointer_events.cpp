@@ -21,22 +21,6 @@ void RunCommonHandling(HWND window, UINT message, WPARAM wparam, LPARAM lparam) 
   g_common_window = outer;
 }
 
-bool IsPointerMessage(UINT message) {
-  switch (message) {
-    case WM_MOUSEMOVE:
-    case WM_MOUSELEAVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_RBUTTONDBLCLK:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // One event of the control's own numbering; nothing for number -1 or a control that is gone.
 void Raise(int32_t handle, int32_t number, int32_t a1, int32_t a2 = 0, int32_t a3 = 0, int32_t a4 = 0) {
   const EngineControl* control = FindControl(handle);
@@ -95,9 +79,34 @@ void Hover(int32_t handle, const Pointer& p, const ItemEventNumbers& numbers, Vi
 
 bool RunsCommonHandling(HWND window) { return window == g_common_window; }
 
+bool IsItemPointerMessage(UINT message) {
+  switch (message) {
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool HandleItemPointer(int32_t handle, HWND window, UINT message, WPARAM wparam, LPARAM lparam, int32_t item,
                        const ItemEventNumbers& numbers, ViewStateOf state_of, LRESULT* result) {
-  if (!IsPointerMessage(message) || RunsCommonHandling(window)) return false;
+  if (RunsCommonHandling(window)) return false;
+  if (message == WM_CAPTURECHANGED && reinterpret_cast<HWND>(lparam) != window) {
+    // Another window took the mouse: the buttons' presses end without a click, as the common
+    // handling ends its own.
+    if (ListViewState* view = state_of(handle)) {
+      view->left_down = view->right_down = false;
+      view->pressed = view->right_pressed = -1;
+    }
+    return false;
+  }
+  if (message != WM_MOUSELEAVE && !IsItemPointerMessage(message)) return false;
   Pointer p{item, GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam), static_cast<int32_t>(wparam), false, {}};
   RECT client{};
   GetClientRect(window, &client);

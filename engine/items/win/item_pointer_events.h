@@ -18,11 +18,16 @@ using ViewStateOf = ListViewState* (*)(int32_t handle);
 // that nested call alone.
 bool RunsCommonHandling(HWND window);
 
+// The mouse messages whose position concerns the items: moves, presses, releases and double
+// clicks.
+bool IsItemPointerMessage(UINT message);
+
 // For mouse buttons, double clicks, moves and the mouse leaving: runs the common handling, then
 // raises the item events of `numbers` for `item`, the item the message concerns (-1: none, also
 // for parts of the control that are no item, such as a fold button or a scroll bar), keeps the
-// view's hover item and redraws when it changes. Answers true with the window procedure's result
-// in *result; false for other messages, which it leaves alone.
+// view's hover item and redraws when it changes; a lost capture ends the presses. Answers true
+// with the window procedure's result in *result; false for other messages, which the common
+// handling then sees.
 bool HandleItemPointer(int32_t handle, HWND window, UINT message, WPARAM wparam, LPARAM lparam, int32_t item,
                        const ItemEventNumbers& numbers, ViewStateOf state_of, LRESULT* result);
 

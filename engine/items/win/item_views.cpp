@@ -195,7 +195,7 @@ bool ToolbarMessage(int32_t handle, HWND window, UINT message, WPARAM wparam, LP
   ListKindState* bar = KindState<ListKindState>(handle);
   if (!bar) return false;
   // A hidden button takes no room: nothing hits it.
-  const int hit = message == WM_MOUSELEAVE ? -1 : ToolbarHit(window, *bar, MousePoint(lparam));
+  const int hit = IsItemPointerMessage(message) ? ToolbarHit(window, *bar, MousePoint(lparam)) : -1;
   return HandleItemPointer(handle, window, message, wparam, lparam, hit, kItemEvents, &ViewOf<ListKindState>, result);
 }
 
@@ -363,6 +363,8 @@ bool TreeMessage(int32_t handle, HWND window, UINT message, WPARAM wparam, LPARA
     case WM_RBUTTONUP:
     case WM_RBUTTONDBLCLK:
       return TreeMouse(handle, *tree, window, message, wparam, lparam, result);
+    case WM_CAPTURECHANGED:
+      return HandleItemPointer(handle, window, message, wparam, lparam, -1, kItemEvents, &ViewOf<TreeKindState>, result);
     case WM_MOUSEWHEEL: {
       const auto rows = TreeRows(tree->items);
       const int delta = GET_WHEEL_DELTA_WPARAM(wparam);
@@ -487,7 +489,7 @@ bool IconListMessage(int32_t handle, HWND window, UINT message, WPARAM wparam, L
   }
   // Keys need nothing here: the common key code is the list's event 21 (message, window, key
   // code, key data), raised once by the common handling.
-  const int hit = message == WM_MOUSELEAVE ? -1 : IconHit(handle, window, *list, MousePoint(lparam));
+  const int hit = IsItemPointerMessage(message) ? IconHit(handle, window, *list, MousePoint(lparam)) : -1;
   if (message == WM_LBUTTONDOWN && hit >= 0) {
     SetPropertyInt(handle, kPropIndexSelection, hit);
     RequestRedraw(handle);
@@ -521,7 +523,7 @@ bool RowListMouse(List& list, int32_t handle, HWND window, UINT message, WPARAM 
     RequestRedraw(handle);
     return false;
   }
-  const int hit = message == WM_MOUSELEAVE ? -1 : hit_of(MousePoint(lparam));
+  const int hit = IsItemPointerMessage(message) ? hit_of(MousePoint(lparam)) : -1;
   if (message == WM_LBUTTONDOWN && hit >= 0) {
     list.selection = hit;
     RequestRedraw(handle);
