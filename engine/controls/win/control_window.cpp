@@ -17,7 +17,9 @@
 #include "engine/controls/win/control_window.h"
 #include "engine/abi/controls_exports.h"
 #include "engine/controls/control_tree.h"
+#include "engine/controls/tab_pages.h"
 #include "engine/controls/win/kind_view.h"
+#include "engine/controls/win/own_views.h"
 #include "engine/controls/win/skin_kinds.h"
 #include "engine/controls/win/skin_look.h"
 #include "engine/core/engine_hooks.h"
@@ -485,6 +487,7 @@ void Attach(EngineControl& control) {
     SetWindowPos(window, nullptr, control.left, control.top, control.width, control.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
   }
+  if (!OnShownPage(control)) ShowWindow(window, SW_HIDE);
   InvalidateRect(window, nullptr, FALSE);
 }
 
@@ -513,8 +516,10 @@ void Place(EngineControl& control) {
     SetWindowPos(window, nullptr, control.left, control.top, control.width, control.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
   }
+  // A control on a tab control's page shows only while that page does.
+  const bool wanted = control.visible && OnShownPage(control);
   const bool shown = (GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) != 0;
-  if (shown != control.visible) ShowWindow(window, control.visible ? SW_SHOWNA : SW_HIDE);
+  if (shown != wanted) ShowWindow(window, wanted ? SW_SHOWNA : SW_HIDE);
 }
 
 void Reparent(EngineControl& control) {
@@ -592,6 +597,9 @@ void InstallControlWindows() {
     hooks.redraw = &Redraw;
     hooks.property_set = &PropertySet;
     SetControlPlatformHooks(hooks);
+    InstallTabView();
+    InstallCalendarView();
+    InstallAnimationView();
     return true;
   }();
   (void)installed;
