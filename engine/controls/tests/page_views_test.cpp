@@ -1,5 +1,6 @@
-// The tab control's heads, the calendar's day grid, the animation button's frames and the check
-// box's third state, drawn into the controls' pictures and driven by window messages (wine64).
+// The tab control's heads, the calendar's day grid, the animation button's and slide button's
+// frames and the check box's third state, drawn into the controls' pictures and driven by window
+// messages (wine64).
 #include <vector>
 
 #include "engine/abi/page_events.h"
@@ -40,7 +41,10 @@ int32_t LUMO_ENGINE_CALL Record(int32_t, int32_t code, int32_t a1, int32_t a2, i
 
 class PageViewsTest : public EngineWindowTest {
  protected:
-  static void SetUpTestSuite() { OpenTopWindow(reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)); }
+  static void SetUpTestSuite() {
+    OpenTopWindow(reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+    SetCursorPos(1200, 900);  // away from the controls: no hover unless a test asks for it
+  }
   void SetUp() override {
     EngineWindowTest::SetUp();
     g_raised.clear();
@@ -63,17 +67,15 @@ class PageViewsTest : public EngineWindowTest {
 TEST_F(PageViewsTest, TabHeadsShowTheCurrentPage) {
   const int32_t tabs = Make("SelectthefolderEx", 240, 80);
   // Slots: 0 page area, 4 head row, 8 a head, 12 the shown page's head; heads 26 high from x = 0.
-  std::vector<uint32_t> colours(16, kGrey);
-  colours[0] = kWhite;
-  colours[4] = kYellow;
-  colours[8] = kRed;
-  colours[12] = kBlue;
+  std::vector<uint32_t> colours = {kWhite, kWhite, kWhite, kWhite, kYellow, kYellow, kYellow, kYellow,
+                                   kRed,   kRed,   kRed,   kRed,   kBlue,   kBlue,   kBlue,   kBlue};
   SetSkin(tabs, SolidSkin(1300, colours));
   const std::vector<uint8_t> pages = {1, 0, 0, 0, 2, 0, 0, 0,                                              //
                                       0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0, 'A', 0, 0, 0, 0, 0, 0, 0, 60, 0, 0, 0, 0, 0, 0, 0xFF,  //
                                       0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0, 'B', 0, 0, 0, 0, 0, 0, 0, 60, 0, 0, 0, 0, 0, 0, 0xFF};
   ASSERT_TRUE(SetPropertyBytes(tabs, kTabPagesIndex, pages.data(), pages.size()));
   EXPECT_EQ(Pixel(tabs, 3, 3), kBlue) << "first head, shown";
+  EXPECT_EQ(Pixel(tabs, 10, 13), kBlue) << "no icon";
   EXPECT_EQ(Pixel(tabs, 63, 3), kRed) << "second head";
   EXPECT_EQ(Pixel(tabs, 200, 3), kYellow) << "head row beyond the heads";
   EXPECT_EQ(Pixel(tabs, 100, 60), kWhite) << "page area";
@@ -81,6 +83,18 @@ TEST_F(PageViewsTest, TabHeadsShowTheCurrentPage) {
   EXPECT_EQ(PropertyInt(tabs, kTabCurrentPageIndex), 1);
   EXPECT_EQ(Pixel(tabs, 3, 3), kRed);
   EXPECT_EQ(Pixel(tabs, 63, 3), kBlue);
+  // The second page's icon, a picture file, left of its title.
+  std::vector<uint8_t> with_icon(pages.begin(), pages.begin() + 36);
+  const std::vector<uint8_t> icon = SolidBmp(0x20A040);
+  const int32_t icon_size = static_cast<int32_t>(icon.size());
+  with_icon.insert(with_icon.end(), {0, 0, 0, 0});
+  with_icon.insert(with_icon.end(), reinterpret_cast<const uint8_t*>(&icon_size),
+                   reinterpret_cast<const uint8_t*>(&icon_size) + 4);
+  with_icon.insert(with_icon.end(), icon.begin(), icon.end());
+  with_icon.insert(with_icon.end(), pages.begin() + 36 + 8, pages.end());
+  ASSERT_TRUE(SetPropertyBytes(tabs, kTabPagesIndex, with_icon.data(), with_icon.size()));
+  EXPECT_EQ(Pixel(tabs, 60 + 12, 13), kGreen);
+  EXPECT_EQ(Pixel(tabs, 3, 3), kRed) << "the page data changed, the page shown did not";
   const std::vector<Raised> expected = {{Code("SelectthefolderEx", kItemEventPress), 1, 0},
                                         {Code("SelectthefolderEx", kTabEventPageChanging), 1, 0},
                                         {Code("SelectthefolderEx", kTabEventPageChanged), 1, 0},
@@ -134,8 +148,8 @@ TEST_F(PageViewsTest, AnimationFramesFollowOneAnotherOnTheTimer) {
   const int32_t button = Make("AnimationbuttonEx", 120, 40);
   // Backgrounds grey (0-3) and white while animating (4-7); frames red, green, blue in slots 8-10.
   std::vector<uint32_t> colours = {kGrey, kGrey, kGrey, kGrey, kWhite, kWhite, kWhite, kWhite, kRed, kGreen, kBlue};
-  // Mode 1, every 20 ms, over the title; normal state: frames 0 to 2, looped.
-  std::vector<int32_t> params = {0, 0, 0, 0, 1, 20, 0, 0, 3, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  // Mode 0 (the normal state's frames whatever the state), every 20 ms, over the title; frames 0 to 2.
+  std::vector<int32_t> params = {0, 0, 0, 0, 0, 20, 0, 0, 3, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   SetSkin(button, SolidSkin(3700, colours, params));
   std::vector<uint32_t> seen;
   const DWORD start = GetTickCount();
@@ -146,7 +160,7 @@ TEST_F(PageViewsTest, AnimationFramesFollowOneAnotherOnTheTimer) {
     if (seen.empty() || seen.back() != pixel) seen.push_back(pixel);
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
   }
-  ASSERT_GE(seen.size(), 4u);
+  ASSERT_GE(seen.size(), 4u) << std::hex << seen.front();
   // Frames come in their order and start again after the last.
   for (size_t i = 1; i < seen.size(); ++i) {
     const uint32_t before = seen[i - 1], now = seen[i];
@@ -154,10 +168,33 @@ TEST_F(PageViewsTest, AnimationFramesFollowOneAnotherOnTheTimer) {
                 (before == kBlue && now == kRed))
         << std::hex << before << " -> " << now;
   }
-  // Without frames for its state the button shows its plain background and no timer runs.
+  // Mode 1 and no frames for its state: the button shows its background without animation.
+  params[4] = 1;
   params[9] = 0;
   SetSkin(button, SolidSkin(3700, colours, params));
   EXPECT_EQ(Pixel(button, 2, 2), kGrey);
+}
+
+TEST_F(PageViewsTest, SlideButtonPlaysItsSwitchFrames) {
+  const int32_t slide = Make("SlideButtonEx", 80, 30);
+  // 0-3 off, 4-7 on, 8-11 the frames from off to on; no frames from on to off. A frame every 20 ms.
+  std::vector<uint32_t> colours = {kGrey, kGrey, kGrey, kGrey, kWhite, kWhite, kWhite, kWhite,
+                                   kRed,  kGreen, kBlue, kYellow};
+  SetSkin(slide, SolidSkin(3900, colours, {20, 0, 0, 0}));
+  std::vector<uint32_t> seen = {Pixel(slide, 40, 15)};
+  Click(slide, 40, 15);
+  const DWORD start = GetTickCount();
+  while (seen.back() != kWhite && GetTickCount() - start < 30000) {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    const uint32_t pixel = Pixel(slide, 40, 15);
+    if (seen.back() != pixel) seen.push_back(pixel);
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+  }
+  EXPECT_EQ(seen, (std::vector<uint32_t>{kGrey, kRed, kGreen, kBlue, kYellow, kWhite}));
+  // Turning off has no frames: the off look at once.
+  Click(slide, 40, 15);
+  EXPECT_EQ(Pixel(slide, 40, 15), kGrey);
 }
 
 TEST_F(PageViewsTest, ThreeStateCheckBoxDrawsEachState) {

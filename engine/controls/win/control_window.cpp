@@ -600,6 +600,7 @@ void InstallControlWindows() {
     InstallTabView();
     InstallCalendarView();
     InstallAnimationView();
+    InstallSlideView();
     return true;
   }();
   (void)installed;

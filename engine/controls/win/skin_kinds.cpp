@@ -302,18 +302,19 @@ void PaintColourPicker(const EngineControl& control, const SkinLook& look, const
 void PaintSlideButton(const EngineControl& control, const SkinLook& look, const ControlLookState& state, HDC dc,
                       int width, int height) {
   const size_t first = Checked(control) && look.Draws(4) ? 4 : 0;
-  RECT area{0, 0, width, height};
-  if (look.Param(1) == 1) {
-    // Centred at the skin's own size (extra parameters 3 and 4).
-    const int w = std::clamp(look.Param(2, width), 1, std::max(width, 1));
-    const int h = std::clamp(look.Param(3, height), 1, std::max(height, 1));
-    area = {(width - w) / 2, (height - h) / 2, (width - w) / 2 + w, (height - h) / 2 + h};
-  }
   Canvas canvas(dc);
-  canvas.Paint(look, Pick(look, first, StateIndex(control, state)), area);
+  canvas.Paint(look, Pick(look, first, StateIndex(control, state)), SlideButtonArea(look, width, height));
 }
 
 }  // namespace
+
+RECT SlideButtonArea(const SkinLook& look, int width, int height) {
+  if (look.Param(1) != 1) return {0, 0, width, height};
+  // Centred at the skin's own size (extra parameters 3 and 4).
+  const int w = std::clamp(look.Param(2, width), 1, std::max(width, 1));
+  const int h = std::clamp(look.Param(3, height), 1, std::max(height, 1));
+  return {(width - w) / 2, (height - h) / 2, (width - w) / 2 + w, (height - h) / 2 + h};
+}
 
 void PaintSkinnedBackground(const EngineControl& control, const SkinLook& look, HDC dc, int width, int height) {
   Canvas canvas(dc);

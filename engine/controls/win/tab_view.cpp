@@ -1,6 +1,7 @@
 // The tab control: a row of page heads over the page area, drawn from the skin's slots (4 the
 // head row's ground, 0 the page area, 8 to 11 a head by state, 12 to 15 the shown page's head),
-// or plainly without a skin. Pressing a head shows its page; the heads raise item events.
+// or plainly without a skin, each with its page's icon and title. Pressing a head shows its page;
+// the heads raise item events.
 #include <windows.h>
 
 #include <algorithm>
@@ -101,9 +102,24 @@ void PaintTabs(const EngineControl& control, HDC dc, int width, int height) {
       if (i == shown) Fill(dc, {r.left + 1, r.bottom - 1, r.right - 1, r.bottom + 1}, kWhite);
     }
   }
+  // A page's icon (picture bytes) sits at the left of its head, 16 x 16, before the title.
+  std::vector<RECT> title_areas;
+  {
+    SkinCanvas canvas(dc);
+    for (int32_t i = 0; i < count; ++i) {
+      RECT area = head_rect(i);
+      const auto& icon = geometry.pages[static_cast<size_t>(i)].icon;
+      if (const auto picture = icon.empty() ? nullptr : DecodeSkinLook(icon); picture && area.right - area.left > 24) {
+        const int top = (area.top + area.bottom - 16) / 2;
+        canvas.Paint(*picture, 0, {area.left + 4, top, area.left + 20, top + 16});
+        area.left += 20;
+      }
+      title_areas.push_back(area);
+    }
+  }
   for (int32_t i = 0; i < count; ++i) {
     const COLORREF ink = disabled ? plain::kDisabledInk : Colour(geometry.pages[static_cast<size_t>(i)].title_colour);
-    Title(dc, geometry.pages[static_cast<size_t>(i)], head_rect(i), ink);
+    Title(dc, geometry.pages[static_cast<size_t>(i)], title_areas[static_cast<size_t>(i)], ink);
   }
 }
 
