@@ -191,5 +191,19 @@ TEST_F(TabPagesHostTest, AControlHiddenByTheProgramStaysHiddenOnItsPage) {
   EXPECT_FALSE(Shown(kSecondPageButton)) << "shown by the program while its page is not";
 }
 
+TEST_F(TabPagesHostTest, TheFrameworksVisiblePropertyKeepsToThePages) {
+  constexpr int32_t kVisible = 5;
+  ASSERT_TRUE(framework::SetProperty(window_, kSecondPageButton, kVisible, true));
+  Pump();
+  EXPECT_FALSE(Shown(kSecondPageButton)) << "its page is not shown";
+  ASSERT_TRUE(framework::SetProperty(window_, kTabs, props::SelectthefolderEx::kCurrentPage, 1));
+  EXPECT_TRUE(Shown(kSecondPageButton));
+  ASSERT_TRUE(framework::SetProperty(window_, kSecondPageButton, kVisible, false));
+  ASSERT_TRUE(framework::SetProperty(window_, kTabs, props::SelectthefolderEx::kCurrentPage, 0));
+  ASSERT_TRUE(framework::SetProperty(window_, kTabs, props::SelectthefolderEx::kCurrentPage, 1));
+  EXPECT_FALSE(Shown(kSecondPageButton)) << "hidden by the program, on its page again";
+  EXPECT_TRUE(Shown(kSecondPageLabel));
+}
+
 }  // namespace
 }  // namespace lumo::hosts
