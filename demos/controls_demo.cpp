@@ -31,9 +31,26 @@ std::optional<int32_t> OnButtonPressed(const framework::EventArgs&) {
   return std::nullopt;
 }
 
-std::optional<int32_t> OnCheckToggled(const framework::EventArgs&) {
-  const auto ticked = framework::GetProperty(g_window, Ids::kChoiceboxEx, props::ChoiceboxEx::kTicked);
-  ShowStatus(std::get<bool>(ticked) ? "选择框: 已选中" : "选择框: 未选中");
+std::optional<int32_t> OnCheckToggled(const framework::EventArgs& args) {
+  const auto ticked = framework::GetProperty(g_window, args.control_id, props::ChoiceboxEx::kTicked);
+  const auto third = framework::GetProperty(g_window, args.control_id, props::ChoiceboxEx::kThirdState);
+  const bool is_third = std::holds_alternative<int32_t>(third) && std::get<int32_t>(third) != 0;
+  ShowStatus(is_third ? "选择框: 三态" : std::get<bool>(ticked) ? "选择框: 已选中" : "选择框: 未选中");
+  return std::nullopt;
+}
+
+std::optional<int32_t> OnPageChanged(const framework::EventArgs& args) {
+  ShowStatus("选择夹: 第 " + std::to_string(args.args[0] + 1) + " 页");
+  return std::nullopt;
+}
+
+std::optional<int32_t> OnDayChosen(const framework::EventArgs&) {
+  auto number = [](int32_t property) {
+    const auto value = framework::GetProperty(g_window, Ids::kCalendarBoxEx, property);
+    return std::holds_alternative<int32_t>(value) ? std::get<int32_t>(value) : 0;
+  };
+  ShowStatus("日历框: " + std::to_string(number(props::CalendarBoxEx::kYear)) + "-" +
+             std::to_string(number(props::CalendarBoxEx::kMonth)) + "-" + std::to_string(number(props::CalendarBoxEx::kDay)));
   return std::nullopt;
 }
 
@@ -57,7 +74,9 @@ int main(int argc, char** argv) {
   return framework::RunFramework([close_after] {
     framework::HandlerMap handlers{{"OnButtonPressed", &OnButtonPressed},
                                    {"OnCheckToggled", &OnCheckToggled},
-                                   {"OnEditChanged", &OnEditChanged}};
+                                   {"OnEditChanged", &OnEditChanged},
+                                   {"OnPageChanged", &OnPageChanged},
+                                   {"OnDayChosen", &OnDayChosen}};
     framework::OpenOptions options;
     options.on_destroyed = [] { framework::QuitMessageLoop(0); };
     g_window = framework::OpenWindow(forms::kControlsDemoWindowLayout, handlers, options);

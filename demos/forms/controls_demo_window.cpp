@@ -15,6 +15,22 @@ using Ids = ControlsDemoWindowIds;
 constexpr std::array<LayoutEvent, 1> kButtonEvents{{{0, "OnButtonPressed"}}};
 constexpr std::array<LayoutEvent, 1> kCheckEvents{{{0, "OnCheckToggled"}}};
 constexpr std::array<LayoutEvent, 1> kEditEvents{{{0, "OnEditChanged"}}};
+constexpr std::array<LayoutEvent, 1> kPageEvents{{{11, "OnPageChanged"}}};
+constexpr std::array<LayoutEvent, 1> kDayEvents{{{0, "OnDayChosen"}}};
+// Three pages "常规", "高级", "关于", heads 60 wide (page data in the older form).
+constexpr char kDemoPages[] =
+    "\x01\x00\x00\x00\x03\x00\x00\x00"
+    "\x00\x00\x00\x00\x00\x00\x00\x00\x06\x00\x00\x00\x38\x5E\xC4\x89\x00\x00"
+    "\x00\x00\x00\x00\x3C\x00\x00\x00\x00\x00\x00\xFF"
+    "\x00\x00\x00\x00\x00\x00\x00\x00\x06\x00\x00\x00\xD8\x9A\xA7\x7E\x00\x00"
+    "\x00\x00\x00\x00\x3C\x00\x00\x00\x00\x00\x00\xFF"
+    "\x00\x00\x00\x00\x00\x00\x00\x00\x06\x00\x00\x00\x73\x51\x8E\x4E\x00\x00"
+    "\x00\x00\x00\x00\x3C\x00\x00\x00\x00\x00\x00\xFF";
+constexpr std::array<LayoutProperty, 1> kSelectthefolderExProperties{
+    {framework::BytesProperty(props::SelectthefolderEx::kTabs, std::string_view(kDemoPages, sizeof kDemoPages - 1))}};
+constexpr std::array<LayoutProperty, 3> kThreeStateBoxProperties{{framework::TextProperty(props::ChoiceboxEx::kTitle, "三态选择框"),
+                                                                  framework::IntProperty(props::ChoiceboxEx::kThreeState, 1),
+                                                                  framework::IntProperty(props::ChoiceboxEx::kThirdState, 1)}};
 constexpr std::array<LayoutProperty, 1> kWindowExProperties{{framework::TextProperty(props::WindowEx::kTitle, "窗口EX")}};
 constexpr std::array<LayoutProperty, 1> kMinutesboxExProperties{{framework::TextProperty(props::MinutesboxEx::kTitle, "分组框")}};
 constexpr std::array<LayoutProperty, 1> kSuperbuttonExProperties{{framework::TextProperty(props::SuperbuttonEx::kTitle, "超级按钮")}};
@@ -23,7 +39,9 @@ constexpr std::array<LayoutProperty, 1> kRadiobuttonExProperties{{framework::Tex
 constexpr std::array<LayoutProperty, 2> kChoiceboxExProperties{{framework::TextProperty(props::ChoiceboxEx::kTitle, "选择框"),
                                                              framework::FlagProperty(props::ChoiceboxEx::kTicked, true)}};
 constexpr std::array<LayoutProperty, 1> kProgressbarExProperties{{framework::IntProperty(props::ProgressbarEx::kPosition, 60)}};
-constexpr std::array<LayoutProperty, 1> kCalendarBoxExProperties{{framework::TextProperty(props::CalendarBoxEx::kTitle, "日历框EX")}};
+constexpr std::array<LayoutProperty, 3> kCalendarBoxExProperties{{framework::IntProperty(props::CalendarBoxEx::kYear, 2026),
+                                                                  framework::IntProperty(props::CalendarBoxEx::kMonth, 12),
+                                                                  framework::IntProperty(props::CalendarBoxEx::kDay, 15)}};
 constexpr std::array<LayoutProperty, 1> kRichEditExProperties{{framework::TextProperty(props::RichEditEx::kTitle, "富文本内容")}};
 constexpr std::array<LayoutProperty, 1> kAnimationbuttonExProperties{{framework::TextProperty(props::AnimationbuttonEx::kTitle, "动画按钮")}};
 constexpr std::array<LayoutProperty, 1> kSlideButtonExProperties{{framework::FlagProperty(props::SlideButtonEx::kOn, true)}};
@@ -31,10 +49,10 @@ constexpr std::array<LayoutProperty, 1> kBarChartExProperties{{framework::TextPr
 constexpr std::array<LayoutProperty, 1> kCurveChartExProperties{{framework::TextProperty(props::CurveChartEx::kTitle, "曲线图Ex")}};
 constexpr std::array<LayoutProperty, 1> kCandleChartExProperties{{framework::TextProperty(props::CandleChartEx::kTitle, "烛线图Ex")}};
 
-constexpr std::array<ControlLayout, 36> kControls{{
+constexpr std::array<ControlLayout, 38> kControls{{
     {.kind = "WindowEx", .name = "WindowEx", .id = Ids::kWindowEx, .x = 16, .y = 16, .width = 230, .height = 58, .properties = kWindowExProperties},
     {.kind = "MinutesboxEx", .name = "MinutesboxEx", .id = Ids::kMinutesboxEx, .x = 262, .y = 16, .width = 230, .height = 70, .properties = kMinutesboxExProperties},
-    {.kind = "SelectthefolderEx", .name = "SelectthefolderEx", .id = Ids::kSelectthefolderEx, .x = 508, .y = 16, .width = 230, .height = 70},
+    {.kind = "SelectthefolderEx", .name = "SelectthefolderEx", .id = Ids::kSelectthefolderEx, .x = 508, .y = 16, .width = 230, .height = 70, .properties = kSelectthefolderExProperties, .events = kPageEvents},
     {.kind = "PictureBoxEx", .name = "PictureBoxEx", .id = Ids::kPictureBoxEx, .x = 754, .y = 16, .width = 230, .height = 58},
     {.kind = "LabelEx", .name = "状态标签", .id = Ids::kLabelEx, .x = 16, .y = 86, .width = 230, .height = 26, .text = "标签EX"},
     {.kind = "ButtonEx", .name = "ButtonEx", .id = Ids::kButtonEx, .x = 262, .y = 98, .width = 230, .height = 26, .text = "按钮", .events = kButtonEvents},
@@ -54,7 +72,7 @@ constexpr std::array<ControlLayout, 36> kControls{{
     {.kind = "SuperListboxEx", .name = "SuperListboxEx", .id = Ids::kSuperListboxEx, .x = 754, .y = 200, .width = 230, .height = 58},
     {.kind = "TreeListEx", .name = "TreeListEx", .id = Ids::kTreeListEx, .x = 16, .y = 270, .width = 230, .height = 58},
     {.kind = "WebBrowserEx", .name = "WebBrowserEx", .id = Ids::kWebBrowserEx, .x = 262, .y = 282, .width = 230, .height = 58},
-    {.kind = "CalendarBoxEx", .name = "CalendarBoxEx", .id = Ids::kCalendarBoxEx, .x = 508, .y = 282, .width = 230, .height = 58, .properties = kCalendarBoxExProperties},
+    {.kind = "CalendarBoxEx", .name = "CalendarBoxEx", .id = Ids::kCalendarBoxEx, .x = 754, .y = 482, .width = 230, .height = 210, .properties = kCalendarBoxExProperties, .events = kDayEvents},
     {.kind = "ColorPickEx", .name = "ColorPickEx", .id = Ids::kColorPickEx, .x = 754, .y = 270, .width = 230, .height = 58},
     {.kind = "RichEditEx", .name = "RichEditEx", .id = Ids::kRichEditEx, .x = 16, .y = 340, .width = 230, .height = 26, .properties = kRichEditExProperties},
     {.kind = "AnimationbuttonEx", .name = "AnimationbuttonEx", .id = Ids::kAnimationbuttonEx, .x = 262, .y = 352, .width = 230, .height = 26, .properties = kAnimationbuttonExProperties},
@@ -67,7 +85,9 @@ constexpr std::array<ControlLayout, 36> kControls{{
     {.kind = "DrawPanelEx", .name = "DrawPanelEx", .id = Ids::kDrawPanelEx, .x = 16, .y = 448, .width = 230, .height = 58},
     {.kind = "ScrollLayoutBoxEx", .name = "ScrollLayoutBoxEx", .id = Ids::kScrollLayoutBoxEx, .x = 262, .y = 460, .width = 230, .height = 58},
     {.kind = "ButtonEx", .name = "分组内按钮", .id = Ids::kGroupButton, .parent = Ids::kMinutesboxEx, .x = 10, .y = 24, .width = 120, .height = 30, .text = "组内按钮", .events = kButtonEvents},
-    {.kind = "LabelEx", .name = "页面标签", .id = Ids::kPageLabel, .parent = Ids::kSelectthefolderEx, .page = 1, .x = 10, .y = 30, .width = 150, .height = 22, .text = "第一页上的标签"},
+    {.kind = "LabelEx", .name = "页面标签", .id = Ids::kPageLabel, .parent = Ids::kSelectthefolderEx, .page = 1, .x = 10, .y = 36, .width = 150, .height = 22, .text = "第一页上的标签"},
+    {.kind = "ButtonEx", .name = "页面按钮", .id = Ids::kPageButton, .parent = Ids::kSelectthefolderEx, .page = 2, .x = 10, .y = 34, .width = 120, .height = 28, .text = "第二页上的按钮", .events = kButtonEvents},
+    {.kind = "ChoiceboxEx", .name = "三态选择框", .id = Ids::kThreeStateBox, .x = 754, .y = 448, .width = 230, .height = 26, .properties = kThreeStateBoxProperties, .events = kCheckEvents},
 }};
 
 }  // namespace
@@ -77,7 +97,7 @@ const framework::WindowLayout kControlsDemoWindowLayout{
     .name = "ControlsDemoWindow",
     .title = "界面控件示例",
     .width = 1000,
-    .height = 534,
+    .height = 708,
     .style = framework::kWindowStandard,
     .controls = kControls,
 };

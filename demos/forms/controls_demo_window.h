@@ -1,5 +1,6 @@
 // A window with one control of each of the 34 Lumo kinds (and a control nested in the group box
-// and on the tab control's first page), for the controls demo and the host tests.
+// and on the tab control's pages, and a three-state check box), for the controls demo and the host
+// tests.
 #pragma once
 
 #include <cstdint>
@@ -46,6 +47,8 @@ struct ControlsDemoWindowIds {
   static constexpr int32_t kScrollLayoutBoxEx = 634;
   static constexpr int32_t kGroupButton = 651;
   static constexpr int32_t kPageLabel = 652;
+  static constexpr int32_t kPageButton = 653;
+  static constexpr int32_t kThreeStateBox = 654;
 };
 
 extern const lumo::framework::WindowLayout kControlsDemoWindowLayout;

@@ -22,7 +22,8 @@ struct HostRecord {
 };
 
 // What kMessageHostFields writes: the host record's numbers as the engine keeps them, the kind's
-// code and the control's position among its parent's direct children (-1 for a control of level 1).
+// code and the control's position among its parent's direct children (-1 for a control of level 1);
+// for a control on a tab control, the index of its page (-1 when it sits on no page).
 struct HostFields {
   int32_t window_id;
   int32_t control_id;

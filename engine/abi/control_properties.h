@@ -228,8 +228,8 @@
   P(kInt19, i) \
   P(kInt20, i) \
   P(kTitle, t) \
-  P(kInt22, i) \
-  P(kInt23, i) \
+  P(kThreeState, i) \
+  P(kThirdState, i) \
   P(kElements, b) \
   P(kLayout, b)
 
@@ -521,9 +521,9 @@
   P(kFont2, b) \
   P(kFont3, b) \
   P(kFont4, b) \
-  P(kInt23, i) \
-  P(kInt24, i) \
-  P(kInt25, i) \
+  P(kYear, i) \
+  P(kMonth, i) \
+  P(kDay, i) \
   P(kInt26, i) \
   P(kInt27, i) \
   P(kInt28, i) \

@@ -25,6 +25,16 @@ int32_t TitlePropertyIndex(const EngineKind& kind);
 // Index of the flag that holds the checked / on state of the kinds that toggle, -1 otherwise.
 int32_t CheckedPropertyIndex(const EngineKind& kind);
 
+// The check box's three-state properties: number 22 makes clicks pass through the third state,
+// number 23 is set while the box shows it (ticked then reads 0).
+inline constexpr int32_t kCheckBoxThreeStateIndex = 14;
+inline constexpr int32_t kCheckBoxThirdStateIndex = 15;
+
+// The calendar's chosen date (framework numbers 23 to 25); 0 while none is chosen.
+inline constexpr int32_t kCalendarYearIndex = 15;
+inline constexpr int32_t kCalendarMonthIndex = 16;
+inline constexpr int32_t kCalendarDayIndex = 17;
+
 // Common property indexes (framework number minus 8).
 inline constexpr int32_t kPropIndexVisible = 0;
 inline constexpr int32_t kPropIndexDisabled = 1;

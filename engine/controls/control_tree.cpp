@@ -9,6 +9,7 @@
 #include "common/text/text_convert.h"
 #include "engine/core/engine_blocks.h"
 #include "engine/core/handle_table.h"
+#include "engine/controls/tab_pages.h"
 
 namespace lumo::engine {
 namespace {
@@ -90,7 +91,22 @@ void KindRoutine(EngineControl& control, int32_t code) {
   const int32_t checked = CheckedPropertyIndex(*control.kind);
   if (checked < 0) return;
   auto& value = control.properties[static_cast<size_t>(checked)].number;
-  value = control.kind->code == kKindRadio ? 1 : (value ? 0 : 1);
+  if (control.kind->code == kKindCheckBox) {
+    // Unticked, ticked, then (for a three-state box) the third state, then unticked again.
+    auto& third = control.properties[kCheckBoxThirdStateIndex].number;
+    const bool three_states = control.properties[kCheckBoxThreeStateIndex].number != 0;
+    if (third != 0) {
+      third = 0;
+      value = 0;
+    } else if (value != 0) {
+      value = 0;
+      third = three_states ? 1 : 0;
+    } else {
+      value = 1;
+    }
+  } else {
+    value = control.kind->code == kKindRadio ? 1 : (value ? 0 : 1);
+  }
   RequestRedraw(control.handle);
 }
 
@@ -373,6 +389,16 @@ bool SetPropertyInt(int32_t handle, int32_t index, int32_t value) {
     control->visible = value != 0;
     Placed(*control);
   }
+  if (control->kind->code == kKindCheckBox && value != 0) {
+    // Ticked and the third state exclude each other.
+    if (index == CheckedPropertyIndex(*control->kind)) control->properties[kCheckBoxThirdStateIndex].number = 0;
+    if (index == kCheckBoxThirdStateIndex) control->properties[CheckedPropertyIndex(*control->kind)].number = 0;
+  }
+  if (control->kind->code == kKindTabControl && index == kTabCurrentPageIndex) {
+    // Another page shown: its children appear, the former page's go.
+    for (int32_t child : EnumerateChildren(handle, true))
+      if (EngineControl* each = FindControl(child)) Placed(*each);
+  }
   if (State().hooks.property_set) State().hooks.property_set(*control, index);
   RequestRedraw(handle);
   return true;
@@ -523,8 +549,12 @@ EngineAddress SendControlMessage(int32_t handle, int32_t code, EngineAddress a1,
   }
   if (code == kMessageHostFields) {
     if (a1 == 0) return 0;
+    // A control on a tab control is known there by its page (-1: on no page), so that a control
+    // made again from its property data lands on the same page.
+    const EngineControl* parent = FindControl(control->parent);
+    const bool on_tabs = parent && parent->kind->code == kKindTabControl;
     *reinterpret_cast<HostFields*>(a1) = {control->window_id, control->control_id, control->event_offset,
-                                          control->kind->code, IndexInParent(handle)};
+                                          control->kind->code, on_tabs ? control->page - 1 : IndexInParent(handle)};
     return 1;
   }
   KindRoutine(*control, code);

@@ -83,7 +83,8 @@ class ControlHostsTest : public ::testing::Test {
     ASSERT_TRUE(E().ControlSendMessage) << "LumoCore_X32.dll beside the test";
     g_heard.clear();
     g_answer.reset();
-    framework::HandlerMap handlers{{"OnButtonPressed", &Hear}, {"OnCheckToggled", &Hear}, {"OnEditChanged", &Hear}};
+    framework::HandlerMap handlers{{"OnButtonPressed", &Hear}, {"OnCheckToggled", &Hear}, {"OnEditChanged", &Hear},
+                                  {"OnPageChanged", &Hear},   {"OnDayChosen", &Hear}};
     window_ = framework::OpenWindow(forms::kControlsDemoWindowLayout, handlers);
     ASSERT_NE(window_, 0);
     Pump();

@@ -111,6 +111,32 @@ TEST_F(ControlEventsTest, ClicksToggleCheckBoxesAndSetRadios) {
   EXPECT_EQ(PropertyInt(check, 8), 1);
 }
 
+TEST_F(ControlEventsTest, ThreeStateCheckBoxesCycleThroughTheThirdState) {
+  const int32_t box = Make("ChoiceboxEx");
+  ASSERT_TRUE(SetPropertyInt(box, kCheckBoxThreeStateIndex, 1));
+  struct State {
+    int32_t ticked, third;
+  };
+  for (const State expected : {State{1, 0}, State{0, 1}, State{0, 0}, State{1, 0}}) {
+    ControlSendMessage(box, kEventClick, 0, 0, 0, 0);
+    EXPECT_EQ(PropertyInt(box, 8), expected.ticked);
+    EXPECT_EQ(PropertyInt(box, kCheckBoxThirdStateIndex), expected.third);
+  }
+  // The program sets either state; each clears the other.
+  ASSERT_TRUE(SetPropertyInt(box, kCheckBoxThirdStateIndex, 1));
+  EXPECT_EQ(PropertyInt(box, 8), 0);
+  ASSERT_TRUE(SetPropertyInt(box, 8, 1));
+  EXPECT_EQ(PropertyInt(box, kCheckBoxThirdStateIndex), 0);
+  // A two-state box put into the third state by the program leaves it with the next click.
+  const int32_t two_states = Make("ChoiceboxEx");
+  ASSERT_TRUE(SetPropertyInt(two_states, kCheckBoxThirdStateIndex, 1));
+  for (int32_t expected : {0, 1, 0}) {
+    ControlSendMessage(two_states, kEventClick, 0, 0, 0, 0);
+    EXPECT_EQ(PropertyInt(two_states, 8), expected);
+    EXPECT_EQ(PropertyInt(two_states, kCheckBoxThirdStateIndex), 0);
+  }
+}
+
 TEST_F(ControlEventsTest, FocusMovesWithEvents) {
   const int32_t a = Make("EditboxEx");
   const int32_t b = Make("ButtonEx");

@@ -62,7 +62,7 @@ TEST_F(ControlTreeTest, HostFieldsMessageAnswersTheHostRecordAsKept) {
   EXPECT_EQ(fields.control_id, 31);
   EXPECT_EQ(fields.event_offset, 0) << "the offset the host record gave";
   EXPECT_EQ(fields.kind_code, kKindEditBox);
-  EXPECT_EQ(fields.index_in_parent, 1);
+  EXPECT_EQ(fields.index_in_parent, -1) << "on the tab control but on none of its pages";
   ASSERT_EQ(ControlSendMessage(tabs, kMessageHostFields, reinterpret_cast<EngineAddress>(&fields), 0, 0, 0), 1);
   EXPECT_EQ(fields.kind_code, kKindTabControl);
   EXPECT_EQ(fields.index_in_parent, -1);

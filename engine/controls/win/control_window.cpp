@@ -17,7 +17,9 @@
 #include "engine/controls/win/control_window.h"
 #include "engine/abi/controls_exports.h"
 #include "engine/controls/control_tree.h"
+#include "engine/controls/tab_pages.h"
 #include "engine/controls/win/kind_view.h"
+#include "engine/controls/win/own_views.h"
 #include "engine/controls/win/skin_kinds.h"
 #include "engine/controls/win/skin_look.h"
 #include "engine/core/engine_hooks.h"
@@ -37,6 +39,7 @@ struct ControlWindow {
   WNDPROC former = nullptr;
   HWND edit = nullptr;  // the typing child of the edit kinds
   bool updating_edit = false;
+  bool placing = false;  // the engine itself shows or hides the window
   bool left_pressed = false;
   bool right_pressed = false;
   bool tracking = false;
@@ -355,6 +358,15 @@ LRESULT CALLBACK ControlWindowProc(HWND window, UINT message, WPARAM wparam, LPA
         return reinterpret_cast<LRESULT>(GetStockObject(DC_BRUSH));
       }
       break;
+    case WM_WINDOWPOSCHANGED: {
+      // Shown or hidden from outside (the host's framework): the control's own visibility follows,
+      // and a control on a page that is not shown stays hidden until its page is.
+      const UINT flags = reinterpret_cast<const WINDOWPOS*>(lparam)->flags;
+      if (state->placing || !control || !(flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW))) break;
+      const LRESULT result = CallWindowProcW(former, window, message, wparam, lparam);
+      if ((control = FindControl(handle))) SetControlVisible(handle, (flags & SWP_SHOWWINDOW) != 0);
+      return result;
+    }
     case WM_SIZE:
       PlaceEdit(*state);
       InvalidateRect(window, nullptr, FALSE);
@@ -485,6 +497,11 @@ void Attach(EngineControl& control) {
     SetWindowPos(window, nullptr, control.left, control.top, control.width, control.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
   }
+  if (!OnShownPage(control)) {
+    raw->placing = true;
+    ShowWindow(window, SW_HIDE);
+    raw->placing = false;
+  }
   InvalidateRect(window, nullptr, FALSE);
 }
 
@@ -513,8 +530,14 @@ void Place(EngineControl& control) {
     SetWindowPos(window, nullptr, control.left, control.top, control.width, control.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
   }
+  // A control on a tab control's page shows only while that page does.
+  const bool wanted = control.visible && OnShownPage(control);
   const bool shown = (GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) != 0;
-  if (shown != control.visible) ShowWindow(window, control.visible ? SW_SHOWNA : SW_HIDE);
+  if (shown == wanted) return;
+  ControlWindow* state = StateOf(window);
+  state->placing = true;
+  ShowWindow(window, wanted ? SW_SHOWNA : SW_HIDE);
+  if ((state = StateOf(window))) state->placing = false;
 }
 
 void Reparent(EngineControl& control) {
@@ -592,6 +615,10 @@ void InstallControlWindows() {
     hooks.redraw = &Redraw;
     hooks.property_set = &PropertySet;
     SetControlPlatformHooks(hooks);
+    InstallTabView();
+    InstallCalendarView();
+    InstallAnimationView();
+    InstallSlideView();
     return true;
   }();
   (void)installed;

@@ -63,6 +63,7 @@ void PlainLabel(const EngineControl& control, const ControlLookState&, HDC dc, i
 void PlainMark(const EngineControl& control, const ControlLookState&, HDC dc, int width, int height) {
   Fill(dc, {0, 0, width, height}, kFace);
   const bool checked = Checked(control);
+  const bool third = control.kind->code == kKindCheckBox && control.properties[kCheckBoxThirdStateIndex].number != 0;
   const int box = std::min(13, height);
   const RECT mark{1, (height - box) / 2, 1 + box, (height - box) / 2 + box};
   const RECT inner{mark.left + 3, mark.top + 3, mark.right - 3, mark.bottom - 3};
@@ -73,6 +74,8 @@ void PlainMark(const EngineControl& control, const ControlLookState&, HDC dc, in
     Fill(dc, mark, kWhite);
     Frame(dc, mark, kBorder);
     if (checked) Fill(dc, inner, kAccent);
+    // The third state: a bar across the box.
+    if (third) Fill(dc, {inner.left, (mark.top + mark.bottom) / 2 - 1, inner.right, (mark.top + mark.bottom) / 2 + 1}, kAccent);
   }
   Text(dc, TitleOf(control), {box + 5, 0, width, height}, kLeft, InkOf(control));
 }
@@ -152,7 +155,7 @@ std::map<int32_t, KindView> PlainKindViews() {
   auto plain = [&views](std::initializer_list<int32_t> codes, PlainLook look) {
     for (int32_t code : codes) views[code].plain = look;
   };
-  plain({1600, 1700, 1800, 1900, 3700}, &PlainButton);
+  plain({1600, 1700, 1800, 1900}, &PlainButton);
   plain({1500}, &PlainLabel);
   plain({kKindRadio, kKindCheckBox}, &PlainMark);
   plain({3900}, &PlainSlideButton);

@@ -10,6 +10,7 @@
 
 #include "common/text/wide_text.h"
 #include "engine/controls/win/kind_view.h"
+#include "engine/controls/win/skin_canvas.h"
 
 using namespace Gdiplus;
 using namespace Gdiplus::DllExports;
@@ -17,23 +18,7 @@ using namespace Gdiplus::DllExports;
 namespace lumo::engine {
 namespace {
 
-// GDI+ drawing on the control's DC; the texts are drawn with GDI after it is closed.
-class Canvas {
- public:
-  explicit Canvas(HDC dc) {
-    GpGraphics* raw = nullptr;
-    if (EnsureSkinGdiplus() && GdipCreateFromHDC(dc, &raw) == Ok) graphics_.reset(raw);
-  }
-  bool Paint(const SkinLook& look, size_t index, const RECT& r) {
-    if (!graphics_ || r.right <= r.left || r.bottom <= r.top) return false;
-    const GpRectF area{REAL(r.left), REAL(r.top), REAL(r.right - r.left), REAL(r.bottom - r.top)};
-    return PaintSkinElement(graphics_.get(), look, index, area);
-  }
-  void Close() { graphics_.reset(); }
-
- private:
-  gdi::GdipGraphics graphics_;
-};
+using Canvas = SkinCanvas;
 
 // 0 normal, 1 hot, 2 pressed, 3 disabled.
 int StateIndex(const EngineControl& control, const ControlLookState& state) {
@@ -72,7 +57,8 @@ size_t BackgroundSlot(const EngineControl& control, const SkinLook& look) {
   return look.Draws(slot) ? slot : 0;
 }
 
-// The colour a part mostly shows, to pick a light or dark text over it.
+}  // namespace
+
 uint32_t ToneOf(const SkinLook& look, size_t slot) {
   if (!look.Draws(slot)) return 0xFFFFFFFF;
   const SkinElement& element = look.elements[slot];
@@ -87,7 +73,7 @@ uint32_t ToneOf(const SkinLook& look, size_t slot) {
   return static_cast<uint32_t>(element.fields[4]);
 }
 
-bool IsDark(uint32_t argb) {
+static bool IsDark(uint32_t argb) {
   if ((argb >> 24) < 96) return false;
   const uint32_t r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
   return r * 299 + g * 587 + b * 114 < 140 * 1000;
@@ -97,6 +83,8 @@ COLORREF InkOver(const EngineControl& control, uint32_t tone) {
   if (Disabled(control)) return RGB(160, 166, 174);
   return IsDark(tone) ? RGB(255, 255, 255) : RGB(31, 35, 40);
 }
+
+namespace {
 
 std::wstring TitleOf(const EngineControl& control) {
   const int32_t index = TitlePropertyIndex(*control.kind);
@@ -160,18 +148,6 @@ void PaintGroupBox(const EngineControl& control, const SkinLook& look, HDC dc, i
   Text(dc, title, {title_area.left + 4, 0, title_area.right, band}, kLeft, InkOver(control, ToneOf(look, 2)));
 }
 
-void PaintTabControl(const EngineControl& control, const SkinLook& look, HDC dc, int width, int height) {
-  const bool disabled = Disabled(control);
-  const int header = std::clamp(look.Param(3, 26) > 0 ? look.Param(3, 26) : 26, 0, height);
-  Canvas canvas(dc);
-  canvas.Paint(look, BackgroundSlot(control, look), {0, header - 1, width, height});
-  canvas.Paint(look, disabled && look.Draws(7) ? 7 : 4, {0, 0, width, header - 1});
-  // The page heads: the first page shown as the selected one.
-  const int margin = std::max(look.Param(0), 0);
-  canvas.Paint(look, Pick(look, 12, disabled ? 3 : 0), {margin, 2, std::min(width, margin + 72), header});
-  canvas.Close();
-}
-
 void PaintPictureBox(const EngineControl& control, const SkinLook& look, HDC dc, int width, int height) {
   Canvas canvas(dc);
   const bool disabled = Disabled(control);
@@ -215,7 +191,9 @@ void PaintMarkControl(const EngineControl& control, const SkinLook& look, const 
   const int icon_w = std::clamp(look.Param(0, 16) > 0 ? look.Param(0, 16) : 16, 1, std::max(width, 1));
   const int icon_h = std::clamp(look.Param(1, 16) > 0 ? look.Param(1, 16) : 16, 1, std::max(height, 1));
   const RECT mark{1, (height - icon_h) / 2, 1 + icon_w, (height - icon_h) / 2 + icon_h};
-  const size_t first = Checked(control) && look.Draws(4) ? 4 : 0;
+  // Slots 8 to 11: the check box's third state.
+  const bool third = control.kind->code == kKindCheckBox && control.properties[kCheckBoxThirdStateIndex].number != 0;
+  const size_t first = third && look.Draws(8) ? 8 : Checked(control) && look.Draws(4) ? 4 : 0;
   Canvas canvas(dc);
   canvas.Paint(look, Pick(look, first, StateIndex(control, state)), mark);
   canvas.Close();
@@ -313,33 +291,6 @@ void PaintTextBox(const EngineControl& control, const SkinLook& look, const Cont
   if (!state.typing) Text(dc, TitleOf(control), client, kLeft, InkOver(control, ToneOf(look, slot)));
 }
 
-void PaintCalendar(const EngineControl& control, const SkinLook& look, HDC dc, int width, int height) {
-  const bool disabled = Disabled(control);
-  Canvas canvas(dc);
-  canvas.Paint(look, BackgroundSlot(control, look), {0, 0, width, height});
-  const RECT client = Client(look, 0, width, height);
-  const int bar = std::min<int>(24, client.bottom - client.top);
-  const RECT title{client.left, client.top, client.right, client.top + bar};
-  const RECT week{client.left, title.bottom, client.right, std::min<LONG>(client.bottom, title.bottom + 20)};
-  canvas.Paint(look, disabled && look.Draws(5) ? 5 : 4, title);
-  canvas.Paint(look, disabled && look.Draws(7) ? 7 : 6, week);
-  const int button_w = std::max(look.Param(6, 16), 1), button_h = std::max(look.Param(7, 16), 1);
-  const int by = title.top + (bar - button_h) / 2;
-  canvas.Paint(look, 16, {title.left + 4, by, title.left + 4 + button_w, by + button_h});
-  canvas.Paint(look, 20, {title.right - 4 - button_w, by, title.right - 4, by + button_h});
-  canvas.Close();
-  SYSTEMTIME now{};
-  GetLocalTime(&now);
-  const std::wstring month = std::to_wstring(now.wYear) + L"\x5E74" + std::to_wstring(now.wMonth) + L"\x6708";
-  Text(dc, month, title, kCentred, InkOver(control, ToneOf(look, 4)));
-  static const wchar_t* kDays[] = {L"\x65E5", L"\x4E00", L"\x4E8C", L"\x4E09", L"\x56DB", L"\x4E94", L"\x516D"};
-  const int cell = (week.right - week.left) / 7;
-  for (int day = 0; day < 7 && cell > 0; ++day) {
-    Text(dc, kDays[day], {week.left + day * cell, week.top, week.left + (day + 1) * cell, week.bottom}, kCentred,
-         InkOver(control, ToneOf(look, 6)));
-  }
-}
-
 void PaintColourPicker(const EngineControl& control, const SkinLook& look, const ControlLookState& state, HDC dc,
                        int width, int height) {
   Canvas canvas(dc);
@@ -351,18 +302,19 @@ void PaintColourPicker(const EngineControl& control, const SkinLook& look, const
 void PaintSlideButton(const EngineControl& control, const SkinLook& look, const ControlLookState& state, HDC dc,
                       int width, int height) {
   const size_t first = Checked(control) && look.Draws(4) ? 4 : 0;
-  RECT area{0, 0, width, height};
-  if (look.Param(1) == 1) {
-    // Centred at the skin's own size (extra parameters 3 and 4).
-    const int w = std::clamp(look.Param(2, width), 1, std::max(width, 1));
-    const int h = std::clamp(look.Param(3, height), 1, std::max(height, 1));
-    area = {(width - w) / 2, (height - h) / 2, (width - w) / 2 + w, (height - h) / 2 + h};
-  }
   Canvas canvas(dc);
-  canvas.Paint(look, Pick(look, first, StateIndex(control, state)), area);
+  canvas.Paint(look, Pick(look, first, StateIndex(control, state)), SlideButtonArea(look, width, height));
 }
 
 }  // namespace
+
+RECT SlideButtonArea(const SkinLook& look, int width, int height) {
+  if (look.Param(1) != 1) return {0, 0, width, height};
+  // Centred at the skin's own size (extra parameters 3 and 4).
+  const int w = std::clamp(look.Param(2, width), 1, std::max(width, 1));
+  const int h = std::clamp(look.Param(3, height), 1, std::max(height, 1));
+  return {(width - w) / 2, (height - h) / 2, (width - w) / 2 + w, (height - h) / 2 + h};
+}
 
 void PaintSkinnedBackground(const EngineControl& control, const SkinLook& look, HDC dc, int width, int height) {
   Canvas canvas(dc);
@@ -377,11 +329,9 @@ void PaintSkinnedControl(const EngineControl& control, const SkinLook& look, con
   switch (control.kind->code) {
     case kKindWindow: PaintWindow(control, look, dc, width, height); break;
     case kKindGroupBox: PaintGroupBox(control, look, dc, width, height); break;
-    case kKindTabControl: PaintTabControl(control, look, dc, width, height); break;
     case 1400: PaintPictureBox(control, look, dc, width, height); break;
     case kKindButton:
-    case 1800:
-    case 3700: PaintButton(control, look, state, dc, width, height, 0); break;
+    case 1800: PaintButton(control, look, state, dc, width, height, 0); break;
     case 1500: PaintButton(control, look, ControlLookState{}, dc, width, height, 0); break;  // label: no states
     case 1700: PaintImageButton(control, look, state, dc, width, height); break;
     case 1900: PaintMultifunctionButton(control, look, state, dc, width, height); break;
@@ -393,7 +343,6 @@ void PaintSkinnedControl(const EngineControl& control, const SkinLook& look, con
     case kKindEditBox:
     case kKindComboBox:
     case 3500: PaintTextBox(control, look, state, dc, width, height); break;
-    case 3300: PaintCalendar(control, look, dc, width, height); break;
     case 3400: PaintColourPicker(control, look, state, dc, width, height); break;
     case 3900: PaintSlideButton(control, look, state, dc, width, height); break;
     default: PaintSkinnedBackground(control, look, dc, width, height); break;

@@ -16,4 +16,12 @@ void PaintSkinnedControl(const EngineControl& control, const SkinLook& look, con
 // The skin's background of the control (normal or disabled), with its title when the kind has one.
 void PaintSkinnedBackground(const EngineControl& control, const SkinLook& look, HDC dc, int width, int height);
 
+// Where the slide button's skin draws: the whole control, or centred at the skin's own size.
+RECT SlideButtonArea(const SkinLook& look, int width, int height);
+
+// The colour the element in `slot` mostly shows (white when it draws nothing), and a text colour
+// that reads over it (grey for a disabled control).
+uint32_t ToneOf(const SkinLook& look, size_t slot);
+COLORREF InkOver(const EngineControl& control, uint32_t tone);
+
 }  // namespace lumo::engine

@@ -1,0 +1,215 @@
+// The tab control's heads, the calendar's day grid, the animation button's and slide button's
+// frames and the check box's third state, drawn into the controls' pictures and driven by window
+// messages (wine64).
+#include <vector>
+
+#include "engine/abi/page_events.h"
+#include "engine/controls/tab_pages.h"
+#include "engine/skininfo/packed_skin.h"
+#include "testing/engine_test_window.h"
+
+namespace lumo::engine {
+namespace {
+
+constexpr uint32_t kRed = 0xFFD02020, kGreen = 0xFF20A040, kBlue = 0xFF2040D0, kGrey = 0xFF808080,
+                   kYellow = 0xFFE0C020, kWhite = 0xFFFFFFFF;
+
+// A packed skin of solid rectangles, one element per colour, with the given extra parameters.
+std::vector<uint8_t> SolidSkin(int32_t kind, const std::vector<uint32_t>& colours, std::vector<int32_t> params = {0, 0, 0, 0}) {
+  SkinContent skin;
+  skin.version = 18;
+  skin.kind = kind;
+  skin.params = std::move(params);
+  for (uint32_t colour : colours) {
+    const auto c = static_cast<int32_t>(colour);
+    skin.elements.push_back({-2, 0, 1, 0, c, c, 0, c, 0, 0, 0, 0, 0, 0, 0});
+  }
+  std::vector<uint8_t> bytes;
+  EXPECT_TRUE(EncodePackedSkin(skin, bytes));
+  return bytes;
+}
+
+struct Raised {
+  int32_t code, a1, a2;
+  bool operator==(const Raised&) const = default;
+};
+std::vector<Raised> g_raised;
+int32_t LUMO_ENGINE_CALL Record(int32_t, int32_t code, int32_t a1, int32_t a2, int32_t, int32_t) {
+  if (code < kEventClick) g_raised.push_back({code, a1, a2});  // the kinds' own events only
+  return 0;
+}
+
+class PageViewsTest : public EngineWindowTest {
+ protected:
+  static void SetUpTestSuite() {
+    OpenTopWindow(reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+    SetCursorPos(1200, 900);  // away from the controls: no hover unless a test asks for it
+  }
+  void SetUp() override {
+    EngineWindowTest::SetUp();
+    g_raised.clear();
+  }
+  int32_t Make(const char* kind, int width, int height) {
+    return MakeHosted(kind, {.width = width, .height = height, .callback = &Record});
+  }
+  void SetSkin(int32_t handle, const std::vector<uint8_t>& bytes) {
+    ASSERT_TRUE(SetPropertyBytes(handle, kPropIndexSkin, bytes.data(), bytes.size()));
+  }
+  void Click(int32_t handle, int x, int y) {
+    SendMessageW(hosts_[handle], WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    SendMessageW(hosts_[handle], WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+  }
+  static int32_t Code(const char* kind, int32_t event) {
+    return EventCodeOf(FindEngineKindByName(kind)->event_offset, event);
+  }
+};
+
+TEST_F(PageViewsTest, TabHeadsShowTheCurrentPage) {
+  const int32_t tabs = Make("SelectthefolderEx", 240, 80);
+  // Slots: 0 page area, 4 head row, 8 a head, 12 the shown page's head; heads 26 high from x = 0.
+  std::vector<uint32_t> colours = {kWhite, kWhite, kWhite, kWhite, kYellow, kYellow, kYellow, kYellow,
+                                   kRed,   kRed,   kRed,   kRed,   kBlue,   kBlue,   kBlue,   kBlue};
+  SetSkin(tabs, SolidSkin(1300, colours));
+  const std::vector<uint8_t> pages = {1, 0, 0, 0, 2, 0, 0, 0,                                              //
+                                      0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0, 'A', 0, 0, 0, 0, 0, 0, 0, 60, 0, 0, 0, 0, 0, 0, 0xFF,  //
+                                      0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0, 'B', 0, 0, 0, 0, 0, 0, 0, 60, 0, 0, 0, 0, 0, 0, 0xFF};
+  ASSERT_TRUE(SetPropertyBytes(tabs, kTabPagesIndex, pages.data(), pages.size()));
+  EXPECT_EQ(Pixel(tabs, 3, 3), kBlue) << "first head, shown";
+  EXPECT_EQ(Pixel(tabs, 10, 13), kBlue) << "no icon";
+  EXPECT_EQ(Pixel(tabs, 63, 3), kRed) << "second head";
+  EXPECT_EQ(Pixel(tabs, 200, 3), kYellow) << "head row beyond the heads";
+  EXPECT_EQ(Pixel(tabs, 100, 60), kWhite) << "page area";
+  Click(tabs, 90, 10);
+  EXPECT_EQ(PropertyInt(tabs, kTabCurrentPageIndex), 1);
+  EXPECT_EQ(Pixel(tabs, 3, 3), kRed);
+  EXPECT_EQ(Pixel(tabs, 63, 3), kBlue);
+  // The second page's icon, a picture file, left of its title.
+  std::vector<uint8_t> with_icon(pages.begin(), pages.begin() + 36);
+  const std::vector<uint8_t> icon = SolidBmp(0x20A040);
+  const int32_t icon_size = static_cast<int32_t>(icon.size());
+  with_icon.insert(with_icon.end(), {0, 0, 0, 0});
+  with_icon.insert(with_icon.end(), reinterpret_cast<const uint8_t*>(&icon_size),
+                   reinterpret_cast<const uint8_t*>(&icon_size) + 4);
+  with_icon.insert(with_icon.end(), icon.begin(), icon.end());
+  with_icon.insert(with_icon.end(), pages.begin() + 36 + 8, pages.end());
+  ASSERT_TRUE(SetPropertyBytes(tabs, kTabPagesIndex, with_icon.data(), with_icon.size()));
+  EXPECT_EQ(Pixel(tabs, 60 + 12, 13), kGreen);
+  EXPECT_EQ(Pixel(tabs, 3, 3), kRed) << "the page data changed, the page shown did not";
+  const std::vector<Raised> expected = {{Code("SelectthefolderEx", kItemEventPress), 1, 0},
+                                        {Code("SelectthefolderEx", kTabEventPageChanging), 1, 0},
+                                        {Code("SelectthefolderEx", kTabEventPageChanged), 1, 0},
+                                        {Code("SelectthefolderEx", kItemEventClick), 1, 0}};
+  std::vector<Raised> heard;
+  for (const Raised& raised : g_raised)
+    if (raised.code != Code("SelectthefolderEx", kItemEventHotChanged)) heard.push_back(raised);
+  EXPECT_EQ(heard, expected);
+}
+
+TEST_F(PageViewsTest, ClickingADayChoosesItAndRaisesItemEvents) {
+  // Plain look, 230 x 210: title bar y 1-25, weekdays 25-45, six rows of days from y 45, 7 columns.
+  const int32_t calendar = Make("CalendarBoxEx", 230, 210);
+  SetPropertyInt(calendar, kCalendarYearIndex, 2026);
+  SetPropertyInt(calendar, kCalendarMonthIndex, 12);
+  SetPropertyInt(calendar, kCalendarDayIndex, 15);
+  ASSERT_NE(Pixel(calendar, 5, 5), 0u);  // drawn: December 2026 shown
+  auto date = [&] {
+    return std::vector<int32_t>{PropertyInt(calendar, kCalendarYearIndex), PropertyInt(calendar, kCalendarMonthIndex),
+                                PropertyInt(calendar, kCalendarDayIndex)};
+  };
+  auto cell_centre = [](int32_t cell) {
+    const int column = cell % 7, row = cell / 7;
+    return POINT{1 + 228 * column / 7 + 16, 45 + 164 * row / 6 + 13};
+  };
+  POINT at = cell_centre(20);  // Saturday 19 December
+  Click(calendar, at.x, at.y);
+  EXPECT_EQ(date(), (std::vector<int32_t>{2026, 12, 19}));
+  std::vector<Raised> days;
+  for (const Raised& raised : g_raised)
+    if (raised.code != Code("CalendarBoxEx", kItemEventHotChanged)) days.push_back(raised);
+  EXPECT_EQ(days, (std::vector<Raised>{{Code("CalendarBoxEx", kItemEventPress), 20, 0},
+                                       {Code("CalendarBoxEx", kItemEventClick), 20, 0}}));
+  // A day of the month before moves the view there.
+  at = cell_centre(0);
+  Click(calendar, at.x, at.y);
+  EXPECT_EQ(date(), (std::vector<int32_t>{2026, 11, 29}));
+  // Month forward (the button left of the year-forward one), twice: January 2027, where cell 16 is the 12th.
+  Click(calendar, 199, 12);
+  Click(calendar, 199, 12);
+  at = cell_centre(16);
+  Click(calendar, at.x, at.y);
+  EXPECT_EQ(date(), (std::vector<int32_t>{2027, 1, 12}));
+  // Year back: January 2026 starts on a Thursday, so cell 16 is the 13th.
+  Click(calendar, 12, 12);
+  Click(calendar, at.x, at.y);
+  EXPECT_EQ(date(), (std::vector<int32_t>{2026, 1, 13}));
+}
+
+TEST_F(PageViewsTest, AnimationFramesFollowOneAnotherOnTheTimer) {
+  const int32_t button = Make("AnimationbuttonEx", 120, 40);
+  // Backgrounds grey (0-3) and white while animating (4-7); frames red, green, blue in slots 8-10.
+  std::vector<uint32_t> colours = {kGrey, kGrey, kGrey, kGrey, kWhite, kWhite, kWhite, kWhite, kRed, kGreen, kBlue};
+  // Mode 0 (the normal state's frames whatever the state), every 20 ms, over the title; frames 0 to 2.
+  std::vector<int32_t> params = {0, 0, 0, 0, 0, 20, 0, 0, 3, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  SetSkin(button, SolidSkin(3700, colours, params));
+  std::vector<uint32_t> seen;
+  const DWORD start = GetTickCount();
+  while (seen.size() < 5 && GetTickCount() - start < 30000) {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    const uint32_t pixel = Pixel(button, 2, 2);
+    if (seen.empty() || seen.back() != pixel) seen.push_back(pixel);
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+  }
+  ASSERT_GE(seen.size(), 4u) << std::hex << seen.front();
+  // Frames come in their order and start again after the last.
+  for (size_t i = 1; i < seen.size(); ++i) {
+    const uint32_t before = seen[i - 1], now = seen[i];
+    EXPECT_TRUE((before == kRed && now == kGreen) || (before == kGreen && now == kBlue) ||
+                (before == kBlue && now == kRed))
+        << std::hex << before << " -> " << now;
+  }
+  // Mode 1 and no frames for its state: the button shows its background without animation.
+  params[4] = 1;
+  params[9] = 0;
+  SetSkin(button, SolidSkin(3700, colours, params));
+  EXPECT_EQ(Pixel(button, 2, 2), kGrey);
+}
+
+TEST_F(PageViewsTest, SlideButtonPlaysItsSwitchFrames) {
+  const int32_t slide = Make("SlideButtonEx", 80, 30);
+  // 0-3 off, 4-7 on, 8-11 the frames from off to on; no frames from on to off. A frame every 20 ms.
+  std::vector<uint32_t> colours = {kGrey, kGrey, kGrey, kGrey, kWhite, kWhite, kWhite, kWhite,
+                                   kRed,  kGreen, kBlue, kYellow};
+  SetSkin(slide, SolidSkin(3900, colours, {20, 0, 0, 0}));
+  std::vector<uint32_t> seen = {Pixel(slide, 40, 15)};
+  Click(slide, 40, 15);
+  const DWORD start = GetTickCount();
+  while (seen.back() != kWhite && GetTickCount() - start < 30000) {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    const uint32_t pixel = Pixel(slide, 40, 15);
+    if (seen.back() != pixel) seen.push_back(pixel);
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+  }
+  EXPECT_EQ(seen, (std::vector<uint32_t>{kGrey, kRed, kGreen, kBlue, kYellow, kWhite}));
+  // Turning off has no frames: the off look at once.
+  Click(slide, 40, 15);
+  EXPECT_EQ(Pixel(slide, 40, 15), kGrey);
+}
+
+TEST_F(PageViewsTest, ThreeStateCheckBoxDrawsEachState) {
+  const int32_t box = Make("ChoiceboxEx", 120, 40);
+  // Slots 0-3 unticked, 4-7 ticked, 8-11 the third state; the mark is 16 x 16 at the left.
+  SetSkin(box, SolidSkin(2100, {kRed, kRed, kRed, kRed, kGreen, kGreen, kGreen, kGreen, kBlue, kBlue, kBlue, kBlue}));
+  ASSERT_TRUE(SetPropertyInt(box, kCheckBoxThreeStateIndex, 1));
+  EXPECT_EQ(Pixel(box, 8, 20), kRed);
+  for (uint32_t expected : {kGreen, kBlue, kRed, kGreen}) {
+    Click(box, 8, 20);
+    EXPECT_EQ(Pixel(box, 8, 20), expected);
+  }
+  ASSERT_TRUE(SetPropertyInt(box, kCheckBoxThirdStateIndex, 1));
+  EXPECT_EQ(Pixel(box, 8, 20), kBlue);
+}
+
+}  // namespace
+}  // namespace lumo::engine
