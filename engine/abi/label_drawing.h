@@ -61,8 +61,9 @@ enum Alignment : int32_t {
   kAlignRight = 2,
 };
 
-// Rotation (property 21) is in degrees, clockwise on the screen, about the label's centre. The
-// text is laid out along the label's longer side for angles nearer 90 or 270 than 0 or 180.
+// Rotation (property 21) is in degrees, clockwise on the screen, about the label's centre. For
+// angles nearer 90 or 270 than 0 or 180 the text is laid out in the label's box with its width
+// and height swapped, so a tall label holds a line turned by 90.
 // Background colour (property 17): 0 leaves the label transparent; its picture keeps the alpha.
 // A font (property 18) that is no 84-byte `FontBlob`, or a size of 0 or less, draws in 宋体 9.
 

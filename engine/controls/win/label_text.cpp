@@ -110,9 +110,10 @@ std::vector<RECT> Strokes(HDC dc, const LabelTextSpec& spec, const Line& line, i
 void Blend(uint32_t& pixel, uint32_t colour, uint32_t cover_r, uint32_t cover_g, uint32_t cover_b) {
   const uint32_t alpha = colour >> 24;
   const uint32_t r = (colour >> 16) & 0xFF, g = (colour >> 8) & 0xFF, b = colour & 0xFF;
-  // Per-channel coverage keeps its colour fringes; the pixel's alpha is the widest coverage.
+  // Per-channel coverage keeps the colour's fringes; one alpha per pixel can only be the mean
+  // coverage (the widest would thicken the strokes), and no channel may exceed it.
   const uint32_t ar = alpha * cover_r / 255, ag = alpha * cover_g / 255, ab = alpha * cover_b / 255;
-  const uint32_t a = std::max({ar, ag, ab});
+  const uint32_t a = (ar + ag + ab) / 3;
   if (a == 0) return;
   auto mix = [](uint32_t under, uint32_t over, uint32_t cover) { return over + under * (255 - cover) / 255; };
   const uint32_t out_a = mix(pixel >> 24, a, a);
