@@ -49,10 +49,13 @@ std::vector<std::wstring> SplitLines(const std::wstring& text) {
   return lines;
 }
 
+// The largest em drawn, in pixels: a size from a damaged font record costs no more than this.
+constexpr long kLargestEm = 1024;
+
 gdi::Font MakeFont(const LabelFont& font, float scale, int times) {
   LOGFONTW description{};
-  const double pixels = font.size * 96.0 / 72.0 * scale * times;
-  description.lfHeight = -static_cast<LONG>(std::clamp(std::lround(pixels), 1L, 16000L));
+  const double pixels = std::min(font.size * 96.0 / 72.0 * scale, static_cast<double>(kLargestEm)) * times;
+  description.lfHeight = -static_cast<LONG>(std::max(std::lround(pixels), 1L));
   description.lfWeight = (font.style & kFontBold) ? FW_BOLD : FW_NORMAL;
   description.lfItalic = (font.style & kFontItalic) ? TRUE : FALSE;
   description.lfCharSet = DEFAULT_CHARSET;
