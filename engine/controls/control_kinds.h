@@ -38,6 +38,7 @@ inline constexpr int32_t kCalendarDayIndex = 17;
 // Common property indexes (framework number minus 8).
 inline constexpr int32_t kPropIndexVisible = 0;
 inline constexpr int32_t kPropIndexDisabled = 1;
+inline constexpr int32_t kPropIndexCursor = 5;  // the mouse pointer (pointer_bytes.h)
 inline constexpr int32_t kPropIndexSkin = 7;
 
 }  // namespace lumo::engine

@@ -8,6 +8,7 @@
 #include "common/bytes/byte_writer.h"
 #include "common/text/text_convert.h"
 #include "engine/core/engine_blocks.h"
+#include "engine/controls/label_style.h"
 #include "engine/core/handle_table.h"
 #include "engine/controls/tab_pages.h"
 
@@ -75,6 +76,8 @@ void SetDefaults(EngineControl& control) {
   control.properties[kPropIndexVisible].number = 1;
   const int32_t title = TitlePropertyIndex(*control.kind);
   if (title >= 0) control.properties[static_cast<size_t>(title)].text = std::string(control.kind->title);
+  if (control.kind->code == kKindLabel)
+    control.properties[kLabelTextColourIndex].number = static_cast<int32_t>(kLabelDefaultTextColour);
 }
 
 void Placed(EngineControl& control) {
@@ -346,7 +349,11 @@ void SetFocusControl(int32_t handle) {
 
 int32_t FocusControl() { return State().table.Get(State().focus) ? State().focus : 0; }
 
-void SetCaptureControl(int32_t handle) { State().capture = State().table.Get(handle) ? handle : 0; }
+void SetCaptureControl(int32_t handle) {
+  const int32_t former = CaptureControl();
+  State().capture = State().table.Get(handle) ? handle : 0;
+  if (State().hooks.capture_changed) State().hooks.capture_changed(former, State().capture);
+}
 int32_t CaptureControl() { return State().table.Get(State().capture) ? State().capture : 0; }
 
 int32_t LockUpdate(int32_t handle) {

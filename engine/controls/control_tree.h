@@ -91,6 +91,8 @@ struct ControlPlatformHooks {
   void (*reparent)(EngineControl& control) = nullptr; // parent changed
   void (*redraw)(EngineControl& control) = nullptr;
   void (*property_set)(EngineControl& control, int32_t index) = nullptr;
+  // ControlSetCaptureControl named a holder (0: none) in place of the former one.
+  void (*capture_changed)(int32_t former, int32_t handle) = nullptr;
 };
 void SetControlPlatformHooks(const ControlPlatformHooks& hooks);
 

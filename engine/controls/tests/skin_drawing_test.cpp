@@ -115,7 +115,7 @@ TEST_F(SkinDrawingTest, ControlsWithoutAnySkinDrawTheirKindsPlainLook) {
   };
   const Case cases[] = {
       {"ButtonEx", 3, 3, plain::kButtonBand},     {"ButtonEx", 3, 36, plain::kButtonFace},
-      {"ButtonEx", 0, 20, plain::kBorder},        {"LabelEx", 116, 36, plain::kFace},
+      {"ButtonEx", 0, 20, plain::kBorder},
       {"ProgressbarEx", 116, 20, plain::kWhite},  {"EditboxEx", 60, 37, plain::kWhite},
       {"WindowEx", 116, 1, plain::kHeader},       {"WindowEx", 60, 30, plain::kFace},
   };

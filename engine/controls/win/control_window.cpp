@@ -18,6 +18,8 @@
 #include "engine/abi/controls_exports.h"
 #include "engine/controls/control_tree.h"
 #include "engine/controls/tab_pages.h"
+#include "engine/controls/win/control_kind_views.h"
+#include "engine/controls/win/control_pointer.h"
 #include "engine/controls/win/kind_view.h"
 #include "engine/controls/win/own_views.h"
 #include "engine/controls/win/skin_kinds.h"
@@ -128,6 +130,11 @@ std::shared_ptr<const SkinLook> LookOf(const EngineControl& control, ControlWind
 
 // ---- drawing ----------------------------------------------------------------------------
 
+bool KeepsAlpha(const EngineControl& control) {
+  const KindView* view = FindKindView(control.kind->code);
+  return view && view->keeps_alpha;
+}
+
 void DrawControl(const EngineControl& control, ControlWindow& state, HDC dc, int width, int height) {
   const KindView* view = FindKindView(control.kind->code);
   if (view && view->paint) {
@@ -201,13 +208,39 @@ void Render(ControlWindow& state) {
     state.picture_height = height;
   }
   HDC dc = state.dc.get();
-  PaintParentBehind(state, dc, width, height);
+  const bool own_alpha = KeepsAlpha(*control);
+  if (own_alpha) {
+    GdiFlush();
+    std::fill_n(state.pixels, static_cast<size_t>(width) * static_cast<size_t>(height), 0u);
+  } else {
+    PaintParentBehind(state, dc, width, height);
+  }
   {
     gdi::SelectGuard font(dc, ControlFont());
     DrawControl(*control, state, dc, width, height);
   }
   GdiFlush();
-  MakeOpaque(state);
+  if (!own_alpha) MakeOpaque(state);
+}
+
+// Copies the control's picture to its window's DC; a picture with its own alpha is laid over
+// what lies behind the control first.
+void Present(ControlWindow& state, HDC target) {
+  if (!state.dc) return;
+  const int width = state.picture_width, height = state.picture_height;
+  const EngineControl* control = FindControl(state.handle);
+  if (!control || !KeepsAlpha(*control)) {
+    BitBlt(target, 0, 0, width, height, state.dc.get(), 0, 0, SRCCOPY);
+    return;
+  }
+  gdi::MemoryDc behind(CreateCompatibleDC(target));
+  gdi::Bitmap canvas(CreateCompatibleBitmap(target, width, height));
+  if (!behind || !canvas) return;
+  gdi::SelectGuard chosen(behind.get(), canvas.get());
+  PaintParentBehind(state, behind.get(), width, height);
+  const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+  GdiAlphaBlend(behind.get(), 0, 0, width, height, state.dc.get(), 0, 0, width, height, blend);
+  BitBlt(target, 0, 0, width, height, behind.get(), 0, 0, SRCCOPY);
 }
 
 // ---- input -------------------------------------------------------------------------------
@@ -332,7 +365,7 @@ LRESULT CALLBACK ControlWindowProc(HWND window, UINT message, WPARAM wparam, LPA
       PAINTSTRUCT paint;
       HDC dc = BeginPaint(window, &paint);
       Render(*state);
-      if (state->dc) BitBlt(dc, 0, 0, state->picture_width, state->picture_height, state->dc.get(), 0, 0, SRCCOPY);
+      Present(*state, dc);
       EndPaint(window, &paint);
       return 0;
     }
@@ -397,7 +430,9 @@ LRESULT CALLBACK ControlWindowProc(HWND window, UINT message, WPARAM wparam, LPA
       bool& pressed = left ? state->left_pressed : state->right_pressed;
       const bool click = pressed && Inside(window, lparam);
       pressed = false;
-      if (GetCapture() == window && !state->left_pressed && !state->right_pressed) ReleaseCapture();
+      // A capture the program gave the control (ControlSetCaptureControl) lasts until it ends it.
+      if (GetCapture() == window && !state->left_pressed && !state->right_pressed && CaptureControl() != handle)
+        ReleaseCapture();
       RequestRedraw(handle);
       RaisePointer(handle, left ? kEventLeftUp : kEventRightUp, wparam, lparam);
       if (click) RaisePointer(handle, left ? kEventClick : kEventRightClick, wparam, lparam);
@@ -411,7 +446,13 @@ LRESULT CALLBACK ControlWindowProc(HWND window, UINT message, WPARAM wparam, LPA
       if ((state = StateOf(window))) (left ? state->left_pressed : state->right_pressed) = true;
       return 0;
     }
+    case WM_SETCURSOR:
+      if (reinterpret_cast<HWND>(wparam) == window && LOWORD(lparam) == HTCLIENT && ShowControlPointer(handle))
+        return TRUE;
+      break;
     case WM_MOUSEMOVE:
+      // While the window holds the capture no WM_SETCURSOR comes: the pointer is kept here.
+      if (GetCapture() == window) ShowControlPointer(handle);
       if (!state->tracking) {
         TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window, 0};
         state->tracking = TrackMouseEvent(&track) != FALSE;
@@ -428,7 +469,10 @@ LRESULT CALLBACK ControlWindowProc(HWND window, UINT message, WPARAM wparam, LPA
                          static_cast<int32_t>(wparam), static_cast<int32_t>(lparam));
       return 0;
     case WM_CAPTURECHANGED:
-      if (reinterpret_cast<HWND>(lparam) != window) state->left_pressed = state->right_pressed = false;
+      if (reinterpret_cast<HWND>(lparam) != window) {
+        state->left_pressed = state->right_pressed = false;
+        if (CaptureControl() == handle) SetCaptureControl(0);  // the system took the capture away
+      }
       break;
     case WM_MOUSEWHEEL:
       RaiseRaw(handle, kEventWheel, window, message, wparam, lparam);
@@ -506,6 +550,7 @@ void Attach(EngineControl& control) {
 }
 
 void Detach(EngineControl& control) {
+  ForgetControlPointer(control.handle);
   HWND window = WindowOf(control);
   ControlWindow* state = StateOf(window);
   if (!state || state->handle != control.handle) return;
@@ -547,6 +592,22 @@ void Reparent(EngineControl& control) {
   SetParent(window, reinterpret_cast<HWND>(parent->own_window));
 }
 
+// The engine's capture holder takes the system's mouse capture for its window; the former holder
+// lets it go unless a button pressed on it still holds it.
+void CaptureChanged(int32_t former, int32_t handle) {
+  const EngineControl* control = FindControl(handle);
+  HWND window = control ? WindowOf(*control) : nullptr;
+  if (window && StateOf(window)) {
+    if (GetCapture() != window) SetCapture(window);
+    ShowControlPointer(handle);
+    return;
+  }
+  const EngineControl* before = FindControl(former);
+  HWND held = before ? WindowOf(*before) : nullptr;
+  const ControlWindow* holder = held ? StateOf(held) : nullptr;
+  if (holder && GetCapture() == held && !holder->left_pressed && !holder->right_pressed) ReleaseCapture();
+}
+
 void Redraw(EngineControl& control) {
   if (HWND window = WindowOf(control); StateOf(window)) InvalidateRect(window, nullptr, FALSE);
 }
@@ -554,6 +615,7 @@ void Redraw(EngineControl& control) {
 void PropertySet(EngineControl& control, int32_t index) {
   ControlWindow* state = StateOf(WindowOf(control));
   if (!state || state->handle != control.handle) return;
+  if (index == kPropIndexCursor) PointerChanged(control.handle, state->window);
   if (index == kPropIndexSkin) {
     state->look.reset();
     state->look_known = false;
@@ -614,11 +676,14 @@ void InstallControlWindows() {
     hooks.reparent = &Reparent;
     hooks.redraw = &Redraw;
     hooks.property_set = &PropertySet;
+    hooks.capture_changed = &CaptureChanged;
     SetControlPlatformHooks(hooks);
     InstallTabView();
     InstallCalendarView();
     InstallAnimationView();
     InstallSlideView();
+    InstallLabelView();
+    InstallColourBoardView();
     return true;
   }();
   (void)installed;
@@ -641,8 +706,7 @@ LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL ControlUpdateCache() {
       Render(*state);
       ValidateRect(window, nullptr);
       lumo::gdi::WindowDc screen(window);
-      if (screen.get())
-        BitBlt(screen.get(), 0, 0, state->picture_width, state->picture_height, state->dc.get(), 0, 0, SRCCOPY);
+      if (screen.get()) Present(*state, screen.get());
     }
   }
   return 1;

@@ -32,6 +32,10 @@ struct KindView {
   bool (*message)(int32_t handle, HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result) = nullptr;
   // Draws the control when it has no skin (colours from plain_palette.h); null: the common look.
   PlainLook plain = nullptr;
+  // `paint` draws premultiplied ARGB with its own alpha into a picture that starts transparent,
+  // and the picture keeps that alpha (a transparent label's picture); the window shows it over
+  // what lies behind. Otherwise the picture starts with what lies behind and is opaque.
+  bool keeps_alpha = false;
 };
 
 // The views the kinds start with: their plain looks (plain_looks.cpp).

@@ -55,11 +55,6 @@ void PlainButton(const EngineControl& control, const ControlLookState& state, HD
   Text(dc, TitleOf(control), all, kCentred, InkOf(control));
 }
 
-void PlainLabel(const EngineControl& control, const ControlLookState&, HDC dc, int width, int height) {
-  Fill(dc, {0, 0, width, height}, kFace);
-  Text(dc, TitleOf(control), {2, 0, width, height}, kLeft, InkOf(control));
-}
-
 void PlainMark(const EngineControl& control, const ControlLookState&, HDC dc, int width, int height) {
   Fill(dc, {0, 0, width, height}, kFace);
   const bool checked = Checked(control);
@@ -156,7 +151,6 @@ std::map<int32_t, KindView> PlainKindViews() {
     for (int32_t code : codes) views[code].plain = look;
   };
   plain({1600, 1700, 1800, 1900}, &PlainButton);
-  plain({1500}, &PlainLabel);
   plain({kKindRadio, kKindCheckBox}, &PlainMark);
   plain({3900}, &PlainSlideButton);
   plain({2200}, &PlainProgressBar);

@@ -1,0 +1,186 @@
+// A control's mouse pointer (property 13) and the engine's mouse capture, as the colour picker's
+// eyedropper uses them: pressed on a picture box, moved over the screen, released (wine64).
+#include <chrono>
+#include <cstring>
+#include <vector>
+
+#include "engine/controls/colour_board.h"
+#include "testing/engine_test_window.h"
+
+namespace lumo::engine {
+namespace {
+
+std::vector<uint8_t> CursorSet(const std::vector<uint8_t>& entry) {
+  const int32_t head[5] = {2, 1, 1400, 20, static_cast<int32_t>(entry.size())};
+  std::vector<uint8_t> bytes(sizeof head);
+  std::memcpy(bytes.data(), head, sizeof head);
+  bytes.insert(bytes.end(), entry.begin(), entry.end());
+  return bytes;
+}
+
+std::vector<uint8_t> StandardPointer(int32_t id) {
+  std::vector<uint8_t> entry(4);
+  std::memcpy(entry.data(), &id, 4);
+  return CursorSet(entry);
+}
+
+// A 32 x 32 monochrome cursor file (a filled square) with its hot spot at (6, 25).
+std::vector<uint8_t> CursorFilePointer() {
+  std::vector<uint8_t> image(40 + 8 + 128 + 128, 0);
+  const int32_t header[4] = {40, 32, 64, 0x00010001};  // size, width, height (both masks), planes 1 and 1 bit
+  std::memcpy(image.data(), header, sizeof header);
+  std::memset(image.data() + 44, 0xFF, 4);             // palette: black, white
+  std::memset(image.data() + 48, 0xFF, 64);             // the lower half of the colour mask white
+  const uint16_t directory[3] = {0, 2, 1};
+  std::vector<uint8_t> file(sizeof directory);
+  std::memcpy(file.data(), directory, sizeof directory);
+  const uint8_t size_bytes[4] = {32, 32, 0, 0};
+  file.insert(file.end(), size_bytes, size_bytes + 4);
+  const uint16_t hot_spot[2] = {6, 25};
+  const uint32_t place[2] = {static_cast<uint32_t>(image.size()), 22};
+  file.insert(file.end(), reinterpret_cast<const uint8_t*>(hot_spot), reinterpret_cast<const uint8_t*>(hot_spot) + 4);
+  file.insert(file.end(), reinterpret_cast<const uint8_t*>(place), reinterpret_cast<const uint8_t*>(place) + 8);
+  file.insert(file.end(), image.begin(), image.end());
+  return CursorSet(file);
+}
+
+struct Seen {
+  int32_t control, code, a1, a2;
+};
+std::vector<Seen> g_seen;
+std::vector<uint8_t> g_eyedropper;  // the pointer the handler shows while the button is held
+
+// The colour picker's eyedropper handlers: capture and pointer on the press, both ended on the
+// release; every pointer event is recorded.
+int32_t LUMO_ENGINE_CALL Eyedropper(int32_t control, int32_t code, int32_t a1, int32_t a2, int32_t, int32_t) {
+  g_seen.push_back({control, code, a1, a2});
+  if (code == kEventLeftDown) {
+    ControlSetCaptureControl(control);
+    SetPropertyBytes(control, kPropIndexCursor, g_eyedropper.data(), g_eyedropper.size());
+  } else if (code == kEventLeftUp) {
+    ControlSetCaptureControl(0);
+    SetPropertyBytes(control, kPropIndexCursor, nullptr, 0);
+  }
+  return 0;
+}
+
+class ControlPointerTest : public EngineWindowTest {
+ protected:
+  static void SetUpTestSuite() { OpenTopWindow(reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)); }
+  void SetUp() override {
+    EngineWindowTest::SetUp();
+    g_seen.clear();
+    g_eyedropper = StandardPointer(32515);
+  }
+
+  void SetPointer(int32_t control, const std::vector<uint8_t>& bytes) {
+    ASSERT_TRUE(SetPropertyBytes(control, kPropIndexCursor, bytes.data(), bytes.size()));
+  }
+  // The cursor shown after the window was asked for its pointer over its client area.
+  HCURSOR PointerOver(int32_t control) {
+    SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)));
+    SendMessageW(hosts_[control], WM_SETCURSOR, reinterpret_cast<WPARAM>(hosts_[control]),
+                 MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    return GetCursor();
+  }
+  size_t Count(int32_t control, int32_t code) {
+    size_t count = 0;
+    for (const Seen& seen : g_seen) count += seen.control == control && seen.code == code;
+    return count;
+  }
+};
+
+TEST_F(ControlPointerTest, StandardAndFilePointersShowOverTheControl) {
+  const HCURSOR arrow = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
+  const int32_t box = MakeHosted("PictureBoxEx", {.width = 32, .height = 32});
+  EXPECT_EQ(PointerOver(box), arrow) << "no pointer: the window's own";
+  SetPointer(box, StandardPointer(32515));
+  EXPECT_EQ(PointerOver(box), LoadCursorW(nullptr, MAKEINTRESOURCEW(32515)));
+  SetPointer(box, CursorFilePointer());
+  const HCURSOR made = PointerOver(box);
+  ASSERT_NE(made, arrow);
+  ICONINFO info{};
+  ASSERT_TRUE(GetIconInfo(made, &info));
+  if (info.hbmMask) DeleteObject(info.hbmMask);
+  if (info.hbmColor) DeleteObject(info.hbmColor);
+  EXPECT_FALSE(info.fIcon);
+  EXPECT_EQ(info.xHotspot, 6u);
+  EXPECT_EQ(info.yHotspot, 25u);
+  SetPointer(box, StandardPointer(0));
+  EXPECT_EQ(PointerOver(box), arrow) << "id 0 is the default";
+  SetPointer(box, std::vector<uint8_t>(7, 0x5A));
+  EXPECT_EQ(PointerOver(box), arrow) << "damaged bytes are the default";
+}
+
+TEST_F(ControlPointerTest, TheEyedropperHoldsTheMouseUntilItsRelease) {
+  const int32_t box = MakeHosted("PictureBoxEx", {.width = 32, .height = 32, .callback = &Eyedropper});
+  HWND host = hosts_[box];
+  SendMessageW(host, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  EXPECT_EQ(GetCapture(), host);
+  EXPECT_EQ(ControlGetCaptureControl(), box);
+  EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, MAKEINTRESOURCEW(32515))) << "shown at once, under the capture";
+  SendMessageW(host, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(-100, 300));
+  ASSERT_EQ(Count(box, kEventMouseMove), 1u);
+  EXPECT_EQ(g_seen.back().a1, -100);
+  EXPECT_EQ(g_seen.back().a2, 300);
+  EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, MAKEINTRESOURCEW(32515))) << "kept over other windows";
+  SendMessageW(host, WM_LBUTTONUP, 0, MAKELPARAM(-100, 300));
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_EQ(ControlGetCaptureControl(), 0);
+  EXPECT_EQ(Count(box, kEventClick), 0u) << "released outside: no click";
+}
+
+TEST_F(ControlPointerTest, AProgramsCaptureOutlastsAButtonRelease) {
+  const int32_t box = MakeHosted("PictureBoxEx", {.width = 32, .height = 32});
+  ControlSetCaptureControl(box);
+  EXPECT_EQ(GetCapture(), hosts_[box]);
+  SendMessageW(hosts_[box], WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  SendMessageW(hosts_[box], WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  EXPECT_EQ(GetCapture(), hosts_[box]);
+  ControlSetCaptureControl(0);
+  EXPECT_EQ(GetCapture(), nullptr);
+  // A button held on another control keeps that control's capture when the program ends its own.
+  const int32_t other = MakeHosted("ButtonEx", {.left = 60});
+  ControlSetCaptureControl(box);
+  SendMessageW(hosts_[other], WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  EXPECT_EQ(GetCapture(), hosts_[other]);
+  EXPECT_EQ(ControlGetCaptureControl(), 0) << "the system took the capture away";
+  ControlSetCaptureControl(0);
+  EXPECT_EQ(GetCapture(), hosts_[other]);
+  SendMessageW(hosts_[other], WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
+// The real pointer moved over a colour board while the eyedropper inside it holds the capture:
+// the moves reach the eyedropper, and the board picks nothing.
+TEST_F(ControlPointerTest, MovesOverTheColourBoardReachTheEyedropper) {
+  const int32_t board =
+      MakeHosted("ColorPickEx", {.left = 10, .top = 10, .width = 300, .height = 240, .event_offset = 1,
+                                 .callback = &Eyedropper});
+  const int32_t box = MakeHosted("PictureBoxEx", {.left = 20, .top = 205, .width = 32, .height = 32,
+                                                  .callback = &Eyedropper, .parent = board});
+  SetWindowPos(hosts_[box], HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  POINT corner{0, 0};
+  ClientToScreen(hosts_[box], &corner);
+  SetCursorPos(corner.x + 5, corner.y + 5);
+  SendMessageW(hosts_[box], WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  ASSERT_EQ(GetCapture(), hosts_[box]);
+  // Over the board's plane, 150 pixels up and 100 right of the eyedropper.
+  SetCursorPos(corner.x + 100, corner.y - 150);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  bool reached = false;
+  while (!reached && std::chrono::steady_clock::now() < deadline) {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    for (const Seen& seen : g_seen) reached |= seen.control == box && seen.code == kEventMouseMove && seen.a2 < 0;
+    if (!reached) MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+  }
+  ASSERT_TRUE(reached) << "the move reached the eyedropper";
+  EXPECT_EQ(Count(board, kEventMouseMove), 0u);
+  EXPECT_EQ(Count(board, kEventFirstOwn), 0u);
+  SendMessageW(hosts_[box], WM_LBUTTONUP, 0, MAKELPARAM(100, -150));
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
+}  // namespace
+}  // namespace lumo::engine
