@@ -27,7 +27,8 @@ struct TreeItem {
   std::string title;            // code page 936
   std::vector<uint8_t> record;  // packed record bytes; empty while the item has none
   ItemSummary summary;
-  bool expanded = false;
+  bool expanded = false;        // the subtree is shown
+  int32_t look = 8;             // the engine item type: 8 a leaf, 16 an item with shown descendants
 };
 
 // Where `Insert` puts new items, relative to the reference item.
