@@ -35,7 +35,7 @@ void ItemDataEditor::InitItemEditor(FormControl tree, FormControl toolbar, int32
   ToolbarButtons.clear();
   const char* const titles[6] = {"新增", "前插", "后插", "删除", "上移", "下移"};
   for (int32_t id = 1; id <= 6; ++id) ToolbarButtons.push_back({id, titles[id - 1], 0xFFC5C5C5, -2});
-  if (View) View->ToolbarChanged();
+  if (View) View->ToolbarChanged(true);
   TreeControl = tree;
 }
 
@@ -67,7 +67,7 @@ void ItemDataEditor::SelectTreeItem(int32_t item) {
   visibleButtons = ButtonsFor(currentItemType, DataKindCode);
   for (size_t i = 0; i < ToolbarButtons.size(); ++i)
     ToolbarButtons[i].width = static_cast<int32_t>(i) + 1 <= visibleButtons ? -2 : 0;
-  if (View) View->ToolbarChanged();
+  if (View) View->ToolbarChanged(false);
   RebuildPanel();
 }
 

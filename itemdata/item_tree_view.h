@@ -29,7 +29,8 @@ class ItemTreeView {
   virtual void Changed(int32_t item, uint32_t parts) = 0;
   // The selection moved to `item`, which is to be scrolled into view.
   virtual void Selected(int32_t item) = 0;
-  virtual void ToolbarChanged() = 0;
+  // The toolbar's buttons were made anew (rebuilt), or only their widths changed.
+  virtual void ToolbarChanged(bool rebuilt) = 0;
   // A run of changes that the control may show at once.
   virtual void BeginRun() = 0;
   virtual void EndRun() = 0;
