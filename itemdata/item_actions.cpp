@@ -148,11 +148,14 @@ void ItemDataEditor::RunItemAction(int32_t item, int32_t code) {
   for (const Row& row : kDispatch) {
     if (row.type != type || !row.routines[code - 1]) continue;
     // A calendar's first element attribute comes with its 42 days.
+    // The control shows the whole action at once.
+    if (View) View->BeginRun();
     if (type == kAttributeTable && DataKindCode == 3300 && EditType == 8 && Tree.ChildCount(ItemTable()) == 0) {
       StoreCurrentBeforeAction();
       FillCalendar();
     }
     (this->*row.routines[code - 1])(item);
+    if (View) View->EndRun();
     return;
   }
 }
@@ -184,8 +187,9 @@ int32_t ItemDataEditor::HandleEditorKey(int32_t key, int32_t control_held) {
 void ItemDataEditor::AddElementAttribute(int32_t) {
   StoreCurrentBeforeAction();
   const int32_t added = AppendChild(0, kElementAttribute);
-  for (int32_t i = Tree.FirstChild(ItemTable()); i != -1; i = Tree.NextSibling(i))
-    AppendChild(Tree.FirstChild(i), kElementData);
+  std::vector<int32_t> tables;
+  for (int32_t i = Tree.FirstChild(ItemTable()); i != -1; i = Tree.NextSibling(i)) tables.push_back(Tree.FirstChild(i));
+  AppendChildToEach(tables, kElementData);
   SelectTreeItem(added);
 }
 
@@ -251,8 +255,9 @@ void ItemDataEditor::AddCellElementAttribute(int32_t item) {
   const auto [table, column, n] = CellColumnOf(*this, item);
   static_cast<void>(n);
   const int32_t added = AppendChild(table, kColumnElementAttribute);
-  for (int32_t w = Tree.FirstChild(RowTable()); w != -1; w = Tree.NextSibling(w))
-    AppendChild(ChildAt(w, column), kCellElementData);
+  std::vector<int32_t> cells;
+  for (int32_t w = Tree.FirstChild(RowTable()); w != -1; w = Tree.NextSibling(w)) cells.push_back(ChildAt(w, column));
+  AppendChildToEach(cells, kCellElementData);
   SelectTreeItem(added);
 }
 
@@ -310,7 +315,9 @@ void ItemDataEditor::AddItem(int32_t) {
   StoreCurrentBeforeAction();
   const int32_t added = AppendChild(ItemTable(), kItem);
   GiveItemTables(added);
-  for (int32_t w = Tree.FirstChild(RowTable()); w != -1; w = Tree.NextSibling(w)) AppendChild(w, kCell);
+  std::vector<int32_t> rows;
+  for (int32_t w = Tree.FirstChild(RowTable()); w != -1; w = Tree.NextSibling(w)) rows.push_back(w);
+  AppendChildToEach(rows, kCell);
   SelectTreeItem(added);
 }
 

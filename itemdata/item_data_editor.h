@@ -219,6 +219,8 @@ class ItemDataEditor {
   int32_t MergeTable() const { return Tree.NextSibling(RowTable()); }
   int32_t ChildAt(int32_t parent, int32_t n) const;
   int32_t AppendChild(int32_t parent, int32_t type_id);
+  // AppendChild for every valid parent (ascending, disjoint subtrees) in one pass.
+  void AppendChildToEach(const std::vector<int32_t>& parents, int32_t type_id);
   int32_t InsertBeside(int32_t reference, int32_t mode, int32_t type_id);
   void GiveItemTables(int32_t item);
   void GiveRowCells(int32_t row);

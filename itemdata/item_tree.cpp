@@ -40,6 +40,45 @@ int32_t ItemTree::Insert(int32_t reference, TreePlace place, TreeItem values, in
   return position;
 }
 
+std::vector<int32_t> ItemTree::AppendToEach(const std::vector<int32_t>& parents, const TreeItem& values) {
+  // Each new item goes before the item after its parent's subtree; positions are those of the
+  // tree as it is now and ascend with the parents.
+  std::vector<int32_t> positions, levels;
+  positions.reserve(parents.size());
+  levels.reserve(parents.size());
+  for (int32_t parent : parents) {
+    positions.push_back(parent + At(parent).descendant_count + 1);
+    levels.push_back(At(parent).level + 1);
+  }
+  for (int32_t parent : parents) {
+    At(parent).child_count += 1;
+    for (int32_t a = parent; a >= 0; a = At(a).parent) At(a).descendant_count += 1;
+  }
+  // An old index moves by the number of new items placed at or before it.
+  auto moved = [&](int32_t old) {
+    return old < 0 ? old
+                   : old + static_cast<int32_t>(std::upper_bound(positions.begin(), positions.end(), old) -
+                                                positions.begin());
+  };
+  std::deque<Node> out;
+  std::vector<int32_t> added;
+  added.reserve(parents.size());
+  size_t k = 0;
+  auto emit_new = [&](size_t j) {
+    added.push_back(static_cast<int32_t>(out.size()));
+    out.push_back(Node{values, moved(parents[j]), levels[j], 0, 0});
+  };
+  for (int32_t i = 0; i < Count(); ++i) {
+    while (k < positions.size() && positions[k] == i) emit_new(k++);
+    Node node = std::move(nodes_[Index(i)]);
+    node.parent = moved(node.parent);
+    out.push_back(std::move(node));
+  }
+  while (k < positions.size()) emit_new(k++);
+  nodes_ = std::move(out);
+  return added;
+}
+
 void ItemTree::Remove(int32_t item) {
   if (!Valid(item)) return;
   const int32_t removed = At(item).descendant_count + 1;

@@ -50,6 +50,10 @@ class ItemTree {
   // answers the index of the first. A reference outside the tree (-1) appends at the end of the
   // root level, whatever the place.
   int32_t Insert(int32_t reference, TreePlace place, TreeItem values, int32_t count = 1);
+  // Appends one item that starts as `values` as the last child of each parent (valid, ascending,
+  // none inside another's subtree) in one pass over the tree; answers the new items' indexes in
+  // the same order.
+  std::vector<int32_t> AppendToEach(const std::vector<int32_t>& parents, const TreeItem& values);
   // Removes the item with its descendants.
   void Remove(int32_t item);
   void Clear() { nodes_.clear(); }

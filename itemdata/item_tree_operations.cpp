@@ -86,6 +86,39 @@ int32_t ItemDataEditor::InsertTreeItem(int32_t reference, int32_t count, int32_t
   return first;
 }
 
+void ItemDataEditor::AppendChildToEach(const std::vector<int32_t>& parents, int32_t type_id) {
+  std::vector<int32_t> valid, numbers;
+  for (int32_t parent : parents) {
+    if (!Tree.Valid(parent)) continue;
+    valid.push_back(parent);
+    numbers.push_back(Tree.ChildCount(parent));
+  }
+  if (valid.empty()) return;
+  TreeItem values;
+  values.type = type_id;
+  values.height = HeightOfItemType(type_id);
+  const std::vector<int32_t> added = Tree.AppendToEach(valid, values);
+  for (size_t j = 0; j < added.size(); ++j) {
+    TreeItem* it = Tree.Item(added[j]);
+    it->number = numbers[j];
+    it->title = TitleFor(added[j], type_id, numbers[j]);
+  }
+  if (View) {
+    View->BeginRun();
+    // Replayed in ascending order, each parent is at its final index in the control: every new
+    // item still to come lies after it.
+    for (int32_t item : added) View->Inserted(Tree.Parent(item), 0, 1, item);
+  }
+  for (int32_t item : added) {
+    if (values.height > 0)
+      for (int32_t a = Tree.Parent(item); a >= 0; a = Tree.Parent(a))
+        if (Tree.Item(a)->look != kOpenLook || !Tree.Item(a)->expanded) SetLook(a, true);
+    Notify(item, kPartRecord | kPartNumber);
+    RefreshItemButton(item, 1, RecordRef(), type_id);
+  }
+  if (View) View->EndRun();
+}
+
 void ItemDataEditor::RefreshItemButton(int32_t item, int32_t source, RecordRef record, int32_t type_id) {
   std::optional<EngineRecord> made;
   if (source == -1 || source == 0) {

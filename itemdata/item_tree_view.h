@@ -21,8 +21,9 @@ class ItemTreeView {
   virtual ~ItemTreeView() = default;
   // The tree was emptied; a load follows with the tree's property 23 set.
   virtual void Cleared() = 0;
-  // `count` items went in at `reference` by `mode` (0 last children, -1 before, 1 after); the
-  // first is `first`. Their parts are read from the model.
+  // `count` items went in at `reference` by `mode` (0 last children, -1 before, 1 after), the
+  // reference being an index of the control as it is; the first of them is the model's `first`,
+  // whose parts the new items show.
   virtual void Inserted(int32_t reference, int32_t mode, int32_t count, int32_t first) = 0;
   // `count` sibling subtrees from `item` on were removed.
   virtual void Removed(int32_t item, int32_t count) = 0;

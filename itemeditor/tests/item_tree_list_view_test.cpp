@@ -113,6 +113,16 @@ TEST_F(ItemTreeListViewTest, TheControlHoldsTheModelsItemsAfterLoadAndEveryActio
   ASSERT_EQ(Disagreement(e), "");
   EXPECT_EQ(framework::GetProperty(window_, Ids::kTreeListEx, 23), framework::PropertyValue(15));
 
+  // The bulk upkeep first: a column gives every row a cell, an element attribute every item an
+  // element data, a cell element attribute every row's cell of its column an element datum.
+  for (int32_t step = 0; step < 3; ++step) {
+    const int32_t item_table = e.Tree.NextSibling(0);
+    const int32_t reference = step == 0 ? item_table : step == 1 ? 0 : e.Tree.NextSibling(item_table + 2);
+    e.ChooseTreeItem(reference);
+    e.RunToolbarButton(0);
+    ASSERT_EQ(Disagreement(e), "") << "adding under " << reference;
+  }
+
   std::mt19937 random(7);
   for (int32_t step = 0; step < 60; ++step) {
     std::vector<int32_t> candidates;
