@@ -54,28 +54,29 @@ std::vector<int32_t> ItemTree::AppendToEach(const std::vector<int32_t>& parents,
     At(parent).child_count += 1;
     for (int32_t a = parent; a >= 0; a = At(a).parent) At(a).descendant_count += 1;
   }
-  // An old index moves by the number of new items placed at or before it.
-  auto moved = [&](int32_t old) {
-    return old < 0 ? old
-                   : old + static_cast<int32_t>(std::upper_bound(positions.begin(), positions.end(), old) -
-                                                positions.begin());
-  };
-  std::deque<Node> out;
-  std::vector<int32_t> added;
-  added.reserve(parents.size());
-  size_t k = 0;
-  auto emit_new = [&](size_t j) {
-    added.push_back(static_cast<int32_t>(out.size()));
-    out.push_back(Node{values, moved(parents[j]), levels[j], 0, 0});
-  };
-  for (int32_t i = 0; i < Count(); ++i) {
-    while (k < positions.size() && positions[k] == i) emit_new(k++);
-    Node node = std::move(nodes_[Index(i)]);
-    node.parent = moved(node.parent);
-    out.push_back(std::move(node));
+  // Where each old item goes: moved on by the new items placed at or before it.
+  const size_t old_count = nodes_.size(), n = positions.size();
+  std::vector<int32_t> moved(old_count);
+  for (size_t i = 0, k = 0; i < old_count; ++i) {
+    while (k < n && positions[k] <= static_cast<int32_t>(i)) ++k;
+    moved[i] = static_cast<int32_t>(i + k);
   }
-  while (k < positions.size()) emit_new(k++);
-  nodes_ = std::move(out);
+  std::vector<int32_t> added(n);
+  for (size_t j = 0; j < n; ++j) added[j] = positions[j] + static_cast<int32_t>(j);
+  // Grown in place and filled from the back: every slot written is one whose item has moved on
+  // already, and no second copy of the tree is made.
+  nodes_.resize(old_count + n);
+  auto place_new = [&](size_t j) {
+    nodes_[Index(added[j])] = Node{values, moved[Index(parents[j])], levels[j], 0, 0};
+  };
+  size_t j = n;
+  for (size_t i = old_count; i-- > 0;) {
+    while (j > 0 && positions[j - 1] > static_cast<int32_t>(i)) place_new(--j);
+    Node& node = nodes_[i];
+    if (node.parent >= 0) node.parent = moved[Index(node.parent)];
+    if (moved[i] != static_cast<int32_t>(i)) nodes_[Index(moved[i])] = std::move(node);
+  }
+  while (j > 0) place_new(--j);
   return added;
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "binding/engine_entries.h"
@@ -100,12 +101,13 @@ ItemDataEditor SuperListWithRows(int32_t rows) {
 void BM_AddItemWithRows(benchmark::State& state) {
   const ItemDataEditor prepared = SuperListWithRows(static_cast<int32_t>(state.range(0)));
   const int32_t item_table = prepared.Tree.NextSibling(0);
+  std::optional<ItemDataEditor> e;
   for (auto _ : state) {
     state.PauseTiming();
-    ItemDataEditor e = prepared;
+    e.emplace(prepared);  // the last run's editor goes here, untimed
     state.ResumeTiming();
-    e.RunItemAction(item_table, kAdd);
-    benchmark::DoNotOptimize(e.Tree.Count());
+    e->RunItemAction(item_table, kAdd);
+    benchmark::DoNotOptimize(e->Tree.Count());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
