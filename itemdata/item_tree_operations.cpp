@@ -8,6 +8,12 @@
 #include "itemdata/item_data_editor.h"
 
 namespace lumo::itemdata {
+namespace {
+
+// From this many parents on, one child per parent is shown as a whole run.
+constexpr size_t kWholeRunFrom = 64;
+
+}  // namespace
 
 std::string ItemDataEditor::TitleOfItemType(int32_t type_id) const {
   return KnownItemType(type_id) ? ItemTypeTitles[TypeSlot(type_id)] : std::string("未知数据");
@@ -103,11 +109,26 @@ void ItemDataEditor::AppendChildToEach(const std::vector<int32_t>& parents, int3
     it->number = numbers[j];
     it->title = TitleFor(added[j], type_id, numbers[j]);
   }
-  if (View) {
-    View->BeginRun();
+  // Many parents: the control shows their whole sibling run anew in one pass instead of taking
+  // one insert per parent, each of which moves every item after it.
+  ItemTreeView* const view = View;
+  int32_t first = -1, last = -1;
+  if (view && added.size() >= kWholeRunFrom) {
+    first = Tree.Parent(added.front());
+    last = Tree.Parent(added.back());
+    while (first >= 0 && last >= 0 && Tree.Parent(first) != Tree.Parent(last)) {
+      first = Tree.Parent(first);
+      last = Tree.Parent(last);
+    }
+    if (first < 0 || last < 0 || Tree.Parent(first) < 0 || Tree.NextSibling(last) != -1) first = -1;
+  }
+  if (first >= 0) {
+    View = nullptr;  // the new items are made silently, then shown with the run
+  } else if (view) {
+    view->BeginRun();
     // Replayed in ascending order, each parent is at its final index in the control: every new
     // item still to come lies after it.
-    for (int32_t item : added) View->Inserted(Tree.Parent(item), 0, 1, item);
+    for (int32_t item : added) view->Inserted(Tree.Parent(item), 0, 1, item);
   }
   for (int32_t item : added) {
     if (values.height > 0)
@@ -116,7 +137,21 @@ void ItemDataEditor::AppendChildToEach(const std::vector<int32_t>& parents, int3
     Notify(item, kPartRecord | kPartNumber);
     RefreshItemButton(item, 1, RecordRef(), type_id);
   }
-  if (View) View->EndRun();
+  if (first >= 0) {
+    View = view;
+    view->BeginRun();
+    int32_t siblings = 0;
+    for (int32_t x = first; x != -1; x = Tree.NextSibling(x)) ++siblings;
+    // The run starts before every new item, so the control has it at the same index.
+    view->Removed(first, siblings);
+    const int32_t end = last + Tree.DescendantCount(last);
+    for (int32_t x = first; x <= end; ++x) {
+      view->Inserted(Tree.Parent(x), 0, 1, x);
+      view->Changed(x, kPartRecord | kPartNumber | kPartSummary);
+    }
+    for (int32_t a = Tree.Parent(first); a >= 0; a = Tree.Parent(a)) view->Changed(a, kPartLook);
+  }
+  if (view) view->EndRun();
 }
 
 void ItemDataEditor::RefreshItemButton(int32_t item, int32_t source, RecordRef record, int32_t type_id) {

@@ -84,7 +84,7 @@ class ItemTreeListViewTest : public ::testing::Test {
 };
 
 // A super list value with element attributes, items, cell element attributes, rows and cells.
-std::vector<uint8_t> RichSuperList() {
+std::vector<uint8_t> RichSuperList(int32_t items = 3, int32_t rows = 2) {
   ItemDataEditor e;
   e.EditType = 16;
   e.SetupDataKind();
@@ -95,10 +95,10 @@ std::vector<uint8_t> RichSuperList() {
   };
   act(0, itemdata::kAdd);
   act(1, itemdata::kAdd);
-  for (int32_t i = 0; i < 3; ++i) act(e.Tree.NextSibling(0), itemdata::kAdd);
+  for (int32_t i = 0; i < items; ++i) act(e.Tree.NextSibling(0), itemdata::kAdd);
   const int32_t first_item = e.Tree.NextSibling(0) + 1;
   act(e.Tree.NextSibling(first_item + 1), itemdata::kAdd);
-  for (int32_t r = 0; r < 2; ++r) act(e.Tree.NextSibling(e.Tree.NextSibling(0)), itemdata::kAdd);
+  for (int32_t r = 0; r < rows; ++r) act(e.Tree.NextSibling(e.Tree.NextSibling(0)), itemdata::kAdd);
   return e.CommitItemData().value();
 }
 
@@ -139,6 +139,26 @@ TEST_F(ItemTreeListViewTest, TheControlHoldsTheModelsItemsAfterLoadAndEveryActio
     ASSERT_EQ(Disagreement(e), "") << "step " << step << ": action " << code << " on " << item;
   }
   ASSERT_TRUE(e.CommitItemData().has_value());
+  EXPECT_EQ(Disagreement(e), "");
+}
+
+// With many rows or items, one child for each goes to the control as one run of the whole table.
+TEST_F(ItemTreeListViewTest, WholeTablesFollowAsOneRun) {
+  ItemDataEditor e;
+  ItemTreeListView view(e, Tree(), Toolbar());
+  e.InitItemEditor({window_, Ids::kTreeListEx}, {window_, Ids::kToolbarEx}, 16, {}, 1);
+  e.LoadItemData(RichSuperList(70, 70));
+  ASSERT_EQ(Disagreement(e), "");
+  for (int32_t step = 0; step < 3; ++step) {
+    const int32_t item_table = e.Tree.NextSibling(0);
+    const int32_t reference = step == 0 ? item_table : step == 1 ? 0 : e.Tree.NextSibling(item_table + 2);
+    e.ChooseTreeItem(reference);
+    e.RunToolbarButton(0);
+    ASSERT_EQ(Disagreement(e), "") << "adding under " << reference;
+  }
+  // A new merge table entry after the rows: the run left the groups after it in place.
+  e.ChooseTreeItem(e.Tree.NextSibling(e.Tree.NextSibling(e.Tree.NextSibling(0))));
+  e.RunToolbarButton(0);
   EXPECT_EQ(Disagreement(e), "");
 }
 
