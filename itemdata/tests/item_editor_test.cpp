@@ -145,5 +145,26 @@ TEST(ItemEditorSetup, FormListsShowElementAttributesUnderAHiddenTable) {
   EXPECT_EQ(CheckItemTree(e), "");
 }
 
+// The summary button drawn from the panel's rows shows what is typed there; only selection and
+// commit store the rows into the item.
+TEST(ItemEditorSummary, RowsDrawTheButtonWithoutBeingStored) {
+  ItemDataEditor e = EditorFor(21);
+  e.LoadItemData({});
+  e.RunItemAction(1, kAdd);
+  const int32_t item = e.CurrentItem();
+  ASSERT_EQ(e.ItemTypeOf(item), kItem);
+  ASSERT_GE(e.Rows.size(), 2u);
+  e.Rows[1].value = Int32Bytes(77);
+  const Bytes stored = e.GetItemRecord(item);
+  e.RefreshItemButton(-1, -1);
+  EXPECT_EQ(e.ItemSummary(item).title, EngineText(u"值:77"));
+  EXPECT_EQ(e.GetItemRecord(item), stored);
+  e.RefreshItemButton(item, 0);
+  EXPECT_EQ(e.ItemSummary(item).title, EngineText(u"值:520"));
+  e.SelectTreeItem(1);
+  EXPECT_EQ(RecordFromBytes(e.GetItemRecord(item)).GetInt(1), 77);
+  EXPECT_EQ(e.ItemSummary(item).title, EngineText(u"值:77"));
+}
+
 }  // namespace
 }  // namespace lumo::itemdata
