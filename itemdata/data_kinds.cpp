@@ -1,5 +1,7 @@
 // Data kinds, item type names, member rows and item titles of the item editor.
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "itemdata/item_data_editor.h"
 
@@ -259,10 +261,15 @@ int32_t Nth(std::initializer_list<int32_t> list, size_t i) { return *(list.begin
 void ItemDataEditor::DefaultItemText(const RecordRef* record, std::string_view type_name, Bytes& icon, Bytes& title,
                                      int32_t& known) {
   known = 0;
-  const TitleRule* rule = nullptr;
-  for (const TitleRule& r : kTitleRules)
-    if (type_name == r.type) rule = &r;
-  if (!rule) return;
+  // Looked up by name once per item: a large table's new items each come here.
+  static const std::unordered_map<std::string_view, const TitleRule*> kRuleByName = [] {
+    std::unordered_map<std::string_view, const TitleRule*> map;
+    for (const TitleRule& r : kTitleRules) map[r.type] = &r;
+    return map;
+  }();
+  const auto found = kRuleByName.find(type_name);
+  if (found == kRuleByName.end()) return;
+  const TitleRule* rule = found->second;
   known = 1;
   std::string_view name = rule->type;
   if (!record) {

@@ -45,15 +45,12 @@ int32_t ItemTree::Insert(int32_t reference, TreePlace place, TreeItem values, in
   // parent that moves; inserting near the end stays cheap.
   for (size_t i = Index(position); i < order_.size(); ++i)
     if (order_[i].parent >= position) order_[i].parent += count;
-  const int32_t level = parent >= 0 ? At(parent).level + 1 : 0;
-  std::vector<Links> fresh(Index(count));
-  for (int32_t k = 0; k < count; ++k) {
-    Links& links = fresh[Index(k)];
-    links.parent = parent;
-    links.level = level;
-    links.slot = k + 1 == count ? TakeSlot(std::move(values)) : TakeSlot(values);
-  }
-  order_.insert(order_.begin() + position, fresh.begin(), fresh.end());
+  Links links;
+  links.parent = parent;
+  links.level = parent >= 0 ? At(parent).level + 1 : 0;
+  order_.insert(order_.begin() + position, Index(count), links);
+  for (int32_t k = 0; k < count; ++k)
+    At(position + k).slot = k + 1 == count ? TakeSlot(std::move(values)) : TakeSlot(values);
   if (parent >= 0) At(parent).child_count += count;
   for (int32_t a = parent; a >= 0; a = At(a).parent) At(a).descendant_count += count;
   return position;
@@ -74,7 +71,8 @@ std::vector<int32_t> ItemTree::AppendToEach(const std::vector<int32_t>& parents,
     for (int32_t a = parent; a >= 0; a = At(a).parent) At(a).descendant_count += 1;
   }
   // Where each old item goes: moved on by the new items placed at or before it.
-  std::vector<int32_t> moved(old_count);
+  std::vector<int32_t>& moved = scratch_;
+  moved.resize(old_count);
   for (size_t i = 0, k = 0; i < old_count; ++i) {
     while (k < n && positions[k] <= static_cast<int32_t>(i)) ++k;
     moved[i] = static_cast<int32_t>(i + k);

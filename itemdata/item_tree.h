@@ -93,6 +93,7 @@ class ItemTree {
   std::vector<Links> order_;
   std::deque<TreeItem> pool_;
   std::vector<int32_t> free_slots_;
+  std::vector<int32_t> scratch_;  // AppendToEach's new indexes, kept to reuse its storage
 };
 
 }  // namespace lumo::itemdata
