@@ -1,5 +1,7 @@
 // Data kinds, item type names, member rows and item titles of the item editor.
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "itemdata/item_data_editor.h"
 
@@ -15,6 +17,7 @@ struct Caption {
 struct EditTypeSetup {
   int32_t edit_type;
   int32_t data_kind;
+  const char* kind_name;  // the kind's record type name; null: the kind stays 0
   std::initializer_list<Caption> captions;
 };
 
@@ -26,41 +29,43 @@ const std::initializer_list<Caption> kLegendCaptions = {{kItem, "图例属性", 
                                                         {kRowTable, "图例数据表", 35}};
 
 const EditTypeSetup kSetups[] = {
-    {5, 1000, {{kItem, "按钮数据", 35}, {kItemTable, "按钮数据表", 35}}},
-    {6, 1300,
+    {5, 1000, ".控制按钮", {{kItem, "按钮数据", 35}, {kItemTable, "按钮数据表", 35}}},
+    {6, 1300, ".选择夹子夹",
      {{kElementAttribute, "子夹元素属性", 35}, {kItem, "子夹数据", 35}, {kElementData, "子夹元素数据", 35},
       {kAttributeTable, "子夹元素属性表", 35}, {kItemTable, "子夹数据表", 35}, {kElementDataTable, "子夹元素数据表", 0}}},
-    {7, 2700,
+    {7, 2700, ".工具条按钮",
      {{kElementAttribute, "按钮元素属性", 35}, {kItem, "按钮数据", 35}, {kElementData, "按钮元素数据", 35},
       {kAttributeTable, "按钮元素属性表", 35}, {kItemTable, "按钮数据表", 35}, {kElementDataTable, "按钮元素数据表", 0}}},
-    {8, 3300, kItemCaptions},
-    {9, 2800, kItemCaptions},
-    {10, 777777, {{kItem, "鼠标指针", 35}, {kItemTable, "鼠标指针表", 35}}},
-    {12, 888888, {{kItem, "数值数据", 35}, {kItemTable, "数值数据表", 35}}},
-    {15, 666666, {{kItem, "属性数据", 35}, {kItemTable, "扩展属性表", 35}}},
-    {16, 3000,
+    {8, 3300, ".日历框项目", kItemCaptions},
+    {9, 2800, ".列表项目", kItemCaptions},
+    {10, 777777, ".鼠标指针", {{kItem, "鼠标指针", 35}, {kItemTable, "鼠标指针表", 35}}},
+    {12, 888888, ".数值组", {{kItem, "数值数据", 35}, {kItemTable, "数值数据表", 35}}},
+    {15, 666666, ".扩展属性表", {{kItem, "属性数据", 35}, {kItemTable, "扩展属性表", 35}}},
+    {16, 3000, ".超列项目",
      {{kElementAttribute, "超列表头元素属性", 35}, {kItem, "超列表头数据", 35}, {kElementData, "超列表头元素数据", 35},
       {kColumnElementAttribute, "超列表项列元素属性", 35}, {kRow, "超列表项数据", 35}, {kCell, "超列表项列数据", 35},
       {kCellElementData, "超列表项列元素数据", 35}, {kAttributeTable, "表头元素属性表", 35},
       {kItemTable, "超列表头数据表", 35}, {kRowTable, "超列表项数据表", 35},
       {kElementDataTable, "超列表头元素数据表", 35}, {kColumnAttributeTable, "超列表项元素属性表", 35}}},
-    {17, 999999,
+    {17, 999999, ".通用元素",
      {{kElementAttribute, "元素属性", 35}, {kElementData, "元素数据", 35}, {kAttributeTable, "元素属性表", 35},
       {kItemTable, "元素数据表", 35}}},
-    {18, 2900, kItemCaptions},
-    {19, 3100, kItemCaptions},
-    {20, 3800,
+    {18, 2900, ".图标列表项目", kItemCaptions},
+    {19, 3100, ".树形项目", kItemCaptions},
+    {20, 3800, ".高表项目",
      {{kElementAttribute, "高表表头元素属性", 35}, {kItem, "高表表头数据", 35}, {kElementData, "高表表头元素数据", 35},
       {kColumnElementAttribute, "高表表项列元素属性", 35}, {kRow, "高表表项数据", 35}, {kCell, "高表表项列数据", 35},
       {kCellElementData, "高表表项列元素数据", 35}, {kAttributeTable, "高表表头元素属性表", 0},
       {kItemTable, "高表表头数据表", 35}, {kRowTable, "高表表项数据表", 35},
       {kElementDataTable, "高表表头元素数据表", 0}, {kColumnAttributeTable, "高表表项元素属性表", 35},
       {kMergeTable, "单元合并表", 35}, {kMerge, "单元合并数据", 35}}},
-    {21, 4000, {{kItem, "图例数据", 35}, {kItemTable, "图例数据表", 35}}},
-    {22, 4100, kLegendCaptions},
-    {23, 4200, kLegendCaptions},
-    {24, 4300, {{kItem, "图例属性", 35}, {kItemTable, "图例数据表", 35}}},
-    {26, 900, {{kItem, "项目数据", 35}, {kItemTable, "项目数据表", 35}}},
+    {21, 4000, ".饼形图数据", {{kItem, "图例数据", 35}, {kItemTable, "图例数据表", 35}}},
+    {22, 4100, ".柱状图数据", kLegendCaptions},
+    {23, 4200, ".曲线图数据", kLegendCaptions},
+    {24, 4300, ".烛线图数据", {{kItem, "图例属性", 35}, {kItemTable, "图例数据表", 35}}},
+    {26, 900, ".下拉列表", {{kItem, "项目数据", 35}, {kItemTable, "项目数据表", 35}}},
+    // Menus have no data kind of their own: a loaded menu keeps the kind its bytes carry.
+    {27, 0, nullptr, {{kItem, "菜单项目", 35}, {kItemTable, "菜单数据表", 35}}},
 };
 
 const char* const kElementNames[10] = {"图片", "文本", "按钮", "选择框", "可编辑文本",
@@ -78,7 +83,7 @@ std::string ElementDataTypeName(int32_t element_type) {
 
 }  // namespace
 
-void ItemDataEditor::SetupDataKind() {
+std::string ItemDataEditor::SetupDataKind() {
   static constexpr int32_t kBlanks[kItemTypeCount] = {23, 24, 25, 28, 29, 30, 31, 20, 21, 26, 22, 27, 32, 33};
   for (size_t i = 0; i < kItemTypeCount; ++i) {
     ItemTypeTitles[i] = std::string(static_cast<size_t>(kBlanks[i]), ' ');
@@ -87,20 +92,18 @@ void ItemDataEditor::SetupDataKind() {
   // Every call starts from kind 0, so an edit type without a data kind (menus) never keeps the
   // kind of an earlier edit in the same process.
   DataKindCode = 0;
+  std::string name = ".未知";
   for (const EditTypeSetup& setup : kSetups) {
     if (setup.edit_type != EditType) continue;
     DataKindCode = setup.data_kind;
+    if (setup.kind_name) name = setup.kind_name;
     for (const Caption& c : setup.captions) {
       ItemTypeTitles[TypeSlot(c.type_id)] = c.text;
       ItemTypeSizes[TypeSlot(c.type_id)] = c.size;
     }
   }
-}
-
-int32_t ItemDataEditor::ItemLinkNumber(int32_t item) const { return Tree.Number(item); }
-
-int32_t ItemDataEditor::ItemTypeOfItem(int32_t item) const {
-  return Tree.Type(item == -1 ? CurrentItem : item);
+  formatText = std::to_string(DataKindCode) + name;
+  return name;
 }
 
 std::string ItemDataEditor::TypeNameOfItem(RecordRef record, int32_t type_id, int32_t item) const {
@@ -138,7 +141,7 @@ std::string ItemDataEditor::TypeNameOfItem(RecordRef record, int32_t type_id, in
         case 21: return "类型_饼形图数据";
         default: return "";
       }
-    case kElementData: return element_data_name(ItemLinkNumber(item) + 1);
+    case kElementData: return element_data_name(ItemNumber(item) + 1);
     case kRow:
       if (DataKindCode == 3000) return "类型_超列项目行数据";
       if (DataKindCode == 3800) return "类型_高表项目行数据";
@@ -150,8 +153,8 @@ std::string ItemDataEditor::TypeNameOfItem(RecordRef record, int32_t type_id, in
       if (EditType == 23) return "类型_曲线图数据";
       return "";
     case kCellElementData: {
-      int32_t n = ItemLinkNumber(item);
-      int32_t m = ItemLinkNumber(Tree.Parent(item));
+      int32_t n = ItemNumber(item);
+      int32_t m = ItemNumber(Tree.Parent(item));
       // Column m of the item table, then attribute n of that column's attribute table (the
       // item's second child). Once the walk leaves the tree it stays at -1.
       int32_t x = Tree.FirstChild(Tree.NextSibling(0));
@@ -258,10 +261,15 @@ int32_t Nth(std::initializer_list<int32_t> list, size_t i) { return *(list.begin
 void ItemDataEditor::DefaultItemText(const RecordRef* record, std::string_view type_name, Bytes& icon, Bytes& title,
                                      int32_t& known) {
   known = 0;
-  const TitleRule* rule = nullptr;
-  for (const TitleRule& r : kTitleRules)
-    if (type_name == r.type) rule = &r;
-  if (!rule) return;
+  // Looked up by name once per item: a large table's new items each come here.
+  static const std::unordered_map<std::string_view, const TitleRule*> kRuleByName = [] {
+    std::unordered_map<std::string_view, const TitleRule*> map;
+    for (const TitleRule& r : kTitleRules) map[r.type] = &r;
+    return map;
+  }();
+  const auto found = kRuleByName.find(type_name);
+  if (found == kRuleByName.end()) return;
+  const TitleRule* rule = found->second;
   known = 1;
   std::string_view name = rule->type;
   if (!record) {

@@ -103,93 +103,32 @@ class ListBuilder {
 
 }  // namespace
 
-Bytes ItemDataEditor::ItemRecordBytes(int32_t item) const { return Tree.Record(item); }
-
-void ItemDataEditor::SetItemRecordBytes(int32_t item, std::span<const uint8_t> bytes) {
-  TreeItem* it = Tree.Item(item);
-  if (!it) return;
-  it->record.assign(bytes.begin(), bytes.end());
-  RefreshItemTitle(item);
-}
-
 ItemDataEditor::Summary ItemDataEditor::ItemSummary(int32_t item) const {
   const TreeItem* it = Tree.Item(item);
   return it ? it->summary : Summary();
 }
 
-void ItemDataEditor::StoreRowsOfCurrentItem() {
-  if (TreeItem* it = Tree.Item(CurrentItem)) it->record = RecordFromRows(CurrentItem, it->type, Rows);
-}
-
-void ItemDataEditor::RefreshItemTitle(int32_t item) {
-  if (item == -1) {
-    item = CurrentItem;
-    StoreRowsOfCurrentItem();
-  }
-  if (!Tree.Valid(item)) return;
-  const Bytes& bytes = Tree.Record(item);
-  // An item without record bytes reads as a record without members; no engine record is made.
-  std::optional<EngineRecord> record;
-  if (!bytes.empty()) record.emplace(RecordFromBytes(bytes));
-  const RecordRef view = record ? RecordRef(*record) : RecordRef();
-  std::string name = TypeNameOfItem(view, ItemTypeOfItem(item), item);
-  Summary summary;
-  DefaultItemText(record ? &view : nullptr, name, summary.icon, summary.title, summary.known);
-  Tree.Item(item)->summary = std::move(summary);
-}
-
-int32_t ItemDataEditor::InsertTreeItem(int32_t parent, int32_t type_id, int32_t number, int32_t size,
-                                       const Bytes* record) {
-  return InsertItem(parent, type_id, number, size, record ? *record : Bytes());
-}
-
-int32_t ItemDataEditor::InsertItem(int32_t parent, int32_t type_id, int32_t number, int32_t size, Bytes record) {
-  TreeItem values;
-  values.type = type_id;
-  values.height = size;
-  values.number = number;
-  if (parent >= 0) values.title.assign(static_cast<size_t>(std::max(TitleIndent, 0)), ' ');
-  values.title += std::to_string(number);
-  values.title += '.';
-  if (type_id >= 10000 && type_id <= 140000) values.title += ItemTypeTitles[TypeSlot(type_id)];
-  values.record = std::move(record);
-  int32_t item = Tree.Insert(parent, TreePlace::kLastChild, std::move(values));
-  RefreshItemTitle(item);
-  return item;
-}
-
-int32_t ItemDataEditor::InsertEntry(int32_t parent, int32_t type_id, int32_t number, const Bytes* packed) {
-  return InsertTreeItem(parent, type_id, number, ItemTypeSizes[TypeSlot(type_id)], packed);
-}
-
-int32_t ItemDataEditor::InsertEntry(int32_t parent, int32_t type_id, int32_t number, Bytes&& packed) {
-  return InsertItem(parent, type_id, number, ItemTypeSizes[TypeSlot(type_id)], std::move(packed));
+int32_t ItemDataEditor::InsertEntry(int32_t parent, int32_t type_id, int32_t number, Bytes packed) {
+  return InsertTreeItem(parent, 1, type_id, number, 0, HeightOfItemType(type_id), 2, RecordRef(), std::move(packed), 0);
 }
 
 int32_t ItemDataEditor::InsertEntry(int32_t parent, int32_t type_id, int32_t number, const RecordRef& record) {
   return InsertEntry(parent, type_id, number, record.Pack());
 }
 
-void ItemDataEditor::SelectTreeItem(int32_t item) {
-  if (item == CurrentItem) return;
-  StoreRowsOfCurrentItem();
-  CurrentItem = Tree.Valid(item) ? item : -1;
-  Rows.clear();
-  if (CurrentItem >= 0) DescribeTypeMembers(CurrentItem, ItemTypeOfItem(CurrentItem), ItemRecordBytes(CurrentItem), Rows);
-}
-
-void ItemDataEditor::ResetTree(int32_t property23) {
-  TitleIndent = 0;
+void ItemDataEditor::ResetTree(int32_t property23, int32_t indent) {
+  TitleIndent = indent;
   TreeProperty23 = property23;
-  Tree.Clear();
-  CurrentItem = -1;
-  Rows.clear();
+  RemoveTreeItem(-1, 1);
+  currentItem = -1;
+  currentItemType = 0;
+  ClearRows();
   int32_t number = 0;
   for (int32_t group : {kAttributeTable, kItemTable, kRowTable, kMergeTable})
-    InsertTreeItem(-1, group, number++, ItemTypeSizes[TypeSlot(group)], nullptr);
+    InsertTreeItem(-1, 1, group, number++, 0, HeightOfItemType(group), 0, RecordRef(), Bytes(), 0);
 }
 
-void ItemDataEditor::SelectAfterLoad() { SelectTreeItem(ItemTypeSizes[TypeSlot(kAttributeTable)] > 0 ? 0 : 1); }
+void ItemDataEditor::SelectAfterLoad() { SelectTreeItem(HeightOfItemType(kAttributeTable) > 0 ? 0 : 1); }
 
 Bytes ItemDataEditor::RecordFromRows(int32_t item, int32_t type_id, const std::vector<ParamRow>& rows) const {
   if (!Tree.Valid(item)) return {};
@@ -209,36 +148,6 @@ Bytes ItemDataEditor::RecordFromRows(int32_t item, int32_t type_id, const std::v
     }
   }
   return PackRecord(record);
-}
-
-Bytes ItemDataEditor::CommitItemData() {
-  StoreRowsOfCurrentItem();
-  for (int32_t item = 0; item < Tree.Count(); ++item) {
-    int32_t type = ItemTypeOfItem(item);
-    bool holds_values = (type >= kElementAttribute && type <= kCellElementData) || type == kMerge;
-    if (!holds_values || !Tree.Record(item).empty()) continue;
-    // Default records store each member by its kind's storage group, as edited records do.
-    std::vector<ParamRow> defaults;
-    DescribeTypeMembers(item, type, {}, defaults);
-    Tree.Item(item)->record = RecordFromRows(item, type, defaults);
-  }
-  switch (DataKindCode) {
-    case 999999: return PackElementData();
-    case 888888: return PackIntArray();
-    case 777777: return PackCursorSet();
-    case 666666: return PackAttributeTable();
-    default: return PackGenericItemData();
-  }
-}
-
-void ItemDataEditor::LoadItemData(std::span<const uint8_t> bytes) {
-  switch (DataKindCode) {
-    case 999999: LoadElementData(bytes); break;
-    case 888888: LoadIntArray(bytes); break;
-    case 777777: buildCursorSet(bytes); break;
-    case 666666: LoadAttributeTable(bytes); break;
-    default: LoadGenericItemData(bytes); break;
-  }
 }
 
 Bytes ItemDataEditor::PackGenericItemData() const {
@@ -313,7 +222,7 @@ Bytes ItemDataEditor::PackGenericItemData() const {
 }
 
 void ItemDataEditor::LoadGenericItemData(std::span<const uint8_t> bytes) {
-  ResetTree(15);
+  ResetTree(15, 0);
   EngineRecord root = RecordFromBytes(bytes);
   bool accepted = root.MemberCount() > 0;
   if (accepted) {
@@ -330,8 +239,7 @@ void ItemDataEditor::LoadGenericItemData(std::span<const uint8_t> bytes) {
                                      column_attributes = TakeLists(root.Nested(6));
     auto cell_elements = TakeEach(root.Nested(7), TakeLists);
 
-    Tree.Item(0)->record = OneInt(counts.GetInt(1)).Pack();
-    RefreshItemTitle(0);
+    SetItemRecord(0, OneInt(counts.GetInt(1)).Pack(), 0);
     for (size_t k = 0; k < top_attributes.size(); ++k)
       InsertEntry(0, kElementAttribute, static_cast<int32_t>(k), TakePacked(top_attributes, k));
 
@@ -340,12 +248,12 @@ void ItemDataEditor::LoadGenericItemData(std::span<const uint8_t> bytes) {
     int32_t g = Tree.NextSibling(0);
     for (size_t i = 0; i < items.size(); ++i) {
       int32_t item = InsertEntry(g, kItem, static_cast<int32_t>(i), TakePacked(items, i));
-      int32_t data_table = InsertEntry(item, kElementDataTable, 0, nullptr);
+      int32_t data_table = InsertEntry(item, kElementDataTable, 0, Bytes());
       if (PackedEntries* data = EntryAt(element_data, i))
         for (size_t j = 0; j < data->size(); ++j)
           InsertEntry(data_table, kElementData, static_cast<int32_t>(j), TakePacked(data, j));
       const int32_t attribute_count = counts.GetInt(static_cast<int32_t>(i) + 2);
-      int32_t columns = attribute_count == 0 ? InsertEntry(item, kColumnAttributeTable, 1, &no_attributes)
+      int32_t columns = attribute_count == 0 ? InsertEntry(item, kColumnAttributeTable, 1, no_attributes)
                                              : InsertEntry(item, kColumnAttributeTable, 1, OneInt(attribute_count));
       if (PackedEntries* attributes = EntryAt(column_attributes, i))
         for (size_t j = 0; j < attributes->size(); ++j)
@@ -384,7 +292,7 @@ Bytes ItemDataEditor::PackCursorSet() const {
 }
 
 void ItemDataEditor::buildCursorSet(std::span<const uint8_t> bytes) {
-  ResetTree(15);
+  ResetTree(15, 0);
   CursorSet set = ReadCursorSet(bytes);
   CursorSetKind = set.kind != 0 ? set.kind : DefaultCursorKind();
   std::vector<CursorSlot> slots = CursorSlotNames(CursorSetKind);
@@ -405,8 +313,8 @@ void ItemDataEditor::buildCursorSet(std::span<const uint8_t> bytes) {
     record.SetText(2, EngineText(named ? slots[k].name : u"类型不匹配"));
     record.SetText(3, EngineText(named ? slots[k].description : u"类型不匹配"));
     int32_t item = InsertEntry(g, kItem, static_cast<int32_t>(k), record);
-    InsertEntry(item, kElementDataTable, 0, nullptr);
-    InsertEntry(item, kColumnAttributeTable, 1, nullptr);
+    InsertEntry(item, kElementDataTable, 0, Bytes());
+    InsertEntry(item, kColumnAttributeTable, 1, Bytes());
   }
   SelectAfterLoad();
 }
@@ -437,15 +345,14 @@ Bytes ItemDataEditor::PackElementData() const {
 }
 
 void ItemDataEditor::LoadElementData(std::span<const uint8_t> bytes) {
-  ResetTree(0);
+  ResetTree(0, 5);
   int32_t g = Tree.NextSibling(0);
-  int32_t holder = InsertTreeItem(g, kItem, Tree.ChildCount(g), 0, nullptr);
-  InsertTreeItem(holder, kElementDataTable, 0, 0, nullptr);
-  InsertTreeItem(holder, kColumnAttributeTable, 1, 0, nullptr);
+  int32_t holder = InsertEntry(g, kItem, Tree.ChildCount(g), Bytes());
+  InsertEntry(holder, kElementDataTable, 0, Bytes());
+  InsertEntry(holder, kColumnAttributeTable, 1, Bytes());
   EngineRecord root = RecordFromBytes(bytes);
   if (root.MemberCount() == 2 || root.MemberCount() == 10) {
-    Tree.Item(0)->record = OneInt(root.Nested(9).GetInt(0)).Pack();
-    RefreshItemTitle(0);
+    SetItemRecord(0, OneInt(root.Nested(9).GetInt(0)).Pack(), 0);
     PackedEntries attributes = TakeEntries(root.Nested(0)), data = TakeEntries(root.Nested(1));
     for (size_t k = 0; k < attributes.size(); ++k)
       InsertEntry(0, kElementAttribute, static_cast<int32_t>(k), TakePacked(attributes, k));
@@ -466,15 +373,15 @@ Bytes ItemDataEditor::PackIntArray() const {
 }
 
 void ItemDataEditor::LoadIntArray(std::span<const uint8_t> bytes) {
-  ResetTree(15);
+  ResetTree(15, 0);
   int32_t g = Tree.NextSibling(0);
   int32_t k = 0;
   EngineRecord record = OneInt(0);
   for (int32_t value : ReadIntArray(bytes)) {
     record.SetInt(0, value);
     int32_t item = InsertEntry(g, kItem, k++, record);
-    InsertEntry(item, kElementDataTable, 0, nullptr);
-    InsertEntry(item, kColumnAttributeTable, 1, nullptr);
+    InsertEntry(item, kElementDataTable, 0, Bytes());
+    InsertEntry(item, kColumnAttributeTable, 1, Bytes());
   }
   SelectAfterLoad();
 }
@@ -503,7 +410,7 @@ Bytes ItemDataEditor::PackAttributeTable() const {
 }
 
 void ItemDataEditor::LoadAttributeTable(std::span<const uint8_t> bytes) {
-  ResetTree(15);
+  ResetTree(15, 0);
   const PackedEntries attributes = TakeEntries(RecordFromBytes(bytes));
   int32_t g = Tree.NextSibling(0);
   for (size_t k = 0; k < attributes.size(); ++k) {
@@ -521,8 +428,8 @@ void ItemDataEditor::LoadAttributeTable(std::span<const uint8_t> bytes) {
       default: break;
     }
     int32_t item = InsertEntry(g, kItem, static_cast<int32_t>(k), record);
-    InsertEntry(item, kElementDataTable, 0, nullptr);
-    InsertEntry(item, kColumnAttributeTable, 1, nullptr);
+    InsertEntry(item, kElementDataTable, 0, Bytes());
+    InsertEntry(item, kColumnAttributeTable, 1, Bytes());
   }
   SelectAfterLoad();
 }

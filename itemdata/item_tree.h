@@ -27,7 +27,8 @@ struct TreeItem {
   std::string title;            // code page 936
   std::vector<uint8_t> record;  // packed record bytes; empty while the item has none
   ItemSummary summary;
-  bool expanded = false;
+  bool expanded = false;        // the subtree is shown
+  int32_t look = 8;             // the engine item type: 8 a leaf, 16 an item with shown descendants
 };
 
 // Where `Insert` puts new items, relative to the reference item.
@@ -35,13 +36,13 @@ enum class TreePlace { kFirstChild, kLastChild, kBefore, kAfter };
 
 class ItemTree {
  public:
-  int32_t Count() const { return static_cast<int32_t>(nodes_.size()); }
+  int32_t Count() const { return static_cast<int32_t>(order_.size()); }
   bool Valid(int32_t item) const { return item >= 0 && item < Count(); }
 
-  TreeItem* Item(int32_t item) { return Valid(item) ? &nodes_[Index(item)].item : nullptr; }
-  const TreeItem* Item(int32_t item) const { return Valid(item) ? &nodes_[Index(item)].item : nullptr; }
-  int32_t Type(int32_t item) const { return Valid(item) ? nodes_[Index(item)].item.type : 0; }
-  int32_t Number(int32_t item) const { return Valid(item) ? nodes_[Index(item)].item.number : 0; }
+  TreeItem* Item(int32_t item) { return Valid(item) ? &pool_[Slot(item)] : nullptr; }
+  const TreeItem* Item(int32_t item) const { return Valid(item) ? &pool_[Slot(item)] : nullptr; }
+  int32_t Type(int32_t item) const { return Valid(item) ? pool_[Slot(item)].type : 0; }
+  int32_t Number(int32_t item) const { return Valid(item) ? pool_[Slot(item)].number : 0; }
   // The record bytes; empty for a bad index.
   const std::vector<uint8_t>& Record(int32_t item) const;
 
@@ -49,12 +50,16 @@ class ItemTree {
   // answers the index of the first. A reference outside the tree (-1) appends at the end of the
   // root level, whatever the place.
   int32_t Insert(int32_t reference, TreePlace place, TreeItem values, int32_t count = 1);
+  // Appends one item that starts as `values` as the last child of each parent (valid, ascending,
+  // none inside another's subtree) in one pass over the tree; answers the new items' indexes in
+  // the same order.
+  std::vector<int32_t> AppendToEach(const std::vector<int32_t>& parents, const TreeItem& values);
   // Removes the item with its descendants.
   void Remove(int32_t item);
-  void Clear() { nodes_.clear(); }
+  void Clear();
 
-  int32_t Parent(int32_t item) const { return Valid(item) ? nodes_[Index(item)].parent : -1; }
-  int32_t Level(int32_t item) const { return Valid(item) ? nodes_[Index(item)].level : -1; }
+  int32_t Parent(int32_t item) const { return Valid(item) ? At(item).parent : -1; }
+  int32_t Level(int32_t item) const { return Valid(item) ? At(item).level : -1; }
   // -1 when there is none (and for item -1, so that walks from a missing item stay at -1).
   int32_t FirstChild(int32_t item) const;
   int32_t NextSibling(int32_t item) const;
@@ -68,20 +73,27 @@ class ItemTree {
   void ExpandAncestors(int32_t item);
 
  private:
-  struct Node {
-    TreeItem item;
+  // Where an item stands in the display order, and where its content lives.
+  struct Links {
     int32_t parent = -1;
     int32_t level = 0;
     int32_t child_count = 0;
     int32_t descendant_count = 0;
+    int32_t slot = 0;  // index into pool_
   };
   static size_t Index(int32_t item) { return static_cast<size_t>(item); }
-  Node& At(int32_t item) { return nodes_[Index(item)]; }
-  const Node& At(int32_t item) const { return nodes_[Index(item)]; }
+  Links& At(int32_t item) { return order_[Index(item)]; }
+  const Links& At(int32_t item) const { return order_[Index(item)]; }
+  size_t Slot(int32_t item) const { return static_cast<size_t>(order_[Index(item)].slot); }
+  int32_t TakeSlot(TreeItem values);
 
-  // A deque, not one array: a large tree in one block would be mapped fresh by the allocator on
-  // every load and pay a page fault per page, where the deque's small blocks are reused.
-  std::deque<Node> nodes_;
+  // The display order holds small links only, so inserting and removing moves a few bytes per
+  // item after the change. Contents stay where they were made (a deque never moves them), and
+  // the slots of removed items are reused.
+  std::vector<Links> order_;
+  std::deque<TreeItem> pool_;
+  std::vector<int32_t> free_slots_;
+  std::vector<int32_t> scratch_;  // AppendToEach's new indexes, kept to reuse its storage
 };
 
 }  // namespace lumo::itemdata

@@ -73,6 +73,45 @@ void BM_PackListValue(benchmark::State& state) {
 }
 BENCHMARK(BM_PackListValue)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// "新增" on the item table of a super list with two columns, each with a cell element attribute,
+// and 1,000 or 10,000 rows: the new column gives every row one cell. Each run starts from the
+// same rows, assigned to one editor as the long-lived editor of a window keeps its storage.
+ItemDataEditor SuperListWithRows(int32_t rows) {
+  ItemDataEditor e;
+  e.EditType = 16;
+  e.SetupDataKind();
+  e.LoadItemData({});
+  auto act = [&](int32_t item, int32_t code) {
+    e.ChooseTreeItem(item);
+    e.RunToolbarButton(code - 1);
+  };
+  for (int32_t i = 0; i < 2; ++i) act(e.Tree.NextSibling(0), kAdd);
+  for (int32_t i = 0; i < 2; ++i) {
+    int32_t item = e.Tree.FirstChild(e.Tree.NextSibling(0));
+    for (int32_t k = 0; k < i; ++k) item = e.Tree.NextSibling(item);
+    act(e.Tree.NextSibling(item + 1), kAdd);
+  }
+  const int32_t row_table = e.Tree.NextSibling(e.Tree.NextSibling(0));
+  for (int32_t r = 0; r < rows; ++r) act(row_table, kAdd);
+  e.SelectTreeItem(e.Tree.NextSibling(0));
+  return e;
+}
+
+void BM_AddItemWithRows(benchmark::State& state) {
+  const ItemDataEditor prepared = SuperListWithRows(static_cast<int32_t>(state.range(0)));
+  const int32_t item_table = prepared.Tree.NextSibling(0);
+  ItemDataEditor e = prepared;
+  for (auto _ : state) {
+    state.PauseTiming();
+    e = prepared;  // back to the prepared rows, in the storage a long-lived editor has grown
+    state.ResumeTiming();
+    e.RunItemAction(item_table, kAdd);
+    benchmark::DoNotOptimize(e.Tree.Count());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_AddItemWithRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 // Shows the usual console output and keeps each run's time per iteration by name; with
 // repetitions the ratio compares the medians.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -84,11 +123,18 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
   }
   void PrintRatios() const {
-    for (const char* name : {"BM_LoadListValue", "BM_PackListValue"}) {
-      double small = Median(std::string(name) + "/10000"), large = Median(std::string(name) + "/100000");
+    struct Pair {
+      const char* name;
+      const char* small;
+      const char* large;
+    };
+    for (const Pair& p : {Pair{"BM_LoadListValue", "10000", "100000"}, Pair{"BM_PackListValue", "10000", "100000"},
+                          Pair{"BM_AddItemWithRows", "1000", "10000"}}) {
+      const std::string name = p.name;
+      double small = Median(name + "/" + p.small), large = Median(name + "/" + p.large);
       if (small <= 0 || large <= 0) continue;
       double ratio = large / small;
-      std::printf("%s: 10x the items costs %.2fx the time (limit 12x)%s\n", name, ratio,
+      std::printf("%s: 10x the items costs %.2fx the time (limit 12x)%s\n", p.name, ratio,
                   ratio <= 12.0 ? "" : "  OVER");
     }
   }

@@ -32,13 +32,19 @@ TEST(SetupDataKind, KindsCaptionsAndSizesByEditType) {
   EXPECT_EQ(EditorFor(5).ItemTypeTitles[TypeSlot(kAttributeTable)], std::string(20, ' '));
 }
 
-TEST(SetupDataKind, EveryCallStartsAfresh) {
+// Menus have no data kind: a menu edit after a list edit starts from kind 0, so a loaded menu
+// keeps the kind its bytes carry.
+TEST(SetupDataKind, MenusAfterAListHaveKindZero) {
   ItemDataEditor e = EditorFor(9);
   e.EditType = 27;
-  e.SetupDataKind();
+  EXPECT_EQ(e.SetupDataKind(), ".未知");
   EXPECT_EQ(e.DataKindCode, 0);
-  EXPECT_EQ(e.ItemTypeTitles[TypeSlot(kItem)], std::string(24, ' '));
-  for (int32_t size : e.ItemTypeSizes) EXPECT_EQ(size, 0);
+  EXPECT_EQ(e.formatText, "0.未知");
+  EXPECT_EQ(e.TitleOfItemType(kItemTable), "菜单数据表");
+  EXPECT_EQ(e.TitleOfItemType(kItem), "菜单项目");
+  EXPECT_EQ(e.HeightOfItemType(kItem), 35);
+  EXPECT_EQ(e.TitleOfItemType(kAttributeTable), std::string(20, ' '));
+  EXPECT_EQ(e.HeightOfItemType(kAttributeTable), 0);
   EXPECT_EQ(e.TypeNameOfItem({}, kItem, 0), "类型_菜单项目");
 }
 
@@ -87,22 +93,22 @@ TEST(TypeNameOfItem, ElementDataFollowTheirAttribute) {
   ItemDataEditor e = EditorFor(20);
   e.LoadGenericItemData({});
   Bytes text = PackRecord(Ints({1})), check = PackRecord(Ints({3}));
-  e.InsertTreeItem(0, kElementAttribute, 0, 35, &text);
+  test::Append(e, 0, kElementAttribute, 0, 35, &text);
   int32_t g = e.Tree.NextSibling(0);
   for (int32_t column = 0; column < 2; ++column) {
-    int32_t item = e.InsertTreeItem(g, kItem, column, 35, nullptr);
-    int32_t table = e.InsertTreeItem(item, kElementDataTable, 0, 0, nullptr);
-    e.InsertTreeItem(table, kElementData, 0, 35, nullptr);
-    int32_t attributes = e.InsertTreeItem(item, kColumnAttributeTable, 1, 35, nullptr);
-    e.InsertTreeItem(attributes, kColumnElementAttribute, 0, 35, column == 1 ? &text : nullptr);
-    e.InsertTreeItem(attributes, kColumnElementAttribute, 1, 35, column == 1 ? &check : nullptr);
+    int32_t item = test::Append(e, g, kItem, column, 35, nullptr);
+    int32_t table = test::Append(e, item, kElementDataTable, 0, 0, nullptr);
+    test::Append(e, table, kElementData, 0, 35, nullptr);
+    int32_t attributes = test::Append(e, item, kColumnAttributeTable, 1, 35, nullptr);
+    test::Append(e, attributes, kColumnElementAttribute, 0, 35, column == 1 ? &text : nullptr);
+    test::Append(e, attributes, kColumnElementAttribute, 1, 35, column == 1 ? &check : nullptr);
   }
   int32_t r = e.Tree.NextSibling(g);
-  int32_t row = e.InsertTreeItem(r, kRow, 0, 35, nullptr);
-  e.InsertTreeItem(row, kCell, 0, 35, nullptr);
-  int32_t cell = e.InsertTreeItem(row, kCell, 1, 35, nullptr);
-  int32_t first = e.InsertTreeItem(cell, kCellElementData, 0, 35, nullptr);
-  int32_t second = e.InsertTreeItem(cell, kCellElementData, 1, 35, nullptr);
+  int32_t row = test::Append(e, r, kRow, 0, 35, nullptr);
+  test::Append(e, row, kCell, 0, 35, nullptr);
+  int32_t cell = test::Append(e, row, kCell, 1, 35, nullptr);
+  int32_t first = test::Append(e, cell, kCellElementData, 0, 35, nullptr);
+  int32_t second = test::Append(e, cell, kCellElementData, 1, 35, nullptr);
   EXPECT_EQ(e.TypeNameOfItem({}, kCellElementData, second), "类型_元素数据_选择框");
   EXPECT_EQ(e.TypeNameOfItem({}, kCellElementData, first), "类型_元素数据_文本");
   EXPECT_EQ(e.TypeNameOfItem({}, kElementData, g + 3), "类型_元素数据_文本");

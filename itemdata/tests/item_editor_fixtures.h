@@ -25,4 +25,12 @@ inline EngineRecord Ints(std::initializer_list<int32_t> values) {
   return r;
 }
 
+// Appends an item as the last child of `parent` (-1: the root level) with these record bytes
+// (null: none).
+inline int32_t Append(ItemDataEditor& e, int32_t parent, int32_t type_id, int32_t number, int32_t height,
+                      const Bytes* record) {
+  return e.InsertTreeItem(parent, 1, type_id, number, 0, height, record ? 2 : 0, RecordRef(),
+                          record ? *record : Bytes(), 0);
+}
+
 }  // namespace lumo::itemdata::test

@@ -27,7 +27,7 @@ struct Node {
 std::vector<Node> Shape(const ItemDataEditor& e) {
   std::vector<Node> nodes;
   for (int32_t i = 0; i < e.Tree.Count(); ++i)
-    nodes.push_back({e.Tree.Level(i), e.ItemTypeOfItem(i), e.ItemLinkNumber(i), e.ItemRecordBytes(i)});
+    nodes.push_back({e.Tree.Level(i), e.ItemTypeOf(i), e.ItemNumber(i), e.GetItemRecord(i)});
   return nodes;
 }
 
@@ -49,7 +49,7 @@ TEST(GenericItemData, EmptyTreePacksToTheGoldenRoot) {
   e.LoadGenericItemData({});
   EXPECT_EQ(e.Tree.Count(), 4);
   EXPECT_EQ(e.TreeProperty23, 15);
-  EXPECT_EQ(e.CurrentItem, 0);
+  EXPECT_EQ(e.currentItem, 0);
   EXPECT_EQ(e.PackGenericItemData(),
             Hex("FF C9 9A 3B 0C 00 00 00 00 00 00 00 0A 00 00 00 03 00 00 00 00 00 00 00 "
                 "00 00 00 00 00 00 00 00 F0 0A 00 00" + std::string(8 * 20 * 2, '0') +
@@ -67,33 +67,33 @@ Bytes RichValue(int32_t kind) {
   e.DataKindCode = kind;
   e.LoadGenericItemData({});
   Bytes count = Packed({2});
-  e.SetItemRecordBytes(0, count);
+  e.SetItemRecord(0, count, 0);
   Bytes a1 = Packed({1, 0, 5, 5}), a2 = Packed({3});
-  e.InsertTreeItem(0, kElementAttribute, 0, 35, &a1);
-  e.InsertTreeItem(0, kElementAttribute, 1, 35, &a2);
+  test::Append(e, 0, kElementAttribute, 0, 35, &a1);
+  test::Append(e, 0, kElementAttribute, 1, 35, &a2);
   for (int32_t k = 0; k < 3; ++k) {
     int32_t g = e.Tree.NextSibling(0);
     Bytes item = Packed({k, 100 + k});
-    int32_t i = e.InsertTreeItem(g, kItem, k, 35, &item);
-    int32_t t = e.InsertTreeItem(i, kElementDataTable, 0, 0, nullptr);
+    int32_t i = test::Append(e, g, kItem, k, 35, &item);
+    int32_t t = test::Append(e, i, kElementDataTable, 0, 0, nullptr);
     Bytes d1 = Packed({10 * k}), d2 = Packed({10 * k + 1});
-    e.InsertTreeItem(t, kElementData, 0, 35, &d1);
-    e.InsertTreeItem(t, kElementData, 1, 35, &d2);
+    test::Append(e, t, kElementData, 0, 35, &d1);
+    test::Append(e, t, kElementData, 1, 35, &d2);
     Bytes one = Packed({1}), attr = Packed({2, 7});
-    int32_t h = e.InsertTreeItem(i, kColumnAttributeTable, 1, 35, &one);
-    e.InsertTreeItem(h, kColumnElementAttribute, 0, 35, &attr);
+    int32_t h = test::Append(e, i, kColumnAttributeTable, 1, 35, &one);
+    test::Append(e, h, kColumnElementAttribute, 0, 35, &attr);
   }
   int32_t r = e.Tree.NextSibling(e.Tree.NextSibling(0));
   Bytes row_record = Packed({-1, 0, 35});
-  int32_t w = e.InsertTreeItem(r, kRow, 0, 35, &row_record);
+  int32_t w = test::Append(e, r, kRow, 0, 35, &row_record);
   for (int32_t c = 0; c < 3; ++c) {
     Bytes cell = Packed({c});
-    int32_t x = e.InsertTreeItem(w, kCell, c, 35, &cell);
+    int32_t x = test::Append(e, w, kCell, c, 35, &cell);
     Bytes ed = Packed({500 + c});
-    e.InsertTreeItem(x, kCellElementData, 0, 35, &ed);
+    test::Append(e, x, kCellElementData, 0, 35, &ed);
   }
   Bytes merge = Packed({0, 0, 1, 1});
-  e.InsertTreeItem(e.Tree.NextSibling(r), kMerge, 0, 35, &merge);
+  test::Append(e, e.Tree.NextSibling(r), kMerge, 0, 35, &merge);
   return e.PackGenericItemData();
 }
 
@@ -115,7 +115,7 @@ TEST(GenericItemData, LoadThenPackGivesBackTheSameBytesAndTree) {
   EXPECT_EQ(root.Nested(5).Nested(2).Nested(1).GetInt(0), 21);
   EXPECT_EQ(root.Nested(7).Nested(0).Nested(2).Nested(0).GetInt(0), 502);
   // Item 80000 gets the top element count back.
-  EXPECT_EQ(RecordFromBytes(loaded.ItemRecordBytes(0)).GetInt(0), 2);
+  EXPECT_EQ(RecordFromBytes(loaded.GetItemRecord(0)).GetInt(0), 2);
 }
 
 TEST(GenericItemData, CellsFollowTheColumnsAndMissingOnesHaveNoRecord) {
@@ -126,11 +126,11 @@ TEST(GenericItemData, CellsFollowTheColumnsAndMissingOnesHaveNoRecord) {
   e.LoadGenericItemData(PackRecord(root));
   int32_t r = e.Tree.NextSibling(e.Tree.NextSibling(0));
   int32_t w = r + 1;
-  ASSERT_EQ(e.ItemTypeOfItem(w), kRow);
+  ASSERT_EQ(e.ItemTypeOf(w), kRow);
   EXPECT_EQ(e.Tree.ChildCount(w), 3);
   int32_t second = e.Tree.NextSibling(w + 1);
-  EXPECT_EQ(e.ItemLinkNumber(second), 1);
-  EXPECT_TRUE(e.ItemRecordBytes(second).empty());
+  EXPECT_EQ(e.ItemNumber(second), 1);
+  EXPECT_TRUE(e.GetItemRecord(second).empty());
 }
 
 // An item whose element data table is empty, and a row without cells, pack empty entries: the
@@ -139,18 +139,18 @@ TEST(GenericItemData, EmptyTablesPackEmptyEntries) {
   ItemDataEditor e = EditorFor(20);
   e.LoadGenericItemData({});
   Bytes a = Packed({1, 0, 5, 5});
-  e.InsertTreeItem(0, kElementAttribute, 0, 35, &a);
-  e.InsertTreeItem(0, kElementAttribute, 1, 35, &a);
+  test::Append(e, 0, kElementAttribute, 0, 35, &a);
+  test::Append(e, 0, kElementAttribute, 1, 35, &a);
   Bytes item = Packed({1}), count = Packed({1}), attribute = Packed({2, 7});
-  int32_t i = e.InsertTreeItem(e.Tree.NextSibling(0), kItem, 0, 35, &item);
-  e.InsertTreeItem(i, kElementDataTable, 0, 0, nullptr);
-  int32_t h = e.InsertTreeItem(i, kColumnAttributeTable, 1, 35, &count);
-  e.InsertTreeItem(h, kColumnElementAttribute, 0, 35, &attribute);
+  int32_t i = test::Append(e, e.Tree.NextSibling(0), kItem, 0, 35, &item);
+  test::Append(e, i, kElementDataTable, 0, 0, nullptr);
+  int32_t h = test::Append(e, i, kColumnAttributeTable, 1, 35, &count);
+  test::Append(e, h, kColumnElementAttribute, 0, 35, &attribute);
   int32_t r = e.Tree.NextSibling(e.Tree.NextSibling(0));
   Bytes bare_row = Packed({-1, 0, 20}), full_row = Packed({-1, 0, 35}), cell = Packed({9});
-  e.InsertTreeItem(r, kRow, 0, 35, &bare_row);
-  int32_t w = e.InsertTreeItem(r, kRow, 1, 35, &full_row);
-  e.InsertTreeItem(w, kCell, 0, 35, &cell);
+  test::Append(e, r, kRow, 0, 35, &bare_row);
+  int32_t w = test::Append(e, r, kRow, 1, 35, &full_row);
+  test::Append(e, w, kCell, 0, 35, &cell);
 
   const Bytes value = e.PackGenericItemData();
   EngineRecord root = RecordFromBytes(value);
@@ -165,11 +165,11 @@ TEST(GenericItemData, EmptyTablesPackEmptyEntries) {
   loaded.LoadGenericItemData(value);
   const ItemTree& tree = loaded.Tree;
   const int32_t element = tree.FirstChild(tree.FirstChild(tree.FirstChild(tree.NextSibling(0))));
-  ASSERT_EQ(loaded.ItemTypeOfItem(element), kElementData);
-  EXPECT_EQ(RecordFromBytes(loaded.ItemRecordBytes(element)).MemberCount(), 0);
+  ASSERT_EQ(loaded.ItemTypeOf(element), kElementData);
+  EXPECT_EQ(RecordFromBytes(loaded.GetItemRecord(element)).MemberCount(), 0);
   const int32_t bare_cell = tree.FirstChild(tree.FirstChild(tree.NextSibling(tree.NextSibling(0))));
-  ASSERT_EQ(loaded.ItemTypeOfItem(bare_cell), kCell);
-  EXPECT_EQ(RecordFromBytes(loaded.ItemRecordBytes(bare_cell)).MemberCount(), 0);
+  ASSERT_EQ(loaded.ItemTypeOf(bare_cell), kCell);
+  EXPECT_EQ(RecordFromBytes(loaded.GetItemRecord(bare_cell)).MemberCount(), 0);
 }
 
 TEST(GenericItemData, KindChecksOnLoad) {
@@ -204,8 +204,8 @@ TEST(GenericItemData, UpgradedOlderListLoadsInTheDropDownEditor) {
   ItemDataEditor e = EditorFor(26);
   e.LoadGenericItemData(data);
   int32_t item = e.Tree.NextSibling(0) + 1;
-  ASSERT_EQ(e.ItemTypeOfItem(item), kItem);
-  EngineRecord r = RecordFromBytes(e.ItemRecordBytes(item));
+  ASSERT_EQ(e.ItemTypeOf(item), kItem);
+  EngineRecord r = RecordFromBytes(e.GetItemRecord(item));
   EXPECT_EQ(r.GetInt(0), 7);
   EXPECT_EQ(EngineTextToUtf16(r.GetText(2)), u"A");
   EXPECT_EQ(EngineTextToUtf16(e.ItemSummary(item).title), u"A");
@@ -241,8 +241,8 @@ TEST(CommitItemData, GivesItemsWithoutRecordTheirDefaults) {
   e.buildCursorSet({});
   ASSERT_EQ(e.Tree.ChildCount(1), 2);
   e.Tree.Item(2)->record.clear();  // a new item, not yet given a record
-  Bytes blob = e.CommitItemData();
-  EngineRecord cursor = RecordFromBytes(e.ItemRecordBytes(2));
+  Bytes blob = e.CommitItemData().value();
+  EngineRecord cursor = RecordFromBytes(e.GetItemRecord(2));
   EXPECT_EQ(cursor.GetInt(0), 32512);
   EXPECT_EQ(cursor.Kind(2), kKindText) << "a shown-only text is stored as text";
   EXPECT_EQ(EngineTextToUtf16(cursor.GetText(2)), u"类型不匹配");
@@ -257,7 +257,7 @@ TEST(CursorSets, LoadBySlotsAndPackBack) {
   int32_t g = e.Tree.NextSibling(0);
   ASSERT_EQ(e.Tree.ChildCount(g), 23);
   int32_t third = e.Tree.NextSibling(e.Tree.NextSibling(g + 1));
-  EngineRecord r = RecordFromBytes(e.ItemRecordBytes(third));
+  EngineRecord r = RecordFromBytes(e.GetItemRecord(third));
   EXPECT_EQ(r.GetInt(0), 0);
   EXPECT_EQ(EngineTextToUtf16(r.GetText(2)), u"客户区按下拖动");
   Bytes packed = e.PackCursorSet();
@@ -281,8 +281,8 @@ TEST(CursorSets, CustomFilesAndOlderForms) {
                        "01 02 03 04 05 01 02 03 04"));
   ASSERT_EQ(e.CursorSetKind, 3800);
   int32_t g = e.Tree.NextSibling(0);
-  EngineRecord custom = RecordFromBytes(e.ItemRecordBytes(g + 1));
-  EngineRecord small = RecordFromBytes(e.ItemRecordBytes(e.Tree.NextSibling(g + 1)));
+  EngineRecord custom = RecordFromBytes(e.GetItemRecord(g + 1));
+  EngineRecord small = RecordFromBytes(e.GetItemRecord(e.Tree.NextSibling(g + 1)));
   EXPECT_EQ(custom.GetInt(0), -1);
   EXPECT_EQ(custom.GetBin(1), Hex("01 02 03 04 05"));
   EXPECT_EQ(small.GetInt(0), 0x04030201);
@@ -296,11 +296,11 @@ TEST(ElementData, PacksTwoOrTenMembersAndLoadsBack) {
     EXPECT_EQ(e.TreeProperty23, 0);
     ASSERT_EQ(e.Tree.Count(), 7);
     Bytes c = Packed({count});
-    e.SetItemRecordBytes(0, c);
+    e.SetItemRecord(0, c, 0);
     for (int32_t k = 0; k < 3; ++k) {
       Bytes a = Packed({k, 0, 5, 5}), d = Packed({1, 0, 100 + k});
-      e.InsertTreeItem(0, kElementAttribute, k, 35, &a);
-      e.InsertTreeItem(e.Tree.NextSibling(0) + 2, kElementData, k, 35, &d);
+      test::Append(e, 0, kElementAttribute, k, 35, &a);
+      test::Append(e, e.Tree.NextSibling(0) + 2, kElementData, k, 35, &d);
     }
     Bytes packed = e.PackElementData();
     EngineRecord root = RecordFromBytes(packed);
@@ -316,8 +316,8 @@ TEST(ElementData, PacksTwoOrTenMembersAndLoadsBack) {
   ItemDataEditor e = EditorFor(17);
   e.LoadElementData({});
   Bytes a = Packed({1});
-  e.InsertTreeItem(0, kElementAttribute, 0, 35, &a);
-  e.InsertTreeItem(0, kElementAttribute, 1, 35, &a);
+  test::Append(e, 0, kElementAttribute, 0, 35, &a);
+  test::Append(e, 0, kElementAttribute, 1, 35, &a);
   EXPECT_EQ(RecordFromBytes(e.PackElementData()).Nested(1).MemberCount(), 2);
   for (Bytes wrong : {Bytes{}, PackRecord(Ints({1, 2, 3}))}) {
     ItemDataEditor w = EditorFor(17);
@@ -333,8 +333,8 @@ TEST(IntArrays, LoadAndPackTheGoldenBytes) {
   EXPECT_EQ(e.Tree.ChildCount(g), 2);
   EXPECT_EQ(e.PackIntArray(), Hex("01 00 00 00 FF FF FF FF"));
   Bytes two = Packed({4, 5});
-  e.SetItemRecordBytes(g + 1, two);
-  e.SetItemRecordBytes(e.Tree.NextSibling(g + 1), {});
+  e.SetItemRecord(g + 1, two, 0);
+  e.SetItemRecord(e.Tree.NextSibling(g + 1), {}, 0);
   EXPECT_EQ(e.PackIntArray(), Hex("00 00 00 00 00 00 00 00"));
   e.LoadIntArray(Hex("01 02 03"));
   EXPECT_EQ(e.Tree.ChildCount(g), 0);
@@ -362,9 +362,9 @@ TEST(AttributeTables, ValuesMoveBetweenTheirMembers) {
   ItemDataEditor e = EditorFor(15);
   e.LoadAttributeTable(PackRecord(root));
   int32_t g = e.Tree.NextSibling(0);
-  EngineRecord first = RecordFromBytes(e.ItemRecordBytes(g + 1));
+  EngineRecord first = RecordFromBytes(e.GetItemRecord(g + 1));
   EXPECT_EQ(EngineTextToUtf16(first.GetText(3)), u"值");
-  EngineRecord last = RecordFromBytes(e.ItemRecordBytes(g + 1 + 3 * 3));
+  EngineRecord last = RecordFromBytes(e.GetItemRecord(g + 1 + 3 * 3));
   EXPECT_EQ(last.GetInt(0), -1);
   EXPECT_EQ(last.Kind(0), kKindInt) << "the data type is not overwritten";
 
@@ -400,11 +400,13 @@ TEST(Packing, AValueTheEngineCannotBuildWholeIsNeverAnswered) {
   const Bytes value = RichValue(3800);
   ItemDataEditor table = EditorFor(20);
   table.LoadGenericItemData(value);
+  ItemDataEditor committed = EditorFor(20);
+  committed.LoadGenericItemData(value);
   ItemDataEditor elements = EditorFor(17);
   elements.LoadElementData({});
   Bytes a = Packed({1});
-  elements.InsertTreeItem(0, kElementAttribute, 0, 35, &a);
-  elements.InsertTreeItem(0, kElementAttribute, 1, 35, &a);
+  test::Append(elements, 0, kElementAttribute, 0, 35, &a);
+  test::Append(elements, 0, kElementAttribute, 1, 35, &a);
   ItemDataEditor attributes = EditorFor(15);
   attributes.LoadAttributeTable(RichValue(3800));  // one attribute item per member of that root
   const Bytes old_list = Hex("01 00 00 00 02 00 00 00 00 00 00 00 02 00 00 00 41 00 07 00 00 00 23 00 00 00"
@@ -412,6 +414,8 @@ TEST(Packing, AValueTheEngineCannotBuildWholeIsNeverAnswered) {
   {
     ScarceHandles scarce(3);
     EXPECT_TRUE(table.PackGenericItemData().empty());
+    g_handles_left = 3;
+    EXPECT_FALSE(committed.CommitItemData().has_value()) << "a refused pack is no value";
     g_handles_left = 1;
     EXPECT_TRUE(elements.PackElementData().empty());
     g_handles_left = 1;

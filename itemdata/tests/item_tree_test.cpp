@@ -178,3 +178,19 @@ TEST(ItemTree, ItemsKeepWhatTheyCarryAndAncestorsUnfold) {
 
 }  // namespace
 }  // namespace lumo::itemdata
+
+namespace lumo::itemdata {
+namespace {
+
+TEST(ItemTree, AppendToEachGivesEveryParentALastChildInOnePass) {
+  ItemTree tree = Fixture();
+  const std::vector<int32_t> added = tree.AppendToEach({Find(tree, "B"), Find(tree, "C"), Find(tree, "E")}, Named("X"));
+  EXPECT_EQ(Shape(tree), "A(B(X) C(D X)) E(X)");
+  EXPECT_EQ(added, (std::vector<int32_t>{2, 5, 7}));
+  ExpectRelationsFollowLevels(tree);
+  EXPECT_TRUE(tree.AppendToEach({}, Named("Y")).empty());
+  EXPECT_EQ(tree.Count(), 8);
+}
+
+}  // namespace
+}  // namespace lumo::itemdata

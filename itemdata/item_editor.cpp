@@ -1,0 +1,119 @@
+// The item editor's set-up, selection, load and commit, and the panel calls it makes.
+#include <string>
+
+#include "itemdata/item_data_editor.h"
+
+namespace lumo::itemdata {
+namespace {
+
+// Buttons the toolbar shows for an item of this type.
+int32_t ButtonsFor(int32_t type_id, int32_t data_kind) {
+  switch (type_id) {
+    case kAttributeTable: case kRowTable: case kColumnAttributeTable: case kMergeTable: return 1;
+    case kItemTable: return data_kind == 999999 ? 0 : 1;
+    case kElementAttribute: case kColumnElementAttribute: case kRow: case kMerge: return 6;
+    case kItem: return data_kind == 999999 ? 0 : 6;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+void ItemDataEditor::SetPanelGeometry(const PanelControls& controls, int32_t owner_kind) {
+  PanelGeometry = controls;
+  PanelOwnerKind = owner_kind;
+}
+
+void ItemDataEditor::BuildParamRows(const std::vector<ParamRow>& rows, int32_t, int32_t) { Rows = rows; }
+
+void ItemDataEditor::InitItemEditor(FormControl tree, FormControl toolbar, int32_t edit_type,
+                                    const PanelControls& panel, int32_t owner_kind) {
+  EditType = edit_type;
+  SetupDataKind();
+  SetPanelGeometry(panel, owner_kind);
+  ToolbarControl = toolbar;
+  ToolbarButtons.clear();
+  const char* const titles[6] = {"新增", "前插", "后插", "删除", "上移", "下移"};
+  for (int32_t id = 1; id <= 6; ++id) ToolbarButtons.push_back({id, titles[id - 1], 0xFFC5C5C5, -2});
+  if (View) View->ToolbarChanged(true);
+  TreeControl = tree;
+}
+
+void ItemDataEditor::ClearEditorRows() { ClearRows(); }
+
+void ItemDataEditor::ChooseTreeItem(int32_t item) {
+  if (item != currentItem) SelectTreeItem(item);
+}
+
+void ItemDataEditor::RunToolbarButton(int32_t button_index) { RunItemAction(TreeSelection, button_index + 1); }
+
+int32_t ItemDataEditor::ForwardTemplateEvent(std::string_view, intptr_t, intptr_t, intptr_t, intptr_t) {
+  // The rows stand in for the panel, which has no template controls of its own yet.
+  return 0;
+}
+
+void ItemDataEditor::SelectTreeItem(int32_t item) {
+  visibleButtons = 0;
+  if (item < 0) item = 0;
+  if (item != currentItem && currentItem >= 0) {
+    SetItemRecord(currentItem, RecordFromRows(currentItem, currentItemType, ReadParamRows()), 0);
+    currentItem = -1;
+    currentItemType = 0;
+  }
+  currentItem = item;
+  TreeSelection = item;
+  if (View) View->Selected(item);
+  currentItemType = ItemTypeOf(item);
+  visibleButtons = ButtonsFor(currentItemType, DataKindCode);
+  for (size_t i = 0; i < ToolbarButtons.size(); ++i)
+    ToolbarButtons[i].width = static_cast<int32_t>(i) + 1 <= visibleButtons ? -2 : 0;
+  if (View) View->ToolbarChanged(false);
+  RebuildPanel();
+}
+
+void ItemDataEditor::RebuildPanel() {
+  std::vector<ParamRow> rows;
+  DescribeTypeMembers(currentItem, currentItemType, GetItemRecord(currentItem), rows);
+  BuildParamRows(rows, currentItem, currentItemType);
+}
+
+void ItemDataEditor::LoadItemData(std::span<const uint8_t> bytes) {
+  if (View) View->BeginRun();
+  switch (DataKindCode) {
+    case 999999: LoadElementData(bytes); break;
+    case 888888: LoadIntArray(bytes); break;
+    case 777777: buildCursorSet(bytes); break;
+    case 666666: LoadAttributeTable(bytes); break;
+    default: LoadGenericItemData(bytes); break;
+  }
+  if (View) View->EndRun();
+}
+
+std::optional<Bytes> ItemDataEditor::CommitItemData() {
+  if (currentItem >= 0) SetItemRecord(currentItem, RecordFromRows(currentItem, currentItemType, ReadParamRows()), 1);
+  if (View) View->BeginRun();
+  for (int32_t item = 0; item < Tree.Count(); ++item) {
+    const int32_t type = ItemTypeOf(item);
+    const bool holds_values = (type >= kElementAttribute && type <= kCellElementData) || type == kMerge;
+    if (!holds_values || !Tree.Record(item).empty()) continue;
+    // Default records store each member by its kind's storage group, as edited records do.
+    std::vector<ParamRow> defaults;
+    DescribeTypeMembers(item, type, {}, defaults);
+    SetItemRecord(item, RecordFromRows(item, type, defaults), 1);
+  }
+  if (View) View->EndRun();
+  switch (DataKindCode) {
+    // Integer arrays and cursor sets are built without the engine: any bytes are the value.
+    case 888888: return PackIntArray();
+    case 777777: return PackCursorSet();
+    default: break;
+  }
+  // The engine's packers answer no bytes when they could not build the value whole.
+  Bytes packed = DataKindCode == 999999   ? PackElementData()
+                 : DataKindCode == 666666 ? PackAttributeTable()
+                                          : PackGenericItemData();
+  if (packed.empty()) return std::nullopt;
+  return packed;
+}
+
+}  // namespace lumo::itemdata
