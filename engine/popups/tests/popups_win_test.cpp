@@ -359,6 +359,11 @@ TEST_F(PopupsWinTest, AMenuItemClickedWithTheMouseIsChosenAndAClickOutsideCloses
   EXPECT_EQ(FindWindowW(L"LumoCorePopup", nullptr), nullptr);
 }
 
+void CALLBACK ChooseLastListEntry(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  g_choose_answers.push_back(framework::ServeAutomationRequest({"choose", "3.其它"}));
+}
+
 LRESULT CALLBACK PlainWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   return DefWindowProcW(window, message, wparam, lparam);
 }
@@ -411,6 +416,20 @@ TEST_F(PopupsWinTest, TheComboBoxArrowOpensItsListAndAChoiceSetsItsText) {
   PopUp_DownlistEx_ComboboxEx(combo);
   EXPECT_EQ(FindWindowW(L"LumoCorePopup", nullptr), nullptr);
   for (const auto& e : g_chosen) EXPECT_NE(e.code, 659);
+
+  // Chosen by its title through the automation channel, from a timer inside the list's loop.
+  g_chosen.clear();
+  g_choose_answers.clear();
+  SetTimer(nullptr, 0, 50, ChooseLastListEntry);
+  const UINT_PTR watchdog = SetTimer(nullptr, 0, framework::testing::kBoxWatchdogMs, MenuWatchdog);
+  PopUp_DownlistEx_ComboboxEx(combo);
+  KillTimer(nullptr, watchdog);
+  EXPECT_EQ(g_choose_answers, (std::vector<std::vector<std::string>>{{"ok"}}));
+  events.clear();
+  for (const auto& e : g_chosen)
+    if (e.code == 659) events.push_back(e);
+  EXPECT_EQ(events, (std::vector<Chosen>{{combo, 659, 2}}));
+  EXPECT_EQ(PropertyText(combo, 37), "3.其它");
   DestroyWindow(top);
 }
 
