@@ -17,23 +17,7 @@ using namespace Gdiplus::DllExports;
 namespace lumo::engine {
 namespace {
 
-// GDI+ drawing on the control's DC; the texts are drawn with GDI after it is closed.
-class Canvas {
- public:
-  explicit Canvas(HDC dc) {
-    GpGraphics* raw = nullptr;
-    if (EnsureSkinGdiplus() && GdipCreateFromHDC(dc, &raw) == Ok) graphics_.reset(raw);
-  }
-  bool Paint(const SkinLook& look, size_t index, const RECT& r) {
-    if (!graphics_ || r.right <= r.left || r.bottom <= r.top) return false;
-    const GpRectF area{REAL(r.left), REAL(r.top), REAL(r.right - r.left), REAL(r.bottom - r.top)};
-    return PaintSkinElement(graphics_.get(), look, index, area);
-  }
-  void Close() { graphics_.reset(); }
-
- private:
-  gdi::GdipGraphics graphics_;
-};
+using Canvas = SkinCanvas;
 
 // 0 normal, 1 hot, 2 pressed, 3 disabled.
 int StateIndex(const EngineControl& control, const ControlLookState& state) {
@@ -73,19 +57,7 @@ size_t BackgroundSlot(const EngineControl& control, const SkinLook& look) {
 }
 
 // The colour a part mostly shows, to pick a light or dark text over it.
-uint32_t ToneOf(const SkinLook& look, size_t slot) {
-  if (!look.Draws(slot)) return 0xFFFFFFFF;
-  const SkinElement& element = look.elements[slot];
-  const int32_t material = element.fields[0];
-  if (material == 0 && element.picture) {
-    ARGB colour = 0xFFFFFFFF;
-    GdipBitmapGetPixel(element.picture->bitmap.get(), element.picture->width / 2, element.picture->height / 2, &colour);
-    return colour;
-  }
-  const bool framed = material == 12 || material == 13 || material == 22 || material == 23;
-  if (framed) return static_cast<uint32_t>(element.fields[5]);  // the frame's background
-  return static_cast<uint32_t>(element.fields[4]);
-}
+uint32_t ToneOf(const SkinLook& look, size_t slot) { return SkinElementTone(look, slot); }
 
 bool IsDark(uint32_t argb) {
   if ((argb >> 24) < 96) return false;

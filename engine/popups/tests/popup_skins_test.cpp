@@ -1,0 +1,208 @@
+// Menus and drop lists drawn from the skins and fonts they are given, else from their kind's
+// built-in skin: each shown pop-up is drawn into a bitmap (WM_PRINTCLIENT) from a timer inside
+// its modal loop, and its pixels are read where a skin element's colour must appear.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/abi/popups_exports.h"
+#include "engine/controls/win/control_window.h"
+#include "engine/core/engine_blocks.h"
+#include "engine/core/engine_hooks.h"
+#include "engine/popups/tests/held_text.h"
+#include "engine/popups/tests/popup_capture.h"
+#include "engine/popups/win/popups_install.h"
+#include "engine/skininfo/packed_skin.h"
+
+namespace lumo::engine {
+namespace {
+
+constexpr uint32_t kRed = 0xFFD02020, kGreen = 0xFF20A040, kBlue = 0xFF2040D0, kTeal = 0xFF108080,
+                   kYellow = 0xFFE0C020, kPurple = 0xFF8020A0;
+
+// A packed skin of solid rectangles, one element per colour (0: an empty element).
+std::vector<uint8_t> SolidSkin(int32_t kind, std::vector<int32_t> params, std::vector<uint32_t> colours) {
+  SkinContent skin;
+  skin.version = 18;
+  skin.kind = kind;
+  skin.params = std::move(params);
+  for (uint32_t colour : colours) {
+    const auto c = static_cast<int32_t>(colour);
+    if (colour == 0) skin.elements.push_back({-1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    else skin.elements.push_back({-2, 0, 1, 0, c, c, 0, c, 0, 0, 0, 0, 0, 0, 0});
+  }
+  std::vector<uint8_t> bytes;
+  EXPECT_TRUE(EncodePackedSkin(skin, bytes));
+  return bytes;
+}
+
+// Menu: background, icon column, separator, -, item, hot item, -, arrow; margins 2, titles at 28.
+std::vector<uint8_t> MenuSkin(uint32_t back, uint32_t item, uint32_t hot) {
+  return SolidSkin(800, {0, 0, 0, 0, 0, 0, 2, 2, 2, 2, 6, 6, 28, 16, 16}, {back, 0, 0, 0, item, hot, 0, 0});
+}
+
+// Drop list: background, entries (normal, hot, selected, selected hot), even rows empty, then the
+// scroll bar's background and thumb; margins 1, a bar 10 wide.
+std::vector<uint8_t> ListSkin(uint32_t back, uint32_t entry, uint32_t hot) {
+  std::vector<uint32_t> colours(32, 0);
+  colours[0] = back;
+  colours[4] = entry;
+  colours[5] = hot;
+  colours[12] = kYellow;
+  colours[20] = kPurple;
+  return SolidSkin(900, {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 10, 0, 0, 0, 0, 24, 14}, colours);
+}
+
+// The built-in data as the engine's resources would give them: teal menus and drop lists.
+bool FakeBuiltinData(int32_t id, std::span<const uint8_t>* bytes) {
+  static const std::vector<uint8_t> menu = MenuSkin(kTeal, 0, kTeal);
+  static const std::vector<uint8_t> list = ListSkin(kTeal, 0, kTeal);
+  if (id != 800 && id != 900) return false;
+  *bytes = id == 800 ? menu : list;
+  return true;
+}
+
+// A byte block held for the call (skin and font arguments).
+class Block {
+ public:
+  explicit Block(std::span<const uint8_t> bytes) : block_(NewCountedBlock(bytes.data(), bytes.size())) {}
+  ~Block() { ReleaseBlock(block_); }
+  Block(const Block&) = delete;
+  Block& operator=(const Block&) = delete;
+  EngineAddress address() const { return reinterpret_cast<EngineAddress>(block_); }
+
+ private:
+  uint8_t* block_;
+};
+
+std::vector<uint8_t> FontBlob(std::u16string_view face, int32_t size, int32_t style) {
+  std::vector<uint8_t> blob(84, 0);
+  for (size_t i = 0; i < face.size() && i < 31; ++i) {
+    blob[2 * i] = static_cast<uint8_t>(face[i]);
+    blob[2 * i + 1] = static_cast<uint8_t>(face[i] >> 8);
+  }
+  for (int b = 0; b < 4; ++b) {
+    blob[64 + b] = static_cast<uint8_t>(size >> (8 * b));
+    blob[68 + b] = static_cast<uint8_t>(style >> (8 * b));
+  }
+  return blob;
+}
+
+class PopupSkinsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    InstallControlWindows();
+    InstallPopups();
+    EngineCoreHooks hooks;
+    hooks.find_builtin_data = &FakeBuiltinData;
+    SetEngineCoreHooks(hooks);
+  }
+  static void TearDownTestSuite() { SetEngineCoreHooks(EngineCoreHooks{}); }
+};
+
+int32_t MakeMenu(std::span<const uint8_t> skin, std::span<const uint8_t> font) {
+  Block skin_block(skin), font_block(font);
+  const int32_t menu = Create_MenuEx(16, 16, skin.empty() ? 0 : skin_block.address(),
+                                     font.empty() ? 0 : font_block.address(), 0, 255, 0, 123);
+  for (std::u16string_view title : {u"打开", u"测试菜单2", u"测试菜单3"}) {
+    Text text(title);
+    InsertItem_MenuEx(menu, 0, -1, 0, 0, text.address(), 0, 0, 150, 22, 0, 0);
+  }
+  return menu;
+}
+
+std::vector<uint8_t> Damaged(std::vector<uint8_t> bytes) {
+  bytes.resize(30);  // the header cut short
+  return bytes;
+}
+
+TEST_F(PopupSkinsTest, AMenuDrawsItsOwnSkinElseItsKindsBuiltinSkin) {
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> skin;
+    uint32_t back, item, hot;
+  };
+  const Case cases[] = {
+      {"own skin", MenuSkin(kRed, kBlue, kGreen), kRed, kBlue, kGreen},
+      {"no skin", {}, kTeal, kTeal, kTeal},
+      {"damaged skin", Damaged(MenuSkin(kRed, kBlue, kGreen)), kTeal, kTeal, kTeal},
+  };
+  for (const Case& c : cases) {
+    const int32_t menu = MakeMenu(c.skin, {});
+    // The second row: margin 2 + the first row's 22 pixels; x 4 lies left of the titles.
+    const Capture plain = CaptureWhileShown([&] { PopUp_MenuEx(menu, 0, 100, 100, 0, 0, 0, 0, 0); });
+    PostKeys({VK_DOWN, VK_DOWN});
+    const Capture hot = CaptureWhileShown([&] { PopUp_MenuEx(menu, 0, 100, 100, 0, 0, 0, 0, 0); });
+    ASSERT_FALSE(plain.pixels.empty()) << c.name;
+    ASSERT_FALSE(hot.pixels.empty()) << c.name;
+    EXPECT_EQ(plain.Rgb(1, 1), c.back & 0xFFFFFF) << c.name;
+    EXPECT_EQ(plain.Rgb(4, 35), c.item & 0xFFFFFF) << c.name;
+    EXPECT_EQ(hot.Rgb(4, 35), c.hot & 0xFFFFFF) << c.name;
+  }
+}
+
+TEST_F(PopupSkinsTest, AMenuMeasuresItsTitlesInItsOwnFont) {
+  const int32_t plain = MakeMenu({}, {});
+  const int32_t large = MakeMenu({}, FontBlob(u"SimSun", 40, 1));
+  const int32_t no_face = MakeMenu({}, FontBlob(u"", 40, 1));  // no face: the engine's font
+  const Capture small = CaptureWhileShown([&] { PopUp_MenuEx(plain, 0, 50, 50, 0, 0, 0, 0, 0); });
+  const Capture big = CaptureWhileShown([&] { PopUp_MenuEx(large, 0, 50, 50, 0, 0, 0, 0, 0); });
+  const Capture fallback = CaptureWhileShown([&] { PopUp_MenuEx(no_face, 0, 50, 50, 0, 0, 0, 0, 0); });
+  ASSERT_GT(small.width, 0);
+  EXPECT_GT(big.width, small.width);
+  EXPECT_EQ(fallback.width, small.width);
+}
+
+int32_t MakeList(std::span<const uint8_t> skin, int entries) {
+  Block skin_block(skin);
+  const int32_t list =
+      Create_DownlistEx(16, 16, skin.empty() ? 0 : skin_block.address(), 0, 0, 1, 0, 2, 255, 0, 0);
+  for (int i = 0; i < entries; ++i) {
+    Text text(u"测试下拉列表项目");
+    InsertItem_DownlistEx(list, -1, 1, 1, 0, text.address(), 0, 30);
+  }
+  return list;
+}
+
+TEST_F(PopupSkinsTest, ADropListDrawsItsOwnSkinElseItsKindsBuiltinSkin) {
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> skin;
+    uint32_t back, entry, hot;
+  };
+  const Case cases[] = {
+      {"own skin", ListSkin(kRed, kBlue, kGreen), kRed, kBlue, kGreen},
+      {"no skin", {}, kTeal, kTeal, kTeal},
+      {"damaged skin", Damaged(ListSkin(kRed, kBlue, kGreen)), kTeal, kTeal, kTeal},
+  };
+  for (const Case& c : cases) {
+    const int32_t list = MakeList(c.skin, 3);
+    // The second entry: margin 1 + the first entry's 30 pixels.
+    auto show = [&] { PopUp_DownlistEx(list, 100, 100, 180, 200, 0, 1, 0, 0, 0); };
+    const Capture plain = CaptureWhileShown(show);
+    PostKeys({VK_DOWN, VK_DOWN});
+    const Capture hot = CaptureWhileShown(show);
+    ASSERT_FALSE(plain.pixels.empty()) << c.name;
+    ASSERT_FALSE(hot.pixels.empty()) << c.name;
+    EXPECT_EQ(plain.Rgb(0, 0), c.back & 0xFFFFFF) << c.name;
+    EXPECT_EQ(plain.Rgb(3, 45), c.entry & 0xFFFFFF) << c.name;
+    EXPECT_EQ(hot.Rgb(3, 45), c.hot & 0xFFFFFF) << c.name;
+  }
+}
+
+TEST_F(PopupSkinsTest, ADropListThatOverflowsShowsTheSkinsScrollBar) {
+  const int32_t list = MakeList(ListSkin(kRed, kBlue, kGreen), 20);  // 600 pixels of entries in 200
+  const Capture shown = CaptureWhileShown([&] { PopUp_DownlistEx(list, 100, 100, 180, 200, 0, 1, 0, 0, 0); });
+  ASSERT_EQ(shown.width, 180);
+  // The bar: 10 wide inside the right margin; its thumb at the top, its background below.
+  EXPECT_EQ(shown.Rgb(174, 10), kPurple & 0xFFFFFF);
+  EXPECT_EQ(shown.Rgb(174, 150), kYellow & 0xFFFFFF);
+  EXPECT_EQ(shown.Rgb(160, 45), kBlue & 0xFFFFFF);  // the entries end left of the bar
+}
+
+}  // namespace
+}  // namespace lumo::engine
