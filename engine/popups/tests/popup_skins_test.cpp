@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <span>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -57,13 +58,44 @@ std::vector<uint8_t> ListSkin(uint32_t back, uint32_t entry, uint32_t hot) {
   return SolidSkin(900, {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 10, 0, 0, 0, 0, 24, 14}, colours);
 }
 
-// The built-in data as the engine's resources would give them: teal menus and drop lists.
+// A window skin of one solid element under a 32-pixel title bar, and a button skin of one.
+std::vector<uint8_t> WindowSkin(uint32_t colour) {
+  return SolidSkin(1000, {2, 32, 2, 2, 2, 32, 2, 2, 0, 0, 0, 0, 5, 32}, {colour});
+}
+std::vector<uint8_t> ButtonSkin(uint32_t colour) { return SolidSkin(1600, {0, 0, 0, 0}, {colour}); }
+
+// A dialog skin: its slots carry the window skin (slot 0) and the button skin (slot 4) as their
+// value bytes; an empty part leaves its slot empty.
+std::vector<uint8_t> DialogSkin(const std::vector<uint8_t>& window, const std::vector<uint8_t>& button) {
+  SkinContent skin;
+  skin.version = 18;
+  skin.kind = 700;
+  skin.params.assign(46, 0);
+  skin.elements.assign(24, {-1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  for (auto [slot, bytes] : {std::pair<size_t, const std::vector<uint8_t>*>{0, &window}, {4, &button}}) {
+    if (bytes->empty()) continue;
+    skin.elements[slot][0] = static_cast<int32_t>(skin.pictures.size());
+    skin.pictures.push_back(*bytes);
+  }
+  std::vector<uint8_t> packed;
+  EXPECT_TRUE(EncodePackedSkin(skin, packed));
+  return packed;
+}
+
+// The built-in data as the engine's resources would give them: teal menus, drop lists and
+// windows, purple buttons.
 bool FakeBuiltinData(int32_t id, std::span<const uint8_t>* bytes) {
   static const std::vector<uint8_t> menu = MenuSkin(kTeal, 0, kTeal);
   static const std::vector<uint8_t> list = ListSkin(kTeal, 0, kTeal);
-  if (id != 800 && id != 900) return false;
-  *bytes = id == 800 ? menu : list;
-  return true;
+  static const std::vector<uint8_t> window = WindowSkin(kTeal);
+  static const std::vector<uint8_t> button = ButtonSkin(kPurple);
+  switch (id) {
+    case 800: *bytes = menu; return true;
+    case 900: *bytes = list; return true;
+    case 1000: *bytes = window; return true;
+    case 1600: *bytes = button; return true;
+    default: return false;
+  }
 }
 
 // A byte block held for the call (skin and font arguments).
@@ -202,6 +234,48 @@ TEST_F(PopupSkinsTest, ADropListThatOverflowsShowsTheSkinsScrollBar) {
   EXPECT_EQ(shown.Rgb(174, 10), kPurple & 0xFFFFFF);
   EXPECT_EQ(shown.Rgb(174, 150), kYellow & 0xFFFFFF);
   EXPECT_EQ(shown.Rgb(160, 45), kBlue & 0xFFFFFF);  // the entries end left of the bar
+}
+
+// The shown box's frame and first button, drawn from a timer inside the box's loop, which then
+// closes the box.
+Capture g_box_frame, g_box_button;
+void CALLBACK TakeBoxAndClose(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND box = FindWindowW(L"#32770", nullptr);
+  if (!box || !IsWindowVisible(box)) return;  // not shown yet: the next tick
+  KillTimer(nullptr, timer);
+  g_box_frame = CaptureWindow(box);
+  g_box_button = CaptureWindow(GetDlgItem(box, 1000));
+  PostMessageW(box, WM_CLOSE, 0, 0);
+}
+
+TEST_F(PopupSkinsTest, ABoxDrawsItsDialogSkinsPartsElseTheBuiltinSkinOfEachPart) {
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> skin;
+    uint32_t frame, button;
+  };
+  const Case cases[] = {
+      {"dialog skin", DialogSkin(WindowSkin(kRed), ButtonSkin(kBlue)), kRed, kBlue},
+      {"dialog skin without button", DialogSkin(WindowSkin(kGreen), {}), kGreen, kPurple},
+      {"window skin: the frame only", WindowSkin(kYellow), kYellow, kPurple},
+      {"no skin", {}, kTeal, kPurple},
+      {"damaged skin", Damaged(DialogSkin(WindowSkin(kRed), ButtonSkin(kBlue))), kTeal, kPurple},
+  };
+  Text title(u"告警:"), text(u"这个信息框的皮肤"), buttons(u"确定&&取消");
+  for (const Case& c : cases) {
+    Block skin(c.skin);
+    g_box_frame = g_box_button = Capture{};
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, TakeBoxAndClose);
+    MsgBox_Ex(0, title.address(), 0, text.address(), buttons.address(), 0, 0, 0, c.skin.empty() ? 0 : skin.address(), 0,
+              0);
+    KillTimer(nullptr, timer);
+    ASSERT_GT(g_box_frame.width, 10) << c.name;
+    ASSERT_GT(g_box_button.width, 10) << c.name;
+    // The title bar's right end and the lower left corner are frame; the button's corner is button.
+    EXPECT_EQ(g_box_frame.Rgb(g_box_frame.width - 4, 4), c.frame & 0xFFFFFF) << c.name;
+    EXPECT_EQ(g_box_frame.Rgb(4, g_box_frame.height - 4), c.frame & 0xFFFFFF) << c.name;
+    EXPECT_EQ(g_box_button.Rgb(3, 3), c.button & 0xFFFFFF) << c.name;
+  }
 }
 
 }  // namespace
