@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/abi/popups_exports.h"
+#include "engine/abi/record_exports.h"
 #include "engine/controls/win/control_window.h"
 #include "engine/core/engine_blocks.h"
 #include "engine/core/engine_hooks.h"
@@ -276,6 +277,35 @@ TEST_F(PopupSkinsTest, ABoxDrawsItsDialogSkinsPartsElseTheBuiltinSkinOfEachPart)
     EXPECT_EQ(g_box_frame.Rgb(4, g_box_frame.height - 4), c.frame & 0xFFFFFF) << c.name;
     EXPECT_EQ(g_box_button.Rgb(3, 3), c.button & 0xFFFFFF) << c.name;
   }
+}
+
+// An engine record loaded from a FontBlob, as the tip box takes its font.
+int32_t FontRecord(std::u16string_view face, int32_t size) {
+  const int32_t record = Create_StructEx();
+  Block blob(FontBlob(face, size, 0));
+  EXPECT_NE(Load_StructEx(record, blob.address()), 0);
+  return record;
+}
+
+Capture ShownTip(std::u16string_view text, uint32_t fill, uint32_t border, int32_t font_record) {
+  Text tip_text(text);
+  EXPECT_EQ(PopUpTipBoxEx(0, tip_text.address(), 0, 0, 0, 0, 0, 60000, 0, static_cast<int32_t>(fill),
+                          static_cast<int32_t>(border), 0, font_record, static_cast<int32_t>(0xFF000000), 0, 255, 0, 0),
+            1);
+  const Capture shown = CaptureWindow(FindWindowW(L"LumoCoreTipBox", nullptr));
+  CloseTipBoxEx();
+  return shown;
+}
+
+TEST_F(PopupSkinsTest, ATipDrawsItsColoursAndTakesItsFontRecord) {
+  const Capture plain = ShownTip(u"提示文本", kRed, kBlue, 0);
+  ASSERT_GT(plain.width, 4);
+  EXPECT_EQ(plain.Rgb(0, 0), kBlue & 0xFFFFFF);  // the border
+  EXPECT_EQ(plain.Rgb(2, 2), kRed & 0xFFFFFF);   // the fill
+  const int32_t large = FontRecord(u"SimSun", 40);
+  EXPECT_GT(ShownTip(u"提示文本", kRed, kBlue, large).height, plain.height);
+  EXPECT_EQ(ShownTip(u"提示文本", kRed, kBlue, 12345).height, plain.height);  // no record: the engine's font
+  Destroy_StructEx(large);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "engine/core/engine_blocks.h"
+#include "engine/core/record_store.h"
 #include "engine/popups/popup_lists.h"
 
 namespace lumo::engine {
@@ -94,6 +96,21 @@ gdi::Font FontFromBlob(std::span<const uint8_t> blob) {
   return gdi::Font(CreateFontW(-MulDiv(size, 96, 72), 0, 0, 0, (style & 1) ? FW_BOLD : FW_NORMAL, (style & 2) != 0,
                                (style & 4) != 0, (style & 8) != 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face.c_str()));
+}
+
+gdi::Font FontFromRecord(int32_t record) {
+  const RecordNode* node = record ? FindRecordNode(record) : nullptr;
+  if (!node || node->members.size() < 3 || node->members[0]->kind != kTextMember ||
+      node->members[1]->kind != kIntMember || node->members[2]->kind != kIntMember || !node->members[0]->block)
+    return nullptr;
+  std::vector<uint8_t> blob(84, 0);
+  const std::span<const uint8_t> face = BlockData(node->members[0]->block);
+  std::copy_n(face.begin(), std::min<size_t>(face.size(), 62), blob.begin());
+  for (size_t member = 1; member <= 2; ++member) {
+    const auto value = static_cast<uint32_t>(node->members[member]->bits);
+    for (size_t b = 0; b < 4; ++b) blob[60 + 4 * member + b] = static_cast<uint8_t>(value >> (8 * b));
+  }
+  return FontFromBlob(blob);
 }
 
 COLORREF InkOverTone(uint32_t tone) {

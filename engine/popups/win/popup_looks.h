@@ -32,6 +32,10 @@ std::shared_ptr<const SkinLook> RectangleLook(uint32_t fill, uint32_t border);
 // empty face or a size outside 1 to 400.
 gdi::Font FontFromBlob(std::span<const uint8_t> blob);
 
+// A font from an engine record that holds a font as a FontBlob loads into one (face text, size,
+// style, render mode, two parameters); null for any other handle.
+gdi::Font FontFromRecord(int32_t record);
+
 // A dark or light text colour over a part of `tone`.
 COLORREF InkOverTone(uint32_t tone);
 
