@@ -19,6 +19,7 @@
 #include "engine/popups/tests/popup_capture.h"
 #include "engine/popups/win/popups_install.h"
 #include "engine/skininfo/packed_skin.h"
+#include "testing/engine_test_window.h"
 
 namespace lumo::engine {
 namespace {
@@ -277,6 +278,21 @@ TEST_F(PopupSkinsTest, ABoxDrawsItsDialogSkinsPartsElseTheBuiltinSkinOfEachPart)
     EXPECT_EQ(g_box_frame.Rgb(4, g_box_frame.height - 4), c.frame & 0xFFFFFF) << c.name;
     EXPECT_EQ(g_box_button.Rgb(3, 3), c.button & 0xFFFFFF) << c.name;
   }
+}
+
+TEST_F(PopupSkinsTest, ABoxDrawsItsTitleIconAndPicture) {
+  Text title(u"告警:"), text(u"这个信息框的皮肤"), buttons(u"确定");
+  Block icon(SolidBmp(kGreen)), picture(SolidBmp(kBlue));
+  g_box_frame = Capture{};
+  const UINT_PTR timer = SetTimer(nullptr, 0, 50, TakeBoxAndClose);
+  MsgBox_Ex(icon.address(), title.address(), picture.address(), text.address(), buttons.address(), 0, 0, 0, 0, 0, 0);
+  KillTimer(nullptr, timer);
+  ASSERT_GT(g_box_frame.width, 10);
+  // The icon 16 pixels square in the 32-pixel title bar; the picture 32 square where the content
+  // starts (the frame's margin 2 and 32, then the content margins 16 and 14).
+  EXPECT_EQ(g_box_frame.Rgb(18, 16), kGreen & 0xFFFFFF);
+  EXPECT_EQ(g_box_frame.Rgb(34, 62), kBlue & 0xFFFFFF);
+  EXPECT_EQ(g_box_frame.Rgb(34, 90), kTeal & 0xFFFFFF);  // below the picture: the frame
 }
 
 // An engine record loaded from a FontBlob, as the tip box takes its font.

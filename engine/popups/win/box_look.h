@@ -50,6 +50,7 @@ enum BoxParam : size_t {
   kBoxButtonColour = 13,
   kBoxTextGap = 14,
   kBoxTextColour = 15,
+  kBoxIconSize = 16,
   kBoxEditHeight = 19,
   kBoxEditColour = 21,
 };

@@ -55,6 +55,9 @@ struct Box {
   bool ended = false;
   std::wstring answer_text;
   BoxLook look;
+  // The pictures given: a small one in the title bar, the message's beside the text.
+  std::shared_ptr<const SkinLook> title_icon, picture;
+  RECT picture_place{};
   RECT edit_frame{};    // the input field's skinned frame, empty when there is none
   gdi::Brush edit_fill;  // the input field's background
 };
@@ -131,7 +134,17 @@ void Layout(HWND window, Box& box) {
   }
   content_width = std::max(content_width, buttons_width);
   int y = top;
-  if (!box.text.empty()) {
+  if (box.picture) {
+    // The message's picture at the left of the text, at the skin's icon size.
+    const int size = look.Param(kBoxIconSize, 32);
+    box.picture_place = {left, y, left + size, y + size};
+    const int text_left = left + size + gap;
+    content_width = std::max<int>(content_width, size + gap + text.cx);
+    if (!box.text.empty())
+      AddChild(window, L"STATIC", box.text, SS_OWNERDRAW, kTextId, text_left, y + std::max<int>(0, (size - text.cy) / 2),
+               content_width - size - gap, text.cy);
+    y += std::max<int>(size, text.cy) + gap;
+  } else if (!box.text.empty()) {
     AddChild(window, L"STATIC", box.text, SS_OWNERDRAW, kTextId, left, y, content_width, text.cy);
     y += text.cy + gap;
   }
@@ -227,6 +240,11 @@ void PaintBox(HDC dc, HWND window, const Box& box) {
   {
     SkinCanvas canvas(dc);
     canvas.Paint(*look.frame, 0, all);
+    if (box.picture) canvas.Paint(*box.picture, 0, box.picture_place);
+    if (box.title_icon) {
+      const int bar = look.TitleBar();
+      canvas.Paint(*box.title_icon, 0, {10, (bar - 16) / 2, 26, (bar - 16) / 2 + 16});
+    }
     if (box.edit_frame.right > box.edit_frame.left) {
       HWND edit = GetDlgItem(window, kEditId);
       const bool focused = edit && GetFocus() == edit;
@@ -236,7 +254,7 @@ void PaintBox(HDC dc, HWND window, const Box& box) {
   gdi::SelectGuard font(dc, FontOr(look.title_font));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GdiColour(look.Colour(kBoxTitleColour), InkOverTone(TitleBarTone(*look.frame))));
-  RECT title{10, 0, all.right - 10, look.TitleBar()};
+  RECT title{box.title_icon ? 32 : 10, 0, all.right - 10, look.TitleBar()};
   DrawTextW(dc, box.title.c_str(), static_cast<int>(box.title.size()), &title,
             DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
 }
@@ -532,6 +550,14 @@ int32_t RunBox(Box& box) {
   return box.pressed;
 }
 
+// A picture given as an engine image or a block of picture bytes; null for none or bytes that
+// draw nothing.
+std::shared_ptr<const SkinLook> PictureOf(EngineAddress picture) {
+  if (!picture) return nullptr;
+  BlockView view(reinterpret_cast<const void*>(picture));
+  return DecodeSkinLook(view.bytes());
+}
+
 Box MakeBox(BoxKind kind, EngineAddress title, EngineAddress text, EngineAddress buttons, int32_t owner,
             EngineAddress skin) {
   Box box;
@@ -563,6 +589,8 @@ LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL MsgBox_Ex(EngineAddress title_icon, Eng
                                                    int32_t value1, int32_t owner, int32_t value2, EngineAddress skin,
                                                    int32_t further1, int32_t further2) {
   Box box = MakeBox(BoxKind::kMessage, title, text, buttons, owner, skin);
+  box.title_icon = PictureOf(title_icon);
+  box.picture = PictureOf(picture);
   return RunBox(box);
 }
 
@@ -575,6 +603,8 @@ LUMO_ENGINE_API EngineAddress LUMO_ENGINE_CALL InputBox_Ex(EngineAddress title_i
                                                            int32_t owner, int32_t value4, EngineAddress skin,
                                                            int32_t further1, int32_t further2) {
   Box box = MakeBox(BoxKind::kInput, title, prompt, buttons, owner, skin);
+  box.title_icon = PictureOf(title_icon);
+  box.picture = PictureOf(picture);
   box.initial_text = Wide(TitleFromEngineText(initial_text));
   const std::u16string password = TitleFromEngineText(password_char);
   if (!password.empty()) box.password = static_cast<wchar_t>(password[0]);
@@ -593,6 +623,7 @@ LUMO_ENGINE_API EngineAddress LUMO_ENGINE_CALL TimePickBox_Ex(EngineAddress pict
                                                               int32_t value4, int32_t owner, int32_t value5,
                                                               EngineAddress skin, int32_t further1, int32_t further2) {
   Box box = MakeBox(BoxKind::kTime, title, 0, buttons, owner, skin);
+  box.title_icon = PictureOf(picture);  // these boxes have no text: their picture sits in the title bar
   ParseTimeText(TitleFromEngineText(initial_time), &box.time);
   RunBox(box);
   if (Cancelled(box)) return 0;
@@ -606,6 +637,7 @@ LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL ColorPickExBox_Ex(EngineAddress picture
                                                            int32_t value4, int32_t owner, int32_t value5,
                                                            EngineAddress skin, int32_t further1, int32_t further2) {
   Box box = MakeBox(BoxKind::kColour, title, 0, buttons, owner, skin);
+  box.title_icon = PictureOf(picture);
   box.colour = static_cast<uint32_t>(initial_colour);
   if (colours) {
     // The caller's colours: little-endian int32 values, as many as the block holds (at most 64).
