@@ -12,6 +12,7 @@
 
 #include "engine/abi/popups_exports.h"
 #include "engine/abi/record_exports.h"
+#include "engine/controls/control_tree.h"
 #include "engine/controls/win/control_window.h"
 #include "engine/core/engine_blocks.h"
 #include "engine/core/engine_hooks.h"
@@ -236,6 +237,61 @@ TEST_F(PopupSkinsTest, ADropListThatOverflowsShowsTheSkinsScrollBar) {
   EXPECT_EQ(shown.Rgb(174, 10), kPurple & 0xFFFFFF);
   EXPECT_EQ(shown.Rgb(174, 150), kYellow & 0xFFFFFF);
   EXPECT_EQ(shown.Rgb(160, 45), kBlue & 0xFFFFFF);  // the entries end left of the bar
+}
+
+LRESULT CALLBACK PlainWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+// A combo box of its own window at (10, 10) in a top window, 160 x 24.
+int32_t MakeCombo(HWND* top) {
+  WNDCLASSW window_class{};
+  window_class.lpfnWndProc = PlainWindowProc;
+  window_class.hInstance = GetModuleHandleW(nullptr);
+  window_class.lpszClassName = L"PopupSkinsTestWindow";
+  RegisterClassW(&window_class);
+  *top = CreateWindowExW(0, L"PopupSkinsTestWindow", L"", WS_POPUP | WS_VISIBLE, 50, 50, 300, 200, nullptr, nullptr,
+                         GetModuleHandleW(nullptr), nullptr);
+  HWND host = CreateWindowExW(0, L"PopupSkinsTestWindow", L"", WS_CHILD | WS_VISIBLE, 10, 10, 160, 24, *top, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
+  HostRecord record{reinterpret_cast<EngineAddress>(host), 7, 1, 2, 0, 0};
+  ControlCreation creation;
+  creation.kind = FindEngineKindByName("ComboboxEx");
+  creation.window = reinterpret_cast<EngineAddress>(*top);
+  creation.width = 160;
+  creation.height = 24;
+  creation.host = &record;
+  const int32_t combo = CreateEngineControl(creation);
+  for (int i = 0; i < 3; ++i) {
+    Text text(u"测试项目");
+    InsertItem_DownlistEx_ComboboxEx(combo, -1, 1, 0, 0, text.address(), 0, 30);
+  }
+  return combo;
+}
+
+TEST_F(PopupSkinsTest, AComboBoxsListTakesTheListPartOfTheComboBoxsSkin) {
+  // A combo box skin: its own frame (slot 0), then from slot 24 the drop list's background and
+  // entries; the list's margins and scroll bar from parameter 19.
+  std::vector<uint32_t> colours(60, 0);
+  colours[0] = kGreen;
+  colours[24] = kRed;
+  colours[28] = kBlue;
+  std::vector<int32_t> params(34, 0);
+  params[19] = params[20] = params[21] = params[22] = 1;
+  params[23] = 10;
+  const std::vector<uint8_t> skin = SolidSkin(2600, params, colours);
+  HWND top = nullptr;
+  const int32_t combo = MakeCombo(&top);
+  ASSERT_NE(combo, 0);
+  const Capture builtin = CaptureWhileShown([&] { PopUp_DownlistEx_ComboboxEx(combo); });
+  ASSERT_TRUE(SetPropertyBytes(combo, kPropIndexSkin, skin.data(), skin.size()));
+  const Capture own = CaptureWhileShown([&] { PopUp_DownlistEx_ComboboxEx(combo); });
+  DestroyWindow(top);
+  ASSERT_FALSE(builtin.pixels.empty());
+  ASSERT_FALSE(own.pixels.empty());
+  EXPECT_EQ(builtin.Rgb(0, 0), kTeal & 0xFFFFFF);  // no combo box skin here: the drop list's built-in one
+  EXPECT_EQ(own.Rgb(0, 0), kRed & 0xFFFFFF);
+  EXPECT_EQ(own.Rgb(3, 45), kBlue & 0xFFFFFF);
 }
 
 // The shown box's frame and first button, drawn from a timer inside the box's loop, which then
