@@ -274,14 +274,24 @@ Shot ListShot(const std::vector<uint8_t>& skin) {
       PressEscape);
 }
 
+// The engine's logo, shown as the box's title icon and message picture.
+std::vector<uint8_t> Logo() {
+  std::span<const uint8_t> bytes;
+  if (!FindBuiltinData(1002, &bytes)) return {};
+  return {bytes.begin(), bytes.end()};
+}
+
 Shot MessageBoxShot(const std::vector<uint8_t>& skin) {
+  const std::vector<uint8_t> logo = Logo();
+  Block logo_block(logo);
   Block skin_block(skin), title(Utf16(u"告警:")), buttons(Utf16(u"确定&&取消")),
       text(Utf16(u"这个信息框的 皮肤使用可 窗口ex的皮肤 但也仅能够换窗体皮肤 此用法试用与 提供的皮肤 配置与默认类似相符 "
                  u"其它情况请提供完整的信息框皮肤"));
   return ShowAndShoot(
       L"#32770",
       [&] {
-        MsgBox_Ex(0, title.address(), 0, text.address(), buttons.address(), 0, 0, 0,
+        const EngineAddress picture = logo.empty() ? 0 : logo_block.address();
+        MsgBox_Ex(picture, title.address(), picture, text.address(), buttons.address(), 0, 0, 0,
                   skin.empty() ? 0 : skin_block.address(), 0, 0);
       },
       [](HWND box) { PostMessageW(box, WM_CLOSE, 0, 0); });
