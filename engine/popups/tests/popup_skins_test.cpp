@@ -237,6 +237,13 @@ TEST_F(PopupSkinsTest, ADropListThatOverflowsShowsTheSkinsScrollBar) {
   EXPECT_EQ(shown.Rgb(174, 10), kPurple & 0xFFFFFF);
   EXPECT_EQ(shown.Rgb(174, 150), kYellow & 0xFFFFFF);
   EXPECT_EQ(shown.Rgb(160, 45), kBlue & 0xFFFFFF);  // the entries end left of the bar
+
+  // A press on the bar below the thumb (a thread message carries screen coordinates) pages down:
+  // 198 of 402 pixels, which moves the 65-pixel thumb to 66.
+  PostMessageW(nullptr, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100 + 174, 100 + 150));
+  const Capture paged = CaptureWhileShown([&] { PopUp_DownlistEx(list, 100, 100, 180, 200, 0, 1, 0, 0, 0); });
+  EXPECT_EQ(paged.Rgb(174, 10), kYellow & 0xFFFFFF);
+  EXPECT_EQ(paged.Rgb(174, 100), kPurple & 0xFFFFFF);
 }
 
 LRESULT CALLBACK PlainWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {

@@ -423,6 +423,32 @@ int RowAt(const Session& session, const Level& level, POINT screen) {
   return -1;
 }
 
+// Scrolls a drop list by `pixels` (up when negative), within its entries.
+void ScrollListBy(Session& session, int pixels) {
+  if (session.levels.empty()) return;
+  Level& level = session.levels[0];
+  RECT client;
+  GetClientRect(level.window, &client);
+  const int most = std::max(0, level.content_height - static_cast<int>(client.bottom));
+  if (most == 0) return;
+  level.scroll = std::clamp(level.scroll + pixels, 0, most);
+  InvalidateRect(level.window, nullptr, FALSE);
+}
+
+// A press on a drop list's scroll bar pages toward the press: up above the thumb, down below it.
+void PageAt(Session& session, POINT screen) {
+  Level& level = session.levels[0];
+  RECT rect;
+  GetWindowRect(level.window, &rect);
+  const RECT all{0, 0, rect.right - rect.left, rect.bottom - rect.top};
+  const ListGeometry g = MeasureList(session, level, all);
+  const POINT at{screen.x - rect.left, screen.y - rect.top};
+  if (!g.bar || !PtInRect(&g.bar_area, at)) return;
+  const int page = std::max<int>(g.entries.bottom - g.entries.top, 1);
+  if (at.y < g.thumb.top) ScrollListBy(session, -page);
+  else if (at.y >= g.thumb.bottom) ScrollListBy(session, page);
+}
+
 void OnMouse(Session& session, UINT message, POINT screen) {
   for (size_t index = session.levels.size(); index-- > 0;) {
     const int row = RowAt(session, session.levels[index], screen);
@@ -440,6 +466,8 @@ void OnMouse(Session& session, UINT message, POINT screen) {
       const Row& hit = session.levels[index].rows[static_cast<size_t>(row)];
       if (hit.has_children) OpenSubMenu(session, index);
       else Choose(session, hit);
+    } else if (message == WM_LBUTTONDOWN && row == -1 && !session.menu) {
+      PageAt(session, screen);
     }
     return;
   }
@@ -505,14 +533,7 @@ void OnKey(Session& session, WPARAM key) {
 }
 
 void OnWheel(Session& session, int delta) {
-  if (session.menu || session.levels.empty()) return;
-  Level& level = session.levels[0];
-  RECT client;
-  GetClientRect(level.window, &client);
-  const int most = std::max(0, level.content_height - static_cast<int>(client.bottom));
-  if (most == 0) return;
-  level.scroll = std::clamp(level.scroll - delta / WHEEL_DELTA * 3 * kDefaultEntryHeight, 0, most);
-  InvalidateRect(level.window, nullptr, FALSE);
+  if (!session.menu) ScrollListBy(session, -delta / WHEEL_DELTA * 3 * kDefaultEntryHeight);
 }
 
 // Runs the session until it is done; answers whether an entry was chosen.
