@@ -1,4 +1,4 @@
-// Pictures of the engine's pop-ups: a menu, a drop list, a message box and a tip, each in its
+// Pictures of the engine's pop-ups: a menu, a drop list, a message box, an input box and a tip, each in its
 // default look (the engine's built-in skins, from this program's resources) beside the same
 // pop-up in a dark skin made here. Each pop-up is shown as a user would see it, its place on the
 // screen is copied, and each pair is written as one PNG into the given folder.
@@ -297,6 +297,18 @@ Shot MessageBoxShot(const std::vector<uint8_t>& skin) {
       [](HWND box) { PostMessageW(box, WM_CLOSE, 0, 0); });
 }
 
+Shot InputBoxShot(const std::vector<uint8_t>& skin) {
+  Block skin_block(skin), title(Utf16(u"新建目录")), prompt(Utf16(u"请输入目录名称")), buttons(Utf16(u"确定&&取消")),
+      initial(Utf16(u"初始内容"));
+  return ShowAndShoot(
+      L"#32770",
+      [&] {
+        InputBox_Ex(0, title.address(), 0, prompt.address(), buttons.address(), 0, initial.address(), 0, 0, 0, 0, 0,
+                    0, 0, skin.empty() ? 0 : skin_block.address(), 0, 0);
+      },
+      [](HWND box) { PostMessageW(box, WM_CLOSE, 0, 0); });
+}
+
 Shot TipShot(uint32_t fill, uint32_t border, uint32_t ink, std::u16string_view face, int32_t size) {
   const int32_t font = Create_StructEx();
   Block blob(FontBlob(face, size, 0)), text(Utf16(u"图片按钮的提示文本"));
@@ -338,6 +350,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR arguments, int) {
   written &= SavePair(MenuShot(none, none), MenuShot(DarkMenuSkin(), menu_font), folder + L"\\popups-menu.png");
   written &= SavePair(ListShot(none), ListShot(DarkListSkin()), folder + L"\\popups-droplist.png");
   written &= SavePair(MessageBoxShot(none), MessageBoxShot(DarkDialogSkin()), folder + L"\\popups-msgbox.png");
+  written &= SavePair(InputBoxShot(none), InputBoxShot(DarkDialogSkin()), folder + L"\\popups-inputbox.png");
   written &= SavePair(TipShot(0xFEFFFFFF, 0xFE808080, 0xFF000000, u"微软雅黑", 12),
                       TipShot(kDark, kOrange, kPale, u"SimSun", 14), folder + L"\\popups-tip.png");
   StopPopups();
