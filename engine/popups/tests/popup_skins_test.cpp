@@ -14,11 +14,13 @@
 #include "engine/abi/record_exports.h"
 #include "engine/controls/control_tree.h"
 #include "engine/controls/win/control_window.h"
+#include "engine/items/win/item_views.h"
 #include "engine/core/engine_blocks.h"
 #include "engine/core/engine_hooks.h"
 #include "engine/popups/tests/held_text.h"
 #include "engine/popups/tests/popup_capture.h"
 #include "engine/popups/win/popups_install.h"
+#include "engine/shell/win/engine_shell.h"
 #include "engine/skininfo/packed_skin.h"
 #include "testing/engine_test_window.h"
 
@@ -131,8 +133,10 @@ class PopupSkinsTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     InstallControlWindows();
+    InstallItemViews();
     InstallPopups();
-    EngineCoreHooks hooks;
+    InstallCoreHooks();  // the engine's images (icons), then fake built-in data
+    EngineCoreHooks hooks = GetEngineCoreHooks();
     hooks.find_builtin_data = &FakeBuiltinData;
     SetEngineCoreHooks(hooks);
   }
@@ -227,6 +231,18 @@ TEST_F(PopupSkinsTest, ADropListDrawsItsOwnSkinElseItsKindsBuiltinSkin) {
     EXPECT_EQ(plain.Rgb(3, 45), c.entry & 0xFFFFFF) << c.name;
     EXPECT_EQ(hot.Rgb(3, 45), c.hot & 0xFFFFFF) << c.name;
   }
+}
+
+TEST_F(PopupSkinsTest, ADropListDrawsItsEntriesIcons) {
+  const int32_t list = MakeList(ListSkin(kRed, kBlue, kGreen), 0);
+  Block icon(SolidBmp(kYellow));
+  Text with_icon(u"有图标"), without(u"无图标");
+  InsertItem_DownlistEx(list, -1, 1, 1, static_cast<int32_t>(icon.address()), with_icon.address(), 0, 30);
+  InsertItem_DownlistEx(list, -1, 1, 1, 0, without.address(), 0, 30);
+  const Capture shown = CaptureWhileShown([&] { PopUp_DownlistEx(list, 100, 100, 180, 200, 0, 1, 0, 0, 0); });
+  // 16 x 16 after the text indent of 6, centred in the first 30-pixel entry; none in the second.
+  EXPECT_EQ(shown.Rgb(15, 16), kYellow & 0xFFFFFF);
+  EXPECT_EQ(shown.Rgb(15, 46), kBlue & 0xFFFFFF);
 }
 
 TEST_F(PopupSkinsTest, ADropListThatOverflowsShowsTheSkinsScrollBar) {

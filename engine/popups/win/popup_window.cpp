@@ -14,6 +14,7 @@
 #include "common/gdi/gdi_owners.h"
 #include "engine/controls/control_kinds.h"
 #include "engine/controls/win/kind_view.h"
+#include "engine/core/engine_blocks.h"
 #include "engine/popups/popup_lists.h"
 #include "engine/abi/popups_exports.h"
 #include "engine/popups/win/popup_looks.h"
@@ -50,6 +51,8 @@ struct Row {
   int32_t id = 0;  // menus: the item; drop lists: the entry's index
   std::wstring title, shortcut;
   int32_t colour = 0;  // ArgbColour of the title; alpha 0: the skin's ink
+  // Drop lists: the entry's icon as a one-picture skin (decoded pictures are shared by their bytes).
+  std::shared_ptr<const SkinLook> icon;
   int top = 0, height = 0;
   bool separator = false;
   bool has_children = false;
@@ -70,6 +73,7 @@ struct Session {
   SkinRun run;
   gdi::Font own_font;
   int32_t selected = -1;  // drop lists: the entry chosen last
+  SIZE icon{16, 16};      // drop lists: the entries' icon size
   std::vector<Level> levels;
   bool done = false;
   bool chosen = false;
@@ -142,6 +146,10 @@ std::vector<Row> ListRows(const Session& session, const PopupList& list) {
     row.id = i;
     row.title = Wide(entry->title);
     row.colour = entry->font_colour;
+    if (const EngineAddress image = entry->icon.image()) {
+      BlockView picture(reinterpret_cast<const void*>(image));
+      row.icon = DecodeSkinLook(picture.bytes());
+    }
     row.height = entry->height > 0 ? entry->height : kDefaultEntryHeight;
     row.top = top;
     top += row.height;
@@ -277,6 +285,12 @@ void PaintList(HDC dc, const Session& s, const Level& level, const RECT& all) {
     RECT text{g.entries.left + kListTextIndent, row.top - level.scroll, g.entries.right - kListTextIndent,
               row.top - level.scroll + row.height};
     if (text.bottom < g.entries.top || text.top > g.entries.bottom) continue;
+    if (row.icon) {
+      const int top = text.top + (row.height - s.icon.cy) / 2;
+      SkinCanvas canvas(dc);
+      canvas.Paint(*row.icon, 0, {text.left, top, text.left + s.icon.cx, top + s.icon.cy});
+      text.left += s.icon.cx + kListTextIndent;
+    }
     const size_t under = look.Draws(slot_of(i)) ? slot_of(i) : s.Slot(kListBack);
     SetTextColor(dc, RowInk(s, row, under));
     DrawTextW(dc, row.title.c_str(), static_cast<int>(row.title.size()), &text,
@@ -620,6 +634,7 @@ void ShowList(int32_t list_handle, POINT at, int width, int height,
   session.run = look ? run : kListRun;
   session.look = look ? std::move(look) : PopupSkinLook(kKindDropList, list->skin);
   session.own_font = FontFromBlob(list->font);
+  session.icon = {std::clamp(list->icon_width, 1, 256), std::clamp(list->icon_height, 1, 256)};
   Level level;
   level.rows = ListRows(session, *list);
   if (level.rows.empty()) return;
