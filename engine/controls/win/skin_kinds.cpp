@@ -10,7 +10,7 @@
 
 #include "common/text/wide_text.h"
 #include "engine/controls/win/kind_view.h"
-#include "engine/controls/win/skin_canvas.h"
+#include "engine/controls/win/skin_look.h"
 
 using namespace Gdiplus;
 using namespace Gdiplus::DllExports;

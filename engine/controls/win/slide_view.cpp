@@ -9,7 +9,7 @@
 
 #include "engine/controls/win/kind_view.h"
 #include "engine/controls/win/own_views.h"
-#include "engine/controls/win/skin_canvas.h"
+#include "engine/controls/win/skin_look.h"
 #include "engine/controls/win/skin_kinds.h"
 
 namespace lumo::engine {

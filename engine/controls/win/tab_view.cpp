@@ -12,7 +12,7 @@
 #include "engine/controls/win/kind_view.h"
 #include "engine/controls/win/own_views.h"
 #include "engine/controls/win/plain_palette.h"
-#include "engine/controls/win/skin_canvas.h"
+#include "engine/controls/win/skin_look.h"
 
 namespace lumo::engine {
 namespace {
