@@ -20,18 +20,19 @@ namespace {
 // GDI+ drawing on the control's DC; the texts are drawn with GDI after it is closed.
 class Canvas {
  public:
-  explicit Canvas(HDC dc) {
+  explicit Canvas(HDC dc) : dc_(dc) {
     GpGraphics* raw = nullptr;
     if (EnsureSkinGdiplus() && GdipCreateFromHDC(dc, &raw) == Ok) graphics_.reset(raw);
   }
   bool Paint(const SkinLook& look, size_t index, const RECT& r) {
     if (!graphics_ || r.right <= r.left || r.bottom <= r.top) return false;
     const GpRectF area{REAL(r.left), REAL(r.top), REAL(r.right - r.left), REAL(r.bottom - r.top)};
-    return PaintSkinElement(graphics_.get(), look, index, area);
+    return PaintSkinElement(graphics_.get(), look, index, area, dc_);
   }
   void Close() { graphics_.reset(); }
 
  private:
+  HDC dc_;
   gdi::GdipGraphics graphics_;
 };
 

@@ -50,8 +50,11 @@ struct SkinLook {
 std::shared_ptr<const SkinLook> DecodeSkinLook(std::span<const uint8_t> bytes);
 
 // Paints element `index` into `area` (device pixels). False when the element draws nothing.
+// `dc`, when given, is the device context `graphics` was made on: the straight parts of solid
+// rectangles are then blended into it directly, which is much faster than GDI+ and gives the
+// same pixels.
 bool PaintSkinElement(Gdiplus::GpGraphics* graphics, const SkinLook& look, size_t index,
-                      const Gdiplus::GpRectF& area);
+                      const Gdiplus::GpRectF& area, HDC dc = nullptr);
 
 struct EngineControl;
 
