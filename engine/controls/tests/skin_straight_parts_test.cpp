@@ -77,6 +77,10 @@ TEST(SkinStraightParts, GiveTheSamePixelsAsGdiplusAlone) {
       {"half-transparent fill and border", {2, 0, 1, 0, kClear, kClear, 0x10000, kClear}, {3, 5, 120, 50}},
       {"dashed border", {2, 0, 1, 0, kWhite, kWhite, 0x10001, kGrey}, {3, 5, 120, 50}},
       {"fractional place", {3, 4, 1, 0, kWhite, kWhite, 0x10000, kGrey}, {3.5f, 5, 120, 50}},
+      // title frames: field 2 the bar's side, 4 the bar colour, 5 the background, 7 the border
+      {"title frame, bar on top", {12, 0, 1, 0, kBlue, kWhite, 0, kGrey, 20}, {0, 0, kWidth, 34}},
+      {"title frame, bar on the left", {12, 0, 0, 0, kBlue, kGrey, 0, kWhite, 20}, {3, 5, 120, 50}},
+      {"rounded title frame", {13, 6, 1, 0, kBlue, kWhite, 0, kGrey, 20}, {3, 5, 120, 50}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -406,7 +406,8 @@ void PaintLine(GpGraphics* g, const ElementFields& f, const GpRectF& r, REAL wid
 
 // Frames with a title bar (12, 13, 22, 23): background, the bar on side field 2 of height field
 // 8, then the border.
-void PaintTitleFrame(GpGraphics* g, int32_t material, const ElementFields& f, const GpRectF& area, int32_t bar) {
+void PaintTitleFrame(GpGraphics* g, HDC dc, int32_t material, const ElementFields& f, const GpRectF& area,
+                     int32_t bar) {
   const bool shadowed = material >= kShadowTitleFrame;
   const bool rounded = material == kRoundTitleFrame || material == kShadowRoundTitleFrame;
   REAL radius = 0;
@@ -420,8 +421,10 @@ void PaintTitleFrame(GpGraphics* g, int32_t material, const ElementFields& f, co
   }
   gdi::GdipPath shape = ShapePath(body, rounded ? radius : 0);
   if (!shape) return;
-  gdi::GdipBrush background = FillBrush(body, 1, 0, f[5], f[5]);
-  if (background) GdipFillPath(g, background.get(), shape.get());
+  if (!FillStraight(g, dc, body, rounded ? radius : 0, f[5])) {
+    gdi::GdipBrush background = FillBrush(body, 1, 0, f[5], f[5]);
+    if (background) GdipFillPath(g, background.get(), shape.get());
+  }
   bar = std::max(bar, 0);
   GpRectF band = body;
   const REAL across = std::min<REAL>(REAL(bar), body.Width), down = std::min<REAL>(REAL(bar), body.Height);
@@ -431,14 +434,15 @@ void PaintTitleFrame(GpGraphics* g, int32_t material, const ElementFields& f, co
     case 2: band.X = body.X + body.Width - across; band.Width = across; break;  // right
     default: band.Y = body.Y + body.Height - down; band.Height = down; break;   // bottom
   }
-  if (band.Width > 0 && band.Height > 0) {
+  if (band.Width > 0 && band.Height > 0 && (rounded || !FillStraight(g, dc, band, 0, f[4]))) {
     // The bar follows the frame's rounded corners: clip it to the shape.
     GdipSetClipPath(g, shape.get(), CombineModeIntersect);
     gdi::GdipBrush bar_brush = FillBrush(band, 1, 0, f[4], f[4]);
     if (bar_brush) GdipFillRectangle(g, bar_brush.get(), band.X, band.Y, band.Width, band.Height);
     GdipResetClip(g);
   }
-  Outline(g, body, radius, shadowed ? f[14] : f[7], 1, 0);
+  const int32_t border = shadowed ? f[14] : f[7];
+  if (!OutlineStraight(g, dc, body, radius, border, 1)) Outline(g, body, radius, border, 1, 0);
 }
 
 // An icon graphic (100): its picture when it has one, with shadow and border around it.
@@ -547,7 +551,7 @@ bool PaintSkinElement(GpGraphics* graphics, const SkinLook& look, size_t index, 
     case kTitleFrame:
     case kRoundTitleFrame:
     case kShadowTitleFrame:
-    case kShadowRoundTitleFrame: PaintTitleFrame(graphics, material, f, area, field8); break;
+    case kShadowRoundTitleFrame: PaintTitleFrame(graphics, dc, material, f, area, field8); break;
     case kIconGraphic: PaintIconGraphic(graphics, element, area); break;
     default: break;
   }
