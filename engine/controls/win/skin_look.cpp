@@ -279,20 +279,32 @@ PixelBox BoxOf(const GpRectF& r) {
   return {LONG(r.X), LONG(r.Y), LONG(r.X + r.Width), LONG(r.Y + r.Height)};
 }
 
-// Runs `draw` once per corner square of `box` (side `size`), with GDI+ clipped to that square.
+// Runs `draw(corner)` once per corner square of `box` (side `size`; corners 0 top left, 1 top
+// right, 2 bottom left, 3 bottom right), with GDI+ clipped to that square.
 template <typename Draw>
 void InCorners(GpGraphics* g, const PixelBox& box, LONG size, Draw draw) {
   const LONG xs[2] = {box.left, box.right - size}, ys[2] = {box.top, box.bottom - size};
-  for (LONG y : ys) {
-    for (LONG x : xs) {
-      // The clip is given in device pixels, without the half-pixel shift.
-      GdipResetWorldTransform(g);
-      GdipSetClipRectI(g, x, y, size, size, CombineModeReplace);
-      GdipTranslateWorldTransform(g, -0.5f, -0.5f, MatrixOrderPrepend);
-      draw();
-    }
+  for (int corner = 0; corner < 4; ++corner) {
+    // The clip is given in device pixels, without the half-pixel shift.
+    GdipResetWorldTransform(g);
+    GdipSetClipRectI(g, xs[corner % 2], ys[corner / 2], size, size, CombineModeReplace);
+    GdipTranslateWorldTransform(g, -0.5f, -0.5f, MatrixOrderPrepend);
+    draw(corner);
   }
   GdipResetClip(g);
+}
+
+// The arc of one corner of ShapePath(r, radius) alone (corners as InCorners numbers them).
+gdi::GdipPath CornerArc(const GpRectF& r, REAL radius, int corner) {
+  GpPath* raw = nullptr;
+  GdipCreatePath(FillModeAlternate, &raw);
+  gdi::GdipPath path(raw);
+  if (!path) return path;
+  const REAL d = radius * 2;
+  const REAL x = corner % 2 ? r.X + r.Width - d : r.X, y = corner / 2 ? r.Y + r.Height - d : r.Y;
+  static constexpr REAL kStart[4] = {180, 270, 90, 0};
+  GdipAddPathArc(path.get(), x, y, d, d, kStart[corner], 90);
+  return path;
 }
 
 // The fill of ShapePath(r, radius) with an opaque colour; false when it is not of that form.
@@ -310,7 +322,7 @@ bool FillStraight(GpGraphics* g, HDC dc, const GpRectF& r, REAL radius, int32_t 
   if (k == 0) return true;
   gdi::GdipPath path = ShapePath(r, radius);
   gdi::GdipBrush brush = FillBrush(r, 1, 0, colour, colour);
-  if (path && brush) InCorners(g, b, k, [&] { GdipFillPath(g, brush.get(), path.get()); });
+  if (path && brush) InCorners(g, b, k, [&](int) { GdipFillPath(g, brush.get(), path.get()); });
   return true;
 }
 
@@ -343,7 +355,18 @@ bool OutlineStraight(GpGraphics* g, HDC dc, const GpRectF& r, REAL radius, int32
   BlendOpaque(dc, {b.left, b.top + k, b.left + w, b.bottom - k}, argb);
   BlendOpaque(dc, {b.right - w, b.top + k, b.right, b.bottom - k}, argb);
   GdiFlush();
-  InCorners(g, b, k, [&] { Outline(g, r, radius, colour, width, 0); });
+  if (width > 1) {
+    InCorners(g, b, k, [&](int) { Outline(g, r, radius, colour, width, 0); });
+    return true;
+  }
+  // A 1-pixel pen strokes only each corner's own arc: it would otherwise walk the whole outline
+  // once per corner. (A wider pen's ends differ from its joins, so it strokes the whole outline.)
+  gdi::GdipPen pen = MakePen(colour, width, 0);
+  if (!pen) return true;
+  InCorners(g, b, k, [&](int corner) {
+    gdi::GdipPath arc = CornerArc(inner, inner_radius, corner);
+    if (arc) GdipDrawPath(g, pen.get(), arc.get());
+  });
   return true;
 }
 
