@@ -6,8 +6,8 @@
 //
 // Argument letters (engine_entries.h, namespace sig): C a Lumo control of the window layouts, i int32,
 // o int32 the program leaves out, f flag, r single real, t the system's text, b a byte array,
-// a an address (pointer-sized: images, blocks, routines). Results: Nothing, Int32, Text, Bytes,
-// Address.
+// a an address (pointer-sized: blocks, routines, icons that carry an image handle or the address
+// of picture bytes). Results: Nothing, Int32, Text, Bytes, Address.
 //
 // Records, byte blocks, images and the common control operations: their engine entries are
 // declared by the engine's own export headers, and the entry types come from there
@@ -37,10 +37,10 @@
   X(GetMemberStruct_StructEx, Int32, i, i)
 
 #define LUMO_IMAGE_BLOCK_COMMANDS(X, XA)                \
-  X(LoadImageEx, Address, b, i, i, i, i, i, i, i)       \
-  X(DestroyImageEx, Nothing, a)                         \
-  X(GetImageAttributeEx, Address, a, i)                 \
-  X(GetImageData, Bytes, a)                             \
+  X(LoadImageEx, Int32, b, i, i, i, i, i, i, i)         \
+  X(DestroyImageEx, Nothing, i)                         \
+  X(GetImageAttributeEx, Address, i, i)                 \
+  X(GetImageData, Bytes, i)                             \
   X(GetBinExDataPointer, Address, a)                    \
   X(GetBinExDatalength, Int32, a)
 
@@ -50,7 +50,7 @@
   LUMO_COMMON_CONTROL_COMMANDS(X, XA)
 
 #define LUMO_TOOLBAR_COMMANDS(X, XA)                                  \
-  X(InsertButton_ToolbarEx, Nothing, C, i, i, o, t, i, i, i, i, f, f) \
+  X(InsertButton_ToolbarEx, Nothing, C, i, i, a, t, i, i, i, i, f, f) \
   X(DeleteButton_ToolbarEx, Nothing, C, i)                            \
   X(GetButtonCount_ToolbarEx, Int32, C)                               \
   X(GetButtonData_ToolbarEx, Int32, C, i)                             \
@@ -120,30 +120,30 @@
   X(SetItemTitle_SuperListboxEx, Nothing, C, i, i, b)                                              \
   XA(SetItemTitleA_SuperListboxEx, SetItemTitle_SuperListboxEx, Nothing, C, i, i, t)               \
   X(SetItemFontColor_SuperListboxEx, Nothing, C, i, i, i)                                          \
-  X(InsertItem_IcoListboxEx, Int32, C, i, i, i, i, b, i)                                           \
-  XA(InsertItemA_IcoListboxEx, InsertItem_IcoListboxEx, Int32, C, i, i, i, i, t, i)                \
+  X(InsertItem_IcoListboxEx, Int32, C, i, i, i, a, b, i)                                           \
+  XA(InsertItemA_IcoListboxEx, InsertItem_IcoListboxEx, Int32, C, i, i, i, a, t, i)                \
   X(DeleteItem_IcoListboxEx, Nothing, C, i, i)                                                     \
   X(GetItemCount_IcoListboxEx, Int32, C)                                                           \
   X(SetItemData_IcoListboxEx, Nothing, C, i, i)                                                    \
   X(GetItemData_IcoListboxEx, Int32, C, i)                                                         \
-  X(SetItemIco_IcoListboxEx, Nothing, C, i, i)                                                     \
+  X(SetItemIco_IcoListboxEx, Nothing, C, i, a)                                                     \
   X(SetItemTitle_IcoListboxEx, Nothing, C, i, t)                                                   \
   X(GuaranteeVisible_IcoListboxEx, Nothing, C, i, i)                                               \
   X(PopUp_DownlistEx_ComboboxEx, Nothing, C)                                                       \
   X(Close_DownlistEx_ComboboxEx, Nothing, C)                                                       \
-  X(InsertItem_DownlistEx_ComboboxEx, Int32, C, i, i, i, i, b, i, i)                               \
-  XA(InsertItemA_DownlistEx_ComboboxEx, InsertItem_DownlistEx_ComboboxEx, Int32, C, i, i, i, o, t, \
+  X(InsertItem_DownlistEx_ComboboxEx, Int32, C, i, i, i, a, b, i, i)                               \
+  XA(InsertItemA_DownlistEx_ComboboxEx, InsertItem_DownlistEx_ComboboxEx, Int32, C, i, i, i, a, t, \
      i, i)                                                                                         \
   X(GetItemCount_DownlistEx_ComboboxEx, Int32, C)                                                  \
   X(GetItemData_DownlistEx_ComboboxEx, Int32, C, i)                                                \
   X(GetItemTitle_DownlistEx_ComboboxEx, Bytes, C, i)                                               \
   XA(GetItemTitleA_DownlistEx_ComboboxEx, GetItemTitle_DownlistEx_ComboboxEx, Text, C, i)          \
-  X(InsertItem_ListboxEx, Int32, C, i, i, i, i, b, i, i)                                           \
+  X(InsertItem_ListboxEx, Int32, C, i, i, i, a, b, i, i)                                           \
   X(GetItemCount_ListboxEx, Int32, C)
 
 #define LUMO_TREE_COMMANDS(X, XA)                                                             \
-  X(InsertItem_TreeListEx, Int32, C, i, i, i, i, b, i, i, i, i, f, i)                         \
-  XA(InsertItemA_TreeListEx, InsertItem_TreeListEx, Int32, C, i, i, i, i, t, i, i, i, i, f, i) \
+  X(InsertItem_TreeListEx, Int32, C, i, i, i, a, b, i, i, i, i, f, i)                         \
+  XA(InsertItemA_TreeListEx, InsertItem_TreeListEx, Int32, C, i, i, i, a, t, i, i, i, i, f, i) \
   X(DeleteItem_TreeListEx, Nothing, C, i, i)                                                  \
   X(GetItemCount_TreeListEx, Int32, C)                                                        \
   X(SetItemData_TreeListEx, Nothing, C, i, i)                                                 \
@@ -195,7 +195,7 @@
 #define LUMO_BOX_COMMANDS(X, XA)                                                         \
   X(Create_DownlistEx, Int32, i, i, b, b, b, i, i, i, i, i, i)                           \
   X(SetAttribute_DownlistEx, Nothing, i, i, i, i, b, b, b, i, i, i, i, i, i)             \
-  X(InsertItem_DownlistEx, Int32, i, i, i, i, i, t, i, i)                                \
+  X(InsertItem_DownlistEx, Int32, i, i, i, i, a, t, i, i)                                \
   X(PopUp_DownlistEx, Nothing, i, i, i, i, i, a, f, o, o, o)                             \
   X(MsgBox_Ex, Int32, b, t, b, t, t, i, i, i, b, i, i)                                   \
   X(InputBox_Ex, Text, b, t, b, t, t, i, t, i, t, i, f, a, i, i, b, i, i)                \

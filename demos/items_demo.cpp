@@ -128,7 +128,7 @@ struct Painter {
 };
 
 // An engine image of the picture, as an int32 icon argument.
-int32_t Icon(const Painter& painter) { return static_cast<int32_t>(lumo::LoadImageEx(painter.Png(), 0)); }
+int32_t Icon(const Painter& painter) { return lumo::LoadImageEx(painter.Png(), 0); }
 
 int32_t ToolIcon(ARGB colour, int glyph) {
   Painter p(16, 16);

@@ -3,8 +3,8 @@
 // tables and the cell elements. LUMO_ITEMS_EXPORTS lists every name for the module's .def file.
 // Each export finds the control by handle, checks its kind and does nothing (answers 0) for any
 // other handle; every change marks the control for redraw. Texts are engine texts (UTF-16LE
-// blocks); icons arrive as int32 values and are kept only when they are an image the engine
-// holds or a counted block of picture bytes.
+// blocks); icons are pointer-sized: an image handle (the item takes one more holder), the address
+// of a block of picture bytes (decoded into the item's own image) or 0 (no icon).
 #include <cstdint>
 
 #include "engine/abi/engine_abi.h"
@@ -71,7 +71,7 @@
 #define LUMO_A EngineAddress
 
 // ---- ToolbarEx: buttons; size -2 automatic width, 0 hidden (a hidden button raises nothing) ----
-LUMO_ENGINE_API void LUMO_ENGINE_CALL InsertButton_ToolbarEx(LUMO_I control, LUMO_I index, LUMO_I data, LUMO_I icon,
+LUMO_ENGINE_API void LUMO_ENGINE_CALL InsertButton_ToolbarEx(LUMO_I control, LUMO_I index, LUMO_I data, LUMO_A icon,
                                                              LUMO_A title, LUMO_I font_colour, LUMO_I size,
                                                              LUMO_I type, LUMO_I value, LUMO_I flag, LUMO_I selected);
 LUMO_ENGINE_API void LUMO_ENGINE_CALL DeleteButton_ToolbarEx(LUMO_I control, LUMO_I index);
@@ -85,7 +85,7 @@ LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL GetButtonSelected_ToolbarEx(LUMO_I cont
 
 // ---- TreeListEx ----
 LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL InsertItem_TreeListEx(LUMO_I control, LUMO_I index, LUMO_I count,
-                                                               LUMO_I data, LUMO_I icon, LUMO_A title,
+                                                               LUMO_I data, LUMO_A icon, LUMO_A title,
                                                                LUMO_I font_colour, LUMO_I width, LUMO_I height,
                                                                LUMO_I type, LUMO_I expanded, LUMO_I relation);
 LUMO_ENGINE_API void LUMO_ENGINE_CALL DeleteItem_TreeListEx(LUMO_I control, LUMO_I index, LUMO_I count);
@@ -105,17 +105,17 @@ LUMO_ENGINE_API void LUMO_ENGINE_CALL GuaranteeVisible_TreeListEx(LUMO_I control
 
 // ---- IcoListboxEx and ListboxEx ----
 LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL InsertItem_IcoListboxEx(LUMO_I control, LUMO_I index, LUMO_I count,
-                                                                 LUMO_I data, LUMO_I icon, LUMO_A title,
+                                                                 LUMO_I data, LUMO_A icon, LUMO_A title,
                                                                  LUMO_I font_colour);
 LUMO_ENGINE_API void LUMO_ENGINE_CALL DeleteItem_IcoListboxEx(LUMO_I control, LUMO_I index, LUMO_I count);
 LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL GetItemCount_IcoListboxEx(LUMO_I control);
 LUMO_ENGINE_API void LUMO_ENGINE_CALL SetItemData_IcoListboxEx(LUMO_I control, LUMO_I index, LUMO_I data);
 LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL GetItemData_IcoListboxEx(LUMO_I control, LUMO_I index);
-LUMO_ENGINE_API void LUMO_ENGINE_CALL SetItemIco_IcoListboxEx(LUMO_I control, LUMO_I index, LUMO_I icon);
+LUMO_ENGINE_API void LUMO_ENGINE_CALL SetItemIco_IcoListboxEx(LUMO_I control, LUMO_I index, LUMO_A icon);
 LUMO_ENGINE_API void LUMO_ENGINE_CALL SetItemTitle_IcoListboxEx(LUMO_I control, LUMO_I index, LUMO_A title);
 LUMO_ENGINE_API void LUMO_ENGINE_CALL GuaranteeVisible_IcoListboxEx(LUMO_I control, LUMO_I index, LUMO_I mode);
 LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL InsertItem_ListboxEx(LUMO_I control, LUMO_I index, LUMO_I count, LUMO_I data,
-                                                              LUMO_I icon, LUMO_A title, LUMO_I value1,
+                                                              LUMO_A icon, LUMO_A title, LUMO_I value1,
                                                               LUMO_I value2);
 LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL GetItemCount_ListboxEx(LUMO_I control);
 

@@ -64,7 +64,7 @@ LUMO_ENGINE_API void LUMO_ENGINE_CALL SetAttribute_DownlistEx(int32_t list, int3
                                                               int32_t look1, int32_t look2, int32_t look3,
                                                               int32_t opacity, int32_t further1, int32_t further2);
 LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL InsertItem_DownlistEx(int32_t list, int32_t index, int32_t count,
-                                                               int32_t data, int32_t icon, EngineAddress title,
+                                                               int32_t data, EngineAddress icon, EngineAddress title,
                                                                int32_t font_colour, int32_t height);
 LUMO_ENGINE_API void LUMO_ENGINE_CALL PopUp_DownlistEx(int32_t list, int32_t x, int32_t y, int32_t width,
                                                        int32_t height, EngineAddress owner, int32_t flag,
@@ -72,7 +72,7 @@ LUMO_ENGINE_API void LUMO_ENGINE_CALL PopUp_DownlistEx(int32_t list, int32_t x, 
 
 // ---- the combo box's drop list ----
 LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL InsertItem_DownlistEx_ComboboxEx(int32_t control, int32_t index,
-                                                                          int32_t count, int32_t data, int32_t icon,
+                                                                          int32_t count, int32_t data, EngineAddress icon,
                                                                           EngineAddress title, int32_t font_colour,
                                                                           int32_t height);
 LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL GetItemCount_DownlistEx_ComboboxEx(int32_t control);

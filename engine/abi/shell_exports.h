@@ -14,7 +14,9 @@
   X(GetImageData)             \
   X(SetEngineMessageBoxHook)
 
-// Images are addresses of engine image records (first int32 5) that the shell issued.
+// Images are int32 handles from the engine's image table (positive, fitting 32 bits on every
+// build); a stale or unknown handle makes an image operation do nothing and answer 0. The
+// source of LoadImageEx is an image handle (one more holder) or the address of a block.
 // Modes: 0 decode at own size; 1..99 redraw at width x height by `placement`; 2 blank picture;
 // 3 picture of a control (the source's first int32 is the control); 4 a width x height picture
 // drawn from a packed record of drawing commands (below); 100..199 the source holds a file path
@@ -31,16 +33,16 @@ enum LoadImageDrawCommand : int32_t {
   kDrawFillEllipse = 4,    // x, y, width, height, colour
   kDrawPicture = 5,        // x, y, width, height, picture bytes (bytes member), placement
 };
-LUMO_ENGINE_API EngineAddress LUMO_ENGINE_CALL LoadImageEx(EngineAddress source, int32_t mode, int32_t width,
-                                                           int32_t height, int32_t a5, int32_t a6, int32_t a7,
-                                                           int32_t placement);
-LUMO_ENGINE_API void LUMO_ENGINE_CALL DestroyImageEx(EngineAddress image);
+LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL LoadImageEx(EngineAddress source, int32_t mode, int32_t width,
+                                                     int32_t height, int32_t a5, int32_t a6, int32_t a7,
+                                                     int32_t placement);
+LUMO_ENGINE_API void LUMO_ENGINE_CALL DestroyImageEx(int32_t image);
 // which 0: the GDI+ picture; 1: width; 2: height; 3: places the image in the engine's ring of
 // images (one more holder, let go of after 1024 more images enter) and answers the image;
 // anything else, or an image not held: 0.
-LUMO_ENGINE_API EngineAddress LUMO_ENGINE_CALL GetImageAttributeEx(EngineAddress image, int32_t which);
+LUMO_ENGINE_API EngineAddress LUMO_ENGINE_CALL GetImageAttributeEx(int32_t image, int32_t which);
 // The image's bytes (its source bytes, else PNG) as a block in the byte ring; 0 when none.
-LUMO_ENGINE_API EngineAddress LUMO_ENGINE_CALL GetImageData(EngineAddress image);
+LUMO_ENGINE_API EngineAddress LUMO_ENGINE_CALL GetImageData(int32_t image);
 
 // The engine's general door. Codes: 0 its own address; 1 the design flag; 2 paints the logo into
 // window a1's pending paint area (24 x 24, top-left; design mode only); 3 built-in data a1;

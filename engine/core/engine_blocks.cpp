@@ -10,6 +10,7 @@
 #include "engine/abi/block_exports.h"
 #include "engine/core/cp936.h"
 #include "engine/core/engine_hooks.h"
+#include "engine/core/image_handles.h"
 
 namespace lumo::engine {
 namespace {
@@ -211,11 +212,10 @@ uint8_t* Allocate(size_t size, bool zero) {
   return block;
 }
 
-// An image handed where a block is expected: its bytes, through the shell's registry.
-bool ImageBytes(const void* block, std::vector<uint8_t>* bytes) {
-  if (!block || LoadInt32(block) != kImageMark || IsLiveCountedBlock(block)) return false;
+// An image handed where a block is expected: its bytes, through the shell's image table.
+void ImageBytes(EngineAddress image, std::vector<uint8_t>* bytes) {
   auto hook = Hooks().image_bytes;
-  return hook && hook(block, bytes);
+  if (!hook || !hook(static_cast<int32_t>(image), bytes)) bytes->clear();
 }
 
 EngineAddress Address(const void* block) { return reinterpret_cast<EngineAddress>(block); }
@@ -245,6 +245,10 @@ std::u16string ReadZeroTerminatedUtf16(const uint8_t* text) {
 }
 
 }  // namespace
+
+bool TakenAsImage(EngineAddress value) {
+  return IsImageHandleForm(value) && !IsLiveCountedBlock(reinterpret_cast<const void*>(value));
+}
 
 void SetEngineCoreHooks(const EngineCoreHooks& hooks) { Hooks() = hooks; }
 const EngineCoreHooks& GetEngineCoreHooks() { return Hooks(); }
@@ -295,7 +299,8 @@ uint8_t* BlockDataForWriting(uint8_t* block) { return block + kBlockHeaderSize; 
 BlockView::BlockView(const void* block) {
   if (!block) return;
   present_ = true;
-  if (ImageBytes(block, &image_bytes_)) {
+  if (const auto value = reinterpret_cast<EngineAddress>(block); TakenAsImage(value)) {
+    ImageBytes(value, &image_bytes_);
     bytes_ = image_bytes_;
     return;
   }

@@ -18,7 +18,6 @@
 namespace lumo::engine {
 
 constexpr size_t kBlockHeaderSize = 8;
-constexpr int32_t kImageMark = 5;  // first int32 of an engine image
 
 // A new counted block with the caller as its one holder: a copy of `size` bytes from `data`, or
 // zeros when `data` is null. Null when the size does not fit the int32 length or memory runs out.
@@ -28,6 +27,9 @@ uint8_t* NewUninitialisedBlock(size_t size);
 
 // True for a counted block the engine made and has not freed yet.
 bool IsLiveCountedBlock(const void* block);
+// True when a block argument is to be taken as an image handle (engine/core/image_handles.h):
+// it has their form and is no counted block of the engine's. Such a value is never read.
+bool TakenAsImage(EngineAddress value);
 // One more holder / one less holder of a counted block (freed at the last); anything else: nothing.
 void HoldBlock(const void* block);
 void ReleaseBlock(const void* block);
@@ -37,7 +39,8 @@ std::span<const uint8_t> BlockData(const void* block);  // empty for null or a l
 uint8_t* BlockDataForWriting(uint8_t* block);
 
 // A block argument's bytes, valid while the view lives. A counted block is held for that time
-// (so the call cannot free it under its own feet); an image the shell issued gives its bytes.
+// (so the call cannot free it under its own feet); an image handle gives the image's bytes (none
+// for a stale one) and is never read as an address.
 class BlockView {
  public:
   explicit BlockView(const void* block);

@@ -26,9 +26,9 @@ struct EngineCoreHooks {
   bool (*find_builtin_data)(int32_t id, std::span<const uint8_t>* bytes) = nullptr;
   // Decodes packed skin bytes (they begin FF D8 FF E1); false when they do not decode.
   bool (*decode_packed_skin)(std::span<const uint8_t> bytes, SkinRecordSource* skin) = nullptr;
-  // When `object` is an image that the shell issued and still holds (its first int32 is 5),
-  // copies the image's bytes as GetImageData gives them and answers true; otherwise false.
-  bool (*image_bytes)(const void* object, std::vector<uint8_t>* bytes) = nullptr;
+  // When `image` is an image handle that the shell issued and still holds, copies the image's
+  // bytes as GetImageData gives them and answers true; otherwise false.
+  bool (*image_bytes)(int32_t image, std::vector<uint8_t>* bytes) = nullptr;
 };
 
 void SetEngineCoreHooks(const EngineCoreHooks& hooks);

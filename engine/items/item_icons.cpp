@@ -10,11 +10,6 @@ ItemIconHooks& Hooks() {
 
 void SetItemIconHooks(const ItemIconHooks& hooks) { Hooks() = hooks; }
 
-EngineAddress IconArgument(int32_t value) {
-  const auto address = static_cast<EngineAddress>(value);
-  return address && Hooks().known && Hooks().known(address) ? address : 0;
-}
-
 ItemIcon& ItemIcon::operator=(ItemIcon&& other) noexcept {
   if (this != &other) {
     Clear();
@@ -26,7 +21,7 @@ ItemIcon& ItemIcon::operator=(ItemIcon&& other) noexcept {
 
 void ItemIcon::Set(EngineAddress source) {
   // Take the new one first: the source may be the image this item already holds.
-  EngineAddress taken = source && Hooks().take ? Hooks().take(source) : 0;
+  const int32_t taken = source && Hooks().take ? Hooks().take(source) : 0;
   Clear();
   image_ = taken;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Icons of items. An item holds one holder of an engine image: taking an icon from a caller's
-// value asks the engine's image loading (an image the engine issued and still holds gains a
-// holder; a counted block of picture bytes is decoded into a new image), and letting it go
-// gives that holder back. The Windows side fills the hooks; without them no icon is kept.
+// pointer-sized value asks the engine's image loading (an image handle the engine issued and
+// still holds gains a holder; the address of a block of picture bytes is decoded into a new
+// image), and letting it go gives that holder back. The Windows side fills the hooks; without
+// them no icon is kept.
 #include <cstdint>
 
 #include "engine/abi/engine_abi.h"
@@ -10,14 +11,11 @@
 namespace lumo::engine {
 
 struct ItemIconHooks {
-  // The caller's address as a held image (LoadImageEx mode 0): an image the engine holds gains
-  // a holder, a block of picture bytes is decoded; 0 when neither.
-  EngineAddress (*take)(EngineAddress source) = nullptr;
-  // True for an image the engine issued and still holds, or a counted block it made: the only
-  // values an int32 icon argument is taken as. Never dereferences anything else.
-  bool (*known)(EngineAddress value) = nullptr;
+  // The caller's value as a held image (LoadImageEx mode 0): an image the engine holds gains a
+  // holder, a block of picture bytes is decoded; 0 when neither.
+  int32_t (*take)(EngineAddress source) = nullptr;
   // Gives back one holder of an image that `take` answered.
-  void (*release)(EngineAddress image) = nullptr;
+  void (*release)(int32_t image) = nullptr;
 };
 void SetItemIconHooks(const ItemIconHooks& hooks);
 
@@ -37,14 +35,10 @@ class ItemIcon {
   // Takes the icon from a caller's value (0 removes it); the previous image is let go.
   void Set(EngineAddress source);
   void Clear();
-  EngineAddress image() const { return image_; }
+  int32_t image() const { return image_; }
 
  private:
-  EngineAddress image_ = 0;
+  int32_t image_ = 0;
 };
-
-// An icon argument that arrives as int32 (the exports' form), widened by sign extension; 0 unless
-// it names an image or block the engine holds.
-EngineAddress IconArgument(int32_t value);
 
 }  // namespace lumo::engine

@@ -253,14 +253,14 @@ using namespace lumo::engine;
 // ---- ToolbarEx ----
 
 LUMO_ENGINE_API void LUMO_ENGINE_CALL InsertButton_ToolbarEx(int32_t control, int32_t index, int32_t data,
-                                                             int32_t icon, EngineAddress title, int32_t font_colour,
+                                                             EngineAddress icon, EngineAddress title, int32_t font_colour,
                                                              int32_t size, int32_t type, int32_t value, int32_t flag,
                                                              int32_t selected) {
   ListKindState* bar = ListOf(control, kKindToolbar);
   if (!bar) return;
   ListEntryValues v;
   v.data = data;
-  v.icon = IconArgument(icon);
+  v.icon = icon;
   v.title = TitleFromEngineText(title);
   v.font_colour = font_colour;
   v.width = size;
@@ -326,14 +326,14 @@ LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL GetButtonSelected_ToolbarEx(int32_t con
 // ---- TreeListEx ----
 
 LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL InsertItem_TreeListEx(int32_t control, int32_t index, int32_t count,
-                                                               int32_t data, int32_t icon, EngineAddress title,
+                                                               int32_t data, EngineAddress icon, EngineAddress title,
                                                                int32_t font_colour, int32_t width, int32_t height,
                                                                int32_t type, int32_t expanded, int32_t relation) {
   TreeKindState* tree = TreeOf(control);
   if (!tree) return 0;
   TreeItemValues v;
   v.data = data;
-  v.icon = IconArgument(icon);
+  v.icon = icon;
   v.title = TitleFromEngineText(title);
   v.font_colour = font_colour;
   v.width = width;
@@ -437,13 +437,13 @@ LUMO_ENGINE_API void LUMO_ENGINE_CALL GuaranteeVisible_TreeListEx(int32_t contro
 // ---- IcoListboxEx, ListboxEx ----
 
 LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL InsertItem_IcoListboxEx(int32_t control, int32_t index, int32_t count,
-                                                                 int32_t data, int32_t icon, EngineAddress title,
+                                                                 int32_t data, EngineAddress icon, EngineAddress title,
                                                                  int32_t font_colour) {
   ListKindState* list = ListOf(control, kKindIconList);
   if (!list) return 0;
   ListEntryValues v;
   v.data = data;
-  v.icon = IconArgument(icon);
+  v.icon = icon;
   v.title = TitleFromEngineText(title);
   v.font_colour = font_colour;
   const int32_t position = InsertListItems(control, *list, index, count, v);
@@ -475,10 +475,10 @@ LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL GetItemData_IcoListboxEx(int32_t contro
   return list ? list->items.Data(index) : 0;
 }
 
-LUMO_ENGINE_API void LUMO_ENGINE_CALL SetItemIco_IcoListboxEx(int32_t control, int32_t index, int32_t icon) {
+LUMO_ENGINE_API void LUMO_ENGINE_CALL SetItemIco_IcoListboxEx(int32_t control, int32_t index, EngineAddress icon) {
   ListKindState* list = ListOf(control, kKindIconList);
   if (!list) return;
-  list->items.ForEach(index, true, [&](ListEntry& e) { e.icon.Set(IconArgument(icon)); });
+  list->items.ForEach(index, true, [&](ListEntry& e) { e.icon.Set(icon); });
   RequestRedraw(control);
 }
 
@@ -494,13 +494,13 @@ LUMO_ENGINE_API void LUMO_ENGINE_CALL GuaranteeVisible_IcoListboxEx(int32_t cont
 }
 
 LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL InsertItem_ListboxEx(int32_t control, int32_t index, int32_t count,
-                                                              int32_t data, int32_t icon, EngineAddress title,
+                                                              int32_t data, EngineAddress icon, EngineAddress title,
                                                               int32_t value1, int32_t value2) {
   ListKindState* list = ListOf(control, kKindListBox);
   if (!list) return 0;
   ListEntryValues v;
   v.data = data;
-  v.icon = IconArgument(icon);
+  v.icon = icon;
   v.title = TitleFromEngineText(title);
   v.extra[0] = value1;
   v.extra[1] = value2;

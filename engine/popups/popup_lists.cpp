@@ -59,10 +59,10 @@ EngineControl* LiveCombo(int32_t control) {
   return combo && combo->kind && combo->kind->code == kKindComboBox && combo->level > 0 ? combo : nullptr;
 }
 
-ListEntryValues EntryValues(int32_t data, int32_t icon, EngineAddress title, int32_t font_colour, int32_t height) {
+ListEntryValues EntryValues(int32_t data, EngineAddress icon, EngineAddress title, int32_t font_colour, int32_t height) {
   ListEntryValues values;
   values.data = data;
-  values.icon = IconArgument(icon);
+  values.icon = icon;
   values.title = TitleFromEngineText(title);
   values.font_colour = font_colour;
   values.height = height;
@@ -290,7 +290,7 @@ LUMO_ENGINE_API void LUMO_ENGINE_CALL SetAttribute_DownlistEx(int32_t list, int3
 }
 
 LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL InsertItem_DownlistEx(int32_t list, int32_t index, int32_t count,
-                                                               int32_t data, int32_t icon, EngineAddress title,
+                                                               int32_t data, EngineAddress icon, EngineAddress title,
                                                                int32_t font_colour, int32_t height) {
   return InsertListEntries(list, index, count, EntryValues(data, icon, title, font_colour, height));
 }
@@ -298,7 +298,7 @@ LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL InsertItem_DownlistEx(int32_t list, int
 // ---- the combo box's drop list ----
 
 LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL InsertItem_DownlistEx_ComboboxEx(int32_t control, int32_t index,
-                                                                          int32_t count, int32_t data, int32_t icon,
+                                                                          int32_t count, int32_t data, EngineAddress icon,
                                                                           EngineAddress title, int32_t font_colour,
                                                                           int32_t height) {
   const int32_t list = ComboDropList(control, true);

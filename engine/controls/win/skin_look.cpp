@@ -10,6 +10,7 @@
 #include "common/gdi/gdi_owners.h"
 #include "engine/controls/skin_slices.h"
 #include "engine/core/engine_hooks.h"
+#include "engine/controls/win/solid_blend.h"
 #include "engine/skininfo/skin_info_record.h"
 
 using namespace Gdiplus;
@@ -255,8 +256,124 @@ void PaintPicture(GpGraphics* g, const SkinElement& element, const GpRectF& area
   if (f[13] > 0) Outline(g, body, static_cast<REAL>(std::max(f[12] - shadow, 0)), f[14], static_cast<REAL>(f[13]), 0);
 }
 
-// A shape of kinds 2 to 4 and 102 to 104: fill, then border.
-void PaintShape(GpGraphics* g, int32_t material, const ElementFields& f, const GpRectF& area, REAL border,
+// ---- straight parts of rectangles, blended directly ----------------------------------------
+//
+// GDI+ fills a shape and strokes its border by working through the shape's whole bounding box
+// (into a 32-bit DC, pixel by pixel through a blend), so a large skinned control costs two passes
+// over its area. Where a rectangle or rounded rectangle lies on whole pixels and fill and border
+// are opaque solid colours, every pixel of its straight parts is fully covered: those are
+// blended directly (solid_blend.h), and GDI+ draws only the corners, clipped to their squares.
+// The pixels come out as GDI+ alone would draw them.
+
+bool WholePixels(REAL value) { return value == std::floor(value); }
+bool WholePixels(const GpRectF& r) {
+  return WholePixels(r.X) && WholePixels(r.Y) && WholePixels(r.Width) && WholePixels(r.Height) && r.Width > 0 &&
+         r.Height > 0;
+}
+bool Opaque(int32_t colour) { return (static_cast<uint32_t>(colour) >> 24) == 0xFF; }
+bool Invisible(int32_t colour) { return (static_cast<uint32_t>(colour) >> 24) == 0; }
+
+struct PixelBox {
+  LONG left, top, right, bottom;
+};
+PixelBox BoxOf(const GpRectF& r) {
+  return {LONG(r.X), LONG(r.Y), LONG(r.X + r.Width), LONG(r.Y + r.Height)};
+}
+
+// Runs `draw(corner)` once per corner square of `box` (side `size`; corners 0 top left, 1 top
+// right, 2 bottom left, 3 bottom right), with GDI+ clipped to that square.
+template <typename Draw>
+void InCorners(GpGraphics* g, const PixelBox& box, LONG size, Draw draw) {
+  const LONG xs[2] = {box.left, box.right - size}, ys[2] = {box.top, box.bottom - size};
+  for (int corner = 0; corner < 4; ++corner) {
+    // The clip is given in device pixels, without the half-pixel shift.
+    GdipResetWorldTransform(g);
+    GdipSetClipRectI(g, xs[corner % 2], ys[corner / 2], size, size, CombineModeReplace);
+    GdipTranslateWorldTransform(g, -0.5f, -0.5f, MatrixOrderPrepend);
+    draw(corner);
+  }
+  GdipResetClip(g);
+}
+
+// The arc of one corner of ShapePath(r, radius) alone (corners as InCorners numbers them).
+gdi::GdipPath CornerArc(const GpRectF& r, REAL radius, int corner) {
+  GpPath* raw = nullptr;
+  GdipCreatePath(FillModeAlternate, &raw);
+  gdi::GdipPath path(raw);
+  if (!path) return path;
+  const REAL d = radius * 2;
+  const REAL x = corner % 2 ? r.X + r.Width - d : r.X, y = corner / 2 ? r.Y + r.Height - d : r.Y;
+  static constexpr REAL kStart[4] = {180, 270, 90, 0};
+  GdipAddPathArc(path.get(), x, y, d, d, kStart[corner], 90);
+  return path;
+}
+
+// The fill of ShapePath(r, radius) with an opaque colour; false when it is not of that form.
+bool FillStraight(GpGraphics* g, HDC dc, const GpRectF& r, REAL radius, int32_t colour) {
+  radius = std::min({radius, r.Width / 2, r.Height / 2});
+  if (radius < 0.5f) radius = 0;
+  if (!dc || !Opaque(colour) || !WholePixels(r) || !WholePixels(radius)) return false;
+  const PixelBox b = BoxOf(r);
+  const auto k = static_cast<LONG>(radius);
+  GdipFlush(g, FlushIntentionSync);
+  BlendOpaque(dc, {b.left + k, b.top, b.right - k, b.bottom}, static_cast<uint32_t>(colour));
+  BlendOpaque(dc, {b.left, b.top + k, b.left + k, b.bottom - k}, static_cast<uint32_t>(colour));
+  BlendOpaque(dc, {b.right - k, b.top + k, b.right, b.bottom - k}, static_cast<uint32_t>(colour));
+  GdiFlush();
+  if (k == 0) return true;
+  gdi::GdipPath path = ShapePath(r, radius);
+  gdi::GdipBrush brush = FillBrush(r, 1, 0, colour, colour);
+  if (path && brush) InCorners(g, b, k, [&](int) { GdipFillPath(g, brush.get(), path.get()); });
+  return true;
+}
+
+// Outline(g, r, radius, colour, width, 0) with an opaque colour; false when not of that form.
+bool OutlineStraight(GpGraphics* g, HDC dc, const GpRectF& r, REAL radius, int32_t colour, REAL width) {
+  if (!dc || !Opaque(colour) || !WholePixels(r) || !WholePixels(width) || width < 1 || 2 * width >= r.Width ||
+      2 * width >= r.Height) {
+    return false;
+  }
+  const GpRectF inner = Inset(r, width / 2);
+  REAL inner_radius = std::min({std::max<REAL>(0, radius - width / 2), inner.Width / 2, inner.Height / 2});
+  if (inner_radius < 0.5f) inner_radius = 0;
+  // The corners reach from the box's corner to where the pen's straight run begins.
+  const REAL corner = inner_radius > 0 ? inner_radius + width / 2 : 0;
+  if (!WholePixels(corner)) return false;
+  const PixelBox b = BoxOf(r);
+  const auto w = static_cast<LONG>(width), k = static_cast<LONG>(corner);
+  const auto argb = static_cast<uint32_t>(colour);
+  GdipFlush(g, FlushIntentionSync);
+  if (k == 0) {
+    BlendOpaque(dc, {b.left, b.top, b.right, b.top + w}, argb);
+    BlendOpaque(dc, {b.left, b.bottom - w, b.right, b.bottom}, argb);
+    BlendOpaque(dc, {b.left, b.top + w, b.left + w, b.bottom - w}, argb);
+    BlendOpaque(dc, {b.right - w, b.top + w, b.right, b.bottom - w}, argb);
+    GdiFlush();
+    return true;
+  }
+  BlendOpaque(dc, {b.left + k, b.top, b.right - k, b.top + w}, argb);
+  BlendOpaque(dc, {b.left + k, b.bottom - w, b.right - k, b.bottom}, argb);
+  BlendOpaque(dc, {b.left, b.top + k, b.left + w, b.bottom - k}, argb);
+  BlendOpaque(dc, {b.right - w, b.top + k, b.right, b.bottom - k}, argb);
+  GdiFlush();
+  if (width > 1) {
+    InCorners(g, b, k, [&](int) { Outline(g, r, radius, colour, width, 0); });
+    return true;
+  }
+  // A 1-pixel pen strokes only each corner's own arc: it would otherwise walk the whole outline
+  // once per corner. (A wider pen's ends differ from its joins, so it strokes the whole outline.)
+  gdi::GdipPen pen = MakePen(colour, width, 0);
+  if (!pen) return true;
+  InCorners(g, b, k, [&](int corner) {
+    gdi::GdipPath arc = CornerArc(inner, inner_radius, corner);
+    if (arc) GdipDrawPath(g, pen.get(), arc.get());
+  });
+  return true;
+}
+
+// A shape of kinds 2 to 4 and 102 to 104: fill, then border. `dc`, when given, is the device
+// context `g` draws on, for the straight parts.
+void PaintShape(GpGraphics* g, HDC dc, int32_t material, const ElementFields& f, const GpRectF& area, REAL border,
                 int32_t background_offset) {
   const bool shadowed = material >= kShadowRectangle;
   const int32_t base = shadowed ? material - 100 : material;
@@ -268,9 +385,15 @@ void PaintShape(GpGraphics* g, int32_t material, const ElementFields& f, const G
     body = Inset(area, static_cast<REAL>(shadow));
   }
   const GpRectF fill_area = Inset(body, static_cast<REAL>(std::max(background_offset, 0)));
-  gdi::GdipPath path = base == kTriangle ? TrianglePath(fill_area, f[1]) : ShapePath(fill_area, radius);
-  gdi::GdipBrush brush = FillBrush(fill_area, f[2], f[3], f[4], f[5]);
-  if (path && brush) GdipFillPath(g, brush.get(), path.get());
+  // A solid brush: fill mode 1, or a gradient between one colour.
+  const bool solid = (f[2] != 0 && f[2] != 2) || (f[2] == 0 && f[4] == f[5]);
+  const bool straight_fill =
+      base != kTriangle && solid && (Invisible(f[4]) || FillStraight(g, dc, fill_area, radius, f[4]));
+  if (!straight_fill) {
+    gdi::GdipPath path = base == kTriangle ? TrianglePath(fill_area, f[1]) : ShapePath(fill_area, radius);
+    gdi::GdipBrush brush = FillBrush(fill_area, f[2], f[3], f[4], f[5]);
+    if (path && brush) GdipFillPath(g, brush.get(), path.get());
+  }
   const int32_t dash = shadowed ? 0 : LowHalf(f[6]);
   if (base == kTriangle) {
     if ((static_cast<uint32_t>(f[7]) >> 24) == 0) return;
@@ -279,6 +402,7 @@ void PaintShape(GpGraphics* g, int32_t material, const ElementFields& f, const G
     if (pen && outline) GdipDrawPath(g, pen.get(), outline.get());
     return;
   }
+  if (dash == 0 && OutlineStraight(g, dc, body, radius, f[7], border)) return;
   Outline(g, body, radius, f[7], border, dash);
 }
 
@@ -306,7 +430,8 @@ void PaintLine(GpGraphics* g, const ElementFields& f, const GpRectF& r, REAL wid
 
 // Frames with a title bar (12, 13, 22, 23): background, the bar on side field 2 of height field
 // 8, then the border.
-void PaintTitleFrame(GpGraphics* g, int32_t material, const ElementFields& f, const GpRectF& area, int32_t bar) {
+void PaintTitleFrame(GpGraphics* g, HDC dc, int32_t material, const ElementFields& f, const GpRectF& area,
+                     int32_t bar) {
   const bool shadowed = material >= kShadowTitleFrame;
   const bool rounded = material == kRoundTitleFrame || material == kShadowRoundTitleFrame;
   REAL radius = 0;
@@ -320,8 +445,10 @@ void PaintTitleFrame(GpGraphics* g, int32_t material, const ElementFields& f, co
   }
   gdi::GdipPath shape = ShapePath(body, rounded ? radius : 0);
   if (!shape) return;
-  gdi::GdipBrush background = FillBrush(body, 1, 0, f[5], f[5]);
-  if (background) GdipFillPath(g, background.get(), shape.get());
+  if (!FillStraight(g, dc, body, rounded ? radius : 0, f[5])) {
+    gdi::GdipBrush background = FillBrush(body, 1, 0, f[5], f[5]);
+    if (background) GdipFillPath(g, background.get(), shape.get());
+  }
   bar = std::max(bar, 0);
   GpRectF band = body;
   const REAL across = std::min<REAL>(REAL(bar), body.Width), down = std::min<REAL>(REAL(bar), body.Height);
@@ -331,14 +458,15 @@ void PaintTitleFrame(GpGraphics* g, int32_t material, const ElementFields& f, co
     case 2: band.X = body.X + body.Width - across; band.Width = across; break;  // right
     default: band.Y = body.Y + body.Height - down; band.Height = down; break;   // bottom
   }
-  if (band.Width > 0 && band.Height > 0) {
+  if (band.Width > 0 && band.Height > 0 && (rounded || !FillStraight(g, dc, band, 0, f[4]))) {
     // The bar follows the frame's rounded corners: clip it to the shape.
     GdipSetClipPath(g, shape.get(), CombineModeIntersect);
     gdi::GdipBrush bar_brush = FillBrush(band, 1, 0, f[4], f[4]);
     if (bar_brush) GdipFillRectangle(g, bar_brush.get(), band.X, band.Y, band.Width, band.Height);
     GdipResetClip(g);
   }
-  Outline(g, body, radius, shadowed ? f[14] : f[7], 1, 0);
+  const int32_t border = shadowed ? f[14] : f[7];
+  if (!OutlineStraight(g, dc, body, radius, border, 1)) Outline(g, body, radius, border, 1, 0);
 }
 
 // An icon graphic (100): its picture when it has one, with shadow and border around it.
@@ -418,7 +546,7 @@ std::shared_ptr<const SkinLook> DecodeSkinLook(std::span<const uint8_t> bytes) {
   return any ? look : nullptr;
 }
 
-bool PaintSkinElement(GpGraphics* graphics, const SkinLook& look, size_t index, const GpRectF& area) {
+bool PaintSkinElement(GpGraphics* graphics, const SkinLook& look, size_t index, const GpRectF& area, HDC dc) {
   if (!graphics || !look.Draws(index) || area.Width <= 0 || area.Height <= 0) return false;
   const SkinElement& element = look.elements[index];
   const ElementFields& f = element.fields;
@@ -439,15 +567,15 @@ bool PaintSkinElement(GpGraphics* graphics, const SkinLook& look, size_t index, 
     case kPicture: PaintPicture(graphics, element, area); break;
     case kRectangle:
     case kRoundRectangle:
-    case kTriangle: PaintShape(graphics, material, f, area, border, field8); break;
+    case kTriangle: PaintShape(graphics, dc, material, f, area, border, field8); break;
     case kShadowRectangle:
     case kShadowRoundRectangle:
-    case kShadowTriangle: PaintShape(graphics, material, f, area, border, 0); break;
+    case kShadowTriangle: PaintShape(graphics, dc, material, f, area, border, 0); break;
     case kLine: PaintLine(graphics, f, area, border); break;
     case kTitleFrame:
     case kRoundTitleFrame:
     case kShadowTitleFrame:
-    case kShadowRoundTitleFrame: PaintTitleFrame(graphics, material, f, area, field8); break;
+    case kShadowRoundTitleFrame: PaintTitleFrame(graphics, dc, material, f, area, field8); break;
     case kIconGraphic: PaintIconGraphic(graphics, element, area); break;
     default: break;
   }
@@ -466,7 +594,7 @@ std::shared_ptr<const SkinLook> BuiltinSkinLook(int32_t kind_code) {
   return look;
 }
 
-SkinCanvas::SkinCanvas(HDC dc) {
+SkinCanvas::SkinCanvas(HDC dc) : dc_(dc) {
   GpGraphics* raw = nullptr;
   if (EnsureSkinGdiplus() && GdipCreateFromHDC(dc, &raw) == Ok) graphics_.reset(raw);
 }
@@ -474,7 +602,7 @@ SkinCanvas::SkinCanvas(HDC dc) {
 bool SkinCanvas::Paint(const SkinLook& look, size_t index, const RECT& r) {
   if (!graphics_ || r.right <= r.left || r.bottom <= r.top) return false;
   const GpRectF area{REAL(r.left), REAL(r.top), REAL(r.right - r.left), REAL(r.bottom - r.top)};
-  return PaintSkinElement(graphics_.get(), look, index, area);
+  return PaintSkinElement(graphics_.get(), look, index, area, dc_);
 }
 
 uint32_t SkinElementTone(const SkinLook& look, size_t index) {

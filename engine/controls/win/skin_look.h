@@ -50,8 +50,11 @@ struct SkinLook {
 std::shared_ptr<const SkinLook> DecodeSkinLook(std::span<const uint8_t> bytes);
 
 // Paints element `index` into `area` (device pixels). False when the element draws nothing.
+// `dc`, when given, is the device context `graphics` was made on: the straight parts of solid
+// rectangles are then blended into it directly, which is much faster than GDI+ and gives the
+// same pixels.
 bool PaintSkinElement(Gdiplus::GpGraphics* graphics, const SkinLook& look, size_t index,
-                      const Gdiplus::GpRectF& area);
+                      const Gdiplus::GpRectF& area, HDC dc = nullptr);
 
 // The built-in skin of a kind, decoded once; null when the engine has none for it or the built-in
 // data are not reachable (no resources in this process).
@@ -66,6 +69,7 @@ class SkinCanvas {
   void Close() { graphics_.reset(); }
 
  private:
+  HDC dc_;
   gdi::GdipGraphics graphics_;
 };
 

@@ -275,19 +275,22 @@ TEST_F(CodecTest, SkinAndBuiltinInputsNeedTheirHooks) {
   EXPECT_EQ(GetMemberInt_StructEx(GetMemberStruct_StructEx(record, 0), 1), 12);  // the default font
 }
 
-TEST_F(CodecTest, ImagesHandedAsBlocksGiveTheirBytesThroughTheShell) {
-  static int32_t image[7] = {5, 0x1234, 0, 20, 20, 0, -1};
+TEST_F(CodecTest, ImageHandlesHandedAsBlocksGiveTheirBytesThroughTheShell) {
+  // Values of the image handles' form are asked of the shell and never read as addresses: an
+  // unknown one gives no bytes (reading 0x49040001 as an address would fault).
+  constexpr int32_t kImage = 0x49040001, kStale = 0x49080001;
   EngineCoreHooks hooks;
-  hooks.image_bytes = [](const void* object, std::vector<uint8_t>* bytes) {
-    if (object != image) return false;
+  hooks.image_bytes = [](int32_t image, std::vector<uint8_t>* bytes) {
+    if (image != kImage) return false;
     *bytes = {0x89, 'P', 'N', 'G'};
     return true;
   };
   SetEngineCoreHooks(hooks);
-  InsertMember_StructEx(record, -1, 1);
-  SetMemberBin_StructEx(record, 0, reinterpret_cast<EngineAddress>(image));
+  InsertMember_StructEx(record, -1, 2);
+  SetMemberBin_StructEx(record, 0, kImage);
   EXPECT_EQ(BlockBytes(GetMemberBin_StructEx(record, 0)), (std::vector<uint8_t>{0x89, 'P', 'N', 'G'}));
-  EXPECT_EQ(image[6], -1);
+  SetMemberBin_StructEx(record, 1, kStale);
+  EXPECT_EQ(GetMemberBin_StructEx(record, 1), 0);
 }
 
 // Nested records `levels` deep: each level a record with one member holding the next.

@@ -9,8 +9,8 @@ namespace lumo::engine {
 namespace {
 
 // Fake images: counts holders per image value; values below 100 are not images.
-std::map<EngineAddress, int>& Holders() {
-  static std::map<EngineAddress, int> holders;
+std::map<int32_t, int>& Holders() {
+  static std::map<int32_t, int> holders;
   return holders;
 }
 class FakeIcons : public ::testing::Test {
@@ -18,13 +18,13 @@ class FakeIcons : public ::testing::Test {
   void SetUp() override {
     Holders().clear();
     ItemIconHooks hooks;
-    hooks.take = [](EngineAddress source) -> EngineAddress {
+    hooks.take = [](EngineAddress source) -> int32_t {
       if (source < 100) return 0;
-      ++Holders()[source];
-      return source;
+      const auto image = static_cast<int32_t>(source);
+      ++Holders()[image];
+      return image;
     };
-    hooks.release = [](EngineAddress image) { --Holders()[image]; };
-    hooks.known = [](EngineAddress value) { return value >= 100; };
+    hooks.release = [](int32_t image) { --Holders()[image]; };
     SetItemIconHooks(hooks);
   }
   void TearDown() override { SetItemIconHooks({}); }

@@ -81,19 +81,18 @@ TEST_F(ItemViews, ToolbarClickRaisesPressedThenChosenWithTheButtonIndex) {
 TEST_F(ItemViews, ToolbarButtonsHoldTheirIcons) {
   const std::vector<uint8_t> picture = SolidBmp(0x808080);
   uint8_t* block = NewCountedBlock(picture.data(), picture.size());
-  const EngineAddress image = LoadImageEx(reinterpret_cast<EngineAddress>(block), 0, 0, 0, 0, 0, 0, 0);
+  const int32_t image = LoadImageEx(reinterpret_cast<EngineAddress>(block), 0, 0, 0, 0, 0, 0, 0);
   ReleaseBlock(block);
   ASSERT_NE(image, 0);
-  ASSERT_EQ(image, static_cast<EngineAddress>(static_cast<int32_t>(image))) << "image address beyond int32";
   const int32_t bar = Make("ToolbarEx", 300, 30);
-  InsertButton_ToolbarEx(bar, -1, 1, static_cast<int32_t>(image), Text(u"图"), 0, -2, 0, 1, 0, 0);
+  InsertButton_ToolbarEx(bar, -1, 1, image, Text(u"图"), 0, -2, 0, 1, 0, 0);
   DestroyImageEx(image);  // the caller lets go; the button still holds it
   EXPECT_EQ(GetImageAttributeEx(image, 1), 2);
   UpdateWindow(window_);
   DeleteButton_ToolbarEx(bar, 0);
   EXPECT_EQ(GetImageAttributeEx(image, 1), 0);
-  // An int32 that names nothing the engine holds is no icon.
-  InsertButton_ToolbarEx(bar, -1, 1, 0x1000, 0, 0, -2, 0, 1, 0, 0);
+  // The image is gone: its stale handle is no icon, and is never read as an address.
+  InsertButton_ToolbarEx(bar, -1, 1, image, 0, 0, -2, 0, 1, 0, 0);
   EXPECT_EQ(KindState<ListKindState>(bar)->items.At(0)->icon.image(), 0);
 }
 

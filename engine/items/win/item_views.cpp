@@ -63,7 +63,7 @@ int TextWidth(HDC dc, const std::u16string& text) {
 }
 
 // Draws an engine image scaled into the rectangle; nothing for no image.
-void DrawIcon(HDC dc, EngineAddress image, int x, int y, int width, int height) {
+void DrawIcon(HDC dc, int32_t image, int x, int y, int width, int height) {
   if (!image) return;
   auto* picture = reinterpret_cast<Gdiplus::GpImage*>(GetImageAttributeEx(image, 0));
   if (!picture) return;
@@ -732,11 +732,8 @@ bool TableMessage(int32_t handle, HWND window, UINT message, WPARAM wparam, LPAR
 
 // ---- icons ----------------------------------------------------------------------------------
 
-EngineAddress TakeIcon(EngineAddress source) { return LoadImageEx(source, 0, 0, 0, 0, 0, 0, 0); }
-void ReleaseIcon(EngineAddress image) { DestroyImageEx(image); }
-bool KnownIcon(EngineAddress value) {
-  return GetImageAttributeEx(value, 0) != 0 || IsLiveCountedBlock(reinterpret_cast<const void*>(value));
-}
+int32_t TakeIcon(EngineAddress source) { return LoadImageEx(source, 0, 0, 0, 0, 0, 0, 0); }
+void ReleaseIcon(int32_t image) { DestroyImageEx(image); }
 
 }  // namespace
 
@@ -807,7 +804,6 @@ void InstallItemViews() {
     ItemIconHooks icons;
     icons.take = &TakeIcon;
     icons.release = &ReleaseIcon;
-    icons.known = &KnownIcon;
     SetItemIconHooks(icons);
     RegisterKindView(kKindToolbar, {&PaintToolbar, &ToolbarMessage});
     RegisterKindView(kKindTreeList, {&PaintTree, &TreeMessage});

@@ -1,4 +1,4 @@
-// The shell linked into this program: images through the registry, and the built-in data of
+// The shell linked into this program: images through their handle table, and the built-in data of
 // code 3 (the resources are linked into the test program, whose module stands in for the DLL).
 #include <windows.h>
 // objidl.h before gdiplus.h: the lean Windows headers leave out what GDI+ needs.
@@ -44,10 +44,10 @@ std::vector<uint8_t> BlockBytes(EngineAddress block) {
 
 std::vector<uint8_t> Builtin(int32_t id) { return BlockBytes(CallInternalFunction_Ex(3, id, 0, 0, 0)); }
 
-int32_t Width(EngineAddress image) { return static_cast<int32_t>(GetImageAttributeEx(image, 1)); }
-int32_t Height(EngineAddress image) { return static_cast<int32_t>(GetImageAttributeEx(image, 2)); }
+int32_t Width(int32_t image) { return static_cast<int32_t>(GetImageAttributeEx(image, 1)); }
+int32_t Height(int32_t image) { return static_cast<int32_t>(GetImageAttributeEx(image, 2)); }
 
-uint32_t ImagePixel(EngineAddress image, int x, int y) {
+uint32_t ImagePixel(int32_t image, int x, int y) {
   auto* bitmap = reinterpret_cast<Gdiplus::GpBitmap*>(GetImageAttributeEx(image, 0));
   Gdiplus::ARGB colour = 0;
   Gdiplus::DllExports::GdipBitmapGetPixel(bitmap, x, y, &colour);
@@ -233,11 +233,8 @@ TEST_F(ControlsTest, HostServicesFindControlsByPointAndFamily) {
 TEST(Images, PngRoundTripsThroughTheImage) {
   std::vector<uint8_t> png = Builtin(1002);
   ForeignBlock source(png);
-  EngineAddress image = LoadImageEx(source.address(), 0, 0, 0, 0, 0, 0, 0);
-  ASSERT_NE(image, 0);
-  int32_t mark;
-  std::memcpy(&mark, reinterpret_cast<const void*>(image), 4);
-  EXPECT_EQ(mark, 5);
+  int32_t image = LoadImageEx(source.address(), 0, 0, 0, 0, 0, 0, 0);
+  ASSERT_GT(image, 0);
   EXPECT_EQ(Width(image), 20);
   EXPECT_EQ(Height(image), 20);
   EXPECT_NE(GetImageAttributeEx(image, 0), 0);
@@ -247,21 +244,21 @@ TEST(Images, PngRoundTripsThroughTheImage) {
   // The handle is stale now: every operation answers 0 and touches nothing.
   EXPECT_EQ(Width(image), 0);
   EXPECT_EQ(GetImageData(image), 0);
+  EXPECT_EQ(LoadImageEx(image, 0, 0, 0, 0, 0, 0, 0), 0);  // never read as a block
   DestroyImageEx(image);
 }
 
 TEST(Images, ForeignAndForgedHandlesAnswerZero) {
-  // A record that looks like an image (first word 5) but was never issued.
-  struct {
-    int32_t mark = 5;
-    void* picture = reinterpret_cast<void*>(0x1234);
-  } forged;
-  auto address = reinterpret_cast<EngineAddress>(&forged);
-  EXPECT_EQ(GetImageAttributeEx(address, 1), 0);
-  EXPECT_EQ(GetImageAttributeEx(address, 0), 0);
-  EXPECT_EQ(GetImageData(address), 0);
-  DestroyImageEx(address);
-  EXPECT_EQ(LoadImageEx(address, 0, 0, 0, 0, 0, 0, 0), 0);
+  // Never issued: an image handle of a slot far beyond the table, a record's handle, junk. Values
+  // of the image handles' form are not read as block addresses either.
+  for (int32_t forged : {0x4907FFFF, 0x52040001, -1, 0x1234}) {
+    SCOPED_TRACE(forged);
+    EXPECT_EQ(GetImageAttributeEx(forged, 1), 0);
+    EXPECT_EQ(GetImageAttributeEx(forged, 0), 0);
+    EXPECT_EQ(GetImageData(forged), 0);
+    DestroyImageEx(forged);
+  }
+  EXPECT_EQ(LoadImageEx(0x4907FFFF, 0, 0, 0, 0, 0, 0, 0), 0);
   EXPECT_EQ(GetImageAttributeEx(0, 1), 0);
   EXPECT_EQ(LoadImageEx(0, 2, 10, 10, 0, 0, 0, 0), 0);
 }
@@ -275,7 +272,7 @@ TEST(Images, FourBytesAreNeverAPictureHandle) {
 
 TEST(Images, EightBytesNameABuiltinPicture) {
   ForeignBlock reference({0xEA, 0x03, 0, 0, 0, 0, 0, 0});  // 1002, the logo
-  EngineAddress image = LoadImageEx(reference.address(), 0, 0, 0, 0, 0, 0, 0);
+  int32_t image = LoadImageEx(reference.address(), 0, 0, 0, 0, 0, 0, 0);
   ASSERT_NE(image, 0);
   EXPECT_EQ(Width(image), 20);
   DestroyImageEx(image);
@@ -284,7 +281,7 @@ TEST(Images, EightBytesNameABuiltinPicture) {
 TEST(Images, BlankPictureAndProportionalRedraw) {
   ForeignBlock size_word({0, 0, 0, 0});
   EXPECT_EQ(LoadImageEx(size_word.address(), 2, 0, 50, 0, 0, 0, 0), 0);
-  EngineAddress blank = LoadImageEx(size_word.address(), 2, 200, 100, 0, 0, 0, 0);
+  int32_t blank = LoadImageEx(size_word.address(), 2, 200, 100, 0, 0, 0, 0);
   ASSERT_NE(blank, 0);
   EXPECT_EQ(ImagePixel(blank, 5, 5) >> 24, 0u);  // fully transparent
   std::vector<uint8_t> png = BlockBytes(GetImageData(blank));
@@ -297,7 +294,7 @@ TEST(Images, BlankPictureAndProportionalRedraw) {
     int32_t width, height, expect_w, expect_h;
   };
   for (Row row : {Row{40, -1, 40, 20}, Row{-1, 50, 100, 50}, Row{0, 0, 200, 100}, Row{30, 30, 30, 30}}) {
-    EngineAddress image = LoadImageEx(source.address(), 1, row.width, row.height, 0, 0, 0, 2);
+    int32_t image = LoadImageEx(source.address(), 1, row.width, row.height, 0, 0, 0, 2);
     ASSERT_NE(image, 0);
     EXPECT_EQ(Width(image), row.expect_w) << row.width << "x" << row.height;
     EXPECT_EQ(Height(image), row.expect_h) << row.width << "x" << row.height;
@@ -310,7 +307,7 @@ TEST(Images, BlankPictureAndProportionalRedraw) {
 
 TEST(Images, SmallPictureIsCentredUnscaled) {
   ForeignBlock logo(Builtin(1002));
-  EngineAddress image = LoadImageEx(logo.address(), 1, 60, 60, 0, 0, 0, 2);
+  int32_t image = LoadImageEx(logo.address(), 1, 60, 60, 0, 0, 0, 2);
   ASSERT_NE(image, 0);
   EXPECT_EQ(ImagePixel(image, 10, 10) >> 24, 0u);     // outside the centred 20 x 20
   EXPECT_EQ(ImagePixel(image, 30, 30) >> 24, 0xFFu);  // inside it
@@ -319,7 +316,7 @@ TEST(Images, SmallPictureIsCentredUnscaled) {
 
 TEST(Images, EveryLoadOfAnImageNeedsItsOwnDestroy) {
   ForeignBlock logo(Builtin(1002));
-  EngineAddress image = LoadImageEx(logo.address(), 0, 0, 0, 0, 0, 0, 0);
+  int32_t image = LoadImageEx(logo.address(), 0, 0, 0, 0, 0, 0, 0);
   ASSERT_NE(image, 0);
   EXPECT_EQ(LoadImageEx(image, 0, 0, 0, 0, 0, 0, 0), image);
   DestroyImageEx(image);
@@ -330,13 +327,18 @@ TEST(Images, EveryLoadOfAnImageNeedsItsOwnDestroy) {
 
 TEST(Images, ImageAsBlockGivesItsBytesToTheCore) {
   ForeignBlock logo(Builtin(1002));
-  EngineAddress image = LoadImageEx(logo.address(), 0, 0, 0, 0, 0, 0, 0);
+  int32_t image = LoadImageEx(logo.address(), 0, 0, 0, 0, 0, 0, 0);
   ASSERT_NE(image, 0);
   lumo::engine::InstallCoreHooks();  // the DLL does this when it is loaded
-  lumo::engine::BlockView view(reinterpret_cast<const void*>(image));
-  EXPECT_TRUE(view.present());
-  EXPECT_EQ(std::vector<uint8_t>(view.bytes().begin(), view.bytes().end()), Builtin(1002));
+  const auto* as_block = reinterpret_cast<const void*>(static_cast<EngineAddress>(image));
+  {
+    lumo::engine::BlockView view(as_block);
+    EXPECT_TRUE(view.present());
+    EXPECT_EQ(std::vector<uint8_t>(view.bytes().begin(), view.bytes().end()), Builtin(1002));
+  }
   DestroyImageEx(image);
+  lumo::engine::BlockView stale(as_block);  // gives nothing and reads nothing
+  EXPECT_TRUE(stale.bytes().empty());
 }
 
 // Mode 3: a copy of the control's last drawing at its size; a control that never drew gives an
@@ -345,7 +347,7 @@ TEST_F(ControlsTest, Mode3CopiesTheControlsPicture) {
   const int32_t button = Make("ButtonEx", 0, 10, 10, 120, 40, true);
   ForeignBlock source({static_cast<uint8_t>(button), static_cast<uint8_t>(button >> 8),
                        static_cast<uint8_t>(button >> 16), static_cast<uint8_t>(button >> 24)});
-  EngineAddress image = LoadImageEx(source.address(), 3, 0, 0, 0, 0, 0, 0);
+  int32_t image = LoadImageEx(source.address(), 3, 0, 0, 0, 0, 0, 0);
   ASSERT_NE(image, 0);
   EXPECT_EQ(Width(image), 120);
   EXPECT_EQ(Height(image), 40);
@@ -433,7 +435,7 @@ TEST(Images, Mode4DrawsTheCommandsOfARecord) {
       .Command({99, 0, 0, 40, 30, static_cast<int32_t>(0xFF00FF00)})  // unknown: nothing
       .Command({kDrawPicture, 40, 0, 20, 20, /* bytes at 5 */ 1}, Builtin(1002))
       .Command({kDrawLine, 0, 29, 39, 29, static_cast<int32_t>(0xFF000000), 1});
-  EngineAddress image = LoadImageEx(drawing.Packed(), 4, 60, 30, 0, 0, 0, 0);
+  int32_t image = LoadImageEx(drawing.Packed(), 4, 60, 30, 0, 0, 0, 0);
   ASSERT_NE(image, 0);
   EXPECT_EQ(Width(image), 60);
   EXPECT_EQ(Height(image), 30);
@@ -452,7 +454,7 @@ TEST(Images, ModesFrom100ReadThePictureFile) {
   TempFile file(L"engine_images_test_logo.png");
   file.Write(Builtin(1002));
   ForeignBlock wide_path(file.EngineText());
-  EngineAddress image = LoadImageEx(wide_path.address(), 100, 0, 0, 0, 0, 0, 0);
+  int32_t image = LoadImageEx(wide_path.address(), 100, 0, 0, 0, 0, 0, 0);
   ASSERT_NE(image, 0);
   EXPECT_EQ(Width(image), 20);
   EXPECT_EQ(BlockBytes(GetImageData(image)), Builtin(1002));
@@ -478,19 +480,19 @@ TEST(Images, ModesFrom100ReadThePictureFile) {
 
 TEST(Images, TheImageRingHoldsAnImageFor1024More) {
   ForeignBlock logo(Builtin(1002));
-  EngineAddress image = LoadImageEx(logo.address(), 0, 0, 0, 0, 0, 0, 0);
+  int32_t image = LoadImageEx(logo.address(), 0, 0, 0, 0, 0, 0, 0);
   ASSERT_NE(image, 0);
   EXPECT_EQ(GetImageAttributeEx(image, 3), image);
   DestroyImageEx(image);
   EXPECT_EQ(Width(image), 20);  // the ring still holds it
   ForeignBlock size_word({0, 0, 0, 0});
   for (int i = 0; i < 1024; ++i) {
-    EngineAddress other = LoadImageEx(size_word.address(), 2, 1, 1, 0, 0, 0, 0);
+    int32_t other = LoadImageEx(size_word.address(), 2, 1, 1, 0, 0, 0, 0);
     GetImageAttributeEx(other, 3);
     DestroyImageEx(other);
   }
   EXPECT_EQ(Width(image), 20);
-  EngineAddress last = LoadImageEx(size_word.address(), 2, 1, 1, 0, 0, 0, 0);
+  int32_t last = LoadImageEx(size_word.address(), 2, 1, 1, 0, 0, 0, 0);
   GetImageAttributeEx(last, 3);
   DestroyImageEx(last);
   EXPECT_EQ(Width(image), 0);

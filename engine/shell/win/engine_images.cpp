@@ -1,7 +1,6 @@
-// Engine images: records whose first int32 is 5, holding a GDI+ picture. Every image the shell
-// issues is entered in a registry, and no image operation touches an address that is not there,
-// so a foreign, stale or forged handle answers 0. Bytes from a caller's block are never taken as
-// a picture handle.
+// Engine images: GDI+ pictures named by int32 handles from the images' handle table, so a foreign,
+// stale or forged handle answers 0 and nothing else is ever taken for an image. Bytes from a
+// caller's block are never taken as a picture handle.
 #include <objidl.h>
 #include <windows.h>
 
@@ -10,7 +9,6 @@
 #include <cstring>
 #include <memory>
 #include <string>
-#include <unordered_set>
 
 #include <gdiplus.h>
 
@@ -20,6 +18,8 @@
 #include "engine/abi/controls_exports.h"
 #include "engine/controls/win/skin_look.h"
 #include "engine/core/engine_blocks.h"
+#include "engine/core/handle_table.h"
+#include "engine/core/image_handles.h"
 #include "engine/core/record_store.h"
 #include "engine/shell/win/engine_shell.h"
 #include "engine/abi/shell_exports.h"
@@ -31,7 +31,6 @@ namespace lumo::engine {
 namespace {
 
 struct EngineImage {
-  int32_t mark = kImageMark;
   gdi::GdipImage picture;
   HGLOBAL source_memory = nullptr;  // the encoded bytes the picture was decoded from
   int32_t width = 0;
@@ -40,15 +39,12 @@ struct EngineImage {
   int32_t holders = -1;  // -n: n holders
 };
 
-std::unordered_set<EngineImage*>& Registry() {
-  static std::unordered_set<EngineImage*> registry;
-  return registry;
+HandleTable<EngineImage>& Images() {
+  static HandleTable<EngineImage>& table = *new HandleTable<EngineImage>(kImageHandleTag);
+  return table;
 }
 
-EngineImage* HeldImage(const void* address) {
-  auto* image = static_cast<EngineImage*>(const_cast<void*>(address));
-  return address && Registry().count(image) ? image : nullptr;
-}
+EngineImage* HeldImage(int32_t handle) { return Images().Get(handle); }
 
 // GDI+ starts on the first image operation (never under the loader lock) and stays up.
 bool EnsureGdiplus() { return EnsureSkinGdiplus(); }
@@ -68,45 +64,47 @@ struct StreamReleaser {
 using Stream = std::unique_ptr<IStream, StreamReleaser>;
 
 // A picture without one (a control that has not drawn yet) gives an image of width and height 0.
-EngineAddress Issue(gdi::GdipImage picture, GlobalMemory source, int32_t kind = 0) {
+int32_t Issue(gdi::GdipImage picture, GlobalMemory source, int32_t kind = 0) {
   UINT width = 0, height = 0;
   if (picture) {
     GdipGetImageWidth(picture.get(), &width);
     GdipGetImageHeight(picture.get(), &height);
   }
-  auto* image = new EngineImage;
+  auto image = std::make_unique<EngineImage>();
   image->picture = std::move(picture);
   image->source_memory = static_cast<HGLOBAL>(source.release());
   image->width = static_cast<int32_t>(width);
   image->height = static_cast<int32_t>(height);
   image->kind = kind;
-  Registry().insert(image);
-  return reinterpret_cast<EngineAddress>(image);
+  EngineImage* raw = image.get();
+  const int32_t handle = Images().Add(std::move(image));
+  if (!handle && raw->source_memory) GlobalFree(raw->source_memory);  // the table is full
+  return handle;
 }
 
 // Lets go of one holder; the last one frees the picture and its source memory.
-void LetGo(EngineImage* image) {
-  if (++image->holders < 0) return;
-  Registry().erase(image);
-  if (image->source_memory) GlobalFree(image->source_memory);
-  delete image;
+void LetGo(int32_t handle) {
+  EngineImage* image = HeldImage(handle);
+  if (!image || ++image->holders < 0) return;
+  std::unique_ptr<EngineImage> gone = Images().Remove(handle);
+  if (gone->source_memory) GlobalFree(gone->source_memory);
 }
 
 // The third ring: images placed there by GetImageAttributeEx(image, 3) stay alive until 1024 more
 // have entered it, as blocks do in the block rings.
 class ImageRing {
  public:
-  void Store(EngineImage* image) {
+  void Store(int32_t handle, EngineImage* image) {
     insert_ = (insert_ + 1) % kRingSlots;
-    EngineImage* evicted = slots_[insert_];
+    const int32_t evicted = slots_[insert_];
     --image->holders;
-    slots_[insert_] = image;
-    // Checked again: the image may have left the registry while an earlier holder let go.
-    if (evicted && Registry().count(evicted)) LetGo(evicted);
+    slots_[insert_] = handle;
+    // A handle whose image is gone already finds nothing.
+    if (evicted) LetGo(evicted);
   }
 
  private:
-  std::array<EngineImage*, kRingSlots> slots_{};
+  std::array<int32_t, kRingSlots> slots_{};
   int insert_ = 0;
 };
 
@@ -243,7 +241,7 @@ gdi::GdipImage Redraw(GpImage* picture, int32_t width, int32_t height, int32_t p
 
 // Mode 0 and the modes below 100 other than 2, 3 and 4: encoded picture bytes, or an 8-byte
 // reference to a built-in picture.
-EngineAddress LoadFromBytes(std::span<const uint8_t> bytes, int32_t mode, int32_t width, int32_t height,
+int32_t LoadFromBytes(std::span<const uint8_t> bytes, int32_t mode, int32_t width, int32_t height,
                             int32_t placement) {
   std::span<const uint8_t> builtin;
   if (bytes.size() == 4) {
@@ -266,7 +264,7 @@ EngineAddress LoadFromBytes(std::span<const uint8_t> bytes, int32_t mode, int32_
 // through GetDIBits. GDI drawing leaves the alpha bytes at 0, so a picture whose alpha is 0
 // throughout is taken as opaque, and so is every coloured pixel of alpha 0 in a picture that also
 // holds drawing with alpha (text drawn by GDI over a skin).
-EngineAddress LoadControlPicture(std::span<const uint8_t> bytes) {
+int32_t LoadControlPicture(std::span<const uint8_t> bytes) {
   if (bytes.size() < 4) return 0;
   const int32_t handle = ReadInt32(bytes);
   if (!FindControl(handle)) return 0;
@@ -352,7 +350,7 @@ void DrawPicture(GpGraphics* graphics, const RecordNode& command) {
   GdipDrawImageRectI(graphics, placed.get(), IntArgument(command, 1), IntArgument(command, 2), area_w, area_h);
 }
 
-EngineAddress LoadDrawing(std::span<const uint8_t> bytes, int32_t width, int32_t height) {
+int32_t LoadDrawing(std::span<const uint8_t> bytes, int32_t width, int32_t height) {
   if (width < 1 || height < 1) return 0;
   RecordNode commands;
   const bool loaded = LoadRecordNode(commands, bytes);
@@ -418,7 +416,7 @@ bool ReadPictureFile(const std::wstring& path, std::vector<uint8_t>* bytes) {
 }
 
 // Modes 0 to 99 on the source's bytes.
-EngineAddress LoadByMode(std::span<const uint8_t> bytes, int32_t mode, int32_t width, int32_t height,
+int32_t LoadByMode(std::span<const uint8_t> bytes, int32_t mode, int32_t width, int32_t height,
                          int32_t placement) {
   switch (mode) {
     case 2: {
@@ -436,20 +434,20 @@ EngineAddress LoadByMode(std::span<const uint8_t> bytes, int32_t mode, int32_t w
 
 bool StartGdiplus() { return EnsureGdiplus(); }
 
-bool CopyImageBytes(const void* object, std::vector<uint8_t>* bytes) {
-  EngineImage* image = HeldImage(object);
+bool CopyImageBytes(int32_t handle, std::vector<uint8_t>* bytes) {
+  EngineImage* image = HeldImage(handle);
   if (!image || !EnsureGdiplus()) return false;
   return ImageBytes(*image, bytes);
 }
 
-EngineAddress LoadBuiltinImage(int32_t id) {
+int32_t LoadBuiltinImage(int32_t id) {
   std::span<const uint8_t> bytes;
   if (!EnsureGdiplus() || !FindBuiltinData(id, &bytes)) return 0;
   return LoadFromBytes(bytes, 0, 0, 0, 0);
 }
 
-bool DrawImageToDc(HDC dc, EngineAddress address, int x, int y, int width, int height) {
-  EngineImage* image = HeldImage(reinterpret_cast<const void*>(address));
+bool DrawImageToDc(HDC dc, int32_t handle, int x, int y, int width, int height) {
+  EngineImage* image = HeldImage(handle);
   if (!dc || !image || !image->picture || !EnsureGdiplus()) return false;
   GpGraphics* raw = nullptr;
   if (GdipCreateFromHDC(dc, &raw) != Ok) return false;
@@ -462,18 +460,21 @@ bool DrawImageToDc(HDC dc, EngineAddress address, int x, int y, int width, int h
 
 using namespace lumo::engine;
 
-LUMO_ENGINE_API EngineAddress LUMO_ENGINE_CALL LoadImageEx(EngineAddress source, int32_t mode, int32_t width,
-                                                           int32_t height, int32_t a5, int32_t a6, int32_t a7,
-                                                           int32_t placement) {
+LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL LoadImageEx(EngineAddress source, int32_t mode, int32_t width,
+                                                     int32_t height, int32_t a5, int32_t a6, int32_t a7,
+                                                     int32_t placement) {
   if (!source || !EnsureGdiplus()) return 0;
   if (mode == 999999999) {
     if (width < 1) return 0;
     const auto* data = reinterpret_cast<const uint8_t*>(source);
     return LoadFromBytes(std::span<const uint8_t>(data, static_cast<size_t>(width)), 0, 0, 0, 0);
   }
-  if (EngineImage* image = HeldImage(reinterpret_cast<const void*>(source))) {
+  if (TakenAsImage(source)) {
+    // An image as the source gains a holder; a stale one is nothing.
+    EngineImage* image = HeldImage(static_cast<int32_t>(source));
+    if (!image) return 0;
     --image->holders;
-    return source;
+    return static_cast<int32_t>(source);
   }
   BlockView view(reinterpret_cast<const void*>(source));
   if (!view.present()) return 0;
@@ -488,27 +489,25 @@ LUMO_ENGINE_API EngineAddress LUMO_ENGINE_CALL LoadImageEx(EngineAddress source,
   return LoadByMode(view.bytes(), mode, width, height, placement);
 }
 
-LUMO_ENGINE_API void LUMO_ENGINE_CALL DestroyImageEx(EngineAddress address) {
-  if (EngineImage* image = HeldImage(reinterpret_cast<const void*>(address))) LetGo(image);
-}
+LUMO_ENGINE_API void LUMO_ENGINE_CALL DestroyImageEx(int32_t image) { LetGo(image); }
 
-LUMO_ENGINE_API EngineAddress LUMO_ENGINE_CALL GetImageAttributeEx(EngineAddress address, int32_t which) {
-  EngineImage* image = HeldImage(reinterpret_cast<const void*>(address));
+LUMO_ENGINE_API EngineAddress LUMO_ENGINE_CALL GetImageAttributeEx(int32_t handle, int32_t which) {
+  EngineImage* image = HeldImage(handle);
   if (!image) return 0;
   switch (which) {
     case 0: return reinterpret_cast<EngineAddress>(image->picture.get());
     case 1: return image->width;
     case 2: return image->height;
     case 3:
-      ThirdRing().Store(image);
-      return address;
+      ThirdRing().Store(handle, image);
+      return handle;
     default: return 0;
   }
 }
 
-LUMO_ENGINE_API EngineAddress LUMO_ENGINE_CALL GetImageData(EngineAddress address) {
+LUMO_ENGINE_API EngineAddress LUMO_ENGINE_CALL GetImageData(int32_t image) {
   std::vector<uint8_t> bytes;
-  if (!CopyImageBytes(reinterpret_cast<const void*>(address), &bytes) || bytes.empty()) return 0;
+  if (!CopyImageBytes(image, &bytes) || bytes.empty()) return 0;
   uint8_t* block = NewCountedBlock(bytes.data(), bytes.size());
   return block ? GiveToRing(RingKind::kByte, block) : 0;
 }

@@ -27,19 +27,19 @@ HMODULE ShellModule();
 // it is empty. The bytes live as long as the module.
 bool FindBuiltinData(int32_t id, std::span<const uint8_t>* bytes);
 
-// When `object` is an image the shell issued and still holds, copies its bytes (as GetImageData
-// gives them) and answers true.
-bool CopyImageBytes(const void* object, std::vector<uint8_t>* bytes);
+// When `image` is an image handle the shell issued and still holds, copies its bytes (as
+// GetImageData gives them) and answers true.
+bool CopyImageBytes(int32_t image, std::vector<uint8_t>* bytes);
 
 // Starts GDI+ on first use (never under the loader lock); false when it cannot start.
 bool StartGdiplus();
 
 // An engine image of the built-in picture `id` at its own size (0 when there is none); the
 // caller holds it.
-EngineAddress LoadBuiltinImage(int32_t id);
+int32_t LoadBuiltinImage(int32_t id);
 // Draws an image the shell issued and still holds into `dc`, stretched to the rectangle; false
 // for anything else.
-bool DrawImageToDc(HDC dc, EngineAddress image, int x, int y, int width, int height);
+bool DrawImageToDc(HDC dc, int32_t image, int x, int y, int width, int height);
 
 // Whether a host asked for the alternative handling of the engine windows' messages (internal
 // function 2021 with a4 = 9), and the value it passed with it.

@@ -42,7 +42,7 @@ HANDLE g_mismatch_timer = nullptr;
 struct DesignState {
   bool design_mode = false;
   bool second_flag = false;
-  EngineAddress logo = 0;         // the built-in logo, loaded once when design mode first starts
+  int32_t logo = 0;               // the built-in logo, loaded once when design mode first starts
   HBRUSH grey_brush = nullptr;    // made once with the logo
 };
 DesignState g_design;
