@@ -22,9 +22,25 @@ int32_t ButtonsFor(int32_t type_id, int32_t data_kind) {
 void ItemDataEditor::SetPanelGeometry(const PanelControls& controls, int32_t owner_kind) {
   PanelGeometry = controls;
   PanelOwnerKind = owner_kind;
+  if (Panel) Panel->SetPanelGeometry(controls, owner_kind);
 }
 
-void ItemDataEditor::BuildParamRows(const std::vector<ParamRow>& rows, int32_t, int32_t) { Rows = rows; }
+void ItemDataEditor::BuildParamRows(const std::vector<ParamRow>& rows, int32_t item, int32_t type_id) {
+  if (Panel) return Panel->BuildParamRows(rows, item, type_id);
+  Rows = rows;
+}
+
+std::vector<ParamRow> ItemDataEditor::ReadParamRows() const {
+  if (!Panel) return Rows;
+  std::vector<ParamRow> rows;
+  Panel->ReadParamRows(rows);
+  return rows;
+}
+
+void ItemDataEditor::ClearRows() {
+  if (Panel) return Panel->ClearRows();
+  Rows.clear();
+}
 
 void ItemDataEditor::InitItemEditor(FormControl tree, FormControl toolbar, int32_t edit_type,
                                     const PanelControls& panel, int32_t owner_kind) {
