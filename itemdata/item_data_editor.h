@@ -73,6 +73,8 @@ class ParamRowsPanel {
   // Takes the values from the controls and hands back a copy of the rows.
   virtual void ReadParamRows(std::vector<ParamRow>& rows) = 0;
   virtual void ClearRows() = 0;
+  // An event of a template clone, by its event name; answers the event's result.
+  virtual int32_t DispatchRowEvent(std::string_view event_name, int32_t a1, int32_t a2, int32_t a3, int32_t a4) = 0;
 };
 
 class ItemDataEditor {

@@ -63,9 +63,11 @@ void ItemDataEditor::ChooseTreeItem(int32_t item) {
 
 void ItemDataEditor::RunToolbarButton(int32_t button_index) { RunItemAction(TreeSelection, button_index + 1); }
 
-int32_t ItemDataEditor::ForwardTemplateEvent(std::string_view, intptr_t, intptr_t, intptr_t, intptr_t) {
-  // The rows stand in for the panel, which has no template controls of its own yet.
-  return 0;
+int32_t ItemDataEditor::ForwardTemplateEvent(std::string_view event_name, intptr_t a1, intptr_t a2, intptr_t a3,
+                                             intptr_t a4) {
+  if (!Panel) return 0;
+  return Panel->DispatchRowEvent(event_name, static_cast<int32_t>(a1), static_cast<int32_t>(a2),
+                                 static_cast<int32_t>(a3), static_cast<int32_t>(a4));
 }
 
 void ItemDataEditor::SelectTreeItem(int32_t item) {

@@ -1,0 +1,288 @@
+// The parameter panel on real engine controls in a framework window, through the built engine
+// module: the rows of every kind with their properties, the events raised on the clones as the
+// controls raise them, and the pickers answered through the dialog and message-box answerers.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "binding/engine_entries.h"
+#include "binding/hosts/control_hosts.h"
+#include "common/dialogs/common_dialogs.h"
+#include "common/text/text_convert.h"
+#include "editors/framework_panel_port.h"
+#include "editors/param_edit_panel.h"
+#include "editors/param_panel_layout.h"
+#include "editors/row_pickers.h"
+#include "forms/param_panel_test_window.h"
+#include "itemdata/engine_record.h"
+#include "platform/framework/framework.h"
+#include "platform/framework/services.h"
+#include "testing/engine_module_beside.h"
+
+namespace lumo::editors {
+namespace {
+
+using forms::ParamPanelIds;
+using itemdata::EngineText;
+using itemdata::Int32Bytes;
+
+void Pump() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+void StartOnce() {
+  static const bool started = [] {
+    testing::InstallEngineModuleBesideProgram();
+    hosts::RegisterControlHosts();
+    framework::RunFramework([] { framework::QuitMessageLoop(0); });
+    return true;
+  }();
+  (void)started;
+}
+
+ParamRow MakeRow(std::string kind, Bytes value, std::string choices = {}) {
+  ParamRow r;
+  r.label = kind;
+  r.kind = std::move(kind);
+  r.value = std::move(value);
+  r.choices = std::move(choices);
+  r.retitle = 1;
+  return r;
+}
+
+std::vector<ParamRow> AllSixteenKinds() {
+  return {MakeRow("整数", Int32Bytes(-5)),
+          MakeRow("颜色", Int32Bytes(-16777216)),
+          MakeRow("布局模式", Int32Bytes(66)),
+          MakeRow("逻辑", Int32Bytes(1)),
+          MakeRow("元素类型", Int32Bytes(1), "0.图片||1.文本"),
+          MakeRow("不可编辑待选数值型", Int32Bytes(3), "2.二||3.三"),
+          MakeRow("文本", EngineText(u"甲\n乙")),
+          MakeRow("不可编辑文本", EngineText(u"只读")),
+          MakeRow("不可编辑数据", Bytes(7, 1)),
+          MakeRow("字体", FontTextToBlob("宋体,9")),
+          MakeRow("图标", Bytes(3, 2)),
+          MakeRow("控制钮皮肤", Bytes(4, 2)),
+          MakeRow("皮肤", Bytes(5, 2)),
+          MakeRow("鼠标指针", Bytes(6, 2)),
+          MakeRow("鼠标指针素材", Bytes(8, 2)),
+          MakeRow("文件", Bytes(1234, 2))};
+}
+
+class ParamPanelWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    StartOnce();
+    ASSERT_TRUE(binding::BoundEntries().ControlGetWidth) << "LumoCore_X32.dll beside the test";
+    port_.screenHeight = [] { return 600; };
+    framework::HandlerMap handlers;
+    for (std::string_view name : forms::ParamPanelEventNames())
+      handlers.emplace(std::string(name), [this, name](const framework::EventArgs& e) -> std::optional<int32_t> {
+        return panel_->DispatchRowEvent(name, e.args[0], e.args[1], e.args[2], e.args[3]);
+      });
+    PanelOwner owner;
+    owner.redrawMaterialBoard = [this] { ++notices_; };
+    RowPickers pickers = MakeRowPickers([this] { return framework::WindowHandle(window_); });
+    panel_ = std::make_unique<ParamEditPanel>(port_, owner, pickers);
+    window_ = framework::OpenWindow(forms::kParamPanelTestLayout, handlers);
+    ASSERT_NE(window_, 0);
+    auto at = [this](int32_t id) { return FormControl{window_, id}; };
+    panel_->SetPanelGeometry({at(ParamPanelIds::kViewport), at(ParamPanelIds::kContent), at(ParamPanelIds::kScrollBar),
+                              at(ParamPanelIds::kLabelTemplate), at(ParamPanelIds::kButtonTemplate),
+                              at(ParamPanelIds::kSlideTemplate), at(ParamPanelIds::kEditTemplate),
+                              at(ParamPanelIds::kComboTemplate)},
+                             kMaterialEditor);
+    Pump();
+  }
+  void TearDown() override {
+    framework::SetMessageBoxAnswerer({});
+    SetDialogAnswerer(nullptr);
+    if (framework::IsWindowLoaded(window_)) framework::DestroyFormWindow(window_);
+    Pump();
+  }
+
+  framework::PropertyValue Prop(FormControl c, int32_t number) { return framework::GetProperty(window_, c.control, number); }
+  int32_t Int(FormControl c, int32_t number) {
+    const auto v = Prop(c, number);
+    if (const auto* i = std::get_if<int32_t>(&v)) return *i;
+    if (const auto* b = std::get_if<bool>(&v)) return *b;
+    return -999;
+  }
+  std::string Text(FormControl c, int32_t number) {
+    const auto v = Prop(c, number);
+    if (const auto* s = std::get_if<std::string>(&v)) return *s;
+    return "<none>";
+  }
+  Bytes BytesOf(FormControl c, int32_t number) {
+    const auto v = Prop(c, number);
+    if (const auto* b = std::get_if<Bytes>(&v)) return *b;
+    return {};
+  }
+  LayoutRecord Layout(FormControl c, int32_t number) {
+    LayoutRecord r;
+    UnpackLayoutRecord(BytesOf(c, number), r);
+    return r;
+  }
+  FormControl Edit(int32_t row) { return panel_->FindEditClone(RowTag(row, 1)); }
+  FormControl Button(int32_t row) { return panel_->FindButtonClone(RowTag(row, 2)); }
+  std::optional<int32_t> Raise(FormControl c, int32_t event, std::array<int32_t, 4> args = {}) {
+    auto answer = framework::RaiseControlEvent(window_, c.control, event, args);
+    Pump();
+    return answer;
+  }
+
+  FrameworkPanelPort port_;
+  std::unique_ptr<ParamEditPanel> panel_;
+  int32_t window_ = 0;
+  int notices_ = 0;
+};
+
+TEST_F(ParamPanelWindowTest, SixteenKindsOnRealControls) {
+  panel_->BuildParamRows(AllSixteenKinds(), 0, 0);
+  Pump();
+  const FormControl bar{window_, ParamPanelIds::kScrollBar};
+  EXPECT_EQ(Int(bar, 8), 1) << "571 pixels of rows overflow the 528-pixel viewport";
+  EXPECT_EQ(Int(bar, 18), 43);
+  const FormControl content{window_, ParamPanelIds::kContent};
+  EXPECT_EQ(Layout(content, 25).width, -20);
+  EXPECT_EQ(Layout(content, 25).height, 571);
+
+  for (int32_t row = 1; row <= 16; ++row) {
+    const FormControl caption = panel_->FindLabelClone(RowTag(row, 0));
+    EXPECT_EQ(Text(caption, 4), RowTag(row, 0));
+    EXPECT_EQ(Text(caption, 20), panel_->rows[row - 1].kind + ":");
+  }
+  const FormControl integer = Edit(1);
+  EXPECT_EQ(Text(integer, 4), "1|1");
+  EXPECT_EQ(Int(integer, 12), 180);
+  EXPECT_EQ(Int(integer, 14), 1);
+  EXPECT_EQ(Text(integer, 38), "-5");
+  EXPECT_EQ(Layout(integer, 41), ValueLayout(5));
+
+  EXPECT_EQ(Text(Edit(2), 38), "-16777216");
+  EXPECT_EQ(Text(Button(2), 20), "编辑颜色");
+  EXPECT_EQ(Layout(Button(2), 22), PickerLayout());
+  const FormControl swatch = panel_->FindLabelClone(RowTag(2, 3));
+  EXPECT_EQ(Int(swatch, 17), -16777216) << "a black swatch";
+  EXPECT_EQ(Layout(swatch, 23), SwatchLayout());
+
+  const FormControl dropDown = panel_->FindComboClone(RowTag(5, 1));
+  EXPECT_EQ(Int(dropDown, 18), 263033);
+  EXPECT_EQ(Text(dropDown, 45), "1.文本");
+  EXPECT_EQ(Layout(dropDown, 48), ValueLayout(RowTop(5)));
+  EXPECT_EQ(Int(panel_->FindSlideClone(RowTag(4, 1)), 16), 1);
+  EXPECT_EQ(Int(Edit(7), 28), 1) << "a text with a line feed is multi-line";
+  EXPECT_EQ(Int(Edit(8), 9), 1);
+  EXPECT_EQ(Text(Edit(10), 38), "宋体,9,0,0,0,0");
+  EXPECT_EQ(Int(Edit(10), 18), 1);
+  EXPECT_EQ(Text(Edit(16), 38), "数据长度1234");
+  EXPECT_EQ(Int(Edit(16), 18), 1);
+  EXPECT_EQ(Text(Button(16), 20), "编辑文件");
+
+  std::vector<ParamRow> back;
+  panel_->ReadParamRows(back);
+  EXPECT_EQ(back, AllSixteenKinds());
+}
+
+TEST_F(ParamPanelWindowTest, EventsRaisedOnTheClones) {
+  std::vector<ParamRow> rows = AllSixteenKinds();
+  panel_->BuildParamRows(rows, 0, 0);
+  Pump();
+  const int before = notices_;
+  EXPECT_EQ(Raise({window_, ParamPanelIds::kScrollBar}, 0, {120}), 0);
+  EXPECT_EQ(Int({window_, ParamPanelIds::kContent}, 1), -120);
+
+  framework::SetProperty(window_, Edit(2).control, 38, std::string("-65536"));
+  Raise(Edit(2), 0);
+  EXPECT_EQ(Int(panel_->FindLabelClone(RowTag(2, 3)), 17), -65536);
+  EXPECT_GT(notices_, before);
+
+  const FormControl dropDown = panel_->FindComboClone(RowTag(5, 1));
+  EXPECT_EQ(Raise(dropDown, 1, {1}), 0) << "the same choice";
+  EXPECT_EQ(Raise(dropDown, 1, {0}), 1);
+  EXPECT_EQ(panel_->rows[4].value, Int32Bytes(0));
+
+  const FormControl slide = panel_->FindSlideClone(RowTag(4, 1));
+  Raise(slide, 12, {257, 0, 13, 0});
+  EXPECT_EQ(Int(slide, 16), 1) << "a key-up does nothing";
+  Raise(slide, 12, {256, 0, 13, 0});
+  EXPECT_EQ(Int(slide, 16), 0) << "Enter toggles";
+
+  Raise(Edit(2), 14, {1});
+  Raise(Edit(2), 14, {0});
+  Raise(Edit(7), 14, {1});
+  EXPECT_EQ(Int(panel_->FindLabelClone(RowTag(2, 0)), 19), static_cast<int32_t>(0xFFC5C5C5));
+  EXPECT_EQ(Int(panel_->FindLabelClone(RowTag(7, 0)), 19), static_cast<int32_t>(0xFFFF0000));
+  EXPECT_EQ(panel_->focusRow, 7);
+}
+
+TEST_F(ParamPanelWindowTest, WheelWithTheBarHiddenDoesNothing) {
+  panel_->BuildParamRows({MakeRow("整数", Int32Bytes(1))}, 0, 0);
+  Pump();
+  EXPECT_EQ(Int({window_, ParamPanelIds::kScrollBar}, 8), 0);
+  EXPECT_EQ(Raise(Edit(1), 11, {120, 0, 0, 0}), 0);
+  EXPECT_EQ(Int({window_, ParamPanelIds::kContent}, 1), 0);
+}
+
+struct FileAnswer : DialogAnswerer {
+  std::string path;
+  std::vector<OpenFileRequest> asked;
+  std::string AnswerOpenFile(const OpenFileRequest& request) override {
+    asked.push_back(request);
+    return path;
+  }
+};
+
+TEST_F(ParamPanelWindowTest, FileRowChosenCancelledOrUnreadable) {
+  auto answer = std::make_shared<FileAnswer>();
+  SetDialogAnswerer(answer);
+  panel_->BuildParamRows({MakeRow("文件", Bytes(3, 1)), MakeRow("鼠标指针素材", Bytes(2, 1))}, 0, 0);
+  Pump();
+  Raise(Button(1), 0);  // cancelled
+  ASSERT_EQ(answer->asked.size(), 1u);
+  EXPECT_EQ(answer->asked[0].title, "选择文件");
+  EXPECT_EQ(answer->asked[0].filter, "所有文件(*.*)|*.*");
+  EXPECT_EQ(Text(Edit(1), 38), "数据长度3");
+
+  answer->path = framework::NewTemporaryFileName("pnl") + ".missing";
+  Raise(Button(1), 0);
+  EXPECT_EQ(panel_->rows[0].value, Bytes(3, 1)) << "an unreadable file keeps the value";
+  EXPECT_EQ(Text(Edit(1), 38), "数据长度3");
+
+  answer->path = framework::NewTemporaryFileName("pnl");
+  ASSERT_TRUE(framework::WriteFileBytes(answer->path, Bytes(17, 9)));
+  Raise(Button(1), 0);
+  EXPECT_EQ(panel_->rows[0].value, Bytes(17, 9));
+  EXPECT_EQ(Text(Edit(1), 38), "数据长度:17");
+  Raise(Button(2), 0);
+  EXPECT_EQ(answer->asked.back().filter, "cur(*.Cur)|*.cur|所有文件(*.*)|*.*");
+  const std::u16string wide = TextToUtf16(answer->path);
+  DeleteFileW(reinterpret_cast<const wchar_t*>(wide.c_str()));
+}
+
+TEST_F(ParamPanelWindowTest, PendingPickerShowsTheBoxAndThePanelGoesOn) {
+  std::vector<std::string> boxes;
+  framework::SetMessageBoxAnswerer([&](const framework::MessageBoxRequest& r) {
+    boxes.push_back(r.text);
+    return IDOK;
+  });
+  panel_->BuildParamRows({MakeRow("皮肤", Bytes(5, 1)), MakeRow("整数", Int32Bytes(4))}, 0, 0);
+  Pump();
+  Raise(Button(1), 0);
+  EXPECT_EQ(boxes, std::vector<std::string>{"编辑器功能正在等待实现"});
+  EXPECT_EQ(panel_->rows[0].value, Bytes(5, 1));
+  EXPECT_TRUE(framework::IsWindowLoaded(window_));
+  framework::SetProperty(window_, Edit(2).control, 38, std::string("12"));
+  std::vector<ParamRow> back;
+  panel_->ReadParamRows(back);
+  EXPECT_EQ(back[1].value, Int32Bytes(12));
+}
+
+}  // namespace
+}  // namespace lumo::editors
