@@ -54,11 +54,18 @@ void FakePanelPort::Move(FormControl c, int32_t left, int32_t top, int32_t width
 }
 
 void FakePanelPort::Set(FormControl c, int32_t number, const framework::PropertyValue& value) {
-  if (Exists(c)) At(c.control).props[number] = value;
+  if (!Exists(c)) {
+    ++missingTouches;
+    return;
+  }
+  At(c.control).props[number] = value;
 }
 
 framework::PropertyValue FakePanelPort::Get(FormControl c, int32_t number) {
-  if (!Exists(c)) return {};
+  if (!Exists(c)) {
+    ++missingTouches;
+    return {};
+  }
   const auto& props = At(c.control).props;
   const auto it = props.find(number);
   return it == props.end() ? framework::PropertyValue{} : it->second;

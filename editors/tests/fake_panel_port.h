@@ -30,6 +30,7 @@ class FakePanelPort : public PanelControlPort {
   bool ctrl = false;
   int32_t eventControl = 0;
   std::vector<std::array<int32_t, 4>> wheels;
+  int missingTouches = 0;  // reads and writes of controls that are gone
 
   int32_t Add(std::map<int32_t, framework::PropertyValue> props = {});
   FakeControl& At(int32_t id) { return controls.at(id); }

@@ -6,6 +6,7 @@
 #include "editors/param_panel_layout.h"
 #include "editors/tests/fake_panel_port.h"
 #include "itemdata/engine_record.h"
+#include "itemdata/item_data_editor.h"
 
 namespace lumo::editors {
 namespace {
@@ -40,8 +41,7 @@ struct PanelFixture : ::testing::Test {
   RowPickers pickers;
   std::unique_ptr<ParamEditPanel> panel;
 
-  ParamEditPanel& Panel(int32_t ownerKind = kMaterialEditor) {
-    PanelOwner owner;
+  ParamEditPanel& Panel(int32_t ownerKind = kMaterialEditor, PanelOwner owner = {}) {
     owner.redrawMaterialBoard = [this] { ++redraws; };
     panel = std::make_unique<ParamEditPanel>(port, owner, pickers);
     auto at = [](int32_t id) { return FormControl{FakePanelPort::kWindow, id}; };
@@ -397,6 +397,47 @@ TEST_F(PanelFixture, PendingPickerShowsTheBoxAndLeavesTheRow) {
   Raise(Tagged(3, 2), "模版按钮Ex_鼠标左键单击");
   EXPECT_EQ(port.Text(Tagged(3, 1), 38), "10");
   EXPECT_EQ(port.Int(Tagged(3, 3), 17), 10);
+}
+
+// The item editor as the owner: a new element type chosen on row 1 resets the element and
+// rebuilds the panel, after the raising drop-down is done with; Ctrl+S closes the window from a
+// clone's key event and nothing of the panel is touched afterwards.
+TEST_F(PanelFixture, ItemEditorOwnerRebuildsAndCommits) {
+  itemdata::ItemDataEditor e;
+  e.EditType = 16;
+  e.SetupDataKind();
+  int commits = 0;
+  PanelOwner owner;
+  owner.itemEditor = &e;
+  owner.commitAndClose = [&] {
+    ++commits;
+    for (FormControl c : panel->editClones) port.Destroy(c);
+    for (FormControl c : panel->comboClones) port.Destroy(c);
+  };
+  ParamEditPanel& p = Panel(kTopLevelItemEditor, owner);
+  e.Panel = &p;
+  e.LoadItemData({});
+  e.ChooseTreeItem(0);
+  e.RunToolbarButton(0);  // a new element attribute, shown in the panel
+  ASSERT_EQ(e.CurrentItemType(), itemdata::kElementAttribute);
+  ASSERT_FALSE(p.rows.empty());
+  ASSERT_EQ(p.rows[0].kind, "元素类型");
+  const int32_t dropDown = Tagged(1, 1);
+  const auto items = port.At(dropDown).items;
+  ASSERT_GE(items.size(), 2u);
+  const int32_t current = itemdata::Int32FromPrefix(p.rows[0].value);
+  int32_t other = 0;
+  while (items[static_cast<size_t>(other)].first == current) ++other;
+  EXPECT_EQ(Raise(dropDown, "模版组合框Ex_列表被选择", other), 1);
+  EXPECT_EQ(port.controls.count(dropDown), 0u) << "the owner rebuilt the panel";
+  EXPECT_EQ(port.missingTouches, 0);
+  EXPECT_EQ(itemdata::RecordFromBytes(e.GetItemRecord(e.CurrentItem())).GetInt(0), items[static_cast<size_t>(other)].first);
+  EXPECT_EQ(itemdata::Int32FromPrefix(p.rows[0].value), items[static_cast<size_t>(other)].first);
+
+  port.ctrl = true;
+  Raise(Tagged(1, 1), "模版组合框Ex_键盘事件", 256, 83);
+  EXPECT_EQ(commits, 1);
+  EXPECT_EQ(port.missingTouches, 0);
 }
 
 TEST(ParamRowFromMember, RecordMembersOrTheDefault) {
