@@ -14,8 +14,13 @@
 #include "editors/framework_panel_port.h"
 #include "editors/param_edit_panel.h"
 #include "editors/param_panel_layout.h"
+#include "editors/picture_property_editor.h"
 #include "editors/row_pickers.h"
+#include "editors/text_property_editor.h"
+#include "dispatch/editor_launchers.h"
 #include "forms/param_panel_test_window.h"
+#include "forms/picture_editor_window.h"
+#include "forms/text_editor_window.h"
 #include "itemdata/engine_record.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/services.h"
@@ -40,6 +45,8 @@ void StartOnce() {
   static const bool started = [] {
     testing::InstallEngineModuleBesideProgram();
     hosts::RegisterControlHosts();
+    RegisterEditorWindow(EditorKind::kText, TextEditorWindow().Plug());
+    RegisterEditorWindow(EditorKind::kPicture, PictureEditorWindow().Plug());
     framework::RunFramework([] { framework::QuitMessageLoop(0); });
     return true;
   }();
@@ -282,6 +289,48 @@ TEST_F(ParamPanelWindowTest, PendingPickerShowsTheBoxAndThePanelGoesOn) {
   std::vector<ParamRow> back;
   panel_->ReadParamRows(back);
   EXPECT_EQ(back[1].value, Int32Bytes(12));
+}
+
+// Answers a modal editor window once it is loaded: `answer` runs inside its message loop.
+struct ModalAnswer {
+  static inline int32_t window = 0;
+  static inline std::function<void()> answer;
+  static inline bool answered = false;
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR id, DWORD) {
+    if (answered || !framework::IsWindowLoaded(window)) return;
+    answered = true;
+    KillTimer(nullptr, id);
+    answer();
+  }
+  static void Arm(int32_t modal_window, std::function<void()> run) {
+    window = modal_window;
+    answer = std::move(run);
+    answered = false;
+    SetTimer(nullptr, 0, 20, &Tick);
+  }
+};
+
+TEST_F(ParamPanelWindowTest, TextAndPictureEditorsOpenModallyAndAnswer) {
+  panel_->BuildParamRows({MakeRow("文本", EngineText(u"旧")), MakeRow("图标", Bytes(6, 3))}, 0, 0);
+  Pump();
+  ModalAnswer::Arm(forms::TextEditorIds::kWindow, [] {
+    framework::SetProperty(forms::TextEditorIds::kWindow, forms::TextEditorIds::kTextBox, 16, EngineText(u"一\n二"));
+    framework::RaiseControlEvent(forms::TextEditorIds::kWindow, forms::TextEditorIds::kCommandBar, 0, {7});  // 确定
+  });
+  Raise(Button(1), 0);
+  EXPECT_TRUE(ModalAnswer::answered);
+  EXPECT_EQ(panel_->rows[0].value, EngineText(u"一\n二"));
+  EXPECT_EQ(BytesOf(Edit(1), 16), EngineText(u"一\n二"));
+  EXPECT_EQ(Int(Edit(1), 28), 1);
+
+  ModalAnswer::Arm(forms::PictureEditorIds::kWindow, [] {
+    framework::RaiseControlEvent(forms::PictureEditorIds::kWindow, forms::PictureEditorIds::kCommandBar, 0, {9});  // 取消
+  });
+  Raise(Button(2), 0);
+  EXPECT_TRUE(ModalAnswer::answered);
+  EXPECT_EQ(panel_->rows[1].value, Bytes(6, 3)) << "a cancelled editor hands its input back";
+  EXPECT_EQ(Text(Edit(2), 38), "数据长度:6");
+  EXPECT_TRUE(framework::IsWindowLoaded(window_));
 }
 
 }  // namespace
