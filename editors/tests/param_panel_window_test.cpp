@@ -10,6 +10,7 @@
 #include "binding/engine_entries.h"
 #include "binding/hosts/control_hosts.h"
 #include "common/dialogs/common_dialogs.h"
+#include "common/text/key_state.h"
 #include "common/text/text_convert.h"
 #include "editors/framework_panel_port.h"
 #include "editors/param_edit_panel.h"
@@ -289,6 +290,21 @@ TEST_F(ParamPanelWindowTest, PendingPickerShowsTheBoxAndThePanelGoesOn) {
   std::vector<ParamRow> back;
   panel_->ReadParamRows(back);
   EXPECT_EQ(back[1].value, Int32Bytes(12));
+}
+
+TEST_F(ParamPanelWindowTest, EnterPicksOnlyWithoutCtrlAndOnlyOnPickerRows) {
+  auto answer = std::make_shared<FileAnswer>();
+  SetDialogAnswerer(answer);
+  panel_->BuildParamRows({MakeRow("整数", Int32Bytes(2)), MakeRow("文件", Bytes(3, 1))}, 0, 0);
+  Pump();
+  Raise(Edit(1), 12, {256, 0, 13, 0});
+  EXPECT_TRUE(answer->asked.empty()) << "an integer row has no picker";
+  SetKeysHeldByAutomation({VK_CONTROL});
+  Raise(Edit(2), 12, {256, 0, 13, 0});
+  SetKeysHeldByAutomation({});
+  EXPECT_TRUE(answer->asked.empty()) << "Ctrl+Enter is the item editor's";
+  Raise(Edit(2), 12, {256, 0, 13, 0});
+  EXPECT_EQ(answer->asked.size(), 1u);
 }
 
 // Answers a modal editor window once it is loaded: `answer` runs inside its message loop.
