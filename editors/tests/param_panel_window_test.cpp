@@ -25,6 +25,7 @@
 #include "itemdata/engine_record.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/services.h"
+#include "platform/framework/standin/automation_client.h"
 #include "testing/engine_module_beside.h"
 
 namespace lumo::editors {
@@ -44,6 +45,7 @@ void Pump() {
 
 void StartOnce() {
   static const bool started = [] {
+    SetEnvironmentVariableW(L"LUMO_TEST_AUTOMATION", L"1");
     testing::InstallEngineModuleBesideProgram();
     hosts::RegisterControlHosts();
     RegisterEditorWindow(EditorKind::kText, TextEditorWindow().Plug());
@@ -52,6 +54,17 @@ void StartOnce() {
     return true;
   }();
   (void)started;
+}
+
+template <class Done>
+bool PumpUntil(Done done, DWORD timeout_ms = 20000) {
+  const DWORD start = GetTickCount();
+  while (!done()) {
+    if (GetTickCount() - start > timeout_ms) return false;
+    Pump();
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+  }
+  return true;
 }
 
 ParamRow MakeRow(std::string kind, Bytes value, std::string choices = {}) {
@@ -305,6 +318,33 @@ TEST_F(ParamPanelWindowTest, EnterPicksOnlyWithoutCtrlAndOnlyOnPickerRows) {
   EXPECT_TRUE(answer->asked.empty()) << "Ctrl+Enter is the item editor's";
   Raise(Edit(2), 12, {256, 0, 13, 0});
   EXPECT_EQ(answer->asked.size(), 1u);
+}
+
+// Typing through the automation channel's "set" request, as a user's input: each change of a
+// colour edit recolours its swatch and notifies the owner; typing into an integer row is read
+// back.
+TEST_F(ParamPanelWindowTest, TypingIntoClonesThroughTheAutomationChannel) {
+  panel_->BuildParamRows({MakeRow("颜色", Int32Bytes(0)), MakeRow("整数", Int32Bytes(1))}, 0, 0);
+  Pump();
+  auto client = framework::AutomationClient::Connect(GetCurrentProcessId(), 20000);
+  ASSERT_TRUE(client.has_value());
+  const FormControl swatch = panel_->FindLabelClone(RowTag(1, 3));
+  const int before = notices_;
+  for (const auto& [typed, colour] : {std::pair<std::string, int32_t>{"-65536", -65536}, {"no number", 0}}) {
+    const auto reply = client->Request({"set", std::to_string(window_), std::to_string(Edit(1).control), "38",
+                                        "text", typed});
+    ASSERT_TRUE(reply.has_value());
+    ASSERT_EQ(reply->at(0), "ok");
+    EXPECT_TRUE(PumpUntil([&] { return Int(swatch, 17) == colour; })) << typed;
+  }
+  EXPECT_TRUE(PumpUntil([&] { return notices_ >= before + 2; }));
+  const auto reply = client->Request({"set", std::to_string(window_), std::to_string(Edit(2).control), "38", "text", "77"});
+  ASSERT_TRUE(reply.has_value());
+  EXPECT_TRUE(PumpUntil([&] {
+    std::vector<ParamRow> back;
+    panel_->ReadParamRows(back);
+    return back[1].value == Int32Bytes(77);
+  }));
 }
 
 // Answers a modal editor window once it is loaded: `answer` runs inside its message loop.
