@@ -23,6 +23,7 @@
 #include "forms/picture_editor_window.h"
 #include "forms/text_editor_window.h"
 #include "itemdata/engine_record.h"
+#include "itemdata/item_data_editor.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/services.h"
 #include "platform/framework/standin/automation_client.h"
@@ -345,6 +346,42 @@ TEST_F(ParamPanelWindowTest, TypingIntoClonesThroughTheAutomationChannel) {
     panel_->ReadParamRows(back);
     return back[1].value == Int32Bytes(77);
   }));
+}
+
+// The item editor as owner on real controls: a new element type chosen on row 1 rebuilds the
+// panel inside the drop-down's own event, which destroys that drop-down.
+TEST_F(ParamPanelWindowTest, NewElementTypeRebuildsThePanelInsideTheChoice) {
+  itemdata::ItemDataEditor e;
+  e.EditType = 16;
+  e.SetupDataKind();
+  PanelOwner owner;
+  owner.itemEditor = &e;
+  panel_ = std::make_unique<ParamEditPanel>(port_, owner, RowPickers{});
+  auto at = [this](int32_t id) { return FormControl{window_, id}; };
+  e.Panel = panel_.get();
+  e.InitItemEditor({}, {}, 16,
+                   {at(ParamPanelIds::kViewport), at(ParamPanelIds::kContent), at(ParamPanelIds::kScrollBar),
+                    at(ParamPanelIds::kLabelTemplate), at(ParamPanelIds::kButtonTemplate),
+                    at(ParamPanelIds::kSlideTemplate), at(ParamPanelIds::kEditTemplate),
+                    at(ParamPanelIds::kComboTemplate)},
+                   kTopLevelItemEditor);
+  e.LoadItemData({});
+  e.ChooseTreeItem(0);
+  e.RunToolbarButton(0);
+  Pump();
+  ASSERT_EQ(e.CurrentItemType(), itemdata::kElementAttribute);
+  const FormControl dropDown = panel_->FindComboClone(RowTag(1, 1));
+  ASSERT_EQ(Text(dropDown, 4), "1|1");
+  const int32_t current = itemdata::Int32FromPrefix(panel_->rows[0].value);
+  const int32_t index = current == 0 ? 1 : 0;
+  EXPECT_EQ(Raise(dropDown, 1, {index}), 1);
+  // The element took the new type and the panel shows it in a new build.
+  EXPECT_EQ(itemdata::RecordFromBytes(e.GetItemRecord(e.CurrentItem())).GetInt(0),
+            itemdata::Int32FromPrefix(panel_->rows[0].value));
+  const FormControl rebuilt = panel_->FindComboClone(RowTag(1, 1));
+  EXPECT_EQ(Text(rebuilt, 4), "1|1");
+  EXPECT_NE(itemdata::Int32FromPrefix(panel_->rows[0].value), current);
+  EXPECT_TRUE(framework::IsWindowLoaded(window_));
 }
 
 // Answers a modal editor window once it is loaded: `answer` runs inside its message loop.
