@@ -5,7 +5,7 @@
 namespace lumo::engine {
 
 void ListViewState::Follow(Renumbering change) {
-  for (int32_t* index : {&selection, &scroll_to, &hover, &pressed}) *index = Renumbered(*index, change);
+  for (int32_t* index : {&selection, &scroll_to, &hover, &pressed, &right_pressed}) *index = Renumbered(*index, change);
 }
 
 void ListKindState::Insert(int32_t position, int32_t count) {

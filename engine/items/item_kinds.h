@@ -35,9 +35,15 @@ struct ListViewState {
   int32_t scroll = 0;      // first pixel row shown
   int32_t scroll_to = -1;  // an item to bring into view at the next drawing
   int32_t hover = -1;
-  int32_t pressed = -1;
+  int32_t pressed = -1;        // the item the left button went down on
+  int32_t right_pressed = -1;  // the item the right button went down on
   // Keeps the indexes above on their items after an insertion or deletion.
   void Follow(Renumbering change);
+  // Not indexes of the store: whether the buttons went down on the control, and the element under
+  // the mouse (slot -1: none).
+  bool left_down = false;
+  bool right_down = false;
+  int32_t hover_level = 0, hover_row = -1, hover_column = -1, hover_slot = -1;
 };
 
 // Toolbar, icon list, list box: one ItemList with per-item element rows kept beside it.

@@ -68,8 +68,8 @@ TEST_F(ItemViews, ToolbarClickRaisesPressedThenChosenWithTheButtonIndex) {
   InsertButton_ToolbarEx(bar, -1, 3, 0, Text(u"三"), 0, 60, 0, 1, 0, 0);
   UpdateWindow(window_);
   Click(80, 15);
-  // Own codes of the toolbar: event 4 = 654, event 0 = 650, after the common release and click.
-  EXPECT_EQ(Codes(650, 660), (std::vector<int32_t>{66000 + 80, 65400 + 2, 65000 + 2}));
+  // Own codes of the toolbar: event 4 = 654 on the press, event 0 = 650 after the common click.
+  EXPECT_EQ(Codes(650, 660), (std::vector<int32_t>{65400 + 2, 66000 + 80, 65000 + 2}));
   Events().clear();
   Click(200, 15);  // no button there
   EXPECT_EQ(Codes(650, 659), std::vector<int32_t>{});
@@ -103,9 +103,9 @@ TEST_F(ItemViews, TreeClicksChooseItemsAndFoldButtonsAskFirst) {
   InsertItem_TreeListEx(tree, a, 2, 0, 0, Text(u"乙"), 0, 0, 20, 0, 1, 0);
   InsertItem_TreeListEx(tree, -1, 1, 0, 0, Text(u"丙"), 0, 0, 20, 0, 1, 0);
   UpdateWindow(window_);
-  // Rows: 0 甲 (y 0-19), 1 乙, 2 乙, 3 丙. Event 0 = code 649, event 10 = code 659.
+  // Rows: 0 甲 (y 0-19), 1 乙, 2 乙, 3 丙. Event 0 = code 649, event 4 = 653, event 10 = 659.
   Click(100, 30);
-  EXPECT_EQ(Codes(649, 659), std::vector<int32_t>{64900 + 1});
+  EXPECT_EQ(Codes(649, 659), (std::vector<int32_t>{65300 + 1, 64900 + 1}));
   EXPECT_EQ(PropertyInt(tree, kPropIndexSelection), 1);
 
   Events().clear();
@@ -118,7 +118,7 @@ TEST_F(ItemViews, TreeClicksChooseItemsAndFoldButtonsAskFirst) {
   EXPECT_FALSE(KindState<TreeKindState>(tree)->items.Item(0)->expanded);
   Events().clear();
   Click(100, 30);
-  EXPECT_EQ(Codes(649, 659), std::vector<int32_t>{64900 + 3});
+  EXPECT_EQ(Codes(649, 659), (std::vector<int32_t>{65300 + 3, 64900 + 3}));
 
   // Keys walk the shown rows.
   Events().clear();

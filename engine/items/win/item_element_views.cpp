@@ -254,11 +254,6 @@ void PaintWithElements(const EngineControl& control, HDC dc, int width, int heig
   if (FindControl(handle)) DrawElements(dc, handle, 0, -1, -1, {0, 0, width, height});
 }
 
-int32_t RaiseOwn(int32_t handle, int32_t event_number, int32_t a1, int32_t a2, int32_t a3) {
-  const EngineControl* control = FindControl(handle);
-  return control ? RaiseControlEvent(handle, EventCodeOf(control->event_offset, event_number), a1, a2, a3, 0) : 0;
-}
-
 // The inner view runs the common handling through the window procedure again; that nested call
 // goes straight to it.
 HWND g_busy_window = nullptr;
@@ -282,26 +277,22 @@ bool MessageWithElements(int32_t handle, HWND window, UINT message, WPARAM wpara
   if (window == g_busy_window && message == g_busy_message) return run_inner();
 
   if (message == WM_MOUSEWHEEL && g_typing.field && g_typing.element.control == handle) EndTyping(true);
-  if (message != WM_LBUTTONUP && message != WM_RBUTTONUP) return run_inner();
+  if (message != WM_LBUTTONUP) return run_inner();
   const Spot* hit = SpotAt(handle, {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)});
-  if (!hit) return run_inner();
-  const Spot spot = *hit;
-  const bool left = message == WM_LBUTTONUP;
-  // The icon list's event 3 already goes out for every right release on an item.
-  if (left || kind != kKindIconList) {
-    RaiseOwn(handle, left ? 2 : 3, spot.element.level == 0 ? -1 : spot.element.row,
-             spot.element.level == 2 ? spot.element.column : -1, spot.element.slot);
-  }
-  if (!FindControl(handle)) {
-    *result = 0;
-    return true;
-  }
+  const bool on_edit_text = hit && hit->kind == kElementEditText;
+  const ElementAddress element = hit ? hit->element : ElementAddress{};
   const bool handled = run_inner();
-  if (left && spot.kind == kElementEditText && FindControl(handle)) StartElementEdit(spot.element);
+  if (on_edit_text && FindControl(handle)) StartElementEdit(element);
   return handled;
 }
 
 }  // namespace
+
+bool ElementAtPoint(int32_t control, POINT p, ElementAddress* element) {
+  const Spot* spot = SpotAt(control, p);
+  if (spot) *element = spot->element;
+  return spot != nullptr;
+}
 
 int DrawElements(HDC dc, int32_t control, int32_t level, int32_t row, int32_t column, const RECT& cell,
                   int32_t own_colour, const std::u16string* fallback) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/items/item_element_edit.h"
+
 namespace lumo::engine {
 
 // Draws the shown elements of (level, row, column) inside `cell` of a control's picture and
@@ -14,10 +16,12 @@ namespace lumo::engine {
 int DrawElements(HDC dc, int32_t control, int32_t level, int32_t row, int32_t column, const RECT& cell,
                   int32_t own_colour = 0, const std::u16string* fallback = nullptr);
 
+// The element drawn at a point in the control's last picture (the topmost one); false when none.
+bool ElementAtPoint(int32_t control, POINT p, ElementAddress* element);
+
 // Wraps the item kinds' views registered so far: the control's own (level 0) elements are drawn
-// over everything, a release over an element raises the kind's events 2 (left) and 3 (right)
-// with a1 the item (row), a2 the column (-1 but in a super list) and a3 the slot, a left release
-// over an EditText starts its input, and field 16 opens the typing field.
+// over everything, a left release over an EditText starts its input, and field 16 opens the
+// typing field. The element events are the views' (item_pointer_events.h).
 void InstallElementViews();
 
 }  // namespace lumo::engine

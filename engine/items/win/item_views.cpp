@@ -1,7 +1,7 @@
 // Drawing and input of the item kinds: toolbar, tree list, icon list, list box, super list and
-// table. Each view draws the kind's state (item_kinds.h) into the control's picture and turns
-// mouse and keys into item events; the common handling (control_window.cpp) still raises the
-// pointer, key and focus codes.
+// table. Each view draws the kind's state (item_kinds.h) into the control's picture, finds the
+// item a mouse message concerns and hands the message on (item_pointer_events.h), which raises
+// the common pointer codes and then the item events; keys reach the common handling.
 #include "engine/items/win/item_views.h"
 
 #include <objidl.h>
@@ -20,6 +20,7 @@
 #include "engine/controls/win/plain_palette.h"
 #include "engine/core/engine_blocks.h"
 #include "engine/items/win/item_element_views.h"
+#include "engine/items/win/item_pointer_events.h"
 #include "engine/items/item_kinds.h"
 #include "engine/abi/shell_exports.h"
 
@@ -123,15 +124,9 @@ int32_t Prop(int32_t handle, int32_t index, int32_t fallback) {
 
 POINT MousePoint(LPARAM lparam) { return {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)}; }
 
-// Runs the common handling of a message now (the window procedure without this view), so that
-// a view can raise its item events after the common pointer codes.
-HWND g_common_window = nullptr;  // the window whose message runs the common handling now
-void RunCommonHandling(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  const auto procedure = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));
-  HWND outer = g_common_window;
-  g_common_window = window;
-  CallWindowProcW(procedure, window, message, wparam, lparam);
-  g_common_window = outer;
+template <class State>
+ListViewState* ViewOf(int32_t handle) {
+  return KindState<State>(handle);
 }
 
 // ---- toolbar --------------------------------------------------------------------------------
@@ -196,41 +191,12 @@ void PaintToolbar(const EngineControl& control, HDC dc, int width, int height) {
 }
 
 bool ToolbarMessage(int32_t handle, HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result) {
-  if (window == g_common_window) return false;
+  if (RunsCommonHandling(window)) return false;
   ListKindState* bar = KindState<ListKindState>(handle);
   if (!bar) return false;
-  switch (message) {
-    case WM_MOUSEMOVE: {
-      const int hit = ToolbarHit(window, *bar, MousePoint(lparam));
-      if (hit != bar->hover) {
-        bar->hover = hit;
-        RequestRedraw(handle);
-      }
-      return false;
-    }
-    case WM_MOUSELEAVE:
-      bar->hover = -1;
-      RequestRedraw(handle);
-      return false;
-    case WM_LBUTTONDOWN:
-      bar->pressed = bar->hover = ToolbarHit(window, *bar, MousePoint(lparam));
-      return false;
-    case WM_LBUTTONUP: {
-      const int hit = ToolbarHit(window, *bar, MousePoint(lparam));
-      const bool pressed = hit >= 0 && hit == bar->pressed;
-      bar->pressed = -1;
-      RunCommonHandling(window, message, wparam, lparam);
-      // A hidden button raises nothing; event 4 (pressed) comes before event 0.
-      if (pressed && (bar = KindState<ListKindState>(handle)) && bar->items.Valid(hit) && bar->items.At(hit)->width != 0) {
-        OwnEvent(handle, 4, hit);
-        OwnEvent(handle, 0, hit);
-      }
-      *result = 0;
-      return true;
-    }
-    default:
-      return false;
-  }
+  // A hidden button takes no room: nothing hits it.
+  const int hit = IsItemPointerMessage(message) ? ToolbarHit(window, *bar, MousePoint(lparam)) : -1;
+  return HandleItemPointer(handle, window, message, wparam, lparam, hit, kItemEvents, &ViewOf<ListKindState>, result);
 }
 
 // ---- tree list ------------------------------------------------------------------------------
@@ -318,68 +284,87 @@ void PaintTree(const EngineControl& control, HDC dc, int width, int height) {
 
 // The item's fold button was hit: event 10; the fold flips when the handler answers 0.
 void FoldButton(int32_t handle, int32_t item) {
-  const int32_t answer = OwnEvent(handle, 10, item);
+  const int32_t answer = OwnEvent(handle, kTreeFoldEvent, item);
   TreeKindState* tree = FindControl(handle) ? KindState<TreeKindState>(handle) : nullptr;
   if (!tree || answer != 0) return;
   if (TreeListItem* it = tree->items.Item(item)) it->expanded = !it->expanded;
   RequestRedraw(handle);
 }
 
-void ChooseTreeItem(int32_t handle, int32_t item) {
+// Makes the item the selected one and brings it into view.
+void SelectTreeItem(int32_t handle, int32_t item) {
   TreeKindState* tree = KindState<TreeKindState>(handle);
   if (!tree || !tree->items.Valid(item)) return;
   SetPropertyInt(handle, kPropIndexSelection, item);
   tree->scroll_to = item;
   RequestRedraw(handle);
-  OwnEvent(handle, 0, item);
+}
+
+// A key chose the item: selected, and event 0.
+void ChooseTreeItem(int32_t handle, int32_t item) {
+  SelectTreeItem(handle, item);
+  if (FindControl(handle)) OwnEvent(handle, kItemEvents.left_click, item);
+}
+
+// The mouse on the tree: a press on an item selects it; the fold button and the scroll bar are no
+// item. A double click on an item with children also folds or unfolds it, after its event 6.
+bool TreeMouse(int32_t handle, TreeKindState& tree, HWND window, UINT message, WPARAM wparam, LPARAM lparam,
+               LRESULT* result) {
+  const POINT p = MousePoint(lparam);
+  const auto rows = TreeRows(tree.items);
+  const int content = RowsHeight(rows);
+  RECT client{};
+  GetClientRect(window, &client);
+  int32_t item = -1;
+  for (const auto& row : rows)
+    if (p.y + tree.scroll >= row.top && p.y + tree.scroll < row.top + row.height) item = row.item;
+  if (message == WM_MOUSELEAVE) item = -1;
+  const bool press = message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK;
+  int32_t fold = -1;
+  if (press && content > client.bottom && p.x >= client.right - kScrollBarWidth) {
+    if (message == WM_LBUTTONDOWN) {  // the scroll bar: a page up or down
+      const int height = client.bottom;
+      const int span = std::max(1, height - 2);
+      const int thumb_top = 1 + (span - std::max(16, span * height / content)) * tree.scroll / std::max(1, content - height);
+      tree.scroll = ClampScroll(tree.scroll + (p.y < thumb_top ? -height : height), content, height);
+      RequestRedraw(handle);
+    }
+    item = -1;
+  } else if (press && item >= 0) {
+    const TreeListItem& it = *tree.items.Item(item);
+    const int fold_left = 4 + it.level * kTreeIndent;
+    if (it.child_count > 0 && p.x >= fold_left && p.x < fold_left + kTreeIndent) {
+      fold = item;
+      item = -1;
+    } else if (message == WM_LBUTTONDOWN) {
+      SelectTreeItem(handle, item);
+    } else if (it.child_count > 0) {
+      fold = item;
+    }
+  }
+  const bool handled =
+      HandleItemPointer(handle, window, message, wparam, lparam, item, kItemEvents, &ViewOf<TreeKindState>, result);
+  if (fold >= 0 && FindControl(handle)) FoldButton(handle, fold);
+  return handled;
 }
 
 bool TreeMessage(int32_t handle, HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result) {
+  if (RunsCommonHandling(window)) return false;
   TreeKindState* tree = KindState<TreeKindState>(handle);
   if (!tree) return false;
   const int height = ViewHeight(window);
   switch (message) {
     case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-      const POINT p = MousePoint(lparam);
-      const auto rows = TreeRows(tree->items);
-      const int content = RowsHeight(rows);
-      RECT client{};
-      GetClientRect(window, &client);
-      if (message == WM_LBUTTONDOWN && content > height && p.x >= client.right - kScrollBarWidth) {
-        // The scroll bar: a page up or down.
-        const int span = std::max(1, height - 2);
-        const int thumb_top = 1 + (span - std::max(16, span * height / content)) * tree->scroll / std::max(1, content - height);
-        tree->scroll = ClampScroll(tree->scroll + (p.y < thumb_top ? -height : height), content, height);
-        RequestRedraw(handle);
-        return false;
-      }
-      int32_t item = -1;
-      for (const auto& row : rows)
-        if (p.y + tree->scroll >= row.top && p.y + tree->scroll < row.top + row.height) item = row.item;
-      if (message == WM_MOUSEMOVE) {
-        if (item != tree->hover) {
-          tree->hover = item;
-          RequestRedraw(handle);
-        }
-        return false;
-      }
-      if (item < 0) return false;
-      const TreeListItem& it = *tree->items.Item(item);
-      const int fold_left = 4 + it.level * kTreeIndent;
-      const bool on_fold = it.child_count > 0 && p.x >= fold_left && p.x < fold_left + kTreeIndent;
-      if (on_fold || (message == WM_LBUTTONDBLCLK && it.child_count > 0)) {
-        FoldButton(handle, item);
-        if (on_fold) return false;
-      }
-      if (message == WM_LBUTTONDOWN) ChooseTreeItem(handle, item);
-      return false;
-    }
     case WM_MOUSELEAVE:
-      tree->hover = -1;
-      RequestRedraw(handle);
-      return false;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK:
+      return TreeMouse(handle, *tree, window, message, wparam, lparam, result);
+    case WM_CAPTURECHANGED:
+      return HandleItemPointer(handle, window, message, wparam, lparam, -1, kItemEvents, &ViewOf<TreeKindState>, result);
     case WM_MOUSEWHEEL: {
       const auto rows = TreeRows(tree->items);
       const int delta = GET_WHEEL_DELTA_WPARAM(wparam);
@@ -427,7 +412,6 @@ struct IconGrid {
 IconGrid GridOf(int32_t handle, int width) {
   IconGrid g{Prop(handle, 9, 84), Prop(handle, 10, 76), Prop(handle, 13, 32), Prop(handle, 14, 32),
              std::max(0, PropertyInt(handle, 11)), 1, 0};
-  if (g.spacing == 0) g.spacing = 6;
   const int room = width - kScrollBarWidth;
   g.columns = std::max(1, (room - g.spacing) / (g.cell_width + g.spacing));
   g.x_spacing = std::max(g.spacing, (room - g.columns * g.cell_width) / (g.columns + 1));
@@ -491,67 +475,27 @@ int IconHit(int32_t handle, HWND window, const ListKindState& list, POINT p) {
 }
 
 bool IconListMessage(int32_t handle, HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result) {
-  if (window == g_common_window) return false;
+  if (RunsCommonHandling(window)) return false;
   ListKindState* list = KindState<ListKindState>(handle);
   if (!list) return false;
-  const int hit = (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST && message != WM_MOUSEWHEEL)
-                      ? IconHit(handle, window, *list, MousePoint(lparam))
-                      : -1;
-  switch (message) {
-    case WM_MOUSEMOVE:
-      if (hit != list->hover) {
-        list->hover = hit;
-        RequestRedraw(handle);
-      }
-      return false;
-    case WM_MOUSELEAVE:
-      list->hover = -1;
-      RequestRedraw(handle);
-      return false;
-    case WM_LBUTTONDOWN:
-      list->pressed = hit;
-      if (hit < 0) return false;
-      SetPropertyInt(handle, kPropIndexSelection, hit);
-      RequestRedraw(handle);
-      RunCommonHandling(window, message, wparam, lparam);
-      OwnEvent(handle, 4, hit);
-      *result = 0;
-      return true;
-    case WM_LBUTTONUP: {
-      const bool pressed = hit >= 0 && hit == list->pressed;
-      list->pressed = -1;
-      RunCommonHandling(window, message, wparam, lparam);
-      if (pressed) OwnEvent(handle, 5, hit);
-      *result = 0;
-      return true;
-    }
-    case WM_LBUTTONDBLCLK:
-      RunCommonHandling(window, message, wparam, lparam);
-      if (hit >= 0) OwnEvent(handle, 6, hit);
-      *result = 0;
-      return true;
-    case WM_RBUTTONUP:
-      RunCommonHandling(window, message, wparam, lparam);
-      if (hit >= 0) {
-        OwnEvent(handle, 1, hit);
-        OwnEvent(handle, 3, hit);
-      }
-      *result = 0;
-      return true;
-    case WM_MOUSEWHEEL: {
-      RECT client{};
-      GetClientRect(window, &client);
-      const IconGrid g = GridOf(handle, client.right);
-      list->scroll = ClampScroll(list->scroll - GET_WHEEL_DELTA_WPARAM(wparam) * (g.cell_height + g.spacing) / WHEEL_DELTA,
-                                 GridHeight(g, list->items.Count()), client.bottom);
-      RequestRedraw(handle);
-      return false;
-    }
-    // Keys need nothing here: the common key code is the list's event 21 (message, window,
-    // key code, key data), raised once by the common handling.
-    default:
-      return false;
+  if (message == WM_MOUSEWHEEL) {
+    RECT client{};
+    GetClientRect(window, &client);
+    const IconGrid g = GridOf(handle, client.right);
+    list->scroll = ClampScroll(list->scroll - GET_WHEEL_DELTA_WPARAM(wparam) * (g.cell_height + g.spacing) / WHEEL_DELTA,
+                               GridHeight(g, list->items.Count()), client.bottom);
+    RequestRedraw(handle);
+    return false;
   }
+  // Keys need nothing here: the common key code is the list's event 21 (message, window, key
+  // code, key data), raised once by the common handling.
+  const int hit = IsItemPointerMessage(message) ? IconHit(handle, window, *list, MousePoint(lparam)) : -1;
+  if (message == WM_LBUTTONDOWN && hit >= 0) {
+    SetPropertyInt(handle, kPropIndexSelection, hit);
+    RequestRedraw(handle);
+  }
+  return HandleItemPointer(handle, window, message, wparam, lparam, hit, kIconListItemEvents, &ViewOf<ListKindState>,
+                           result);
 }
 
 // ---- list box -------------------------------------------------------------------------------
@@ -566,39 +510,25 @@ int ListContentHeight(const ListKindState& list) {
   return content;
 }
 
-// The mouse over the list box and the super list: the hover row follows the pointer, a click
-// selects the row under it and the wheel scrolls by three rows. `hit_of` gives the row at a point
-// (-1: none), `content` the height of everything that scrolls.
+// The mouse over the list box, the super list and the table: a press selects the row under it,
+// the rows raise the item events and the wheel scrolls by three rows. `hit_of` gives the row at
+// a point (-1: none), `content` the height of everything that scrolls.
 template <class List, class HitOf>
 bool RowListMouse(List& list, int32_t handle, HWND window, UINT message, WPARAM wparam, LPARAM lparam, HitOf hit_of,
-                  int (*content)(const List&)) {
-  switch (message) {
-    case WM_MOUSEMOVE: {
-      const int hit = hit_of(MousePoint(lparam));
-      if (hit != list.hover) {
-        list.hover = hit;
-        RequestRedraw(handle);
-      }
-      return false;
-    }
-    case WM_MOUSELEAVE:
-      list.hover = -1;
-      RequestRedraw(handle);
-      return false;
-    case WM_LBUTTONDOWN:
-      if (const int hit = hit_of(MousePoint(lparam)); hit >= 0) {
-        list.selection = hit;
-        RequestRedraw(handle);
-      }
-      return false;
-    case WM_MOUSEWHEEL:
-      list.scroll = ClampScroll(list.scroll - GET_WHEEL_DELTA_WPARAM(wparam) * 3 * kListRow / WHEEL_DELTA, content(list),
-                                ViewHeight(window));
-      RequestRedraw(handle);
-      return false;
-    default:
-      return false;
+                  int (*content)(const List&), LRESULT* result) {
+  if (RunsCommonHandling(window)) return false;
+  if (message == WM_MOUSEWHEEL) {
+    list.scroll = ClampScroll(list.scroll - GET_WHEEL_DELTA_WPARAM(wparam) * 3 * kListRow / WHEEL_DELTA, content(list),
+                              ViewHeight(window));
+    RequestRedraw(handle);
+    return false;
   }
+  const int hit = IsItemPointerMessage(message) ? hit_of(MousePoint(lparam)) : -1;
+  if (message == WM_LBUTTONDOWN && hit >= 0) {
+    list.selection = hit;
+    RequestRedraw(handle);
+  }
+  return HandleItemPointer(handle, window, message, wparam, lparam, hit, kItemEvents, &ViewOf<List>, result);
 }
 
 void PaintListBox(const EngineControl& control, HDC dc, int width, int height) {
@@ -646,7 +576,7 @@ bool ListBoxMessage(int32_t handle, HWND window, UINT message, WPARAM wparam, LP
     }
     return -1;
   };
-  return RowListMouse(*list, handle, window, message, wparam, lparam, hit_of, &ListContentHeight);
+  return RowListMouse(*list, handle, window, message, wparam, lparam, hit_of, &ListContentHeight, result);
 }
 
 // ---- super list -----------------------------------------------------------------------------
@@ -734,7 +664,7 @@ bool SuperListMessage(int32_t handle, HWND window, UINT message, WPARAM wparam, 
     }
     return -1;
   };
-  return RowListMouse(*list, handle, window, message, wparam, lparam, hit_of, &SuperListContentHeight);
+  return RowListMouse(*list, handle, window, message, wparam, lparam, hit_of, &SuperListContentHeight, result);
 }
 
 // ---- table ----------------------------------------------------------------------------------
@@ -777,16 +707,25 @@ void PaintTable(const EngineControl& control, HDC dc, int width, int height) {
   Frame(dc, {0, 0, width, height}, plain::kBorder);
 }
 
+int TableContentHeight(const TableState& table) {
+  int content = 1;
+  for (const auto& r : table.rows) content += TableRowHeight(r);
+  return content;
+}
+
 bool TableMessage(int32_t handle, HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result) {
-  if (message != WM_MOUSEWHEEL) return false;
   TableState* table = KindState<TableState>(handle);
   if (!table) return false;
-  int content = 1;
-  for (const auto& r : table->rows) content += TableRowHeight(r);
-  table->scroll = ClampScroll(table->scroll - GET_WHEEL_DELTA_WPARAM(wparam) * 3 * kListRow / WHEEL_DELTA, content,
-                              ViewHeight(window));
-  RequestRedraw(handle);
-  return false;
+  auto hit_of = [&](POINT p) {
+    int y = -table->scroll;
+    for (size_t r = 0; r < table->rows.size(); ++r) {
+      const int h = TableRowHeight(table->rows[r]);
+      if (p.y >= y && p.y < y + h) return static_cast<int>(r);
+      y += h;
+    }
+    return -1;
+  };
+  return RowListMouse(*table, handle, window, message, wparam, lparam, hit_of, &TableContentHeight, result);
 }
 
 // ---- icons ----------------------------------------------------------------------------------
