@@ -113,7 +113,8 @@ LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL ColorPickExBox_Ex(EngineAddress picture
 // ---- tip box ----
 // first: 0 (the binding always passes 0). look[0..4] position values (0, 0: near the mouse,
 // else x, y on the screen), look[5] display time in ms, look[7] fill colour, look[8] border
-// colour, look[11] text colour (ArgbColour), look[13] opacity.
+// colour, look[10] the handle of a font record (an engine record loaded from a FontBlob; 0: the
+// engine's font), look[11] text colour (ArgbColour), look[13] opacity.
 LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL PopUpTipBoxEx(int32_t first, EngineAddress text, int32_t look0,
                                                        int32_t look1, int32_t look2, int32_t look3, int32_t look4,
                                                        int32_t look5, int32_t look6, int32_t look7, int32_t look8,

@@ -6,6 +6,7 @@
 
 #include "common/text/text_convert.h"
 #include "engine/controls/control_kinds.h"
+#include "engine/core/engine_blocks.h"
 #include "engine/core/handle_table.h"
 #include "engine/items/item_texts.h"
 #include "engine/abi/popups_exports.h"
@@ -66,6 +67,22 @@ ListEntryValues EntryValues(int32_t data, int32_t icon, EngineAddress title, int
   values.font_colour = font_colour;
   values.height = height;
   return values;
+}
+
+std::vector<uint8_t> BlockBytes(EngineAddress block) {
+  if (!block) return {};
+  BlockView view(reinterpret_cast<const void*>(block));
+  const auto bytes = view.bytes();
+  return {bytes.begin(), bytes.end()};
+}
+
+void TakeLook(PopupList& list, int32_t icon_width, int32_t icon_height, EngineAddress skin, EngineAddress font,
+              int32_t opacity) {
+  list.icon_width = icon_width;
+  list.icon_height = icon_height;
+  list.opacity = opacity;
+  list.skin = BlockBytes(skin);
+  list.font = BlockBytes(font);
 }
 
 int32_t InsertListEntries(int32_t list, int32_t index, int32_t count, const ListEntryValues& values) {
@@ -214,9 +231,7 @@ LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL Create_MenuEx(int32_t icon_width, int32
                                                        int32_t opacity, EngineAddress callback, int32_t further) {
   const int32_t menu = CreatePopupList(kKindMenu);
   if (PopupList* list = FindPopupList(menu)) {
-    list->icon_width = icon_width;
-    list->icon_height = icon_height;
-    list->opacity = opacity;
+    TakeLook(*list, icon_width, icon_height, skin, font, opacity);
     list->callback = reinterpret_cast<EngineEventCallback>(callback);
   }
   return menu;
@@ -228,9 +243,7 @@ LUMO_ENGINE_API void LUMO_ENGINE_CALL SetAttribute_MenuEx(int32_t menu, int32_t 
                                                           EngineAddress callback, int32_t further) {
   PopupList* list = FindPopupList(menu);
   if (!list || list->kind_code != kKindMenu) return;
-  list->icon_width = icon_width;
-  list->icon_height = icon_height;
-  list->opacity = opacity;
+  TakeLook(*list, icon_width, icon_height, skin, font, opacity);
 }
 
 LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL InsertItem_MenuEx(int32_t menu, int32_t parent, int32_t index,
@@ -262,11 +275,7 @@ LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL Create_DownlistEx(int32_t icon_width, i
                                                            int32_t look3, int32_t opacity, int32_t further1,
                                                            int32_t further2) {
   const int32_t handle = CreatePopupList(kKindDropList);
-  if (PopupList* list = FindPopupList(handle)) {
-    list->icon_width = icon_width;
-    list->icon_height = icon_height;
-    list->opacity = opacity;
-  }
+  if (PopupList* list = FindPopupList(handle)) TakeLook(*list, icon_width, icon_height, skin, font, opacity);
   return handle;
 }
 
@@ -277,9 +286,7 @@ LUMO_ENGINE_API void LUMO_ENGINE_CALL SetAttribute_DownlistEx(int32_t list, int3
                                                               int32_t opacity, int32_t further1, int32_t further2) {
   PopupList* target = FindPopupList(list);
   if (!target || target->kind_code != kKindDropList) return;
-  target->icon_width = icon_width;
-  target->icon_height = icon_height;
-  target->opacity = opacity;
+  TakeLook(*target, icon_width, icon_height, skin, font, opacity);
 }
 
 LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL InsertItem_DownlistEx(int32_t list, int32_t index, int32_t count,

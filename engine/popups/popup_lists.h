@@ -28,6 +28,10 @@ struct PopupList {
   int32_t owner_combo = 0;   // the combo box that owns the drop list, 0 for a free one
   int32_t icon_width = 16, icon_height = 16;
   int32_t opacity = 255;
+  // The look given at creation or by SetAttribute: skin bytes (empty: the kind's built-in skin)
+  // and the entries' font (FontBlob bytes; empty: the engine's font).
+  std::vector<uint8_t> skin;
+  std::vector<uint8_t> font;
 };
 
 // Menu entries keep their item number in `value`, the separator flag in `flag`, the second

@@ -90,18 +90,7 @@ std::map<int32_t, KindView>& KindViews() {
 
 // ---- skins ------------------------------------------------------------------------------
 
-// The built-in skin of a kind, decoded once; null when the engine has none for it or the
-// built-in data are not reachable (no resources in this process).
-std::shared_ptr<const SkinLook> BuiltinLook(int32_t kind_code) {
-  static std::map<int32_t, std::shared_ptr<const SkinLook>> looks;
-  if (auto it = looks.find(kind_code); it != looks.end()) return it->second;
-  const auto find = GetEngineCoreHooks().find_builtin_data;
-  if (!find) return nullptr;
-  std::span<const uint8_t> bytes;
-  std::shared_ptr<const SkinLook> look = find(kind_code, &bytes) ? DecodeSkinLook(bytes) : nullptr;
-  looks[kind_code] = look;
-  return look;
-}
+std::shared_ptr<const SkinLook> BuiltinLook(int32_t kind_code) { return BuiltinSkinLook(kind_code); }
 
 // The skin property's bytes; kinds whose property 7 is no byte value have none.
 std::span<const uint8_t> OwnSkinBytes(const EngineControl& control) {

@@ -59,19 +59,8 @@ size_t BackgroundSlot(const EngineControl& control, const SkinLook& look) {
 
 }  // namespace
 
-uint32_t ToneOf(const SkinLook& look, size_t slot) {
-  if (!look.Draws(slot)) return 0xFFFFFFFF;
-  const SkinElement& element = look.elements[slot];
-  const int32_t material = element.fields[0];
-  if (material == 0 && element.picture) {
-    ARGB colour = 0xFFFFFFFF;
-    GdipBitmapGetPixel(element.picture->bitmap.get(), element.picture->width / 2, element.picture->height / 2, &colour);
-    return colour;
-  }
-  const bool framed = material == 12 || material == 13 || material == 22 || material == 23;
-  if (framed) return static_cast<uint32_t>(element.fields[5]);  // the frame's background
-  return static_cast<uint32_t>(element.fields[4]);
-}
+// The colour a part mostly shows, to pick a light or dark text over it.
+uint32_t ToneOf(const SkinLook& look, size_t slot) { return SkinElementTone(look, slot); }
 
 static bool IsDark(uint32_t argb) {
   if ((argb >> 24) < 96) return false;

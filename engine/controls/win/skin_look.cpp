@@ -9,6 +9,7 @@
 
 #include "common/gdi/gdi_owners.h"
 #include "engine/controls/skin_slices.h"
+#include "engine/core/engine_hooks.h"
 #include "engine/skininfo/skin_info_record.h"
 
 using namespace Gdiplus;
@@ -452,6 +453,42 @@ bool PaintSkinElement(GpGraphics* graphics, const SkinLook& look, size_t index, 
   }
   GdipResetWorldTransform(graphics);
   return true;
+}
+
+std::shared_ptr<const SkinLook> BuiltinSkinLook(int32_t kind_code) {
+  static std::map<int32_t, std::shared_ptr<const SkinLook>> looks;
+  const auto find = GetEngineCoreHooks().find_builtin_data;
+  if (!find) return nullptr;
+  if (auto it = looks.find(kind_code); it != looks.end()) return it->second;
+  std::span<const uint8_t> bytes;
+  std::shared_ptr<const SkinLook> look = find(kind_code, &bytes) ? DecodeSkinLook(bytes) : nullptr;
+  looks[kind_code] = look;
+  return look;
+}
+
+SkinCanvas::SkinCanvas(HDC dc) {
+  GpGraphics* raw = nullptr;
+  if (EnsureSkinGdiplus() && GdipCreateFromHDC(dc, &raw) == Ok) graphics_.reset(raw);
+}
+
+bool SkinCanvas::Paint(const SkinLook& look, size_t index, const RECT& r) {
+  if (!graphics_ || r.right <= r.left || r.bottom <= r.top) return false;
+  const GpRectF area{REAL(r.left), REAL(r.top), REAL(r.right - r.left), REAL(r.bottom - r.top)};
+  return PaintSkinElement(graphics_.get(), look, index, area);
+}
+
+uint32_t SkinElementTone(const SkinLook& look, size_t index) {
+  if (!look.Draws(index)) return 0xFFFFFFFF;
+  const SkinElement& element = look.elements[index];
+  const int32_t material = element.fields[0];
+  if (material == kPicture && element.picture) {
+    ARGB colour = 0xFFFFFFFF;
+    GdipBitmapGetPixel(element.picture->bitmap.get(), element.picture->width / 2, element.picture->height / 2, &colour);
+    return colour;
+  }
+  const bool framed = material == kTitleFrame || material == kRoundTitleFrame || material == kShadowTitleFrame ||
+                      material == kShadowRoundTitleFrame;
+  return static_cast<uint32_t>(framed ? element.fields[5] : element.fields[4]);
 }
 
 }  // namespace lumo::engine

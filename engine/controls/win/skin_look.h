@@ -53,6 +53,26 @@ std::shared_ptr<const SkinLook> DecodeSkinLook(std::span<const uint8_t> bytes);
 bool PaintSkinElement(Gdiplus::GpGraphics* graphics, const SkinLook& look, size_t index,
                       const Gdiplus::GpRectF& area);
 
+// The built-in skin of a kind, decoded once; null when the engine has none for it or the built-in
+// data are not reachable (no resources in this process).
+std::shared_ptr<const SkinLook> BuiltinSkinLook(int32_t kind_code);
+
+// GDI+ drawing of skin elements onto a DC; texts go on with GDI after Close().
+class SkinCanvas {
+ public:
+  explicit SkinCanvas(HDC dc);
+  // Paints element `index` of `look` into `r`; false when it draws nothing there.
+  bool Paint(const SkinLook& look, size_t index, const RECT& r);
+  void Close() { graphics_.reset(); }
+
+ private:
+  gdi::GdipGraphics graphics_;
+};
+
+// The colour element `index` mostly shows (a picture's centre, a shape's fill, a frame's
+// background), to pick a light or dark text over it; white when it draws nothing.
+uint32_t SkinElementTone(const SkinLook& look, size_t index);
+
 struct EngineControl;
 
 // The look a control draws with (cached per control until its skin property changes): its own

@@ -1,9 +1,11 @@
 // The engine's modal boxes: message, input, time and colour boxes. Each is a dialog window
-// (class "#32770", made from a template in memory) whose text, buttons and colour swatches the
-// engine draws itself; its own message loop runs it on the calling thread with the owner
-// disabled, so events and timers of other windows keep arriving. The box is centred on the owner's
-// monitor. Buttons are numbered from kFirstButton in the order shown. While shown, a box is
-// listed among the open boxes (open_boxes.h), through which a test presses its buttons.
+// (class "#32770", made from a template in memory) without a system frame: the engine draws its
+// frame and title bar, text, buttons, input field and colour swatches from the box's skin
+// (box_look.h) through the controls' skin painter. Its own message loop runs it on the calling
+// thread with the owner disabled, so events and timers of other windows keep arriving. The box
+// is centred on the owner's monitor and dragged by its title bar. Buttons are numbered from
+// kFirstButton in the order shown. While shown, a box is listed among the open boxes
+// (open_boxes.h), through which a test presses its buttons.
 #include <windows.h>
 #include <windowsx.h>
 #include <commctrl.h>
@@ -19,6 +21,8 @@
 #include "engine/popups/box_buttons.h"
 #include "engine/popups/win/open_boxes.h"
 #include "engine/abi/popups_exports.h"
+#include "engine/popups/win/box_look.h"
+#include "engine/popups/win/popup_looks.h"
 #include "engine/popups/win/popups_win.h"
 #include "engine/popups/time_text.h"
 
@@ -29,9 +33,7 @@ constexpr int kFirstButton = 1000;
 constexpr int kTextId = 0xFFFF;  // the id a system message box gives its text
 constexpr int kEditId = 200;
 constexpr int kTimeId = 201;
-constexpr int kMargin = 16, kGap = 10, kButtonHeight = 28, kSwatch = 22, kSwatchColumns = 8;
-constexpr COLORREF kFace = RGB(248, 249, 251);
-constexpr COLORREF kInk = RGB(30, 30, 30);
+constexpr int kSwatch = 22, kSwatchColumns = 8, kEditInset = 4;
 constexpr COLORREF kAccent = RGB(52, 120, 210);
 constexpr COLORREF kBorder = RGB(150, 165, 185);
 
@@ -52,7 +54,12 @@ struct Box {
   int32_t pressed = kBoxClosed;
   bool ended = false;
   std::wstring answer_text;
-  gdi::Brush face;
+  BoxLook look;
+  // The pictures given: a small one in the title bar, the message's beside the text.
+  std::shared_ptr<const SkinLook> title_icon, picture;
+  RECT picture_place{};
+  RECT edit_frame{};    // the input field's skinned frame, empty when there is none
+  gdi::Brush edit_fill;  // the input field's background
 };
 
 std::wstring Wide(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
@@ -65,9 +72,11 @@ HWND ParentWindow(int32_t owner) {
   return window && IsWindow(window) ? window : nullptr;
 }
 
-SIZE TextSize(const std::wstring& text, int wrap_width) {
+HFONT FontOr(const gdi::Font& font) { return font ? font.get() : ControlFont(); }
+
+SIZE TextSize(HFONT font_handle, const std::wstring& text, int wrap_width) {
   gdi::WindowDc screen(nullptr);
-  gdi::SelectGuard font(screen.get(), ControlFont());
+  gdi::SelectGuard font(screen.get(), font_handle);
   RECT measure{0, 0, wrap_width, 0};
   DrawTextW(screen.get(), text.c_str(), static_cast<int>(text.size()), &measure,
             DT_LEFT | DT_NOPREFIX | DT_WORDBREAK | DT_CALCRECT);
@@ -75,11 +84,18 @@ SIZE TextSize(const std::wstring& text, int wrap_width) {
 }
 
 HWND AddChild(HWND box, const wchar_t* window_class, const std::wstring& text, DWORD style, int id, int x, int y,
-              int width, int height, DWORD ex_style = 0) {
-  HWND child = CreateWindowExW(ex_style, window_class, text.c_str(), WS_CHILD | WS_VISIBLE | style, x, y, width, height,
+              int width, int height, HFONT font = ControlFont()) {
+  HWND child = CreateWindowExW(0, window_class, text.c_str(), WS_CHILD | WS_VISIBLE | style, x, y, width, height,
                                box, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), PopupsModule(), nullptr);
-  if (child) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont()), FALSE);
+  if (child) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   return child;
+}
+
+// An input field: a borderless system EDIT inside the edit box skin's frame.
+HWND AddEditField(HWND window, Box& box, const std::wstring& text, DWORD style, int x, int y, int width, int height) {
+  box.edit_frame = {x, y, x + width, y + height};
+  return AddChild(window, L"EDIT", text, WS_TABSTOP | ES_AUTOHSCROLL | style, kEditId, x + kEditInset,
+                  y + (height - 16) / 2, std::max(width - 2 * kEditInset, 1), 16, FontOr(box.look.edit_font));
 }
 
 // The palette of the colour box: the caller's colours first, then a fixed set.
@@ -99,32 +115,50 @@ std::wstring HexColour(uint32_t colour) {
 }
 
 void Layout(HWND window, Box& box) {
+  const BoxLook& look = box.look;
+  const RECT frame = look.FrameMargins();
+  const int left = frame.left + look.Param(kBoxContentLeft, 16), top = frame.top + look.Param(kBoxContentTop, 14);
+  const int right = frame.right + look.Param(kBoxContentRight, 16);
+  const int gap = look.Param(kBoxTextGap, 10);
+  const int button_height = look.Param(kBoxButtonHeight, 28), button_gap = look.Param(kBoxButtonGap, 8);
+  const int edit_height = look.Param(kBoxEditHeight, 26);
   const int wrap = 420;
-  const SIZE text = TextSize(box.text, wrap);
-  int content_width = std::max<int>(280, text.cx);
+  const SIZE text = TextSize(FontOr(look.text_font), box.text, wrap);
+  int content_width = std::max<int>(look.Param(kBoxMinWidth, 312) - left - right, text.cx);
   int buttons_width = 0;
   std::vector<int> widths;
   for (const auto& title : box.buttons) {
-    widths.push_back(std::max<int>(76, TextSize(title, 1000).cx + 24));
-    buttons_width += widths.back() + (widths.size() > 1 ? 8 : 0);
+    widths.push_back(std::max<int>(look.Param(kBoxButtonMinWidth, 76),
+                                   TextSize(FontOr(look.button_font), title, 1000).cx + 24));
+    buttons_width += widths.back() + (widths.size() > 1 ? button_gap : 0);
   }
   content_width = std::max(content_width, buttons_width);
-  int y = kMargin;
-  if (!box.text.empty()) {
-    AddChild(window, L"STATIC", box.text, SS_OWNERDRAW, kTextId, kMargin, y, content_width, text.cy);
-    y += text.cy + kGap;
+  int y = top;
+  if (box.picture) {
+    // The message's picture at the left of the text, at the skin's icon size.
+    const int size = look.Param(kBoxIconSize, 32);
+    box.picture_place = {left, y, left + size, y + size};
+    const int text_left = left + size + gap;
+    content_width = std::max<int>(content_width, size + gap + text.cx);
+    if (!box.text.empty())
+      AddChild(window, L"STATIC", box.text, SS_OWNERDRAW, kTextId, text_left, y + std::max<int>(0, (size - text.cy) / 2),
+               content_width - size - gap, text.cy);
+    y += std::max<int>(size, text.cy) + gap;
+  } else if (!box.text.empty()) {
+    AddChild(window, L"STATIC", box.text, SS_OWNERDRAW, kTextId, left, y, content_width, text.cy);
+    y += text.cy + gap;
   }
   switch (box.kind) {
     case BoxKind::kInput: {
-      HWND edit = AddChild(window, L"EDIT", box.initial_text, WS_TABSTOP | ES_AUTOHSCROLL | (box.password ? ES_PASSWORD : 0),
-                           kEditId, kMargin, y, content_width, 24, WS_EX_CLIENTEDGE);
+      HWND edit = AddEditField(window, box, box.initial_text, box.password ? ES_PASSWORD : 0, left, y, content_width,
+                               edit_height);
       if (edit && box.password) SendMessageW(edit, EM_SETPASSWORDCHAR, box.password, 0);
       if (edit) SendMessageW(edit, EM_SETSEL, 0, -1);
-      y += 24 + kGap;
+      y += edit_height + gap;
       break;
     }
     case BoxKind::kTime: {
-      HWND picker = AddChild(window, DATETIMEPICK_CLASSW, L"", WS_TABSTOP, kTimeId, kMargin, y, content_width, 26);
+      HWND picker = AddChild(window, DATETIMEPICK_CLASSW, L"", WS_TABSTOP, kTimeId, left, y, content_width, 26);
       if (picker) {
         SendMessageW(picker, DTM_SETFORMATW, 0,
                      reinterpret_cast<LPARAM>(L"yyyy'年'M'月'd'日' HH'时'mm'分'ss'秒'"));
@@ -138,57 +172,111 @@ void Layout(HWND window, Box& box) {
         if (box.time.year == 0) GetLocalTime(&at);
         SendMessageW(picker, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&at));
       }
-      y += 26 + kGap;
+      y += 26 + gap;
       break;
     }
     case BoxKind::kColour: {
       const int count = static_cast<int>(Palette(box).size());
       const int rows = (count + kSwatchColumns - 1) / kSwatchColumns;
-      box.swatches = {kMargin, y, kMargin + kSwatchColumns * kSwatch, y + rows * kSwatch};
-      box.preview = {box.swatches.right + kGap, y, box.swatches.right + kGap + 48, y + 48};
-      AddChild(window, L"EDIT", HexColour(box.colour), WS_TABSTOP | ES_UPPERCASE, kEditId, box.preview.left,
-               box.preview.bottom + 6, 90, 24, WS_EX_CLIENTEDGE);
-      content_width = std::max<int>(content_width, box.preview.left - kMargin + 90);
-      y += std::max<int>(rows * kSwatch, 48 + 6 + 24) + kGap;
+      box.swatches = {left, y, left + kSwatchColumns * kSwatch, y + rows * kSwatch};
+      box.preview = {box.swatches.right + gap, y, box.swatches.right + gap + 48, y + 48};
+      AddEditField(window, box, HexColour(box.colour), ES_UPPERCASE, box.preview.left, box.preview.bottom + 6, 96,
+                   edit_height);
+      content_width = std::max<int>(content_width, box.preview.left - left + 96);
+      y += std::max<int>(rows * kSwatch, 48 + 6 + edit_height) + gap;
       break;
     }
     case BoxKind::kMessage:
       break;
   }
   // The buttons, right-aligned, the first one the default.
-  int x = kMargin + content_width - buttons_width;
+  int x = left + content_width - buttons_width;
   for (size_t i = 0; i < box.buttons.size(); ++i) {
     AddChild(window, L"BUTTON", box.buttons[i], BS_OWNERDRAW | WS_TABSTOP | (i == 0 ? WS_GROUP : 0),
-             kFirstButton + static_cast<int>(i), x, y, widths[i], kButtonHeight);
-    x += widths[i] + 8;
+             kFirstButton + static_cast<int>(i), x, y, widths[i], button_height);
+    x += widths[i] + button_gap;
   }
-  y += kButtonHeight + kMargin;
+  y += button_height + look.Param(kBoxButtonBottom, 14) + frame.bottom;
 
-  // Window size from the client size, centred on the owner's monitor.
-  RECT frame{0, 0, content_width + 2 * kMargin, y};
-  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
-                     static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)));
-  const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+  // The window is the box: no system frame. Centred on the owner's monitor.
+  const int width = left + content_width + right;
+  const int height = std::max<int>(y, look.Param(kBoxMinHeight, 0));
   const RECT area = WorkAreaOf(box.owner);
-  const int left = area.left + std::max<int>(0, (area.right - area.left - width) / 2);
-  const int top = area.top + std::max<int>(0, (area.bottom - area.top - height) / 2);
-  SetWindowPos(window, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  const int screen_left = area.left + std::max<int>(0, (area.right - area.left - width) / 2);
+  const int screen_top = area.top + std::max<int>(0, (area.bottom - area.top - height) / 2);
+  SetWindowPos(window, nullptr, screen_left, screen_top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
   SetWindowTextW(window, box.title.c_str());
   SendMessageW(window, DM_SETDEFID, kFirstButton, 0);
+  if (box.edit_frame.right > box.edit_frame.left)
+    box.edit_fill.reset(CreateSolidBrush(GdiColour(static_cast<int32_t>(SkinElementTone(*look.edit, 0)), RGB(255, 255, 255))));
 }
 
-void DrawButton(const DRAWITEMSTRUCT& item, bool first) {
+// The frame's part that lies under a child window, painted into the child's DC, so the child's
+// own drawing sits on the box's skin.
+void PaintFrameUnder(HDC dc, HWND child, const Box& box) {
+  HWND window = GetParent(child);
+  RECT all, place;
+  GetClientRect(window, &all);
+  GetWindowRect(child, &place);
+  MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
+  SkinCanvas canvas(dc);
+  canvas.Paint(*box.look.frame, 0, {-place.left, -place.top, all.right - place.left, all.bottom - place.top});
+}
+
+// The colour the frame's title bar mostly shows: a drawn frame's bar colour, else its tone.
+uint32_t TitleBarTone(const SkinLook& frame) {
+  if (frame.Draws(0)) {
+    const int32_t material = frame.elements[0].fields[0];
+    if (material == 12 || material == 13 || material == 22 || material == 23)
+      return static_cast<uint32_t>(frame.elements[0].fields[4]);
+  }
+  return SkinElementTone(frame, 0);
+}
+
+void PaintBox(HDC dc, HWND window, const Box& box) {
+  RECT all;
+  GetClientRect(window, &all);
+  const BoxLook& look = box.look;
+  {
+    SkinCanvas canvas(dc);
+    canvas.Paint(*look.frame, 0, all);
+    if (box.picture) canvas.Paint(*box.picture, 0, box.picture_place);
+    if (box.title_icon) {
+      const int bar = look.TitleBar();
+      canvas.Paint(*box.title_icon, 0, {10, (bar - 16) / 2, 26, (bar - 16) / 2 + 16});
+    }
+    if (box.edit_frame.right > box.edit_frame.left) {
+      HWND edit = GetDlgItem(window, kEditId);
+      const bool focused = edit && GetFocus() == edit;
+      canvas.Paint(*look.edit, focused && look.edit->Draws(4) ? 4 : 0, box.edit_frame);
+    }
+  }
+  gdi::SelectGuard font(dc, FontOr(look.title_font));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, GdiColour(look.Colour(kBoxTitleColour), InkOverTone(TitleBarTone(*look.frame))));
+  RECT title{box.title_icon ? 32 : 10, 0, all.right - 10, look.TitleBar()};
+  DrawTextW(dc, box.title.c_str(), static_cast<int>(box.title.size()), &title,
+            DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+}
+
+void DrawButton(const DRAWITEMSTRUCT& item, const Box& box) {
+  const SkinLook& skin = *box.look.button;
   const bool pressed = (item.itemState & ODS_SELECTED) != 0;
-  const COLORREF fill = first ? (pressed ? RGB(38, 96, 176) : kAccent) : (pressed ? RGB(205, 220, 240) : RGB(232, 238, 246));
-  gdi::Brush brush(CreateSolidBrush(fill));
-  FillRect(item.hDC, &item.rcItem, brush.get());
-  gdi::Brush border(CreateSolidBrush(first ? RGB(38, 96, 176) : kBorder));
-  FrameRect(item.hDC, &item.rcItem, border.get());
+  const bool disabled = (item.itemState & ODS_DISABLED) != 0;
+  const size_t wanted = disabled ? 3 : pressed ? 2 : 0;
+  const size_t slot = skin.Draws(wanted) ? wanted : 0;
+  PaintFrameUnder(item.hDC, item.hwndItem, box);
+  {
+    SkinCanvas canvas(item.hDC);
+    canvas.Paint(skin, slot, item.rcItem);
+  }
   wchar_t title[256] = {};
   GetWindowTextW(item.hwndItem, title, 256);
+  gdi::SelectGuard font(item.hDC, FontOr(box.look.button_font));
   SetBkMode(item.hDC, TRANSPARENT);
-  SetTextColor(item.hDC, first ? RGB(255, 255, 255) : kInk);
+  SetTextColor(item.hDC, GdiColour(box.look.Colour(kBoxButtonColour), InkOverTone(SkinElementTone(skin, slot))));
   RECT text = item.rcItem;
+  if (pressed) OffsetRect(&text, 0, 1);
   DrawTextW(item.hDC, title, -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   if (item.itemState & ODS_FOCUS) {
     RECT focus = item.rcItem;
@@ -198,17 +286,15 @@ void DrawButton(const DRAWITEMSTRUCT& item, bool first) {
 }
 
 void DrawBoxText(const DRAWITEMSTRUCT& item, const Box& box) {
-  FillRect(item.hDC, &item.rcItem, box.face.get());
+  PaintFrameUnder(item.hDC, item.hwndItem, box);
   SetBkMode(item.hDC, TRANSPARENT);
-  SetTextColor(item.hDC, kInk);
-  gdi::SelectGuard font(item.hDC, ControlFont());
+  SetTextColor(item.hDC, GdiColour(box.look.Colour(kBoxTextColour), InkOverTone(SkinElementTone(*box.look.frame, 0))));
+  gdi::SelectGuard font(item.hDC, FontOr(box.look.text_font));
   RECT text = item.rcItem;
   DrawTextW(item.hDC, box.text.c_str(), static_cast<int>(box.text.size()), &text, DT_LEFT | DT_NOPREFIX | DT_WORDBREAK);
 }
 
-void PaintSwatches(HWND window, const Box& box) {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(window, &paint);
+void PaintSwatches(HDC dc, const Box& box) {
   const auto palette = Palette(box);
   for (size_t i = 0; i < palette.size(); ++i) {
     const int column = static_cast<int>(i) % kSwatchColumns, row = static_cast<int>(i) / kSwatchColumns;
@@ -223,6 +309,23 @@ void PaintSwatches(HWND window, const Box& box) {
   FillRect(dc, &box.preview, brush.get());
   gdi::Brush border(CreateSolidBrush(kBorder));
   FrameRect(dc, &box.preview, border.get());
+}
+
+// The whole box painted off-screen, then copied.
+void Paint(HWND window, const Box& box) {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(window, &paint);
+  RECT all;
+  GetClientRect(window, &all);
+  gdi::MemoryDc memory(CreateCompatibleDC(dc));
+  gdi::Bitmap picture(CreateCompatibleBitmap(dc, std::max<LONG>(all.right, 1), std::max<LONG>(all.bottom, 1)));
+  HDC target = memory && picture ? memory.get() : dc;
+  {
+    gdi::SelectGuard selected(memory.get(), picture.get());
+    PaintBox(target, window, box);
+    if (box.kind == BoxKind::kColour) PaintSwatches(target, box);
+    if (target != dc) BitBlt(dc, 0, 0, all.right, all.bottom, target, 0, 0, SRCCOPY);
+  }
   EndPaint(window, &paint);
 }
 
@@ -312,21 +415,40 @@ INT_PTR CALLBACK BoxProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam
       if (first) SetFocus(first);
       return FALSE;  // the focus is set
     }
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC:
+    case WM_ERASEBKGND:
       if (!box) break;
-      SetBkColor(reinterpret_cast<HDC>(wparam), kFace);
-      return reinterpret_cast<INT_PTR>(box->face.get());
+      SetWindowLongPtrW(window, DWLP_MSGRESULT, 1);  // the paint covers everything
+      return TRUE;
+    case WM_CTLCOLOREDIT:
+      if (!box || !box->edit_fill) break;
+      SetBkColor(reinterpret_cast<HDC>(wparam),
+                 GdiColour(static_cast<int32_t>(SkinElementTone(*box->look.edit, 0)), RGB(255, 255, 255)));
+      SetTextColor(reinterpret_cast<HDC>(wparam), GdiColour(box->look.Colour(kBoxEditColour), RGB(31, 35, 40)));
+      return reinterpret_cast<INT_PTR>(box->edit_fill.get());
+    case WM_NCHITTEST: {
+      // The title bar moves the box.
+      if (!box) break;
+      POINT at{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+      ScreenToClient(window, &at);
+      if (at.y < 0 || at.y >= box->look.TitleBar()) break;
+      SetWindowLongPtrW(window, DWLP_MSGRESULT, HTCAPTION);
+      return TRUE;
+    }
     case WM_DRAWITEM: {
       const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
       if (!box || !item) break;
-      if (item->CtlType == ODT_BUTTON) DrawButton(*item, item->CtlID == kFirstButton);
+      if (item->CtlType == ODT_BUTTON) DrawButton(*item, *box);
       else if (item->CtlType == ODT_STATIC) DrawBoxText(*item, *box);
       return TRUE;
     }
     case WM_PAINT:
-      if (!box || box->kind != BoxKind::kColour) break;
-      PaintSwatches(window, *box);
+      if (!box) break;
+      Paint(window, *box);
+      return TRUE;
+    case WM_PRINTCLIENT:
+      if (!box) break;
+      PaintBox(reinterpret_cast<HDC>(wparam), window, *box);
+      if (box->kind == BoxKind::kColour) PaintSwatches(reinterpret_cast<HDC>(wparam), *box);
       return TRUE;
     case WM_LBUTTONDOWN: {
       if (!box || box->kind != BoxKind::kColour) break;
@@ -350,6 +472,10 @@ INT_PTR CALLBACK BoxProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam
           UnionRect(&repaint, &repaint, &box->swatches);
           InvalidateRect(window, &repaint, TRUE);
         }
+        return TRUE;
+      }
+      if (id == kEditId && (HIWORD(wparam) == EN_SETFOCUS || HIWORD(wparam) == EN_KILLFOCUS)) {
+        InvalidateRect(window, &box->edit_frame, FALSE);  // the field's focused frame
         return TRUE;
       }
       if (id >= kFirstButton && id < kFirstButton + static_cast<int>(box->buttons.size())) {
@@ -393,10 +519,9 @@ int32_t RunBox(Box& box) {
     DLGTEMPLATE head;
     WORD menu = 0, window_class = 0, title = 0;
   } dialog{};
-  dialog.head.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFOREGROUND;
+  dialog.head.style = WS_POPUP | WS_CLIPCHILDREN | DS_SETFOREGROUND;
   dialog.head.cx = 200;
   dialog.head.cy = 100;
-  box.face.reset(CreateSolidBrush(kFace));
   HWND window = CreateDialogIndirectParamW(PopupsModule(), &dialog.head, box.owner, BoxProc,
                                            reinterpret_cast<LPARAM>(&box));
   if (!window) return kBoxClosed;
@@ -425,9 +550,24 @@ int32_t RunBox(Box& box) {
   return box.pressed;
 }
 
-Box MakeBox(BoxKind kind, EngineAddress title, EngineAddress text, EngineAddress buttons, int32_t owner) {
+// A picture given as an engine image or a block of picture bytes; null for none or bytes that
+// draw nothing.
+std::shared_ptr<const SkinLook> PictureOf(EngineAddress picture) {
+  if (!picture) return nullptr;
+  BlockView view(reinterpret_cast<const void*>(picture));
+  return DecodeSkinLook(view.bytes());
+}
+
+Box MakeBox(BoxKind kind, EngineAddress title, EngineAddress text, EngineAddress buttons, int32_t owner,
+            EngineAddress skin) {
   Box box;
   box.kind = kind;
+  if (skin) {
+    BlockView view(reinterpret_cast<const void*>(skin));
+    box.look = LoadBoxLook(view.bytes());
+  } else {
+    box.look = LoadBoxLook({});
+  }
   box.title = Wide(TitleFromEngineText(title));
   box.text = Wide(TitleFromEngineText(text));
   for (const auto& button : SplitButtonTitles(TitleFromEngineText(buttons))) box.buttons.push_back(Wide(button));
@@ -448,7 +588,9 @@ LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL MsgBox_Ex(EngineAddress title_icon, Eng
                                                    EngineAddress picture, EngineAddress text, EngineAddress buttons,
                                                    int32_t value1, int32_t owner, int32_t value2, EngineAddress skin,
                                                    int32_t further1, int32_t further2) {
-  Box box = MakeBox(BoxKind::kMessage, title, text, buttons, owner);
+  Box box = MakeBox(BoxKind::kMessage, title, text, buttons, owner, skin);
+  box.title_icon = PictureOf(title_icon);
+  box.picture = PictureOf(picture);
   return RunBox(box);
 }
 
@@ -460,7 +602,9 @@ LUMO_ENGINE_API EngineAddress LUMO_ENGINE_CALL InputBox_Ex(EngineAddress title_i
                                                            int32_t flag, EngineAddress pressed_button_address,
                                                            int32_t owner, int32_t value4, EngineAddress skin,
                                                            int32_t further1, int32_t further2) {
-  Box box = MakeBox(BoxKind::kInput, title, prompt, buttons, owner);
+  Box box = MakeBox(BoxKind::kInput, title, prompt, buttons, owner, skin);
+  box.title_icon = PictureOf(title_icon);
+  box.picture = PictureOf(picture);
   box.initial_text = Wide(TitleFromEngineText(initial_text));
   const std::u16string password = TitleFromEngineText(password_char);
   if (!password.empty()) box.password = static_cast<wchar_t>(password[0]);
@@ -478,7 +622,8 @@ LUMO_ENGINE_API EngineAddress LUMO_ENGINE_CALL TimePickBox_Ex(EngineAddress pict
                                                               int32_t flag, int32_t value2, int32_t value3,
                                                               int32_t value4, int32_t owner, int32_t value5,
                                                               EngineAddress skin, int32_t further1, int32_t further2) {
-  Box box = MakeBox(BoxKind::kTime, title, 0, buttons, owner);
+  Box box = MakeBox(BoxKind::kTime, title, 0, buttons, owner, skin);
+  box.title_icon = PictureOf(picture);  // these boxes have no text: their picture sits in the title bar
   ParseTimeText(TitleFromEngineText(initial_time), &box.time);
   RunBox(box);
   if (Cancelled(box)) return 0;
@@ -491,7 +636,8 @@ LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL ColorPickExBox_Ex(EngineAddress picture
                                                            EngineAddress colours, int32_t value2, int32_t value3,
                                                            int32_t value4, int32_t owner, int32_t value5,
                                                            EngineAddress skin, int32_t further1, int32_t further2) {
-  Box box = MakeBox(BoxKind::kColour, title, 0, buttons, owner);
+  Box box = MakeBox(BoxKind::kColour, title, 0, buttons, owner, skin);
+  box.title_icon = PictureOf(picture);
   box.colour = static_cast<uint32_t>(initial_colour);
   if (colours) {
     // The caller's colours: little-endian int32 values, as many as the block holds (at most 64).

@@ -14,8 +14,10 @@
 #include "common/gdi/gdi_owners.h"
 #include "engine/controls/control_kinds.h"
 #include "engine/controls/win/kind_view.h"
+#include "engine/core/engine_blocks.h"
 #include "engine/popups/popup_lists.h"
 #include "engine/abi/popups_exports.h"
+#include "engine/popups/win/popup_looks.h"
 #include "engine/popups/win/popups_win.h"
 
 namespace lumo::engine {
@@ -24,22 +26,33 @@ namespace {
 constexpr wchar_t kPopupClass[] = L"LumoCorePopup";
 constexpr int32_t kDefaultMenuHeight = 22;
 constexpr int32_t kDefaultListWidth = 150;
-constexpr int kTextLeft = 28, kTextRight = 24, kIconSpace = 4;
+constexpr int kListTextIndent = 6;
 
-struct Palette {
-  COLORREF face, border, hot, hot_ink, ink, separator;
+// Where a pop-up's parts lie in its skin: the first element slot and the first extra parameter
+// of its run. A menu's and a drop list's own skins start at slot 0; a combo box's skin carries
+// its drop list further on.
+struct SkinRun {
+  size_t element = 0;
+  size_t param = 0;
 };
-// Menus are dark (the titles the system gives them are light); drop lists match the light
-// combo box they drop from.
-constexpr Palette kMenuPalette{RGB(43, 45, 50), RGB(78, 82, 90), RGB(62, 98, 150), RGB(255, 255, 255),
-                               RGB(220, 222, 226), RGB(84, 88, 96)};
-constexpr Palette kListPalette{RGB(255, 255, 255), RGB(150, 165, 185), RGB(52, 120, 210), RGB(255, 255, 255),
-                               RGB(30, 30, 30), RGB(210, 215, 225)};
+constexpr SkinRun kMenuRun{0, 6};
+constexpr SkinRun kListRun{0, 8};
+constexpr SkinRun kComboListRun{24, 19};
+
+// Menu slots (from the run's start): background, icon column, separator, -, item, hot item, -,
+// sub-menu arrow. Drop list slots: background, -, -, -, entries (normal, hot, selected, selected
+// hot), the same for even rows, then the vertical scroll bar (background, groove, thumb, up and
+// down buttons, four states each).
+enum MenuSlot : size_t { kMenuBack = 0, kMenuIcons = 1, kMenuSeparator = 2, kMenuItem = 4, kMenuHot = 5, kMenuArrow = 7 };
+enum ListSlot : size_t { kListBack = 0, kListEntry = 4, kListEvenEntry = 8, kBarBack = 12, kBarGroove = 16,
+                         kBarThumb = 20, kBarUp = 24, kBarDown = 28 };
 
 struct Row {
   int32_t id = 0;  // menus: the item; drop lists: the entry's index
   std::wstring title, shortcut;
-  COLORREF ink = 0, second_ink = 0;
+  int32_t colour = 0;  // ArgbColour of the title; alpha 0: the skin's ink
+  // Drop lists: the entry's icon as a one-picture skin (decoded pictures are shared by their bytes).
+  std::shared_ptr<const SkinLook> icon;
   int top = 0, height = 0;
   bool separator = false;
   bool has_children = false;
@@ -50,17 +63,26 @@ struct Level {
   std::vector<Row> rows;
   int hot = -1;
   int scroll = 0;          // drop lists: pixels scrolled
-  int content_height = 0;  // all rows
+  int content_height = 0;  // all rows with the margins
 };
 
 struct Session {
   int32_t handle = 0;
   bool menu = false;
-  Palette palette{};
+  std::shared_ptr<const SkinLook> look;
+  SkinRun run;
+  gdi::Font own_font;
+  int32_t selected = -1;  // drop lists: the entry chosen last
+  SIZE icon{16, 16};      // drop lists: the entries' icon size
   std::vector<Level> levels;
   bool done = false;
   bool chosen = false;
   int32_t choice = 0;
+
+  size_t Slot(size_t slot) const { return run.element + slot; }
+  int Param(size_t index, int fallback = 0) const { return look->Param(run.param + index, fallback); }
+  HFONT Font() const { return own_font ? own_font.get() : ControlFont(); }
+  RECT Margins() const { return {Param(0), Param(1), Param(2), Param(3)}; }
 };
 
 Session*& Current() {
@@ -70,21 +92,26 @@ Session*& Current() {
 
 std::wstring Wide(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
 
-int TextWidth(const std::wstring& text) {
+int TextWidth(HFONT font, const std::wstring& text) {
   if (text.empty()) return 0;
   gdi::WindowDc screen(nullptr);
-  gdi::SelectGuard font(screen.get(), ControlFont());
+  gdi::SelectGuard selected(screen.get(), font);
   RECT measure{0, 0, 0, 0};
   DrawTextW(screen.get(), text.c_str(), static_cast<int>(text.size()), &measure, DT_SINGLELINE | DT_CALCRECT);
   return measure.right;
 }
 
+// Menu metrics from the skin: where titles start and the sub-menu arrow's size.
+int MenuTitleLeft(const Session& s) { return std::max(s.Param(6, 28), 0); }
+SIZE MenuArrow(const Session& s) { return {std::clamp(s.Param(7, 16), 1, 64), std::clamp(s.Param(8, 16), 1, 64)}; }
+
 // The rows of a menu level and the width it needs.
-std::vector<Row> MenuRows(int32_t menu, int32_t parent, int* width) {
+std::vector<Row> MenuRows(const Session& session, int32_t parent, int* width) {
   std::vector<Row> rows;
+  const RECT margins = session.Margins();
   *width = 80;
-  int top = 2;
-  for (const MenuItemView& item : MenuChildren(menu, parent)) {
+  int top = margins.top;
+  for (const MenuItemView& item : MenuChildren(session.handle, parent)) {
     Row row;
     row.id = item.item;
     std::wstring title = Wide(item.title);
@@ -95,13 +122,14 @@ std::vector<Row> MenuRows(int32_t menu, int32_t parent, int* width) {
     row.title = std::move(title);
     row.separator = item.separator;
     row.has_children = item.has_children;
-    row.ink = GdiColour(item.font_colour, kMenuPalette.ink);
+    row.colour = item.font_colour;
     row.height = item.height > 0 ? item.height : (item.separator ? kSeparatorHeight : kDefaultMenuHeight);
     row.top = top;
     top += row.height;
     if (!row.separator) {
-      const int need = kTextLeft + TextWidth(row.title) + (row.shortcut.empty() ? 0 : 24 + TextWidth(row.shortcut)) +
-                       kTextRight;
+      const int need = MenuTitleLeft(session) + TextWidth(session.Font(), row.title) +
+                       (row.shortcut.empty() ? 0 : 24 + TextWidth(session.Font(), row.shortcut)) +
+                       MenuArrow(session).cx + 8 + margins.right;
       *width = std::max({*width, need, static_cast<int>(item.width)});
     }
     rows.push_back(std::move(row));
@@ -109,15 +137,19 @@ std::vector<Row> MenuRows(int32_t menu, int32_t parent, int* width) {
   return rows;
 }
 
-std::vector<Row> ListRows(const PopupList& list) {
+std::vector<Row> ListRows(const Session& session, const PopupList& list) {
   std::vector<Row> rows;
-  int top = 1;
+  int top = session.Margins().top;
   for (int32_t i = 0; i < list.items.Count(); ++i) {
     const ListEntry* entry = list.items.At(i);
     Row row;
     row.id = i;
     row.title = Wide(entry->title);
-    row.ink = GdiColour(entry->font_colour, kListPalette.ink);
+    row.colour = entry->font_colour;
+    if (const EngineAddress image = entry->icon.image()) {
+      BlockView picture(reinterpret_cast<const void*>(image));
+      row.icon = DecodeSkinLook(picture.bytes());
+    }
     row.height = entry->height > 0 ? entry->height : kDefaultEntryHeight;
     row.top = top;
     top += row.height;
@@ -132,49 +164,165 @@ Level* LevelOf(Session& session, HWND window) {
   return nullptr;
 }
 
+// Where a drop list's parts lie in its window: the entries' area and, when the entries do not
+// fit, the scroll bar beside it with its groove and thumb.
+struct ListGeometry {
+  RECT entries{};
+  bool bar = false;
+  RECT bar_area{}, up{}, down{}, groove{}, thumb{};
+};
+
+ListGeometry MeasureList(const Session& s, const Level& level, const RECT& all) {
+  ListGeometry g;
+  const RECT m = s.Margins();
+  g.entries = {m.left, m.top, std::max<LONG>(m.left, all.right - m.right), std::max<LONG>(m.top, all.bottom - m.bottom)};
+  const int visible = g.entries.bottom - g.entries.top;
+  const int content = level.content_height - m.top - m.bottom;
+  g.bar = content > visible && visible > 0;
+  if (!g.bar) return g;
+  const int width = std::clamp<int>(s.Param(4, 10), 1, std::max<int>(1, g.entries.right - g.entries.left));
+  g.entries.right -= width;
+  g.bar_area = {g.entries.right, g.entries.top, g.entries.right + width, g.entries.bottom};
+  RECT inner{g.bar_area.left + s.Param(5), g.bar_area.top + s.Param(6), g.bar_area.right - s.Param(7),
+             g.bar_area.bottom - s.Param(8)};
+  if (inner.right < inner.left) inner.right = inner.left;
+  if (inner.bottom < inner.top) inner.bottom = inner.top;
+  const int buttons = s.look->Draws(s.Slot(kBarUp)) ? std::clamp<int>(s.Param(10, 14), 0, (inner.bottom - inner.top) / 3) : 0;
+  g.up = {inner.left, inner.top, inner.right, inner.top + buttons};
+  g.down = {inner.left, inner.bottom - buttons, inner.right, inner.bottom};
+  g.groove = {inner.left, g.up.bottom, inner.right, g.down.top};
+  const int track = g.groove.bottom - g.groove.top;
+  const int length = std::clamp(std::max(s.Param(9, 24), track * visible / std::max(content, 1)), 0, track);
+  const int most = std::max(content - visible, 1);
+  const int offset = (track - length) * std::clamp(level.scroll, 0, most) / most;
+  g.thumb = {inner.left, g.groove.top + offset, inner.right, g.groove.top + offset + length};
+  return g;
+}
+
+// The colour of a row's title: its own, else dark or light over the part it sits on.
+COLORREF RowInk(const Session& s, const Row& row, size_t under) {
+  return GdiColour(row.colour, InkOverTone(SkinElementTone(*s.look, under)));
+}
+
+void PaintMenu(HDC dc, const Session& s, const Level& level, const RECT& all) {
+  const SkinLook& look = *s.look;
+  const RECT m = s.Margins();
+  const int title_left = MenuTitleLeft(s);
+  const SIZE arrow = MenuArrow(s);
+  std::vector<bool> arrow_drawn(level.rows.size(), false);
+  SkinCanvas canvas(dc);
+  canvas.Paint(look, s.Slot(kMenuBack), all);
+  canvas.Paint(look, s.Slot(kMenuIcons), {m.left, m.top, std::max<LONG>(m.left, title_left - 2), all.bottom - m.bottom});
+  for (size_t i = 0; i < level.rows.size(); ++i) {
+    const Row& row = level.rows[i];
+    const RECT box{m.left, row.top, all.right - m.right, row.top + row.height};
+    if (row.separator) {
+      canvas.Paint(look, s.Slot(kMenuSeparator), {title_left, box.top, box.right - 4, box.bottom});
+      continue;
+    }
+    canvas.Paint(look, s.Slot(static_cast<int>(i) == level.hot ? kMenuHot : kMenuItem), box);
+    if (row.has_children) {
+      const int top = box.top + (row.height - arrow.cy) / 2;
+      arrow_drawn[i] = canvas.Paint(look, s.Slot(kMenuArrow),
+                                    {box.right - 4 - arrow.cx, top, box.right - 4, top + arrow.cy});
+    }
+  }
+  canvas.Close();
+  gdi::SelectGuard font(dc, s.Font());
+  SetBkMode(dc, TRANSPARENT);
+  for (size_t i = 0; i < level.rows.size(); ++i) {
+    const Row& row = level.rows[i];
+    if (row.separator) continue;
+    const bool hot = static_cast<int>(i) == level.hot;
+    const size_t under = look.Draws(s.Slot(hot ? kMenuHot : kMenuItem)) ? s.Slot(hot ? kMenuHot : kMenuItem)
+                                                                         : s.Slot(kMenuBack);
+    SetTextColor(dc, RowInk(s, row, under));
+    RECT text{title_left, row.top, all.right - m.right - arrow.cx - 8, row.top + row.height};
+    DrawTextW(dc, row.title.c_str(), static_cast<int>(row.title.size()), &text,
+              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    if (!row.shortcut.empty())
+      DrawTextW(dc, row.shortcut.c_str(), static_cast<int>(row.shortcut.size()), &text,
+                DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+    if (row.has_children && !arrow_drawn[i]) {
+      RECT glyph{text.right, row.top, all.right - m.right - 4, row.top + row.height};
+      DrawTextW(dc, L"\x25B6", 1, &glyph, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+    }
+  }
+}
+
+void PaintList(HDC dc, const Session& s, const Level& level, const RECT& all) {
+  const SkinLook& look = *s.look;
+  const ListGeometry g = MeasureList(s, level, all);
+  // Even rows (the second, fourth ...) take their own run when the skin has one.
+  const bool even_run = look.Draws(s.Slot(kListEvenEntry)) || look.Draws(s.Slot(kListEvenEntry + 1));
+  auto slot_of = [&](size_t i) {
+    const size_t first = (i % 2 == 1 && even_run) ? kListEvenEntry : kListEntry;
+    return s.Slot(first + (static_cast<int32_t>(i) == s.selected ? 2 : 0) + (static_cast<int>(i) == level.hot ? 1 : 0));
+  };
+  SkinCanvas canvas(dc);
+  canvas.Paint(look, s.Slot(kListBack), all);
+  for (size_t i = 0; i < level.rows.size(); ++i) {
+    const Row& row = level.rows[i];
+    RECT box{g.entries.left, row.top - level.scroll, g.entries.right, row.top - level.scroll + row.height};
+    box.top = std::max(box.top, g.entries.top);
+    box.bottom = std::min(box.bottom, g.entries.bottom);
+    if (box.bottom > box.top) canvas.Paint(look, slot_of(i), box);
+  }
+  if (g.bar) {
+    canvas.Paint(look, s.Slot(kBarBack), g.bar_area);
+    canvas.Paint(look, s.Slot(kBarGroove), g.groove);
+    canvas.Paint(look, s.Slot(kBarUp), g.up);
+    canvas.Paint(look, s.Slot(kBarDown), g.down);
+    canvas.Paint(look, s.Slot(kBarThumb), g.thumb);
+  }
+  canvas.Close();
+  const int saved = SaveDC(dc);
+  IntersectClipRect(dc, g.entries.left, g.entries.top, g.entries.right, g.entries.bottom);
+  gdi::SelectGuard font(dc, s.Font());
+  SetBkMode(dc, TRANSPARENT);
+  for (size_t i = 0; i < level.rows.size(); ++i) {
+    const Row& row = level.rows[i];
+    RECT text{g.entries.left + kListTextIndent, row.top - level.scroll, g.entries.right - kListTextIndent,
+              row.top - level.scroll + row.height};
+    if (text.bottom < g.entries.top || text.top > g.entries.bottom) continue;
+    if (row.icon) {
+      const int top = text.top + (row.height - s.icon.cy) / 2;
+      SkinCanvas canvas(dc);
+      canvas.Paint(*row.icon, 0, {text.left, top, text.left + s.icon.cx, top + s.icon.cy});
+      text.left += s.icon.cx + kListTextIndent;
+    }
+    const size_t under = look.Draws(slot_of(i)) ? slot_of(i) : s.Slot(kListBack);
+    SetTextColor(dc, RowInk(s, row, under));
+    DrawTextW(dc, row.title.c_str(), static_cast<int>(row.title.size()), &text,
+              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
+  }
+  RestoreDC(dc, saved);
+}
+
+void PaintLevel(HDC dc, HWND window) {
+  Session* session = Current();
+  Level* level = session ? LevelOf(*session, window) : nullptr;
+  if (!level) return;
+  RECT all;
+  GetClientRect(window, &all);
+  if (session->menu) PaintMenu(dc, *session, *level, all);
+  else PaintList(dc, *session, *level, all);
+}
+
+// Painted off-screen, then copied, so a redraw does not flicker.
 void Paint(HWND window) {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window, &paint);
-  Session* session = Current();
-  Level* level = session ? LevelOf(*session, window) : nullptr;
-  if (level) {
-    RECT all;
-    GetClientRect(window, &all);
-    const Palette& p = session->palette;
-    gdi::Brush face(CreateSolidBrush(p.face));
-    FillRect(dc, &all, face.get());
-    gdi::SelectGuard font(dc, ControlFont());
-    SetBkMode(dc, TRANSPARENT);
-    for (size_t i = 0; i < level->rows.size(); ++i) {
-      const Row& row = level->rows[i];
-      RECT box{1, row.top - level->scroll, all.right - 1, row.top - level->scroll + row.height};
-      if (box.bottom < 0 || box.top > all.bottom) continue;
-      if (row.separator) {
-        RECT line{box.left + 6, box.top + row.height / 2, box.right - 6, box.top + row.height / 2 + 1};
-        gdi::Brush brush(CreateSolidBrush(p.separator));
-        FillRect(dc, &line, brush.get());
-        continue;
-      }
-      const bool hot = static_cast<int>(i) == level->hot;
-      if (hot) {
-        gdi::Brush brush(CreateSolidBrush(p.hot));
-        FillRect(dc, &box, brush.get());
-      }
-      SetTextColor(dc, hot ? p.hot_ink : row.ink);
-      RECT text{box.left + (session->menu ? kTextLeft : 6), box.top, box.right - (session->menu ? kTextRight : 6),
-                box.bottom};
-      DrawTextW(dc, row.title.c_str(), static_cast<int>(row.title.size()), &text,
-                DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
-      if (!row.shortcut.empty())
-        DrawTextW(dc, row.shortcut.c_str(), static_cast<int>(row.shortcut.size()), &text,
-                  DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
-      if (row.has_children) {
-        RECT arrow{box.right - kTextRight, box.top, box.right - 6, box.bottom};
-        DrawTextW(dc, L"\x25B6", 1, &arrow, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
-      }
-    }
-    gdi::Brush border(CreateSolidBrush(p.border));
-    FrameRect(dc, &all, border.get());
+  RECT all;
+  GetClientRect(window, &all);
+  gdi::MemoryDc memory(CreateCompatibleDC(dc));
+  gdi::Bitmap picture(CreateCompatibleBitmap(dc, std::max<LONG>(all.right, 1), std::max<LONG>(all.bottom, 1)));
+  if (memory && picture) {
+    gdi::SelectGuard selected(memory.get(), picture.get());
+    PaintLevel(memory.get(), window);
+    BitBlt(dc, 0, 0, all.right, all.bottom, memory.get(), 0, 0, SRCCOPY);
+  } else {
+    PaintLevel(dc, window);
   }
   EndPaint(window, &paint);
 }
@@ -183,6 +331,9 @@ LRESULT CALLBACK PopupProc(HWND window, UINT message, WPARAM wparam, LPARAM lpar
   switch (message) {
     case WM_PAINT:
       Paint(window);
+      return 0;
+    case WM_PRINTCLIENT:
+      PaintLevel(reinterpret_cast<HDC>(wparam), window);
       return 0;
     case WM_MOUSEACTIVATE:
       return MA_NOACTIVATE;
@@ -232,12 +383,13 @@ void OpenSubMenu(Session& session, size_t index) {
   const Row& row = session.levels[index].rows[static_cast<size_t>(level.hot)];
   int width = 0;
   Level child;
-  child.rows = MenuRows(session.handle, row.id, &width);
+  child.rows = MenuRows(session, row.id, &width);
   if (child.rows.empty()) return;
-  child.content_height = RowHeightSum(child.rows) + 4;
+  const RECT margins = session.Margins();
+  child.content_height = RowHeightSum(child.rows) + margins.top + margins.bottom;
   RECT parent_rect;
   GetWindowRect(level.window, &parent_rect);
-  POINT at{parent_rect.right - 2, parent_rect.top + row.top - 2};
+  POINT at{parent_rect.right - 2, parent_rect.top + row.top - margins.top};
   session.levels.push_back(std::move(child));
   OpenLevelWindow(session, session.levels.back(), at, width, session.levels.back().content_height, true,
                   parent_rect.left + 2);
@@ -251,9 +403,11 @@ void SetHot(Session& session, size_t index, int hot) {
     // Keep the hot entry of a scrolled list in view.
     RECT client;
     GetClientRect(level.window, &client);
+    const RECT margins = session.Margins();
+    const int top = margins.top, bottom = client.bottom - margins.bottom;
     const Row& row = level.rows[static_cast<size_t>(hot)];
-    if (row.top - level.scroll < 1) level.scroll = row.top - 1;
-    if (row.top + row.height - level.scroll > client.bottom - 1) level.scroll = row.top + row.height - client.bottom + 1;
+    if (row.top - level.scroll < top) level.scroll = row.top - top;
+    if (row.top + row.height - level.scroll > bottom) level.scroll = row.top + row.height - bottom;
   }
   InvalidateRect(level.window, nullptr, FALSE);
 }
@@ -265,20 +419,53 @@ void Choose(Session& session, const Row& row) {
   session.done = true;
 }
 
-// The row of the level under a screen point, -1 when none (or the point is outside).
-int RowAt(const Level& level, POINT screen) {
+// The row of the level under a screen point: -1 when none (a margin, a drop list's scroll bar),
+// -2 when the point is outside the level.
+int RowAt(const Session& session, const Level& level, POINT screen) {
   RECT rect;
   GetWindowRect(level.window, &rect);
   if (!PtInRect(&rect, screen)) return -2;
+  if (!session.menu) {
+    const RECT all{0, 0, rect.right - rect.left, rect.bottom - rect.top};
+    const RECT entries = MeasureList(session, level, all).entries;
+    const POINT at{screen.x - rect.left, screen.y - rect.top};
+    if (!PtInRect(&entries, at)) return -1;
+  }
   const int y = screen.y - rect.top + level.scroll;
   for (size_t i = 0; i < level.rows.size(); ++i)
     if (y >= level.rows[i].top && y < level.rows[i].top + level.rows[i].height) return static_cast<int>(i);
   return -1;
 }
 
+// Scrolls a drop list by `pixels` (up when negative), within its entries.
+void ScrollListBy(Session& session, int pixels) {
+  if (session.levels.empty()) return;
+  Level& level = session.levels[0];
+  RECT client;
+  GetClientRect(level.window, &client);
+  const int most = std::max(0, level.content_height - static_cast<int>(client.bottom));
+  if (most == 0) return;
+  level.scroll = std::clamp(level.scroll + pixels, 0, most);
+  InvalidateRect(level.window, nullptr, FALSE);
+}
+
+// A press on a drop list's scroll bar pages toward the press: up above the thumb, down below it.
+void PageAt(Session& session, POINT screen) {
+  Level& level = session.levels[0];
+  RECT rect;
+  GetWindowRect(level.window, &rect);
+  const RECT all{0, 0, rect.right - rect.left, rect.bottom - rect.top};
+  const ListGeometry g = MeasureList(session, level, all);
+  const POINT at{screen.x - rect.left, screen.y - rect.top};
+  if (!g.bar || !PtInRect(&g.bar_area, at)) return;
+  const int page = std::max<int>(g.entries.bottom - g.entries.top, 1);
+  if (at.y < g.thumb.top) ScrollListBy(session, -page);
+  else if (at.y >= g.thumb.bottom) ScrollListBy(session, page);
+}
+
 void OnMouse(Session& session, UINT message, POINT screen) {
   for (size_t index = session.levels.size(); index-- > 0;) {
-    const int row = RowAt(session.levels[index], screen);
+    const int row = RowAt(session, session.levels[index], screen);
     if (row == -2) continue;
     if (message == WM_MOUSEMOVE) {
       // Moving within the hot row keeps its open sub-menu; any other row closes deeper levels.
@@ -293,6 +480,8 @@ void OnMouse(Session& session, UINT message, POINT screen) {
       const Row& hit = session.levels[index].rows[static_cast<size_t>(row)];
       if (hit.has_children) OpenSubMenu(session, index);
       else Choose(session, hit);
+    } else if (message == WM_LBUTTONDOWN && row == -1 && !session.menu) {
+      PageAt(session, screen);
     }
     return;
   }
@@ -358,13 +547,7 @@ void OnKey(Session& session, WPARAM key) {
 }
 
 void OnWheel(Session& session, int delta) {
-  if (session.menu || session.levels.empty()) return;
-  Level& level = session.levels[0];
-  RECT client;
-  GetClientRect(level.window, &client);
-  const int most = std::max(0, level.content_height - static_cast<int>(client.bottom));
-  level.scroll = std::clamp(level.scroll - delta / WHEEL_DELTA * 3 * kDefaultEntryHeight, 0, most);
-  InvalidateRect(level.window, nullptr, FALSE);
+  if (!session.menu) ScrollListBy(session, -delta / WHEEL_DELTA * 3 * kDefaultEntryHeight);
 }
 
 // Runs the session until it is done; answers whether an entry was chosen.
@@ -421,33 +604,46 @@ bool Showing() { return Current() != nullptr; }
 
 void ShowMenu(int32_t menu, POINT at) {
   if (Showing() || !FindPopupList(menu) || !RegisterPopupClass(kPopupClass, PopupProc, CS_DROPSHADOW)) return;
+  const PopupList* list = FindPopupList(menu);
   Session session;
   session.handle = menu;
   session.menu = true;
-  session.palette = kMenuPalette;
+  session.look = PopupSkinLook(kKindMenu, list->skin);
+  session.run = kMenuRun;
+  session.own_font = FontFromBlob(list->font);
   int width = 0;
   Level top;
-  top.rows = MenuRows(menu, 0, &width);
+  top.rows = MenuRows(session, 0, &width);
   if (top.rows.empty()) return;
-  top.content_height = RowHeightSum(top.rows) + 4;
+  const RECT margins = session.Margins();
+  top.content_height = RowHeightSum(top.rows) + margins.top + margins.bottom;
   session.levels.push_back(std::move(top));
   if (!OpenLevelWindow(session, session.levels[0], at, width, session.levels[0].content_height)) return;
   if (RunSession(session)) ChooseMenuItem(menu, session.choice);
 }
 
-void ShowList(int32_t list_handle, POINT at, int width, int height) {
+// Shows a drop list in `look` (its parts from `run`); a null look takes the list's own skin.
+void ShowList(int32_t list_handle, POINT at, int width, int height,
+              std::shared_ptr<const SkinLook> look = nullptr, SkinRun run = kListRun) {
   const PopupList* list = FindPopupList(list_handle);
   if (Showing() || !list || list->kind_code != kKindDropList ||
       !RegisterPopupClass(kPopupClass, PopupProc, CS_DROPSHADOW))
     return;
   Session session;
   session.handle = list_handle;
-  session.palette = kListPalette;
+  session.run = look ? run : kListRun;
+  session.look = look ? std::move(look) : PopupSkinLook(kKindDropList, list->skin);
+  session.own_font = FontFromBlob(list->font);
+  session.icon = {std::clamp(list->icon_width, 1, 256), std::clamp(list->icon_height, 1, 256)};
   Level level;
-  level.rows = ListRows(*list);
+  level.rows = ListRows(session, *list);
   if (level.rows.empty()) return;
-  level.content_height = RowHeightSum(level.rows) + 2;
-  if (list->items.Valid(list->selected)) level.hot = list->selected;
+  const RECT margins = session.Margins();
+  level.content_height = RowHeightSum(level.rows) + margins.top + margins.bottom;
+  if (list->items.Valid(list->selected)) {
+    level.hot = list->selected;
+    session.selected = list->selected;
+  }
   session.levels.push_back(std::move(level));
   if (width <= 0) width = kDefaultListWidth;
   if (height <= 0) height = session.levels[0].content_height;
@@ -478,7 +674,11 @@ void ShowComboList(int32_t control) {
   RECT rect;
   GetWindowRect(reinterpret_cast<HWND>(combo->own_window), &rect);
   if (width <= 0) width = rect.right - rect.left;
-  ShowList(list, {rect.left, rect.bottom}, width, height);
+  // The list takes the combo box's skin, which carries a drop list's parts from its slot 24; a
+  // combo box drawn without skin gives its list the drop list's default look.
+  std::shared_ptr<const SkinLook> look = ControlSkinLook(*combo);
+  const bool has_list = look && look->Draws(kComboListRun.element + kListBack);
+  ShowList(list, {rect.left, rect.bottom}, width, height, has_list ? look : nullptr, kComboListRun);
 }
 
 // The combo box's arrow opens its list; everything else goes to the common handling.

@@ -1,14 +1,18 @@
 // The tip box: at most one transient tip window, near the mouse or at a given point; it closes
-// itself after its display time, and a new tip replaces the one shown.
+// itself after its display time, and a new tip replaces the one shown. Its fill and border are a
+// drawn rectangle element painted by the controls' skin painter; its text takes the font record
+// it is given.
 #include <windows.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "common/gdi/gdi_owners.h"
 #include "engine/controls/win/kind_view.h"
 #include "engine/items/item_texts.h"
 #include "engine/abi/popups_exports.h"
+#include "engine/popups/win/popup_looks.h"
 #include "engine/popups/win/popups_win.h"
 
 namespace lumo::engine {
@@ -22,9 +26,10 @@ constexpr int kPadding = 6;
 struct Tip {
   HWND window = nullptr;
   std::wstring text;
-  COLORREF fill = RGB(255, 255, 255);
-  COLORREF border = RGB(128, 128, 128);
+  std::shared_ptr<const SkinLook> look;  // the fill and border
+  gdi::Font font;                        // null: the engine's font
   COLORREF ink = RGB(0, 0, 0);
+  HFONT Font() const { return font ? font.get() : ControlFont(); }
 };
 
 Tip& Shown() {
@@ -32,29 +37,35 @@ Tip& Shown() {
   return tip;
 }
 
+void PaintTip(HDC dc, HWND window) {
+  RECT all;
+  GetClientRect(window, &all);
+  const Tip& tip = Shown();
+  if (!tip.look) return;
+  {
+    SkinCanvas canvas(dc);
+    canvas.Paint(*tip.look, 0, all);
+  }
+  gdi::SelectGuard font(dc, tip.Font());
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, tip.ink);
+  RECT text = all;
+  InflateRect(&text, -kPadding, -kPadding);
+  DrawTextW(dc, tip.text.c_str(), static_cast<int>(tip.text.size()), &text, DT_LEFT | DT_NOPREFIX | DT_WORDBREAK);
+}
+
 LRESULT CALLBACK TipProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_PAINT: {
       PAINTSTRUCT paint;
       HDC dc = BeginPaint(window, &paint);
-      RECT all;
-      GetClientRect(window, &all);
-      const Tip& tip = Shown();
-      {
-        gdi::Brush fill(CreateSolidBrush(tip.fill));
-        FillRect(dc, &all, fill.get());
-        gdi::Brush border(CreateSolidBrush(tip.border));
-        FrameRect(dc, &all, border.get());
-        gdi::SelectGuard font(dc, ControlFont());
-        SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, tip.ink);
-        RECT text = all;
-        InflateRect(&text, -kPadding, -kPadding);
-        DrawTextW(dc, tip.text.c_str(), static_cast<int>(tip.text.size()), &text, DT_LEFT | DT_NOPREFIX | DT_WORDBREAK);
-      }
+      PaintTip(dc, window);
       EndPaint(window, &paint);
       return 0;
     }
+    case WM_PRINTCLIENT:
+      PaintTip(reinterpret_cast<HDC>(wparam), window);
+      return 0;
     case WM_TIMER:
       if (wparam == kCloseTimer) CloseTipBox();
       return 0;
@@ -93,15 +104,17 @@ LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL PopUpTipBoxEx(int32_t first, EngineAddr
   if (title.empty() || !RegisterPopupClass(kTipClass, TipProc, CS_DROPSHADOW)) return 0;
   Tip& tip = Shown();
   tip.text.assign(title.begin(), title.end());
-  tip.fill = GdiColour(look7, RGB(255, 255, 225));
-  tip.border = GdiColour(look8, RGB(128, 128, 128));
+  // Without colours: a pale yellow tip framed in grey.
+  const auto fill = static_cast<uint32_t>(look7), border = static_cast<uint32_t>(look8);
+  tip.look = RectangleLook((fill >> 24) ? (fill | 0xFF000000u) : 0xFFFFFFE1u, (border >> 24) ? (border | 0xFF000000u) : 0xFF808080u);
+  tip.font = FontFromRecord(look10);
   tip.ink = GdiColour(look11, RGB(0, 0, 0));
 
   // Size: the text wrapped at 360 pixels at most.
   RECT measure{0, 0, 360, 0};
   {
     lumo::gdi::WindowDc screen(nullptr);
-    lumo::gdi::SelectGuard font(screen.get(), ControlFont());
+    lumo::gdi::SelectGuard font(screen.get(), tip.Font());
     DrawTextW(screen.get(), tip.text.c_str(), static_cast<int>(tip.text.size()), &measure,
               DT_LEFT | DT_NOPREFIX | DT_WORDBREAK | DT_CALCRECT);
   }

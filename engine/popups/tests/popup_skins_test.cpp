@@ -1,0 +1,407 @@
+// Menus and drop lists drawn from the skins and fonts they are given, else from their kind's
+// built-in skin: each shown pop-up is drawn into a bitmap (WM_PRINTCLIENT) from a timer inside
+// its modal loop, and its pixels are read where a skin element's colour must appear.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <span>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "engine/abi/popups_exports.h"
+#include "engine/abi/record_exports.h"
+#include "engine/controls/control_tree.h"
+#include "engine/controls/win/control_window.h"
+#include "engine/items/win/item_views.h"
+#include "engine/core/engine_blocks.h"
+#include "engine/core/engine_hooks.h"
+#include "engine/popups/tests/held_text.h"
+#include "engine/popups/tests/popup_capture.h"
+#include "engine/popups/win/popups_install.h"
+#include "engine/shell/win/engine_shell.h"
+#include "engine/skininfo/packed_skin.h"
+#include "testing/engine_test_window.h"
+
+namespace lumo::engine {
+namespace {
+
+constexpr uint32_t kRed = 0xFFD02020, kGreen = 0xFF20A040, kBlue = 0xFF2040D0, kTeal = 0xFF108080,
+                   kYellow = 0xFFE0C020, kPurple = 0xFF8020A0;
+
+// A packed skin of solid rectangles, one element per colour (0: an empty element).
+std::vector<uint8_t> SolidSkin(int32_t kind, std::vector<int32_t> params, std::vector<uint32_t> colours) {
+  SkinContent skin;
+  skin.version = 18;
+  skin.kind = kind;
+  skin.params = std::move(params);
+  for (uint32_t colour : colours) {
+    const auto c = static_cast<int32_t>(colour);
+    if (colour == 0) skin.elements.push_back({-1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    else skin.elements.push_back({-2, 0, 1, 0, c, c, 0, c, 0, 0, 0, 0, 0, 0, 0});
+  }
+  std::vector<uint8_t> bytes;
+  EXPECT_TRUE(EncodePackedSkin(skin, bytes));
+  return bytes;
+}
+
+// Menu: background, icon column, separator, -, item, hot item, -, arrow; margins 2, titles at 28.
+std::vector<uint8_t> MenuSkin(uint32_t back, uint32_t item, uint32_t hot) {
+  return SolidSkin(800, {0, 0, 0, 0, 0, 0, 2, 2, 2, 2, 6, 6, 28, 16, 16}, {back, 0, 0, 0, item, hot, 0, 0});
+}
+
+// Drop list: background, entries (normal, hot, selected, selected hot), even rows empty, then the
+// scroll bar's background and thumb; margins 1, a bar 10 wide.
+std::vector<uint8_t> ListSkin(uint32_t back, uint32_t entry, uint32_t hot) {
+  std::vector<uint32_t> colours(32, 0);
+  colours[0] = back;
+  colours[4] = entry;
+  colours[5] = hot;
+  colours[12] = kYellow;
+  colours[20] = kPurple;
+  return SolidSkin(900, {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 10, 0, 0, 0, 0, 24, 14}, colours);
+}
+
+// A window skin of one solid element under a 32-pixel title bar, and a button skin of one.
+std::vector<uint8_t> WindowSkin(uint32_t colour) {
+  return SolidSkin(1000, {2, 32, 2, 2, 2, 32, 2, 2, 0, 0, 0, 0, 5, 32}, {colour});
+}
+std::vector<uint8_t> ButtonSkin(uint32_t colour) { return SolidSkin(1600, {0, 0, 0, 0}, {colour}); }
+
+// A dialog skin: its slots carry the window skin (slot 0) and the button skin (slot 4) as their
+// value bytes; an empty part leaves its slot empty.
+std::vector<uint8_t> DialogSkin(const std::vector<uint8_t>& window, const std::vector<uint8_t>& button) {
+  SkinContent skin;
+  skin.version = 18;
+  skin.kind = 700;
+  skin.params.assign(46, 0);
+  skin.elements.assign(24, {-1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  for (auto [slot, bytes] : {std::pair<size_t, const std::vector<uint8_t>*>{0, &window}, {4, &button}}) {
+    if (bytes->empty()) continue;
+    skin.elements[slot][0] = static_cast<int32_t>(skin.pictures.size());
+    skin.pictures.push_back(*bytes);
+  }
+  std::vector<uint8_t> packed;
+  EXPECT_TRUE(EncodePackedSkin(skin, packed));
+  return packed;
+}
+
+// The built-in data as the engine's resources would give them: teal menus, drop lists and
+// windows, purple buttons.
+bool FakeBuiltinData(int32_t id, std::span<const uint8_t>* bytes) {
+  static const std::vector<uint8_t> menu = MenuSkin(kTeal, 0, kTeal);
+  static const std::vector<uint8_t> list = ListSkin(kTeal, 0, kTeal);
+  static const std::vector<uint8_t> window = WindowSkin(kTeal);
+  static const std::vector<uint8_t> button = ButtonSkin(kPurple);
+  switch (id) {
+    case 800: *bytes = menu; return true;
+    case 900: *bytes = list; return true;
+    case 1000: *bytes = window; return true;
+    case 1600: *bytes = button; return true;
+    default: return false;
+  }
+}
+
+// A byte block held for the call (skin and font arguments).
+class Block {
+ public:
+  explicit Block(std::span<const uint8_t> bytes) : block_(NewCountedBlock(bytes.data(), bytes.size())) {}
+  ~Block() { ReleaseBlock(block_); }
+  Block(const Block&) = delete;
+  Block& operator=(const Block&) = delete;
+  EngineAddress address() const { return reinterpret_cast<EngineAddress>(block_); }
+
+ private:
+  uint8_t* block_;
+};
+
+std::vector<uint8_t> FontBlob(std::u16string_view face, int32_t size, int32_t style) {
+  std::vector<uint8_t> blob(84, 0);
+  for (size_t i = 0; i < face.size() && i < 31; ++i) {
+    blob[2 * i] = static_cast<uint8_t>(face[i]);
+    blob[2 * i + 1] = static_cast<uint8_t>(face[i] >> 8);
+  }
+  for (int b = 0; b < 4; ++b) {
+    blob[64 + b] = static_cast<uint8_t>(size >> (8 * b));
+    blob[68 + b] = static_cast<uint8_t>(style >> (8 * b));
+  }
+  return blob;
+}
+
+class PopupSkinsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    InstallControlWindows();
+    InstallItemViews();
+    InstallPopups();
+    InstallCoreHooks();  // the engine's images (icons), then fake built-in data
+    EngineCoreHooks hooks = GetEngineCoreHooks();
+    hooks.find_builtin_data = &FakeBuiltinData;
+    SetEngineCoreHooks(hooks);
+  }
+  static void TearDownTestSuite() { SetEngineCoreHooks(EngineCoreHooks{}); }
+};
+
+int32_t MakeMenu(std::span<const uint8_t> skin, std::span<const uint8_t> font) {
+  Block skin_block(skin), font_block(font);
+  const int32_t menu = Create_MenuEx(16, 16, skin.empty() ? 0 : skin_block.address(),
+                                     font.empty() ? 0 : font_block.address(), 0, 255, 0, 123);
+  for (std::u16string_view title : {u"打开", u"测试菜单2", u"测试菜单3"}) {
+    Text text(title);
+    InsertItem_MenuEx(menu, 0, -1, 0, 0, text.address(), 0, 0, 150, 22, 0, 0);
+  }
+  return menu;
+}
+
+std::vector<uint8_t> Damaged(std::vector<uint8_t> bytes) {
+  bytes.resize(30);  // the header cut short
+  return bytes;
+}
+
+TEST_F(PopupSkinsTest, AMenuDrawsItsOwnSkinElseItsKindsBuiltinSkin) {
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> skin;
+    uint32_t back, item, hot;
+  };
+  const Case cases[] = {
+      {"own skin", MenuSkin(kRed, kBlue, kGreen), kRed, kBlue, kGreen},
+      {"no skin", {}, kTeal, kTeal, kTeal},
+      {"damaged skin", Damaged(MenuSkin(kRed, kBlue, kGreen)), kTeal, kTeal, kTeal},
+  };
+  for (const Case& c : cases) {
+    const int32_t menu = MakeMenu(c.skin, {});
+    // The second row: margin 2 + the first row's 22 pixels; x 4 lies left of the titles.
+    const Capture plain = CaptureWhileShown([&] { PopUp_MenuEx(menu, 0, 100, 100, 0, 0, 0, 0, 0); });
+    PostKeys({VK_DOWN, VK_DOWN});
+    const Capture hot = CaptureWhileShown([&] { PopUp_MenuEx(menu, 0, 100, 100, 0, 0, 0, 0, 0); });
+    ASSERT_FALSE(plain.pixels.empty()) << c.name;
+    ASSERT_FALSE(hot.pixels.empty()) << c.name;
+    EXPECT_EQ(plain.Rgb(1, 1), c.back & 0xFFFFFF) << c.name;
+    EXPECT_EQ(plain.Rgb(4, 35), c.item & 0xFFFFFF) << c.name;
+    EXPECT_EQ(hot.Rgb(4, 35), c.hot & 0xFFFFFF) << c.name;
+  }
+}
+
+TEST_F(PopupSkinsTest, AMenuMeasuresItsTitlesInItsOwnFont) {
+  const int32_t plain = MakeMenu({}, {});
+  const int32_t large = MakeMenu({}, FontBlob(u"SimSun", 40, 1));
+  const int32_t no_face = MakeMenu({}, FontBlob(u"", 40, 1));  // no face: the engine's font
+  const Capture small = CaptureWhileShown([&] { PopUp_MenuEx(plain, 0, 50, 50, 0, 0, 0, 0, 0); });
+  const Capture big = CaptureWhileShown([&] { PopUp_MenuEx(large, 0, 50, 50, 0, 0, 0, 0, 0); });
+  const Capture fallback = CaptureWhileShown([&] { PopUp_MenuEx(no_face, 0, 50, 50, 0, 0, 0, 0, 0); });
+  ASSERT_GT(small.width, 0);
+  EXPECT_GT(big.width, small.width);
+  EXPECT_EQ(fallback.width, small.width);
+}
+
+int32_t MakeList(std::span<const uint8_t> skin, int entries) {
+  Block skin_block(skin);
+  const int32_t list =
+      Create_DownlistEx(16, 16, skin.empty() ? 0 : skin_block.address(), 0, 0, 1, 0, 2, 255, 0, 0);
+  for (int i = 0; i < entries; ++i) {
+    Text text(u"测试下拉列表项目");
+    InsertItem_DownlistEx(list, -1, 1, 1, 0, text.address(), 0, 30);
+  }
+  return list;
+}
+
+TEST_F(PopupSkinsTest, ADropListDrawsItsOwnSkinElseItsKindsBuiltinSkin) {
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> skin;
+    uint32_t back, entry, hot;
+  };
+  const Case cases[] = {
+      {"own skin", ListSkin(kRed, kBlue, kGreen), kRed, kBlue, kGreen},
+      {"no skin", {}, kTeal, kTeal, kTeal},
+      {"damaged skin", Damaged(ListSkin(kRed, kBlue, kGreen)), kTeal, kTeal, kTeal},
+  };
+  for (const Case& c : cases) {
+    const int32_t list = MakeList(c.skin, 3);
+    // The second entry: margin 1 + the first entry's 30 pixels.
+    auto show = [&] { PopUp_DownlistEx(list, 100, 100, 180, 200, 0, 1, 0, 0, 0); };
+    const Capture plain = CaptureWhileShown(show);
+    PostKeys({VK_DOWN, VK_DOWN});
+    const Capture hot = CaptureWhileShown(show);
+    ASSERT_FALSE(plain.pixels.empty()) << c.name;
+    ASSERT_FALSE(hot.pixels.empty()) << c.name;
+    EXPECT_EQ(plain.Rgb(0, 0), c.back & 0xFFFFFF) << c.name;
+    EXPECT_EQ(plain.Rgb(3, 45), c.entry & 0xFFFFFF) << c.name;
+    EXPECT_EQ(hot.Rgb(3, 45), c.hot & 0xFFFFFF) << c.name;
+  }
+}
+
+TEST_F(PopupSkinsTest, ADropListDrawsItsEntriesIcons) {
+  const int32_t list = MakeList(ListSkin(kRed, kBlue, kGreen), 0);
+  Block icon(SolidBmp(kYellow));
+  Text with_icon(u"有图标"), without(u"无图标");
+  InsertItem_DownlistEx(list, -1, 1, 1, static_cast<int32_t>(icon.address()), with_icon.address(), 0, 30);
+  InsertItem_DownlistEx(list, -1, 1, 1, 0, without.address(), 0, 30);
+  const Capture shown = CaptureWhileShown([&] { PopUp_DownlistEx(list, 100, 100, 180, 200, 0, 1, 0, 0, 0); });
+  // 16 x 16 after the text indent of 6, centred in the first 30-pixel entry; none in the second.
+  EXPECT_EQ(shown.Rgb(15, 16), kYellow & 0xFFFFFF);
+  EXPECT_EQ(shown.Rgb(15, 46), kBlue & 0xFFFFFF);
+}
+
+TEST_F(PopupSkinsTest, ADropListThatOverflowsShowsTheSkinsScrollBar) {
+  const int32_t list = MakeList(ListSkin(kRed, kBlue, kGreen), 20);  // 600 pixels of entries in 200
+  const Capture shown = CaptureWhileShown([&] { PopUp_DownlistEx(list, 100, 100, 180, 200, 0, 1, 0, 0, 0); });
+  ASSERT_EQ(shown.width, 180);
+  // The bar: 10 wide inside the right margin; its thumb at the top, its background below.
+  EXPECT_EQ(shown.Rgb(174, 10), kPurple & 0xFFFFFF);
+  EXPECT_EQ(shown.Rgb(174, 150), kYellow & 0xFFFFFF);
+  EXPECT_EQ(shown.Rgb(160, 45), kBlue & 0xFFFFFF);  // the entries end left of the bar
+
+  // A press on the bar below the thumb (a thread message carries screen coordinates) pages down:
+  // 198 of 402 pixels, which moves the 65-pixel thumb to 66.
+  PostMessageW(nullptr, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100 + 174, 100 + 150));
+  const Capture paged = CaptureWhileShown([&] { PopUp_DownlistEx(list, 100, 100, 180, 200, 0, 1, 0, 0, 0); });
+  EXPECT_EQ(paged.Rgb(174, 10), kYellow & 0xFFFFFF);
+  EXPECT_EQ(paged.Rgb(174, 100), kPurple & 0xFFFFFF);
+}
+
+LRESULT CALLBACK PlainWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+// A combo box of its own window at (10, 10) in a top window, 160 x 24.
+int32_t MakeCombo(HWND* top) {
+  WNDCLASSW window_class{};
+  window_class.lpfnWndProc = PlainWindowProc;
+  window_class.hInstance = GetModuleHandleW(nullptr);
+  window_class.lpszClassName = L"PopupSkinsTestWindow";
+  RegisterClassW(&window_class);
+  *top = CreateWindowExW(0, L"PopupSkinsTestWindow", L"", WS_POPUP | WS_VISIBLE, 50, 50, 300, 200, nullptr, nullptr,
+                         GetModuleHandleW(nullptr), nullptr);
+  HWND host = CreateWindowExW(0, L"PopupSkinsTestWindow", L"", WS_CHILD | WS_VISIBLE, 10, 10, 160, 24, *top, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
+  HostRecord record{reinterpret_cast<EngineAddress>(host), 7, 1, 2, 0, 0};
+  ControlCreation creation;
+  creation.kind = FindEngineKindByName("ComboboxEx");
+  creation.window = reinterpret_cast<EngineAddress>(*top);
+  creation.width = 160;
+  creation.height = 24;
+  creation.host = &record;
+  const int32_t combo = CreateEngineControl(creation);
+  for (int i = 0; i < 3; ++i) {
+    Text text(u"测试项目");
+    InsertItem_DownlistEx_ComboboxEx(combo, -1, 1, 0, 0, text.address(), 0, 30);
+  }
+  return combo;
+}
+
+TEST_F(PopupSkinsTest, AComboBoxsListTakesTheListPartOfTheComboBoxsSkin) {
+  // A combo box skin: its own frame (slot 0), then from slot 24 the drop list's background and
+  // entries; the list's margins and scroll bar from parameter 19.
+  std::vector<uint32_t> colours(60, 0);
+  colours[0] = kGreen;
+  colours[24] = kRed;
+  colours[28] = kBlue;
+  std::vector<int32_t> params(34, 0);
+  params[19] = params[20] = params[21] = params[22] = 1;
+  params[23] = 10;
+  const std::vector<uint8_t> skin = SolidSkin(2600, params, colours);
+  HWND top = nullptr;
+  const int32_t combo = MakeCombo(&top);
+  ASSERT_NE(combo, 0);
+  const Capture builtin = CaptureWhileShown([&] { PopUp_DownlistEx_ComboboxEx(combo); });
+  ASSERT_TRUE(SetPropertyBytes(combo, kPropIndexSkin, skin.data(), skin.size()));
+  const Capture own = CaptureWhileShown([&] { PopUp_DownlistEx_ComboboxEx(combo); });
+  DestroyWindow(top);
+  ASSERT_FALSE(builtin.pixels.empty());
+  ASSERT_FALSE(own.pixels.empty());
+  EXPECT_EQ(builtin.Rgb(0, 0), kTeal & 0xFFFFFF);  // no combo box skin here: the drop list's built-in one
+  EXPECT_EQ(own.Rgb(0, 0), kRed & 0xFFFFFF);
+  EXPECT_EQ(own.Rgb(3, 45), kBlue & 0xFFFFFF);
+}
+
+// The shown box's frame and first button, drawn from a timer inside the box's loop, which then
+// closes the box.
+Capture g_box_frame, g_box_button;
+void CALLBACK TakeBoxAndClose(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND box = FindWindowW(L"#32770", nullptr);
+  if (!box || !IsWindowVisible(box)) return;  // not shown yet: the next tick
+  KillTimer(nullptr, timer);
+  g_box_frame = CaptureWindow(box);
+  g_box_button = CaptureWindow(GetDlgItem(box, 1000));
+  PostMessageW(box, WM_CLOSE, 0, 0);
+}
+
+TEST_F(PopupSkinsTest, ABoxDrawsItsDialogSkinsPartsElseTheBuiltinSkinOfEachPart) {
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> skin;
+    uint32_t frame, button;
+  };
+  const Case cases[] = {
+      {"dialog skin", DialogSkin(WindowSkin(kRed), ButtonSkin(kBlue)), kRed, kBlue},
+      {"dialog skin without button", DialogSkin(WindowSkin(kGreen), {}), kGreen, kPurple},
+      {"window skin: the frame only", WindowSkin(kYellow), kYellow, kPurple},
+      {"no skin", {}, kTeal, kPurple},
+      {"damaged skin", Damaged(DialogSkin(WindowSkin(kRed), ButtonSkin(kBlue))), kTeal, kPurple},
+  };
+  Text title(u"告警:"), text(u"这个信息框的皮肤"), buttons(u"确定&&取消");
+  for (const Case& c : cases) {
+    Block skin(c.skin);
+    g_box_frame = g_box_button = Capture{};
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, TakeBoxAndClose);
+    MsgBox_Ex(0, title.address(), 0, text.address(), buttons.address(), 0, 0, 0, c.skin.empty() ? 0 : skin.address(), 0,
+              0);
+    KillTimer(nullptr, timer);
+    ASSERT_GT(g_box_frame.width, 10) << c.name;
+    ASSERT_GT(g_box_button.width, 10) << c.name;
+    // The title bar's right end and the lower left corner are frame; the button's corner is button.
+    EXPECT_EQ(g_box_frame.Rgb(g_box_frame.width - 4, 4), c.frame & 0xFFFFFF) << c.name;
+    EXPECT_EQ(g_box_frame.Rgb(4, g_box_frame.height - 4), c.frame & 0xFFFFFF) << c.name;
+    EXPECT_EQ(g_box_button.Rgb(3, 3), c.button & 0xFFFFFF) << c.name;
+  }
+}
+
+TEST_F(PopupSkinsTest, ABoxDrawsItsTitleIconAndPicture) {
+  Text title(u"告警:"), text(u"这个信息框的皮肤"), buttons(u"确定");
+  Block icon(SolidBmp(kGreen)), picture(SolidBmp(kBlue));
+  g_box_frame = Capture{};
+  const UINT_PTR timer = SetTimer(nullptr, 0, 50, TakeBoxAndClose);
+  MsgBox_Ex(icon.address(), title.address(), picture.address(), text.address(), buttons.address(), 0, 0, 0, 0, 0, 0);
+  KillTimer(nullptr, timer);
+  ASSERT_GT(g_box_frame.width, 10);
+  // The icon 16 pixels square in the 32-pixel title bar; the picture 32 square where the content
+  // starts (the frame's margin 2 and 32, then the content margins 16 and 14).
+  EXPECT_EQ(g_box_frame.Rgb(18, 16), kGreen & 0xFFFFFF);
+  EXPECT_EQ(g_box_frame.Rgb(34, 62), kBlue & 0xFFFFFF);
+  EXPECT_EQ(g_box_frame.Rgb(34, 90), kTeal & 0xFFFFFF);  // below the picture: the frame
+}
+
+// An engine record loaded from a FontBlob, as the tip box takes its font.
+int32_t FontRecord(std::u16string_view face, int32_t size) {
+  const int32_t record = Create_StructEx();
+  Block blob(FontBlob(face, size, 0));
+  EXPECT_NE(Load_StructEx(record, blob.address()), 0);
+  return record;
+}
+
+Capture ShownTip(std::u16string_view text, uint32_t fill, uint32_t border, int32_t font_record) {
+  Text tip_text(text);
+  EXPECT_EQ(PopUpTipBoxEx(0, tip_text.address(), 0, 0, 0, 0, 0, 60000, 0, static_cast<int32_t>(fill),
+                          static_cast<int32_t>(border), 0, font_record, static_cast<int32_t>(0xFF000000), 0, 255, 0, 0),
+            1);
+  const Capture shown = CaptureWindow(FindWindowW(L"LumoCoreTipBox", nullptr));
+  CloseTipBoxEx();
+  return shown;
+}
+
+TEST_F(PopupSkinsTest, ATipDrawsItsColoursAndTakesItsFontRecord) {
+  const Capture plain = ShownTip(u"提示文本", kRed, kBlue, 0);
+  ASSERT_GT(plain.width, 4);
+  EXPECT_EQ(plain.Rgb(0, 0), kBlue & 0xFFFFFF);  // the border
+  EXPECT_EQ(plain.Rgb(2, 2), kRed & 0xFFFFFF);   // the fill
+  const int32_t large = FontRecord(u"SimSun", 40);
+  EXPECT_GT(ShownTip(u"提示文本", kRed, kBlue, large).height, plain.height);
+  EXPECT_EQ(ShownTip(u"提示文本", kRed, kBlue, 12345).height, plain.height);  // no record: the engine's font
+  Destroy_StructEx(large);
+}
+
+}  // namespace
+}  // namespace lumo::engine
