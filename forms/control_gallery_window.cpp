@@ -14,14 +14,14 @@ using framework::LayoutProperty;
 using Ids = ControlGalleryIds;
 
 // Page data of "选择夹EX1" in the older form: a version word, the page count, then per page
-// eight zero bytes, the title's byte length with its terminator, the title, its terminator, a
-// zero word, the head width and a word ending in FF.
+// eight zero bytes, the title's byte length with its terminator, the title (UTF-16LE) and its
+// terminator, a zero word, the head width and a word ending in FF.
 constexpr size_t kPageCount = 6;
-constexpr size_t kTitleSize = 4;  // two code page 936 characters
-constexpr size_t kPageSize = 8 + 4 + kTitleSize + 2 + 4 + 4 + 4;
+constexpr size_t kTitleUnits = 2;
+constexpr size_t kPageSize = 8 + 4 + kTitleUnits * 2 + 2 + 4 + 4 + 4;
 using PagesBytes = std::array<char, 8 + kPageCount * kPageSize>;
 
-constexpr PagesBytes MakePages(std::array<std::string_view, kPageCount> titles) {
+constexpr PagesBytes MakePages(std::array<std::u16string_view, kPageCount> titles) {
   PagesBytes out{};
   size_t at = 0;
   auto put = [&](uint32_t value) {
@@ -29,12 +29,15 @@ constexpr PagesBytes MakePages(std::array<std::string_view, kPageCount> titles) 
   };
   put(1);
   put(kPageCount);
-  for (std::string_view title : titles) {
-    if (title.size() != kTitleSize) throw "a page title is two characters";  // fails the build
+  for (std::u16string_view title : titles) {
+    if (title.size() != kTitleUnits) throw "a page title is two characters";  // fails the build
     put(0);
     put(0);
-    put(kTitleSize + 2);
-    for (char c : title) out[at++] = c;
+    put(kTitleUnits * 2 + 2);
+    for (char16_t c : title) {
+      out[at++] = static_cast<char>(c & 0xFF);
+      out[at++] = static_cast<char>(c >> 8);
+    }
     at += 2;
     put(0);
     put(60);
@@ -43,7 +46,7 @@ constexpr PagesBytes MakePages(std::array<std::string_view, kPageCount> titles) 
   return out;
 }
 
-constexpr PagesBytes kPages = MakePages({"常用", "扩展", "分组", "表格", "图表", "树图"});
+constexpr PagesBytes kPages = MakePages({u"常用", u"扩展", u"分组", u"表格", u"图表", u"树图"});
 constexpr std::array<LayoutProperty, 1> kTabsProperties{
     {framework::BytesProperty(props::SelectthefolderEx::kTabs, std::string_view(kPages.data(), kPages.size()))}};
 constexpr std::array<LayoutProperty, 1> kFrameProperties{{framework::TextProperty(props::WindowEx::kTitle, "皮肤预览")}};

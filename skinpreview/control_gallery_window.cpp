@@ -52,6 +52,12 @@ class ControlGalleryWindow {
     framework::SetProperty(window_id_, control_id, kSkinProperty, framework::Bytes(skin.begin(), skin.end()));
   }
   int32_t ScalePercent(int32_t control_id) const;
+  // The frame and the tab control paint over what lies on them: after a change to either, the
+  // whole window is drawn again, children after their parents.
+  void RedrawAll() const {
+    RedrawWindow(framework::WindowHandle(window_id_), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  }
 
   int32_t window_id_ = 0;
   bool just_created_ = false;
@@ -163,6 +169,7 @@ void ControlGalleryWindow::ShowSample(const forms::GallerySample& sample, int32_
   ShowWindow(hwnd, SW_SHOWNOACTIVATE);
   SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   ControlUpdateCache();
+  RedrawAll();
   // Let the sample draw before its picture is read.
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -182,6 +189,7 @@ void ControlGalleryWindow::ShowWithoutSample() {
   ControlSetRect(Engine(Ids::kFrame), 0, 0, client.right, client.bottom);
   ShowWindow(hwnd, SW_SHOWNOACTIVATE);
   SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  RedrawAll();
 }
 
 void ControlGalleryWindow::Place(Size wanted) {
@@ -214,6 +222,7 @@ void ControlGalleryWindow::ChooseFrame(int32_t sample_id) {
   const auto* bytes = std::get_if<framework::Bytes>(&current);
   if (bytes && std::ranges::equal(*bytes, wanted)) return;
   SetSkin(Ids::kFrame, wanted);
+  RedrawAll();
 }
 
 void ControlGalleryWindow::OnFrameToggle() {
@@ -221,6 +230,7 @@ void ControlGalleryWindow::OnFrameToggle() {
   const auto* bytes = std::get_if<framework::Bytes>(&current);
   const bool light = bytes && std::ranges::equal(*bytes, LightFrameSkin());
   SetSkin(Ids::kFrame, light ? DarkFrameSkin() : LightFrameSkin());
+  RedrawAll();
 }
 
 }  // namespace

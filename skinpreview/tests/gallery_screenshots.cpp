@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,20 @@ void Shoot(int32_t kind, std::span<const uint8_t> skin, const wchar_t* name) {
     Sleep(100);  // a picture for people, not a test: let the window settle
   }
   SaveScreen(AroundGallery(10, 10), name);
+  if (const char* debug = std::getenv("LUMO_GALLERY_DEBUG")) {
+    (void)debug;
+    const int32_t w = SkinPreviewWindowId();
+    for (const char* control : {"选择夹EX1", "按钮EX3", "列表框EX1", "分组框EX1", "纯色按钮1"}) {
+      HWND h = framework::ControlHandle(w, framework::FindControlId(w, control));
+      RECT r{};
+      GetWindowRect(h, &r);
+      const int32_t e = ControlGetBindControl(ControlRef{w, framework::FindControlId(w, control)});
+      std::fprintf(stderr, "%ls %d: hwnd %p vis %d rect %ld,%ld,%ld,%ld engine %d,%d,%d,%d parent %p\n", name,
+                   framework::FindControlId(w, control), (void*)h, IsWindowVisible(h), r.left, r.top, r.right,
+                   r.bottom, ControlGetLeft(e), ControlGetTop(e), ControlGetWidth(e), ControlGetHeight(e),
+                   (void*)GetParent(h));
+    }
+  }
 }
 
 // A drawn-shape skin of `kind` filled with `argb` (the frame skin's layout with another kind and colour).
