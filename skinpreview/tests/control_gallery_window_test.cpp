@@ -19,6 +19,7 @@
 #include "platform/framework/framework.h"
 #include "skinpreview/frame_skins.h"
 #include "skinpreview/random_between.h"
+#include "skinpreview/tests/filled_skin.h"
 #include "testing/engine_module_beside.h"
 
 namespace lumo::skinpreview {
@@ -81,6 +82,25 @@ TEST_F(ControlGalleryWindowTest, ButtonSkinSizesTheWindowAroundTheButton) {
   const framework::Bytes frame = Skin({Window(), Ids::kFrame});
   EXPECT_TRUE(frame == framework::Bytes(kLightFrameSkin.begin(), kLightFrameSkin.end()) ||
               frame == framework::Bytes(kDarkFrameSkin.begin(), kDarkFrameSkin.end()));
+}
+
+// The frame follows the sample's centre: pure red is colourful and bright, white and a dark grey
+// are not. The toggle on the title bar then flips it.
+TEST_F(ControlGalleryWindowTest, FrameFollowsTheSampleColourAndTheToggleFlipsIt) {
+  const framework::Bytes light(kLightFrameSkin.begin(), kLightFrameSkin.end());
+  const framework::Bytes dark(kDarkFrameSkin.begin(), kDarkFrameSkin.end());
+  const struct {
+    uint32_t fill;
+    const framework::Bytes& frame;
+  } cases[] = {{0xFFFF0000, dark}, {0xFFFFFFFF, light}, {0xFF333333, light}, {0xFF3CB371, dark}};
+  for (const auto& c : cases) {
+    ShowSkinPreview(3, 1400, FilledSkin(1400, c.fill));
+    EXPECT_EQ(Skin({Window(), Ids::kFrame}), c.frame) << std::hex << c.fill;
+  }
+  framework::RaiseControlEvent(Window(), Ids::kFrameToggle, 0);
+  EXPECT_EQ(Skin({Window(), Ids::kFrame}), light);
+  framework::RaiseControlEvent(Window(), Ids::kFrameToggle, 0);
+  EXPECT_EQ(Skin({Window(), Ids::kFrame}), dark);
 }
 
 TEST_F(ControlGalleryWindowTest, KindWithoutSampleShrinksAndHidesTheTabControl) {

@@ -16,6 +16,7 @@
 #include "platform/framework/framework.h"
 #include "skinpreview/control_gallery_window.h"
 #include "skinpreview/frame_skins.h"
+#include "skinpreview/tests/filled_skin.h"
 #include "testing/engine_module_beside.h"
 
 namespace lumo::skinpreview {
@@ -82,18 +83,6 @@ void Shoot(int32_t kind, std::span<const uint8_t> skin, const wchar_t* name) {
                    (void*)GetParent(h));
     }
   }
-}
-
-// A drawn-shape skin of `kind` filled with `argb` (the frame skin's layout with another kind and colour).
-std::vector<uint8_t> FilledSkin(int32_t kind, uint32_t argb) {
-  std::vector<uint8_t> skin(kLightFrameSkin.begin(), kLightFrameSkin.end());
-  auto put = [&](size_t at, uint32_t value) {
-    for (int i = 0; i < 4; ++i) skin[at + i] = static_cast<uint8_t>(value >> (8 * i));
-  };
-  put(20, static_cast<uint32_t>(kind));
-  const size_t element = 186;  // first element record: fields 0 to 8
-  for (size_t field : {4u, 5u, 8u}) put(element + 4 * field, argb);
-  return skin;
 }
 
 // Shoots the first engine box or pop-up that shows up during a demo button's action, then closes it.
