@@ -59,8 +59,8 @@ void FillSuperList(ControlRef box) {
 
 // Odd items at the top level, each even one below the item before it.
 void FillTreeList(ControlRef tree) {
-  framework::SetProperty(tree.window_id, tree.control_id, props::TreeListEx::kInt20, int32_t{0});
   if (GetItemCount_TreeListEx(tree) > 0) return;
+  framework::SetProperty(tree.window_id, tree.control_id, props::TreeListEx::kInt20, int32_t{0});
   for (int n = 1; n <= kTestItemCount; ++n) {
     const bool child = n % 2 == 0;
     InsertItem_TreeListEx(tree, child ? n - 2 : kAtEnd, 1, 0, 0, NumberedText("测试项目", n), 0, 350, 35,
