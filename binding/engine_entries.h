@@ -92,12 +92,14 @@ struct ResultKind<sig::Address> {
 template <class R, class... P>
 using EntryPointer = typename ResultKind<R>::engine(LUMO_ENGINE_CALL*)(typename EngineParamOf<P>::type...);
 
-// The image entries the binding binds (the shell also exports others).
+// The image entries the binding binds (the shell also exports others), and the engine's internal
+// services (a control's display scale).
 #define LUMO_BINDING_IMAGE_ENTRIES(X) \
   X(LoadImageEx)                      \
   X(DestroyImageEx)                   \
   X(GetImageAttributeEx)              \
-  X(GetImageData)
+  X(GetImageData)                     \
+  X(CallInternalFunction_Ex)
 
 // Every control export: the commands' common operations and the control hosts' creation calls.
 #define LUMO_BINDING_ENGINE_DECLARED_ENTRIES(X) \

@@ -17,7 +17,7 @@ WEBVIEW = ["platform/webview/wke.h"]            # the web view library's interfa
 PLATFORM = FRAMEWORK + WEBVIEW
 PROGRAM_BASE = ["binding/", "engine/abi/"] + PLATFORM + COMMON
 SUBSYSTEMS = ["forms/", "dispatch/", "itemdata/", "skin/"]
-EDITORS = ["editors/", "itemeditor/", "skineditor/"]
+EDITORS = ["editors/", "itemeditor/", "skineditor/", "skinpreview/"]
 
 # (folder prefix, what it may include besides itself); the longest matching prefix holds.
 RULES = [
@@ -36,6 +36,7 @@ RULES = [
     ("editors/", EDITORS + SUBSYSTEMS + PROGRAM_BASE),
     ("itemeditor/", EDITORS + SUBSYSTEMS + PROGRAM_BASE),
     ("skineditor/", EDITORS + SUBSYSTEMS + PROGRAM_BASE),
+    ("skinpreview/", EDITORS + SUBSYSTEMS + PROGRAM_BASE),
     ("app/", ["app/"] + EDITORS + SUBSYSTEMS + PROGRAM_BASE),
 ]
 UNCHECKED = ("testing/", "demos/", "build/", ".git/")

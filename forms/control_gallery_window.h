@@ -1,0 +1,45 @@
+// The control gallery of the live skin preview: a tab control of six pages holding one sample
+// control per skinned kind, the demo buttons of the dialog, menu and drop-list skins in three
+// group boxes, the frame toggle on the title bar and the window frame over the whole window.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/framework/form_layout.h"
+
+namespace lumo::forms {
+
+struct ControlGalleryIds {
+  static constexpr int32_t kWindow = 1375802360;
+  static constexpr int32_t kFrame = 801;          // "窗口EX1"
+  static constexpr int32_t kTabs = 802;           // "选择夹EX1"
+  static constexpr int32_t kFrameToggle = 803;    // "纯色按钮3"
+  static constexpr int32_t kDialogGroup = 811;    // "分组框EX1" (kind 700)
+  static constexpr int32_t kMenuGroup = 812;      // "分组框EX3" (kind 800)
+  static constexpr int32_t kDropListGroup = 813;  // "分组框EX4" (kind 900)
+  static constexpr int32_t kMessageBoxButton = 821;  // "纯色按钮1"
+  static constexpr int32_t kInputBoxButton = 822;    // "纯色按钮2"
+  static constexpr int32_t kColourBoxButton = 823;   // "纯色按钮4"
+  static constexpr int32_t kTimeBoxButton = 824;     // "纯色按钮5"
+  static constexpr int32_t kMenuButton = 825;        // "纯色按钮9"
+  static constexpr int32_t kDropListButton = 826;    // "纯色按钮6"
+  static constexpr int32_t kFirstSample = 830;       // samples follow, one per kind
+};
+
+// A sample control: the skin kind it shows, its name and its page of "选择夹EX1".
+struct GallerySample {
+  int32_t kind_code;
+  const char* name;
+  int32_t page;
+};
+inline constexpr int kGallerySampleCount = 34;
+extern const GallerySample kGallerySamples[kGallerySampleCount];
+
+// The sample of a skin kind; null for a kind without one.
+const GallerySample* FindGallerySample(int32_t kind_code);
+
+inline constexpr char kGalleryDemoButtonText[] = "默认皮肤按钮";
+
+extern const lumo::framework::WindowLayout kControlGalleryLayout;
+
+}  // namespace lumo::forms

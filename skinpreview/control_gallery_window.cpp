@@ -1,0 +1,252 @@
+#include "skinpreview/control_gallery_window.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "binding/commands.h"
+#include "binding/engine_entries.h"
+#include "engine/abi/control_properties.h"
+#include "forms/control_gallery_window.h"
+#include "platform/framework/framework.h"
+#include "platform/framework/kind_table.h"
+#include "skinpreview/colour_tone.h"
+#include "skinpreview/frame_skins.h"
+#include "skinpreview/gallery_demo_popups.h"
+#include "skinpreview/gallery_geometry.h"
+#include "skinpreview/gallery_test_data.h"
+#include "skinpreview/gdiplus_helpers.h"
+
+namespace lumo::skinpreview {
+namespace {
+
+using Ids = forms::ControlGalleryIds;
+
+// Every kind keeps its skin under one number.
+constexpr int32_t kSkinProperty = props::ButtonEx::kSkin;
+static_assert(kSkinProperty == props::WindowEx::kSkin && kSkinProperty == props::SelectthefolderEx::kSkin);
+constexpr int32_t kScalePercentService = 2026;
+
+bool IsDemoGroupKind(int32_t kind) { return kind == 700 || kind == 800 || kind == 900; }
+
+class ControlGalleryWindow {
+ public:
+  void Show(int32_t kind, std::span<const uint8_t> skin);
+  void Close() {
+    if (window_id_ != 0) framework::DestroyFormWindow(window_id_);
+  }
+  int32_t window_id() const { return window_id_; }
+
+ private:
+  bool Open();
+  void HideSamples();
+  void ShowSample(const forms::GallerySample& sample, int32_t kind);
+  void ShowWithoutSample();
+  void Place(Size wanted);
+  void ChooseFrame(int32_t sample_id);
+  void OnFrameToggle();
+  ControlRef Ref(int32_t control_id) const { return {window_id_, control_id}; }
+  int32_t Engine(int32_t control_id) const { return binding::EngineControlOfUnit(Ref(control_id)); }
+  void SetSkin(int32_t control_id, std::span<const uint8_t> skin) {
+    framework::SetProperty(window_id_, control_id, kSkinProperty, framework::Bytes(skin.begin(), skin.end()));
+  }
+  int32_t ScalePercent(int32_t control_id) const;
+  // The frame and the tab control paint over what lies on them: after a change to either, the
+  // whole window is drawn again, children after their parents.
+  void RedrawAll() const {
+    RedrawWindow(framework::WindowHandle(window_id_), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  }
+
+  int32_t window_id_ = 0;
+  bool just_created_ = false;
+  std::vector<uint8_t> preview_skin_;
+  std::vector<int32_t> child_controls_;
+  DemoPopups popups_;
+};
+
+ControlGalleryWindow& Gallery() {
+  static ControlGalleryWindow gallery;
+  return gallery;
+}
+
+void ControlGalleryWindow::Show(int32_t kind, std::span<const uint8_t> skin) {
+  preview_skin_.assign(skin.begin(), skin.end());
+  just_created_ = false;
+  if (window_id_ == 0 && !Open()) return;
+  EnableWindow(framework::WindowHandle(window_id_), TRUE);
+  HideSamples();
+  const forms::GallerySample* sample = forms::FindGallerySample(kind);
+  if (sample) {
+    ShowSample(*sample, kind);
+  } else {
+    ShowWithoutSample();
+  }
+}
+
+bool ControlGalleryWindow::Open() {
+  auto demo = [this](void (DemoPopups::*show)(HWND, std::span<const uint8_t>)) {
+    return [this, show](const framework::EventArgs&) -> std::optional<int32_t> {
+      (popups_.*show)(framework::WindowHandle(window_id_), preview_skin_);
+      return std::nullopt;
+    };
+  };
+  framework::HandlerMap handlers{
+      {"OnMessageBoxDemo", demo(&DemoPopups::ShowMessageBox)},
+      {"OnInputBoxDemo", demo(&DemoPopups::ShowInputBox)},
+      {"OnColourBoxDemo", demo(&DemoPopups::ShowColourBox)},
+      {"OnTimeBoxDemo", demo(&DemoPopups::ShowTimeBox)},
+      {"OnMenuDemo", demo(&DemoPopups::ShowMenu)},
+      {"OnDropListDemo", demo(&DemoPopups::ShowDropList)},
+      {"OnFrameToggle",
+       [this](const framework::EventArgs&) -> std::optional<int32_t> {
+         OnFrameToggle();
+         return std::nullopt;
+       }},
+  };
+  framework::OpenOptions options;
+  options.visible = false;
+  options.on_destroyed = [this] {
+    window_id_ = 0;
+    child_controls_.clear();
+  };
+  window_id_ = framework::OpenWindow(forms::kControlGalleryLayout, handlers, std::move(options));
+  if (window_id_ == 0) return false;
+  just_created_ = true;
+  framework::SetProperty(window_id_, 0, framework::kWindowPropAlwaysOnTop, true);
+  framework::SetProperty(window_id_, Ids::kTabs, props::SelectthefolderEx::kInt18, int32_t{-1});
+  return true;
+}
+
+// Hides the tab control's direct children: the samples and the demo group boxes, but not the
+// demo buttons inside those boxes.
+void ControlGalleryWindow::HideSamples() {
+  const int32_t tabs = Engine(Ids::kTabs);
+  if (child_controls_.empty()) child_controls_ = ListChildControls(tabs);
+  const int32_t sample_level = ControlGetNestingLevel(tabs) + 1;
+  for (int32_t control : child_controls_) {
+    if (control != tabs && ControlGetNestingLevel(control) == sample_level) ControlSetVisual(control, false);
+  }
+}
+
+int32_t ControlGalleryWindow::ScalePercent(int32_t control_id) const {
+  const auto call = binding::BoundEntries().CallInternalFunction_Ex;
+  if (!call) return 100;
+  const auto percent = static_cast<int32_t>(call(kScalePercentService, Engine(control_id), 0, 0, 0));
+  return percent > 0 ? percent : 100;
+}
+
+void ControlGalleryWindow::ShowSample(const forms::GallerySample& sample, int32_t kind) {
+  const int32_t id = framework::FindControlId(window_id_, sample.name);
+  const ControlRef ref = Ref(id);
+  PrepareSample(kind, ref);
+  // The dialog, menu and drop-list skins go to the demo pop-ups; their boxes keep the default.
+  SetSkin(id, IsDemoGroupKind(kind) ? std::span<const uint8_t>() : std::span<const uint8_t>(preview_skin_));
+  FillTestDataOnce(kind, ref);
+  framework::SetProperty(window_id_, Ids::kTabs, props::SelectthefolderEx::kCurrentPage, sample.page);
+
+  const int32_t engine = Engine(id);
+  const Size sample_size{ControlGetWidth(engine), ControlGetHeight(engine)};
+  const Size wanted = GallerySize(sample_size, ScalePercent(id));
+  Place(wanted);
+
+  RECT client{};
+  GetClientRect(framework::WindowHandle(window_id_), &client);
+  const Size window{client.right - client.left, client.bottom - client.top};
+  const int32_t toggle = Engine(Ids::kFrameToggle);
+  const GalleryInnerLayout layout = LayOutGallery(window, sample_size, ControlGetWidth(toggle));
+  ControlSetRect(Engine(Ids::kFrame), 0, 0, window.width, window.height);
+  ControlSetRect(Engine(Ids::kTabs), layout.tab.x, layout.tab.y, layout.tab.width, layout.tab.height);
+  ControlSetRect(toggle, layout.toggle_left, ControlGetTop(toggle), ControlGetWidth(toggle), ControlGetHeight(toggle));
+  ControlSetRect(engine, layout.sample.x, layout.sample.y, layout.sample.width, layout.sample.height);
+
+  SetSkin(Ids::kTabs, {});
+  ControlSetVisual(engine, true);
+  ControlSetVisual(toggle, true);
+  ControlSetVisual(Engine(Ids::kTabs), true);
+  HWND hwnd = framework::WindowHandle(window_id_);
+  ShowWindow(hwnd, SW_SHOWNOACTIVATE);
+  SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  ControlUpdateCache();
+  RedrawAll();
+  // Let the sample draw before its picture is read.
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  ChooseFrame(id);
+}
+
+void ControlGalleryWindow::ShowWithoutSample() {
+  const int32_t tabs = Engine(Ids::kTabs);
+  ControlSetVisual(tabs, false);
+  Place(EmptyGallerySize(ScalePercent(Ids::kTabs)));
+  RECT client{};
+  HWND hwnd = framework::WindowHandle(window_id_);
+  GetClientRect(hwnd, &client);
+  ControlSetRect(Engine(Ids::kFrame), 0, 0, client.right, client.bottom);
+  ShowWindow(hwnd, SW_SHOWNOACTIVATE);
+  SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  RedrawAll();
+}
+
+void ControlGalleryWindow::Place(Size wanted) {
+  HWND hwnd = framework::WindowHandle(window_id_);
+  RECT now{};
+  GetWindowRect(hwnd, &now);
+  const Rect current{now.left, now.top, now.right - now.left, now.bottom - now.top};
+  const Size screen{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  const Rect place = PlaceGallery(just_created_, current, wanted, screen);
+  if (place != current) {
+    SetWindowPos(hwnd, nullptr, place.x, place.y, place.width, place.height, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+// The frame follows the sample's centre colour: dark behind a bright, colourful sample.
+void ControlGalleryWindow::ChooseFrame(int32_t sample_id) {
+  const auto bitmap = reinterpret_cast<HBITMAP>(ControlGetHBITMAP(Engine(sample_id)));
+  const gdi::GdipBitmap picture = HbitmapToGdiplus(bitmap);
+  if (!picture) return;
+  const gdi::GdipBitmap small = CreateArgbBitmap(5, 5);
+  {
+    const gdi::GdipGraphics graphics = GraphicsOfImage(small.get());
+    DrawImageScaled(graphics.get(), picture.get(), 0, 0, 5, 5);
+  }
+  const uint32_t pixel = PixelAt(small.get(), 2, 2);
+  const Hsv tone = RgbToHsv(static_cast<uint8_t>(pixel >> 16), static_cast<uint8_t>(pixel >> 8),
+                            static_cast<uint8_t>(pixel));
+  const std::span<const uint8_t> wanted = WantsDarkFrame(tone) ? DarkFrameSkin() : LightFrameSkin();
+  const framework::PropertyValue current = framework::GetProperty(window_id_, Ids::kFrame, kSkinProperty);
+  const auto* bytes = std::get_if<framework::Bytes>(&current);
+  if (bytes && std::ranges::equal(*bytes, wanted)) return;
+  SetSkin(Ids::kFrame, wanted);
+  RedrawAll();
+}
+
+void ControlGalleryWindow::OnFrameToggle() {
+  const framework::PropertyValue current = framework::GetProperty(window_id_, Ids::kFrame, kSkinProperty);
+  const auto* bytes = std::get_if<framework::Bytes>(&current);
+  const bool light = bytes && std::ranges::equal(*bytes, LightFrameSkin());
+  SetSkin(Ids::kFrame, light ? DarkFrameSkin() : LightFrameSkin());
+  RedrawAll();
+}
+
+}  // namespace
+
+std::vector<int32_t> ListChildControls(int32_t engine_control) {
+  // The engine's list: a block of int32 handles.
+  const std::vector<uint8_t> block = binding::MakeBinResult(ControlEnumerateChild(engine_control));
+  std::vector<int32_t> controls(block.size() / 4);
+  if (!controls.empty()) std::memcpy(controls.data(), block.data(), controls.size() * 4);
+  return controls;
+}
+
+void ShowSkinPreview(int32_t /*caller*/, int32_t kind, std::span<const uint8_t> skin) { Gallery().Show(kind, skin); }
+
+void CloseSkinPreview() { Gallery().Close(); }
+
+int32_t SkinPreviewWindowId() { return Gallery().window_id(); }
+
+}  // namespace lumo::skinpreview

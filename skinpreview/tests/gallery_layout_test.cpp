@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "engine/abi/control_kinds.h"
+#include "forms/control_gallery_window.h"
+
+namespace lumo::forms {
+namespace {
+
+const framework::ControlLayout* Named(std::string_view name) {
+  for (const auto& control : kControlGalleryLayout.controls) {
+    if (control.name == name) return &control;
+  }
+  return nullptr;
+}
+
+TEST(GalleryLayoutTest, IsASoundLayout) {
+  EXPECT_EQ(framework::CheckWindowLayout(kControlGalleryLayout), std::vector<std::string>{});
+}
+
+// Each sample sits on its page of the tab control and is a control of its kind (the dialog,
+// menu and drop-list kinds are shown by group boxes of demo buttons).
+TEST(GalleryLayoutTest, EverySampleIsOnItsPageWithItsKind) {
+  for (const GallerySample& sample : kGallerySamples) {
+    const framework::ControlLayout* control = Named(sample.name);
+    ASSERT_NE(control, nullptr) << sample.name;
+    EXPECT_EQ(control->parent, ControlGalleryIds::kTabs) << sample.name;
+    EXPECT_EQ(control->page, sample.page + 1) << sample.name;
+    const int32_t shown_kind = sample.kind_code < 1000 ? 1200 : sample.kind_code;
+    const engine::ControlKind* kind = engine::FindControlKindByName(control->kind);
+    ASSERT_NE(kind, nullptr) << sample.name;
+    EXPECT_EQ(kind->code, shown_kind) << sample.name;
+    EXPECT_EQ(FindGallerySample(sample.kind_code), &sample);
+  }
+  EXPECT_EQ(FindGallerySample(3200), nullptr);
+  EXPECT_EQ(FindGallerySample(1500), nullptr);
+}
+
+TEST(GalleryLayoutTest, ButtonSampleAndDemoButtons) {
+  const auto* button = Named("按钮EX3");
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->width, 212);
+  EXPECT_EQ(button->height, 40);
+  const std::pair<const char*, int32_t> demo_buttons[] = {
+      {"纯色按钮1", ControlGalleryIds::kDialogGroup}, {"纯色按钮2", ControlGalleryIds::kDialogGroup},
+      {"纯色按钮4", ControlGalleryIds::kDialogGroup}, {"纯色按钮5", ControlGalleryIds::kDialogGroup},
+      {"纯色按钮9", ControlGalleryIds::kMenuGroup},   {"纯色按钮6", ControlGalleryIds::kDropListGroup},
+      {"纯色按钮3", 0}};
+  for (const auto& [name, parent] : demo_buttons) {
+    const auto* control = Named(name);
+    ASSERT_NE(control, nullptr) << name;
+    EXPECT_EQ(control->parent, parent) << name;
+    EXPECT_EQ(control->text, kGalleryDemoButtonText) << name;
+    EXPECT_EQ(control->events.size(), 1u) << name;
+  }
+  const auto* frame = Named("窗口EX1");
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->width, kControlGalleryLayout.width);
+  EXPECT_EQ(frame->height, kControlGalleryLayout.height);
+}
+
+}  // namespace
+}  // namespace lumo::forms
