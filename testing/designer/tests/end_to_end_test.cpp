@@ -511,18 +511,28 @@ TEST(EditorsEndToEndTest, SaveToAnUnwritableFileShowsAMessage) {
   EndHostMode(host);
 }
 
-TEST(EditorsEndToEndTest, PasteWithoutDataOfTheTypeGivesTheEmptyPicture) {
-  DesignerHost host;
-  ASSERT_TRUE((host.WriteData({1, 2, 3})));
-  ASSERT_TRUE(framework::SetClipboardText(R"({"LumoDataType":"txt","LumoDataTag":"","LumoData":"h2UsZwAA"})"));
-  ASSERT_TRUE(StartHostEdit(host, -1));
-  auto client = Connect(host.process_id());
-  ASSERT_TRUE(PressCommand(client, kPicturePaste));
-  ASSERT_TRUE(PressCommand(client, kPictureOk));
-  ASSERT_TRUE(DesignerHost::PumpUntil([&] { return !host.edits_done().empty(); }, kWaitMs));
-  EXPECT_EQ(host.edits_done()[0].wparam, 1u);
-  EXPECT_TRUE(host.ReadData().empty());
-  EndHostMode(host);
+// A clipboard without a picture leaves the value; an empty picture of the type is pasted as it is.
+TEST(EditorsEndToEndTest, PasteWithoutDataOfTheTypeKeepsThePicture) {
+  struct Case {
+    const char* clipboard;
+    std::vector<uint8_t> stored;
+  } cases[] = {
+      {R"({"LumoDataType":"txt","LumoDataTag":"","LumoData":"h2UsZwAA"})", {1, 2, 3}},
+      {R"({"LumoDataType":"Image","LumoDataTag":"","LumoData":""})", {}},
+  };
+  for (const auto& c : cases) {
+    DesignerHost host;
+    ASSERT_TRUE((host.WriteData({1, 2, 3})));
+    ASSERT_TRUE(framework::SetClipboardText(c.clipboard));
+    ASSERT_TRUE(StartHostEdit(host, -1));
+    auto client = Connect(host.process_id());
+    ASSERT_TRUE(PressCommand(client, kPicturePaste));
+    ASSERT_TRUE(PressCommand(client, kPictureOk));
+    ASSERT_TRUE(DesignerHost::PumpUntil([&] { return !host.edits_done().empty(); }, kWaitMs));
+    EXPECT_EQ(host.edits_done()[0].wparam, 1u);
+    EXPECT_EQ(host.ReadData(), c.stored) << c.clipboard;
+    EndHostMode(host);
+  }
 }
 
 BOOL CALLBACK CollectTextEditor(HWND child, LPARAM out) {
