@@ -866,18 +866,13 @@ TEST(ValueEditorsEndToEndTest, CopyPasteAndSaveUseTheTypesName) {
     ASSERT_TRUE(PressCommand(client, kValueSave));
     EXPECT_TRUE(DesignerHost::PumpUntil([&] { return framework::ReadFileBytes(saved) == c.value; }, kWaitMs));
 
-    // Data of another type changes nothing; then an empty value of the type is pasted as it is.
+    // Data of another type changes nothing.
     ASSERT_TRUE(framework::SetClipboardText(R"({"LumoDataType":"txt","LumoDataTag":"","LumoData":"h2UsZwAA"})"));
-    ASSERT_TRUE(PressCommand(client, kValuePaste));
-    ASSERT_TRUE(PressCommand(client, kValueCopy));
-    EXPECT_TRUE(DesignerHost::PumpUntil([&] { return framework::GetClipboardText() == first_copy; }, kWaitMs))
-        << framework::GetClipboardText().value_or("nothing readable");
-    ASSERT_TRUE(framework::SetClipboardText(copied + R"("})"));
     ASSERT_TRUE(PressCommand(client, kValuePaste));
     ASSERT_TRUE(PressCommand(client, OkIndex(c.edit_type)));
     ASSERT_TRUE(EditDone(host));
     EXPECT_EQ(host.edits_done()[0].wparam, 1u);
-    EXPECT_EQ(golden::ToHex(host.ReadData()), golden::ToHex(c.empty_shown));
+    EXPECT_EQ(golden::ToHex(host.ReadData()), golden::ToHex(c.value));
     EndHostMode(host);
 
     const auto requests = dialogs.Requests();
@@ -889,6 +884,43 @@ TEST(ValueEditorsEndToEndTest, CopyPasteAndSaveUseTheTypesName) {
     EXPECT_NE(requests[0][3].find("日"), std::string::npos) << requests[0][3];
     EXPECT_EQ(requests[0][6], c.type_name);
     framework::DeleteFileAt(saved);
+
+    // An empty value of the type is pasted as it is and shows as the editor's empty record. The
+    // clipboard is set before the program starts, so no later write of the program races it.
+    DesignerHost second;
+    ASSERT_TRUE(second.WriteData(c.value));
+    ASSERT_TRUE(framework::SetClipboardText(copied + R"("})"));
+    ASSERT_TRUE(StartHostEdit(second, -c.edit_type));
+    auto second_client = Connect(second.process_id());
+    ASSERT_TRUE(PressCommand(second_client, kValuePaste));
+    ASSERT_TRUE(PressCommand(second_client, OkIndex(c.edit_type)));
+    ASSERT_TRUE(EditDone(second));
+    EXPECT_EQ(second.edits_done()[0].wparam, 1u);
+    EXPECT_EQ(golden::ToHex(second.ReadData()), golden::ToHex(c.empty_shown));
+    EndHostMode(second);
+  }
+}
+
+// File mode opens a saved format in the format editor, so OK writes a format, not a skin.
+TEST(ValueEditorsEndToEndTest, FileModeOpensSavedFormatsInTheFormatEditor) {
+  struct Case {
+    const char* extension;
+    int32_t edit_type;
+    std::vector<uint8_t> value;
+  } cases[] = {{".CharFormatEx", 13, CharFormat()}, {".ParaFormatEx", 14, ParaFormat()}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.extension);
+    DesignerHost host;
+    const std::string path = host.data_file() + c.extension;
+    ASSERT_TRUE(framework::WriteFileBytes(path, c.value));
+    ASSERT_TRUE(host.StartProgram(Program(), {path}));
+    auto client = Connect(host.process_id());
+    const auto text = EditorProperty(client, "编辑框EX1", props::EditboxEx::kContentCp936);
+    EXPECT_TRUE(text.value_or("").starts_with("{\r\n\t\"cbSize\":")) << text.value_or("nothing");
+    ASSERT_TRUE(PressCommand(client, OkIndex(c.edit_type)));
+    EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+    EXPECT_EQ(golden::ToHex(framework::ReadFileBytes(path).value_or(std::vector<uint8_t>{})), golden::ToHex(c.value));
+    framework::DeleteFileAt(path);
   }
 }
 
