@@ -853,27 +853,20 @@ TEST(ValueEditorsEndToEndTest, CopyPasteAndSaveUseTheTypesName) {
     ASSERT_TRUE(host.WriteData(c.value));
     const std::string saved = framework::NewTemporaryFileName("out");
     ScriptedDialogs dialogs(saved + "\n");
-    // Set well before the copy: the text then has reached every reader of the clipboard.
     ASSERT_TRUE(framework::SetClipboardText("before"));
     ASSERT_TRUE(StartHostEdit(host, -c.edit_type));
     auto client = Connect(host.process_id());
     ASSERT_TRUE(PressCommand(client, kValueCopy));
-    const std::string copied = R"({"LumoDataType":")" + c.type_name + R"(","LumoDataTag":"","LumoData":")";
-    std::string first_copy;
-    EXPECT_TRUE(DesignerHost::PumpUntil(
-        [&] { return (first_copy = framework::GetClipboardText().value_or("")).starts_with(copied); }, kWaitMs))
-        << first_copy;
     ASSERT_TRUE(PressCommand(client, kValueSave));
-    EXPECT_TRUE(DesignerHost::PumpUntil([&] { return framework::ReadFileBytes(saved) == c.value; }, kWaitMs));
-
-    // Data of another type changes nothing.
-    ASSERT_TRUE(framework::SetClipboardText(R"({"LumoDataType":"txt","LumoDataTag":"","LumoData":"h2UsZwAA"})"));
-    ASSERT_TRUE(PressCommand(client, kValuePaste));
     ASSERT_TRUE(PressCommand(client, OkIndex(c.edit_type)));
     ASSERT_TRUE(EditDone(host));
-    EXPECT_EQ(host.edits_done()[0].wparam, 1u);
-    EXPECT_EQ(golden::ToHex(host.ReadData()), golden::ToHex(c.value));
     EndHostMode(host);
+    // Read once the program has ended: polling the clipboard or the file while the program writes
+    // them could make its write fail.
+    const std::string copied = R"({"LumoDataType":")" + c.type_name + R"(","LumoDataTag":"","LumoData":")";
+    EXPECT_TRUE(framework::GetClipboardText().value_or("").starts_with(copied))
+        << framework::GetClipboardText().value_or("nothing readable");
+    EXPECT_EQ(golden::ToHex(framework::ReadFileBytes(saved).value_or(std::vector<uint8_t>{})), golden::ToHex(c.value));
 
     const auto requests = dialogs.Requests();
     ASSERT_EQ(requests.size(), 1u);
@@ -885,8 +878,20 @@ TEST(ValueEditorsEndToEndTest, CopyPasteAndSaveUseTheTypesName) {
     EXPECT_EQ(requests[0][6], c.type_name);
     framework::DeleteFileAt(saved);
 
-    // An empty value of the type is pasted as it is and shows as the editor's empty record. The
-    // clipboard is set before the program starts, so no later write of the program races it.
+    // Data of another type changes nothing. The clipboard is set before the program starts.
+    DesignerHost other;
+    ASSERT_TRUE(other.WriteData(c.value));
+    ASSERT_TRUE(framework::SetClipboardText(R"({"LumoDataType":"txt","LumoDataTag":"","LumoData":"h2UsZwAA"})"));
+    ASSERT_TRUE(StartHostEdit(other, -c.edit_type));
+    auto other_client = Connect(other.process_id());
+    ASSERT_TRUE(PressCommand(other_client, kValuePaste));
+    ASSERT_TRUE(PressCommand(other_client, OkIndex(c.edit_type)));
+    ASSERT_TRUE(EditDone(other));
+    EXPECT_EQ(other.edits_done()[0].wparam, 1u);
+    EXPECT_EQ(golden::ToHex(other.ReadData()), golden::ToHex(c.value));
+    EndHostMode(other);
+
+    // An empty value of the type is pasted as it is and shows as the editor's empty record.
     DesignerHost second;
     ASSERT_TRUE(second.WriteData(c.value));
     ASSERT_TRUE(framework::SetClipboardText(copied + R"("})"));
