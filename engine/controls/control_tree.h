@@ -91,6 +91,8 @@ struct ControlPlatformHooks {
   void (*reparent)(EngineControl& control) = nullptr; // parent changed
   void (*redraw)(EngineControl& control) = nullptr;
   void (*property_set)(EngineControl& control, int32_t index) = nullptr;
+  // The unscaled client size of the window a control of level 1 sits in; false when unknown.
+  bool (*parent_client_size)(const EngineControl& control, int32_t* width, int32_t* height) = nullptr;
 };
 void SetControlPlatformHooks(const ControlPlatformHooks& hooks);
 
@@ -125,6 +127,9 @@ int32_t ControlLeft(int32_t handle);
 int32_t ControlTop(int32_t handle);
 int32_t ControlWidth(int32_t handle);
 int32_t ControlHeight(int32_t handle);
+// The client size of the window a control of level 1 sits in (the platform hook); false when
+// there is no such window or no hook.
+bool ControlParentClientSize(const EngineControl& control, int32_t* width, int32_t* height);
 void SetControlVisible(int32_t handle, bool visible);
 void SetFocusControl(int32_t handle);
 int32_t FocusControl();

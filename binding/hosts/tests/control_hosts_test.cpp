@@ -10,6 +10,7 @@
 #include "engine/abi/control_messages.h"
 #include "demos/forms/controls_demo_window.h"
 #include "platform/framework/standin/automation_client.h"
+#include "platform/framework/standin/automation_server.h"
 #include "platform/framework/framework.h"
 #include "testing/engine_module_beside.h"
 
@@ -192,6 +193,24 @@ TEST_F(ControlHostsTest, AutomationPressRunsTheHandlerWithItsEventNumber) {
   EXPECT_EQ(g_heard[0].event, 0);
   // The engine answers the title through the host's property request.
   EXPECT_EQ(client->GetProperty(window_, "ButtonEx", 20), std::optional<std::string>("按钮"));
+}
+
+TEST_F(ControlHostsTest, AutomationSelectClicksAnItemOfTheEnginesItemControl) {
+  const int32_t tree = Engine(Ids::kTreeListEx);
+  ASSERT_EQ(E().InsertItem_TreeListEx(tree, -1, 5, 0, 0, 0, 0, 0, 30, 0, 0, 0), 0);
+  framework::BindEvent(window_, Ids::kTreeListEx, 0, &Hear);
+  const std::string window = std::to_string(window_);
+  using Answer = std::vector<std::string>;
+  EXPECT_EQ(framework::ServeAutomationRequest({"select", window, "TreeListEx", "9"}), (Answer{"error", "no such item"}));
+  EXPECT_EQ(framework::ServeAutomationRequest({"select", window, "ButtonEx", "0"}),
+            (Answer{"error", "not an item control"}));
+  // Item 3 lies below the tree's view: it is scrolled in and clicked after the answer.
+  EXPECT_EQ(framework::ServeAutomationRequest({"select", window, "TreeListEx", "3"}), Answer{"ok"});
+  EXPECT_TRUE(g_heard.empty());
+  ASSERT_TRUE(PumpUntil([] { return !g_heard.empty(); }));
+  EXPECT_EQ(g_heard[0].control, Ids::kTreeListEx);
+  EXPECT_EQ(g_heard[0].event, 0);
+  EXPECT_EQ(g_heard[0].a1, 3);
 }
 
 TEST_F(ControlHostsTest, EngineCodesArriveAsNumberedEvents) {
