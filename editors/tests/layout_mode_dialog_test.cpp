@@ -6,6 +6,7 @@
 #include <set>
 
 #include "binding/hosts/control_hosts.h"
+#include "dispatch/webview/tests/png_writer.h"
 #include "editors/layout_mode_dialog.h"
 #include "engine/abi/control_properties.h"
 #include "forms/layout_position_boxes.h"
@@ -47,6 +48,33 @@ int32_t PickDriven(int32_t word, const Driver& drive) {
   return result;
 }
 
+// The dialog as it shows on the screen, written to build/screenshots/layout_mode_dialog.png.
+void SaveScreenshot() {
+  HWND dialog = FindWindowW(nullptr, L"布局编辑器");
+  RECT rect{};
+  if (!dialog || !GetWindowRect(dialog, &rect)) return;
+  const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+  GdiFlush();
+  wchar_t path[MAX_PATH];
+  std::wstring folder(path, GetModuleFileNameW(nullptr, path, MAX_PATH));
+  folder.resize(folder.find_last_of(L'\\'));
+  folder += L"\\..\\..\\screenshots";
+  CreateDirectoryW(folder.c_str(), nullptr);
+  EXPECT_TRUE(test::WritePngFile(folder + L"\\layout_mode_dialog.png", static_cast<uint32_t*>(bits), width, height));
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+}
+
 std::set<std::string> Ticked(framework::AutomationClient& client) {
   std::set<std::string> names;
   for (const auto& box : forms::kPositionBoxes) {
@@ -68,6 +96,7 @@ TEST(LayoutModeDialogTest, OpensWithTheWordsBoxesAndTheirBitsAsTags) {
     ticked = Ticked(client);
     tag = client.GetProperty(0, "左边_万分比_选择框EX4", props::ChoiceboxEx::kTagNumber);
     absolute_tag = client.GetProperty(0, "高度_绝对宽度选择框EX16", props::ChoiceboxEx::kTagNumber);
+    SaveScreenshot();
     EXPECT_TRUE(client.Press("取消按钮2"));
   });
   EXPECT_EQ(ticked, (std::set<std::string>{"左边_居右选择框EX", "左边_万分比_选择框EX4", "顶边_居上选择框EX",
