@@ -254,16 +254,27 @@ TEST(LayoutEditorEndToEndTest, CopyPasteAndSaveUseLayoutEx) {
   ASSERT_TRUE(PressCommand(client, kSave));
   EXPECT_TRUE(DesignerHost::PumpUntil([&] { return framework::ReadFileBytes(saved) == value; }, kWaitMs));
 
+  // Data of another type changes nothing.
   ASSERT_TRUE(framework::SetClipboardText(R"({"LumoDataType":"txt","LumoDataTag":"","LumoData":"h2UsZwAA"})"));
-  ASSERT_TRUE(PressCommand(client, kPaste));
-  ASSERT_TRUE(PressCommand(client, kCopy));
-  EXPECT_TRUE(DesignerHost::PumpUntil([&] { return framework::GetClipboardText() == first_copy; }, kWaitMs));
-  ASSERT_TRUE(framework::SetClipboardText(copied + R"("})"));
   ASSERT_TRUE(PressCommand(client, kPaste));
   ASSERT_TRUE(PressCommand(client, kOk));
   ASSERT_TRUE(EditDone(host));
-  EXPECT_EQ(golden::ToHex(host.ReadData()), golden::ToHex(Record({{3, 600}, {4, 600}})));
+  EXPECT_EQ(golden::ToHex(host.ReadData()), golden::ToHex(value));
   EndHostMode(host);
+
+  // An empty value of the type is pasted as it is: a zero record, the fallback rectangle shown
+  // and stored. The clipboard is set before the program starts, so no write of the program races it.
+  DesignerHost second;
+  ASSERT_TRUE(second.WriteData(value));
+  ASSERT_TRUE(framework::SetClipboardText(copied + R"("})"));
+  ASSERT_TRUE(StartLayoutEdit(second));
+  auto second_client = Connect(second.process_id());
+  ASSERT_TRUE(PressCommand(second_client, kPaste));
+  ASSERT_TRUE(PressCommand(second_client, kOk));
+  ASSERT_TRUE(EditDone(second));
+  EXPECT_EQ(second.edits_done()[0].wparam, 1u);
+  EXPECT_EQ(golden::ToHex(second.ReadData()), golden::ToHex(Record({{3, 600}, {4, 600}})));
+  EndHostMode(second);
 
   const auto logged = framework::ReadFileBytes(log).value_or(std::vector<uint8_t>{});
   const std::string request(logged.begin(), logged.end());
