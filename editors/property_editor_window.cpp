@@ -47,12 +47,14 @@ void PropertyEditorWindow::OnCreated(int32_t window_id) {
   for (const auto& button : form_.buttons) {
     InsertButton_ToolbarEx(bar, -1, button.data, 0, button.title, 0, button.width, 0, 1, 0, 0);
   }
+  const uint32_t item_colour =
+      form_.default_library_colours ? MaterialTreeSetup::kDefaultItemColour : kLibraryItemColour;
   library_.InitMaterialTree({window_id, form_.library_tree},
                             {.root_folder = TypeInfo(kEditTypeFolder),
                              .dialog_filter = TypeInfo(kEditTypeFilter),
                              .wildcard_text = TypeInfo(kEditTypeWildcard),
-                             .folder_colour = kLibraryItemColour,
-                             .file_colour = kLibraryItemColour});
+                             .folder_colour = item_colour,
+                             .file_colour = item_colour});
   PrepareControls();
   ShowValue(Handoff().bytes);
   framework::SetProperty(window_id, 0, framework::kWindowPropAlwaysOnTop, true);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "forms/attribute_editor_window.h"
+#include "forms/layout_editor_window.h"
+#include "forms/layout_mode_dialog_window.h"
 #include "forms/param_panel_test_window.h"
 #include "forms/picture_editor_window.h"
 #include "forms/rich_format_editor_window.h"
@@ -38,6 +40,31 @@ TEST(EditorLayoutsTest, ParamPanelTemplatesAreHiddenAndEveryBindingIsAnEventName
     }
   }
   EXPECT_EQ(bindings, 18u);
+}
+
+// Both windows with position boxes: sound, their size, and every box fits inside its parent.
+TEST(EditorLayoutsTest, PositionBoxWindowsAreSoundAndFit) {
+  struct Case {
+    const framework::WindowLayout* layout;
+    int32_t width, height;
+  } cases[] = {{&kLayoutEditorLayout, 1379, 673}, {&kLayoutModeDialogLayout, 641, 288}};
+  for (const auto& c : cases) {
+    const framework::WindowLayout& layout = *c.layout;
+    EXPECT_EQ(framework::CheckWindowLayout(layout), std::vector<std::string>{}) << layout.name;
+    EXPECT_EQ(layout.width, c.width);
+    EXPECT_EQ(layout.height, c.height);
+    size_t boxes = 0;
+    for (const auto& control : layout.controls) {
+      int32_t right = layout.width, bottom = layout.height;
+      for (const auto& parent : layout.controls) {
+        if (parent.id == control.parent) right = parent.width, bottom = parent.height;
+      }
+      EXPECT_LE(control.x + control.width, right) << layout.name << " " << control.name;
+      EXPECT_LE(control.y + control.height, bottom) << layout.name << " " << control.name;
+      for (const auto& box : kPositionBoxes) boxes += box.name == control.name ? 1 : 0;
+    }
+    EXPECT_EQ(boxes, kPositionBoxes.size()) << layout.name;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,151 @@
+// The position-mode dialog with the real engine controls, driven through the automation channel
+// from a second thread while PickLayoutMode runs its modal loop on this one.
+#include <gtest/gtest.h>
+
+#include <future>
+#include <set>
+
+#include "binding/hosts/control_hosts.h"
+#include "dispatch/webview/tests/png_writer.h"
+#include "editors/layout_mode_dialog.h"
+#include "engine/abi/control_properties.h"
+#include "forms/layout_position_boxes.h"
+#include "platform/framework/framework.h"
+#include "platform/framework/standin/automation_client.h"
+#include "testing/engine_module_beside.h"
+
+namespace lumo::editors {
+namespace {
+
+constexpr DWORD kWaitMs = 60000;
+
+void StartOnce() {
+  static const bool started = [] {
+    SetEnvironmentVariableW(L"LUMO_TEST_AUTOMATION", L"1");
+    testing::InstallEngineModuleBesideProgram();
+    hosts::RegisterControlHosts();
+    framework::RunFramework([] { framework::QuitMessageLoop(0); });
+    return true;
+  }();
+  (void)started;
+}
+
+using Driver = std::function<void(framework::AutomationClient&)>;
+
+// Opens the dialog on `word`, lets `drive` work it from another thread, answers the word back.
+int32_t PickDriven(int32_t word, const Driver& drive) {
+  StartOnce();
+  auto driver = std::async(std::launch::async, [&] {
+    auto client = framework::AutomationClient::Connect(GetCurrentProcessId(), kWaitMs);
+    if (!client) return;
+    // The dialog is there once its OK button answers.
+    const DWORD start = GetTickCount();
+    while (!client->GetProperty(0, "确认按钮1", 20) && GetTickCount() - start < kWaitMs) Sleep(20);
+    drive(*client);
+  });
+  const int32_t result = PickLayoutMode(word, nullptr);
+  driver.get();
+  return result;
+}
+
+// The dialog as it shows on the screen, written to build/screenshots/layout_mode_dialog.png.
+void SaveScreenshot() {
+  HWND dialog = FindWindowW(nullptr, L"布局编辑器");
+  RECT rect{};
+  if (!dialog || !GetWindowRect(dialog, &rect)) return;
+  const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+  GdiFlush();
+  wchar_t path[MAX_PATH];
+  std::wstring folder(path, GetModuleFileNameW(nullptr, path, MAX_PATH));
+  folder.resize(folder.find_last_of(L'\\'));
+  folder += L"\\..\\..\\screenshots";
+  CreateDirectoryW(folder.c_str(), nullptr);
+  EXPECT_TRUE(test::WritePngFile(folder + L"\\layout_mode_dialog.png", static_cast<uint32_t*>(bits), width, height));
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+}
+
+std::set<std::string> Ticked(framework::AutomationClient& client) {
+  std::set<std::string> names;
+  for (const auto& box : forms::kPositionBoxes) {
+    if (client.GetProperty(0, box.name, props::ChoiceboxEx::kTicked) == "1") names.emplace(box.name);
+  }
+  return names;
+}
+
+void Tick(framework::AutomationClient& client, std::string_view name, bool ticked) {
+  auto answer = client.Request({"set", "0", std::string(name), std::to_string(props::ChoiceboxEx::kTicked), "int",
+                                ticked ? "1" : "0", "-"});
+  EXPECT_TRUE(answer && !answer->empty() && (*answer)[0] == "ok") << name;
+}
+
+TEST(LayoutModeDialogTest, OpensWithTheWordsBoxesAndTheirBitsAsTags) {
+  std::set<std::string> ticked;
+  std::optional<std::string> tag, absolute_tag;
+  const int32_t result = PickDriven(4 | 2, [&](framework::AutomationClient& client) {
+    ticked = Ticked(client);
+    tag = client.GetProperty(0, "左边_万分比_选择框EX4", props::ChoiceboxEx::kTagNumber);
+    absolute_tag = client.GetProperty(0, "高度_绝对宽度选择框EX16", props::ChoiceboxEx::kTagNumber);
+    SaveScreenshot();
+    EXPECT_TRUE(client.Press("取消按钮2"));
+  });
+  EXPECT_EQ(ticked, (std::set<std::string>{"左边_居右选择框EX", "左边_万分比_选择框EX4", "顶边_居上选择框EX",
+                                           "宽度_绝对选择框EX", "高度_绝对宽度选择框EX16"}));
+  EXPECT_EQ(tag, "4");
+  EXPECT_EQ(absolute_tag, "0");
+  EXPECT_EQ(result, 4 | 2);
+}
+
+TEST(LayoutModeDialogTest, OkAnswersTheTickedBoxesAndCancelOrCloseTheInput) {
+  struct Case {
+    const char* what;
+    int32_t input;
+    Driver drive;
+    int32_t expected;
+  } cases[] = {
+      {"nothing ticked", 4 | 2,
+       [](framework::AutomationClient& client) {
+         for (const auto& box : forms::kPositionBoxes) Tick(client, box.name, false);
+         EXPECT_TRUE(client.Press("确认按钮1"));
+       },
+       0},
+      {"changed then cancelled", 32768 | 4,
+       [](framework::AutomationClient& client) {
+         Tick(client, "宽度_相对父宽选择框EX", true);
+         EXPECT_TRUE(client.Press("取消按钮2"));
+       },
+       32768 | 4},
+      {"ok loses unknown bits", 32768 | 4 | 1024,
+       [](framework::AutomationClient& client) {
+         Tick(client, "高度_相对父高度选择框EX14", true);
+         EXPECT_TRUE(client.Press("确认按钮1"));
+       },
+       4 | 1024 | 256},
+      {"closed", 8,
+       [](framework::AutomationClient& client) {
+         Tick(client, "顶边_居下选择框EX", true);
+         // Closed by its close box: posted to the dialog from this thread.
+         HWND dialog = FindWindowW(nullptr, L"布局编辑器");
+         ASSERT_TRUE(dialog);
+         PostMessageW(dialog, WM_CLOSE, 0, 0);
+       },
+       8},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(PickDriven(c.input, c.drive), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace lumo::editors

@@ -1,0 +1,107 @@
+#include "forms/layout_editor_window.h"
+
+#include <array>
+
+#include "engine/abi/control_properties.h"
+#include "forms/layout_flex_lists.h"
+
+namespace lumo::forms {
+namespace {
+
+using framework::ControlLayout;
+using framework::LayoutEvent;
+using framework::LayoutProperty;
+using Ids = LayoutEditorIds;
+
+constexpr std::array<LayoutProperty, 1> kTitleBarProperties{{framework::TextProperty(props::WindowEx::kTitle, "布局编辑器")}};
+constexpr std::array<LayoutProperty, 1> kMultiLine{{framework::FlagProperty(props::EditboxEx::kMultiLine, true)}};
+constexpr std::array<LayoutProperty, 1> kLibraryGroupProperties{{framework::TextProperty(props::MinutesboxEx::kTitle, "素材库")}};
+constexpr std::array<LayoutProperty, 1> kMiddleGroupProperties{{framework::TextProperty(props::MinutesboxEx::kTitle, "")}};
+constexpr std::array<LayoutProperty, 1> kDesignHiddenTitle{{framework::TextProperty(props::ChoiceboxEx::kTitle, "设计时隐藏")}};
+constexpr std::array<LayoutEvent, 1> kCommandEvents{{{0, "OnCommandButton"}}};
+constexpr std::array<LayoutEvent, 2> kTreeEvents{{{0, "OnLibraryItemChosen"}, {10, "OnLibraryFolderFold"}}};
+
+constexpr int32_t kRowPitch = 36;
+constexpr int32_t kParameterBoxX = 12 + kPositionRowsWidth + 12;
+
+constexpr ControlLayout ParameterBox(std::string_view name, int32_t id, int32_t row) {
+  return {.kind = "EditboxEx", .name = name, .id = id, .parent = Ids::kMiddleGroup, .x = kParameterBoxX,
+          .y = 26 + row * kRowPitch, .width = 120, .height = 28};
+}
+
+constexpr std::array<ControlLayout, 14> kFixedControls{{
+    {.kind = "WindowEx", .name = "窗口EX1", .id = Ids::kTitleBar, .x = 0, .y = 0, .width = 1379, .height = 34,
+     .properties = kTitleBarProperties},
+    {.kind = "MinutesboxEx", .name = "左边分组框EX1", .id = Ids::kLibraryGroup, .x = 8, .y = 42, .width = 248,
+     .height = 574, .properties = kLibraryGroupProperties},
+    {.kind = "ToolbarEx", .name = "项目管理工具条EX1", .id = Ids::kLibraryToolbar, .parent = Ids::kLibraryGroup,
+     .x = 6, .y = 22, .width = 236, .height = 30},
+    {.kind = "TreeListEx", .name = "树形列表框EX1", .id = Ids::kLibraryTree, .parent = Ids::kLibraryGroup, .x = 6,
+     .y = 56, .width = 236, .height = 510, .events = kTreeEvents},
+    {.kind = "MinutesboxEx", .name = "中间布局分组框EX", .id = Ids::kMiddleGroup, .x = 264, .y = 42, .width = 1107,
+     .height = 574, .properties = kMiddleGroupProperties},
+    ParameterBox("左边编辑框EX1", Ids::kLeftBox, 0),
+    ParameterBox("顶边编辑框EX2", Ids::kTopBox, 1),
+    ParameterBox("宽度编辑框EX3", Ids::kWidthBox, 2),
+    ParameterBox("高度编辑框EX4", Ids::kHeightBox, 3),
+    {.kind = "ChoiceboxEx", .name = "设计隐藏选择框EX20", .id = Ids::kDesignHiddenBox, .parent = Ids::kMiddleGroup,
+     .x = 160, .y = 26 + 4 * kRowPitch, .width = 120, .height = 28, .properties = kDesignHiddenTitle},
+    {.kind = "EditboxEx", .name = "编辑框EX1", .id = Ids::kInformationBox, .parent = Ids::kMiddleGroup, .x = 12,
+     .y = 210, .width = 560, .height = 354, .properties = kMultiLine},
+    {.kind = "LabelEx", .name = "标签EX5", .id = Ids::kFlexLabel, .parent = Ids::kMiddleGroup, .x = 584, .y = 210,
+     .width = 510, .height = 28, .text = "以下布局功能,参数可参考css的弹性布局器"},
+    {.kind = "ScrollLayoutBoxEx", .name = "滚动布局框EX1", .id = Ids::kFlexPanel, .parent = Ids::kMiddleGroup,
+     .x = 584, .y = 242, .width = 510, .height = 322},
+    {.kind = "ToolbarEx", .name = "辅助功能工具条EX7", .id = Ids::kCommandBar, .x = 264, .y = 624, .width = 1107,
+     .height = 36, .events = kCommandEvents},
+}};
+
+// The flexible-layout panel: two columns of nine label and drop-down pairs.
+constexpr auto kFlexControls = [] {
+  std::array<ControlLayout, 2 * kFlexLists.size()> controls{};
+  constexpr int32_t kPerColumn = 9;
+  for (size_t i = 0; i < kFlexLists.size(); ++i) {
+    const int32_t column = static_cast<int32_t>(i) / kPerColumn;
+    const int32_t row = static_cast<int32_t>(i) % kPerColumn;
+    const int32_t x = 4 + column * 248;
+    const int32_t y = 6 + row * 34;
+    controls[2 * i] = {.kind = "LabelEx", .name = kFlexLists[i].label,
+                       .id = Ids::kFirstFlexLabel + static_cast<int32_t>(i), .parent = Ids::kFlexPanel, .x = x,
+                       .y = y, .width = 104, .height = 28, .text = kFlexLists[i].label};
+    controls[2 * i + 1] = {.kind = "ComboboxEx", .name = kFlexLists[i].name,
+                           .id = Ids::kFirstFlexList + static_cast<int32_t>(i), .parent = Ids::kFlexPanel,
+                           .x = x + 106, .y = y, .width = 136, .height = 28};
+  }
+  return controls;
+}();
+
+constexpr auto kControls =
+    JoinControls(JoinControls(kFixedControls, PositionBoxControls(kLayoutEditorPositionBoxes)), kFlexControls);
+
+constexpr std::array<ToolbarButtonLayout, 9> kButtons{{
+    {"保存到文件", kToolbarButtonAutoWidth, 1},
+    {"从文件选择", kToolbarButtonAutoWidth, 2},
+    {"复制", kToolbarButtonAutoWidth, 3},
+    {"粘贴", kToolbarButtonAutoWidth, 4},
+    {"收藏配置", kToolbarButtonHidden, 5},
+    {"复制命令代码", kToolbarButtonHidden, 6},
+    {"占位", kToolbarButtonHidden, 7},
+    {"确定", 100, 8},
+    {"取消", 100, 9},
+}};
+
+}  // namespace
+
+const framework::WindowLayout kLayoutEditorLayout{
+    .id = Ids::kWindow,
+    .name = "LayoutEditorWindow",
+    .title = "布局编辑器",
+    .width = 1379,
+    .height = 673,
+    .style = 0,
+    .controls = kControls,
+};
+
+const std::span<const ToolbarButtonLayout> kLayoutEditorButtons = kButtons;
+
+}  // namespace lumo::forms
