@@ -3,6 +3,7 @@
 #include "common/dialogs/common_dialogs.h"
 #include "dispatch/edit_session.h"
 #include "dispatch/editor_launchers.h"
+#include "editors/layout_mode_dialog.h"
 #include "platform/framework/services.h"
 
 namespace lumo::editors {
@@ -26,6 +27,7 @@ RowPickers MakeRowPickers(std::function<HWND()> owner) {
     bytes = std::move(*read);
     return true;
   };
+  p.layoutMode = [owner](int32_t mode) { return PickLayoutMode(mode, owner()); };
   p.showPending = [owner] { framework::ShowMessageBox(owner(), kEditorPendingText, kEditorPendingTitle, MB_OK); };
   // The colour picker, font editor, nested skin editor, layout-mode dialog and item-list editor
   // plug in here as they land; until then their rows show the pending notice.
