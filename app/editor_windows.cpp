@@ -5,12 +5,14 @@
 
 #include "editors/picture_property_editor.h"
 #include "editors/text_property_editor.h"
+#include "skineditor/skin_editor_window.h"
 
 namespace lumo {
 
 void RegisterEditorWindows() {
   RegisterEditorWindow(EditorKind::kText, editors::TextEditorWindow().Plug());
   RegisterEditorWindow(EditorKind::kPicture, editors::PictureEditorWindow().Plug());
+  RegisterEditorWindow(EditorKind::kSkin, skineditor::MainSkinEditor().Plug());
 }
 
 }  // namespace lumo

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <future>
 
+#include "common/base64/base64.h"
 #include "common/text/wide_text.h"
 #include "dispatch/edit_request.h"
 #include "dispatch/host_link_messages.h"
@@ -192,7 +193,7 @@ TEST(HostModeTest, CloseDuringAnEditEndsTheProcessWithoutResult) {
   DesignerHost host;
   const std::vector<uint8_t> data{1, 2, 3};
   ASSERT_TRUE(host.WriteData(data));
-  ASSERT_TRUE(StartHostEdit(host, -3));
+  ASSERT_TRUE(StartHostEdit(host, -4));  // the font editor is not built: its pending box stays open
   auto client = Connect(host.process_id());
   ASSERT_EQ(WaitForBoxes(client).size(), 1u);
   PostMessageW(host.link_window(), kHostLinkClose, 0, 0);
@@ -445,16 +446,83 @@ TEST(EditorsEndToEndTest, EditModeOkPutsTheResultOnTheClipboard) {
   framework::DeleteFileAt(path);
 }
 
-TEST(EditorsEndToEndTest, DefaultModeEndsWithThePendingMessageUntilTheSkinEditorExists) {
+// Default mode edits the engine's built-in window skin: four element icons at the list's geometry;
+// "确定" and "取消" each end the process, writing nothing.
+TEST(EditorsEndToEndTest, DefaultModeOpensTheSkinEditorOnTheBuiltInWindowSkin) {
+  constexpr int kSkinOk = 8, kSkinCancel = 9;
+  for (const int button : {kSkinOk, kSkinCancel}) {
+    DesignerHost host;
+    ASSERT_TRUE(host.StartProgram(Program(), {}));
+    auto client = Connect(host.process_id());
+    using P = props::IcoListboxEx;
+    EXPECT_EQ(EditorProperty(client, "图标列表框EX1", P::kItemWidth), "189");
+    EXPECT_EQ(EditorProperty(client, "图标列表框EX1", P::kItemHeight), "141");
+    EXPECT_EQ(EditorProperty(client, "图标列表框EX1", P::kIconWidth), "179");
+    EXPECT_EQ(EditorProperty(client, "图标列表框EX1", P::kIconHeight), "111");
+    EXPECT_EQ(EditorProperty(client, "图标列表框EX1", P::kSelectedItem), "0");
+    ASSERT_TRUE(PressCommand(client, button));
+    EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0)) << button;
+  }
+}
+
+// File mode on a ".SkinEx" file holding only the kind code 700: 24 icons of the dialog box's
+// layout; "确定" writes the full empty skin of that kind, "取消" leaves the file.
+TEST(EditorsEndToEndTest, FileModeOnAKindCodeWritesTheEmptySkinOfThatKind) {
+  constexpr int kSkinCopy = 2, kSkinPaste = 3, kSkinOk = 8, kSkinCancel = 9;
+  const std::vector<uint8_t> before{0xBC, 0x02, 0, 0};
+  std::vector<uint8_t> expected = golden::Hex(
+      "FF D8 FF E1 00 4C 75 5F 6D 6F 2B 2B  12 00 00 00  90 06 00 00  BC 02 00 00  00 00 00 00  90 06 00 00"
+      "18 00 00 00  F0 00 00 00  2E 00 00 00  38 00 00 00  00 00 00 00  00 00 00 00");
+  expected.resize(expected.size() + 46 * 4);
+  for (int e = 0; e < 24; ++e) {
+    const std::vector<uint8_t> record = golden::Hex("FF FF FF FF");
+    expected.insert(expected.end(), record.begin(), record.end());
+    expected.resize(expected.size() + 14 * 4);
+  }
+  ASSERT_EQ(expected.size(), 1680u);
+  for (const int button : {kSkinOk, kSkinCancel}) {
+    DesignerHost host;
+    const std::string path = host.data_file() + ".SkinEx";
+    ASSERT_TRUE(framework::WriteFileBytes(path, before));
+    // Data of another type on the clipboard: "粘贴" changes nothing.
+    ASSERT_TRUE(framework::SetClipboardText(R"({"LumoDataType":"txt","LumoDataTag":"","LumoData":"h2UsZwAA"})"));
+    ASSERT_TRUE(host.StartProgram(Program(), {path}));
+    auto client = Connect(host.process_id());
+    EXPECT_EQ(EditorProperty(client, "图标列表框EX1", props::IcoListboxEx::kSelectedItem), "0");
+    ASSERT_TRUE(PressCommand(client, kSkinPaste));
+    ASSERT_TRUE(PressCommand(client, kSkinCopy));
+    const std::string copied = R"({"LumoDataType":"SkinEx","LumoDataTag":"","LumoData":")" + Base64Text(expected) + R"("})";
+    EXPECT_TRUE(DesignerHost::PumpUntil([&] { return framework::GetClipboardText() == copied; }, kWaitMs))
+        << framework::GetClipboardText().value_or("nothing readable");
+    ASSERT_TRUE(PressCommand(client, button));
+    EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+    EXPECT_EQ(framework::ReadFileBytes(path), button == kSkinOk ? expected : before) << button;
+    framework::DeleteFileAt(path);
+  }
+}
+
+// A skin file cut short loads as far as it can be read; "确定" asks first, and "否" leaves the file.
+TEST(EditorsEndToEndTest, DamagedSkinFileIsKeptUnlessTheUserAgrees) {
+  constexpr int kSkinOk = 8;
+  // The 1,680-byte empty dialog-box skin without its last byte.
+  std::vector<uint8_t> cut = golden::Hex(
+      "FF D8 FF E1 00 4C 75 5F 6D 6F 2B 2B  12 00 00 00  90 06 00 00  BC 02 00 00  00 00 00 00  90 06 00 00"
+      "18 00 00 00  F0 00 00 00  2E 00 00 00  38 00 00 00  00 00 00 00  00 00 00 00");
+  cut.resize(1679);
   DesignerHost host;
-  ASSERT_TRUE(host.StartProgram(Program(), {}));
+  const std::string path = host.data_file() + ".SkinEx";
+  ASSERT_TRUE(framework::WriteFileBytes(path, cut));
+  ASSERT_TRUE(host.StartProgram(Program(), {path}));
   auto client = Connect(host.process_id());
+  EXPECT_EQ(EditorProperty(client, "图标列表框EX1", props::IcoListboxEx::kSelectedItem), "0");
+  ASSERT_TRUE(PressCommand(client, kSkinOk));
   auto boxes = WaitForBoxes(client);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].second, "编辑器功能正在等待实现");
-  EXPECT_EQ(boxes[0].first, "提示");
-  EXPECT_TRUE(client.AnswerMessageBox(std::to_string(IDOK)));
+  EXPECT_TRUE(boxes[0].second.starts_with("皮肤数据不完整")) << boxes[0].second;
+  EXPECT_TRUE(client.AnswerMessageBox(std::to_string(IDNO)));
   EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+  EXPECT_EQ(framework::ReadFileBytes(path), cut);
+  framework::DeleteFileAt(path);
 }
 
 TEST(EditorsEndToEndTest, PictureClearedThenConfirmedReturnsTheEmptyBlock) {
