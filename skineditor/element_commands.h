@@ -27,6 +27,16 @@ enum class ElementCommand {
 
 ElementCommand ElementCommandOfTitle(std::string_view title);
 
+// The element menu's items, in order, of the skin editor and of the nested editor.
+inline constexpr std::string_view kElementMenuTitles[] = {"复制",   "粘贴",     "复制N",    "粘贴N", "清除",
+                                                          "编辑",   "向前插入", "向后插入", "删除"};
+inline constexpr std::string_view kNestedElementMenuTitles[] = {"复制", "粘贴", "复制N", "粘贴N",
+                                                                "清除", "编辑", "插入"};
+
+// The copy-count box's caption (its title and prompt) and buttons.
+inline constexpr char kCopyCountCaption[] = "选择复制数量";
+inline constexpr char kCopyCountButtons[] = "复制&&复制4帧&&复制8帧&&复制12帧&&向后剩余全部";
+
 // What a key press on the icon list does: commands to run in order, then a new selected item.
 struct ElementKeyAction {
   std::vector<ElementCommand> commands;

@@ -16,9 +16,13 @@
 #include "engine/abi/control_properties.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/services.h"
+#include "platform/framework/text_cp936.h"
 #include "skin/element_copy.h"
 #include "skin/element_list.h"
+#include "skineditor/preview_setting.h"
 #include "skineditor/program_data.h"
+#include "skineditor/skin_kind_chooser.h"
+#include "skineditor/skin_preview_hook.h"
 
 namespace lumo::skineditor {
 namespace {
@@ -39,6 +43,25 @@ int32_t IntProperty(int32_t window, int32_t control, int32_t number) {
   framework::PropertyValue value = framework::GetProperty(window, control, number);
   if (const auto* i = std::get_if<int32_t>(&value)) return *i;
   return 0;
+}
+
+constexpr int32_t kPreviewButton = 4;  // the skin editor's "关闭预览" / "开启预览"
+constexpr char kPreviewOnTitle[] = "开启预览";
+constexpr char kPreviewOffTitle[] = "关闭预览";
+
+// "LumoAttrEdit.ini" in the running program's folder, as code page 936 path.
+std::string SettingsPath() {
+  wchar_t path[MAX_PATH] = {};
+  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return {};
+  std::wstring folder(path, length);
+  folder.resize(folder.find_last_of(L"\\/") + 1);
+  return framework::WideToCp936(folder) + "LumoAttrEdit.ini";
+}
+
+std::string SettingsText() {
+  auto bytes = framework::ReadFileBytes(SettingsPath());
+  return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
 }
 
 skin::SkinInfo& SkinOf(SkinEditorWindow::Variant variant) {
@@ -110,11 +133,16 @@ void SkinEditorWindow::OnCreated(int32_t window_id) {
   DeleteButton_ToolbarEx(bar, -1);
   const auto buttons = variant_ == Variant::kMain ? forms::kSkinEditorButtons : forms::kNestedSkinEditorButtons;
   for (const auto& button : buttons) InsertButton_ToolbarEx(bar, -1, 0, 0, button.title, 0, button.width, 0, 1, 0, 0);
+  if (variant_ == Variant::kMain) {
+    preview_off_ = PreviewOffIn(SettingsText());
+    if (preview_off_) SetButtonTitle_ToolbarEx(bar, kPreviewButton, kPreviewOnTitle);
+  }
   const ControlRef library_bar = Control(ids.library_bar);
   DeleteButton_ToolbarEx(library_bar, -1);
   for (const auto& button : forms::kSkinLibraryButtons)
     InsertButton_ToolbarEx(library_bar, -1, 0, 0, button.title, 0, button.width, 0, 1, 0, 0);
 
+  if (element_menu_ == 0) MakeElementMenu();
   SetIconGeometry();
   if (default_icon_ == 0) {
     default_icon_ = LoadImageEx(IntegerBytes(1), 2, icon_width_, icon_height_);
@@ -137,7 +165,10 @@ void SkinEditorWindow::OnCreated(int32_t window_id) {
   framework::SetProperty(window_id, 0, framework::kWindowPropAlwaysOnTop, true);
 }
 
-void SkinEditorWindow::OnClosed() { window_id_ = 0; }
+void SkinEditorWindow::OnClosed() {
+  if (variant_ == Variant::kMain && SkinPreview().close) SkinPreview().close();
+  window_id_ = 0;
+}
 
 void SkinEditorWindow::SetIconGeometry() {
   const int32_t list = Ids().icon_list;
@@ -188,10 +219,33 @@ bool SkinEditorWindow::LoadSkinIntoEditor(std::span<const uint8_t> bytes) {
   if (catalogue_.ElementCount > 0) SelectItem(0);
   ControlUnlockUpdate(binding::EngineControlOfUnit(icons));
   ControlUnlockUpdate(binding::EngineControlOfUnit(values));
+  RefreshSkinPreview();
   return whole;
 }
 
 skin::ByteBlock SkinEditorWindow::CollectEditedSkin() { return SkinOf(variant_).PackSkinInfo(); }
+
+void SkinEditorWindow::RefreshSkinPreview() {
+  if (variant_ != Variant::kMain || preview_off_ || window_id_ == 0 || !SkinPreview().show) return;
+  const skin::SkinInfo& skin = SkinOf(variant_);
+  SkinPreview().show(3, skin.GetSkinKind(), skin.PackSkinInfo());
+}
+
+void SkinEditorWindow::SwitchPreview(bool on) {
+  const std::string path = SettingsPath();
+  // Writing keeps every other setting of the file.
+  (void)framework::WriteFileBytes(path, [&] {
+    const std::string text = WithIniValue(SettingsText(), kSettingsSection, kPreviewKey, on ? kPreviewOn : kPreviewOff);
+    return std::vector<uint8_t>(text.begin(), text.end());
+  }());
+  SetButtonTitle_ToolbarEx(Control(Ids().command_bar), kPreviewButton, on ? kPreviewOffTitle : kPreviewOnTitle);
+  preview_off_ = !on;
+  if (on) {
+    RefreshSkinPreview();
+  } else if (SkinPreview().close) {
+    SkinPreview().close();
+  }
+}
 
 intptr_t SkinEditorWindow::MakeElementThumbnail(const skin::ByteBlock& picture, const skin::ElementRecord& record,
                                                 int32_t element) {
@@ -286,9 +340,18 @@ void SkinEditorWindow::RunWindowCommand(std::string_view title) {
       framework::ShowMessageBox(framework::WindowHandle(window_id_), "保存文件失败，文件没有写入。", "提示",
                                 MB_OK | MB_ICONWARNING);
     }
-  } else if (title == "新建皮肤" || title == "修改皮肤配置") {
-    // The kind chooser is not built yet.
-    framework::ShowMessageBox(framework::WindowHandle(window_id_), kEditorPendingText, kEditorPendingTitle, MB_OK);
+  } else if (title == kPreviewOnTitle || title == kPreviewOffTitle) {
+    if (variant_ == Variant::kMain) SwitchPreview(title == kPreviewOnTitle);
+  } else if (title == "新建皮肤") {
+    // The nested editor offers no dialog, menu or drop-list skin as a new skin.
+    const int32_t kind = OpenSkinKindChooser(variant_ == Variant::kNested);
+    if (kind != 0) damaged_ = !LoadSkinIntoEditor(loader::FetchEngineData(kind));
+  } else if (title == "修改皮肤配置") {
+    const int32_t kind = OpenSkinKindChooser(false);
+    if (kind == 0) return;
+    SkinOf(variant_).SetSkinKind(kind);
+    handoff.bytes = CollectEditedSkin();
+    damaged_ = !LoadSkinIntoEditor(handoff.bytes);
   }
 }
 
@@ -341,7 +404,43 @@ std::optional<int32_t> SkinEditorWindow::OnElementPressed(const framework::Event
 
 std::optional<int32_t> SkinEditorWindow::OnElementMenuRequest(const framework::EventArgs& args) {
   SelectItem(args.args[0]);
+  POINT at{};
+  GetCursorPos(&at);
+  PopUp_MenuEx(element_menu_, 0, at.x, at.y,
+               static_cast<int32_t>(reinterpret_cast<intptr_t>(framework::WindowHandle(window_id_))), 0);
   return std::nullopt;
+}
+
+void SkinEditorWindow::MakeElementMenu() {
+  element_menu_ = Create_MenuEx(16, 16, MenuSkin(), std::vector<uint8_t>{}, std::vector<uint8_t>{}, 255,
+                                &SkinEditorWindow::OnElementMenuItem, 0);
+  const std::span<const std::string_view> titles =
+      variant_ == Variant::kMain ? std::span<const std::string_view>(kElementMenuTitles)
+                                 : std::span<const std::string_view>(kNestedElementMenuTitles);
+  for (std::string_view title : titles)
+    InsertItem_MenuEx(element_menu_, 0, -1, 0, 0, std::string(title), static_cast<int32_t>(kItemColour),
+                      static_cast<int32_t>(kItemColour), 100, 35, 0, 0);
+}
+
+int32_t LUMO_ENGINE_CALL SkinEditorWindow::OnElementMenuItem(int32_t menu, int32_t code, int32_t item, int32_t,
+                                                             int32_t, int32_t) {
+  constexpr int32_t kItemChosen = 650;
+  if (code != kItemChosen) return 0;
+  for (SkinEditorWindow* window : {&MainSkinEditor(), &NestedSkinEditor()}) {
+    if (window->element_menu_ == menu && window->window_id_ != 0)
+      window->RunElementCommand(ElementCommandOfTitle(GetItemTitle_MenuEx(menu, item)));
+  }
+  return 0;
+}
+
+int32_t SkinEditorWindow::AskCopyCount(int32_t n) {
+  int32_t pressed = -1;  // stays so when the box is closed without a button
+  const std::span<const uint8_t> icon = DocumentIcon();
+  const std::string text =
+      InputBox_Ex(icon, kCopyCountCaption, icon, kCopyCountCaption, kCopyCountButtons, 0, "2", 24580, "*", 5, false,
+                  &pressed, static_cast<int32_t>(reinterpret_cast<intptr_t>(framework::WindowHandle(window_id_))), 0,
+                  DefaultBoxSkin());
+  return skin::CopyCountFromBox(pressed, text, n, SkinOf(variant_).GetElementCount());
 }
 
 std::optional<int32_t> SkinEditorWindow::OnElementDoubleClick(const framework::EventArgs& args) {
@@ -367,8 +466,10 @@ void SkinEditorWindow::RunElementCommand(ElementCommand command) {
                                        command == ElementCommand::kInsertAfter || command == ElementCommand::kDelete))
     return;
   switch (command) {
-    case ElementCommand::kCopy: {
-      std::vector<uint8_t> bytes = skin::CopySkinElements(skin, n, 1);
+    case ElementCommand::kCopy:
+    case ElementCommand::kCopyN: {
+      const int32_t count = command == ElementCommand::kCopy ? 1 : AskCopyCount(n);
+      std::vector<uint8_t> bytes = skin::CopySkinElements(skin, n, count);
       if (!bytes.empty()) (void)CopyDataToClipboard(kElementClipboardType, bytes, "");
       break;
     }
@@ -382,11 +483,13 @@ void SkinEditorWindow::RunElementCommand(ElementCommand command) {
       const int32_t pasted = skin::PasteSkinElements(skin, n, pictures, records);
       for (int32_t k = 0; k < pasted; ++k)
         if (n + k <= IconCount()) UpdateElementIcon(n + k);
+      RefreshSkinPreview();
       break;
     }
     case ElementCommand::kClear:
       ClearSkinElement(skin, n);
       SetItemIco_IcoListboxEx(Control(Ids().icon_list), selected, static_cast<int32_t>(default_icon_));
+      RefreshSkinPreview();
       break;
     case ElementCommand::kEdit:
       EditSkinElement(selected);
@@ -403,7 +506,6 @@ void SkinEditorWindow::RunElementCommand(ElementCommand command) {
       skin.RemoveElements(n, 1);
       DeleteItem_IcoListboxEx(Control(Ids().icon_list), selected, 1);
       break;
-    case ElementCommand::kCopyN:
     case ElementCommand::kNone:
       break;
   }
@@ -433,6 +535,7 @@ void SkinEditorWindow::EditSkinElement(int32_t item) {
     case ElementEditor::kMaterial: break;
   }
   skin.SetElement(n, record, picture, false, false);
+  RefreshSkinPreview();
 }
 
 SkinEditorWindow& MainSkinEditor() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dispatch/editor_launchers.h"
+#include "engine/abi/engine_abi.h"
 #include "editors/material_tree_panel.h"
 #include "forms/skin_editor_window.h"
 #include "platform/framework/form_registry.h"
@@ -37,6 +38,8 @@ class SkinEditorWindow {
   // damaged skin (what lay inside them is shown).
   bool LoadSkinIntoEditor(std::span<const uint8_t> bytes);
   [[nodiscard]] skin::ByteBlock CollectEditedSkin();
+  // Shows the edited skin in the live preview when it is on (the skin editor only).
+  void RefreshSkinPreview();
 
  private:
   EditorHandoff& Handoff();
@@ -57,7 +60,14 @@ class SkinEditorWindow {
   std::optional<int32_t> OnElementMessage(const framework::EventArgs& args);
 
   void RunWindowCommand(std::string_view title);
+  void SwitchPreview(bool on);
+  void MakeElementMenu();
+  // The element menu's event routine: a chosen item (code 650) runs the command of its title.
+  static int32_t LUMO_ENGINE_CALL OnElementMenuItem(int32_t menu, int32_t code, int32_t item, int32_t, int32_t,
+                                                    int32_t);
   void RunElementCommand(ElementCommand command);
+  // The copy-count box for a run from element n: how many elements to copy (0 nothing).
+  int32_t AskCopyCount(int32_t n);
   void EditSkinElement(int32_t item);
   // Loads bytes the user brought in (file, paste); a damaged skin loads only when the user agrees.
   bool LoadOffered(std::span<const uint8_t> bytes);
@@ -76,8 +86,10 @@ class SkinEditorWindow {
   skin::SkinCatalogue catalogue_;
   int32_t window_id_ = 0;
   intptr_t default_icon_ = 0;
+  int32_t element_menu_ = 0;  // made at the first creation, kept until exit
   int32_t icon_width_ = 0;
   int32_t icon_height_ = 0;
+  bool preview_off_ = false;
   bool damaged_ = false;  // the shown skin came from damaged bytes
   EditorHandoff nested_handoff_;
   editors::MaterialTreePanel library_;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "skineditor/element_commands.h"
+#include "skineditor/chooser_kinds.h"
 
 namespace lumo::skineditor {
 namespace {
@@ -125,6 +126,23 @@ TEST(ElementCommands, ClearAndInsertWorkOnTheNumberedElement) {
   EXPECT_EQ(skin.GetElementCount(), 10);
   EXPECT_EQ(skin.GetElementValues(9)[1], 8);
   EXPECT_EQ(skin.GetElementValues(10), skin::ElementRecord{});
+}
+
+}  // namespace
+}  // namespace lumo::skineditor
+
+namespace lumo::skineditor {
+namespace {
+
+TEST(ChooserKinds, AllKindsFrom700OrWithoutTheFirstThreeFrom1000) {
+  const auto all = ChooserKindsOffered(false);
+  ASSERT_EQ(all.size(), 39u);
+  EXPECT_EQ(all.front(), 700);
+  EXPECT_EQ(all.back(), 4500);
+  EXPECT_EQ(skin::SkinKindCaption(all[4]), "1100.滤镜EX");
+  const auto nested = ChooserKindsOffered(true);
+  ASSERT_EQ(nested.size(), 36u);
+  EXPECT_EQ(nested.front(), 1000);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "forms/skin_editor_window.h"
+#include "forms/skin_kind_chooser_window.h"
 
 namespace lumo::forms {
 namespace {
@@ -40,6 +41,26 @@ TEST(SkinEditorLayouts, BothWindowsAreSoundAndNothingIsClipped) {
   }
   EXPECT_EQ(kSkinEditorLayout.controls[0].name, "窗口EX1");
   EXPECT_EQ(kNestedSkinEditorLayout.controls[0].id, 370287700);
+}
+
+}  // namespace
+}  // namespace lumo::forms
+
+namespace lumo::forms {
+namespace {
+
+TEST(SkinEditorLayouts, TheKindChooserKeepsListAndButtonsInsideItsWindow) {
+  const auto& layout = kSkinKindChooserLayout;
+  EXPECT_EQ(framework::CheckWindowLayout(layout), std::vector<std::string>{});
+  EXPECT_EQ(layout.width, 552);
+  EXPECT_EQ(layout.height, 583);
+  for (const auto& control : layout.controls) {
+    EXPECT_EQ(control.parent, 0) << control.name;
+    EXPECT_GE(control.x, 0) << control.name;
+    EXPECT_GE(control.y, 0) << control.name;
+    EXPECT_LE(control.x + control.width, layout.width) << control.name;
+    EXPECT_LE(control.y + control.height, layout.height) << control.name;
+  }
 }
 
 }  // namespace

@@ -525,6 +525,136 @@ TEST(EditorsEndToEndTest, DamagedSkinFileIsKeptUnlessTheUserAgrees) {
   framework::DeleteFileAt(path);
 }
 
+// The kind chooser over a file-mode skin edit: "修改皮肤配置" to 1600 keeps every element and
+// parameter and packs kind 1600; "取消" in the chooser changes nothing. The chooser lists 39
+// kinds, 700 first.
+TEST(EditorsEndToEndTest, KindChooserChangesTheSkinKindOrNothing) {
+  constexpr int kSkinNew = 5, kSkinChangeKind = 6, kSkinOk = 8;
+  const std::string chooser = "370952069", kinds = "370952070", confirm = "369180734", cancel = "369180735";
+  std::vector<uint8_t> dialog = golden::Hex(
+      "FF D8 FF E1 00 4C 75 5F 6D 6F 2B 2B  12 00 00 00  90 06 00 00  BC 02 00 00  00 00 00 00  90 06 00 00"
+      "18 00 00 00  F0 00 00 00  2E 00 00 00  38 00 00 00  00 00 00 00  00 00 00 00");
+  dialog.resize(dialog.size() + 46 * 4);
+  for (int e = 0; e < 24; ++e) {
+    const std::vector<uint8_t> record = golden::Hex("FF FF FF FF");
+    dialog.insert(dialog.end(), record.begin(), record.end());
+    dialog.resize(dialog.size() + 14 * 4);
+  }
+  std::vector<uint8_t> button_kind = dialog;
+  button_kind[20] = 0x40;  // kind 1600
+  button_kind[21] = 0x06;
+  for (const bool change : {true, false}) {
+    DesignerHost host;
+    const std::string path = host.data_file() + ".SkinEx";
+    ASSERT_TRUE(framework::WriteFileBytes(path, std::vector<uint8_t>{0xBC, 0x02, 0, 0}));
+    ASSERT_TRUE(host.StartProgram(Program(), {path}));
+    auto client = Connect(host.process_id());
+    EXPECT_EQ(EditorProperty(client, "图标列表框EX1", props::IcoListboxEx::kSelectedItem), "0");
+    ASSERT_TRUE(PressCommand(client, change ? kSkinChangeKind : kSkinNew));
+    std::optional<std::string> first;
+    DesignerHost::PumpUntil(
+        [&] { return (first = client.GetProperty(std::stoi(chooser), kinds, props::IcoListboxEx::kSelectedItem)).has_value(); },
+        kWaitMs);
+    EXPECT_EQ(first, std::optional<std::string>("0"));
+    const auto select = [&](int item) {
+      auto answer = client.Request({"select", chooser, kinds, std::to_string(item)});
+      return answer && !answer->empty() && (*answer)[0] == "ok";
+    };
+    EXPECT_FALSE(select(39)) << "39 kinds";
+    ASSERT_TRUE(select(38));
+    ASSERT_TRUE(select(9));  // "1600.按钮EX"
+    EXPECT_TRUE(DesignerHost::PumpUntil(
+        [&] { return client.GetProperty(std::stoi(chooser), kinds, props::IcoListboxEx::kSelectedItem) == "9"; },
+        kWaitMs));
+    auto pressed = client.Request({"press", chooser, change ? confirm : cancel, "0"});
+    ASSERT_TRUE(pressed && !pressed->empty() && (*pressed)[0] == "ok");
+    ASSERT_TRUE(PressCommand(client, kSkinOk));
+    EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+    EXPECT_EQ(framework::ReadFileBytes(path), change ? button_kind : dialog) << change;
+    framework::DeleteFileAt(path);
+  }
+}
+
+// The copy-count box, from the element menu's "复制N" and from Shift+Q: a run past the last
+// element is cut at it ("复制8帧" on element 21 of 24 copies what "向后剩余全部" copies), and a
+// typed count without digits copies nothing.
+TEST(EditorsEndToEndTest, SkinCopyCountBoxCopiesRunsOfElements) {
+  constexpr int kSkinCancel = 9;
+  DesignerHost host;
+  const std::string path = host.data_file() + ".SkinEx";
+  ASSERT_TRUE(framework::WriteFileBytes(path, std::vector<uint8_t>{0xBC, 0x02, 0, 0}));
+  ASSERT_TRUE(host.StartProgram(Program(), {path}));
+  auto client = Connect(host.process_id());
+  EXPECT_EQ(EditorProperty(client, "图标列表框EX1", props::IcoListboxEx::kSelectedItem), "0");
+  const auto ok = [&](const std::vector<std::string>& request) {
+    auto answer = client.Request(request);
+    return answer && !answer->empty() && (*answer)[0] == "ok";
+  };
+  ASSERT_TRUE(ok({"select", "0", "图标列表框EX1", "20"}));
+  EXPECT_TRUE(DesignerHost::PumpUntil(
+      [&] { return client.GetProperty(0, "图标列表框EX1", props::IcoListboxEx::kSelectedItem) == "20"; }, kWaitMs));
+  const std::string sentinel = R"({"LumoDataType":"txt","LumoDataTag":"","LumoData":""})";
+  const auto answer_box = [&](const std::vector<std::string>& answer) {
+    std::vector<std::pair<std::string, std::string>> boxes;
+    DesignerHost::PumpUntil(
+        [&] {
+          auto open = client.Request({"boxes", "buttons"});
+          if (!open || open->size() < 4 || (*open)[0] != "ok") return false;
+          boxes.emplace_back((*open)[1], (*open)[3]);
+          return true;
+        },
+        kWaitMs);
+    EXPECT_EQ(boxes.size(), 1u);
+    if (!boxes.empty()) {
+      EXPECT_EQ(boxes[0].first, "选择复制数量");
+      EXPECT_EQ(boxes[0].second, "复制&&复制4帧&&复制8帧&&复制12帧&&向后剩余全部");
+    }
+    std::vector<std::string> request{"answer"};
+    request.insert(request.end(), answer.begin(), answer.end());
+    EXPECT_TRUE(ok(request));
+  };
+  const auto clipboard_after = [&](auto&& open, const std::vector<std::string>& answer) {
+    EXPECT_TRUE(framework::SetClipboardText(sentinel));
+    open();
+    answer_box(answer);
+    std::optional<std::string> text;
+    DesignerHost::PumpUntil(
+        [&] {
+          // The box has closed once no box is open; then the copy has been made.
+          auto open_boxes = client.Request({"boxes"});
+          if (!open_boxes || open_boxes->size() != 1) return false;
+          text = framework::GetClipboardText();
+          return true;
+        },
+        kWaitMs);
+    return text.value_or("");
+  };
+  const std::string eight = clipboard_after(
+      [&] {
+        EXPECT_TRUE(ok({"press", "0", "图标列表框EX1", "3", "20"}));
+        EXPECT_TRUE(DesignerHost::PumpUntil([&] { return ok({"choose", "复制N"}); }, kWaitMs));
+      },
+      {"复制8帧"});
+  EXPECT_TRUE(eight.starts_with(R"({"LumoDataType":"json","LumoDataTag":"","LumoData":")")) << eight;
+  const std::string rest = clipboard_after(
+      [&] {
+        EXPECT_TRUE(ok({"hold", "shift"}));
+        EXPECT_TRUE(ok({"press", "0", "图标列表框EX1", "21", "256", "0", "81", "0"}));
+      },
+      {"向后剩余全部"});
+  EXPECT_EQ(rest, eight);
+  const std::string none = clipboard_after(
+      [&] {
+        EXPECT_TRUE(ok({"hold", "shift"}));
+        EXPECT_TRUE(ok({"press", "0", "图标列表框EX1", "21", "256", "0", "67", "0"}));
+      },
+      {"复制", "abc"});
+  EXPECT_EQ(none, sentinel);
+  ASSERT_TRUE(PressCommand(client, kSkinCancel));
+  EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+  framework::DeleteFileAt(path);
+}
+
 TEST(EditorsEndToEndTest, PictureClearedThenConfirmedReturnsTheEmptyBlock) {
   DesignerHost host;
   ASSERT_TRUE((host.WriteData({0x89, 'P', 'N', 'G', 1, 2, 3})));  // no picture: kept as it is until cleared
