@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <future>
 
 #include "common/base64/base64.h"
@@ -650,6 +651,52 @@ TEST(EditorsEndToEndTest, SkinCopyCountBoxCopiesRunsOfElements) {
       },
       {"复制", "abc"});
   EXPECT_EQ(none, sentinel);
+  ASSERT_TRUE(PressCommand(client, kSkinCancel));
+  EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+  framework::DeleteFileAt(path);
+}
+
+// Not a check: with LUMO_SCREENSHOT_STEPS naming a folder, stops at the element menu, the
+// copy-count box, the kind chooser and the nested editor, each time writing <name>.ready there and
+// going on once <name>.done exists (tools/skin_editor_screenshots.sh takes the pictures).
+TEST(EditorsEndToEndTest, SkinEditorScreenshotSteps) {
+  const char* steps = std::getenv("LUMO_SCREENSHOT_STEPS");
+  if (!steps) GTEST_SKIP() << "only for screenshots";
+  constexpr int kSkinNew = 5, kSkinCancel = 9, kNestedCancel = 8;
+  DesignerHost host;
+  const std::string path = host.data_file() + ".SkinEx";
+  ASSERT_TRUE(framework::WriteFileBytes(path, std::vector<uint8_t>{0xBC, 0x02, 0, 0}));
+  ASSERT_TRUE(host.StartProgram(Program(), {path}));
+  auto client = Connect(host.process_id());
+  EXPECT_EQ(EditorProperty(client, "图标列表框EX1", props::IcoListboxEx::kSelectedItem), "0");
+  const auto ok = [&](const std::vector<std::string>& request) {
+    return DesignerHost::PumpUntil(
+        [&] {
+          auto answer = client.Request(request);
+          return answer && !answer->empty() && (*answer)[0] == "ok";
+        },
+        kWaitMs);
+  };
+  const auto shoot = [&](const std::string& name) {
+    DesignerHost::PumpUntil([] { return false; }, 1500);  // let the window finish drawing
+    const std::string base = std::string(steps) + "\\" + name;
+    ASSERT_TRUE(framework::WriteFileBytes(base + ".ready", std::vector<uint8_t>{}));
+    ASSERT_TRUE(DesignerHost::PumpUntil([&] { return framework::ReadFileBytes(base + ".done").has_value(); }, kWaitMs));
+  };
+  ASSERT_TRUE(ok({"press", "0", "图标列表框EX1", "3", "5"}));
+  shoot("skin-element-menu");
+  ASSERT_TRUE(ok({"choose", "复制N"}));
+  WaitForBoxes(client);
+  shoot("skin-copy-count-box");
+  ASSERT_TRUE(ok({"answer", "-1"}));
+  ASSERT_TRUE(PressCommand(client, kSkinNew));
+  ASSERT_TRUE(ok({"get", "370952069", "370952070", std::to_string(props::IcoListboxEx::kSelectedItem)}));
+  shoot("skin-kind-chooser");
+  ASSERT_TRUE(ok({"press", "370952069", "369180735", "0"}));
+  ASSERT_TRUE(ok({"press", "0", "图标列表框EX1", "6", "0"}));
+  ASSERT_TRUE(ok({"get", "370287691", "370287693", std::to_string(props::IcoListboxEx::kSelectedItem)}));
+  shoot("nested-skin-editor");
+  ASSERT_TRUE(ok({"press", "370287691", "370287699", "0", std::to_string(kNestedCancel)}));
   ASSERT_TRUE(PressCommand(client, kSkinCancel));
   EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
   framework::DeleteFileAt(path);
