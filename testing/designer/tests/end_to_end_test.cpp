@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <future>
 
 #include "common/base64/base64.h"
@@ -653,6 +654,63 @@ TEST(EditorsEndToEndTest, SkinCopyCountBoxCopiesRunsOfElements) {
   EXPECT_EQ(none, sentinel);
   ASSERT_TRUE(PressCommand(client, kSkinCancel));
   EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+  framework::DeleteFileAt(path);
+}
+
+// The nested editor on element 1 ("0.窗口皮肤") of a dialog-box skin: its "新建皮肤" offers 36
+// kinds from 1000, and the built-in window skin it loads comes back as element 1's picture.
+TEST(EditorsEndToEndTest, NestedSkinEditorPutsANewSkinIntoItsElement) {
+  constexpr int kSkinOk = 8, kNestedNew = 4, kNestedOk = 7;
+  const std::string nested = "370287691", nested_list = "370287693", nested_bar = "370287699";
+  const std::string chooser = "370952069", kinds = "370952070", confirm = "369180734";
+  DesignerHost host;
+  const std::string path = host.data_file() + ".SkinEx";
+  ASSERT_TRUE(framework::WriteFileBytes(path, std::vector<uint8_t>{0xBC, 0x02, 0, 0}));
+  ASSERT_TRUE(host.StartProgram(Program(), {path}));
+  auto client = Connect(host.process_id());
+  EXPECT_EQ(EditorProperty(client, "图标列表框EX1", props::IcoListboxEx::kSelectedItem), "0");
+  const auto ok = [&](const std::vector<std::string>& request) {
+    auto answer = client.Request(request);
+    return answer && !answer->empty() && (*answer)[0] == "ok";
+  };
+  const auto eventually = [&](const std::vector<std::string>& request) {
+    return DesignerHost::PumpUntil([&] { return ok(request); }, kWaitMs);
+  };
+  const std::string selected = std::to_string(props::IcoListboxEx::kSelectedItem);
+  ASSERT_TRUE(ok({"press", "0", "图标列表框EX1", "6", "0"}));
+  ASSERT_TRUE(eventually({"get", nested, nested_list, selected}));
+  ASSERT_TRUE(ok({"press", nested, nested_bar, "0", std::to_string(kNestedNew)}));
+  ASSERT_TRUE(eventually({"get", chooser, kinds, selected}));
+  EXPECT_FALSE(ok({"select", chooser, kinds, "36"})) << "36 kinds";
+  ASSERT_TRUE(ok({"select", chooser, kinds, "0"}));
+  ASSERT_TRUE(ok({"press", chooser, confirm, "0"}));
+  // The built-in window skin shows its four elements.
+  EXPECT_TRUE(eventually({"select", nested, nested_list, "3"}));
+  EXPECT_FALSE(ok({"select", nested, nested_list, "4"}));
+  ASSERT_TRUE(ok({"press", nested, nested_bar, "0", std::to_string(kNestedOk)}));
+  ASSERT_TRUE(PressCommand(client, kSkinOk));
+  EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+  const std::vector<uint8_t> written = framework::ReadFileBytes(path).value_or(std::vector<uint8_t>{});
+  // Elements and parameters as before; one picture: element 1's, the 434-byte built-in skin of
+  // kind 1000 after its 24-byte entry (hash, length, offset) at the picture offset 1680.
+  ASSERT_EQ(written.size(), 1680u + 24u + 434u);
+  const auto int_at = [&](size_t offset) {
+    int32_t value = 0;
+    std::memcpy(&value, written.data() + offset, 4);
+    return value;
+  };
+  EXPECT_EQ(int_at(16), 2138);
+  EXPECT_EQ(int_at(20), 700);
+  EXPECT_EQ(int_at(24), 1) << "one picture";
+  EXPECT_EQ(int_at(28), 1680);
+  EXPECT_EQ(int_at(240), 0) << "element 1 holds a picture";
+  for (int e = 2; e <= 24; ++e) EXPECT_EQ(int_at(240 + (e - 1) * 60), -1) << e;
+  EXPECT_EQ(int_at(1680 + 16), 434);
+  EXPECT_EQ(int_at(1680 + 20), 1704);
+  const std::vector<uint8_t> magic = golden::Hex("FF D8 FF E1 00 4C 75 5F 6D 6F 2B 2B");
+  EXPECT_TRUE(std::equal(magic.begin(), magic.end(), written.begin() + 1704));
+  EXPECT_EQ(int_at(1704 + 16), 434);
+  EXPECT_EQ(int_at(1704 + 20), 1000);
   framework::DeleteFileAt(path);
 }
 
