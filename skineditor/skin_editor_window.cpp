@@ -379,8 +379,13 @@ void SkinEditorWindow::Confirm() {
 
 void SkinEditorWindow::Cancel() { EditorCancelled(Handoff(), window_id_); }
 
-std::optional<int32_t> SkinEditorWindow::OnLibraryButton(const framework::EventArgs&) {
-  // The library commands come with the item-list window.
+std::optional<int32_t> SkinEditorWindow::OnLibraryButton(const framework::EventArgs& args) {
+  const int32_t index = args.args[0];
+  std::string title = GetButtonTitle_ToolbarEx(ControlRef{args.window_id, args.control_id}, index);
+  if (title.empty() && index >= 0 && static_cast<size_t>(index) < forms::kSkinLibraryButtons.size())
+    title = forms::kSkinLibraryButtons[static_cast<size_t>(index)].title;
+  // The library panel offers refreshing; importing, new folders and deleting come with it later.
+  if (title == "刷新") library_.RefreshMaterialTree();
   return std::nullopt;
 }
 
