@@ -9,6 +9,7 @@
 #include "editors/rich_format_config_editor.h"
 #include "editors/text_property_editor.h"
 #include "editors/web_content_editor.h"
+#include "skineditor/skin_editor_window.h"
 
 namespace lumo {
 
@@ -19,6 +20,7 @@ void RegisterEditorWindows() {
   RegisterEditorWindow(EditorKind::kWebContent, editors::WebContentEditorWindow().Plug());
   RegisterEditorWindow(EditorKind::kAttribute, editors::AttributeEditorWindow().Plug());
   RegisterEditorWindow(EditorKind::kLayout, editors::LayoutEditorWindow().Plug());
+  RegisterEditorWindow(EditorKind::kSkin, skineditor::MainSkinEditor().Plug());
 }
 
 }  // namespace lumo

@@ -42,7 +42,13 @@ EditorBytes Launch(EditorKind kind, std::span<const uint8_t> input, bool in_fram
   auto& state = State();
   EditorWindowPlug& plug = state.plugs[static_cast<size_t>(kind)];
   if (!plug.open) {
-    ReportEditorPending(input);
+    // Opened from inside another editor: only the box, owned by that editor, and the input back;
+    // the running edit and the process go on.
+    if (in_frame) {
+      ReportEditorPending(input);
+    } else {
+      framework::ShowMessageBox(owner, kEditorPendingText, kEditorPendingTitle, MB_OK);
+    }
     return EditorBytes(input.begin(), input.end());
   }
   // The skin and item-list editors are never open twice: a nested edit goes to the data selector.

@@ -80,8 +80,11 @@ EngineSkinCopy ReadSkinThroughEngine(std::span<const uint8_t> bytes) {
   // The program's own byte block form {1, length, bytes}.
   ByteBlock block = ArrayBlock(bytes);
   int32_t handle = RexcCreateSkinInfo();
-  if (handle == 0) return skin;
-  RexcUnSkinToSkinInfo(handle, Address(block.data()));
+  if (handle == 0) {
+    skin.whole = false;
+    return skin;
+  }
+  skin.whole = RexcUnSkinToSkinInfo(handle, Address(block.data())) == 1;
   skin.version = static_cast<int32_t>(RexcGetSkinInfoField(handle, kSkinInfoVersion));
   skin.kind = static_cast<int32_t>(RexcGetSkinInfoField(handle, kSkinInfoKind));
   skin.name = CopyArray<uint8_t>(RexcGetSkinInfoField(handle, kSkinInfoNameAddress), Count(handle, kSkinInfoNameLength));

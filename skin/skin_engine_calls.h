@@ -20,6 +20,9 @@ struct EngineSkinCopy {
   std::vector<int32_t> params;
   std::vector<ElementRecord> elements;
   std::vector<ByteBlock> pictures;
+  // False when the bytes were a damaged skin (the fields hold what lay inside them) or the engine
+  // could not read them.
+  bool whole = true;
 };
 
 [[nodiscard]] EngineSkinCopy ReadSkinThroughEngine(std::span<const uint8_t> bytes);

@@ -20,7 +20,7 @@ ElementRecord WithMaterial(int32_t kind, const MaterialFields& fields) {
 
 SkinInfo::SkinInfo() : params_(1, 0), elements_(1, ElementRecord{}), pictures_(1) {}
 
-void SkinInfo::LoadSkinInfo(std::span<const uint8_t> bytes) {
+bool SkinInfo::LoadSkinInfo(std::span<const uint8_t> bytes) {
   if (bytes.size() == 4) {
     // The kind code alone: a kind without a built-in skin. Version and texts stay.
     ByteReader reader(bytes);
@@ -28,8 +28,9 @@ void SkinInfo::LoadSkinInfo(std::span<const uint8_t> bytes) {
     params_.clear();
     elements_.clear();
     pictures_.clear();
-    return;
+    return true;
   }
+  bool whole = true;
   std::vector<ByteBlock> table;
   if (bytes.empty()) {
     version_ = 0;
@@ -47,6 +48,7 @@ void SkinInfo::LoadSkinInfo(std::span<const uint8_t> bytes) {
     params_ = std::move(read.params);
     elements_ = std::move(read.elements);
     table = std::move(read.pictures);
+    whole = read.whole;
   }
   // The table is shared by elements; give each picture element its own copy.
   pictures_.assign(elements_.size(), ByteBlock{});
@@ -62,6 +64,7 @@ void SkinInfo::LoadSkinInfo(std::span<const uint8_t> bytes) {
       field0 = kMaterialEmpty;
     }
   }
+  return whole;
 }
 
 ByteBlock SkinInfo::PackSkinInfo() const {

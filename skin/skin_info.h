@@ -23,7 +23,10 @@ class SkinInfo {
   SkinInfo(const SkinInfo&) = default;
   SkinInfo& operator=(const SkinInfo&) = default;
 
-  void LoadSkinInfo(std::span<const uint8_t> bytes);
+  // False when the bytes are a damaged skin: the record then holds what lay inside them (header,
+  // texts, parameters, elements; pictures that did not fit are empty), which is not the skin the
+  // bytes were meant to hold. Empty bytes load as an empty skin and answer true.
+  bool LoadSkinInfo(std::span<const uint8_t> bytes);
   [[nodiscard]] ByteBlock PackSkinInfo() const;
 
   int32_t GetVersion() const { return version_; }

@@ -177,6 +177,27 @@ TEST(LauncherTest, ModalEditorGivesItsResultOnlyWhenConfirmed) {
   RegisterEditorWindow(EditorKind::kFont, {});
 }
 
+// A sub-editor that is not built, opened from inside an editor in every mode: the box, the input
+// back, and the edit still running (no answer to the host, no end of the process).
+TEST_F(SessionTest, UnbuiltSubEditorOnlyShowsThePendingBoxAndHandsBackItsInput) {
+  RegisterEditorWindow(EditorKind::kFont, {});
+  const std::vector<uint8_t> input{3, 4};
+  for (HWND host : {host_.window(), static_cast<HWND>(nullptr)}) {
+    HostLink().host_window = host;
+    StartHostEdit();
+    boxes_.clear();
+    EXPECT_EQ(OpenFontEditor(input, false, 4, nullptr), input);
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].text, kEditorPendingText);
+    EXPECT_TRUE(EditInProgress());
+    EXPECT_TRUE(Session().active);
+  }
+  host_.Pump();
+  EXPECT_TRUE(RecordingHost::done().empty());
+  EditInProgress() = false;
+  Session() = EditSession{};
+}
+
 TEST(LauncherTest, ItemDataIsUpgradedForTheWindowButCancelReturnsTheInput) {
   SetLegacyUpgrader([](EditorBytes& bytes, int32_t) { bytes.push_back(0xFF); });
   EditorBytes seen;

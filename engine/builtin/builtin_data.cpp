@@ -390,6 +390,7 @@ class Parser {
       if (words[0] == "cursor") ok = Cursor(words, res);
       else if (words[0] == "hex") ok = Hex(words, res);
       else if (words[0] == "logo") ok = Logo(words, res);
+      else if (words[0] == "png") ok = NamedPicture(words, res);
       else if (words[0] == "skin") ok = SkinResource(words, res);
       else if (words[0] == "ctrlbtn") ok = ControlButtons(words, res);
       else if (words[0] == "chart") ok = Chart(words, res);
@@ -480,6 +481,15 @@ class Parser {
     int64_t size;
     if (Option(words, "size", size) && !PadPng(res.bytes, static_cast<size_t>(size)))
       return Fail("logo does not fit size= (" + std::to_string(res.bytes.size()) + " bytes)");
+    return true;
+  }
+
+  // png <id> <picture name>: a named picture as a resource of its own
+  bool NamedPicture(const std::vector<std::string>& words, Resource& res) {
+    if (!Id(words, res) || words.size() != 3) return Fail("png <id> <picture name>");
+    auto pic = pictures_.find(words[2]);
+    if (pic == pictures_.end()) return Fail("unknown picture '" + words[2] + "'");
+    res.bytes = pic->second;
     return true;
   }
 

@@ -7,6 +7,7 @@
 //                                                      for a wider entry (int32 id, then zeros)
 //   hex <id> <byte> ...                                 the bytes as they stand
 //   logo <id> size=<bytes>                              the engine's 20 by 20 logo picture
+//   png <id> <picture name>                             a named picture (below) as it stands
 //   picture <name> box <w> <h> <radius> <top> <bottom> <border> [glyph [glyph colour]]
 //                                                      a named picture: a rounded box with a vertical
 //                                                      gradient; glyph: none up down left right check

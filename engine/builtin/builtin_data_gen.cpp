@@ -1,5 +1,6 @@
-// Build-time tool: reads the built-in data description and writes one file per resource plus the
-// resource script that compiles them into the engine module as "SKIN" resources (language 2052).
+// Build-time tool: reads a built-in data description and writes one file per resource plus the
+// resource script that compiles them as "SKIN" resources (language 2052): builtin_data.txt for the
+// engine module, program_data.txt for the program. Files are named after the description.
 // Usage: builtin_data_gen <description> <output folder>
 #include <fstream>
 #include <iostream>
@@ -42,11 +43,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::string folder = argv[2];
+  std::string stem = argv[1];
+  stem = stem.substr(stem.find_last_of("/\\") + 1);
+  stem = stem.substr(0, stem.rfind('.'));
   std::ostringstream rc;
-  rc << "// Generated from builtin_data.txt by builtin_data_gen.\n";
+  rc << "// Generated from " << stem << ".txt by builtin_data_gen.\n";
   rc << "LANGUAGE 0x04, 0x02\n";  // LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED: 2052
   for (auto& r : resources) {
-    std::string name = "builtin_" + std::to_string(r.id) + ".bin";
+    std::string name = stem + "_" + std::to_string(r.id) + ".bin";
     if (!WriteIfChanged(folder + "/" + name, std::string(r.bytes.begin(), r.bytes.end()))) {
       std::cerr << "cannot write " << name << "\n";
       return 1;
@@ -54,10 +58,10 @@ int main(int argc, char** argv) {
     rc << r.id << " SKIN \"" << name << "\"\n";
   }
   // The script is always rewritten: it is the build's sign that the resources are current.
-  std::ofstream script(folder + "/builtin_data.rc", std::ios::binary | std::ios::trunc);
+  std::ofstream script(folder + "/" + stem + ".rc", std::ios::binary | std::ios::trunc);
   script << rc.str();
   if (!script) {
-    std::cerr << "cannot write builtin_data.rc\n";
+    std::cerr << "cannot write " << stem << ".rc\n";
     return 1;
   }
   return 0;

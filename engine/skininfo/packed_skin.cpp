@@ -25,6 +25,9 @@ void OnePicture(std::span<const uint8_t> bytes, SkinContent& out) {
   out.pictures.emplace_back(bytes.begin(), bytes.end());
 }
 
+// Reads each section that fits and leaves the others empty; a picture that does not fit stays
+// in the table as an empty picture, so the elements keep their indexes. Answers false when any
+// part did not fit.
 bool DecodeSections(std::span<const uint8_t> bytes, SkinContent& out) {
   ByteReader header(bytes);
   header.Skip(kPackedSkinMagic.size());
@@ -41,56 +44,71 @@ bool DecodeSections(std::span<const uint8_t> bytes, SkinContent& out) {
   int32_t author_length = header.ReadInt32();
   if (!header.ok()) return false;
 
+  bool whole = true;
   out.version = std::max(version, 4);
   out.kind = kind;
   const size_t size = bytes.size();
 
   ByteReader texts(bytes);
   texts.Seek(kPackedSkinHeaderSize);
-  if (name_length < 0 || author_length < 0) return false;
-  out.name = texts.ReadBytes(static_cast<size_t>(name_length));
-  out.author = texts.ReadBytes(static_cast<size_t>(author_length));
-  if (!texts.ok()) return false;
+  if (name_length >= 0) {
+    auto name = texts.ReadBytes(static_cast<size_t>(name_length));
+    if (texts.ok()) out.name = std::move(name);
+  }
+  if (texts.ok() && author_length >= 0) {
+    auto author = texts.ReadBytes(static_cast<size_t>(author_length));
+    if (texts.ok()) out.author = std::move(author);
+  }
+  whole = whole && name_length >= 0 && author_length >= 0 && texts.ok();
 
-  if (!SectionFits(param_offset, param_count, 4, size)) return false;
-  ByteReader params(bytes);
-  params.Seek(static_cast<size_t>(param_offset));
-  out.params.resize(static_cast<size_t>(param_count));
-  for (auto& value : out.params) value = params.ReadInt32();
+  if (SectionFits(param_offset, param_count, 4, size)) {
+    ByteReader params(bytes);
+    params.Seek(static_cast<size_t>(param_offset));
+    out.params.resize(static_cast<size_t>(param_count));
+    for (auto& value : out.params) value = params.ReadInt32();
+  } else {
+    whole = false;
+  }
 
   const size_t record_size = out.version >= 18 ? kElementRecordSize : 36;
   const size_t stored_fields = record_size / 4;
-  if (!SectionFits(element_offset, element_count, record_size, size)) return false;
-  ByteReader records(bytes);
-  records.Seek(static_cast<size_t>(element_offset));
-  out.elements.resize(static_cast<size_t>(element_count));
-  for (auto& element : out.elements) {
-    element = ElementFields{};
-    for (size_t f = 0; f < stored_fields; ++f) element[f] = records.ReadInt32();
+  if (SectionFits(element_offset, element_count, record_size, size)) {
+    ByteReader records(bytes);
+    records.Seek(static_cast<size_t>(element_offset));
+    out.elements.resize(static_cast<size_t>(element_count));
+    for (auto& element : out.elements) {
+      element = ElementFields{};
+      for (size_t f = 0; f < stored_fields; ++f) element[f] = records.ReadInt32();
+    }
+  } else {
+    whole = false;
   }
 
   const size_t digest_size = out.version >= 16 ? 16 : 4;
-  if (!SectionFits(picture_offset, picture_count, digest_size + 8, size)) return false;
-  ByteReader table(bytes);
-  table.Seek(static_cast<size_t>(picture_offset) + digest_size * static_cast<size_t>(picture_count));
-  std::vector<int32_t> lengths(static_cast<size_t>(picture_count));
-  for (auto& length : lengths) length = table.ReadInt32();
-  out.pictures.resize(lengths.size());
-  for (size_t i = 0; i < lengths.size(); ++i) {
-    int32_t offset = table.ReadInt32();
-    if (!SectionFits(offset, lengths[i], 1, size)) return false;
-    ByteReader picture(bytes);
-    picture.Seek(static_cast<size_t>(offset));
-    auto picture_bytes = picture.ReadSpan(static_cast<size_t>(lengths[i]));
-    if (!picture.ok()) return false;
-    out.pictures[i].assign(picture_bytes.begin(), picture_bytes.end());
+  if (SectionFits(picture_offset, picture_count, digest_size + 8, size)) {
+    ByteReader table(bytes);
+    table.Seek(static_cast<size_t>(picture_offset) + digest_size * static_cast<size_t>(picture_count));
+    std::vector<int32_t> lengths(static_cast<size_t>(picture_count));
+    for (auto& length : lengths) length = table.ReadInt32();
+    out.pictures.resize(lengths.size());
+    for (size_t i = 0; i < lengths.size(); ++i) {
+      int32_t offset = table.ReadInt32();
+      if (!SectionFits(offset, lengths[i], 1, size)) {
+        whole = false;
+        continue;
+      }
+      auto picture = bytes.subspan(static_cast<size_t>(offset), static_cast<size_t>(lengths[i]));
+      out.pictures[i].assign(picture.begin(), picture.end());
+    }
+  } else {
+    whole = false;
   }
-  if (!params.ok() || !records.ok() || !table.ok()) return false;
 
   // A picture index past the table would name no picture, or another one after repacking.
+  const auto pictures = static_cast<int64_t>(out.pictures.size());
   for (auto& element : out.elements)
-    if (element[0] >= picture_count) element[0] = -1;
-  return true;
+    if (element[0] >= pictures) element[0] = -1;
+  return whole;
 }
 
 }  // namespace
@@ -106,11 +124,7 @@ SkinDecodeResult DecodePackedSkin(std::span<const uint8_t> bytes, SkinContent& o
     return SkinDecodeResult::kOnePicture;
   }
   out = SkinContent{};
-  if (!DecodeSections(bytes, out)) {
-    out = SkinContent{};
-    return SkinDecodeResult::kDamaged;
-  }
-  return SkinDecodeResult::kPackedSkin;
+  return DecodeSections(bytes, out) ? SkinDecodeResult::kPackedSkin : SkinDecodeResult::kDamaged;
 }
 
 bool EncodePackedSkin(const SkinContent& skin, std::vector<uint8_t>& out, int32_t version) {

@@ -44,7 +44,8 @@ bool HasPackedSkinMagic(std::span<const uint8_t> bytes);
 enum class SkinDecodeResult {
   kPackedSkin,  // a packed skin, read
   kOnePicture,  // no magic: the whole input became one picture element
-  kDamaged,     // magic, but the header, a count, a length or an offset does not fit: content empty
+  kDamaged,     // magic, but the header, a count, a length or an offset does not fit: content holds
+                // what lies inside the bytes (sections that do not fit empty, pictures emptied)
 };
 
 // Reads any bytes as a skin. Every count, length and offset is checked against the input; an

@@ -265,3 +265,41 @@ TEST(SkinInfo, ParameterOperations) {
 
 }  // namespace
 }  // namespace lumo::skin
+
+namespace lumo::skin {
+namespace {
+
+// A kind-2500 skin of 1,208 bytes whose last picture ends the file.
+ByteBlock EditBoxSkin() {
+  SkinInfo skin = SkinWith({{Record(0, 1), ByteBlock(400, 0xA1)},
+                            {Record(kMaterialRectangle, 2), {}},
+                            {Record(0, 3), ByteBlock(506, 0xB2)}});
+  skin.SetVersion(18);
+  skin.SetSkinKind(2500);
+  skin.SetSkinName("edit");
+  skin.InsertParam(-1, 11);
+  skin.InsertParam(-1, 12);
+  return skin.PackSkinInfo();
+}
+
+TEST(SkinInfo, CutSkinIsToldFromAnEmptyOneAndKeepsWhatLiesInside) {
+  ByteBlock whole = EditBoxSkin();
+  ASSERT_EQ(whole.size(), 1208u);
+  SkinInfo skin;
+  EXPECT_TRUE(skin.LoadSkinInfo(whole));
+  EXPECT_TRUE(skin.LoadSkinInfo({}));  // empty bytes are an empty skin, not a failure
+
+  ByteBlock cut(whole.begin(), whole.end() - 1);
+  EXPECT_FALSE(skin.LoadSkinInfo(cut));
+  EXPECT_EQ(skin.GetSkinKind(), 2500);
+  EXPECT_EQ(skin.GetSkinName(), "edit");
+  ASSERT_EQ(skin.GetParamCount(), 2);
+  EXPECT_EQ(skin.GetParam(2), 12);
+  ASSERT_EQ(skin.GetElementCount(), 3);
+  EXPECT_EQ(skin.GetElementValues(2), Record(kMaterialRectangle, 2));
+  EXPECT_EQ(skin.GetElementValues(3)[5], 305);
+  EXPECT_EQ(Pictures(skin), (std::vector<ByteBlock>{ByteBlock(400, 0xA1), {}, {}}));
+}
+
+}  // namespace
+}  // namespace lumo::skin

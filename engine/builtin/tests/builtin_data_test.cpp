@@ -305,5 +305,33 @@ TEST(BuiltinDataPieces, EmptySkinPacksTo56Bytes) {
             Hex("00 00 00 00 3C 00 00 00 00 00 00 00 3C 00 00 00 00 00 00 00 3C 00 00 00 02 00 00 00 02 00 00 00"));
 }
 
+// The program's own data: the editors' menu skin, box skin and document icon.
+TEST(ProgramData, MenuSkinBoxSkinAndDocumentIcon) {
+  std::ifstream in(LUMO_PROGRAM_DATA_DESCRIPTION, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::vector<Resource> list;
+  std::string error;
+  ASSERT_TRUE(BuildResources(text.str(), list, error)) << error;
+  std::map<int, std::vector<uint8_t>> data;
+  for (auto& r : list) data[r.id] = r.bytes;
+  ASSERT_EQ(data.size(), 3u);
+
+  const struct { int id; int32_t elements, params; } skins[] = {{800, 8, 15}, {700, 24, 46}};
+  for (const auto& row : skins) {
+    lumo::engine::SkinContent skin;
+    ASSERT_EQ(lumo::engine::DecodePackedSkin(data[row.id], skin), lumo::engine::SkinDecodeResult::kPackedSkin);
+    EXPECT_EQ(skin.kind, row.id);
+    EXPECT_EQ(skin.elements.size(), static_cast<size_t>(row.elements)) << row.id;
+    EXPECT_EQ(skin.params.size(), static_cast<size_t>(row.params)) << row.id;
+  }
+
+  // A 32 x 32 PNG: signature, then the IHDR chunk's width and height.
+  const auto& icon = data[1];
+  ASSERT_GE(icon.size(), 24u);
+  EXPECT_EQ(std::vector<uint8_t>(icon.begin(), icon.begin() + 8), Hex("89 50 4E 47 0D 0A 1A 0A"));
+  EXPECT_EQ(std::vector<uint8_t>(icon.begin() + 16, icon.begin() + 24), Hex("00 00 00 20 00 00 00 20"));
+}
+
 }  // namespace
 }  // namespace lumo::builtin

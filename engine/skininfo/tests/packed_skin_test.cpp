@@ -213,9 +213,48 @@ TEST(PackedSkin, DamagedHeadersAreRejectedWithoutReadingOutside) {
     SkinContent out;
     out.kind = 99;
     EXPECT_EQ(DecodePackedSkin(c.bytes, out), SkinDecodeResult::kDamaged) << c.what;
-    EXPECT_EQ(out.kind, 0) << c.what;
-    EXPECT_TRUE(out.elements.empty() && out.pictures.empty()) << c.what;
+    // Whatever was read lies inside the input; the repacked form is a sound skin.
+    for (const auto& picture : out.pictures) EXPECT_LE(picture.size(), c.bytes.size()) << c.what;
+    std::vector<uint8_t> repacked;
+    SkinContent again;
+    ASSERT_TRUE(EncodePackedSkin(out, repacked)) << c.what;
+    EXPECT_EQ(DecodePackedSkin(repacked, again), SkinDecodeResult::kPackedSkin) << c.what;
   }
+}
+
+TEST(PackedSkin, DamagedSkinKeepsWhatLiesInsideTheBytes) {
+  SkinContent skin;
+  skin.kind = 2500;
+  skin.name = Utf16(u"n");
+  skin.author = Utf16(u"a");
+  skin.params = {7, 8};
+  skin.elements = {Fields(0, 1), Fields(1, 2), Fields(-3, 3)};
+  skin.pictures = {Bytes("first"), Bytes("second")};
+  std::vector<uint8_t> good;
+  ASSERT_TRUE(EncodePackedSkin(skin, good));
+
+  SkinContent out;
+  ASSERT_EQ(DecodePackedSkin(std::span(good).first(good.size() - 1), out), SkinDecodeResult::kDamaged);
+  EXPECT_EQ(out.kind, 2500);
+  EXPECT_EQ(out.name, skin.name);
+  EXPECT_EQ(out.author, skin.author);
+  EXPECT_EQ(out.params, skin.params);
+  EXPECT_EQ(out.elements, skin.elements);  // indexes kept; only the cut picture is emptied
+  ASSERT_EQ(out.pictures.size(), 2u);
+  EXPECT_EQ(out.pictures[0], Bytes("first"));
+  EXPECT_TRUE(out.pictures[1].empty());
+
+  // A header cut short keeps nothing; a picture table past the end drops the pictures only.
+  EXPECT_EQ(DecodePackedSkin(std::span(good).first(40), out), SkinDecodeResult::kDamaged);
+  EXPECT_TRUE(out.elements.empty() && out.params.empty() && out.kind == 0);
+  auto table_gone = good;
+  table_gone[24] = 0x7F;
+  ASSERT_EQ(DecodePackedSkin(table_gone, out), SkinDecodeResult::kDamaged);
+  EXPECT_EQ(out.params, skin.params);
+  EXPECT_TRUE(out.pictures.empty());
+  ASSERT_EQ(out.elements.size(), 3u);
+  EXPECT_EQ(out.elements[0][0], -1);  // no table: the picture elements are empty
+  EXPECT_EQ(out.elements[2][0], -3);
 }
 
 TEST(PackedSkin, PictureIndexPastTheTableBecomesEmptyElement) {

@@ -177,7 +177,7 @@ TEST(SkinInfoExports, SubIndexesOutsideTheCountsAreIgnored) {
   RexcDisposeSkinInfo(h);
 }
 
-TEST(SkinInfoExports, DamagedSkinUnpacksEmptyAndAnswersZero) {
+TEST(SkinInfoExports, DamagedSkinKeepsWhatFitsAndAnswersZero) {
   std::vector<uint8_t> packed;
   ASSERT_TRUE(EncodePackedSkin(SampleSkin(), packed));
   packed[24] = 0xFF;  // picture count far past the bytes
@@ -185,7 +185,9 @@ TEST(SkinInfoExports, DamagedSkinUnpacksEmptyAndAnswersZero) {
   auto block = Block(packed);
   int32_t h = RexcCreateSkinInfo();
   EXPECT_EQ(RexcUnSkinToSkinInfo(h, Address(block.data())), 0);
-  EXPECT_EQ(RexcGetSkinInfoField(h, kSkinInfoElementCount), 0);
+  EXPECT_EQ(RexcGetSkinInfoField(h, kSkinInfoKind), 700);
+  EXPECT_EQ(RexcGetSkinInfoField(h, kSkinInfoElementCount), 3);
+  EXPECT_EQ(RexcGetSkinInfoField(h, kSkinInfoParamCount), 3);
   EXPECT_EQ(RexcGetSkinInfoField(h, kSkinInfoPicturesAddress), 0);
   RexcDisposeSkinInfo(h);
 }

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <future>
 
+#include "common/base64/base64.h"
 #include "common/text/wide_text.h"
 #include "dispatch/edit_request.h"
 #include "dispatch/host_link_messages.h"
@@ -192,7 +195,7 @@ TEST(HostModeTest, CloseDuringAnEditEndsTheProcessWithoutResult) {
   DesignerHost host;
   const std::vector<uint8_t> data{1, 2, 3};
   ASSERT_TRUE(host.WriteData(data));
-  ASSERT_TRUE(StartHostEdit(host, -3));
+  ASSERT_TRUE(StartHostEdit(host, -4));  // the font editor is not built: its pending box stays open
   auto client = Connect(host.process_id());
   ASSERT_EQ(WaitForBoxes(client).size(), 1u);
   PostMessageW(host.link_window(), kHostLinkClose, 0, 0);
@@ -445,16 +448,316 @@ TEST(EditorsEndToEndTest, EditModeOkPutsTheResultOnTheClipboard) {
   framework::DeleteFileAt(path);
 }
 
-TEST(EditorsEndToEndTest, DefaultModeEndsWithThePendingMessageUntilTheSkinEditorExists) {
+// Default mode edits the engine's built-in window skin: four element icons at the list's geometry;
+// "确定" and "取消" each end the process, writing nothing.
+TEST(EditorsEndToEndTest, DefaultModeOpensTheSkinEditorOnTheBuiltInWindowSkin) {
+  constexpr int kSkinOk = 8, kSkinCancel = 9;
+  for (const int button : {kSkinOk, kSkinCancel}) {
+    DesignerHost host;
+    ASSERT_TRUE(host.StartProgram(Program(), {}));
+    auto client = Connect(host.process_id());
+    using P = props::IcoListboxEx;
+    EXPECT_EQ(EditorProperty(client, "图标列表框EX1", P::kItemWidth), "189");
+    EXPECT_EQ(EditorProperty(client, "图标列表框EX1", P::kItemHeight), "141");
+    EXPECT_EQ(EditorProperty(client, "图标列表框EX1", P::kIconWidth), "179");
+    EXPECT_EQ(EditorProperty(client, "图标列表框EX1", P::kIconHeight), "111");
+    EXPECT_EQ(EditorProperty(client, "图标列表框EX1", P::kSelectedItem), "0");
+    ASSERT_TRUE(PressCommand(client, button));
+    EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0)) << button;
+  }
+}
+
+// File mode on a ".SkinEx" file holding only the kind code 700: 24 icons of the dialog box's
+// layout; "确定" writes the full empty skin of that kind, "取消" leaves the file.
+TEST(EditorsEndToEndTest, FileModeOnAKindCodeWritesTheEmptySkinOfThatKind) {
+  constexpr int kSkinCopy = 2, kSkinPaste = 3, kSkinOk = 8, kSkinCancel = 9;
+  const std::vector<uint8_t> before{0xBC, 0x02, 0, 0};
+  std::vector<uint8_t> expected = golden::Hex(
+      "FF D8 FF E1 00 4C 75 5F 6D 6F 2B 2B  12 00 00 00  90 06 00 00  BC 02 00 00  00 00 00 00  90 06 00 00"
+      "18 00 00 00  F0 00 00 00  2E 00 00 00  38 00 00 00  00 00 00 00  00 00 00 00");
+  expected.resize(expected.size() + 46 * 4);
+  for (int e = 0; e < 24; ++e) {
+    const std::vector<uint8_t> record = golden::Hex("FF FF FF FF");
+    expected.insert(expected.end(), record.begin(), record.end());
+    expected.resize(expected.size() + 14 * 4);
+  }
+  ASSERT_EQ(expected.size(), 1680u);
+  for (const int button : {kSkinOk, kSkinCancel}) {
+    DesignerHost host;
+    const std::string path = host.data_file() + ".SkinEx";
+    ASSERT_TRUE(framework::WriteFileBytes(path, before));
+    // Data of another type on the clipboard: "粘贴" changes nothing.
+    ASSERT_TRUE(framework::SetClipboardText(R"({"LumoDataType":"txt","LumoDataTag":"","LumoData":"h2UsZwAA"})"));
+    ASSERT_TRUE(host.StartProgram(Program(), {path}));
+    auto client = Connect(host.process_id());
+    EXPECT_EQ(EditorProperty(client, "图标列表框EX1", props::IcoListboxEx::kSelectedItem), "0");
+    ASSERT_TRUE(PressCommand(client, kSkinPaste));
+    ASSERT_TRUE(PressCommand(client, kSkinCopy));
+    const std::string copied = R"({"LumoDataType":"SkinEx","LumoDataTag":"","LumoData":")" + Base64Text(expected) + R"("})";
+    EXPECT_TRUE(DesignerHost::PumpUntil([&] { return framework::GetClipboardText() == copied; }, kWaitMs))
+        << framework::GetClipboardText().value_or("nothing readable");
+    ASSERT_TRUE(PressCommand(client, button));
+    EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+    EXPECT_EQ(framework::ReadFileBytes(path), button == kSkinOk ? expected : before) << button;
+    framework::DeleteFileAt(path);
+  }
+}
+
+// A skin file cut short loads as far as it can be read; "确定" asks first, and "否" leaves the file.
+TEST(EditorsEndToEndTest, DamagedSkinFileIsKeptUnlessTheUserAgrees) {
+  constexpr int kSkinOk = 8;
+  // The 1,680-byte empty dialog-box skin without its last byte.
+  std::vector<uint8_t> cut = golden::Hex(
+      "FF D8 FF E1 00 4C 75 5F 6D 6F 2B 2B  12 00 00 00  90 06 00 00  BC 02 00 00  00 00 00 00  90 06 00 00"
+      "18 00 00 00  F0 00 00 00  2E 00 00 00  38 00 00 00  00 00 00 00  00 00 00 00");
+  cut.resize(1679);
   DesignerHost host;
-  ASSERT_TRUE(host.StartProgram(Program(), {}));
+  const std::string path = host.data_file() + ".SkinEx";
+  ASSERT_TRUE(framework::WriteFileBytes(path, cut));
+  ASSERT_TRUE(host.StartProgram(Program(), {path}));
   auto client = Connect(host.process_id());
+  EXPECT_EQ(EditorProperty(client, "图标列表框EX1", props::IcoListboxEx::kSelectedItem), "0");
+  ASSERT_TRUE(PressCommand(client, kSkinOk));
   auto boxes = WaitForBoxes(client);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].second, "编辑器功能正在等待实现");
-  EXPECT_EQ(boxes[0].first, "提示");
-  EXPECT_TRUE(client.AnswerMessageBox(std::to_string(IDOK)));
+  EXPECT_TRUE(boxes[0].second.starts_with("皮肤数据不完整")) << boxes[0].second;
+  EXPECT_TRUE(client.AnswerMessageBox(std::to_string(IDNO)));
   EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+  EXPECT_EQ(framework::ReadFileBytes(path), cut);
+  framework::DeleteFileAt(path);
+}
+
+// The kind chooser over a file-mode skin edit: "修改皮肤配置" to 1600 keeps every element and
+// parameter and packs kind 1600; "取消" in the chooser changes nothing. The chooser lists 39
+// kinds, 700 first.
+TEST(EditorsEndToEndTest, KindChooserChangesTheSkinKindOrNothing) {
+  constexpr int kSkinNew = 5, kSkinChangeKind = 6, kSkinOk = 8;
+  const std::string chooser = "370952069", kinds = "370952070", confirm = "369180734", cancel = "369180735";
+  std::vector<uint8_t> dialog = golden::Hex(
+      "FF D8 FF E1 00 4C 75 5F 6D 6F 2B 2B  12 00 00 00  90 06 00 00  BC 02 00 00  00 00 00 00  90 06 00 00"
+      "18 00 00 00  F0 00 00 00  2E 00 00 00  38 00 00 00  00 00 00 00  00 00 00 00");
+  dialog.resize(dialog.size() + 46 * 4);
+  for (int e = 0; e < 24; ++e) {
+    const std::vector<uint8_t> record = golden::Hex("FF FF FF FF");
+    dialog.insert(dialog.end(), record.begin(), record.end());
+    dialog.resize(dialog.size() + 14 * 4);
+  }
+  std::vector<uint8_t> button_kind = dialog;
+  button_kind[20] = 0x40;  // kind 1600
+  button_kind[21] = 0x06;
+  for (const bool change : {true, false}) {
+    DesignerHost host;
+    const std::string path = host.data_file() + ".SkinEx";
+    ASSERT_TRUE(framework::WriteFileBytes(path, std::vector<uint8_t>{0xBC, 0x02, 0, 0}));
+    ASSERT_TRUE(host.StartProgram(Program(), {path}));
+    auto client = Connect(host.process_id());
+    EXPECT_EQ(EditorProperty(client, "图标列表框EX1", props::IcoListboxEx::kSelectedItem), "0");
+    ASSERT_TRUE(PressCommand(client, change ? kSkinChangeKind : kSkinNew));
+    std::optional<std::string> first;
+    DesignerHost::PumpUntil(
+        [&] { return (first = client.GetProperty(std::stoi(chooser), kinds, props::IcoListboxEx::kSelectedItem)).has_value(); },
+        kWaitMs);
+    EXPECT_EQ(first, std::optional<std::string>("0"));
+    const auto select = [&](int item) {
+      auto answer = client.Request({"select", chooser, kinds, std::to_string(item)});
+      return answer && !answer->empty() && (*answer)[0] == "ok";
+    };
+    EXPECT_FALSE(select(39)) << "39 kinds";
+    ASSERT_TRUE(select(38));
+    ASSERT_TRUE(select(9));  // "1600.按钮EX"
+    EXPECT_TRUE(DesignerHost::PumpUntil(
+        [&] { return client.GetProperty(std::stoi(chooser), kinds, props::IcoListboxEx::kSelectedItem) == "9"; },
+        kWaitMs));
+    auto pressed = client.Request({"press", chooser, change ? confirm : cancel, "0"});
+    ASSERT_TRUE(pressed && !pressed->empty() && (*pressed)[0] == "ok");
+    ASSERT_TRUE(PressCommand(client, kSkinOk));
+    EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+    EXPECT_EQ(framework::ReadFileBytes(path), change ? button_kind : dialog) << change;
+    framework::DeleteFileAt(path);
+  }
+}
+
+// The copy-count box, from the element menu's "复制N" and from Shift+Q: a run past the last
+// element is cut at it ("复制8帧" on element 21 of 24 copies what "向后剩余全部" copies), and a
+// typed count without digits copies nothing.
+TEST(EditorsEndToEndTest, SkinCopyCountBoxCopiesRunsOfElements) {
+  constexpr int kSkinCancel = 9;
+  DesignerHost host;
+  const std::string path = host.data_file() + ".SkinEx";
+  ASSERT_TRUE(framework::WriteFileBytes(path, std::vector<uint8_t>{0xBC, 0x02, 0, 0}));
+  ASSERT_TRUE(host.StartProgram(Program(), {path}));
+  auto client = Connect(host.process_id());
+  EXPECT_EQ(EditorProperty(client, "图标列表框EX1", props::IcoListboxEx::kSelectedItem), "0");
+  const auto ok = [&](const std::vector<std::string>& request) {
+    auto answer = client.Request(request);
+    return answer && !answer->empty() && (*answer)[0] == "ok";
+  };
+  ASSERT_TRUE(ok({"select", "0", "图标列表框EX1", "20"}));
+  EXPECT_TRUE(DesignerHost::PumpUntil(
+      [&] { return client.GetProperty(0, "图标列表框EX1", props::IcoListboxEx::kSelectedItem) == "20"; }, kWaitMs));
+  const std::string sentinel = R"({"LumoDataType":"txt","LumoDataTag":"","LumoData":""})";
+  const auto answer_box = [&](const std::vector<std::string>& answer) {
+    std::vector<std::pair<std::string, std::string>> boxes;
+    DesignerHost::PumpUntil(
+        [&] {
+          auto open = client.Request({"boxes", "buttons"});
+          if (!open || open->size() < 4 || (*open)[0] != "ok") return false;
+          boxes.emplace_back((*open)[1], (*open)[3]);
+          return true;
+        },
+        kWaitMs);
+    EXPECT_EQ(boxes.size(), 1u);
+    if (!boxes.empty()) {
+      EXPECT_EQ(boxes[0].first, "选择复制数量");
+      EXPECT_EQ(boxes[0].second, "复制&&复制4帧&&复制8帧&&复制12帧&&向后剩余全部");
+    }
+    std::vector<std::string> request{"answer"};
+    request.insert(request.end(), answer.begin(), answer.end());
+    EXPECT_TRUE(ok(request));
+  };
+  const auto clipboard_after = [&](auto&& open, const std::vector<std::string>& answer) {
+    EXPECT_TRUE(framework::SetClipboardText(sentinel));
+    open();
+    answer_box(answer);
+    std::optional<std::string> text;
+    DesignerHost::PumpUntil(
+        [&] {
+          // The box has closed once no box is open; then the copy has been made.
+          auto open_boxes = client.Request({"boxes"});
+          if (!open_boxes || open_boxes->size() != 1) return false;
+          text = framework::GetClipboardText();
+          return true;
+        },
+        kWaitMs);
+    return text.value_or("");
+  };
+  const std::string eight = clipboard_after(
+      [&] {
+        EXPECT_TRUE(ok({"press", "0", "图标列表框EX1", "3", "20"}));
+        EXPECT_TRUE(DesignerHost::PumpUntil([&] { return ok({"choose", "复制N"}); }, kWaitMs));
+      },
+      {"复制8帧"});
+  EXPECT_TRUE(eight.starts_with(R"({"LumoDataType":"json","LumoDataTag":"","LumoData":")")) << eight;
+  const std::string rest = clipboard_after(
+      [&] {
+        EXPECT_TRUE(ok({"hold", "shift"}));
+        EXPECT_TRUE(ok({"press", "0", "图标列表框EX1", "21", "256", "0", "81", "0"}));
+      },
+      {"向后剩余全部"});
+  EXPECT_EQ(rest, eight);
+  const std::string none = clipboard_after(
+      [&] {
+        EXPECT_TRUE(ok({"hold", "shift"}));
+        EXPECT_TRUE(ok({"press", "0", "图标列表框EX1", "21", "256", "0", "67", "0"}));
+      },
+      {"复制", "abc"});
+  EXPECT_EQ(none, sentinel);
+  ASSERT_TRUE(PressCommand(client, kSkinCancel));
+  EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+  framework::DeleteFileAt(path);
+}
+
+// The nested editor on element 1 ("0.窗口皮肤") of a dialog-box skin: its "新建皮肤" offers 36
+// kinds from 1000, and the built-in window skin it loads comes back as element 1's picture.
+TEST(EditorsEndToEndTest, NestedSkinEditorPutsANewSkinIntoItsElement) {
+  constexpr int kSkinOk = 8, kNestedNew = 4, kNestedOk = 7;
+  const std::string nested = "370287691", nested_list = "370287693", nested_bar = "370287699";
+  const std::string chooser = "370952069", kinds = "370952070", confirm = "369180734";
+  DesignerHost host;
+  const std::string path = host.data_file() + ".SkinEx";
+  ASSERT_TRUE(framework::WriteFileBytes(path, std::vector<uint8_t>{0xBC, 0x02, 0, 0}));
+  ASSERT_TRUE(host.StartProgram(Program(), {path}));
+  auto client = Connect(host.process_id());
+  EXPECT_EQ(EditorProperty(client, "图标列表框EX1", props::IcoListboxEx::kSelectedItem), "0");
+  const auto ok = [&](const std::vector<std::string>& request) {
+    auto answer = client.Request(request);
+    return answer && !answer->empty() && (*answer)[0] == "ok";
+  };
+  const auto eventually = [&](const std::vector<std::string>& request) {
+    return DesignerHost::PumpUntil([&] { return ok(request); }, kWaitMs);
+  };
+  const std::string selected = std::to_string(props::IcoListboxEx::kSelectedItem);
+  ASSERT_TRUE(ok({"press", "0", "图标列表框EX1", "6", "0"}));
+  ASSERT_TRUE(eventually({"get", nested, nested_list, selected}));
+  ASSERT_TRUE(ok({"press", nested, nested_bar, "0", std::to_string(kNestedNew)}));
+  ASSERT_TRUE(eventually({"get", chooser, kinds, selected}));
+  EXPECT_FALSE(ok({"select", chooser, kinds, "36"})) << "36 kinds";
+  ASSERT_TRUE(ok({"select", chooser, kinds, "0"}));
+  ASSERT_TRUE(ok({"press", chooser, confirm, "0"}));
+  // The built-in window skin shows its four elements.
+  EXPECT_TRUE(eventually({"select", nested, nested_list, "3"}));
+  EXPECT_FALSE(ok({"select", nested, nested_list, "4"}));
+  ASSERT_TRUE(ok({"press", nested, nested_bar, "0", std::to_string(kNestedOk)}));
+  ASSERT_TRUE(PressCommand(client, kSkinOk));
+  EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+  const std::vector<uint8_t> written = framework::ReadFileBytes(path).value_or(std::vector<uint8_t>{});
+  // Elements and parameters as before; one picture: element 1's, the 434-byte built-in skin of
+  // kind 1000 after its 24-byte entry (hash, length, offset) at the picture offset 1680.
+  ASSERT_EQ(written.size(), 1680u + 24u + 434u);
+  const auto int_at = [&](size_t offset) {
+    int32_t value = 0;
+    std::memcpy(&value, written.data() + offset, 4);
+    return value;
+  };
+  EXPECT_EQ(int_at(16), 2138);
+  EXPECT_EQ(int_at(20), 700);
+  EXPECT_EQ(int_at(24), 1) << "one picture";
+  EXPECT_EQ(int_at(28), 1680);
+  EXPECT_EQ(int_at(240), 0) << "element 1 holds a picture";
+  for (int e = 2; e <= 24; ++e) EXPECT_EQ(int_at(240 + (e - 1) * 60), -1) << e;
+  EXPECT_EQ(int_at(1680 + 16), 434);
+  EXPECT_EQ(int_at(1680 + 20), 1704);
+  const std::vector<uint8_t> magic = golden::Hex("FF D8 FF E1 00 4C 75 5F 6D 6F 2B 2B");
+  EXPECT_TRUE(std::equal(magic.begin(), magic.end(), written.begin() + 1704));
+  EXPECT_EQ(int_at(1704 + 16), 434);
+  EXPECT_EQ(int_at(1704 + 20), 1000);
+  framework::DeleteFileAt(path);
+}
+
+// Not a check: with LUMO_SCREENSHOT_STEPS naming a folder, stops at the element menu, the
+// copy-count box, the kind chooser and the nested editor, each time writing <name>.ready there and
+// going on once <name>.done exists (tools/skin_editor_screenshots.sh takes the pictures).
+TEST(EditorsEndToEndTest, SkinEditorScreenshotSteps) {
+  const char* steps = std::getenv("LUMO_SCREENSHOT_STEPS");
+  if (!steps) GTEST_SKIP() << "only for screenshots";
+  constexpr int kSkinNew = 5, kSkinCancel = 9, kNestedCancel = 8;
+  DesignerHost host;
+  const std::string path = host.data_file() + ".SkinEx";
+  ASSERT_TRUE(framework::WriteFileBytes(path, std::vector<uint8_t>{0xBC, 0x02, 0, 0}));
+  ASSERT_TRUE(host.StartProgram(Program(), {path}));
+  auto client = Connect(host.process_id());
+  EXPECT_EQ(EditorProperty(client, "图标列表框EX1", props::IcoListboxEx::kSelectedItem), "0");
+  const auto ok = [&](const std::vector<std::string>& request) {
+    return DesignerHost::PumpUntil(
+        [&] {
+          auto answer = client.Request(request);
+          return answer && !answer->empty() && (*answer)[0] == "ok";
+        },
+        kWaitMs);
+  };
+  const auto shoot = [&](const std::string& name) {
+    DesignerHost::PumpUntil([] { return false; }, 1500);  // let the window finish drawing
+    const std::string base = std::string(steps) + "\\" + name;
+    ASSERT_TRUE(framework::WriteFileBytes(base + ".ready", std::vector<uint8_t>{}));
+    ASSERT_TRUE(DesignerHost::PumpUntil([&] { return framework::ReadFileBytes(base + ".done").has_value(); }, kWaitMs));
+  };
+  ASSERT_TRUE(ok({"press", "0", "图标列表框EX1", "3", "5"}));
+  shoot("skin-element-menu");
+  ASSERT_TRUE(ok({"choose", "复制N"}));
+  WaitForBoxes(client);
+  shoot("skin-copy-count-box");
+  ASSERT_TRUE(ok({"answer", "-1"}));
+  ASSERT_TRUE(PressCommand(client, kSkinNew));
+  ASSERT_TRUE(ok({"get", "370952069", "370952070", std::to_string(props::IcoListboxEx::kSelectedItem)}));
+  shoot("skin-kind-chooser");
+  ASSERT_TRUE(ok({"press", "370952069", "369180735", "0"}));
+  ASSERT_TRUE(ok({"press", "0", "图标列表框EX1", "6", "0"}));
+  ASSERT_TRUE(ok({"get", "370287691", "370287693", std::to_string(props::IcoListboxEx::kSelectedItem)}));
+  shoot("nested-skin-editor");
+  ASSERT_TRUE(ok({"press", "370287691", "370287699", "0", std::to_string(kNestedCancel)}));
+  ASSERT_TRUE(PressCommand(client, kSkinCancel));
+  EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+  framework::DeleteFileAt(path);
 }
 
 TEST(EditorsEndToEndTest, PictureClearedThenConfirmedReturnsTheEmptyBlock) {

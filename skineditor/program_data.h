@@ -1,0 +1,18 @@
+#pragma once
+// The program's built-in data that the editors' own pop-ups use, carried as resources of the
+// program (generated from engine/builtin/program_data.txt). Empty when the running program does
+// not carry them.
+#include <cstdint>
+#include <span>
+
+namespace lumo::skineditor {
+
+// The element menu's skin (a packed skin of kind 800).
+std::span<const uint8_t> MenuSkin();
+// The 32 x 32 PNG of nested-skin, font, cursor-set and control-button elements and of the
+// copy-count box.
+std::span<const uint8_t> DocumentIcon();
+// The copy-count box's skin (a packed skin of kind 700).
+std::span<const uint8_t> DefaultBoxSkin();
+
+}  // namespace lumo::skineditor

@@ -1,0 +1,560 @@
+#include "skineditor/skin_editor_window.h"
+
+#include <cstring>
+
+#include "binding/commands.h"
+#include "binding/loader/engine_loader.h"
+#include "common/dialogs/common_dialogs.h"
+#include "common/text/decimal_numbers.h"
+#include "common/text/key_state.h"
+#include "common/text/special_folders.h"
+#include "dispatch/clipboard_data.h"
+#include "dispatch/edit_session.h"
+#include "dispatch/edit_types.h"
+#include "dispatch/library_folder.h"
+#include "editors/date_time_file_name.h"
+#include "engine/abi/control_properties.h"
+#include "platform/framework/framework.h"
+#include "platform/framework/services.h"
+#include "platform/framework/text_cp936.h"
+#include "skin/element_copy.h"
+#include "skin/element_list.h"
+#include "skineditor/preview_setting.h"
+#include "skineditor/program_data.h"
+#include "skineditor/skin_kind_chooser.h"
+#include "skineditor/skin_preview_hook.h"
+
+namespace lumo::skineditor {
+namespace {
+
+constexpr uint32_t kItemColour = 0xFFC5C5C5;
+constexpr int32_t kRowHeight = 35;
+constexpr char kElementClipboardType[] = "json";
+
+using Props = props::IcoListboxEx;
+
+std::vector<uint8_t> IntegerBytes(int32_t value) {
+  std::vector<uint8_t> bytes(4);
+  std::memcpy(bytes.data(), &value, 4);
+  return bytes;
+}
+
+int32_t IntProperty(int32_t window, int32_t control, int32_t number) {
+  framework::PropertyValue value = framework::GetProperty(window, control, number);
+  if (const auto* i = std::get_if<int32_t>(&value)) return *i;
+  return 0;
+}
+
+constexpr int32_t kPreviewButton = 4;  // the skin editor's "关闭预览" / "开启预览"
+constexpr char kPreviewOnTitle[] = "开启预览";
+constexpr char kPreviewOffTitle[] = "关闭预览";
+
+// "LumoAttrEdit.ini" in the running program's folder, as code page 936 path.
+std::string SettingsPath() {
+  wchar_t path[MAX_PATH] = {};
+  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return {};
+  std::wstring folder(path, length);
+  folder.resize(folder.find_last_of(L"\\/") + 1);
+  return framework::WideToCp936(folder) + "LumoAttrEdit.ini";
+}
+
+std::string SettingsText() {
+  auto bytes = framework::ReadFileBytes(SettingsPath());
+  return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+}
+
+skin::SkinInfo& SkinOf(SkinEditorWindow::Variant variant) {
+  return variant == SkinEditorWindow::Variant::kMain ? skin::SkinEditorSkin() : skin::NestedSkinEditorSkin();
+}
+
+}  // namespace
+
+SkinEditorWindow::SkinEditorWindow(Variant variant) : variant_(variant) {}
+
+EditorHandoff& SkinEditorWindow::Handoff() {
+  return variant_ == Variant::kMain ? HandoffOf(EditorKind::kSkin) : nested_handoff_;
+}
+
+const forms::SkinEditorIds& SkinEditorWindow::Ids() const {
+  return variant_ == Variant::kMain ? forms::kSkinEditorIds : forms::kNestedSkinEditorIds;
+}
+
+std::string SkinEditorWindow::TypeInfo(int32_t field) const {
+  return EditTypeInfo(kEditTypeSkin, field, LibraryFolder());
+}
+
+bool SkinEditorWindow::Loaded() const { return framework::IsWindowLoaded(Ids().window); }
+
+framework::HandlerMap SkinEditorWindow::Handlers() {
+  auto bind = [this](auto method) {
+    return [this, method](const framework::EventArgs& args) { return (this->*method)(args); };
+  };
+  return {
+      {"OnCommandButton", bind(&SkinEditorWindow::OnCommandButton)},
+      {"OnLibraryButton", bind(&SkinEditorWindow::OnLibraryButton)},
+      {"OnLibraryItemChosen", bind(&SkinEditorWindow::OnLibraryItemChosen)},
+      {"OnLibraryFolderFold", bind(&SkinEditorWindow::OnLibraryFolderFold)},
+      {"OnElementPressed", bind(&SkinEditorWindow::OnElementPressed)},
+      {"OnElementMenuRequest", bind(&SkinEditorWindow::OnElementMenuRequest)},
+      {"OnElementDoubleClick", bind(&SkinEditorWindow::OnElementDoubleClick)},
+      {"OnElementMessage", bind(&SkinEditorWindow::OnElementMessage)},
+  };
+}
+
+EditorWindowPlug SkinEditorWindow::Plug() {
+  return {
+      .open =
+          [this](EditorHandoff& handoff, HWND owner) {
+            const auto& layout = forms::kSkinEditorLayout;
+            OpenEditorWindow(layout, Handlers(), handoff, owner, [this](int32_t id) { OnCreated(id); });
+            if (!handoff.in_frame) OnClosed();
+          },
+      .loaded = [this] { return Loaded(); },
+      .window = [this] { return framework::WindowHandle(window_id_); },
+  };
+}
+
+std::vector<uint8_t> SkinEditorWindow::OpenNested(std::span<const uint8_t> bytes, HWND owner) {
+  const std::vector<uint8_t> input(bytes.begin(), bytes.end());
+  // The window exists once: a second nesting level hands its input back.
+  if (Loaded()) return input;
+  nested_handoff_ = EditorHandoff{.confirmed = false, .in_frame = false, .bytes = input, .edit_type = kEditTypeSkin};
+  OpenEditorWindow(forms::kNestedSkinEditorLayout, Handlers(), nested_handoff_, owner,
+                   [this](int32_t id) { OnCreated(id); });
+  OnClosed();
+  return nested_handoff_.confirmed ? nested_handoff_.bytes : input;
+}
+
+void SkinEditorWindow::OnCreated(int32_t window_id) {
+  window_id_ = window_id;
+  const forms::SkinEditorIds& ids = Ids();
+  const ControlRef bar = Control(ids.command_bar);
+  DeleteButton_ToolbarEx(bar, -1);
+  const auto buttons = variant_ == Variant::kMain ? forms::kSkinEditorButtons : forms::kNestedSkinEditorButtons;
+  for (const auto& button : buttons) InsertButton_ToolbarEx(bar, -1, 0, 0, button.title, 0, button.width, 0, 1, 0, 0);
+  if (variant_ == Variant::kMain) {
+    preview_off_ = PreviewOffIn(SettingsText());
+    if (preview_off_) SetButtonTitle_ToolbarEx(bar, kPreviewButton, kPreviewOnTitle);
+  }
+  const ControlRef library_bar = Control(ids.library_bar);
+  DeleteButton_ToolbarEx(library_bar, -1);
+  for (const auto& button : forms::kSkinLibraryButtons)
+    InsertButton_ToolbarEx(library_bar, -1, 0, 0, button.title, 0, button.width, 0, 1, 0, 0);
+
+  if (element_menu_ == 0) MakeElementMenu();
+  SetIconGeometry();
+  if (default_icon_ == 0) {
+    default_icon_ = LoadImageEx(IntegerBytes(1), 2, icon_width_, icon_height_);
+  }
+  // The test box draws drawn elements at icon size; it lies under the icon list.
+  framework::SetProperty(window_id, ids.test_box, framework::kPropWidth, icon_width_);
+  framework::SetProperty(window_id, ids.test_box, framework::kPropHeight, icon_height_);
+
+  const ControlRef values = Control(ids.value_list);
+  InsertColumnA_SuperListboxEx(values, -1, 1, 0, "附加参数", kItemColour, 140, 140, 140);
+  InsertColumnA_SuperListboxEx(values, -1, 1, 0, "参数值", kItemColour, 60, -60, -60);
+
+  library_.InitMaterialTree(Control(ids.library_tree),
+                            {.root_folder = TypeInfo(kEditTypeFolder),
+                             .dialog_filter = TypeInfo(kEditTypeFilter),
+                             .wildcard_text = TypeInfo(kEditTypeWildcard),
+                             .folder_colour = kItemColour,
+                             .file_colour = kItemColour});
+  damaged_ = !LoadSkinIntoEditor(Handoff().bytes);
+  framework::SetProperty(window_id, 0, framework::kWindowPropAlwaysOnTop, true);
+}
+
+void SkinEditorWindow::OnClosed() {
+  if (variant_ == Variant::kMain && SkinPreview().close) SkinPreview().close();
+  window_id_ = 0;
+}
+
+void SkinEditorWindow::SetIconGeometry() {
+  const int32_t list = Ids().icon_list;
+  const int32_t width = IntProperty(window_id_, list, framework::kPropWidth);
+  const int32_t spacing = IntProperty(window_id_, list, Props::kItemSpacing);
+  // Each value is read back from the list before the next is computed.
+  framework::SetProperty(window_id_, list, Props::kItemWidth, IconItemWidth(width, spacing));
+  const int32_t item_width = IntProperty(window_id_, list, Props::kItemWidth);
+  framework::SetProperty(window_id_, list, Props::kItemHeight, IconItemHeight(item_width));
+  const int32_t item_height = IntProperty(window_id_, list, Props::kItemHeight);
+  framework::SetProperty(window_id_, list, Props::kIconWidth, IconWidth(item_width));
+  framework::SetProperty(window_id_, list, Props::kIconHeight, IconHeight(item_height));
+  icon_width_ = IntProperty(window_id_, list, Props::kIconWidth);
+  icon_height_ = IntProperty(window_id_, list, Props::kIconHeight);
+}
+
+
+bool SkinEditorWindow::LoadSkinIntoEditor(std::span<const uint8_t> bytes) {
+  const forms::SkinEditorIds& ids = Ids();
+  SetIconGeometry();
+  const ControlRef icons = Control(ids.icon_list);
+  const ControlRef values = Control(ids.value_list);
+  ControlLockUpdate(binding::EngineControlOfUnit(icons));
+  ControlLockUpdate(binding::EngineControlOfUnit(values));
+  skin::SkinInfo& skin = SkinOf(variant_);
+  const bool whole = skin.LoadSkinInfo(bytes);
+  DeleteItem_IcoListboxEx(icons, -1, -1);
+  DeleteItem_SuperListboxEx(values, -1, -1);
+  skin::BuildSkinCatalogue(skin.GetSkinKind(), catalogue_);
+  while (skin.GetElementCount() < catalogue_.ElementCount) skin.InsertElementValues(-1, skin::ElementRecord{});
+  if (catalogue_.ElementCount > 0) {
+    InsertItemA_IcoListboxEx(icons, -1, catalogue_.ElementCount, 0, 0, "", kItemColour);
+    for (int32_t i = 1; i <= catalogue_.ElementCount; ++i) {
+      SetItemTitle_IcoListboxEx(icons, i - 1, catalogue_.ElementEntries[static_cast<size_t>(i - 1)].ElementName);
+      UpdateElementIcon(i);
+    }
+  }
+  while (skin.GetParamCount() < catalogue_.ParamCount) skin.InsertParam(-1, 0);
+  if (catalogue_.ParamCount > 0) {
+    InsertItem_SuperListboxEx(values, -1, catalogue_.ParamCount, 0, kRowHeight);
+    for (int32_t i = 1; i <= catalogue_.ParamCount; ++i) {
+      SetItemTitleA_SuperListboxEx(values, i - 1, 0,
+                                   std::to_string(i - 1) + "." + catalogue_.ParamEntries[static_cast<size_t>(i - 1)].ParamName);
+      SetItemTitleA_SuperListboxEx(values, i - 1, 1, std::to_string(skin.GetParam(i)));
+      SetItemFontColor_SuperListboxEx(values, i - 1, kItemColour);
+    }
+  }
+  if (catalogue_.ElementCount > 0) SelectItem(0);
+  ControlUnlockUpdate(binding::EngineControlOfUnit(icons));
+  ControlUnlockUpdate(binding::EngineControlOfUnit(values));
+  RefreshSkinPreview();
+  return whole;
+}
+
+skin::ByteBlock SkinEditorWindow::CollectEditedSkin() { return SkinOf(variant_).PackSkinInfo(); }
+
+void SkinEditorWindow::RefreshSkinPreview() {
+  if (variant_ != Variant::kMain || preview_off_ || window_id_ == 0 || !SkinPreview().show) return;
+  const skin::SkinInfo& skin = SkinOf(variant_);
+  SkinPreview().show(3, skin.GetSkinKind(), skin.PackSkinInfo());
+}
+
+void SkinEditorWindow::SwitchPreview(bool on) {
+  const std::string path = SettingsPath();
+  // Writing keeps every other setting of the file.
+  (void)framework::WriteFileBytes(path, [&] {
+    const std::string text = WithIniValue(SettingsText(), kSettingsSection, kPreviewKey, on ? kPreviewOn : kPreviewOff);
+    return std::vector<uint8_t>(text.begin(), text.end());
+  }());
+  SetButtonTitle_ToolbarEx(Control(Ids().command_bar), kPreviewButton, on ? kPreviewOffTitle : kPreviewOnTitle);
+  preview_off_ = !on;
+  if (on) {
+    RefreshSkinPreview();
+  } else if (SkinPreview().close) {
+    SkinPreview().close();
+  }
+}
+
+intptr_t SkinEditorWindow::MakeElementThumbnail(const skin::ByteBlock& picture, const skin::ElementRecord& record,
+                                                int32_t element) {
+  switch (ThumbnailSourceOf(catalogue_, element, record[0])) {
+    case ThumbnailSource::kDocumentIcon: {
+      std::span<const uint8_t> icon = DocumentIcon();
+      return LoadImageEx(std::vector<uint8_t>(icon.begin(), icon.end()));
+    }
+    case ThumbnailSource::kNone:
+      return 0;
+    case ThumbnailSource::kPicture:
+      return LoadImageEx(picture, 1, icon_width_, icon_height_, 0, 0, 0, 2);
+    case ThumbnailSource::kDrawn: {
+      skin::SkinInfo& scratch =
+          variant_ == Variant::kMain ? skin::SkinEditorScratch() : skin::NestedSkinEditorScratch();
+      scratch.LoadSkinInfo({});
+      scratch.InsertElement(-1, record, picture);
+      framework::SetProperty(window_id_, Ids().test_box, props::MinutesboxEx::kSkin,
+                             framework::Bytes(scratch.PackSkinInfo()));
+      ControlUpdateCache();
+      return LoadImageEx(IntegerBytes(binding::EngineControlOfUnit(Control(Ids().test_box))), 3);
+    }
+  }
+  return 0;
+}
+
+void SkinEditorWindow::UpdateElementIcon(int32_t element) {
+  skin::ElementRecord record;
+  skin::ByteBlock picture;
+  SkinOf(variant_).GetElement(element, record, picture, false, false);
+  const intptr_t thumbnail = MakeElementThumbnail(picture, record, element);
+  SetItemIco_IcoListboxEx(Control(Ids().icon_list), element - 1,
+                          static_cast<int32_t>(thumbnail ? thumbnail : default_icon_));
+  if (thumbnail) DestroyImageEx(thumbnail);
+}
+
+int32_t SkinEditorWindow::SelectedItem() const {
+  return IntProperty(window_id_, Ids().icon_list, Props::kSelectedItem);
+}
+
+void SkinEditorWindow::SelectItem(int32_t item) {
+  framework::SetProperty(window_id_, Ids().icon_list, Props::kSelectedItem, item);
+  GuaranteeVisible_IcoListboxEx(Control(Ids().icon_list), item, 0);
+}
+
+int32_t SkinEditorWindow::IconCount() const { return GetItemCount_IcoListboxEx(Control(Ids().icon_list)); }
+
+std::optional<int32_t> SkinEditorWindow::OnCommandButton(const framework::EventArgs& args) {
+  const int32_t index = args.args[0];
+  std::string title = GetButtonTitle_ToolbarEx(ControlRef{args.window_id, args.control_id}, index);
+  const auto buttons = variant_ == Variant::kMain ? forms::kSkinEditorButtons : forms::kNestedSkinEditorButtons;
+  if (title.empty() && index >= 0 && static_cast<size_t>(index) < buttons.size()) {
+    const auto& button = buttons[static_cast<size_t>(index)];
+    if (button.width != forms::kToolbarButtonHidden) title = button.title;
+  }
+  RunWindowCommand(title);
+  return std::nullopt;
+}
+
+void SkinEditorWindow::RunWindowCommand(std::string_view title) {
+  EditorHandoff& handoff = Handoff();
+  if (title == "确定") {
+    Confirm();
+  } else if (title == "取消") {
+    Cancel();
+  } else if (title == "复制") {
+    if (!CopyDataToClipboard(TypeInfo(kEditTypeName), CollectEditedSkin(), "")) {
+      framework::ShowMessageBox(framework::WindowHandle(window_id_), "剪贴板被其他程序占用，无法复制。", "提示",
+                                MB_OK | MB_ICONWARNING);
+    }
+  } else if (title == "粘贴") {
+    // A clipboard without skin data changes nothing.
+    std::vector<uint8_t> bytes = ReadTypedClipboard(TypeInfo(kEditTypeName));
+    if (!bytes.empty() && LoadOffered(bytes)) handoff.bytes = std::move(bytes);
+  } else if (title == "从文件选择") {
+    const std::string path = CommonDialogs().OpenFileDialog(
+        {.title = "选择文件", .filter = TypeInfo(kEditTypeFilter), .initial_folder = TypeInfo(kEditTypeFolder)});
+    if (path.empty()) return;
+    // A file that cannot be read changes nothing.
+    auto bytes = framework::ReadFileBytes(path);
+    if (bytes && LoadOffered(*bytes)) handoff.bytes = std::move(*bytes);
+  } else if (title == "保存到文件") {
+    const std::string extension = TypeInfo(kEditTypeExtension);
+    const std::string path = CommonDialogs().SaveFileDialog({
+        .title = "保存到文件",
+        .initial_file = editors::DateTimeFileNameNow() + extension,
+        .filter = TypeInfo(kEditTypeFilter),
+        .initial_folder = TypeInfo(kEditTypeFolder),
+        .default_extension = extension.empty() ? std::string() : extension.substr(1),
+    });
+    if (!path.empty() && !framework::WriteFileBytes(path, CollectEditedSkin())) {
+      framework::ShowMessageBox(framework::WindowHandle(window_id_), "保存文件失败，文件没有写入。", "提示",
+                                MB_OK | MB_ICONWARNING);
+    }
+  } else if (title == kPreviewOnTitle || title == kPreviewOffTitle) {
+    if (variant_ == Variant::kMain) SwitchPreview(title == kPreviewOnTitle);
+  } else if (title == "新建皮肤") {
+    // The nested editor offers no dialog, menu or drop-list skin as a new skin.
+    const int32_t kind = OpenSkinKindChooser(variant_ == Variant::kNested);
+    if (kind != 0) damaged_ = !LoadSkinIntoEditor(loader::FetchEngineData(kind));
+  } else if (title == "修改皮肤配置") {
+    const int32_t kind = OpenSkinKindChooser(false);
+    if (kind == 0) return;
+    SkinOf(variant_).SetSkinKind(kind);
+    handoff.bytes = CollectEditedSkin();
+    damaged_ = !LoadSkinIntoEditor(handoff.bytes);
+  }
+}
+
+bool SkinEditorWindow::LoadOffered(std::span<const uint8_t> bytes) {
+  skin::SkinInfo probe;
+  if (!probe.LoadSkinInfo(bytes) && !KeepDamagedSkin()) return false;
+  damaged_ = !LoadSkinIntoEditor(bytes);
+  return true;
+}
+
+bool SkinEditorWindow::KeepDamagedSkin() {
+  return framework::ShowMessageBox(framework::WindowHandle(window_id_), kDamagedSkinText, "提示",
+                                   MB_YESNO | MB_ICONWARNING) == IDYES;
+}
+
+void SkinEditorWindow::Confirm() {
+  // A damaged skin replaces the original only when the user says so.
+  if (damaged_ && !KeepDamagedSkin()) {
+    Cancel();
+    return;
+  }
+  skin::ByteBlock collected = CollectEditedSkin();
+  EditorConfirmed(Handoff(), window_id_, std::move(collected));
+}
+
+void SkinEditorWindow::Cancel() { EditorCancelled(Handoff(), window_id_); }
+
+std::optional<int32_t> SkinEditorWindow::OnLibraryButton(const framework::EventArgs& args) {
+  const int32_t index = args.args[0];
+  std::string title = GetButtonTitle_ToolbarEx(ControlRef{args.window_id, args.control_id}, index);
+  if (title.empty() && index >= 0 && static_cast<size_t>(index) < forms::kSkinLibraryButtons.size())
+    title = forms::kSkinLibraryButtons[static_cast<size_t>(index)].title;
+  // The library panel offers refreshing; importing, new folders and deleting come with it later.
+  if (title == "刷新") library_.RefreshMaterialTree();
+  return std::nullopt;
+}
+
+std::optional<int32_t> SkinEditorWindow::OnLibraryItemChosen(const framework::EventArgs& args) {
+  const int32_t item = args.args[0];
+  if (library_.GetMaterialItemKind(item) != editors::kFileItem) return std::nullopt;
+  // The result bytes stay; a file that cannot be read changes nothing.
+  if (auto bytes = library_.ReadMaterialFile(item)) LoadOffered(*bytes);
+  return std::nullopt;
+}
+
+std::optional<int32_t> SkinEditorWindow::OnLibraryFolderFold(const framework::EventArgs& args) {
+  library_.ExpandMaterialItem(args.args[0]);
+  return 0;
+}
+
+std::optional<int32_t> SkinEditorWindow::OnElementPressed(const framework::EventArgs& args) {
+  SelectItem(args.args[0]);
+  return std::nullopt;
+}
+
+std::optional<int32_t> SkinEditorWindow::OnElementMenuRequest(const framework::EventArgs& args) {
+  SelectItem(args.args[0]);
+  POINT at{};
+  GetCursorPos(&at);
+  PopUp_MenuEx(element_menu_, 0, at.x, at.y,
+               static_cast<int32_t>(reinterpret_cast<intptr_t>(framework::WindowHandle(window_id_))), 0);
+  return std::nullopt;
+}
+
+void SkinEditorWindow::MakeElementMenu() {
+  element_menu_ = Create_MenuEx(16, 16, MenuSkin(), std::vector<uint8_t>{}, std::vector<uint8_t>{}, 255,
+                                &SkinEditorWindow::OnElementMenuItem, 0);
+  const std::span<const std::string_view> titles =
+      variant_ == Variant::kMain ? std::span<const std::string_view>(kElementMenuTitles)
+                                 : std::span<const std::string_view>(kNestedElementMenuTitles);
+  for (std::string_view title : titles)
+    InsertItem_MenuEx(element_menu_, 0, -1, 0, 0, std::string(title), static_cast<int32_t>(kItemColour),
+                      static_cast<int32_t>(kItemColour), 100, 35, 0, 0);
+}
+
+int32_t LUMO_ENGINE_CALL SkinEditorWindow::OnElementMenuItem(int32_t menu, int32_t code, int32_t item, int32_t,
+                                                             int32_t, int32_t) {
+  constexpr int32_t kItemChosen = 650;
+  if (code != kItemChosen) return 0;
+  for (SkinEditorWindow* window : {&MainSkinEditor(), &NestedSkinEditor()}) {
+    if (window->element_menu_ == menu && window->window_id_ != 0)
+      window->RunElementCommand(ElementCommandOfTitle(GetItemTitle_MenuEx(menu, item)));
+  }
+  return 0;
+}
+
+int32_t SkinEditorWindow::AskCopyCount(int32_t n) {
+  int32_t pressed = -1;  // stays so when the box is closed without a button
+  const std::span<const uint8_t> icon = DocumentIcon();
+  const std::string text =
+      InputBox_Ex(icon, kCopyCountCaption, icon, kCopyCountCaption, kCopyCountButtons, 0, "2", 24580, "*", 5, false,
+                  &pressed, static_cast<int32_t>(reinterpret_cast<intptr_t>(framework::WindowHandle(window_id_))), 0,
+                  DefaultBoxSkin());
+  return skin::CopyCountFromBox(pressed, text, n, SkinOf(variant_).GetElementCount());
+}
+
+std::optional<int32_t> SkinEditorWindow::OnElementDoubleClick(const framework::EventArgs& args) {
+  EditSkinElement(args.args[0]);
+  return std::nullopt;
+}
+
+std::optional<int32_t> SkinEditorWindow::OnElementMessage(const framework::EventArgs& args) {
+  const ElementKeyAction action =
+      ElementKeyActionOf(args.args[0], args.args[2], IsShiftDown(), IsCtrlDown(), SelectedItem(), IconCount());
+  for (ElementCommand command : action.commands) RunElementCommand(command);
+  if (action.select) SelectItem(*action.select);
+  return std::nullopt;
+}
+
+void SkinEditorWindow::RunElementCommand(ElementCommand command) {
+  const int32_t selected = SelectedItem();
+  if (selected == -1) return;
+  const int32_t n = selected + 1;
+  skin::SkinInfo& skin = SkinOf(variant_);
+  // The nested window offers no inserting or deleting.
+  if (variant_ == Variant::kNested && (command == ElementCommand::kInsertBefore ||
+                                       command == ElementCommand::kInsertAfter || command == ElementCommand::kDelete))
+    return;
+  switch (command) {
+    case ElementCommand::kCopy:
+    case ElementCommand::kCopyN: {
+      const int32_t count = command == ElementCommand::kCopy ? 1 : AskCopyCount(n);
+      std::vector<uint8_t> bytes = skin::CopySkinElements(skin, n, count);
+      if (!bytes.empty()) (void)CopyDataToClipboard(kElementClipboardType, bytes, "");
+      break;
+    }
+    case ElementCommand::kPaste:
+    case ElementCommand::kPasteN: {
+      std::vector<skin::ByteBlock> pictures;
+      std::vector<skin::ElementRecord> records;
+      skin::UnpackElementList(ReadTypedClipboard(kElementClipboardType), pictures, records,
+                              command == ElementCommand::kPaste ? 1 : 0,
+                              {.temporary = GetTempFolder(), .library = LibraryFolder()});
+      const int32_t pasted = skin::PasteSkinElements(skin, n, pictures, records);
+      for (int32_t k = 0; k < pasted; ++k)
+        if (n + k <= IconCount()) UpdateElementIcon(n + k);
+      RefreshSkinPreview();
+      break;
+    }
+    case ElementCommand::kClear:
+      ClearSkinElement(skin, n);
+      SetItemIco_IcoListboxEx(Control(Ids().icon_list), selected, static_cast<int32_t>(default_icon_));
+      RefreshSkinPreview();
+      break;
+    case ElementCommand::kEdit:
+      EditSkinElement(selected);
+      break;
+    case ElementCommand::kInsertBefore:
+    case ElementCommand::kInsertAfter: {
+      const bool after = command == ElementCommand::kInsertAfter;
+      InsertBlankElement(skin, n, after);
+      InsertItemA_IcoListboxEx(Control(Ids().icon_list), after ? selected + 1 : selected, 1, 0, 0, "新加帧",
+                               kItemColour);
+      break;
+    }
+    case ElementCommand::kDelete:
+      skin.RemoveElements(n, 1);
+      DeleteItem_IcoListboxEx(Control(Ids().icon_list), selected, 1);
+      break;
+    case ElementCommand::kNone:
+      break;
+  }
+}
+
+void SkinEditorWindow::EditSkinElement(int32_t item) {
+  const int32_t n = item + 1;
+  skin::SkinInfo& skin = SkinOf(variant_);
+  skin::ElementRecord record;
+  skin::ByteBlock picture;
+  skin.GetElement(n, record, picture, false, false);
+  HWND owner = framework::WindowHandle(window_id_);
+  ElementEditor editor = ElementEditorOf(catalogue_, n);
+  if (editor == ElementEditor::kMaterial) {
+    // The material editor is not built yet: nothing changes.
+    framework::ShowMessageBox(owner, kEditorPendingText, kEditorPendingTitle, MB_OK);
+    return;
+  }
+  // A second nesting level hands its input back and leaves the element as it was.
+  if (editor == ElementEditor::kNestedSkin && variant_ == Variant::kNested) return;
+  record[0] = skin::kMaterialPicture;
+  switch (editor) {
+    case ElementEditor::kNestedSkin: picture = OpenNestedSkinEditor(picture, owner); break;
+    case ElementEditor::kFont: picture = OpenFontEditor(picture, false, kEditTypeFont, nullptr); break;
+    case ElementEditor::kCursorSet: picture = OpenItemDataEditor(picture, false, 10, owner); break;
+    case ElementEditor::kControlButtons: picture = OpenItemDataEditor(picture, false, 5, owner); break;
+    case ElementEditor::kMaterial: break;
+  }
+  skin.SetElement(n, record, picture, false, false);
+  RefreshSkinPreview();
+}
+
+SkinEditorWindow& MainSkinEditor() {
+  static SkinEditorWindow window(SkinEditorWindow::Variant::kMain);
+  return window;
+}
+
+SkinEditorWindow& NestedSkinEditor() {
+  static SkinEditorWindow window(SkinEditorWindow::Variant::kNested);
+  return window;
+}
+
+std::vector<uint8_t> OpenNestedSkinEditor(std::span<const uint8_t> bytes, HWND owner) {
+  return NestedSkinEditor().OpenNested(bytes, owner);
+}
+
+}  // namespace lumo::skineditor

@@ -1,0 +1,108 @@
+// The skin editor and its nested twin: one window implementation over a per-window state (its
+// skin, thumbnail scratch, catalogue, default icon and library panel). The skin editor edits the
+// running edit's skin docked in the frame; the nested editor edits a skin held by an element or a
+// parameter row, modally over the window that asked for it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "dispatch/editor_launchers.h"
+#include "engine/abi/engine_abi.h"
+#include "editors/material_tree_panel.h"
+#include "forms/skin_editor_window.h"
+#include "platform/framework/form_registry.h"
+#include "skin/skin_catalogue.h"
+#include "skin/skin_info.h"
+#include "skineditor/element_commands.h"
+
+namespace lumo::skineditor {
+
+class SkinEditorWindow {
+ public:
+  enum class Variant { kMain, kNested };
+  explicit SkinEditorWindow(Variant variant);
+  SkinEditorWindow(const SkinEditorWindow&) = delete;
+  SkinEditorWindow& operator=(const SkinEditorWindow&) = delete;
+
+  // The main window's plug for RegisterEditorWindow(EditorKind::kSkin, ...).
+  EditorWindowPlug Plug();
+  bool Loaded() const;
+  // The nested window: modal over `owner`; the collected skin after "确定", else the input.
+  std::vector<uint8_t> OpenNested(std::span<const uint8_t> bytes, HWND owner);
+
+  // Makes the bytes the edited skin and rebuilds icons and rows; false when the bytes were a
+  // damaged skin (what lay inside them is shown).
+  bool LoadSkinIntoEditor(std::span<const uint8_t> bytes);
+  [[nodiscard]] skin::ByteBlock CollectEditedSkin();
+  // Shows the edited skin in the live preview when it is on (the skin editor only).
+  void RefreshSkinPreview();
+
+ private:
+  EditorHandoff& Handoff();
+  const forms::SkinEditorIds& Ids() const;
+  ControlRef Control(int32_t id) const { return {window_id_, id}; }
+  std::string TypeInfo(int32_t field) const;
+  framework::HandlerMap Handlers();
+
+  void OnCreated(int32_t window_id);
+  void OnClosed();
+  std::optional<int32_t> OnCommandButton(const framework::EventArgs& args);
+  std::optional<int32_t> OnLibraryButton(const framework::EventArgs& args);
+  std::optional<int32_t> OnLibraryItemChosen(const framework::EventArgs& args);
+  std::optional<int32_t> OnLibraryFolderFold(const framework::EventArgs& args);
+  std::optional<int32_t> OnElementPressed(const framework::EventArgs& args);
+  std::optional<int32_t> OnElementMenuRequest(const framework::EventArgs& args);
+  std::optional<int32_t> OnElementDoubleClick(const framework::EventArgs& args);
+  std::optional<int32_t> OnElementMessage(const framework::EventArgs& args);
+
+  void RunWindowCommand(std::string_view title);
+  void SwitchPreview(bool on);
+  void MakeElementMenu();
+  // The element menu's event routine: a chosen item (code 650) runs the command of its title.
+  static int32_t LUMO_ENGINE_CALL OnElementMenuItem(int32_t menu, int32_t code, int32_t item, int32_t, int32_t,
+                                                    int32_t);
+  void RunElementCommand(ElementCommand command);
+  // The copy-count box for a run from element n: how many elements to copy (0 nothing).
+  int32_t AskCopyCount(int32_t n);
+  void EditSkinElement(int32_t item);
+  // Loads bytes the user brought in (file, paste); a damaged skin loads only when the user agrees.
+  bool LoadOffered(std::span<const uint8_t> bytes);
+  bool KeepDamagedSkin();
+  void Confirm();
+  void Cancel();
+
+  void SetIconGeometry();
+  void UpdateElementIcon(int32_t element);
+  intptr_t MakeElementThumbnail(const skin::ByteBlock& picture, const skin::ElementRecord& record, int32_t element);
+  int32_t SelectedItem() const;
+  void SelectItem(int32_t item);
+  int32_t IconCount() const;
+
+  Variant variant_;
+  skin::SkinCatalogue catalogue_;
+  int32_t window_id_ = 0;
+  intptr_t default_icon_ = 0;
+  int32_t element_menu_ = 0;  // made at the first creation, kept until exit
+  int32_t icon_width_ = 0;
+  int32_t icon_height_ = 0;
+  bool preview_off_ = false;
+  bool damaged_ = false;  // the shown skin came from damaged bytes
+  EditorHandoff nested_handoff_;
+  editors::MaterialTreePanel library_;
+};
+
+SkinEditorWindow& MainSkinEditor();
+SkinEditorWindow& NestedSkinEditor();
+
+// The nested editor's entry point: an element's or a parameter row's skin, edited modally.
+std::vector<uint8_t> OpenNestedSkinEditor(std::span<const uint8_t> bytes, HWND owner);
+
+// Said when a skin's bytes are damaged: only the part inside them could be read.
+inline constexpr char kDamagedSkinText[] =
+    "皮肤数据不完整，只读出了其中的一部分。\n选“是”编辑读出的部分，确定时以它替换原数据；\n选“否”保留原数据不变。";
+
+}  // namespace lumo::skineditor

@@ -1,0 +1,54 @@
+#include "skineditor/skin_kind_chooser.h"
+
+#include <string>
+
+#include "binding/commands.h"
+#include "engine/abi/control_properties.h"
+#include "forms/skin_kind_chooser_window.h"
+#include "platform/framework/framework.h"
+#include "skin/skin_catalogue.h"
+#include "skineditor/chooser_kinds.h"
+
+namespace lumo::skineditor {
+namespace {
+
+constexpr uint32_t kItemColour = 0xFFC5C5C5;
+const forms::SkinKindChooserIds& kIds = forms::kSkinKindChooserIds;
+
+}  // namespace
+
+int32_t OpenSkinKindChooser(bool leave_out_first_three) {
+  int32_t result = 0;
+  framework::HandlerMap handlers{
+      {"OnKindConfirmed",
+       [&result](const framework::EventArgs& args) -> std::optional<int32_t> {
+         framework::PropertyValue value =
+             framework::GetProperty(args.window_id, kIds.kind_list, props::IcoListboxEx::kSelectedItem);
+         const auto* selected = std::get_if<int32_t>(&value);
+         if (selected && *selected != -1)
+           result = GetItemData_IcoListboxEx(ControlRef{args.window_id, kIds.kind_list}, *selected);
+         framework::DestroyFormWindow(args.window_id);
+         return std::nullopt;
+       }},
+      {"OnKindCancelled",
+       [](const framework::EventArgs& args) -> std::optional<int32_t> {
+         framework::DestroyFormWindow(args.window_id);
+         return std::nullopt;
+       }},
+  };
+  framework::OpenOptions options;
+  options.on_created = [leave_out_first_three](int32_t window_id) {
+    framework::SetProperty(window_id, 0, framework::kWindowPropAlwaysOnTop, true);
+    const ControlRef list{window_id, kIds.kind_list};
+    for (int32_t kind : ChooserKindsOffered(leave_out_first_three)) {
+      InsertItemA_IcoListboxEx(list, -1, 1, 0, 0, std::string(skin::SkinKindCaption(kind)),
+                               static_cast<int32_t>(kItemColour));
+      SetItemData_IcoListboxEx(list, GetItemCount_IcoListboxEx(list) - 1, kind);
+    }
+    framework::SetProperty(window_id, kIds.kind_list, props::IcoListboxEx::kSelectedItem, 0);
+  };
+  framework::RunModal(forms::kSkinKindChooserLayout, handlers, std::move(options));
+  return result;
+}
+
+}  // namespace lumo::skineditor

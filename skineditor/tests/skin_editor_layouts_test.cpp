@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "forms/skin_editor_window.h"
+#include "forms/skin_kind_chooser_window.h"
+
+namespace lumo::forms {
+namespace {
+
+// Every control lies inside its parent (or the window), so nothing is clipped; the icon list keeps
+// the size its four-to-a-row geometry needs, with the test box under it.
+TEST(SkinEditorLayouts, BothWindowsAreSoundAndNothingIsClipped) {
+  for (const auto* layout : {&kSkinEditorLayout, &kNestedSkinEditorLayout}) {
+    SCOPED_TRACE(std::string(layout->name));
+    EXPECT_EQ(framework::CheckWindowLayout(*layout), std::vector<std::string>{});
+    std::map<int32_t, const framework::ControlLayout*> by_id;
+    std::map<std::string_view, size_t> order;
+    for (size_t i = 0; i < layout->controls.size(); ++i) {
+      by_id[layout->controls[i].id] = &layout->controls[i];
+      order[layout->controls[i].name] = i;
+    }
+    for (const auto& control : layout->controls) {
+      int32_t width = layout->width, height = layout->height;
+      if (control.parent != 0) {
+        width = by_id.at(control.parent)->width;
+        height = by_id.at(control.parent)->height;
+      }
+      EXPECT_GE(control.x, 0) << control.name;
+      EXPECT_GE(control.y, 0) << control.name;
+      EXPECT_LE(control.x + control.width, width) << control.name;
+      EXPECT_LE(control.y + control.height, height) << control.name;
+    }
+    const auto* icons = layout->controls.data() + order.at("图标列表框EX1");
+    const auto* test_box = layout->controls.data() + order.at("测试分组框EX1");
+    EXPECT_EQ(icons->width, 776);
+    EXPECT_EQ(icons->height, 560);
+    EXPECT_EQ(layout->controls[order.at("超级列表框EX1")].width, 285);
+    EXPECT_EQ(test_box->parent, icons->parent);
+    EXPECT_LT(order.at("测试分组框EX1"), order.at("图标列表框EX1"));  // drawn first: under the list
+  }
+  EXPECT_EQ(kSkinEditorLayout.controls[0].name, "窗口EX1");
+  EXPECT_EQ(kNestedSkinEditorLayout.controls[0].id, 370287700);
+}
+
+}  // namespace
+}  // namespace lumo::forms
+
+namespace lumo::forms {
+namespace {
+
+TEST(SkinEditorLayouts, TheKindChooserKeepsListAndButtonsInsideItsWindow) {
+  const auto& layout = kSkinKindChooserLayout;
+  EXPECT_EQ(framework::CheckWindowLayout(layout), std::vector<std::string>{});
+  EXPECT_EQ(layout.width, 552);
+  EXPECT_EQ(layout.height, 583);
+  for (const auto& control : layout.controls) {
+    EXPECT_EQ(control.parent, 0) << control.name;
+    EXPECT_GE(control.x, 0) << control.name;
+    EXPECT_GE(control.y, 0) << control.name;
+    EXPECT_LE(control.x + control.width, layout.width) << control.name;
+    EXPECT_LE(control.y + control.height, layout.height) << control.name;
+  }
+}
+
+}  // namespace
+}  // namespace lumo::forms
