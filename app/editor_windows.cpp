@@ -10,6 +10,8 @@
 #include "editors/text_property_editor.h"
 #include "editors/web_content_editor.h"
 #include "skineditor/skin_editor_window.h"
+#include "skineditor/skin_preview_hook.h"
+#include "skinpreview/control_gallery_window.h"
 
 namespace lumo {
 
@@ -21,6 +23,9 @@ void RegisterEditorWindows() {
   RegisterEditorWindow(EditorKind::kAttribute, editors::AttributeEditorWindow().Plug());
   RegisterEditorWindow(EditorKind::kLayout, editors::LayoutEditorWindow().Plug());
   RegisterEditorWindow(EditorKind::kSkin, skineditor::MainSkinEditor().Plug());
+  // The skin editor's live preview is the control gallery window.
+  skineditor::SkinPreview().show = &skinpreview::ShowSkinPreview;
+  skineditor::SkinPreview().close = &skinpreview::CloseSkinPreview;
 }
 
 }  // namespace lumo
