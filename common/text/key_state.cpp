@@ -2,9 +2,25 @@
 
 #include <windows.h>
 
-namespace lumo {
+#include <algorithm>
 
-bool IsKeyDown(int virtualKey) { return (GetAsyncKeyState(virtualKey) & 0x8000) != 0; }
+namespace lumo {
+namespace {
+
+std::vector<int>& HeldByAutomation() {
+  static std::vector<int> keys;
+  return keys;
+}
+
+}  // namespace
+
+bool IsKeyDown(int virtualKey) {
+  const auto& held = HeldByAutomation();
+  if (std::find(held.begin(), held.end(), virtualKey) != held.end()) return true;
+  return (GetAsyncKeyState(virtualKey) & 0x8000) != 0;
+}
+
+void SetKeysHeldByAutomation(std::vector<int> virtualKeys) { HeldByAutomation() = std::move(virtualKeys); }
 
 bool IsCtrlDown() { return IsKeyDown(VK_CONTROL); }
 

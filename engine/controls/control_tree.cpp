@@ -1,5 +1,7 @@
 #include "engine/controls/control_tree.h"
 
+#include "engine/controls/control_layout.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -193,6 +195,7 @@ int32_t CreateEngineControl(const ControlCreation& creation) {
     state.order.push_back(handle);
   }
   if (state.hooks.attach) state.hooks.attach(*raw);
+  LayOutControl(handle);
   return handle;
 }
 
@@ -240,6 +243,7 @@ int32_t SetParentControl(int32_t handle, int32_t new_parent, bool first, int32_t
   if (top != kKeepPosition) control->top = Scaled(*control, top);
   if (state.hooks.reparent) state.hooks.reparent(*control);
   Placed(*control);
+  LayOutControl(handle);
   return 1;
 }
 
@@ -279,12 +283,15 @@ size_t LiveControlCount() { return State().table.size(); }
 void SetControlRect(int32_t handle, int32_t left, int32_t top, int32_t width, int32_t height) {
   EngineControl* control = FindControl(handle);
   if (!control) return;
+  const bool resized = control->width != Scaled(*control, std::max(0, width)) ||
+                       control->height != Scaled(*control, std::max(0, height));
   control->left = Scaled(*control, left);
   control->top = Scaled(*control, top);
   control->width = Scaled(*control, std::max(0, width));
   control->height = Scaled(*control, std::max(0, height));
   Placed(*control);
   RequestRedraw(handle);
+  if (resized) LayOutChildren(handle);
 }
 
 void NoteControlRect(int32_t handle, int32_t left, int32_t top, int32_t width, int32_t height) {
@@ -311,6 +318,11 @@ int32_t ControlWidth(int32_t handle) {
 int32_t ControlHeight(int32_t handle) {
   const EngineControl* control = FindControl(handle);
   return control ? Unscaled(*control, control->height) : 0;
+}
+
+bool ControlParentClientSize(const EngineControl& control, int32_t* width, int32_t* height) {
+  const auto hook = State().hooks.parent_client_size;
+  return hook && hook(control, width, height);
 }
 
 void SetControlVisible(int32_t handle, bool visible) {
@@ -420,6 +432,7 @@ bool SetPropertyBytes(int32_t handle, int32_t index, const uint8_t* data, size_t
   SyncContent(*control, index);
   if (State().hooks.property_set) State().hooks.property_set(*control, index);
   RequestRedraw(handle);
+  if (index == LayoutPropertyIndex(*control->kind)) LayOutControl(handle);
   return true;
 }
 

@@ -93,6 +93,8 @@ struct ControlPlatformHooks {
   void (*property_set)(EngineControl& control, int32_t index) = nullptr;
   // ControlSetCaptureControl named a holder (0: none) in place of the former one.
   void (*capture_changed)(int32_t former, int32_t handle) = nullptr;
+  // The unscaled client size of the window a control of level 1 sits in; false when unknown.
+  bool (*parent_client_size)(const EngineControl& control, int32_t* width, int32_t* height) = nullptr;
 };
 void SetControlPlatformHooks(const ControlPlatformHooks& hooks);
 
@@ -127,6 +129,9 @@ int32_t ControlLeft(int32_t handle);
 int32_t ControlTop(int32_t handle);
 int32_t ControlWidth(int32_t handle);
 int32_t ControlHeight(int32_t handle);
+// The client size of the window a control of level 1 sits in (the platform hook); false when
+// there is no such window or no hook.
+bool ControlParentClientSize(const EngineControl& control, int32_t* width, int32_t* height);
 void SetControlVisible(int32_t handle, bool visible);
 void SetFocusControl(int32_t handle);
 int32_t FocusControl();

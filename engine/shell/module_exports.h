@@ -12,6 +12,7 @@
 #include "engine/abi/record_exports.h"
 #include "engine/abi/shell_exports.h"
 #include "engine/abi/skininfo_exports.h"
+#include "engine/abi/input_testing_exports.h"
 
 #define LUMO_ENGINE_MODULE_EXPORTS(X) \
   LUMO_BLOCK_EXPORTS(X)               \
@@ -23,4 +24,5 @@
   LUMO_POPUPS_EXPORTS(X)              \
   LUMO_RECORD_EXPORTS(X)              \
   LUMO_SHELL_EXPORTS(X)               \
-  LUMO_SKININFO_EXPORTS(X)
+  LUMO_SKININFO_EXPORTS(X)            \
+  LUMO_INPUT_TESTING_EXPORTS(X)

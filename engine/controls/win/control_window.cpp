@@ -16,6 +16,7 @@
 #include "common/text/wide_text.h"
 #include "engine/controls/win/control_window.h"
 #include "engine/abi/controls_exports.h"
+#include "engine/controls/control_layout.h"
 #include "engine/controls/control_tree.h"
 #include "engine/controls/win/control_kind_views.h"
 #include "engine/controls/win/control_pointer.h"
@@ -31,6 +32,8 @@ namespace lumo::engine {
 namespace {
 
 constexpr wchar_t kControlProperty[] = L"Tab_Control";
+// Present on a host window while the engine's layout moves it.
+constexpr wchar_t kLayoutFromProperty[] = L"LayoutFrom";
 
 // What the Windows side keeps for a control that has a window.
 struct ControlWindow {
@@ -268,6 +271,21 @@ bool Inside(HWND window, LPARAM lparam) {
   return PtInRect(&client, point) != FALSE;
 }
 
+// The room that child controls at the right end of a control take (a picker button, a colour
+// swatch inside an edit box): the typing field ends left of them.
+int RoomOfChildrenAtRight(HWND window, HWND edit, const RECT& client) {
+  int room = 0;
+  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (child == edit || !IsWindowVisible(child)) continue;
+    RECT rect{};
+    GetWindowRect(child, &rect);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&rect), 2);
+    if (rect.left > client.right / 2 && rect.top < client.bottom && rect.bottom > 0)
+      room = std::max<int>(room, client.right - rect.left);
+  }
+  return room;
+}
+
 void PlaceEdit(ControlWindow& state) {
   if (!state.edit) return;
   RECT client{};
@@ -282,6 +300,7 @@ void PlaceEdit(ControlWindow& state) {
     right = std::max(look->Param(2), combo ? std::max(look->Param(8, 18), 0) + 2 : 1);
     bottom = std::max(look->Param(3), 1);
   }
+  right = std::max(right, RoomOfChildrenAtRight(state.window, state.edit, client));
   MoveWindow(state.edit, left, top, std::max<int>(0, client.right - left - right),
              std::max<int>(0, client.bottom - top - bottom), TRUE);
 }
@@ -313,7 +332,8 @@ bool IsMultiLine(const EngineControl& control) {
 void MakeEditChild(ControlWindow& state, const EngineControl& control) {
   if (state.edit) DestroyWindow(state.edit);
   const DWORD lines = IsMultiLine(control) ? ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL : ES_AUTOHSCROLL;
-  state.edit = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_LEFT | lines, 0, 0, 0, 0, state.window,
+  state.edit = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | ES_LEFT | lines, 0, 0, 0, 0,
+                               state.window,
                                reinterpret_cast<HMENU>(1), GetModuleHandleW(nullptr), nullptr);
   if (!state.edit) return;
   SendMessageW(state.edit, WM_SETFONT, reinterpret_cast<WPARAM>(UiFont()), FALSE);
@@ -555,18 +575,42 @@ void Place(EngineControl& control) {
   MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&rect), 2);
   if (rect.left != control.left || rect.top != control.top || rect.right - rect.left != control.width ||
       rect.bottom - rect.top != control.height) {
+    // The host window must not echo a move of the engine's layout back to the engine.
+    HWND host = reinterpret_cast<HWND>(control.host_window);
+    const bool mark = host && PlacingByLayout() && !GetPropW(host, kLayoutFromProperty);
+    if (mark) SetPropW(host, kLayoutFromProperty, reinterpret_cast<HANDLE>(1));
     SetWindowPos(window, nullptr, control.left, control.top, control.width, control.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
+    if (mark) RemovePropW(host, kLayoutFromProperty);
   }
   const bool shown = (GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) != 0;
   if (shown != control.visible) ShowWindow(window, control.visible ? SW_SHOWNA : SW_HIDE);
+  // A control inside an edit kind may take room from its typing field.
+  if (const EngineControl* parent = FindControl(control.parent)) {
+    if (ControlWindow* holder = StateOf(WindowOf(*parent)); holder && holder->handle == parent->handle)
+      PlaceEdit(*holder);
+  }
 }
 
 void Reparent(EngineControl& control) {
   HWND window = WindowOf(control);
   const EngineControl* parent = FindControl(control.parent);
   if (!StateOf(window) || !parent || !parent->own_window) return;
-  SetParent(window, reinterpret_cast<HWND>(parent->own_window));
+  HWND parent_window = reinterpret_cast<HWND>(parent->own_window);
+  SetParent(window, parent_window);
+  // The parent's drawing leaves its new child alone, and so does its typing child (which keeps
+  // below it with WS_CLIPSIBLINGS).
+  SetWindowLongW(parent_window, GWL_STYLE, GetWindowLongW(parent_window, GWL_STYLE) | WS_CLIPCHILDREN);
+  SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+bool ParentClientSize(const EngineControl& control, int32_t* width, int32_t* height) {
+  HWND parent = GetParent(WindowOf(control));
+  RECT client{};
+  if (!parent || !GetClientRect(parent, &client)) return false;
+  *width = Unscale(control, client.right);
+  *height = Unscale(control, client.bottom);
+  return true;
 }
 
 // The engine's capture holder takes the system's mouse capture for its window; the former holder
@@ -654,6 +698,7 @@ void InstallControlWindows() {
     hooks.redraw = &Redraw;
     hooks.property_set = &PropertySet;
     hooks.capture_changed = &CaptureChanged;
+    hooks.parent_client_size = &ParentClientSize;
     SetControlPlatformHooks(hooks);
     InstallLabelView();
     InstallColourBoardView();

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "common/text/text_convert.h"
+#include "engine/abi/input_testing_exports.h"
 #include "engine/core/engine_blocks.h"
+#include "engine/items/item_kinds.h"
 #include "engine/items/item_element_edit.h"
 #include "engine/items/win/item_views.h"
 #include "engine/abi/items_exports.h"
@@ -161,6 +163,46 @@ TEST_F(ElementViews, ClickOnAnEditFieldRaisesEvent2AndStartsInput) {
   g_events.clear();
   Release(WM_LBUTTONDOWN, WM_LBUTTONUP, {30, 84});  // column 0 holds no element
   EXPECT_TRUE(Own(649, 649).empty());
+}
+
+TEST_F(ElementViews, TypingIntoACellForTestingEndsAsEnterDoes) {
+  const int32_t list = ParameterList();
+  const auto window = reinterpret_cast<EngineAddress>(window_);
+  EXPECT_EQ(TypeIntoCellForTesting(window, 2, 0, nullptr, 1), -1);  // column 0 holds no edit field
+  EXPECT_EQ(TypeIntoCellForTesting(window, 7, 1, nullptr, 1), -1);  // no row 7
+  EXPECT_EQ(TypeIntoCellForTesting(reinterpret_cast<EngineAddress>(GetDesktopWindow()), 2, 1, u"1", 1), 0);
+  EXPECT_EQ(TypeIntoCellForTesting(window, 2, 1, u"99", 1), 1);
+  EXPECT_TRUE(g_ended.empty());
+  EXPECT_EQ(CellText(list), u"12");  // a check types nothing
+  EXPECT_EQ(TypeIntoCellForTesting(window, 2, 1, u"34", 0), 1);
+  ASSERT_EQ(g_ended.size(), 1u);
+  EXPECT_EQ(g_ended[0].code, kElementEditEnded);
+  EXPECT_EQ(g_ended[0].row, 2);
+  EXPECT_EQ(g_ended[0].text, u"34");
+  EXPECT_EQ(CellText(list), u"34");
+  EXPECT_EQ(Editing(list), 0);
+  EXPECT_FALSE(IsTypingField(GetFocus()));
+}
+
+TEST_F(ElementViews, SelectingAnItemForTestingClicksItInView) {
+  const int32_t tree = Make("TreeListEx", 200, 90);
+  InsertItem_TreeListEx(tree, -1, 20, 0, 0, Text(u"项"), 0, 0, 30, 0, 0, 0);
+  UpdateWindow(window_);
+  const auto window = reinterpret_cast<EngineAddress>(window_);
+  EXPECT_EQ(SelectItemForTesting(window, 20, 1), -1);
+  EXPECT_EQ(SelectItemForTesting(window, -1, 1), -1);
+  EXPECT_EQ(SelectItemForTesting(window, 15, 1), 1);
+  EXPECT_TRUE(Own(649, 659).empty());  // a check clicks nothing
+  // Item 15 lies far below the view: it is scrolled in and pressed and released as a user would.
+  EXPECT_EQ(SelectItemForTesting(window, 15, 0), 1);
+  const auto own = Own(649, 649);  // event 0: the item was clicked
+  ASSERT_EQ(own.size(), 1u);
+  EXPECT_EQ(own[0].a1, 15);
+  EXPECT_EQ(PropertyInt(tree, kPropIndexSelection), 15);
+
+  const int32_t button = Make("ButtonEx", 80, 30);
+  (void)button;
+  EXPECT_EQ(SelectItemForTesting(reinterpret_cast<EngineAddress>(window_), 0, 1), 0);
 }
 
 TEST_F(ElementViews, ClicksOnTreeElementsRaiseEvents2And3WithTheSlot) {

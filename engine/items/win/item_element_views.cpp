@@ -3,6 +3,8 @@
 // takes input in a typing child placed over its rectangle.
 #include "engine/items/win/item_element_views.h"
 
+#include "engine/abi/input_testing_exports.h"
+
 #include <objidl.h>
 #include <windows.h>
 #include <windowsx.h>
@@ -351,3 +353,32 @@ void InstallElementViews() {
 }
 
 }  // namespace lumo::engine
+
+using namespace lumo::engine;
+
+LUMO_BOX_TESTING_API int32_t LUMO_ENGINE_CALL TypeIntoCellForTesting(EngineAddress window, int32_t row,
+                                                                     int32_t column, const char16_t* text,
+                                                                     int32_t check_only) {
+  HWND handle = reinterpret_cast<HWND>(window);
+  const auto control = static_cast<int32_t>(reinterpret_cast<intptr_t>(GetPropW(handle, L"Tab_Control")));
+  if (!IsWindow(handle) || !FindControl(control)) return 0;
+  const ElementLooks* looks = FindElementLooks(control, 2, row, column);
+  if (!looks) return -1;
+  for (size_t slot = 0; slot < looks->size(); ++slot) {
+    const ElementAddress element{control, 2, row, column, static_cast<int32_t>(slot)};
+    if ((*looks)[slot].kind != kElementEditText || !FindElementData(element)) continue;
+    if (check_only) return 1;
+    const std::u16string typed = text ? text : u"";
+    // As a click on the element starts input: the typing field opens over it; the text is typed
+    // and Enter ends the input. A cell out of sight takes the text without a field.
+    StartElementEdit(element);
+    if (g_typing.field && g_typing.element == element) {
+      SetWindowTextW(g_typing.field, reinterpret_cast<const wchar_t*>(typed.c_str()));
+      SendMessageW(g_typing.field, WM_KEYDOWN, VK_RETURN, 0);
+    } else {
+      FinishElementEdit(element, true, typed);
+    }
+    return 1;
+  }
+  return -1;
+}

@@ -4,6 +4,8 @@
 // pointer, key and focus codes.
 #include "engine/items/win/item_views.h"
 
+#include "engine/abi/input_testing_exports.h"
+
 #include <objidl.h>
 #include <windows.h>
 #include <windowsx.h>
@@ -799,6 +801,68 @@ bool KnownIcon(EngineAddress value) {
 
 }  // namespace
 
+bool ItemClickPoint(int32_t handle, HWND window, int32_t index, POINT* point) {
+  const EngineControl* control = FindControl(handle);
+  if (!control || index < 0) return false;
+  RECT client{};
+  GetClientRect(window, &client);
+  const int height = client.bottom;
+  // The centre of a band [top, top + h) of a scrolled list, scrolled into view first.
+  auto in_view = [&](int& scroll, int top, int h, int x) {
+    scroll = ScrollToShow(scroll, top, h, height);
+    RequestRedraw(handle);
+    *point = {x, top - scroll + h / 2};
+    return h > 0;
+  };
+  switch (control->kind->code) {
+    case kKindToolbar: {
+      ListKindState* bar = KindState<ListKindState>(handle);
+      if (!bar->items.Valid(index)) return false;
+      gdi::WindowDc dc(window);
+      gdi::SelectGuard font(dc.get(), ControlFont());
+      const auto span = ToolbarSpans(dc.get(), *bar)[static_cast<size_t>(index)];
+      *point = {(span.first + span.second) / 2, height / 2};
+      return span.second > span.first;
+    }
+    case kKindTreeList: {
+      TreeKindState* tree = KindState<TreeKindState>(handle);
+      const auto rows = TreeRows(tree->items);
+      const int r = RowOfItem(rows, index);
+      if (r < 0) return false;
+      // Right of the title, away from the fold button and the scroll bar.
+      const TreeListItem& it = *tree->items.Item(index);
+      const int right = client.right - (RowsHeight(rows) > height ? kScrollBarWidth : 0);
+      const int x = (it.width > 0 ? std::min(right, it.width) : right) - 4;
+      return in_view(tree->scroll, rows[static_cast<size_t>(r)].top, rows[static_cast<size_t>(r)].height, x);
+    }
+    case kKindIconList: {
+      ListKindState* list = KindState<ListKindState>(handle);
+      if (!list->items.Valid(index)) return false;
+      const RECT cell = CellRect(GridOf(handle, client.right), index, 0);
+      return in_view(list->scroll, cell.top, cell.bottom - cell.top, (cell.left + cell.right) / 2);
+    }
+    case kKindListBox: {
+      ListKindState* list = KindState<ListKindState>(handle);
+      if (!list->items.Valid(index)) return false;
+      int top = 0;
+      for (int32_t i = 0; i < index; ++i) top += ListRowHeight(*list->items.At(i));
+      return in_view(list->scroll, top, ListRowHeight(*list->items.At(index)), client.right / 2);
+    }
+    case kKindSuperList: {
+      SuperListState* list = KindState<SuperListState>(handle);
+      if (static_cast<size_t>(index) >= list->rows.size()) return false;
+      int top = 0;
+      for (int32_t i = 0; i < index; ++i) top += SuperRowHeight(list->rows[static_cast<size_t>(i)]);
+      const bool shown = in_view(list->scroll, top, SuperRowHeight(list->rows[static_cast<size_t>(index)]),
+                                 client.right / 2);
+      point->y += kHeaderHeight;
+      return shown;
+    }
+    default:
+      return false;
+  }
+}
+
 void InstallItemViews() {
   static const bool installed = [] {
     ItemIconHooks icons;
@@ -819,3 +883,24 @@ void InstallItemViews() {
 }
 
 }  // namespace lumo::engine
+
+using namespace lumo::engine;
+
+LUMO_BOX_TESTING_API int32_t LUMO_ENGINE_CALL SelectItemForTesting(EngineAddress window, int32_t index,
+                                                                   int32_t check_only) {
+  HWND handle = reinterpret_cast<HWND>(window);
+  const auto control = static_cast<int32_t>(reinterpret_cast<intptr_t>(GetPropW(handle, L"Tab_Control")));
+  const EngineControl* found = IsWindow(handle) ? FindControl(control) : nullptr;
+  const int32_t code = found ? found->kind->code : 0;
+  if (code != kKindToolbar && code != kKindTreeList && code != kKindIconList && code != kKindListBox &&
+      code != kKindSuperList)
+    return 0;
+  POINT point{};
+  if (!ItemClickPoint(control, handle, index, &point)) return -1;
+  if (check_only) return 1;
+  const LPARAM at = MAKELPARAM(point.x, point.y);
+  SendMessageW(handle, WM_MOUSEMOVE, 0, at);
+  SendMessageW(handle, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  if (IsWindow(handle)) SendMessageW(handle, WM_LBUTTONUP, 0, at);
+  return 1;
+}

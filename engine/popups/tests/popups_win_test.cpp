@@ -285,6 +285,49 @@ TEST_F(PopupsWinTest, AMenuItemChosenWithTheKeyboardReachesTheRoutineAs650) {
   EXPECT_TRUE(g_chosen.empty());
 }
 
+// Closes an open menu that nobody chose from (after a long wait), so that a failing choice
+// fails the test instead of hanging it.
+void CALLBACK MenuWatchdog(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  if (HWND popup = FindWindowW(L"LumoCorePopup", nullptr)) PostMessageW(popup, WM_KEYDOWN, VK_ESCAPE, 0);
+}
+
+// While the menu is open: the separator, a missing entry, then the last entry by its index (the
+// top level shows 打开, 测试菜单2, the separator and 测试菜单5).
+std::vector<std::vector<std::string>> g_choose_answers;
+void CALLBACK ChooseInOpenMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  for (const char* entry : {"2", "没有此项", "3"})
+    g_choose_answers.push_back(framework::ServeAutomationRequest({"choose", entry}));
+}
+
+TEST_F(PopupsWinTest, TheAutomationChannelChoosesMenuEntriesByTitleAndIndex) {
+  g_chosen.clear();
+  std::vector<int32_t> items;
+  const int32_t menu = MakeMenu(&items);
+  EXPECT_EQ(framework::ServeAutomationRequest({"choose", "测试菜单2"}),
+            (std::vector<std::string>{"error", "no open menu or drop list"}));
+  // From another process: the entry with a sub-menu opens it, then the sub-menu's entry.
+  AutomationToolRequest open({"choose", "&O.打开"});
+  AutomationToolRequest inner({"choose", "测试子菜单2"});
+  const UINT_PTR watchdog = SetTimer(nullptr, 0, framework::testing::kBoxWatchdogMs, MenuWatchdog);
+  PopUp_MenuEx(menu, 0, 100, 100, 0, 0, 0, 0, 0);
+  KillTimer(nullptr, watchdog);
+  EXPECT_EQ(open.Finish(), 0u);
+  EXPECT_EQ(inner.Finish(), 0u);
+  EXPECT_EQ(g_chosen, (std::vector<Chosen>{{menu, 650, items[2]}}));
+
+  g_chosen.clear();
+  g_choose_answers.clear();
+  SetTimer(nullptr, 0, 50, ChooseInOpenMenu);
+  const UINT_PTR second_watchdog = SetTimer(nullptr, 0, framework::testing::kBoxWatchdogMs, MenuWatchdog);
+  PopUp_MenuEx(menu, 0, 100, 100, 0, 0, 0, 0, 0);
+  KillTimer(nullptr, second_watchdog);
+  EXPECT_EQ(g_choose_answers, (std::vector<std::vector<std::string>>{
+                                  {"error", "no such entry"}, {"error", "no such entry"}, {"ok"}}));
+  EXPECT_EQ(g_chosen, (std::vector<Chosen>{{menu, 650, items[5]}}));
+}
+
 void CALLBACK ClickSecondRow(HWND, UINT, UINT_PTR timer, DWORD) {
   KillTimer(nullptr, timer);
   HWND popup = FindWindowW(L"LumoCorePopup", nullptr);

@@ -15,6 +15,7 @@
 #include "engine/controls/control_kinds.h"
 #include "engine/controls/win/kind_view.h"
 #include "engine/popups/popup_lists.h"
+#include "engine/abi/input_testing_exports.h"
 #include "engine/abi/popups_exports.h"
 #include "engine/popups/win/popups_win.h"
 
@@ -469,6 +470,29 @@ void CloseShown(int32_t handle) {
   }
 }
 
+// Chooses an entry of the deepest open level as a click would (see ChoosePopupItemForTesting).
+int32_t ChooseShownEntry(HWND window, int32_t index, const char16_t* title) {
+  Session* session = Current();
+  if (!session || !LevelOf(*session, window)) return 0;
+  const size_t depth = session->levels.size() - 1;
+  const std::vector<Row>& rows = session->levels[depth].rows;
+  int found = -1;
+  for (size_t i = 0; i < rows.size() && found < 0; ++i) {
+    const bool match = title ? rows[i].title == Wide(title) : static_cast<int32_t>(i) == index;
+    if (match) found = static_cast<int>(i);
+  }
+  if (found < 0 || rows[static_cast<size_t>(found)].separator) return -1;
+  SetHot(*session, depth, found);
+  if (rows[static_cast<size_t>(found)].has_children) {
+    OpenSubMenu(*session, depth);
+  } else {
+    Choose(*session, rows[static_cast<size_t>(found)]);
+  }
+  // The session's loop waits for a message before it looks again.
+  PostMessageW(session->levels[0].window, WM_NULL, 0, 0);
+  return 1;
+}
+
 void ShowComboList(int32_t control) {
   const int32_t list = ComboDropList(control, true);
   EngineControl* combo = FindControl(control);
@@ -538,4 +562,9 @@ LUMO_ENGINE_API void LUMO_ENGINE_CALL PopUp_DownlistEx_ComboboxEx(int32_t contro
 
 LUMO_ENGINE_API void LUMO_ENGINE_CALL Close_DownlistEx_ComboboxEx(int32_t control) {
   if (const int32_t list = ComboDropList(control, false)) CloseShown(list);
+}
+
+LUMO_BOX_TESTING_API int32_t LUMO_ENGINE_CALL ChoosePopupItemForTesting(EngineAddress window, int32_t index,
+                                                                        const char16_t* title) {
+  return ChooseShownEntry(reinterpret_cast<HWND>(window), index, title);
 }

@@ -3,9 +3,11 @@
 #include <windows.h>
 
 #include <deque>
+#include <functional>
 #include <optional>
 
 #include "common/text/decimal_numbers.h"
+#include "platform/framework/standin/automation_input.h"
 #include "platform/framework/standin/automation_protocol.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/text_cp936.h"
@@ -18,7 +20,7 @@ constexpr UINT kRaisePending = WM_APP + 1;
 
 struct AutomationState {
   UniqueWindow window;
-  std::deque<EventArgs> pending;
+  std::deque<std::function<void()>> pending;  // run after the answer, in order
 };
 
 AutomationState& Automation() {
@@ -27,10 +29,13 @@ AutomationState& Automation() {
 }
 
 std::vector<std::string> Error(std::string why) { return {"error", std::move(why)}; }
+std::vector<std::string> ServeOneRequest(const std::vector<std::string>& request);
+
+}  // namespace
 
 // The window and control a request names: a window number or 0, a control name or number.
-std::pair<std::shared_ptr<WindowEntry>, std::shared_ptr<ControlEntry>> Resolve(const std::string& window_field,
-                                                                               const std::string& control_field) {
+std::pair<std::shared_ptr<WindowEntry>, std::shared_ptr<ControlEntry>> ResolveAutomationControl(
+    const std::string& window_field, const std::string& control_field) {
   auto& registry = Registry();
   auto window_id = ParseDecimalInt32(window_field).value_or(0);
   auto control_id = ParseDecimalInt32(control_field);
@@ -43,6 +48,13 @@ std::pair<std::shared_ptr<WindowEntry>, std::shared_ptr<ControlEntry>> Resolve(c
   }
   return {nullptr, nullptr};
 }
+
+void RunAfterAutomationAnswer(std::function<void()> task) {
+  Automation().pending.push_back(std::move(task));
+  PostMessageW(Automation().window.get(), kRaisePending, 0, 0);
+}
+
+namespace {
 
 BOOL CALLBACK CollectMessageBox(HWND handle, LPARAM list) {
   wchar_t class_name[16] = {};
@@ -191,9 +203,9 @@ LRESULT CALLBACK AutomationProc(HWND handle, UINT message, WPARAM wparam, LPARAM
   if (message == kRaisePending) {
     auto& pending = Automation().pending;
     if (!pending.empty()) {
-      EventArgs args = pending.front();
+      std::function<void()> task = std::move(pending.front());
       pending.pop_front();
-      RaiseControlEvent(args.window_id, args.control_id, args.event, args.args);
+      task();
     }
     return 0;
   }
@@ -204,7 +216,17 @@ LRESULT CALLBACK AutomationProc(HWND handle, UINT message, WPARAM wparam, LPARAM
 
 std::vector<std::string> ServeAutomationRequest(const std::vector<std::string>& request) {
   if (request.empty()) return Error("empty request");
+  std::vector<std::string> answer = ServeOneRequest(request);
+  // Keys held for this request go up once it and what it raises have run.
+  if (request[0] != "hold") ReleaseHeldKeysAfterAnswer();
+  return answer;
+}
+
+namespace {
+
+std::vector<std::string> ServeOneRequest(const std::vector<std::string>& request) {
   const std::string& command = request[0];
+  if (auto answer = ServeInputRequest(request)) return *answer;
   if (command == "list") {
     std::vector<std::string> answer{"ok"};
     for (const auto& window : Registry().Windows()) {
@@ -218,19 +240,18 @@ std::vector<std::string> ServeAutomationRequest(const std::vector<std::string>& 
     return answer;
   }
   if (command == "press" && request.size() >= 3) {
-    auto [window, control] = Resolve(request[1], request[2]);
+    auto [window, control] = ResolveAutomationControl(request[1], request[2]);
     if (!control) return Error("no such control");
     EventArgs args{window->id, control->id, 0, {}};
     if (request.size() >= 4) args.event = ParseDecimalInt32(request[3]).value_or(-1);
     if (args.event < 0) return Error("bad event number");
     for (size_t i = 4; i < request.size() && i < 8; ++i) args.args[i - 4] = ParseDecimalInt32(request[i]).value_or(0);
     // Raised after the answer: the handler may open a modal box the caller then answers.
-    Automation().pending.push_back(args);
-    PostMessageW(Automation().window.get(), kRaisePending, 0, 0);
+    RunAfterAutomationAnswer([args] { RaiseControlEvent(args.window_id, args.control_id, args.event, args.args); });
     return {"ok", std::to_string(args.window_id), std::to_string(args.control_id)};
   }
   if (command == "get" && request.size() >= 4) {
-    auto [window, control] = Resolve(request[1], request[2]);
+    auto [window, control] = ResolveAutomationControl(request[1], request[2]);
     auto number = ParseDecimalInt32(request[3]);
     if (!window || !number) return Error("no such window, control or property");
     PropertyValue value = GetProperty(window->id, control ? control->id : 0, *number);
@@ -261,6 +282,8 @@ std::vector<std::string> ServeAutomationRequest(const std::vector<std::string>& 
     return AnswerBox(request[1], request.size() >= 3 ? &request[2] : nullptr);
   return Error("unknown request");
 }
+
+}  // namespace
 
 void StartAutomationIfEnabled() {
   wchar_t value[8] = {};

@@ -3,8 +3,13 @@
 // process. Without the variable nothing is opened.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "platform/framework/form_registry.h"
 
 namespace lumo::framework {
 
@@ -22,7 +27,32 @@ bool AutomationRunning();
 //                                            by 0-based index on the engine's boxes, by control
 //                                            id on others; -1 closes the box without a button;
 //                                            the typed text first fills the box's edit field
+//   set    window|0  control  property  int|text|hex  value  [event|-]
+//                                         sets a property as a user's input would: an int32, a
+//                                            code page 936 text or bytes in hex; then raises the
+//                                            given event, by default the kind's change event
+//                                            (edit box, slider, scroll bar, colour board, slide
+//                                            button: event 0), "-" none (after the answer)
+//   choose entry                          chooses an entry of the open engine menu or drop list
+//                                            (its deepest level): by title, or by 0-based index
+//                                            when the field is a number; an entry with a
+//                                            sub-menu opens it
+//   select window|0  control  index       clicks item `index` (0-based) of a tree list, list box,
+//                                            icon list, tool bar or super list (after the answer)
+//   cell   window|0  control  row  column  text
+//                                         types the text into the edit element of a super list's
+//                                            cell and ends with Enter (after the answer)
+//   hold   ctrl|shift ...                 the program's key state (IsCtrlDown, IsShiftDown) reads
+//                                            the keys as down until the next request and what it
+//                                            raises have run
 // A control is named by its name or its number; window 0 means the first window that has it.
+// Each request answers an error for an unknown window, control, property, item or entry.
 std::vector<std::string> ServeAutomationRequest(const std::vector<std::string>& request);
+
+// For the requests' files: the window and control two fields name (both null when none), and a
+// task run after the answer has been sent (in order), so a handler it calls may open a modal box.
+std::pair<std::shared_ptr<WindowEntry>, std::shared_ptr<ControlEntry>> ResolveAutomationControl(
+    const std::string& window_field, const std::string& control_field);
+void RunAfterAutomationAnswer(std::function<void()> task);
 
 }  // namespace lumo::framework

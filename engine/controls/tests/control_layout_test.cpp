@@ -1,0 +1,94 @@
+// Controls placed by their layout property: when it is set, when the parent resizes, after a new
+// parent, and the layout property of every kind the editors place.
+#include <gtest/gtest.h>
+
+#include "common/layout/layout_record.h"
+#include "engine/abi/control_properties.h"
+#include "engine/abi/controls_exports.h"
+#include "engine/controls/control_layout.h"
+#include "engine/controls/control_tree.h"
+
+namespace lumo::engine {
+namespace {
+
+class ControlLayoutTest : public ::testing::Test {
+ protected:
+  void TearDown() override { ResetControlsForTesting(); }
+
+  static int32_t Make(std::string_view kind, int32_t parent, int32_t x, int32_t y, int32_t width, int32_t height) {
+    return CreateEngineControl({FindEngineKindByName(kind), parent, 0, x, y, width, height, nullptr, nullptr});
+  }
+  static void SetLayout(int32_t control, int32_t mode, int32_t left, int32_t top, int32_t width, int32_t height) {
+    LayoutRecord record;
+    record.positionMode = mode;
+    record.left = left;
+    record.top = top;
+    record.width = width;
+    record.height = height;
+    const auto bytes = PackLayoutRecord(record);
+    ASSERT_TRUE(SetPropertyBytes(control, LayoutPropertyIndex(*FindControl(control)->kind), bytes.data(),
+                                 bytes.size()));
+  }
+  static LayoutRect Rect(int32_t control) {
+    return {ControlGetLeft(control), ControlGetTop(control), ControlGetWidth(control), ControlGetHeight(control)};
+  }
+};
+
+TEST_F(ControlLayoutTest, EveryKindTheEditorsPlaceHasItsLayoutAtItsNumber) {
+  const struct {
+    std::string_view kind;
+    int32_t number;
+  } kinds[] = {{"EditboxEx", props::EditboxEx::kLayout},    {"ComboboxEx", props::ComboboxEx::kLayout},
+               {"ButtonEx", props::ButtonEx::kLayout},      {"LabelEx", props::LabelEx::kLayout},
+               {"MinutesboxEx", props::MinutesboxEx::kLayout}};
+  for (const auto& each : kinds) {
+    SCOPED_TRACE(each.kind);
+    EXPECT_EQ(LayoutPropertyIndex(*FindEngineKindByName(each.kind)) + props::kFirstOwnNumber, each.number);
+  }
+}
+
+// The parameter panel's shape: a content box, an edit row across it, a picker button and a
+// colour swatch inside the edit at its right end.
+TEST_F(ControlLayoutTest, RowControlsFollowTheContentBoxThroughResizes) {
+  const int32_t content = Make("MinutesboxEx", 0, 0, 0, 463, 200);
+  const int32_t edit = Make("EditboxEx", content, 81, 5, 344, 32);
+  const int32_t button = Make("ButtonEx", edit, 14, 232, 100, 32);
+  const int32_t swatch = Make("LabelEx", edit, 14, 8, 128, 32);
+  SetLayout(edit, 64, 81, 5, -84, 30);
+  EXPECT_EQ(Rect(edit), (LayoutRect{81, 5, 379, 30}));
+  SetLayout(button, 266, 0, 0, 75, 0);
+  SetLayout(swatch, 2314, -75, 0, 0, 0);
+  EXPECT_EQ(Rect(button), (LayoutRect{304, 0, 75, 30}));
+  EXPECT_EQ(Rect(swatch), (LayoutRect{274, 0, 30, 30}));
+
+  // The content box grows: the edit widens, its children move to its new right end.
+  ControlSetRect(content, 0, 0, 800, 200);
+  EXPECT_EQ(Rect(edit), (LayoutRect{81, 5, 716, 30}));
+  EXPECT_EQ(Rect(button), (LayoutRect{641, 0, 75, 30}));
+  EXPECT_EQ(Rect(swatch), (LayoutRect{611, 0, 30, 30}));
+  // A move alone places nothing anew.
+  ControlSetRect(edit, 81, 40, 716, 30);
+  EXPECT_EQ(Rect(edit), (LayoutRect{81, 40, 716, 30}));
+  EXPECT_EQ(Rect(button), (LayoutRect{641, 0, 75, 30}));
+}
+
+TEST_F(ControlLayoutTest, AbsoluteOrMissingRecordsKeepTheDesignAndANewParentPlacesAgain) {
+  const int32_t box = Make("MinutesboxEx", 0, 0, 0, 300, 100);
+  const int32_t other = Make("MinutesboxEx", 0, 0, 0, 500, 60);
+  const int32_t label = Make("LabelEx", box, 7, 8, 9, 10);
+  SetLayout(label, 0, 1, 2, 3, 4);
+  EXPECT_EQ(Rect(label), (LayoutRect{7, 8, 9, 10}));
+  ASSERT_TRUE(SetPropertyBytes(label, LayoutPropertyIndex(*FindControl(label)->kind), nullptr, 0));
+  ControlSetRect(box, 0, 0, 400, 120);
+  EXPECT_EQ(Rect(label), (LayoutRect{7, 8, 9, 10}));
+
+  // A short record (the short form) places as well.
+  const uint8_t short_form[] = {2, 1, 0, 0, 0xF6, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 20, 0, 0, 0};  // 258, -10, 0, 20
+  ASSERT_TRUE(SetPropertyBytes(label, LayoutPropertyIndex(*FindControl(label)->kind), short_form, sizeof short_form));
+  EXPECT_EQ(Rect(label), (LayoutRect{370, 0, 20, 120}));
+  ASSERT_EQ(SetParentControl(label, other, false, -999999999, -999999999), 1);
+  EXPECT_EQ(Rect(label), (LayoutRect{470, 0, 20, 60}));
+}
+
+}  // namespace
+}  // namespace lumo::engine
