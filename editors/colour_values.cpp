@@ -10,18 +10,27 @@
 namespace lumo::editors {
 namespace {
 
-// The parts of `text` between separators (the last part may be empty).
-std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
-  std::vector<std::string_view> parts;
+// Calls `part` with each piece of `text` between separators (the last piece may be empty).
+void ForEachPart(std::string_view text, std::string_view separator, auto&& part) {
   for (size_t start = 0;;) {
     const size_t end = text.find(separator, start);
     if (end == std::string_view::npos) {
-      parts.push_back(text.substr(start));
-      return parts;
+      part(text.substr(start));
+      return;
     }
-    parts.push_back(text.substr(start, end - start));
+    part(text.substr(start, end - start));
     start = end + separator.size();
   }
+}
+
+// How many pieces ForEachPart gives, so a list is allocated once: large lists grow in fresh
+// pages, and growing them step by step costs far more than the parsing.
+size_t PartCount(std::string_view text, std::string_view separator) {
+  size_t count = 1;
+  for (size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, at + separator.size())) {
+    ++count;
+  }
+  return count;
 }
 
 }  // namespace
@@ -72,22 +81,26 @@ std::vector<ColourEntry> BuiltInColourCard(int32_t card) {
 std::vector<ColourEntry> ParseColourCard(std::string_view text) {
   std::vector<ColourEntry> entries;
   if (text.empty()) return entries;
-  for (std::string_view entry : Split(text, ",")) {
+  entries.reserve(PartCount(text, ","));
+  ForEachPart(text, ",", [&](std::string_view entry) {
     const size_t bar = entry.find('|');
     const std::string_view name = bar == std::string_view::npos ? std::string_view() : entry.substr(bar + 1);
     entries.push_back({LeadingInt32(entry.substr(0, bar)), std::string(name)});
-  }
+  });
   return entries;
 }
 
 std::vector<ColourEntry> ParseWebColourCard(std::string_view text) {
   std::vector<ColourEntry> entries;
-  const std::vector<std::string_view> lines = Split(text, "\r\n");
+  std::vector<std::string_view> lines;
+  lines.reserve(PartCount(text, "\r\n"));
+  ForEachPart(text, "\r\n", [&](std::string_view line) { lines.push_back(line); });
+  entries.reserve(lines.size() / 4);
   for (size_t i = 0; i + 3 < lines.size(); i += 4) {
-    const std::vector<std::string_view> rgb = Split(lines[i + 3], ",");
+    std::vector<int32_t> rgb;
+    ForEachPart(lines[i + 3], ",", [&](std::string_view part) { rgb.push_back(std::clamp(LeadingInt32(part), 0, 255)); });
     if (rgb.size() != 3) continue;
-    auto channel = [](std::string_view part) { return std::clamp(LeadingInt32(part), 0, 255); };
-    const int32_t colour_ref = channel(rgb[0]) | channel(rgb[1]) << 8 | channel(rgb[2]) << 16;
+    const int32_t colour_ref = rgb[0] | rgb[1] << 8 | rgb[2] << 16;
     entries.push_back({RgbToArgbEx(colour_ref, 255), std::string(lines[i + 1])});
   }
   return entries;
@@ -95,10 +108,10 @@ std::vector<ColourEntry> ParseWebColourCard(std::string_view text) {
 
 std::vector<ColourEntry> ParseFavourites(std::string_view text) {
   std::vector<ColourEntry> entries;
-  for (std::string_view line : Split(text, "\r\n")) {
-    if (line.empty()) continue;
-    entries.push_back({ColourOfText(line), std::string(line)});
-  }
+  entries.reserve(PartCount(text, "\r\n"));
+  ForEachPart(text, "\r\n", [&](std::string_view line) {
+    if (!line.empty()) entries.push_back({ColourOfText(line), std::string(line)});
+  });
   return entries;
 }
 
@@ -108,7 +121,11 @@ std::string AppendFavouriteText(std::string_view old_text, int32_t colour) {
 
 std::string FavouritesText(std::span<const int32_t> colours) {
   std::string text;
-  for (int32_t colour : colours) text += std::to_string(colour) + "\r\n";
+  text.reserve(colours.size() * 13);  // "-2147483648" and CR LF
+  for (int32_t colour : colours) {
+    text += std::to_string(colour);
+    text += "\r\n";
+  }
   return text;
 }
 
