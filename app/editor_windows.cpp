@@ -4,6 +4,7 @@
 #include "dispatch/editor_launchers.h"
 
 #include "editors/extended_attribute_editor.h"
+#include "editors/font_property_editor.h"
 #include "editors/picture_property_editor.h"
 #include "editors/rich_format_config_editor.h"
 #include "editors/text_property_editor.h"
@@ -17,6 +18,7 @@ void RegisterEditorWindows() {
   RegisterEditorWindow(EditorKind::kRichFormat, editors::RichFormatEditorWindow().Plug());
   RegisterEditorWindow(EditorKind::kWebContent, editors::WebContentEditorWindow().Plug());
   RegisterEditorWindow(EditorKind::kAttribute, editors::AttributeEditorWindow().Plug());
+  RegisterEditorWindow(EditorKind::kFont, editors::FontEditorWindow().Plug());
 }
 
 }  // namespace lumo

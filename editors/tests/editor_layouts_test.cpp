@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "forms/attribute_editor_window.h"
+#include "forms/font_editor_window.h"
 #include "forms/picture_editor_window.h"
 #include "forms/rich_format_editor_window.h"
 #include "forms/text_editor_window.h"
@@ -17,7 +18,8 @@ TEST(EditorLayoutsTest, EveryWindowIsASoundLayout) {
                {&kPictureEditorLayout, 1024},
                {&kRichFormatEditorLayout, 1024},
                {&kWebContentEditorLayout, 1024},
-               {&kAttributeEditorLayout, 1200}};
+               {&kAttributeEditorLayout, 1200},
+               {&kFontEditorLayout, 1024}};
   for (const auto& c : cases) {
     EXPECT_EQ(framework::CheckWindowLayout(*c.layout), std::vector<std::string>{}) << c.layout->name;
     EXPECT_EQ(c.layout->width, c.width) << c.layout->name;

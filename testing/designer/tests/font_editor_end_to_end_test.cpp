@@ -1,0 +1,155 @@
+// The font editor in host mode, driven by the designer stand-in and the automation channel.
+#include <gtest/gtest.h>
+
+#include "common/text/wide_text.h"
+#include "dispatch/edit_request.h"
+#include "dispatch/host_link_messages.h"
+#include "engine/abi/control_properties.h"
+#include "platform/framework/kind_table.h"
+#include "platform/framework/services.h"
+#include "platform/framework/standin/automation_client.h"
+#include "testing/designer/designer_host.h"
+#include "testing/golden_bytes.h"
+
+namespace lumo::designer {
+namespace {
+
+constexpr DWORD kWaitMs = 60000;
+constexpr int kFontEditType = 4;
+constexpr int kByteCodeButton = 4, kStructCodeButton = 5, kOkButton = 7;
+
+// "宋体" 12 bold: the face in UTF-16LE zero-filled to 64 bytes, size 12, style 1, then mode and
+// both parameters 0.
+std::vector<uint8_t> SimSun12Bold() {
+  std::vector<uint8_t> blob(84, 0);
+  const uint8_t face[] = {0x8B, 0x5B, 0x53, 0x4F};
+  std::copy(std::begin(face), std::end(face), blob.begin());
+  blob[64] = 12;
+  blob[68] = 1;
+  return blob;
+}
+
+class FontEditorRun {
+ public:
+  explicit FontEditorRun(const std::vector<uint8_t>& value, const std::string& dialog_answers = "") {
+    if (!dialog_answers.empty()) {
+      EXPECT_TRUE(framework::WriteFileBytes(answers_, std::vector<uint8_t>(dialog_answers.begin(), dialog_answers.end())));
+      SetEnvironmentVariableW(L"LUMO_TEST_DIALOG_ANSWERS", TextToWide(answers_).c_str());
+    }
+    EXPECT_TRUE(host_.WriteData(value));
+    EditRequest request;
+    request.command = kEditCommandStart;
+    request.control_kind = -kFontEditType;
+    request.parent_window = static_cast<int32_t>(reinterpret_cast<intptr_t>(host_.window()));
+    request.host_flag = 1;
+    started_ = host_.WriteCommand(request) &&
+               host_.StartHostMode(ProgramFolder() + "lumo\\LumoAttributeEditor_lumo.exe") &&
+               DesignerHost::PumpUntil([&] { return host_.announcements() >= 1; }, kWaitMs);
+    if (started_) PostMessageW(host_.link_window(), kHostLinkRunCommand, 0, 0);
+    if (started_) client_ = framework::AutomationClient::Connect(host_.process_id(), kWaitMs);
+    // The editor is there once its name box shows the value.
+    started_ = client_ && DesignerHost::PumpUntil([&] { return Get("字体大小编辑框EX1", kSizeText).has_value(); }, kWaitMs);
+  }
+  ~FontEditorRun() {
+    SetEnvironmentVariableW(L"LUMO_TEST_DIALOG_ANSWERS", nullptr);
+    framework::DeleteFileAt(answers_);
+    RemovePropW(host_.window(), kHostRunningProperty);
+    EXPECT_EQ(host_.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+  }
+
+  bool started() const { return started_; }
+  DesignerHost& host() { return host_; }
+
+  bool Send(std::vector<std::string> request) {
+    auto answer = client_->Request(request);
+    return answer && !answer->empty() && (*answer)[0] == "ok";
+  }
+  std::optional<std::string> Get(const char* control, int number) { return client_->GetProperty(0, control, number); }
+  bool Command(int index) { return Send({"press", "0", "辅助功能工具条EX7", "0", std::to_string(index)}); }
+  bool Click(const char* toolbar, int index) { return Send({"select", "0", toolbar, std::to_string(index)}); }
+  // Waits until the property reads `expected`.
+  bool Reads(const char* control, int number, const std::string& expected) {
+    return DesignerHost::PumpUntil([&] { return Get(control, number) == expected; }, kWaitMs);
+  }
+  // "确定", then the bytes the host finds in its data file.
+  std::optional<std::vector<uint8_t>> Confirm() {
+    if (!Command(kOkButton)) return std::nullopt;
+    if (!DesignerHost::PumpUntil([&] { return !host_.edits_done().empty(); }, kWaitMs)) return std::nullopt;
+    EXPECT_EQ(host_.edits_done()[0].wparam, 1u);
+    return host_.ReadData();
+  }
+
+  static constexpr int kSizeText = props::EditboxEx::kContentCp936;
+
+ private:
+  DesignerHost host_;
+  std::optional<framework::AutomationClient> client_;
+  std::string answers_ = framework::NewTemporaryFileName("ans");
+  bool started_ = false;
+};
+
+TEST(FontEditorEndToEndTest, UnchangedFontComesBackByteIdentical) {
+  FontEditorRun run(SimSun12Bold());
+  ASSERT_TRUE(run.started());
+  EXPECT_EQ(run.Get("字体名称编辑框EX5", props::EditboxEx::kContentCp936), "宋体");
+  EXPECT_EQ(run.Get("字体大小编辑框EX1", props::EditboxEx::kContentCp936), "12");
+  EXPECT_EQ(run.Get("窗口EX1", framework::kPropWidth), "1024");
+  EXPECT_EQ(golden::ToHex(run.Confirm().value_or(std::vector<uint8_t>{})), golden::ToHex(SimSun12Bold()));
+}
+
+TEST(FontEditorEndToEndTest, OddSizedValueComesBackAsTheEmptyFont) {
+  FontEditorRun run(std::vector<uint8_t>(83, 7));
+  ASSERT_TRUE(run.started());
+  EXPECT_EQ(run.Get("字体大小编辑框EX1", props::EditboxEx::kContentCp936), "0");
+  EXPECT_EQ(golden::ToHex(run.Confirm().value_or(std::vector<uint8_t>{})), golden::ToHex(std::vector<uint8_t>(84, 0)));
+}
+
+TEST(FontEditorEndToEndTest, OutlineButtonStoresRenderModeSeven) {
+  FontEditorRun run(SimSun12Bold());
+  ASSERT_TRUE(run.started());
+  ASSERT_TRUE(run.Click("渲染模式工具条EX8", 2));  // "描边"
+  ASSERT_TRUE(run.Click("字体风格工具条EX6", 3));  // "删除线"
+  // The preview label is drawn in what the controls now hold.
+  auto expected = SimSun12Bold();
+  expected[68] = 9;
+  expected[72] = 7;
+  EXPECT_TRUE(DesignerHost::PumpUntil(
+      [&] { return golden::Hex(run.Get("预览标签EX7", props::LabelEx::kFont).value_or("")) == expected; }, kWaitMs));
+  EXPECT_EQ(golden::ToHex(run.Confirm().value_or(std::vector<uint8_t>{})), golden::ToHex(expected));
+}
+
+TEST(FontEditorEndToEndTest, CopyCommandsPutTheCodeOnTheClipboard) {
+  FontEditorRun run(SimSun12Bold());
+  ASSERT_TRUE(run.started());
+  ASSERT_TRUE(framework::SetClipboardText("before"));
+  ASSERT_TRUE(run.Command(kStructCodeButton));
+  EXPECT_TRUE(DesignerHost::PumpUntil(
+      [] { return framework::GetClipboardText() == "结构体创建自参数 (, \"宋体\",12,1,0,0,0)"; }, kWaitMs));
+  ASSERT_TRUE(run.Command(kByteCodeButton));
+  std::string list = "{139,91,83,79";
+  for (int i = 4; i < 84; ++i) list += i == 64 ? ",12" : i == 68 ? ",1" : ",0";
+  EXPECT_TRUE(DesignerHost::PumpUntil([&] { return framework::GetClipboardText() == list + "}"; }, kWaitMs));
+}
+
+TEST(FontEditorEndToEndTest, FontDialogAnswerFillsTheControlsAndCancelLeavesThem) {
+  // The first "选择" is answered with a font, the second is cancelled.
+  FontEditorRun run(SimSun12Bold(), "微软雅黑|16|0|1|0|1\ncancel\n");
+  ASSERT_TRUE(run.started());
+  ASSERT_TRUE(run.Click("字体名称工具条EX2", 2));
+  ASSERT_TRUE(run.Reads("字体大小编辑框EX1", props::EditboxEx::kContentCp936, "16"));
+  EXPECT_EQ(run.Get("字体名称编辑框EX5", props::EditboxEx::kContentCp936), "微软雅黑");
+  ASSERT_TRUE(run.Click("字体名称工具条EX2", 2));
+  ASSERT_TRUE(run.Click("字体大小工具条EX1", 2));  // "10": the cancelled dialog has run before it
+  ASSERT_TRUE(run.Reads("字体大小编辑框EX1", props::EditboxEx::kContentCp936, "10"));
+  EXPECT_EQ(run.Get("字体名称编辑框EX5", props::EditboxEx::kContentCp936), "微软雅黑");
+  // 微软雅黑 10, italic and underline.
+  const std::vector<uint8_t> face{0xAE, 0x5F, 0x6F, 0x8F, 0xC5, 0x96, 0xD1, 0x9E};
+  auto expected = std::vector<uint8_t>(84, 0);
+  std::copy(face.begin(), face.end(), expected.begin());
+  expected[64] = 10;
+  expected[68] = 6;
+  EXPECT_EQ(golden::ToHex(run.Confirm().value_or(std::vector<uint8_t>{})), golden::ToHex(expected));
+}
+
+}  // namespace
+}  // namespace lumo::designer
