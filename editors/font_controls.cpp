@@ -5,9 +5,9 @@
 #include "binding/commands.h"
 #include "common/dialogs/common_dialogs.h"
 #include "common/text/text_convert.h"
+#include "editors/colour_picker_window.h"
 #include "editors/engine_toolbar.h"
 #include "editors/font_code_texts.h"
-#include "editors/property_editor_window.h"
 #include "engine/abi/control_properties.h"
 #include "itemdata/font_description.h"
 #include "platform/framework/framework.h"
@@ -170,8 +170,10 @@ void FontControls::OnRenderButton(int32_t toolbar, int32_t index) {
 }
 
 void FontControls::OnColourButton() {
-  // The colour picker is not there yet: the parameter stays as it is.
-  ShowEditorPending(window_id_);
+  const int32_t colour = OpenColourPicker(FontNumberOfText(BoxText(ids_.param2_box)), 1, 0,
+                                          framework::WindowHandle(window_id_));
+  SetBoxText(ids_.param2_box, std::to_string(colour));
+  RefreshPreview();
 }
 
 // A cancelled dialog leaves the controls as they were.

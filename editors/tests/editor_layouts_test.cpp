@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "forms/attribute_editor_window.h"
+#include "forms/colour_picker_window.h"
 #include "forms/font_editor_window.h"
 #include "forms/picture_editor_window.h"
 #include "forms/rich_format_editor_window.h"
@@ -25,6 +26,9 @@ TEST(EditorLayoutsTest, EveryWindowIsASoundLayout) {
     EXPECT_EQ(c.layout->width, c.width) << c.layout->name;
     EXPECT_EQ(c.layout->height, 600) << c.layout->name;
   }
+  EXPECT_EQ(framework::CheckWindowLayout(kColourPickerLayout), std::vector<std::string>{});
+  EXPECT_EQ(kColourPickerLayout.width, 919);
+  EXPECT_EQ(kColourPickerLayout.height, 539);
 }
 
 }  // namespace

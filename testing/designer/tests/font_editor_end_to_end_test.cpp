@@ -59,6 +59,7 @@ class FontEditorRun {
 
   bool started() const { return started_; }
   DesignerHost& host() { return host_; }
+  framework::AutomationClient& client() { return *client_; }
 
   bool Send(std::vector<std::string> request) {
     auto answer = client_->Request(request);
@@ -149,6 +150,126 @@ TEST(FontEditorEndToEndTest, FontDialogAnswerFillsTheControlsAndCancelLeavesThem
   expected[64] = 10;
   expected[68] = 6;
   EXPECT_EQ(golden::ToHex(run.Confirm().value_or(std::vector<uint8_t>{})), golden::ToHex(expected));
+}
+
+
+// The colour picker opened from the font editor's "选择颜色" over parameter 2 = -7958890.
+class PickerRun : public FontEditorRun {
+ public:
+  PickerRun() : FontEditorRun(SimSun12Bold()) {
+    if (!started()) return;
+    opened_ = Send({"set", "0", "渲染参数2编辑框EX3", std::to_string(kSizeText), "text", "-7958890"}) &&
+              Click("渲染参数2工具条EX5", 0) &&
+              DesignerHost::PumpUntil([&] { return !(picker_ = PickerWindow()).empty(); }, kWaitMs);
+  }
+  bool opened() const { return opened_; }
+  std::optional<std::string> PickerGet(const char* control, int number) {
+    return client().GetProperty(std::stoi(picker_), control, number);
+  }
+  bool PickerPress(const char* control, int event, int argument = 0) {
+    return Send({"press", picker_, control, std::to_string(event), std::to_string(argument)});
+  }
+  // Waits for the picker to close, then answers what parameter 2 reads.
+  std::optional<std::string> ParameterAfterClose() {
+    if (!DesignerHost::PumpUntil([&] { return PickerWindow().empty(); }, kWaitMs)) return std::nullopt;
+    return Get("渲染参数2编辑框EX3", kSizeText);
+  }
+
+ private:
+  std::string PickerWindow() {
+    auto answer = client().Request({"list"});
+    if (!answer) return {};
+    for (size_t i = 1; i + 2 < answer->size(); ++i) {
+      if ((*answer)[i] == "window" && (*answer)[i + 2] == "Lumo取色器") return (*answer)[i + 1];
+    }
+    return {};
+  }
+  std::string picker_;
+  bool opened_ = false;
+};
+
+TEST(ColourPickerEndToEndTest, ShowsCopiesAndKeepsTheColour) {
+  PickerRun run;
+  ASSERT_TRUE(run.opened());
+  EXPECT_EQ(run.PickerGet("标签EX1", props::LabelEx::kText), "Argb:-7958890");
+  EXPECT_EQ(run.PickerGet("窗口EX1", framework::kPropWidth), "919");
+  const char* copies[] = {"-7958890", "9866886", "#868E96"};
+  for (int button = 0; button < 3; ++button) {
+    ASSERT_TRUE(framework::SetClipboardText("before"));
+    ASSERT_TRUE(run.PickerPress("辅助功能工具条EX7", 0, button));
+    // The next request is served after the press has run: the clipboard is not read while the
+    // program writes it.
+    ASSERT_TRUE(run.PickerGet("标签EX1", props::LabelEx::kText));
+    std::optional<std::string> copied;
+    EXPECT_TRUE(DesignerHost::PumpUntil([&] { return (copied = framework::GetClipboardText()) == copies[button]; }, kWaitMs))
+        << button << " " << copied.value_or("(none)");
+  }
+  const std::string favourites = ProgramFolder() + "lumo\\myclour.ini";
+  framework::DeleteFileAt(favourites);
+  ASSERT_TRUE(run.PickerPress("图片按钮EX1", 0));
+  const std::vector<uint8_t> appended{'\r', '\n', '-', '7', '9', '5', '8', '8', '9', '0'};
+  EXPECT_TRUE(DesignerHost::PumpUntil([&] { return framework::ReadFileBytes(favourites) == appended; }, kWaitMs));
+  framework::DeleteFileAt(favourites);
+  ASSERT_TRUE(run.PickerPress("辅助功能工具条EX7", 0, 8));  // "取消"
+  EXPECT_EQ(run.ParameterAfterClose(), "-7958890");
+}
+
+TEST(ColourPickerEndToEndTest, OkTakesTheBoardColourAndTheCloseButtonTheInitial) {
+  for (const bool ok : {true, false}) {
+    SCOPED_TRACE(ok ? "确定" : "图片按钮EX5");
+    PickerRun run;
+    ASSERT_TRUE(run.opened());
+    ASSERT_TRUE(run.Send({"set", "0", "选色板EX1", std::to_string(props::ColorPickEx::kCurrentColour), "int", "-16776961"}));
+    ASSERT_TRUE(DesignerHost::PumpUntil([&] { return run.PickerGet("标签EX1", props::LabelEx::kText) == "Argb:-16776961"; }, kWaitMs));
+    ASSERT_TRUE(ok ? run.PickerPress("辅助功能工具条EX7", 0, 7) : run.PickerPress("图片按钮EX5", 0));
+    EXPECT_EQ(run.ParameterAfterClose(), ok ? "-16776961" : "-7958890");
+  }
+}
+
+// A window of the test painted one colour, with the pointer over it, is what the eyedropper reads.
+class PaintedWindow {
+ public:
+  explicit PaintedWindow(COLORREF colour) : brush_(CreateSolidBrush(colour)) {
+    WNDCLASSEXW window_class{};
+    window_class.cbSize = sizeof(window_class);
+    window_class.lpfnWndProc = DefWindowProcW;
+    window_class.hInstance = GetModuleHandleW(nullptr);
+    window_class.hbrBackground = brush_;
+    window_class.lpszClassName = L"LumoEyedropperTarget";
+    RegisterClassExW(&window_class);
+    window_ = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, L"LumoEyedropperTarget", L"", WS_POPUP | WS_VISIBLE,
+                              0, 0, 120, 120, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    UpdateWindow(window_);
+  }
+  ~PaintedWindow() {
+    DestroyWindow(window_);
+    UnregisterClassW(L"LumoEyedropperTarget", GetModuleHandleW(nullptr));
+    DeleteObject(brush_);
+  }
+
+ private:
+  HBRUSH brush_;
+  HWND window_ = nullptr;
+};
+
+TEST(ColourPickerEndToEndTest, EyedropperReadsThePixelUnderThePointer) {
+  PickerRun run;
+  ASSERT_TRUE(run.opened());
+  PaintedWindow target(RGB(0x12, 0x34, 0x56));
+  ASSERT_TRUE(DesignerHost::PumpUntil(
+      [] {
+        SetCursorPos(60, 60);
+        HDC screen = GetDC(nullptr);
+        const COLORREF pixel = GetPixel(screen, 60, 60);
+        ReleaseDC(nullptr, screen);
+        return pixel == RGB(0x12, 0x34, 0x56);
+      },
+      kWaitMs));
+  for (int event : {2, 8, 4}) ASSERT_TRUE(run.PickerPress("图片框EX1", event));
+  EXPECT_TRUE(DesignerHost::PumpUntil(
+      [&] { return run.PickerGet("标签EX1", props::LabelEx::kText) == "Argb:-15584170"; }, kWaitMs));
+  ASSERT_TRUE(run.PickerPress("辅助功能工具条EX7", 0, 7));  // "确定"
+  EXPECT_EQ(run.ParameterAfterClose(), "-15584170");
 }
 
 }  // namespace
