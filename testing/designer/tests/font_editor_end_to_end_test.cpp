@@ -1,6 +1,13 @@
 // The font editor in host mode, driven by the designer stand-in and the automation channel.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+// GDI+ needs the COM declarations that WIN32_LEAN_AND_MEAN leaves out.
+#include <objidl.h>
+#include <gdiplus.h>
+
+#include "common/gdi/gdi_owners.h"
+
 #include "common/text/wide_text.h"
 #include "dispatch/edit_request.h"
 #include "dispatch/host_link_messages.h"
@@ -169,6 +176,7 @@ class PickerRun : public FontEditorRun {
   bool PickerPress(const char* control, int event, int argument = 0) {
     return Send({"press", picker_, control, std::to_string(event), std::to_string(argument)});
   }
+  bool PickerClick(const char* toolbar, int index) { return Send({"select", picker_, toolbar, std::to_string(index)}); }
   // Waits for the picker to close, then answers what parameter 2 reads.
   std::optional<std::string> ParameterAfterClose() {
     if (!DesignerHost::PumpUntil([&] { return PickerWindow().empty(); }, kWaitMs)) return std::nullopt;
@@ -270,6 +278,44 @@ TEST(ColourPickerEndToEndTest, EyedropperReadsThePixelUnderThePointer) {
       [&] { return run.PickerGet("标签EX1", props::LabelEx::kText) == "Argb:-15584170"; }, kWaitMs));
   ASSERT_TRUE(run.PickerPress("辅助功能工具条EX7", 0, 7));  // "确定"
   EXPECT_EQ(run.ParameterAfterClose(), "-15584170");
+}
+
+// The whole screen as a PNG file.
+void SaveScreen(const std::wstring& path) {
+  ULONG_PTR token = 0;
+  Gdiplus::GdiplusStartupInput input;
+  if (Gdiplus::GdiplusStartup(&token, &input, nullptr) != Gdiplus::Ok) return;
+  {
+    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+    gdi::WindowDc screen(nullptr);
+    gdi::MemoryDc memory(CreateCompatibleDC(screen.get()));
+    gdi::Bitmap bitmap(CreateCompatibleBitmap(screen.get(), width, height));
+    {
+      gdi::SelectGuard select(memory.get(), bitmap.get());
+      BitBlt(memory.get(), 0, 0, width, height, screen.get(), 0, 0, SRCCOPY);
+    }
+    Gdiplus::Bitmap image(static_cast<HBITMAP>(bitmap.get()), nullptr);
+    const CLSID png{0x557CF406, 0x1A04, 0x11D3, {0x9A, 0x73, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
+    EXPECT_EQ(image.Save(path.c_str(), &png, nullptr), Gdiplus::Ok);
+  }
+  Gdiplus::GdiplusShutdown(token);
+}
+
+// With LUMO_SCREENSHOT_DIR set: the picker on each of its five cards.
+TEST(ColourPickerEndToEndTest, ScreenshotsOfEachCard) {
+  wchar_t folder[MAX_PATH] = {};
+  if (GetEnvironmentVariableW(L"LUMO_SCREENSHOT_DIR", folder, MAX_PATH) == 0) GTEST_SKIP();
+  PickerRun run;
+  ASSERT_TRUE(run.opened());
+  ASSERT_TRUE(run.PickerPress("图片按钮EX1", 0));  // one favourite, so card 0 shows an entry
+  for (int card : {1, 2, 3, 4, 0}) {
+    ASSERT_TRUE(run.PickerClick("项目管理工具条EX1", card));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(run.PickerGet("标签EX1", props::LabelEx::kText));
+    SaveScreen(std::wstring(folder) + L"\\colour_picker_card" + std::to_wstring(card) + L".png");
+  }
+  framework::DeleteFileAt(ProgramFolder() + "lumo\\myclour.ini");
+  ASSERT_TRUE(run.PickerPress("辅助功能工具条EX7", 0, 8));
+  EXPECT_TRUE(run.ParameterAfterClose().has_value());
 }
 
 }  // namespace
