@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -44,7 +45,16 @@ class FontControls {
   std::string BuildStructCode() const;
   // The preview label is drawn in `font`, or in what the controls hold.
   void ShowPreview(std::span<const uint8_t> font) const;
-  void RefreshPreview() const { ShowPreview(ReadFontControls()); }
+  // After each change of a font control: the window's own refresh when set, else the preview
+  // label gets the font.
+  void RefreshPreview() const {
+    if (on_change_) {
+      on_change_();
+    } else {
+      ShowPreview(ReadFontControls());
+    }
+  }
+  void SetOnChange(std::function<void()> on_change) { on_change_ = std::move(on_change); }
 
  private:
   ControlRef At(int32_t control) const { return {window_id_, control}; }
@@ -59,6 +69,7 @@ class FontControls {
 
   FontControlIds ids_;
   int32_t window_id_ = 0;
+  std::function<void()> on_change_;
 };
 
 }  // namespace lumo::editors

@@ -1,4 +1,5 @@
 #include "editors/font_code_texts.h"
+#include "editors/picture_size_limit.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,17 @@ TEST(FontCodeTextsTest, BytesAsList) {
   std::string zeros = "{0";
   for (int i = 1; i < 84; ++i) zeros += ",0";
   EXPECT_EQ(BytesAsListText(std::vector<uint8_t>(84, 0)), zeros + "}");
+}
+
+// The generator's width and height boxes go to the label within the engine's picture limit.
+TEST(FontCodeTextsTest, PictureSizeLimit) {
+  struct Case {
+    int32_t width, height;
+    PictureSize size;
+  };
+  const Case cases[] = {{100, 30, {100, 30}},       {0, -5, {1, 1}},          {100000, 100000, {16384, 1024}},
+                        {4096, 4096, {4096, 4096}}, {4096, 5000, {4096, 4096}}, {1, 100000, {1, 16384}}};
+  for (const auto& c : cases) EXPECT_EQ(ClampPictureSize(c.width, c.height), c.size) << c.width << "x" << c.height;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // GDI+ needs the COM declarations that WIN32_LEAN_AND_MEAN leaves out.
 #include <objidl.h>
 #include <gdiplus.h>
+#include <shlwapi.h>
 
 #include "common/gdi/gdi_owners.h"
 
@@ -316,6 +317,132 @@ TEST(ColourPickerEndToEndTest, ScreenshotsOfEachCard) {
   framework::DeleteFileAt(ProgramFolder() + "lumo\\myclour.ini");
   ASSERT_TRUE(run.PickerPress("辅助功能工具条EX7", 0, 8));
   EXPECT_TRUE(run.ParameterAfterClose().has_value());
+}
+
+// The generator opened from the picture editor's "生成文本图片" over the picture 01 02 03.
+class GeneratorRun {
+ public:
+  GeneratorRun() {
+    EXPECT_TRUE(host_.WriteData(kBefore));
+    EditRequest request;
+    request.command = kEditCommandStart;
+    request.control_kind = -1;
+    request.parent_window = static_cast<int32_t>(reinterpret_cast<intptr_t>(host_.window()));
+    request.host_flag = 1;
+    if (!host_.WriteCommand(request) || !host_.StartHostMode(ProgramFolder() + "lumo\\LumoAttributeEditor_lumo.exe") ||
+        !DesignerHost::PumpUntil([&] { return host_.announcements() >= 1; }, kWaitMs))
+      return;
+    PostMessageW(host_.link_window(), kHostLinkRunCommand, 0, 0);
+    client_ = framework::AutomationClient::Connect(host_.process_id(), kWaitMs);
+    opened_ = client_ && DesignerHost::PumpUntil([&] { return Send({"press", "0", "辅助功能工具条EX7", "0", "6"}); }, kWaitMs) &&
+              DesignerHost::PumpUntil([&] { return !(generator_ = WindowTitled("图片文本生成")).empty(); }, kWaitMs);
+  }
+  ~GeneratorRun() {
+    RemovePropW(host_.window(), kHostRunningProperty);
+    EXPECT_EQ(host_.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+  }
+  bool opened() const { return opened_; }
+  bool Send(std::vector<std::string> request) {
+    auto answer = client_->Request(request);
+    return answer && !answer->empty() && (*answer)[0] == "ok";
+  }
+  bool Press(const char* control, int event, int argument = 0) {
+    return Send({"press", generator_, control, std::to_string(event), std::to_string(argument)});
+  }
+  std::vector<uint8_t> Picture() {
+    return golden::Hex(client_->GetProperty(std::stoi(generator_), "图片框EX1", props::PictureBoxEx::kPicture).value_or(""));
+  }
+  // "确定" (1) or "取消" (2) of the generator, then "确定" of the picture editor: the host's bytes.
+  std::vector<uint8_t> Close(int button) {
+    if (!Press("辅助功能工具条EX7", 0, button) ||
+        !DesignerHost::PumpUntil([&] { return WindowTitled("图片文本生成").empty(); }, kWaitMs) ||
+        !Send({"press", "0", "辅助功能工具条EX7", "0", "8"}) ||
+        !DesignerHost::PumpUntil([&] { return !host_.edits_done().empty(); }, kWaitMs))
+      return {};
+    return host_.ReadData();
+  }
+  const std::string& generator() const { return generator_; }
+
+  static inline const std::vector<uint8_t> kBefore{1, 2, 3};
+
+ private:
+  std::string WindowTitled(const std::string& title) {
+    auto answer = client_->Request({"list"});
+    if (!answer) return {};
+    for (size_t i = 1; i + 2 < answer->size(); ++i) {
+      if ((*answer)[i] == "window" && (*answer)[i + 2] == title) return (*answer)[i + 1];
+    }
+    return {};
+  }
+  DesignerHost host_;
+  std::optional<framework::AutomationClient> client_;
+  std::string generator_;
+  bool opened_ = false;
+};
+
+uint32_t PngSide(const std::vector<uint8_t>& png, size_t at) {
+  if (png.size() < at + 4) return 0;
+  return uint32_t{png[at]} << 24 | uint32_t{png[at + 1]} << 16 | uint32_t{png[at + 2]} << 8 | png[at + 3];
+}
+
+// The alpha of each corner and whether any pixel is drawn, read through GDI+.
+struct PictureLook {
+  bool corners_transparent = false;
+  bool some_drawn = false;
+};
+PictureLook LookOf(const std::vector<uint8_t>& png) {
+  PictureLook look;
+  ULONG_PTR token = 0;
+  Gdiplus::GdiplusStartupInput input;
+  if (Gdiplus::GdiplusStartup(&token, &input, nullptr) != Gdiplus::Ok) return look;
+  {
+    IStream* stream = SHCreateMemStream(png.data(), static_cast<UINT>(png.size()));
+    if (stream) {
+      Gdiplus::Bitmap image(stream);
+      const int w = static_cast<int>(image.GetWidth()), h = static_cast<int>(image.GetHeight());
+      auto alpha = [&](int x, int y) {
+        Gdiplus::Color colour;
+        image.GetPixel(x, y, &colour);
+        return colour.GetA();
+      };
+      look.corners_transparent = w > 0 && alpha(0, 0) == 0 && alpha(w - 1, 0) == 0 && alpha(0, h - 1) == 0 && alpha(w - 1, h - 1) == 0;
+      for (int y = 0; y < h && !look.some_drawn; ++y)
+        for (int x = 0; x < w && !look.some_drawn; ++x) look.some_drawn = alpha(x, y) != 0;
+      stream->Release();
+    }
+  }
+  Gdiplus::GdiplusShutdown(token);
+  return look;
+}
+
+TEST(TextPictureGeneratorEndToEndTest, OkAtOnceGivesTheLabelsDrawing) {
+  GeneratorRun run;
+  ASSERT_TRUE(run.opened());
+  const std::vector<uint8_t> png = run.Close(1);
+  ASSERT_GE(png.size(), 24u);
+  EXPECT_EQ(golden::ToHex({png.data(), 8}), "89 50 4E 47 0D 0A 1A 0A");
+  EXPECT_EQ(PngSide(png, 16), 100u);
+  EXPECT_EQ(PngSide(png, 20), 30u);
+  const PictureLook look = LookOf(png);
+  EXPECT_TRUE(look.corners_transparent);
+  EXPECT_TRUE(look.some_drawn);
+}
+
+TEST(TextPictureGeneratorEndToEndTest, WidthBoldTwiceAndCancel) {
+  {
+    GeneratorRun run;
+    ASSERT_TRUE(run.opened());
+    const std::vector<uint8_t> before = run.Picture();
+    ASSERT_FALSE(before.empty());
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(run.Send({"select", run.generator(), "字体风格工具条EX6", "0"}));
+    EXPECT_TRUE(DesignerHost::PumpUntil([&] { return run.Picture() == before; }, kWaitMs));
+    ASSERT_TRUE(run.Send({"set", run.generator(), "宽度参数1编辑框EX3", std::to_string(props::EditboxEx::kContentCp936), "text", "200"}));
+    EXPECT_TRUE(DesignerHost::PumpUntil([&] { return PngSide(run.Picture(), 16) == 200; }, kWaitMs));
+    EXPECT_EQ(PngSide(run.Close(1), 16), 200u);
+  }
+  GeneratorRun run;
+  ASSERT_TRUE(run.opened());
+  EXPECT_EQ(run.Close(2), GeneratorRun::kBefore);
 }
 
 }  // namespace
