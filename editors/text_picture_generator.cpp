@@ -17,6 +17,7 @@ namespace {
 
 using Ids = forms::TextPictureGeneratorIds;
 
+constexpr int32_t kColourButtonWidth = 125;
 constexpr int32_t kImageOfControl = 3;  // LoadImageEx: the drawing of the control whose handle is given
 
 class TextPictureGenerator {
@@ -66,6 +67,11 @@ class TextPictureGenerator {
     font_.ShowFontDescription(font);
     SetBoxText(Ids::kNameBox, face);
     SetBoxText(Ids::kSizeBox, size);
+    for (int32_t colour_bar : {Ids::kTextColourBar, Ids::kBackgroundBar}) {
+      const ControlRef toolbar{window_id, colour_bar};
+      DeleteButton_ToolbarEx(toolbar, -1);
+      InsertButton_ToolbarEx(toolbar, -1, 0, 0, "选择颜色", 0, kColourButtonWidth, 0, 1, 0, 0);
+    }
     const ControlRef bar{window_id, Ids::kCommandBar};
     DeleteButton_ToolbarEx(bar, -1);
     for (const auto& button : forms::kTextPictureGeneratorButtons) {

@@ -3,6 +3,7 @@
 #include "forms/attribute_editor_window.h"
 #include "forms/colour_picker_window.h"
 #include "forms/font_editor_window.h"
+#include "forms/text_picture_generator_window.h"
 #include "forms/picture_editor_window.h"
 #include "forms/rich_format_editor_window.h"
 #include "forms/text_editor_window.h"
@@ -29,6 +30,9 @@ TEST(EditorLayoutsTest, EveryWindowIsASoundLayout) {
   EXPECT_EQ(framework::CheckWindowLayout(kColourPickerLayout), std::vector<std::string>{});
   EXPECT_EQ(kColourPickerLayout.width, 919);
   EXPECT_EQ(kColourPickerLayout.height, 539);
+  EXPECT_EQ(framework::CheckWindowLayout(kTextPictureGeneratorLayout), std::vector<std::string>{});
+  EXPECT_EQ(kTextPictureGeneratorLayout.width, 1133);
+  EXPECT_EQ(kTextPictureGeneratorLayout.height, 685);
 }
 
 }  // namespace

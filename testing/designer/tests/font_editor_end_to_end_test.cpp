@@ -428,6 +428,22 @@ TEST(TextPictureGeneratorEndToEndTest, OkAtOnceGivesTheLabelsDrawing) {
   EXPECT_TRUE(look.some_drawn);
 }
 
+// With LUMO_SCREENSHOT_DIR set: the generator with a text drawn in an effect mode.
+TEST(TextPictureGeneratorEndToEndTest, Screenshot) {
+  wchar_t folder[MAX_PATH] = {};
+  if (GetEnvironmentVariableW(L"LUMO_SCREENSHOT_DIR", folder, MAX_PATH) == 0) GTEST_SKIP();
+  GeneratorRun run;
+  ASSERT_TRUE(run.opened());
+  const std::string text = std::to_string(props::EditboxEx::kContentCp936);
+  ASSERT_TRUE(run.Send({"set", run.generator(), "宽度参数1编辑框EX3", text, "text", "400"}));
+  ASSERT_TRUE(run.Send({"set", run.generator(), "高度参数1编辑框EX4", text, "text", "120"}));
+  ASSERT_TRUE(run.Send({"set", run.generator(), "字体大小编辑框EX1", text, "text", "36"}));
+  ASSERT_TRUE(run.Send({"select", run.generator(), "渲染模式工具条EX8", "3"}));  // "阴影"
+  for (int i = 0; i < 3; ++i) ASSERT_FALSE(run.Picture().empty());
+  SaveScreen(std::wstring(folder) + L"\\text_picture_generator.png");
+  EXPECT_FALSE(run.Close(2).empty());
+}
+
 TEST(TextPictureGeneratorEndToEndTest, WidthBoldTwiceAndCancel) {
   {
     GeneratorRun run;
