@@ -5,6 +5,7 @@
 
 #include "binding/commands.h"
 #include "editors/colour_picker_window.h"
+#include "editors/colour_values.h"
 #include "editors/font_code_texts.h"
 #include "editors/font_controls.h"
 #include "engine/abi/control_properties.h"
@@ -90,6 +91,8 @@ class TextPictureGenerator {
     framework::SetProperty(window_id_, box, props::EditboxEx::kContentCp936, text);
   }
   int32_t BoxNumber(int32_t box) const { return FontNumberOfText(BoxText(box)); }
+  // A colour box also takes the unsigned form of a colour (4287008406 is 0xFF868E96).
+  int32_t BoxColour(int32_t box) const { return ColourOfText(BoxText(box)); }
   void SetLabel(int32_t number, const framework::PropertyValue& value) const {
     framework::SetProperty(window_id_, Ids::kPreview, number, value);
   }
@@ -97,8 +100,8 @@ class TextPictureGenerator {
   void RenderTextPicturePreview() {
     const std::vector<uint8_t> font = font_.ReadFontControls();
     SetLabel(props::LabelEx::kFont, framework::Bytes(font.begin(), font.end()));
-    SetLabel(props::LabelEx::kTextColour, BoxNumber(Ids::kTextColourBox));
-    SetLabel(props::LabelEx::kBackgroundColour, BoxNumber(Ids::kBackgroundBox));
+    SetLabel(props::LabelEx::kTextColour, BoxColour(Ids::kTextColourBox));
+    SetLabel(props::LabelEx::kBackgroundColour, BoxColour(Ids::kBackgroundBox));
     SetLabel(props::LabelEx::kRotationAngle, BoxNumber(Ids::kAngleBox));
     SetLabel(props::LabelEx::kTextAlignment, BoxNumber(Ids::kAlignmentBox));
     const PictureSize size = ClampPictureSize(BoxNumber(Ids::kWidthBox), BoxNumber(Ids::kHeightBox));
@@ -120,7 +123,7 @@ class TextPictureGenerator {
     const int32_t box = toolbar == Ids::kTextColourBar ? Ids::kTextColourBox
                         : toolbar == Ids::kBackgroundBar ? Ids::kBackgroundBox
                                                          : Ids::kParam2Box;
-    const int32_t colour = OpenColourPicker(BoxNumber(box), 1, 0, framework::WindowHandle(window_id_));
+    const int32_t colour = OpenColourPicker(BoxColour(box), 1, 0, framework::WindowHandle(window_id_));
     SetBoxText(box, std::to_string(colour));
     RenderTextPicturePreview();
   }
