@@ -5,6 +5,7 @@
 
 #include "editors/extended_attribute_editor.h"
 #include "editors/layout_editor.h"
+#include "editors/font_property_editor.h"
 #include "editors/picture_property_editor.h"
 #include "editors/rich_format_config_editor.h"
 #include "editors/text_property_editor.h"
@@ -26,6 +27,7 @@ void RegisterEditorWindows() {
   // The skin editor's live preview is the control gallery window.
   skineditor::SkinPreview().show = &skinpreview::ShowSkinPreview;
   skineditor::SkinPreview().close = &skinpreview::CloseSkinPreview;
+  RegisterEditorWindow(EditorKind::kFont, editors::FontEditorWindow().Plug());
 }
 
 }  // namespace lumo

@@ -6,7 +6,7 @@
 namespace lumo::editors {
 
 EditorCommand EditorCommandOfTitle(std::string_view title) {
-  static constexpr std::array<std::pair<std::string_view, EditorCommand>, 9> kTitles{{
+  static constexpr std::array<std::pair<std::string_view, EditorCommand>, 11> kTitles{{
       {"确定", EditorCommand::kOk},
       {"取消", EditorCommand::kCancel},
       {"保存到文件", EditorCommand::kSaveToFile},
@@ -16,6 +16,8 @@ EditorCommand EditorCommandOfTitle(std::string_view title) {
       {"清空", EditorCommand::kClear},
       {"从图标库选择", EditorCommand::kIconLibrary},
       {"生成文本图片", EditorCommand::kTextPicture},
+      {"复制字节集代码", EditorCommand::kCopyByteCode},
+      {"复制命令代码", EditorCommand::kCopyStructCode},
   }};
   for (const auto& [text, command] : kTitles) {
     if (text == title) return command;

@@ -16,6 +16,8 @@ enum class EditorCommand {
   kClear,
   kIconLibrary,
   kTextPicture,
+  kCopyByteCode,
+  kCopyStructCode,
 };
 
 EditorCommand EditorCommandOfTitle(std::string_view title);

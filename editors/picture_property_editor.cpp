@@ -1,7 +1,9 @@
 #include "editors/picture_property_editor.h"
 
 #include "engine/abi/control_properties.h"
+#include "editors/text_picture_generator.h"
 #include "forms/picture_editor_window.h"
+#include "platform/framework/framework.h"
 
 namespace lumo::editors {
 
@@ -27,9 +29,13 @@ void PicturePropertyEditor::RunCommand(EditorCommand command) {
     case EditorCommand::kClear:
       ShowValue({});
       return;
-    // The web picture editor and the text-to-picture generator are not there yet.
+    case EditorCommand::kTextPicture: {
+      std::vector<uint8_t> picture;
+      if (OpenTextPictureGenerator(framework::WindowHandle(window_id()), picture) == 1) ShowValue(std::move(picture));
+      return;
+    }
+    // The web picture editor is not there yet.
     case EditorCommand::kIconLibrary:
-    case EditorCommand::kTextPicture:
       ShowEditorPending(window_id());
       return;
     default:

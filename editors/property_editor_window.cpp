@@ -37,6 +37,7 @@ void PropertyEditorWindow::Open(EditorHandoff& handoff, HWND owner) {
       {"OnLibraryItemChosen", [this](const framework::EventArgs& args) { return OnLibraryItemChosen(args); }},
       {"OnLibraryFolderFold", [this](const framework::EventArgs& args) { return OnLibraryFolderFold(args); }},
   };
+  AddHandlers(handlers);
   OpenEditorWindow(*form_.layout, handlers, handoff, owner, [this](int32_t id) { OnCreated(id); });
 }
 

@@ -47,6 +47,8 @@ class PropertyEditorWindow {
   virtual std::vector<uint8_t> CollectBytes() = 0;
   // The window's own set-up (drop-down items ...), after the shared parts, before the value shows.
   virtual void PrepareControls() {}
+  // The handlers of the window's own controls, beside the shared ones.
+  virtual void AddHandlers(framework::HandlerMap& handlers) {}
   virtual void RunCommand(EditorCommand command);
   // value := bytes, and the controls show it.
   void ShowValue(std::vector<uint8_t> bytes);

@@ -15,7 +15,9 @@ TEST(EditorCommandsTest, ButtonTitlesNameTheirCommandsAndOthersDoNothing) {
   EXPECT_EQ(EditorCommandOfTitle("清空"), EditorCommand::kClear);
   EXPECT_EQ(EditorCommandOfTitle("从图标库选择"), EditorCommand::kIconLibrary);
   EXPECT_EQ(EditorCommandOfTitle("生成文本图片"), EditorCommand::kTextPicture);
-  for (const char* title : {"收藏配置", "复制命令代码", "占位", "", "确定 "}) {
+  EXPECT_EQ(EditorCommandOfTitle("复制字节集代码"), EditorCommand::kCopyByteCode);
+  EXPECT_EQ(EditorCommandOfTitle("复制命令代码"), EditorCommand::kCopyStructCode);
+  for (const char* title : {"收藏配置", "占位", "", "确定 "}) {
     EXPECT_EQ(EditorCommandOfTitle(title), EditorCommand::kNone) << title;
   }
 }

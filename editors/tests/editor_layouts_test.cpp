@@ -4,6 +4,9 @@
 #include "forms/layout_editor_window.h"
 #include "forms/layout_mode_dialog_window.h"
 #include "forms/param_panel_test_window.h"
+#include "forms/colour_picker_window.h"
+#include "forms/font_editor_window.h"
+#include "forms/text_picture_generator_window.h"
 #include "forms/picture_editor_window.h"
 #include "forms/rich_format_editor_window.h"
 #include "forms/text_editor_window.h"
@@ -20,12 +23,19 @@ TEST(EditorLayoutsTest, EveryWindowIsASoundLayout) {
                {&kPictureEditorLayout, 1024},
                {&kRichFormatEditorLayout, 1024},
                {&kWebContentEditorLayout, 1024},
-               {&kAttributeEditorLayout, 1200}};
+               {&kAttributeEditorLayout, 1200},
+               {&kFontEditorLayout, 1024}};
   for (const auto& c : cases) {
     EXPECT_EQ(framework::CheckWindowLayout(*c.layout), std::vector<std::string>{}) << c.layout->name;
     EXPECT_EQ(c.layout->width, c.width) << c.layout->name;
     EXPECT_EQ(c.layout->height, 600) << c.layout->name;
   }
+  EXPECT_EQ(framework::CheckWindowLayout(kColourPickerLayout), std::vector<std::string>{});
+  EXPECT_EQ(kColourPickerLayout.width, 919);
+  EXPECT_EQ(kColourPickerLayout.height, 539);
+  EXPECT_EQ(framework::CheckWindowLayout(kTextPictureGeneratorLayout), std::vector<std::string>{});
+  EXPECT_EQ(kTextPictureGeneratorLayout.width, 1133);
+  EXPECT_EQ(kTextPictureGeneratorLayout.height, 685);
 }
 
 TEST(EditorLayoutsTest, ParamPanelTemplatesAreHiddenAndEveryBindingIsAnEventName) {

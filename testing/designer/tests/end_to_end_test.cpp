@@ -930,8 +930,8 @@ TEST(EditorsEndToEndTest, PictureEditorsNotBuiltYetShowThePendingMessageAndKeepT
   ASSERT_TRUE(host.WriteData(data));
   ASSERT_TRUE(StartHostEdit(host, -1));
   auto client = Connect(host.process_id());
-  constexpr int kIconLibrary = 5, kTextPicture = 6, kCancel = 9;
-  for (int button : {kIconLibrary, kTextPicture}) {
+  constexpr int kIconLibrary = 5, kCancel = 9;
+  for (int button : {kIconLibrary}) {
     ASSERT_TRUE(PressCommand(client, button));
     auto boxes = WaitForBoxes(client);
     ASSERT_EQ(boxes.size(), 1u) << button;

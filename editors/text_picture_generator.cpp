@@ -1,0 +1,156 @@
+#include "editors/text_picture_generator.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "binding/commands.h"
+#include "editors/colour_picker_window.h"
+#include "editors/colour_values.h"
+#include "editors/font_code_texts.h"
+#include "editors/font_controls.h"
+#include "engine/abi/control_properties.h"
+#include "forms/text_picture_generator_window.h"
+#include "platform/framework/framework.h"
+#include "platform/framework/kind_table.h"
+
+namespace lumo::editors {
+namespace {
+
+using Ids = forms::TextPictureGeneratorIds;
+
+constexpr int32_t kColourButtonWidth = 125;
+constexpr int32_t kImageOfControl = 3;  // LoadImageEx: the drawing of the control whose handle is given
+
+class TextPictureGenerator {
+ public:
+  TextPictureGenerator()
+      : font_({.name_box = Ids::kNameBox,
+               .name_bar = Ids::kNameBar,
+               .size_box = Ids::kSizeBox,
+               .size_bar = Ids::kSizeBar,
+               .style_bar = Ids::kStyleBar,
+               .render_bar_a = Ids::kRenderBarA,
+               .render_bar_b = Ids::kRenderBarB,
+               .param1_box = Ids::kParam1Box,
+               .param2_box = Ids::kParam2Box,
+               .param2_bar = Ids::kParam2Bar,
+               .preview = Ids::kPreview}) {
+    font_.SetOnChange([this] { RenderTextPicturePreview(); });
+  }
+
+  int32_t Run(HWND owner, std::vector<uint8_t>& picture) {
+    framework::HandlerMap handlers;
+    font_.AddHandlers(handlers);
+    // The colour boxes' "选择颜色" buttons, and the font's parameter 2, each over its own box.
+    handlers.insert_or_assign("OnColourButton", [this](const framework::EventArgs& args) -> std::optional<int32_t> {
+      OnColourButton(args.control_id);
+      return std::nullopt;
+    });
+    handlers.emplace("OnCommandButton", [this](const framework::EventArgs& args) -> std::optional<int32_t> {
+      OnCommandButton(args.args[0]);
+      return std::nullopt;
+    });
+    framework::OpenOptions options;
+    options.owner = owner && IsWindow(owner) ? owner : nullptr;
+    options.on_created = [this](int32_t window_id) { OnCreated(window_id); };
+    framework::RunModal(forms::kTextPictureGeneratorLayout, handlers, std::move(options));
+    if (confirmed_) picture = result_;
+    return confirmed_ ? 1 : 0;
+  }
+
+ private:
+  void OnCreated(int32_t window_id) {
+    window_id_ = window_id;
+    font_.PrepareControls(window_id);
+    // The style buttons start cleared and "系统默认" selected, as a shown font of mode 0.
+    const std::vector<uint8_t> font = font_.ReadFontControls();
+    const std::string face = BoxText(Ids::kNameBox), size = BoxText(Ids::kSizeBox);
+    font_.ShowFontDescription(font);
+    SetBoxText(Ids::kNameBox, face);
+    SetBoxText(Ids::kSizeBox, size);
+    for (int32_t colour_bar : {Ids::kTextColourBar, Ids::kBackgroundBar}) {
+      const ControlRef toolbar{window_id, colour_bar};
+      DeleteButton_ToolbarEx(toolbar, -1);
+      InsertButton_ToolbarEx(toolbar, -1, 0, 0, "选择颜色", 0, kColourButtonWidth, 0, 1, 0, 0);
+    }
+    const ControlRef bar{window_id, Ids::kCommandBar};
+    DeleteButton_ToolbarEx(bar, -1);
+    for (const auto& button : forms::kTextPictureGeneratorButtons) {
+      InsertButton_ToolbarEx(bar, -1, button.data, 0, button.title, 0, button.width, 0, 1, 0, 0);
+    }
+    framework::SetProperty(window_id, 0, framework::kWindowPropAlwaysOnTop, true);
+    RenderTextPicturePreview();
+  }
+
+  std::string BoxText(int32_t box) const {
+    framework::PropertyValue value = framework::GetProperty(window_id_, box, props::EditboxEx::kContentCp936);
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    return {};
+  }
+  void SetBoxText(int32_t box, const std::string& text) const {
+    framework::SetProperty(window_id_, box, props::EditboxEx::kContentCp936, text);
+  }
+  int32_t BoxNumber(int32_t box) const { return FontNumberOfText(BoxText(box)); }
+  // A colour box also takes the unsigned form of a colour (4287008406 is 0xFF868E96).
+  int32_t BoxColour(int32_t box) const { return ColourOfText(BoxText(box)); }
+  void SetLabel(int32_t number, const framework::PropertyValue& value) const {
+    framework::SetProperty(window_id_, Ids::kPreview, number, value);
+  }
+
+  void RenderTextPicturePreview() {
+    const std::vector<uint8_t> font = font_.ReadFontControls();
+    SetLabel(props::LabelEx::kFont, framework::Bytes(font.begin(), font.end()));
+    SetLabel(props::LabelEx::kTextColour, BoxColour(Ids::kTextColourBox));
+    SetLabel(props::LabelEx::kBackgroundColour, BoxColour(Ids::kBackgroundBox));
+    SetLabel(props::LabelEx::kRotationAngle, BoxNumber(Ids::kAngleBox));
+    SetLabel(props::LabelEx::kTextAlignment, BoxNumber(Ids::kAlignmentBox));
+    const PictureSize size = ClampPictureSize(BoxNumber(Ids::kWidthBox), BoxNumber(Ids::kHeightBox));
+    SetLabel(framework::kPropWidth, size.width);
+    SetLabel(framework::kPropHeight, size.height);
+    SetLabel(props::LabelEx::kText, BoxText(Ids::kTextBox));
+    ControlUpdateCache();
+    const auto label = static_cast<uint32_t>(ControlGetBindControl(ControlRef{window_id_, Ids::kPreview}));
+    const std::vector<uint8_t> handle{static_cast<uint8_t>(label), static_cast<uint8_t>(label >> 8),
+                                      static_cast<uint8_t>(label >> 16), static_cast<uint8_t>(label >> 24)};
+    const auto image = LoadImageEx(handle, kImageOfControl);
+    const std::vector<uint8_t> picture = GetImageData(image);
+    DestroyImageEx(image);
+    framework::SetProperty(window_id_, Ids::kPictureBox, props::PictureBoxEx::kPicture,
+                           framework::Bytes(picture.begin(), picture.end()));
+  }
+
+  void OnColourButton(int32_t toolbar) {
+    const int32_t box = toolbar == Ids::kTextColourBar ? Ids::kTextColourBox
+                        : toolbar == Ids::kBackgroundBar ? Ids::kBackgroundBox
+                                                         : Ids::kParam2Box;
+    const int32_t colour = OpenColourPicker(BoxColour(box), 1, 0, framework::WindowHandle(window_id_));
+    SetBoxText(box, std::to_string(colour));
+    RenderTextPicturePreview();
+  }
+
+  void OnCommandButton(int32_t index) {
+    const std::string title = GetButtonTitle_ToolbarEx(ControlRef{window_id_, Ids::kCommandBar}, index);
+    if (title == "确定") {
+      confirmed_ = true;
+      framework::PropertyValue value = framework::GetProperty(window_id_, Ids::kPictureBox, props::PictureBoxEx::kPicture);
+      if (const auto* bytes = std::get_if<framework::Bytes>(&value)) result_ = *bytes;
+      framework::DestroyFormWindow(window_id_);
+    } else if (title == "取消") {
+      framework::DestroyFormWindow(window_id_);
+    }
+  }
+
+  FontControls font_;
+  int32_t window_id_ = 0;
+  bool confirmed_ = false;
+  std::vector<uint8_t> result_;
+};
+
+}  // namespace
+
+int32_t OpenTextPictureGenerator(HWND owner, std::vector<uint8_t>& picture) {
+  TextPictureGenerator generator;
+  return generator.Run(owner, picture);
+}
+
+}  // namespace lumo::editors

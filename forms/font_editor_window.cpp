@@ -1,0 +1,106 @@
+#include "forms/font_editor_window.h"
+
+#include <array>
+
+#include "engine/abi/control_properties.h"
+
+namespace lumo::forms {
+namespace {
+
+using framework::ControlLayout;
+using framework::LayoutEvent;
+using framework::LayoutProperty;
+using Ids = FontEditorIds;
+
+constexpr std::array<LayoutProperty, 1> kTitleBarProperties{{framework::TextProperty(props::WindowEx::kTitle, "字体编辑")}};
+constexpr std::array<LayoutProperty, 1> kLibraryGroupProperties{{framework::TextProperty(props::MinutesboxEx::kTitle, "素材库")}};
+constexpr std::array<LayoutProperty, 1> kMiddleGroupProperties{{framework::TextProperty(props::MinutesboxEx::kTitle, "")}};
+constexpr std::array<LayoutEvent, 1> kCommandEvents{{{0, "OnCommandButton"}}};
+constexpr std::array<LayoutEvent, 2> kTreeEvents{{{0, "OnLibraryItemChosen"}, {10, "OnLibraryFolderFold"}}};
+constexpr std::array<LayoutEvent, 1> kBoxChanged{{{0, "OnFontBoxChanged"}}};
+constexpr std::array<LayoutEvent, 1> kFaceEvents{{{0, "OnFaceButton"}}};
+constexpr std::array<LayoutEvent, 1> kSizeEvents{{{0, "OnSizeButton"}}};
+constexpr std::array<LayoutEvent, 1> kStyleEvents{{{0, "OnStyleButton"}}};
+constexpr std::array<LayoutEvent, 1> kRenderEvents{{{0, "OnRenderButton"}}};
+constexpr std::array<LayoutEvent, 1> kColourEvents{{{0, "OnColourButton"}}};
+
+// Inside the middle group: captions at x 12, boxes from x 100, each row 36 high.
+constexpr int32_t kCaptionX = 12, kCaptionWidth = 84, kFieldX = 100, kRowHeight = 28;
+constexpr int32_t Row(int32_t n) { return 22 + 36 * n; }
+
+constexpr std::array<ControlLayout, 23> kControls{{
+    {.kind = "WindowEx", .name = "窗口EX1", .id = Ids::kTitleBar, .x = 0, .y = 0, .width = 1024, .height = 34,
+     .properties = kTitleBarProperties},
+    {.kind = "MinutesboxEx", .name = "左边分组框EX1", .id = Ids::kLibraryGroup, .x = 8, .y = 42, .width = 248,
+     .height = 550, .properties = kLibraryGroupProperties},
+    {.kind = "ToolbarEx", .name = "项目管理工具条EX1", .id = Ids::kLibraryToolbar, .parent = Ids::kLibraryGroup,
+     .x = 6, .y = 22, .width = 236, .height = 30},
+    {.kind = "TreeListEx", .name = "树形列表框EX1", .id = Ids::kLibraryTree, .parent = Ids::kLibraryGroup, .x = 6,
+     .y = 56, .width = 236, .height = 488, .events = kTreeEvents},
+    {.kind = "MinutesboxEx", .name = "中间布局分组框EX", .id = Ids::kMiddleGroup, .x = 264, .y = 42, .width = 752,
+     .height = 506, .properties = kMiddleGroupProperties},
+    {.kind = "LabelEx", .name = "标签EX5", .id = 730, .parent = Ids::kMiddleGroup, .x = kCaptionX, .y = Row(0),
+     .width = kCaptionWidth, .height = kRowHeight, .text = "字体名称:"},
+    {.kind = "EditboxEx", .name = "字体名称编辑框EX5", .id = Ids::kNameBox, .parent = Ids::kMiddleGroup,
+     .x = kFieldX, .y = Row(0), .width = 240, .height = kRowHeight, .events = kBoxChanged},
+    {.kind = "ToolbarEx", .name = "字体名称工具条EX2", .id = Ids::kNameBar, .parent = Ids::kMiddleGroup, .x = 348,
+     .y = Row(0), .width = 240, .height = kRowHeight, .events = kFaceEvents},
+    {.kind = "LabelEx", .name = "标签EX1", .id = 731, .parent = Ids::kMiddleGroup, .x = kCaptionX, .y = Row(1),
+     .width = kCaptionWidth, .height = kRowHeight, .text = "字体大小:"},
+    {.kind = "EditboxEx", .name = "字体大小编辑框EX1", .id = Ids::kSizeBox, .parent = Ids::kMiddleGroup,
+     .x = kFieldX, .y = Row(1), .width = 80, .height = kRowHeight, .events = kBoxChanged},
+    {.kind = "ToolbarEx", .name = "字体大小工具条EX1", .id = Ids::kSizeBar, .parent = Ids::kMiddleGroup, .x = 188,
+     .y = Row(1), .width = 552, .height = kRowHeight, .events = kSizeEvents},
+    {.kind = "LabelEx", .name = "标签EX2", .id = 732, .parent = Ids::kMiddleGroup, .x = kCaptionX, .y = Row(2),
+     .width = kCaptionWidth, .height = kRowHeight, .text = "字体风格:"},
+    {.kind = "ToolbarEx", .name = "字体风格工具条EX6", .id = Ids::kStyleBar, .parent = Ids::kMiddleGroup,
+     .x = kFieldX, .y = Row(2), .width = 320, .height = kRowHeight, .events = kStyleEvents},
+    {.kind = "LabelEx", .name = "标签EX3", .id = 733, .parent = Ids::kMiddleGroup, .x = kCaptionX, .y = Row(3),
+     .width = kCaptionWidth, .height = kRowHeight, .text = "渲染模式:"},
+    {.kind = "ToolbarEx", .name = "渲染模式工具条EX3", .id = Ids::kRenderBarA, .parent = Ids::kMiddleGroup,
+     .x = kFieldX, .y = Row(3), .width = 640, .height = kRowHeight, .events = kRenderEvents},
+    {.kind = "ToolbarEx", .name = "渲染模式工具条EX8", .id = Ids::kRenderBarB, .parent = Ids::kMiddleGroup,
+     .x = kFieldX, .y = Row(4), .width = 640, .height = kRowHeight, .events = kRenderEvents},
+    {.kind = "LabelEx", .name = "标签EX4", .id = 734, .parent = Ids::kMiddleGroup, .x = kCaptionX, .y = Row(5),
+     .width = kCaptionWidth, .height = kRowHeight, .text = "渲染参数1:"},
+    {.kind = "EditboxEx", .name = "渲染参数1编辑框EX2", .id = Ids::kParam1Box, .parent = Ids::kMiddleGroup,
+     .x = kFieldX, .y = Row(5), .width = 160, .height = kRowHeight, .events = kBoxChanged},
+    {.kind = "LabelEx", .name = "标签EX6", .id = 735, .parent = Ids::kMiddleGroup, .x = kCaptionX, .y = Row(6),
+     .width = kCaptionWidth, .height = kRowHeight, .text = "渲染参数2:"},
+    {.kind = "EditboxEx", .name = "渲染参数2编辑框EX3", .id = Ids::kParam2Box, .parent = Ids::kMiddleGroup,
+     .x = kFieldX, .y = Row(6), .width = 160, .height = kRowHeight, .events = kBoxChanged},
+    {.kind = "ToolbarEx", .name = "渲染参数2工具条EX5", .id = Ids::kParam2Bar, .parent = Ids::kMiddleGroup,
+     .x = 268, .y = Row(6), .width = 133, .height = kRowHeight, .events = kColourEvents},
+    {.kind = "LabelEx", .name = "预览标签EX7", .id = Ids::kPreview, .parent = Ids::kMiddleGroup, .x = kCaptionX,
+     .y = Row(7) + 8, .width = 728, .height = 220, .text = "字体预览效果"},
+    {.kind = "ToolbarEx", .name = "辅助功能工具条EX7", .id = Ids::kCommandBar, .x = 264, .y = 556, .width = 752,
+     .height = 36, .events = kCommandEvents},
+}};
+
+constexpr std::array<ToolbarButtonLayout, 9> kButtons{{
+    {"保存到文件"},
+    {"从文件选择"},
+    {"复制"},
+    {"粘贴"},
+    {"复制字节集代码"},
+    {"复制命令代码"},
+    {"占位", kToolbarButtonHidden},
+    {"确定", 100},
+    {"取消", 100},
+}};
+
+}  // namespace
+
+const framework::WindowLayout kFontEditorLayout{
+    .id = Ids::kWindow,
+    .name = "FontEditor",
+    .title = "字体编辑",
+    .width = 1024,
+    .height = 600,
+    .style = 0,
+    .controls = kControls,
+};
+
+const std::span<const ToolbarButtonLayout> kFontEditorButtons = kButtons;
+
+}  // namespace lumo::forms

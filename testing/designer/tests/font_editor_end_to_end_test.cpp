@@ -1,0 +1,465 @@
+// The font editor in host mode, driven by the designer stand-in and the automation channel.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+// GDI+ needs the COM declarations that WIN32_LEAN_AND_MEAN leaves out.
+#include <objidl.h>
+#include <gdiplus.h>
+#include <shlwapi.h>
+
+#include "common/gdi/gdi_owners.h"
+
+#include "common/text/wide_text.h"
+#include "dispatch/edit_request.h"
+#include "dispatch/host_link_messages.h"
+#include "engine/abi/control_properties.h"
+#include "platform/framework/kind_table.h"
+#include "platform/framework/services.h"
+#include "platform/framework/standin/automation_client.h"
+#include "testing/designer/designer_host.h"
+#include "testing/golden_bytes.h"
+
+namespace lumo::designer {
+namespace {
+
+constexpr DWORD kWaitMs = 60000;
+constexpr int kFontEditType = 4;
+constexpr int kByteCodeButton = 4, kStructCodeButton = 5, kOkButton = 7;
+
+// "宋体" 12 bold: the face in UTF-16LE zero-filled to 64 bytes, size 12, style 1, then mode and
+// both parameters 0.
+std::vector<uint8_t> SimSun12Bold() {
+  std::vector<uint8_t> blob(84, 0);
+  const uint8_t face[] = {0x8B, 0x5B, 0x53, 0x4F};
+  std::copy(std::begin(face), std::end(face), blob.begin());
+  blob[64] = 12;
+  blob[68] = 1;
+  return blob;
+}
+
+class FontEditorRun {
+ public:
+  explicit FontEditorRun(const std::vector<uint8_t>& value, const std::string& dialog_answers = "") {
+    if (!dialog_answers.empty()) {
+      EXPECT_TRUE(framework::WriteFileBytes(answers_, std::vector<uint8_t>(dialog_answers.begin(), dialog_answers.end())));
+      SetEnvironmentVariableW(L"LUMO_TEST_DIALOG_ANSWERS", TextToWide(answers_).c_str());
+    }
+    EXPECT_TRUE(host_.WriteData(value));
+    EditRequest request;
+    request.command = kEditCommandStart;
+    request.control_kind = -kFontEditType;
+    request.parent_window = static_cast<int32_t>(reinterpret_cast<intptr_t>(host_.window()));
+    request.host_flag = 1;
+    started_ = host_.WriteCommand(request) &&
+               host_.StartHostMode(ProgramFolder() + "lumo\\LumoAttributeEditor_lumo.exe") &&
+               DesignerHost::PumpUntil([&] { return host_.announcements() >= 1; }, kWaitMs);
+    if (started_) PostMessageW(host_.link_window(), kHostLinkRunCommand, 0, 0);
+    if (started_) client_ = framework::AutomationClient::Connect(host_.process_id(), kWaitMs);
+    // The editor is there once its name box shows the value.
+    started_ = client_ && DesignerHost::PumpUntil([&] { return Get("字体大小编辑框EX1", kSizeText).has_value(); }, kWaitMs);
+  }
+  ~FontEditorRun() {
+    SetEnvironmentVariableW(L"LUMO_TEST_DIALOG_ANSWERS", nullptr);
+    framework::DeleteFileAt(answers_);
+    RemovePropW(host_.window(), kHostRunningProperty);
+    EXPECT_EQ(host_.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+  }
+
+  bool started() const { return started_; }
+  DesignerHost& host() { return host_; }
+  framework::AutomationClient& client() { return *client_; }
+
+  bool Send(std::vector<std::string> request) {
+    auto answer = client_->Request(request);
+    return answer && !answer->empty() && (*answer)[0] == "ok";
+  }
+  std::optional<std::string> Get(const char* control, int number) { return client_->GetProperty(0, control, number); }
+  bool Command(int index) { return Send({"press", "0", "辅助功能工具条EX7", "0", std::to_string(index)}); }
+  bool Click(const char* toolbar, int index) { return Send({"select", "0", toolbar, std::to_string(index)}); }
+  // Waits until the property reads `expected`.
+  bool Reads(const char* control, int number, const std::string& expected) {
+    return DesignerHost::PumpUntil([&] { return Get(control, number) == expected; }, kWaitMs);
+  }
+  // "确定", then the bytes the host finds in its data file.
+  std::optional<std::vector<uint8_t>> Confirm() {
+    if (!Command(kOkButton)) return std::nullopt;
+    if (!DesignerHost::PumpUntil([&] { return !host_.edits_done().empty(); }, kWaitMs)) return std::nullopt;
+    EXPECT_EQ(host_.edits_done()[0].wparam, 1u);
+    return host_.ReadData();
+  }
+
+  static constexpr int kSizeText = props::EditboxEx::kContentCp936;
+
+ private:
+  DesignerHost host_;
+  std::optional<framework::AutomationClient> client_;
+  std::string answers_ = framework::NewTemporaryFileName("ans");
+  bool started_ = false;
+};
+
+TEST(FontEditorEndToEndTest, UnchangedFontComesBackByteIdentical) {
+  FontEditorRun run(SimSun12Bold());
+  ASSERT_TRUE(run.started());
+  EXPECT_EQ(run.Get("字体名称编辑框EX5", props::EditboxEx::kContentCp936), "宋体");
+  EXPECT_EQ(run.Get("字体大小编辑框EX1", props::EditboxEx::kContentCp936), "12");
+  EXPECT_EQ(run.Get("窗口EX1", framework::kPropWidth), "1024");
+  EXPECT_EQ(golden::ToHex(run.Confirm().value_or(std::vector<uint8_t>{})), golden::ToHex(SimSun12Bold()));
+}
+
+TEST(FontEditorEndToEndTest, OddSizedValueComesBackAsTheEmptyFont) {
+  FontEditorRun run(std::vector<uint8_t>(83, 7));
+  ASSERT_TRUE(run.started());
+  EXPECT_EQ(run.Get("字体大小编辑框EX1", props::EditboxEx::kContentCp936), "0");
+  EXPECT_EQ(golden::ToHex(run.Confirm().value_or(std::vector<uint8_t>{})), golden::ToHex(std::vector<uint8_t>(84, 0)));
+}
+
+TEST(FontEditorEndToEndTest, OutlineButtonStoresRenderModeSeven) {
+  FontEditorRun run(SimSun12Bold());
+  ASSERT_TRUE(run.started());
+  ASSERT_TRUE(run.Click("渲染模式工具条EX8", 2));  // "描边"
+  ASSERT_TRUE(run.Click("字体风格工具条EX6", 3));  // "删除线"
+  // The preview label is drawn in what the controls now hold.
+  auto expected = SimSun12Bold();
+  expected[68] = 9;
+  expected[72] = 7;
+  EXPECT_TRUE(DesignerHost::PumpUntil(
+      [&] { return golden::Hex(run.Get("预览标签EX7", props::LabelEx::kFont).value_or("")) == expected; }, kWaitMs));
+  EXPECT_EQ(golden::ToHex(run.Confirm().value_or(std::vector<uint8_t>{})), golden::ToHex(expected));
+}
+
+TEST(FontEditorEndToEndTest, CopyCommandsPutTheCodeOnTheClipboard) {
+  FontEditorRun run(SimSun12Bold());
+  ASSERT_TRUE(run.started());
+  ASSERT_TRUE(framework::SetClipboardText("before"));
+  ASSERT_TRUE(run.Command(kStructCodeButton));
+  EXPECT_TRUE(DesignerHost::PumpUntil(
+      [] { return framework::GetClipboardText() == "结构体创建自参数 (, \"宋体\",12,1,0,0,0)"; }, kWaitMs));
+  ASSERT_TRUE(run.Command(kByteCodeButton));
+  std::string list = "{139,91,83,79";
+  for (int i = 4; i < 84; ++i) list += i == 64 ? ",12" : i == 68 ? ",1" : ",0";
+  EXPECT_TRUE(DesignerHost::PumpUntil([&] { return framework::GetClipboardText() == list + "}"; }, kWaitMs));
+}
+
+TEST(FontEditorEndToEndTest, FontDialogAnswerFillsTheControlsAndCancelLeavesThem) {
+  // The first "选择" is answered with a font, the second is cancelled.
+  FontEditorRun run(SimSun12Bold(), "微软雅黑|16|0|1|0|1\ncancel\n");
+  ASSERT_TRUE(run.started());
+  ASSERT_TRUE(run.Click("字体名称工具条EX2", 2));
+  ASSERT_TRUE(run.Reads("字体大小编辑框EX1", props::EditboxEx::kContentCp936, "16"));
+  EXPECT_EQ(run.Get("字体名称编辑框EX5", props::EditboxEx::kContentCp936), "微软雅黑");
+  ASSERT_TRUE(run.Click("字体名称工具条EX2", 2));
+  ASSERT_TRUE(run.Click("字体大小工具条EX1", 2));  // "10": the cancelled dialog has run before it
+  ASSERT_TRUE(run.Reads("字体大小编辑框EX1", props::EditboxEx::kContentCp936, "10"));
+  EXPECT_EQ(run.Get("字体名称编辑框EX5", props::EditboxEx::kContentCp936), "微软雅黑");
+  // 微软雅黑 10, italic and underline.
+  const std::vector<uint8_t> face{0xAE, 0x5F, 0x6F, 0x8F, 0xC5, 0x96, 0xD1, 0x9E};
+  auto expected = std::vector<uint8_t>(84, 0);
+  std::copy(face.begin(), face.end(), expected.begin());
+  expected[64] = 10;
+  expected[68] = 6;
+  EXPECT_EQ(golden::ToHex(run.Confirm().value_or(std::vector<uint8_t>{})), golden::ToHex(expected));
+}
+
+
+// The colour picker opened from the font editor's "选择颜色" over parameter 2 = -7958890.
+class PickerRun : public FontEditorRun {
+ public:
+  PickerRun() : FontEditorRun(SimSun12Bold()) {
+    if (!started()) return;
+    opened_ = Send({"set", "0", "渲染参数2编辑框EX3", std::to_string(kSizeText), "text", "-7958890"}) &&
+              Click("渲染参数2工具条EX5", 0) &&
+              DesignerHost::PumpUntil([&] { return !(picker_ = PickerWindow()).empty(); }, kWaitMs);
+  }
+  bool opened() const { return opened_; }
+  std::optional<std::string> PickerGet(const char* control, int number) {
+    return client().GetProperty(std::stoi(picker_), control, number);
+  }
+  bool PickerPress(const char* control, int event, int argument = 0) {
+    return Send({"press", picker_, control, std::to_string(event), std::to_string(argument)});
+  }
+  bool PickerClick(const char* toolbar, int index) { return Send({"select", picker_, toolbar, std::to_string(index)}); }
+  // Waits for the picker to close, then answers what parameter 2 reads.
+  std::optional<std::string> ParameterAfterClose() {
+    if (!DesignerHost::PumpUntil([&] { return PickerWindow().empty(); }, kWaitMs)) return std::nullopt;
+    return Get("渲染参数2编辑框EX3", kSizeText);
+  }
+
+ private:
+  std::string PickerWindow() {
+    auto answer = client().Request({"list"});
+    if (!answer) return {};
+    for (size_t i = 1; i + 2 < answer->size(); ++i) {
+      if ((*answer)[i] == "window" && (*answer)[i + 2] == "Lumo取色器") return (*answer)[i + 1];
+    }
+    return {};
+  }
+  std::string picker_;
+  bool opened_ = false;
+};
+
+TEST(ColourPickerEndToEndTest, ShowsCopiesAndKeepsTheColour) {
+  PickerRun run;
+  ASSERT_TRUE(run.opened());
+  EXPECT_EQ(run.PickerGet("标签EX1", props::LabelEx::kText), "Argb:-7958890");
+  EXPECT_EQ(run.PickerGet("窗口EX1", framework::kPropWidth), "919");
+  const char* copies[] = {"-7958890", "9866886", "#868E96"};
+  for (int button = 0; button < 3; ++button) {
+    ASSERT_TRUE(framework::SetClipboardText("before"));
+    ASSERT_TRUE(run.PickerPress("辅助功能工具条EX7", 0, button));
+    // The next request is served after the press has run: the clipboard is not read while the
+    // program writes it.
+    ASSERT_TRUE(run.PickerGet("标签EX1", props::LabelEx::kText));
+    std::optional<std::string> copied;
+    EXPECT_TRUE(DesignerHost::PumpUntil([&] { return (copied = framework::GetClipboardText()) == copies[button]; }, kWaitMs))
+        << button << " " << copied.value_or("(none)");
+  }
+  const std::string favourites = ProgramFolder() + "lumo\\myclour.ini";
+  framework::DeleteFileAt(favourites);
+  ASSERT_TRUE(run.PickerPress("图片按钮EX1", 0));
+  const std::vector<uint8_t> appended{'\r', '\n', '-', '7', '9', '5', '8', '8', '9', '0'};
+  EXPECT_TRUE(DesignerHost::PumpUntil([&] { return framework::ReadFileBytes(favourites) == appended; }, kWaitMs));
+  framework::DeleteFileAt(favourites);
+  ASSERT_TRUE(run.PickerPress("辅助功能工具条EX7", 0, 8));  // "取消"
+  EXPECT_EQ(run.ParameterAfterClose(), "-7958890");
+}
+
+TEST(ColourPickerEndToEndTest, OkTakesTheBoardColourAndTheCloseButtonTheInitial) {
+  for (const bool ok : {true, false}) {
+    SCOPED_TRACE(ok ? "确定" : "图片按钮EX5");
+    PickerRun run;
+    ASSERT_TRUE(run.opened());
+    ASSERT_TRUE(run.Send({"set", "0", "选色板EX1", std::to_string(props::ColorPickEx::kCurrentColour), "int", "-16776961"}));
+    ASSERT_TRUE(DesignerHost::PumpUntil([&] { return run.PickerGet("标签EX1", props::LabelEx::kText) == "Argb:-16776961"; }, kWaitMs));
+    ASSERT_TRUE(ok ? run.PickerPress("辅助功能工具条EX7", 0, 7) : run.PickerPress("图片按钮EX5", 0));
+    EXPECT_EQ(run.ParameterAfterClose(), ok ? "-16776961" : "-7958890");
+  }
+}
+
+// A window of the test painted one colour, with the pointer over it, is what the eyedropper reads.
+class PaintedWindow {
+ public:
+  explicit PaintedWindow(COLORREF colour) : brush_(CreateSolidBrush(colour)) {
+    WNDCLASSEXW window_class{};
+    window_class.cbSize = sizeof(window_class);
+    window_class.lpfnWndProc = DefWindowProcW;
+    window_class.hInstance = GetModuleHandleW(nullptr);
+    window_class.hbrBackground = brush_;
+    window_class.lpszClassName = L"LumoEyedropperTarget";
+    RegisterClassExW(&window_class);
+    window_ = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, L"LumoEyedropperTarget", L"", WS_POPUP | WS_VISIBLE,
+                              0, 0, 120, 120, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    UpdateWindow(window_);
+  }
+  ~PaintedWindow() {
+    DestroyWindow(window_);
+    UnregisterClassW(L"LumoEyedropperTarget", GetModuleHandleW(nullptr));
+    DeleteObject(brush_);
+  }
+
+ private:
+  HBRUSH brush_;
+  HWND window_ = nullptr;
+};
+
+TEST(ColourPickerEndToEndTest, EyedropperReadsThePixelUnderThePointer) {
+  PickerRun run;
+  ASSERT_TRUE(run.opened());
+  PaintedWindow target(RGB(0x12, 0x34, 0x56));
+  ASSERT_TRUE(DesignerHost::PumpUntil(
+      [] {
+        SetCursorPos(60, 60);
+        HDC screen = GetDC(nullptr);
+        const COLORREF pixel = GetPixel(screen, 60, 60);
+        ReleaseDC(nullptr, screen);
+        return pixel == RGB(0x12, 0x34, 0x56);
+      },
+      kWaitMs));
+  for (int event : {2, 8, 4}) ASSERT_TRUE(run.PickerPress("图片框EX1", event));
+  EXPECT_TRUE(DesignerHost::PumpUntil(
+      [&] { return run.PickerGet("标签EX1", props::LabelEx::kText) == "Argb:-15584170"; }, kWaitMs));
+  ASSERT_TRUE(run.PickerPress("辅助功能工具条EX7", 0, 7));  // "确定"
+  EXPECT_EQ(run.ParameterAfterClose(), "-15584170");
+}
+
+// The whole screen as a PNG file.
+void SaveScreen(const std::wstring& path) {
+  ULONG_PTR token = 0;
+  Gdiplus::GdiplusStartupInput input;
+  if (Gdiplus::GdiplusStartup(&token, &input, nullptr) != Gdiplus::Ok) return;
+  {
+    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+    gdi::WindowDc screen(nullptr);
+    gdi::MemoryDc memory(CreateCompatibleDC(screen.get()));
+    gdi::Bitmap bitmap(CreateCompatibleBitmap(screen.get(), width, height));
+    {
+      gdi::SelectGuard select(memory.get(), bitmap.get());
+      BitBlt(memory.get(), 0, 0, width, height, screen.get(), 0, 0, SRCCOPY);
+    }
+    Gdiplus::Bitmap image(static_cast<HBITMAP>(bitmap.get()), nullptr);
+    const CLSID png{0x557CF406, 0x1A04, 0x11D3, {0x9A, 0x73, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
+    EXPECT_EQ(image.Save(path.c_str(), &png, nullptr), Gdiplus::Ok);
+  }
+  Gdiplus::GdiplusShutdown(token);
+}
+
+// With LUMO_SCREENSHOT_DIR set: the picker on each of its five cards.
+TEST(ColourPickerEndToEndTest, ScreenshotsOfEachCard) {
+  wchar_t folder[MAX_PATH] = {};
+  if (GetEnvironmentVariableW(L"LUMO_SCREENSHOT_DIR", folder, MAX_PATH) == 0) GTEST_SKIP();
+  PickerRun run;
+  ASSERT_TRUE(run.opened());
+  ASSERT_TRUE(run.PickerPress("图片按钮EX1", 0));  // one favourite, so card 0 shows an entry
+  for (int card : {1, 2, 3, 4, 0}) {
+    ASSERT_TRUE(run.PickerClick("项目管理工具条EX1", card));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(run.PickerGet("标签EX1", props::LabelEx::kText));
+    SaveScreen(std::wstring(folder) + L"\\colour_picker_card" + std::to_wstring(card) + L".png");
+  }
+  framework::DeleteFileAt(ProgramFolder() + "lumo\\myclour.ini");
+  ASSERT_TRUE(run.PickerPress("辅助功能工具条EX7", 0, 8));
+  EXPECT_TRUE(run.ParameterAfterClose().has_value());
+}
+
+// The generator opened from the picture editor's "生成文本图片" over the picture 01 02 03.
+class GeneratorRun {
+ public:
+  GeneratorRun() {
+    EXPECT_TRUE(host_.WriteData(kBefore));
+    EditRequest request;
+    request.command = kEditCommandStart;
+    request.control_kind = -1;
+    request.parent_window = static_cast<int32_t>(reinterpret_cast<intptr_t>(host_.window()));
+    request.host_flag = 1;
+    if (!host_.WriteCommand(request) || !host_.StartHostMode(ProgramFolder() + "lumo\\LumoAttributeEditor_lumo.exe") ||
+        !DesignerHost::PumpUntil([&] { return host_.announcements() >= 1; }, kWaitMs))
+      return;
+    PostMessageW(host_.link_window(), kHostLinkRunCommand, 0, 0);
+    client_ = framework::AutomationClient::Connect(host_.process_id(), kWaitMs);
+    opened_ = client_ && DesignerHost::PumpUntil([&] { return Send({"press", "0", "辅助功能工具条EX7", "0", "6"}); }, kWaitMs) &&
+              DesignerHost::PumpUntil([&] { return !(generator_ = WindowTitled("图片文本生成")).empty(); }, kWaitMs);
+  }
+  ~GeneratorRun() {
+    RemovePropW(host_.window(), kHostRunningProperty);
+    EXPECT_EQ(host_.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+  }
+  bool opened() const { return opened_; }
+  bool Send(std::vector<std::string> request) {
+    auto answer = client_->Request(request);
+    return answer && !answer->empty() && (*answer)[0] == "ok";
+  }
+  bool Press(const char* control, int event, int argument = 0) {
+    return Send({"press", generator_, control, std::to_string(event), std::to_string(argument)});
+  }
+  std::vector<uint8_t> Picture() {
+    return golden::Hex(client_->GetProperty(std::stoi(generator_), "图片框EX1", props::PictureBoxEx::kPicture).value_or(""));
+  }
+  // "确定" (1) or "取消" (2) of the generator, then "确定" of the picture editor: the host's bytes.
+  std::vector<uint8_t> Close(int button) {
+    if (!Press("辅助功能工具条EX7", 0, button) ||
+        !DesignerHost::PumpUntil([&] { return WindowTitled("图片文本生成").empty(); }, kWaitMs) ||
+        !Send({"press", "0", "辅助功能工具条EX7", "0", "8"}) ||
+        !DesignerHost::PumpUntil([&] { return !host_.edits_done().empty(); }, kWaitMs))
+      return {};
+    return host_.ReadData();
+  }
+  const std::string& generator() const { return generator_; }
+
+  static inline const std::vector<uint8_t> kBefore{1, 2, 3};
+
+ private:
+  std::string WindowTitled(const std::string& title) {
+    auto answer = client_->Request({"list"});
+    if (!answer) return {};
+    for (size_t i = 1; i + 2 < answer->size(); ++i) {
+      if ((*answer)[i] == "window" && (*answer)[i + 2] == title) return (*answer)[i + 1];
+    }
+    return {};
+  }
+  DesignerHost host_;
+  std::optional<framework::AutomationClient> client_;
+  std::string generator_;
+  bool opened_ = false;
+};
+
+uint32_t PngSide(const std::vector<uint8_t>& png, size_t at) {
+  if (png.size() < at + 4) return 0;
+  return uint32_t{png[at]} << 24 | uint32_t{png[at + 1]} << 16 | uint32_t{png[at + 2]} << 8 | png[at + 3];
+}
+
+// The alpha of each corner and whether any pixel is drawn, read through GDI+.
+struct PictureLook {
+  bool corners_transparent = false;
+  bool some_drawn = false;
+};
+PictureLook LookOf(const std::vector<uint8_t>& png) {
+  PictureLook look;
+  ULONG_PTR token = 0;
+  Gdiplus::GdiplusStartupInput input;
+  if (Gdiplus::GdiplusStartup(&token, &input, nullptr) != Gdiplus::Ok) return look;
+  {
+    IStream* stream = SHCreateMemStream(png.data(), static_cast<UINT>(png.size()));
+    if (stream) {
+      Gdiplus::Bitmap image(stream);
+      const int w = static_cast<int>(image.GetWidth()), h = static_cast<int>(image.GetHeight());
+      auto alpha = [&](int x, int y) {
+        Gdiplus::Color colour;
+        image.GetPixel(x, y, &colour);
+        return colour.GetA();
+      };
+      look.corners_transparent = w > 0 && alpha(0, 0) == 0 && alpha(w - 1, 0) == 0 && alpha(0, h - 1) == 0 && alpha(w - 1, h - 1) == 0;
+      for (int y = 0; y < h && !look.some_drawn; ++y)
+        for (int x = 0; x < w && !look.some_drawn; ++x) look.some_drawn = alpha(x, y) != 0;
+      stream->Release();
+    }
+  }
+  Gdiplus::GdiplusShutdown(token);
+  return look;
+}
+
+TEST(TextPictureGeneratorEndToEndTest, OkAtOnceGivesTheLabelsDrawing) {
+  GeneratorRun run;
+  ASSERT_TRUE(run.opened());
+  const std::vector<uint8_t> png = run.Close(1);
+  ASSERT_GE(png.size(), 24u);
+  EXPECT_EQ(golden::ToHex({png.data(), 8}), "89 50 4E 47 0D 0A 1A 0A");
+  EXPECT_EQ(PngSide(png, 16), 100u);
+  EXPECT_EQ(PngSide(png, 20), 30u);
+  const PictureLook look = LookOf(png);
+  EXPECT_TRUE(look.corners_transparent);
+  EXPECT_TRUE(look.some_drawn);
+}
+
+// With LUMO_SCREENSHOT_DIR set: the generator with a text drawn in an effect mode.
+TEST(TextPictureGeneratorEndToEndTest, Screenshot) {
+  wchar_t folder[MAX_PATH] = {};
+  if (GetEnvironmentVariableW(L"LUMO_SCREENSHOT_DIR", folder, MAX_PATH) == 0) GTEST_SKIP();
+  GeneratorRun run;
+  ASSERT_TRUE(run.opened());
+  const std::string text = std::to_string(props::EditboxEx::kContentCp936);
+  ASSERT_TRUE(run.Send({"set", run.generator(), "宽度参数1编辑框EX3", text, "text", "400"}));
+  ASSERT_TRUE(run.Send({"set", run.generator(), "高度参数1编辑框EX4", text, "text", "120"}));
+  ASSERT_TRUE(run.Send({"set", run.generator(), "字体大小编辑框EX1", text, "text", "36"}));
+  ASSERT_TRUE(run.Send({"select", run.generator(), "渲染模式工具条EX8", "3"}));  // "阴影"
+  for (int i = 0; i < 3; ++i) ASSERT_FALSE(run.Picture().empty());
+  SaveScreen(std::wstring(folder) + L"\\text_picture_generator.png");
+  EXPECT_FALSE(run.Close(2).empty());
+}
+
+TEST(TextPictureGeneratorEndToEndTest, WidthBoldTwiceAndCancel) {
+  {
+    GeneratorRun run;
+    ASSERT_TRUE(run.opened());
+    const std::vector<uint8_t> before = run.Picture();
+    ASSERT_FALSE(before.empty());
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(run.Send({"select", run.generator(), "字体风格工具条EX6", "0"}));
+    EXPECT_TRUE(DesignerHost::PumpUntil([&] { return run.Picture() == before; }, kWaitMs));
+    ASSERT_TRUE(run.Send({"set", run.generator(), "宽度参数1编辑框EX3", std::to_string(props::EditboxEx::kContentCp936), "text", "200"}));
+    EXPECT_TRUE(DesignerHost::PumpUntil([&] { return PngSide(run.Picture(), 16) == 200; }, kWaitMs));
+    EXPECT_EQ(PngSide(run.Close(1), 16), 200u);
+  }
+  GeneratorRun run;
+  ASSERT_TRUE(run.opened());
+  EXPECT_EQ(run.Close(2), GeneratorRun::kBefore);
+}
+
+}  // namespace
+}  // namespace lumo::designer
