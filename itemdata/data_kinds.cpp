@@ -177,7 +177,13 @@ void ItemDataEditor::DescribeTypeMembers(int32_t item, int32_t type_id, std::spa
   rows.clear();
   int32_t counter = 1;
   if (const TypeSpec* type = FindType(name)) {
-    for (const MemberSpec& member : type->members) SetRowFromMember(working, rows, counter, DescribeMember(member));
+    for (const MemberSpec& member : type->members) {
+      // Every row the editor shows notifies it of changes, so its summary never goes stale; the
+      // catalogue's own flag is a retitle hint only.
+      MemberDescription described = DescribeMember(member);
+      described.retitle = 1;
+      SetRowFromMember(working, rows, counter, described);
+    }
   }
 }
 

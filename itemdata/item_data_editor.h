@@ -2,8 +2,8 @@
 // The item editor: a tree of typed items, its selection, its edit actions and keys, and the
 // operations of typed item data (data kinds, type names, member rows, item summaries, and the
 // conversions between the tree and the packed forms). `Tree` is the model; a control that shows
-// it follows every change through an `ItemTreeView`. The parameter panel is `Rows` until the
-// panel's own class takes its place behind the four panel calls.
+// it follows every change through an `ItemTreeView`. The parameter panel is reached through
+// `ParamRowsPanel`; without one the editor keeps the rows itself in `Rows`.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -64,6 +64,19 @@ struct ToolbarButton {
   int32_t width = -2;  // -2: automatic (shown), 0: hidden
 };
 
+// The parameter panel as the item editor uses it; the editors' `ParamEditPanel` serves it.
+class ParamRowsPanel {
+ public:
+  virtual ~ParamRowsPanel() = default;
+  virtual void SetPanelGeometry(const PanelControls& controls, int32_t owner_kind) = 0;
+  virtual void BuildParamRows(const std::vector<ParamRow>& rows, int32_t item, int32_t type_id) = 0;
+  // Takes the values from the controls and hands back a copy of the rows.
+  virtual void ReadParamRows(std::vector<ParamRow>& rows) = 0;
+  virtual void ClearRows() = 0;
+  // An event of a template clone, by its event name; answers the event's result.
+  virtual int32_t DispatchRowEvent(std::string_view event_name, int32_t a1, int32_t a2, int32_t a3, int32_t a4) = 0;
+};
+
 class ItemDataEditor {
  public:
   // The tree list and the item toolbar of the window.
@@ -85,7 +98,8 @@ class ItemDataEditor {
   // The control kind of the current edit request, used when a cursor set names none.
   int32_t RequestControlKind = 0;
   ItemTree Tree;
-  // The parameter panel stand-in: the rows of the current item, and where the panel sits.
+  // The panel that shows the current item's rows; none: `Rows` holds them.
+  ParamRowsPanel* Panel = nullptr;
   std::vector<ParamRow> Rows;
   PanelControls PanelGeometry{};
   int32_t PanelOwnerKind = 0;
@@ -206,11 +220,11 @@ class ItemDataEditor {
   void SetLook(int32_t item, bool open);
   bool HasShownDescendant(int32_t item) const;
 
-  // The panel: the parameter panel's calls, served by `Rows` for now.
+  // The panel's calls, given to `Panel` when one is attached.
   void SetPanelGeometry(const PanelControls& controls, int32_t owner_kind);
   void BuildParamRows(const std::vector<ParamRow>& rows, int32_t item, int32_t type_id);
-  std::vector<ParamRow> ReadParamRows() const { return Rows; }
-  void ClearRows() { Rows.clear(); }
+  std::vector<ParamRow> ReadParamRows() const;
+  void ClearRows();
 
   // Action helpers.
   void StoreCurrentBeforeAction();

@@ -22,9 +22,25 @@ int32_t ButtonsFor(int32_t type_id, int32_t data_kind) {
 void ItemDataEditor::SetPanelGeometry(const PanelControls& controls, int32_t owner_kind) {
   PanelGeometry = controls;
   PanelOwnerKind = owner_kind;
+  if (Panel) Panel->SetPanelGeometry(controls, owner_kind);
 }
 
-void ItemDataEditor::BuildParamRows(const std::vector<ParamRow>& rows, int32_t, int32_t) { Rows = rows; }
+void ItemDataEditor::BuildParamRows(const std::vector<ParamRow>& rows, int32_t item, int32_t type_id) {
+  if (Panel) return Panel->BuildParamRows(rows, item, type_id);
+  Rows = rows;
+}
+
+std::vector<ParamRow> ItemDataEditor::ReadParamRows() const {
+  if (!Panel) return Rows;
+  std::vector<ParamRow> rows;
+  Panel->ReadParamRows(rows);
+  return rows;
+}
+
+void ItemDataEditor::ClearRows() {
+  if (Panel) return Panel->ClearRows();
+  Rows.clear();
+}
 
 void ItemDataEditor::InitItemEditor(FormControl tree, FormControl toolbar, int32_t edit_type,
                                     const PanelControls& panel, int32_t owner_kind) {
@@ -47,9 +63,11 @@ void ItemDataEditor::ChooseTreeItem(int32_t item) {
 
 void ItemDataEditor::RunToolbarButton(int32_t button_index) { RunItemAction(TreeSelection, button_index + 1); }
 
-int32_t ItemDataEditor::ForwardTemplateEvent(std::string_view, intptr_t, intptr_t, intptr_t, intptr_t) {
-  // The rows stand in for the panel, which has no template controls of its own yet.
-  return 0;
+int32_t ItemDataEditor::ForwardTemplateEvent(std::string_view event_name, intptr_t a1, intptr_t a2, intptr_t a3,
+                                             intptr_t a4) {
+  if (!Panel) return 0;
+  return Panel->DispatchRowEvent(event_name, static_cast<int32_t>(a1), static_cast<int32_t>(a2),
+                                 static_cast<int32_t>(a3), static_cast<int32_t>(a4));
 }
 
 void ItemDataEditor::SelectTreeItem(int32_t item) {

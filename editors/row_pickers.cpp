@@ -1,0 +1,35 @@
+#include "editors/row_pickers.h"
+
+#include "common/dialogs/common_dialogs.h"
+#include "dispatch/edit_session.h"
+#include "dispatch/editor_launchers.h"
+#include "platform/framework/services.h"
+
+namespace lumo::editors {
+
+RowPickers MakeRowPickers(std::function<HWND()> owner) {
+  constexpr int32_t kPictureEditType = 1, kTextEditType = 2;
+  RowPickers p;
+  p.picture = [owner](std::span<const uint8_t> value) {
+    return OpenPictureEditor(value, false, kPictureEditType, owner());
+  };
+  p.text = [owner](std::span<const uint8_t> value) { return OpenTextEditor(value, false, kTextEditType, owner()); };
+  p.openFile = [](std::string_view title, std::string_view filter) {
+    OpenFileRequest request;
+    request.title = title;
+    request.filter = filter;
+    return CommonDialogs().OpenFileDialog(request);
+  };
+  p.readFile = [](const std::string& path, Bytes& bytes) {
+    auto read = framework::ReadFileBytes(path);
+    if (!read) return false;
+    bytes = std::move(*read);
+    return true;
+  };
+  p.showPending = [owner] { framework::ShowMessageBox(owner(), kEditorPendingText, kEditorPendingTitle, MB_OK); };
+  // The colour picker, font editor, nested skin editor, layout-mode dialog and item-list editor
+  // plug in here as they land; until then their rows show the pending notice.
+  return p;
+}
+
+}  // namespace lumo::editors
