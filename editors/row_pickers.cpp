@@ -2,7 +2,9 @@
 
 #include "common/dialogs/common_dialogs.h"
 #include "dispatch/edit_session.h"
+#include "dispatch/edit_types.h"
 #include "dispatch/editor_launchers.h"
+#include "editors/item_list_editor_window.h"
 #include "platform/framework/services.h"
 
 namespace lumo::editors {
@@ -14,6 +16,7 @@ RowPickers MakeRowPickers(std::function<HWND()> owner) {
     return OpenPictureEditor(value, false, kPictureEditType, owner());
   };
   p.text = [owner](std::span<const uint8_t> value) { return OpenTextEditor(value, false, kTextEditType, owner()); };
+  p.cursorSet = [owner](std::span<const uint8_t> value) { return OpenItemListEditor(value, kEditTypeCursor, owner()); };
   p.openFile = [](std::string_view title, std::string_view filter) {
     OpenFileRequest request;
     request.title = title;
@@ -27,7 +30,7 @@ RowPickers MakeRowPickers(std::function<HWND()> owner) {
     return true;
   };
   p.showPending = [owner] { framework::ShowMessageBox(owner(), kEditorPendingText, kEditorPendingTitle, MB_OK); };
-  // The colour picker, font editor, nested skin editor, layout-mode dialog and item-list editor
+  // The colour picker, font editor, nested skin editor, and layout-mode dialog
   // plug in here as they land; until then their rows show the pending notice.
   return p;
 }
