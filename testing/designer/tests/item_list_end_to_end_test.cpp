@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "dispatch/clipboard_data.h"
 #include "dispatch/edit_request.h"
 #include "dispatch/host_link_messages.h"
+#include "platform/framework/services.h"
 #include "platform/framework/standin/automation_client.h"
 #include "testing/designer/designer_host.h"
 #include "testing/designer/samples/item_window_samples.h"
@@ -16,6 +18,7 @@ namespace {
 
 constexpr DWORD kWaitMs = 60000;
 constexpr int kOkButton = 7;
+constexpr int kPasteButton = 3;
 constexpr int kCancelButton = 8;
 
 std::string Program() { return ProgramFolder() + "lumo\\LumoAttributeEditor_lumo.exe"; }
@@ -133,6 +136,34 @@ TEST(ItemListEndToEndTest, CancelAfterAChangeLeavesTheFileAndReportsCancelled) {
   for (const ItemWindowSample& sample : kItemWindowSamples) {
     SCOPED_TRACE(sample.edit_type);
     ChangeThenCancel(sample);
+  }
+}
+
+// "粘贴" takes only a value of the window's own type: another type's leaves the value as it was.
+TEST(ItemListEndToEndTest, PasteTakesOnlyAValueOfTheWindowsType) {
+  const ItemWindowSample& list = kItemWindowSamples[0];
+  ASSERT_EQ(list.edit_type, 9);
+  const std::vector<uint8_t> sample = golden::Hex(list.sample);
+  const std::vector<uint8_t> changed = golden::Hex(list.changed);
+  const std::vector<std::pair<std::string, std::vector<uint8_t>>> cases{
+      {ClipboardDataText("TabDataEx", std::vector<uint8_t>{1, 2, 3}, ""), sample},
+      {"plain text", sample},
+      {ClipboardDataText("ListDataEx", changed, ""), changed},
+  };
+  for (const auto& [clipboard, expected] : cases) {
+    SCOPED_TRACE(clipboard);
+    ASSERT_TRUE(framework::SetClipboardText(clipboard));
+    DesignerHost host;
+    ASSERT_TRUE(host.WriteData(sample));
+    ASSERT_TRUE(StartHostEdit(host, 9));
+    auto client = Connect(host.process_id());
+    ASSERT_TRUE(PressCommand(client, kPasteButton));
+    ASSERT_TRUE(PressCommand(client, kOkButton));
+    const auto done = WaitForResult(host);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(done->wparam, 1u);
+    EXPECT_EQ(golden::ToHex(host.ReadData()), golden::ToHex(expected));
+    EndHostMode(host);
   }
 }
 
