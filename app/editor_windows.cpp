@@ -2,10 +2,12 @@
 #include "app/editor_windows.h"
 
 #include "dispatch/editor_launchers.h"
+#include "itemdata/legacy_upgrade.h"
 
 #include "editors/extended_attribute_editor.h"
 #include "editors/layout_editor.h"
 #include "editors/font_property_editor.h"
+#include "editors/item_list_editor_window.h"
 #include "editors/picture_property_editor.h"
 #include "editors/rich_format_config_editor.h"
 #include "editors/text_property_editor.h"
@@ -28,6 +30,8 @@ void RegisterEditorWindows() {
   skineditor::SkinPreview().show = &skinpreview::ShowSkinPreview;
   skineditor::SkinPreview().close = &skinpreview::CloseSkinPreview;
   RegisterEditorWindow(EditorKind::kFont, editors::FontEditorWindow().Plug());
+  RegisterEditorWindow(EditorKind::kItemData, editors::TopLevelItemListEditor().Plug());
+  SetLegacyUpgrader(itemdata::UpgradeLegacyData);
 }
 
 }  // namespace lumo

@@ -151,13 +151,17 @@ bool OpenDataSelector(HWND editor_window, int32_t edit_type, std::span<const uin
 }
 
 void OpenEditorWindow(const framework::WindowLayout& layout, const framework::HandlerMap& handlers,
-                      EditorHandoff& handoff, HWND owner, std::function<void(int32_t window_id)> on_created) {
+                      EditorHandoff& handoff, HWND owner, std::function<void(int32_t window_id)> on_created,
+                      std::function<void()> on_destroyed) {
   framework::OpenOptions options;
   options.on_created = [&handoff, on_created = std::move(on_created)](int32_t window_id) {
     EditorWindowCreated(handoff, window_id);
     if (on_created) on_created(window_id);
   };
-  options.on_destroyed = [&handoff] { EditorWindowGone(handoff); };
+  options.on_destroyed = [&handoff, on_destroyed = std::move(on_destroyed)] {
+    EditorWindowGone(handoff);
+    if (on_destroyed) on_destroyed();
+  };
   if (handoff.in_frame) {
     options.visible = true;
     framework::OpenWindow(layout, handlers, std::move(options));

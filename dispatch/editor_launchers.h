@@ -82,10 +82,12 @@ void RegisterDataSelector(DataSelectorPlug plug);
 
 // Loads an editor window the way its launcher needs: in the frame non-modally, else modally over
 // the owner (or alone). The window's handlers come from the editor; the framework keeps them.
-// `on_created` runs once the window is built and docked.
+// `on_created` runs once the window is built and docked; `on_destroyed` after the edit has been
+// told of the window's end.
 void OpenEditorWindow(const framework::WindowLayout& layout, const framework::HandlerMap& handlers,
                       EditorHandoff& handoff, HWND owner,
-                      std::function<void(int32_t window_id)> on_created = nullptr);
+                      std::function<void(int32_t window_id)> on_created = nullptr,
+                      std::function<void()> on_destroyed = nullptr);
 
 // What every editor window does with the edit, built once:
 //   created:   EditorWindowCreated docks a window opened in the frame;

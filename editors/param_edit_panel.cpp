@@ -259,7 +259,10 @@ void ParamEditPanel::ReadParamRows(std::vector<ParamRow>& out) {
     } else if (kind == "文本" || kind == "不可编辑文本") {
       r.value = BytesOf(port_.Get(FindEditClone(tag), prop::kEditContent));
     } else if (kind == "字体") {
-      r.value = FontTextToBlob(TextOf(port_.Get(FindEditClone(tag), prop::kEditText)));
+      // A row left as it was shown keeps its bytes: an empty font would otherwise come back as
+      // a packed default font.
+      const std::string text = TextOf(port_.Get(FindEditClone(tag), prop::kEditText));
+      if (text != FontBlobToText(r.value)) r.value = FontTextToBlob(text);
     }
   }
   out = rows;

@@ -2,8 +2,11 @@
 
 #include "common/dialogs/common_dialogs.h"
 #include "dispatch/edit_session.h"
+#include "dispatch/edit_types.h"
 #include "dispatch/editor_launchers.h"
 #include "editors/layout_mode_dialog.h"
+#include "editors/colour_picker_window.h"
+#include "editors/item_list_editor_window.h"
 #include "platform/framework/services.h"
 
 namespace lumo::editors {
@@ -15,6 +18,7 @@ RowPickers MakeRowPickers(std::function<HWND()> owner) {
     return OpenPictureEditor(value, false, kPictureEditType, owner());
   };
   p.text = [owner](std::span<const uint8_t> value) { return OpenTextEditor(value, false, kTextEditType, owner()); };
+  p.cursorSet = [owner](std::span<const uint8_t> value) { return OpenItemListEditor(value, kEditTypeCursor, owner()); };
   p.openFile = [](std::string_view title, std::string_view filter) {
     OpenFileRequest request;
     request.title = title;
@@ -28,9 +32,11 @@ RowPickers MakeRowPickers(std::function<HWND()> owner) {
     return true;
   };
   p.layoutMode = [owner](int32_t mode) { return PickLayoutMode(mode, owner()); };
+  p.colour = [owner](int32_t colour) { return OpenColourPicker(colour, 0, 0, owner()); };
+  p.font = [owner](std::span<const uint8_t> value) { return OpenFontEditor(value, false, kEditTypeFont, owner()); };
   p.showPending = [owner] { framework::ShowMessageBox(owner(), kEditorPendingText, kEditorPendingTitle, MB_OK); };
-  // The colour picker, font editor, nested skin editor, layout-mode dialog and item-list editor
-  // plug in here as they land; until then their rows show the pending notice.
+  // The nested skin editor lives above the editors; until the program plugs it in, the skin rows
+  // show the pending notice.
   return p;
 }
 

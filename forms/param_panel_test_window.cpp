@@ -2,31 +2,13 @@
 
 #include <array>
 
+#include "forms/param_panel_bindings.h"
+
 namespace lumo::forms {
 namespace {
 
 using framework::ControlLayout;
-using framework::LayoutEvent;
 using Ids = ParamPanelIds;
-
-constexpr std::array<LayoutEvent, 4> kEditEvents{{{0, "模版编辑框Ex_内容被改变"},
-                                                  {11, "模版编辑框Ex_滚轮事件"},
-                                                  {12, "模版编辑框Ex_键盘事件"},
-                                                  {14, "模版编辑框Ex_焦点事件"}}};
-constexpr std::array<LayoutEvent, 4> kComboEvents{{{1, "模版组合框Ex_列表被选择"},
-                                                   {12, "模版组合框Ex_滚轮事件"},
-                                                   {13, "模版组合框Ex_键盘事件"},
-                                                   {15, "模版组合框Ex_焦点事件"}}};
-constexpr std::array<LayoutEvent, 3> kSlideEvents{{{11, "模版滑动按钮Ex_滚轮事件"},
-                                                   {12, "模版滑动按钮Ex_键盘事件"},
-                                                   {14, "模版滑动按钮Ex_焦点事件"}}};
-constexpr std::array<LayoutEvent, 4> kButtonEvents{{{0, "模版按钮Ex_鼠标左键单击"},
-                                                    {10, "模版按钮Ex_滚轮事件"},
-                                                    {11, "模版按钮Ex_键盘事件"},
-                                                    {13, "模版按钮Ex_焦点事件"}}};
-constexpr std::array<LayoutEvent, 1> kLabelEvents{{{10, "模版标签Ex_滚轮事件"}}};
-constexpr std::array<LayoutEvent, 1> kContentEvents{{{10, "模版分组框Ex_滚轮事件"}}};
-constexpr std::array<LayoutEvent, 1> kScrollEvents{{{0, "内容滚动条Ex_进度位置改变"}}};
 
 constexpr std::array<std::string_view, 18> kEventNames{
     "内容滚动条Ex_进度位置改变", "模版编辑框Ex_内容被改变", "模版组合框Ex_列表被选择", "模版按钮Ex_鼠标左键单击",
@@ -41,19 +23,19 @@ constexpr std::array<std::string_view, 18> kEventNames{
 constexpr std::array<ControlLayout, 8> kControls{{
     {.kind = "MinutesboxEx", .name = "分组框EX4", .id = Ids::kViewport, .x = 8, .y = 8, .width = 463, .height = 528},
     {.kind = "MinutesboxEx", .name = "内容分组框EX", .id = Ids::kContent, .parent = Ids::kViewport, .x = 0, .y = 0,
-     .width = 556, .height = 556, .events = kContentEvents},
+     .width = 556, .height = 556, .events = kPanelContentEvents},
     {.kind = "LabelEx", .name = "参数编辑_模版标签", .id = Ids::kLabelTemplate, .parent = Ids::kContent, .x = 14, .y = 8,
-     .width = 128, .height = 32, .visible = false, .events = kLabelEvents},
+     .width = 128, .height = 32, .visible = false, .events = kPanelLabelEvents},
     {.kind = "EditboxEx", .name = "参数编辑_模版编辑框EX", .id = Ids::kEditTemplate, .parent = Ids::kContent, .x = 14,
-     .y = 64, .width = 344, .height = 32, .visible = false, .events = kEditEvents},
+     .y = 64, .width = 344, .height = 32, .visible = false, .events = kPanelEditEvents},
     {.kind = "ComboboxEx", .name = "参数编辑_模版组合框EX", .id = Ids::kComboTemplate, .parent = Ids::kContent,
-     .x = 14, .y = 120, .width = 344, .height = 32, .visible = false, .events = kComboEvents},
+     .x = 14, .y = 120, .width = 344, .height = 32, .visible = false, .events = kPanelComboEvents},
     {.kind = "SlideButtonEx", .name = "参数编辑_模版滑动按钮", .id = Ids::kSlideTemplate, .parent = Ids::kContent,
-     .x = 14, .y = 176, .width = 64, .height = 32, .visible = false, .events = kSlideEvents},
+     .x = 14, .y = 176, .width = 64, .height = 32, .visible = false, .events = kPanelSlideEvents},
     {.kind = "ButtonEx", .name = "参数编辑_模版按钮Ex", .id = Ids::kButtonTemplate, .parent = Ids::kContent, .x = 14,
-     .y = 232, .width = 100, .height = 32, .text = "默认皮肤按钮", .visible = false, .events = kButtonEvents},
+     .y = 232, .width = 100, .height = 32, .text = "默认皮肤按钮", .visible = false, .events = kPanelButtonEvents},
     {.kind = "ScrollbarEx", .name = "滚动条EX1", .id = Ids::kScrollBar, .x = 451, .y = 8, .width = 20, .height = 528,
-     .events = kScrollEvents},
+     .events = kPanelScrollEvents},
 }};
 
 }  // namespace

@@ -257,6 +257,17 @@ TEST_F(PanelFixture, ReadParamRowsTakesTheTypedValues) {
   EXPECT_EQ(back[4].value, Bytes(3));
 }
 
+// Showing an item and reading it back unchanged must not turn its empty font into a packed one.
+TEST_F(PanelFixture, ReadParamRowsKeepsAnUntouchedFontsBytes) {
+  ParamEditPanel& p = Panel();
+  p.BuildParamRows({MakeRow("字体", {}), MakeRow("字体", Bytes{1, 2, 3})}, 0, 0);
+  std::vector<ParamRow> back;
+  p.ReadParamRows(back);
+  ASSERT_EQ(back.size(), 2u);
+  EXPECT_EQ(back[0].value, Bytes{});
+  EXPECT_EQ(back[1].value, (Bytes{1, 2, 3}));
+}
+
 TEST_F(PanelFixture, ScrollAndWheel) {
   ParamEditPanel& p = Panel();
   p.BuildParamRows({MakeRow("整数", Int32Bytes(1))}, 0, 0);

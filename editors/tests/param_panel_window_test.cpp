@@ -212,6 +212,17 @@ TEST_F(ParamPanelWindowTest, SixteenKindsOnRealControls) {
   EXPECT_EQ(back, AllSixteenKinds());
 }
 
+// Rows shown and read back untouched keep their bytes, on real controls too.
+TEST_F(ParamPanelWindowTest, UntouchedRowsReadBackTheirBytes) {
+  const std::vector<ParamRow> rows{MakeRow("字体", {}), MakeRow("文本", {}), MakeRow("字体", FontTextToBlob("宋体,9"))};
+  panel_->BuildParamRows(rows, 0, 0);
+  Pump();
+  std::vector<ParamRow> back;
+  panel_->ReadParamRows(back);
+  ASSERT_EQ(back.size(), rows.size());
+  for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(back[i].value, rows[i].value) << rows[i].kind << " " << i;
+}
+
 TEST_F(ParamPanelWindowTest, EventsRaisedOnTheClones) {
   std::vector<ParamRow> rows = AllSixteenKinds();
   panel_->BuildParamRows(rows, 0, 0);

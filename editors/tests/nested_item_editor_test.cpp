@@ -1,0 +1,95 @@
+// The nested item-list window on real engine controls: OpenItemListEditor runs it modally and
+// answers the committed bytes after "确定", its input after "取消" or any other closing. The
+// window is driven through the automation channel from inside its modal loop.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "binding/engine_entries.h"
+#include "binding/hosts/control_hosts.h"
+#include "editors/item_list_editor_window.h"
+#include "platform/framework/framework.h"
+#include "platform/framework/standin/automation_client.h"
+#include "testing/designer/samples/item_window_samples.h"
+#include "testing/engine_module_beside.h"
+#include "testing/golden_bytes.h"
+
+namespace lumo::editors {
+namespace {
+
+using designer::ItemWindowSample;
+using designer::kItemWindowSamples;
+
+void StartOnce() {
+  static const bool started = [] {
+    SetEnvironmentVariableW(L"LUMO_TEST_AUTOMATION", L"1");
+    testing::InstallEngineModuleBesideProgram();
+    hosts::RegisterControlHosts();
+    framework::RunFramework([] { framework::QuitMessageLoop(0); });
+    return true;
+  }();
+  (void)started;
+}
+
+// What runs inside the modal loop once the nested window is up.
+std::vector<std::vector<std::string>> g_requests;
+bool g_destroy = false;
+
+void CALLBACK DriveNestedWindow(HWND, UINT, UINT_PTR timer, DWORD) {
+  const int32_t window = forms::kNestedItemEditorIds.window;
+  if (!framework::IsWindowLoaded(window)) return;
+  KillTimer(nullptr, timer);
+  if (g_destroy) {
+    framework::DestroyFormWindow(window);
+    return;
+  }
+  auto client = framework::AutomationClient::Connect(GetCurrentProcessId(), 20000);
+  ASSERT_TRUE(client.has_value());
+  for (const auto& request : g_requests) {
+    const auto answer = client->Request(request);
+    ASSERT_TRUE(answer && !answer->empty() && (*answer)[0] == "ok") << request[0] << " " << request[2];
+  }
+}
+
+std::vector<uint8_t> RunNested(const std::vector<uint8_t>& input, int32_t edit_type,
+                               std::vector<std::vector<std::string>> requests, bool destroy = false) {
+  g_requests = std::move(requests);
+  g_destroy = destroy;
+  SetTimer(nullptr, 0, 50, DriveNestedWindow);
+  return OpenItemListEditor(input, edit_type, nullptr);
+}
+
+const ItemWindowSample& CursorSetSample() {
+  for (const auto& s : kItemWindowSamples)
+    if (s.edit_type == 10) return s;
+  return kItemWindowSamples[0];
+}
+
+std::vector<std::string> Press(int index) { return {"press", "0", "辅助功能工具条EX7", "0", std::to_string(index)}; }
+
+class NestedItemEditorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    StartOnce();
+    ASSERT_TRUE(binding::BoundEntries().ControlGetWidth) << "LumoCore_X32.dll beside the test";
+  }
+};
+
+TEST_F(NestedItemEditorTest, OkAnswersTheCommittedBytesCancelAndClosingTheInput) {
+  const ItemWindowSample& s = CursorSetSample();
+  const std::vector<uint8_t> input = golden::Hex(s.sample);
+  const std::string chosen = std::to_string(s.chosen_item);
+  const std::vector<std::string> choose{"select", "0", "编辑项目树形列表框EX", chosen};
+  const std::vector<std::string> add{"select", "0", "编辑项目工具条EX1", "0"};
+
+  EXPECT_EQ(golden::ToHex(RunNested(input, 10, {Press(7)})), golden::ToHex(input));
+  EXPECT_EQ(golden::ToHex(RunNested(input, 10, {choose, add, Press(7)})), golden::ToHex(golden::Hex(s.changed)));
+  EXPECT_EQ(RunNested(input, 10, {choose, add, Press(8)}), input);
+  EXPECT_EQ(RunNested(input, 10, {}, /*destroy=*/true), input);
+  EXPECT_FALSE(framework::IsWindowLoaded(forms::kNestedItemEditorIds.window));
+}
+
+}  // namespace
+}  // namespace lumo::editors

@@ -1,0 +1,107 @@
+#include "forms/item_list_editor_window.h"
+
+#include <array>
+
+#include "engine/abi/control_properties.h"
+#include "forms/param_panel_bindings.h"
+
+namespace lumo::forms {
+namespace {
+
+using framework::ControlLayout;
+using framework::LayoutProperty;
+
+constexpr std::array<LayoutProperty, 1> kTitleBarProperties{{framework::TextProperty(props::WindowEx::kTitle, "项目编辑")}};
+constexpr std::array<LayoutProperty, 1> kLibraryGroupProperties{{framework::TextProperty(props::MinutesboxEx::kTitle, "素材库")}};
+constexpr std::array<LayoutProperty, 1> kPanelGroupProperties{{framework::TextProperty(props::MinutesboxEx::kTitle, "参数")}};
+constexpr std::array<LayoutProperty, 1> kItemGroupProperties{{framework::TextProperty(props::MinutesboxEx::kTitle, "项目")}};
+constexpr std::array<LayoutEvent, 1> kCommandEvents{{{0, "OnCommandButton"}}};
+constexpr std::array<LayoutEvent, 1> kItemToolbarEvents{{{0, "OnItemToolbarButton"}}};
+constexpr std::array<LayoutEvent, 1> kItemTreeEvents{{{0, "OnItemChosen"}}};
+constexpr std::array<LayoutEvent, 2> kLibraryTreeEvents{{{0, "OnLibraryItemChosen"}, {10, "OnLibraryFolderFold"}}};
+
+constexpr int32_t kWidth = 1250;
+constexpr int32_t kHeight = 600;
+
+// Both windows bind the templates alike, so the nested window's button rows answer clicks, keys
+// and focus as the top-level window's do. The viewport keeps the panel's design width (463);
+// the scroll bar lies over its right edge, where the content box leaves room for it.
+constexpr std::array<ControlLayout, 17> ControlsOf(const ItemListEditorIds& ids) {
+  return {{
+      {.kind = "WindowEx", .name = "窗口EX1", .id = ids.title_bar, .x = 0, .y = 0, .width = kWidth, .height = 34,
+       .properties = kTitleBarProperties},
+      {.kind = "MinutesboxEx", .name = "左边分组框EX1", .id = ids.library_group, .x = 8, .y = 42, .width = 248,
+       .height = 550, .properties = kLibraryGroupProperties},
+      {.kind = "ToolbarEx", .name = "项目管理工具条EX1", .id = ids.library_toolbar, .parent = ids.library_group, .x = 6,
+       .y = 22, .width = 236, .height = 30},
+      {.kind = "TreeListEx", .name = "树形列表框EX1", .id = ids.library_tree, .parent = ids.library_group, .x = 6,
+       .y = 56, .width = 236, .height = 488, .events = kLibraryTreeEvents},
+      {.kind = "MinutesboxEx", .name = "分组框EX3", .id = ids.panel_group, .x = 264, .y = 42, .width = 479,
+       .height = 506, .properties = kPanelGroupProperties},
+      {.kind = "MinutesboxEx", .name = "分组框EX4", .id = ids.viewport, .parent = ids.panel_group, .x = 8, .y = 22,
+       .width = 463, .height = 476},
+      {.kind = "MinutesboxEx", .name = "内容分组框EX", .id = ids.content, .parent = ids.viewport, .x = 0, .y = 0,
+       .width = 556, .height = 556, .events = kPanelContentEvents},
+      {.kind = "LabelEx", .name = "参数编辑_模版标签", .id = ids.label_template, .parent = ids.content, .x = 14, .y = 8,
+       .width = 128, .height = 32, .visible = false, .events = kPanelLabelEvents},
+      {.kind = "EditboxEx", .name = "参数编辑_模版编辑框EX", .id = ids.edit_template, .parent = ids.content, .x = 14,
+       .y = 64, .width = 344, .height = 32, .visible = false, .events = kPanelEditEvents},
+      {.kind = "ComboboxEx", .name = "参数编辑_模版组合框EX", .id = ids.combo_template, .parent = ids.content, .x = 14,
+       .y = 120, .width = 344, .height = 32, .visible = false, .events = kPanelComboEvents},
+      {.kind = "SlideButtonEx", .name = "参数编辑_模版滑动按钮", .id = ids.slide_template, .parent = ids.content,
+       .x = 14, .y = 176, .width = 64, .height = 32, .visible = false, .events = kPanelSlideEvents},
+      {.kind = "ButtonEx", .name = "参数编辑_模版按钮Ex", .id = ids.button_template, .parent = ids.content, .x = 14,
+       .y = 232, .width = 100, .height = 32, .text = "默认皮肤按钮", .visible = false, .events = kPanelButtonEvents},
+      {.kind = "ScrollbarEx", .name = "滚动条EX1", .id = ids.scroll_bar, .parent = ids.panel_group, .x = 451, .y = 22,
+       .width = 20, .height = 476, .events = kPanelScrollEvents},
+      {.kind = "MinutesboxEx", .name = "右边分组框EX1", .id = ids.item_group, .x = 751, .y = 42, .width = 491,
+       .height = 506, .properties = kItemGroupProperties},
+      {.kind = "ToolbarEx", .name = "编辑项目工具条EX1", .id = ids.item_toolbar, .parent = ids.item_group, .x = 6,
+       .y = 22, .width = 479, .height = 30, .events = kItemToolbarEvents},
+      {.kind = "TreeListEx", .name = "编辑项目树形列表框EX", .id = ids.item_tree, .parent = ids.item_group, .x = 6,
+       .y = 56, .width = 479, .height = 444, .events = kItemTreeEvents},
+      {.kind = "ToolbarEx", .name = "辅助功能工具条EX7", .id = ids.command_bar, .x = 264, .y = 556, .width = 978,
+       .height = 36, .events = kCommandEvents},
+  }};
+}
+
+constexpr auto kTopLevelControls = ControlsOf(kItemListEditorIds);
+constexpr auto kNestedControls = ControlsOf(kNestedItemEditorIds);
+
+constexpr std::array<ToolbarButtonLayout, 9> kButtons{{
+    {"保存到文件"},
+    {"从文件选择"},
+    {"复制"},
+    {"粘贴"},
+    {"收藏配置", kToolbarButtonHidden},
+    {"复制命令代码", kToolbarButtonHidden},
+    {"占位", kToolbarButtonHidden},
+    {"确定", 100},
+    {"取消", 100},
+}};
+
+}  // namespace
+
+const framework::WindowLayout kItemListEditorLayout{
+    .id = kItemListEditorIds.window,
+    .name = "ItemListEditorWindow",
+    .title = "项目编辑",
+    .width = kWidth,
+    .height = kHeight,
+    .style = 0,
+    .controls = kTopLevelControls,
+};
+
+const framework::WindowLayout kNestedItemEditorLayout{
+    .id = kNestedItemEditorIds.window,
+    .name = "NestedItemEditorWindow",
+    .title = "项目编辑",
+    .width = kWidth,
+    .height = kHeight,
+    .style = 0,
+    .controls = kNestedControls,
+};
+
+const std::span<const ToolbarButtonLayout> kItemListEditorButtons = kButtons;
+
+}  // namespace lumo::forms

@@ -1,0 +1,53 @@
+// The sample values of the item-list windows' end-to-end runs and the bytes of the one change
+// those runs make through the window (select an item, "新增"), computed here by the editor alone.
+#include <gtest/gtest.h>
+
+#include "itemdata/tests/hex.h"
+#include "itemdata/tests/item_editor_fixtures.h"
+#include "testing/designer/samples/item_window_samples.h"
+
+namespace lumo::itemdata::test {
+namespace {
+
+using ::lumo::golden::ToHex;
+using ::lumo::designer::kItemWindowSamples;
+
+void Act(ItemDataEditor& e, int32_t item, int32_t button_index) {
+  e.ChooseTreeItem(item);
+  e.RunToolbarButton(button_index);
+}
+
+// Items under the first group, and for a super list a column and rows.
+Bytes MakeSample(int32_t edit_type) {
+  ItemDataEditor e = EditorFor(edit_type);
+  e.LoadItemData({});
+  const int32_t groups = e.Tree.NextSibling(0);
+  Act(e, 0, 0);
+  if (groups > 0) {
+    Act(e, groups, 0);
+    Act(e, groups, 0);
+    if (edit_type == 16) {
+      const int32_t rows = e.Tree.NextSibling(e.Tree.NextSibling(0));
+      Act(e, rows, 0);
+      Act(e, rows, 0);
+    }
+  }
+  return e.CommitItemData().value();
+}
+
+TEST(ItemWindowStepsTest, SamplesAreMadeByThePackerAndTheChangeGivesTheGoldenBytes) {
+  for (const auto& s : kItemWindowSamples) {
+    SCOPED_TRACE(s.edit_type);
+    const Bytes sample = MakeSample(s.edit_type);
+    EXPECT_EQ(ToHex(sample), ToHex(Hex(s.sample)));
+    ItemDataEditor e = EditorFor(s.edit_type);
+    e.LoadItemData(sample);
+    // No change: the commit gives the loaded bytes back.
+    EXPECT_EQ(ToHex(e.CommitItemData().value()), ToHex(sample));
+    Act(e, s.chosen_item, 0);
+    EXPECT_EQ(ToHex(e.CommitItemData().value()), ToHex(Hex(s.changed)));
+  }
+}
+
+}  // namespace
+}  // namespace lumo::itemdata::test
