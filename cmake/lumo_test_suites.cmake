@@ -19,7 +19,7 @@ foreach(suite ${suites})
   set(test "${PREFIX}.${suite}")
   string(APPEND text
     "add_test([=[${test}]=] [=[${LAUNCHER}]=] [=[${PROGRAM}]=] [=[--gtest_filter=${suite}.*]=])\n"
-    "set_tests_properties([=[${test}]=] PROPERTIES WORKING_DIRECTORY [=[${WORKDIR}]=] TIMEOUT 300"
+    "set_tests_properties([=[${test}]=] PROPERTIES WORKING_DIRECTORY [=[${WORKDIR}]=] TIMEOUT 1500"
     " RESOURCE_GROUPS wine:1)\n")
 endforeach()
 file(WRITE ${OUT}.tmp "${text}")

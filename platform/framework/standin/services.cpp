@@ -12,8 +12,9 @@ namespace lumo::framework {
 ClipboardSession::ClipboardSession() {
   // Another program may hold the clipboard for a moment (a clipboard viewer, a copy in progress,
   // Wine's clipboard manager passing a new text on); on a busy machine that moment can last well
-  // over a tenth of a second, so the attempts go on for up to two seconds.
-  const ULONGLONG give_up = GetTickCount64() + 2000;
+  // over a tenth of a second (seconds when every core is busy), so the attempts go on for up to ten
+  // seconds.
+  const ULONGLONG give_up = GetTickCount64() + 10000;
   while (true) {
     if (OpenClipboard(nullptr)) {
       open_ = true;
