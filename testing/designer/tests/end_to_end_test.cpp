@@ -100,12 +100,44 @@ bool StartHostEdit(DesignerHost& host, int32_t kind) {
   return true;
 }
 
+constexpr char kCommandBar[] = "辅助功能工具条EX7";
+constexpr int kTextPaste = 3, kTextOk = 7, kTextCancel = 8;
+constexpr int kPictureSave = 0, kPictureCopy = 2, kPicturePaste = 3, kPictureClear = 4, kPictureOk = 8;
+// "文本" as the engine keeps a text: UTF-16LE with its terminator.
+const std::vector<uint8_t> kEngineText{0x87, 0x65, 0x2C, 0x67, 0x00, 0x00};
+
+// Presses a button of the open editor's command toolbar (its event 0 with the button's index),
+// once the editor is there.
+bool PressCommand(framework::AutomationClient& client, int index) {
+  return DesignerHost::PumpUntil(
+      [&] {
+        auto answer = client.Request({"press", "0", kCommandBar, "0", std::to_string(index)});
+        return answer && !answer->empty() && (*answer)[0] == "ok";
+      },
+      kWaitMs);
+}
+
+std::optional<std::string> EditorProperty(framework::AutomationClient& client, const char* control, int number) {
+  std::optional<std::string> value;
+  DesignerHost::PumpUntil([&] { return (value = client.GetProperty(0, control, number)).has_value(); }, kWaitMs);
+  return value;
+}
+
+// The host stops running: the program notices within its 5 s watch and ends.
+void EndHostMode(DesignerHost& host) {
+  RemovePropW(host.window(), kHostRunningProperty);
+  EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+}
+
+// Waits until the open editor's command toolbar answers the automation channel.
+bool WaitForEditor(framework::AutomationClient& client) { return EditorProperty(client, kCommandBar, 1).has_value(); }
+
 TEST(HostModeTest, EmbeddedEditShowsTheFrameAndServicePageAndRefits) {
   DesignerHost host(1000, 600);
   HWND surface = host.AddEmbeddingSurface();
   const std::vector<uint8_t> data{1, 2, 3, 4, 5};
   ASSERT_TRUE(host.WriteData(data));
-  ASSERT_TRUE(host.WriteCommand(StartRequest(-4, 0, surface)));
+  ASSERT_TRUE(host.WriteCommand(StartRequest(-2, 0, surface)));
   ASSERT_TRUE(host.StartHostMode(Program()));
   ASSERT_TRUE(Announced(host));
   EXPECT_EQ(host.announced_pid(), host.process_id());
@@ -116,11 +148,9 @@ TEST(HostModeTest, EmbeddedEditShowsTheFrameAndServicePageAndRefits) {
 
   PostMessageW(host.link_window(), kHostLinkRunCommand, 0, 0);
   auto client = Connect(host.process_id());
-  auto boxes = WaitForBoxes(client);
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].second, "编辑器功能正在等待实现");
+  ASSERT_TRUE(WaitForEditor(client));
 
-  // While the box is up the edit is running: the frame lies in the surface at (2, 32), w-4 x h-34.
+  // While the editor is open the edit is running: the frame lies in the surface at (2, 32), w-4 x h-34.
   HWND frame = FindFrame(surface);
   ASSERT_TRUE(frame);
   EXPECT_EQ(GetParent(frame), surface);
@@ -131,7 +161,7 @@ TEST(HostModeTest, EmbeddedEditShowsTheFrameAndServicePageAndRefits) {
   EXPECT_EQ(place.bottom - place.top, 566);
 
   auto [status, url] = WebViewRequest(host.process_id(), webview_test::kLastUrl, {});
-  EXPECT_EQ(url, L"https://service.lumo.example/yapi?action=ShowEditBack&EditType=4&username=&EditVison=20210921"
+  EXPECT_EQ(url, L"https://service.lumo.example/yapi?action=ShowEditBack&EditType=2&username=&EditVison=20210921"
                  L"&LumoVison=20210921");
 
   // The host window changes size: the host asks the program to refit the frame.
@@ -143,10 +173,11 @@ TEST(HostModeTest, EmbeddedEditShowsTheFrameAndServicePageAndRefits) {
   EXPECT_EQ(place.right - place.left, 796);
   EXPECT_EQ(place.bottom - place.top, 466);
 
-  // No editor yet: answering the box ends the process; nothing goes back to the host.
-  EXPECT_TRUE(client.AnswerMessageBox(std::to_string(IDOK)));
-  EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
-  EXPECT_TRUE(host.edits_done().empty());
+  // "取消" ends the edit as cancelled; the data stay as they were.
+  ASSERT_TRUE(PressCommand(client, kTextCancel));
+  ASSERT_TRUE(DesignerHost::PumpUntil([&] { return !host.edits_done().empty(); }, kWaitMs));
+  EXPECT_EQ(host.edits_done()[0].wparam, 0u);
+  EndHostMode(host);
   EXPECT_EQ(host.ReadData(), data);
 }
 
@@ -155,9 +186,9 @@ TEST(HostModeTest, PageExitEditorEndsTheEditAsCancelledOnce) {
   const std::vector<uint8_t> data{9, 8, 7, 6, 5, 4};
   ASSERT_TRUE(host.WriteData(data));
   // Not embedded: the frame covers the host window's client area below a 30-pixel band.
-  ASSERT_TRUE(StartHostEdit(host, -4));
+  ASSERT_TRUE(StartHostEdit(host, -2));
   auto client = Connect(host.process_id());
-  ASSERT_EQ(WaitForBoxes(client).size(), 1u);
+  ASSERT_TRUE(WaitForEditor(client));
   HWND frame = FindFrame(host.window());
   ASSERT_TRUE(frame);
   RECT place = RectIn(frame, host.window());
@@ -186,18 +217,16 @@ TEST(HostModeTest, PageExitEditorEndsTheEditAsCancelledOnce) {
   EXPECT_EQ(SendMessageW(host.link_window(), kHostLinkClose, 0, 0), 1);
   EXPECT_FALSE(IsWindowVisible(frame));
   EXPECT_FALSE(host.WaitForExit(1000).has_value());
-
-  EXPECT_TRUE(client.AnswerMessageBox(std::to_string(IDOK)));
-  EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+  EndHostMode(host);
 }
 
 TEST(HostModeTest, CloseDuringAnEditEndsTheProcessWithoutResult) {
   DesignerHost host;
   const std::vector<uint8_t> data{1, 2, 3};
   ASSERT_TRUE(host.WriteData(data));
-  ASSERT_TRUE(StartHostEdit(host, -4));  // the font editor is not built: its pending box stays open
+  ASSERT_TRUE(StartHostEdit(host, -2));
   auto client = Connect(host.process_id());
-  ASSERT_EQ(WaitForBoxes(client).size(), 1u);
+  ASSERT_TRUE(WaitForEditor(client));
   PostMessageW(host.link_window(), kHostLinkClose, 0, 0);
   EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
   EXPECT_TRUE(host.edits_done().empty());
@@ -277,49 +306,18 @@ TEST(EditModeTest, CancelledEditAnswersOnTheClipboard) {
   const std::vector<uint8_t> data{0x11, 0x22, 0x33};
   ASSERT_TRUE(host.WriteData(data));
   ASSERT_TRUE(framework::SetClipboardText("before"));
-  ASSERT_TRUE(host.StartProgram(Program(), {path, "EditMode", "4"}));
+  ASSERT_TRUE(host.StartProgram(Program(), {path, "EditMode", "2"}));
   auto client = Connect(host.process_id());
-  auto boxes = WaitForBoxes(client);
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].second, "编辑器功能正在等待实现");
-  EXPECT_TRUE(client.AnswerMessageBox(std::to_string(IDOK)));
+  ASSERT_TRUE(PressCommand(client, kTextCancel));
   EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
   EXPECT_EQ(framework::GetClipboardText().value_or(""),
-            R"({"LumoDataType":"FontEx","LumoDataTag":"cancel:)" + JsonEscaped(path) + R"(","LumoData":""})");
+            R"({"LumoDataType":"txt","LumoDataTag":"cancel:)" + JsonEscaped(path) + R"(","LumoData":""})");
   EXPECT_EQ(host.ReadData(), data);
 }
 
 // ---- the text and picture editors ----
 
-constexpr char kCommandBar[] = "辅助功能工具条EX7";
 // Button indexes of the command toolbars.
-constexpr int kTextPaste = 3, kTextOk = 7, kTextCancel = 8;
-constexpr int kPictureSave = 0, kPictureCopy = 2, kPicturePaste = 3, kPictureClear = 4, kPictureOk = 8;
-// "文本" as the engine keeps a text: UTF-16LE with its terminator.
-const std::vector<uint8_t> kEngineText{0x87, 0x65, 0x2C, 0x67, 0x00, 0x00};
-
-// Presses a button of the open editor's command toolbar (its event 0 with the button's index),
-// once the editor is there.
-bool PressCommand(framework::AutomationClient& client, int index) {
-  return DesignerHost::PumpUntil(
-      [&] {
-        auto answer = client.Request({"press", "0", kCommandBar, "0", std::to_string(index)});
-        return answer && !answer->empty() && (*answer)[0] == "ok";
-      },
-      kWaitMs);
-}
-
-std::optional<std::string> EditorProperty(framework::AutomationClient& client, const char* control, int number) {
-  std::optional<std::string> value;
-  DesignerHost::PumpUntil([&] { return (value = client.GetProperty(0, control, number)).has_value(); }, kWaitMs);
-  return value;
-}
-
-// The host stops running: the program notices within its 5 s watch and ends.
-void EndHostMode(DesignerHost& host) {
-  RemovePropW(host.window(), kHostRunningProperty);
-  EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
-}
 
 // Dialog answers and the log of what the dialogs were asked, for the program started next.
 class ScriptedDialogs {
