@@ -32,8 +32,12 @@ std::optional<ClipboardDataFields> ReadClipboardDataFields(std::string_view text
 }
 
 std::vector<uint8_t> TypedClipboardBytes(std::string_view text, std::string_view type_name) {
+  return TypedClipboardValue(text, type_name).value_or(std::vector<uint8_t>{});
+}
+
+std::optional<std::vector<uint8_t>> TypedClipboardValue(std::string_view text, std::string_view type_name) {
   auto fields = ReadClipboardDataFields(text);
-  if (!fields || fields->type_name != type_name) return {};
+  if (!fields || fields->type_name != type_name) return std::nullopt;
   return DecodeBase64Text(fields->data);
 }
 

@@ -9,9 +9,13 @@ bool CopyDataToClipboard(std::string_view type_name, std::span<const uint8_t> by
 }
 
 std::vector<uint8_t> ReadTypedClipboard(std::string_view type_name) {
+  return ReadTypedClipboardValue(type_name).value_or(std::vector<uint8_t>{});
+}
+
+std::optional<std::vector<uint8_t>> ReadTypedClipboardValue(std::string_view type_name) {
   auto text = framework::GetClipboardText();
-  if (!text || text->empty()) return {};
-  return TypedClipboardBytes(*text, type_name);
+  if (!text || text->empty()) return std::nullopt;
+  return TypedClipboardValue(*text, type_name);
 }
 
 }  // namespace lumo

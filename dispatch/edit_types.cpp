@@ -93,6 +93,9 @@ constexpr std::pair<const char*, int32_t> kExtensionPatterns[] = {
     // Last, so no other extension changes: a text file opens in the text editor, not as a skin
     // that OK would write over it.
     {"*.txt", 2},
+    // Likewise a saved rich-text format opens in its own editor.
+    {"*.CharFormatEx", 13},
+    {"*.ParaFormatEx", 14},
 };
 
 bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }

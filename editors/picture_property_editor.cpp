@@ -9,8 +9,6 @@ PicturePropertyEditor::PicturePropertyEditor()
     : PropertyEditorWindow({.kind = EditorKind::kPicture,
                             .layout = &forms::kPictureEditorLayout,
                             .buttons = forms::kPictureEditorButtons,
-                            .value_control = forms::PictureEditorIds::kPictureBox,
-                            .value_property = props::PictureBoxEx::kPicture,
                             .command_bar = forms::PictureEditorIds::kCommandBar,
                             .library_tree = forms::PictureEditorIds::kLibraryTree,
                             .save_with_extension = false}) {}
@@ -18,6 +16,10 @@ PicturePropertyEditor::PicturePropertyEditor()
 void PicturePropertyEditor::DeliverEditedPicture(std::span<const uint8_t> picture) {
   if (!Loaded()) return;
   ShowValue({picture.begin(), picture.end()});
+}
+
+void PicturePropertyEditor::ShowBytes(std::span<const uint8_t> bytes) {
+  SetBytesProperty(forms::PictureEditorIds::kPictureBox, props::PictureBoxEx::kPicture, bytes);
 }
 
 void PicturePropertyEditor::RunCommand(EditorCommand command) {

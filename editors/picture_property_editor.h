@@ -16,6 +16,9 @@ class PicturePropertyEditor : public PropertyEditorWindow {
   void DeliverEditedPicture(std::span<const uint8_t> picture);
 
  protected:
+  void ShowBytes(std::span<const uint8_t> bytes) override;
+  // The picture box does not change the picture: the value is the one kept.
+  std::vector<uint8_t> CollectBytes() override { return Handoff().bytes; }
   void RunCommand(EditorCommand command) override;
 };
 

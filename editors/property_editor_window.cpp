@@ -45,7 +45,7 @@ void PropertyEditorWindow::OnCreated(int32_t window_id) {
   const ControlRef bar{window_id, form_.command_bar};
   DeleteButton_ToolbarEx(bar, -1);
   for (const auto& button : form_.buttons) {
-    InsertButton_ToolbarEx(bar, -1, 0, 0, button.title, 0, button.width, 0, 1, 0, 0);
+    InsertButton_ToolbarEx(bar, -1, button.data, 0, button.title, 0, button.width, 0, 1, 0, 0);
   }
   library_.InitMaterialTree({window_id, form_.library_tree},
                             {.root_folder = TypeInfo(kEditTypeFolder),
@@ -53,6 +53,7 @@ void PropertyEditorWindow::OnCreated(int32_t window_id) {
                              .wildcard_text = TypeInfo(kEditTypeWildcard),
                              .folder_colour = kLibraryItemColour,
                              .file_colour = kLibraryItemColour});
+  PrepareControls();
   ShowValue(Handoff().bytes);
   framework::SetProperty(window_id, 0, framework::kWindowPropAlwaysOnTop, true);
 }
@@ -73,7 +74,7 @@ void PropertyEditorWindow::RunCommand(EditorCommand command) {
   EditorHandoff& handoff = Handoff();
   switch (command) {
     case EditorCommand::kOk:
-      EditorConfirmed(handoff, window_id_, CurrentValue());
+      EditorConfirmed(handoff, window_id_, CollectValue());
       return;
     case EditorCommand::kCancel:
       EditorCancelled(handoff, window_id_);
@@ -85,31 +86,38 @@ void PropertyEditorWindow::RunCommand(EditorCommand command) {
       ChooseFile();
       return;
     case EditorCommand::kCopy:
-      if (!CopyDataToClipboard(TypeInfo(kEditTypeName), CurrentValue(), "")) {
+      if (!CopyDataToClipboard(TypeInfo(kEditTypeName), CollectValue(), "")) {
         framework::ShowMessageBox(framework::WindowHandle(window_id_), kClipboardBusyText, "提示",
                                   MB_OK | MB_ICONWARNING);
       }
       return;
     case EditorCommand::kPaste:
-      // A clipboard without this type's data gives the empty block, which then is the value.
-      ShowValue(ReadTypedClipboard(TypeInfo(kEditTypeName)));
+      // A clipboard without this type's data changes nothing; empty data of the type is pasted.
+      if (auto pasted = ReadTypedClipboardValue(TypeInfo(kEditTypeName))) ShowValue(std::move(*pasted));
       return;
     default:
       return;
   }
 }
 
-std::vector<uint8_t> PropertyEditorWindow::CurrentValue() { return Handoff().bytes; }
-
 void PropertyEditorWindow::ShowValue(std::vector<uint8_t> bytes) {
   Handoff().bytes = std::move(bytes);
-  framework::SetProperty(window_id_, form_.value_control, form_.value_property, framework::Bytes(Handoff().bytes));
+  ShowBytes(Handoff().bytes);
 }
 
-std::vector<uint8_t> PropertyEditorWindow::ShownValue() const {
-  framework::PropertyValue value = framework::GetProperty(window_id_, form_.value_control, form_.value_property);
+const std::vector<uint8_t>& PropertyEditorWindow::CollectValue() {
+  Handoff().bytes = CollectBytes();
+  return Handoff().bytes;
+}
+
+std::vector<uint8_t> PropertyEditorWindow::GetBytesProperty(int32_t control, int32_t property) const {
+  framework::PropertyValue value = framework::GetProperty(window_id_, control, property);
   if (const auto* bytes = std::get_if<framework::Bytes>(&value)) return *bytes;
   return {};
+}
+
+void PropertyEditorWindow::SetBytesProperty(int32_t control, int32_t property, std::span<const uint8_t> bytes) const {
+  framework::SetProperty(window_id_, control, property, framework::Bytes(bytes.begin(), bytes.end()));
 }
 
 void PropertyEditorWindow::SaveToFile() {
@@ -123,9 +131,7 @@ void PropertyEditorWindow::SaveToFile() {
   };
   const std::string path = CommonDialogs().SaveFileDialog(request);
   if (path.empty()) return;  // cancelled: nothing changes
-  std::vector<uint8_t> value = CurrentValue();
-  Handoff().bytes = value;
-  if (!framework::WriteFileBytes(path, value)) {
+  if (!framework::WriteFileBytes(path, CollectValue())) {
     framework::ShowMessageBox(framework::WindowHandle(window_id_), kSaveFileFailedText, "提示", MB_OK | MB_ICONWARNING);
   }
 }

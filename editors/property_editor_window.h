@@ -1,6 +1,6 @@
-// What the text and picture editors share: the window opened through its launcher, the library
-// tree panel, the value shown as bytes in one control, and the toolbar's commands found by
-// the pressed button's title.
+// The skeleton of every single-value editor window: the window opened through its launcher, the
+// library tree panel, the toolbar's commands found by the pressed button's title, and the value
+// shown and collected through two hooks of the window (ShowBytes, CollectBytes).
 #pragma once
 
 #include <cstdint>
@@ -21,8 +21,6 @@ struct PropertyEditorForm {
   EditorKind kind = EditorKind::kText;
   const framework::WindowLayout* layout = nullptr;
   std::span<const forms::ToolbarButtonLayout> buttons;
-  int32_t value_control = 0;   // shows the value
-  int32_t value_property = 0;  // the value control's bytes property that holds it
   int32_t command_bar = 0;
   int32_t library_tree = 0;
   bool save_with_extension = false;  // the proposed file name ends in the edit type's extension
@@ -43,12 +41,19 @@ class PropertyEditorWindow {
  protected:
   EditorHandoff& Handoff() const { return HandoffOf(form_.kind); }
   std::string TypeInfo(int32_t field) const;
-  // The value the commands work on: the picture editor keeps it, the text editor takes the box's.
-  virtual std::vector<uint8_t> CurrentValue();
+  // The window's two hooks: fill its controls from a value; build a value from its controls.
+  virtual void ShowBytes(std::span<const uint8_t> bytes) = 0;
+  virtual std::vector<uint8_t> CollectBytes() = 0;
+  // The window's own set-up (drop-down items ...), after the shared parts, before the value shows.
+  virtual void PrepareControls() {}
   virtual void RunCommand(EditorCommand command);
-  // value := bytes, and the control shows it.
+  // value := bytes, and the controls show it.
   void ShowValue(std::vector<uint8_t> bytes);
-  std::vector<uint8_t> ShownValue() const;
+  // value := what the controls hold.
+  const std::vector<uint8_t>& CollectValue();
+  // A bytes property of one of the window's controls.
+  std::vector<uint8_t> GetBytesProperty(int32_t control, int32_t property) const;
+  void SetBytesProperty(int32_t control, int32_t property, std::span<const uint8_t> bytes) const;
 
  private:
   void Open(EditorHandoff& handoff, HWND owner);

@@ -9,15 +9,17 @@ TextPropertyEditor::TextPropertyEditor()
     : PropertyEditorWindow({.kind = EditorKind::kText,
                             .layout = &forms::kTextEditorLayout,
                             .buttons = forms::kTextEditorButtons,
-                            .value_control = forms::TextEditorIds::kTextBox,
-                            .value_property = props::EditboxEx::kContent,
                             .command_bar = forms::TextEditorIds::kCommandBar,
                             .library_tree = forms::TextEditorIds::kLibraryTree,
                             .save_with_extension = true}) {}
 
-std::vector<uint8_t> TextPropertyEditor::CurrentValue() {
-  Handoff().bytes = ShownValue();
-  return Handoff().bytes;
+void TextPropertyEditor::ShowBytes(std::span<const uint8_t> bytes) {
+  SetBytesProperty(forms::TextEditorIds::kTextBox, props::EditboxEx::kContent, bytes);
+}
+
+// The value is the box's content, as the engine hands it over.
+std::vector<uint8_t> TextPropertyEditor::CollectBytes() {
+  return GetBytesProperty(forms::TextEditorIds::kTextBox, props::EditboxEx::kContent);
 }
 
 TextPropertyEditor& TextEditorWindow() {

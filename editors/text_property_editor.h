@@ -11,8 +11,8 @@ class TextPropertyEditor : public PropertyEditorWindow {
   TextPropertyEditor();
 
  protected:
-  // value := the box's content.
-  std::vector<uint8_t> CurrentValue() override;
+  void ShowBytes(std::span<const uint8_t> bytes) override;
+  std::vector<uint8_t> CollectBytes() override;
 };
 
 TextPropertyEditor& TextEditorWindow();

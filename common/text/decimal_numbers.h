@@ -16,4 +16,13 @@ namespace lumo {
 int32_t LeadingInt32(std::string_view text);
 int64_t LeadingInt64(std::string_view text);
 
+// Leading blanks, then the longest leading part that forms a decimal number (sign, digits, a
+// fraction, an exponent: "-1.5e3"), cut toward zero. No number: 0. Out of range: the nearest
+// limit of int32, so "1e20" gives 2147483647.
+int32_t LeadingDecimalInt32(std::string_view text);
+
+// A drop-down item's number: the text up to and including its first "." read as LeadingInt32
+// ("3.从下往上" gives 3); 0 when the text holds no ".", so a typed "3" gives 0.
+int32_t LeadingNumber(std::string_view text);
+
 }  // namespace lumo

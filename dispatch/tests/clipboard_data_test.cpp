@@ -47,6 +47,14 @@ TEST(ClipboardDataTest, TypedReadIsExactAndToleratesHandWrittenForms) {
   for (const auto& c : cases) EXPECT_EQ(TypedClipboardBytes(c.text, c.type), c.expected) << c.text;
 }
 
+// Paste tells a clipboard without a value of the type (nothing changes) from an empty value.
+TEST(ClipboardDataTest, TypedValueTellsNoValueFromAnEmptyOne) {
+  EXPECT_EQ(TypedClipboardValue(R"({"LumoDataType":"AttrEx","LumoDataTag":"","LumoData":""})", "AttrEx"),
+            std::optional<std::vector<uint8_t>>(std::vector<uint8_t>{}));
+  EXPECT_EQ(TypedClipboardValue(R"({"LumoDataType":"txt","LumoDataTag":"","LumoData":"AAEC"})", "AttrEx"), std::nullopt);
+  EXPECT_EQ(TypedClipboardValue("plain text", "AttrEx"), std::nullopt);
+}
+
 TEST(ClipboardDataTest, FieldsGiveTheTagForTheDataSelector) {
   auto fields = ReadClipboardDataFields(ClipboardDataText("MenuDataEx", {}, "cancel:D:\\t.tmp"));
   ASSERT_TRUE(fields);

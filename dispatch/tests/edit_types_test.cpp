@@ -88,6 +88,7 @@ TEST(EditTypeFromExtension, SubstringRulesAndFallback) {
       {"x.MenuDataEx", 27}, {"x.CalendarDataEx", 8}, {"x.BarChartDataEx", 22}, {"x.CurveChartDataEx", 23},
       {"x.IntsEx", 12},  {"x.TabDataEx", 6},  {"x.ListDataEx", 9}, {"x.SuperListDataEx", 16},
       {"C:\\dir\\a.txt", 2}, {"a.TXT", 3},
+      {"a.CharFormatEx", 13}, {"a.ParaFormatEx", 14}, {"a.Para", 14}, {"a.C", 10},
   };
   for (const auto& c : cases) EXPECT_EQ(EditTypeFromExtension(c.path), c.expected) << c.path;
 }

@@ -41,5 +41,34 @@ TEST(DecimalNumbers, LeadingNumberHeldToTheRange) {
   }
 }
 
+TEST(DecimalNumbers, LeadingDecimalNumberCutTowardZero) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  struct Case {
+    std::string_view text;
+    int32_t value;
+  } cases[] = {
+      {"12.9", 12},        {"-12.9", -12},       {"-3", -3},          {" 7abc", 7},
+      {"3.", 3},           {".5", 0},            {"-.9", 0},          {"1.5e3", 1500},
+      {"2E+2x", 200},      {"25e-1", 2},         {"7e", 7},           {"7e+", 7},
+      {"1e20", kMax},      {"-1e20", kMin},      {"-99999999999", kMin}, {"1e999", kMax},
+      {"-1e999", kMin},    {"1e-999", 0},        {"2147483647.9", kMax}, {"-2147483648.9", kMin},
+      {"", 0},             {"abc", 0},           {".", 0},            {"-", 0},
+      {"+8", 8},           {"inf", 0},           {"nan", 0},          {"0x10", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LeadingDecimalInt32(c.text), c.value) << c.text;
+}
+
+TEST(DecimalNumbers, LeadingNumberReadsUpToTheFirstDot) {
+  struct Case {
+    std::string_view text;
+    int32_t value;
+  } cases[] = {
+      {"3.从下往上", 3}, {"3", 0},  {"3.", 3},     {"12.9", 12},          {" 7.x", 7},
+      {"a.1", 0},        {"", 0},   {"-2.5", -2},  {"99999999999.", std::numeric_limits<int32_t>::max()},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LeadingNumber(c.text), c.value) << c.text;
+}
+
 }  // namespace
 }  // namespace lumo

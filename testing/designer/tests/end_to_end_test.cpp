@@ -511,18 +511,28 @@ TEST(EditorsEndToEndTest, SaveToAnUnwritableFileShowsAMessage) {
   EndHostMode(host);
 }
 
-TEST(EditorsEndToEndTest, PasteWithoutDataOfTheTypeGivesTheEmptyPicture) {
-  DesignerHost host;
-  ASSERT_TRUE((host.WriteData({1, 2, 3})));
-  ASSERT_TRUE(framework::SetClipboardText(R"({"LumoDataType":"txt","LumoDataTag":"","LumoData":"h2UsZwAA"})"));
-  ASSERT_TRUE(StartHostEdit(host, -1));
-  auto client = Connect(host.process_id());
-  ASSERT_TRUE(PressCommand(client, kPicturePaste));
-  ASSERT_TRUE(PressCommand(client, kPictureOk));
-  ASSERT_TRUE(DesignerHost::PumpUntil([&] { return !host.edits_done().empty(); }, kWaitMs));
-  EXPECT_EQ(host.edits_done()[0].wparam, 1u);
-  EXPECT_TRUE(host.ReadData().empty());
-  EndHostMode(host);
+// A clipboard without a picture leaves the value; an empty picture of the type is pasted as it is.
+TEST(EditorsEndToEndTest, PasteWithoutDataOfTheTypeKeepsThePicture) {
+  struct Case {
+    const char* clipboard;
+    std::vector<uint8_t> stored;
+  } cases[] = {
+      {R"({"LumoDataType":"txt","LumoDataTag":"","LumoData":"h2UsZwAA"})", {1, 2, 3}},
+      {R"({"LumoDataType":"Image","LumoDataTag":"","LumoData":""})", {}},
+  };
+  for (const auto& c : cases) {
+    DesignerHost host;
+    ASSERT_TRUE((host.WriteData({1, 2, 3})));
+    ASSERT_TRUE(framework::SetClipboardText(c.clipboard));
+    ASSERT_TRUE(StartHostEdit(host, -1));
+    auto client = Connect(host.process_id());
+    ASSERT_TRUE(PressCommand(client, kPicturePaste));
+    ASSERT_TRUE(PressCommand(client, kPictureOk));
+    ASSERT_TRUE(DesignerHost::PumpUntil([&] { return !host.edits_done().empty(); }, kWaitMs));
+    EXPECT_EQ(host.edits_done()[0].wparam, 1u);
+    EXPECT_EQ(host.ReadData(), c.stored) << c.clipboard;
+    EndHostMode(host);
+  }
 }
 
 BOOL CALLBACK CollectTextEditor(HWND child, LPARAM out) {
@@ -632,6 +642,286 @@ TEST(EditorsEndToEndTest, PictureEditorsNotBuiltYetShowThePendingMessageAndKeepT
   EXPECT_EQ(host.edits_done()[0].wparam, 0u);
   EXPECT_EQ(host.ReadData(), data);
   EndHostMode(host);
+}
+
+}  // namespace
+}  // namespace lumo::designer
+
+namespace lumo::designer {
+namespace {
+
+// ---- the rich-text format, web-content and extended-attribute editors ----
+
+// Command toolbar indexes shared by the three windows (the format editor lacks the two hidden
+// buttons between "粘贴" and "占位", so its OK and Cancel sit lower).
+constexpr int kValueSave = 0, kValueCopy = 2, kValuePaste = 3;
+int OkIndex(int32_t edit_type) { return edit_type == 13 || edit_type == 14 ? 5 : 7; }
+int CancelIndex(int32_t edit_type) { return OkIndex(edit_type) + 1; }
+
+std::vector<uint8_t> Le32(std::initializer_list<int32_t> values) {
+  std::vector<uint8_t> bytes;
+  for (int32_t v : values)
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
+  return bytes;
+}
+
+std::vector<uint8_t> Join(std::initializer_list<std::vector<uint8_t>> parts) {
+  std::vector<uint8_t> out;
+  for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
+  return out;
+}
+
+// Values already in the form the editors write.
+std::vector<uint8_t> CharFormat() {
+  auto bytes = Join({Le32({116, static_cast<int32_t>(0xF800003F), 1, 240, 0, 255}), std::vector<uint8_t>(92, 0)});
+  bytes[26] = 'A';     // face name "A"
+  bytes[90] = 0xBC;    // wWeight 700
+  bytes[91] = 0x02;
+  bytes[114] = 3;      // bRevAuthor
+  return bytes;
+}
+std::vector<uint8_t> ParaFormat() {
+  auto bytes = Join({Le32({188, static_cast<int32_t>(0x8001003F)}), std::vector<uint8_t>(180, 0)});
+  bytes[24] = 3;   // wAlignment
+  bytes[32] = 72;  // rgxTabs[1]
+  return bytes;
+}
+std::vector<uint8_t> WebContent() {
+  return Join({Le32({1, 1, 4}), {'a', 0, 0, 0}, Le32({6}), {'b', 0, 'c', 0, 0, 0}, Le32({1})});
+}
+std::vector<uint8_t> Attributes() {
+  return golden::Hex("FF C9 9A 3B 0C 00 00 00 00 00 00 00 04 00 00 00"
+                     "03 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 04 00 00 00"
+                     "0A 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 12 00 00 00"
+                     "3C 00 70 00 3E 00 61 00 3C 00 2F 00 70 00 3E 00 00 00"
+                     "0A 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 04 00 00 00 62 00 00 00"
+                     "0A 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+}
+
+struct ValueEditorCase {
+  int32_t edit_type;
+  const wchar_t* title;
+  std::vector<uint8_t> value;
+};
+
+std::vector<ValueEditorCase> ValueEditorCases() {
+  return {{13, L"配置编辑窗口", CharFormat()},
+          {14, L"配置编辑窗口", ParaFormat()},
+          {11, L"起始页编辑", WebContent()},
+          {15, L"扩展属性编辑", Attributes()}};
+}
+
+struct WindowSearch {
+  std::wstring title;
+  HWND found = nullptr;
+};
+BOOL CALLBACK CollectByTitle(HWND child, LPARAM out) {
+  auto* search = reinterpret_cast<WindowSearch*>(out);
+  wchar_t title[32] = {};
+  GetWindowTextW(child, title, 32);
+  if (search->title != title) return TRUE;
+  search->found = child;
+  return FALSE;
+}
+
+// The editor window inside the host, once it is there.
+HWND WaitForEditor(DesignerHost& host, const wchar_t* title) {
+  WindowSearch search{title};
+  DesignerHost::PumpUntil(
+      [&] {
+        EnumChildWindows(host.window(), CollectByTitle, reinterpret_cast<LPARAM>(&search));
+        return search.found != nullptr;
+      },
+      kWaitMs);
+  return search.found;
+}
+
+bool EditDone(DesignerHost& host) {
+  return DesignerHost::PumpUntil([&] { return !host.edits_done().empty(); }, kWaitMs);
+}
+
+// Docked in the frame; OK on a value in normal form rewrites it byte for byte and posts (1, 0).
+TEST(ValueEditorsEndToEndTest, DockedAndOkWithoutChangesKeepsTheBytes) {
+  for (const auto& c : ValueEditorCases()) {
+    SCOPED_TRACE(c.edit_type);
+    DesignerHost host;
+    ASSERT_TRUE(host.WriteData(c.value));
+    ASSERT_TRUE(StartHostEdit(host, -c.edit_type));
+    auto client = Connect(host.process_id());
+    HWND editor = WaitForEditor(host, c.title);
+    ASSERT_TRUE(editor);
+    wchar_t parent_title[8] = {};
+    GetWindowTextW(GetParent(editor), parent_title, 8);
+    EXPECT_EQ(std::wstring(parent_title), L".");  // the edit frame
+    ASSERT_TRUE(PressCommand(client, OkIndex(c.edit_type)));
+    ASSERT_TRUE(EditDone(host));
+    EXPECT_EQ(host.edits_done()[0].wparam, 1u);
+    EXPECT_EQ(host.edits_done()[0].lparam, 0);
+    EXPECT_EQ(golden::ToHex(host.ReadData()), golden::ToHex(c.value));
+    EndHostMode(host);
+  }
+}
+
+// "取消" and closing the window end the edit as cancelled and leave the data file alone.
+TEST(ValueEditorsEndToEndTest, CancelAndCloseLeaveTheFile) {
+  for (const auto& c : ValueEditorCases()) {
+    for (const bool close : {false, true}) {
+      SCOPED_TRACE(std::to_string(c.edit_type) + (close ? " closed" : " cancelled"));
+      DesignerHost host;
+      const std::vector<uint8_t> before{1, 2, 3};
+      ASSERT_TRUE(host.WriteData(before));
+      ASSERT_TRUE(StartHostEdit(host, -c.edit_type));
+      auto client = Connect(host.process_id());
+      HWND editor = WaitForEditor(host, c.title);
+      ASSERT_TRUE(editor);
+      if (close) {
+        PostMessageW(editor, WM_CLOSE, 0, 0);
+      } else {
+        ASSERT_TRUE(PressCommand(client, CancelIndex(c.edit_type)));
+      }
+      ASSERT_TRUE(EditDone(host));
+      EXPECT_EQ(host.edits_done()[0].wparam, 0u);
+      EXPECT_EQ(host.edits_done()[0].lparam, 0);
+      EXPECT_EQ(host.ReadData(), before);
+      EndHostMode(host);
+    }
+  }
+}
+
+// Values the editors show in their own way: the older web-content text, modes no item carries.
+TEST(ValueEditorsEndToEndTest, ShownModesAndTheCurrentFormOnOk) {
+  const auto utf16 = [](std::u16string_view text) {
+    std::vector<uint8_t> bytes;
+    for (char16_t ch : text) bytes.insert(bytes.end(), {static_cast<uint8_t>(ch), static_cast<uint8_t>(ch >> 8)});
+    return bytes;
+  };
+  auto attributes_mode9 = Attributes();
+  attributes_mode9[32] = 9;
+  auto attributes_mode0 = Attributes();
+  attributes_mode0[32] = 0;
+  struct Case {
+    int32_t edit_type;
+    std::vector<uint8_t> value;
+    std::string shown_mode;
+    std::vector<uint8_t> stored;
+  } cases[] = {
+      {11, utf16(u"a\r\nb\r\n1"), "1.文件路径",
+       Join({Le32({1, 1, 4}), {'a', 0, 0, 0}, Le32({4}), {'b', 0, 0, 0}, Le32({1})})},
+      {11, Join({Le32({1, 1, 0, 0, 7})}), "0.网页地址", Le32({1, 1, 0, 0, 0})},
+      {11, Join({Le32({1, 1, 0, 0, 2})}), "2.网页源码", Le32({1, 1, 0, 0, 2})},
+      {11, {}, "0.网页地址", Le32({1, 1, 0, 0, 0})},
+      {15, attributes_mode9, "0.自绘扩展_组件", attributes_mode0},
+      {15, Attributes(), "4.网页扩展_源码及BaseUrl", Attributes()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown_mode);
+    DesignerHost host;
+    ASSERT_TRUE(host.WriteData(c.value));
+    ASSERT_TRUE(StartHostEdit(host, -c.edit_type));
+    auto client = Connect(host.process_id());
+    EXPECT_EQ(EditorProperty(client, "模式组合框EX", props::ComboboxEx::kContentCp936), c.shown_mode);
+    ASSERT_TRUE(PressCommand(client, OkIndex(c.edit_type)));
+    ASSERT_TRUE(EditDone(host));
+    EXPECT_EQ(host.edits_done()[0].wparam, 1u);
+    EXPECT_EQ(golden::ToHex(host.ReadData()), golden::ToHex(c.stored));
+    EndHostMode(host);
+  }
+}
+
+// Copy puts the value under the type's name; paste takes only a value of that type, an empty one
+// too; the save dialog proposes the date and time with the type's extension.
+TEST(ValueEditorsEndToEndTest, CopyPasteAndSaveUseTheTypesName) {
+  struct Case {
+    int32_t edit_type;
+    std::string type_name;
+    std::vector<uint8_t> value;
+    std::vector<uint8_t> empty_shown;  // what an empty value shows and OK then stores
+  } cases[] = {
+      {13, "CharFormatEx", CharFormat(),
+       Join({Le32({116, static_cast<int32_t>(0xF800003F)}), std::vector<uint8_t>(108, 0)})},
+      {11, "WebPageEx", WebContent(), Le32({1, 1, 0, 0, 0})},
+      {15, "AttrEx", Attributes(),
+       golden::Hex("FF C9 9A 3B 0C 00 00 00 00 00 00 00 04 00 00 00"
+                   "03 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"
+                   "0A 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"
+                   "0A 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"
+                   "0A 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type_name);
+    DesignerHost host;
+    ASSERT_TRUE(host.WriteData(c.value));
+    const std::string saved = framework::NewTemporaryFileName("out");
+    ScriptedDialogs dialogs(saved + "\n");
+    // Set well before the copy: the text then has reached every reader of the clipboard.
+    ASSERT_TRUE(framework::SetClipboardText("before"));
+    ASSERT_TRUE(StartHostEdit(host, -c.edit_type));
+    auto client = Connect(host.process_id());
+    ASSERT_TRUE(PressCommand(client, kValueCopy));
+    const std::string copied = R"({"LumoDataType":")" + c.type_name + R"(","LumoDataTag":"","LumoData":")";
+    std::string first_copy;
+    EXPECT_TRUE(DesignerHost::PumpUntil(
+        [&] { return (first_copy = framework::GetClipboardText().value_or("")).starts_with(copied); }, kWaitMs))
+        << first_copy;
+    ASSERT_TRUE(PressCommand(client, kValueSave));
+    EXPECT_TRUE(DesignerHost::PumpUntil([&] { return framework::ReadFileBytes(saved) == c.value; }, kWaitMs));
+
+    // Data of another type changes nothing.
+    ASSERT_TRUE(framework::SetClipboardText(R"({"LumoDataType":"txt","LumoDataTag":"","LumoData":"h2UsZwAA"})"));
+    ASSERT_TRUE(PressCommand(client, kValuePaste));
+    ASSERT_TRUE(PressCommand(client, OkIndex(c.edit_type)));
+    ASSERT_TRUE(EditDone(host));
+    EXPECT_EQ(host.edits_done()[0].wparam, 1u);
+    EXPECT_EQ(golden::ToHex(host.ReadData()), golden::ToHex(c.value));
+    EndHostMode(host);
+
+    const auto requests = dialogs.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    ASSERT_GE(requests[0].size(), 7u);
+    EXPECT_EQ(requests[0][0], "save");
+    EXPECT_EQ(requests[0][2], "保存到文件");
+    EXPECT_TRUE(requests[0][3].ends_with("." + c.type_name)) << requests[0][3];
+    EXPECT_NE(requests[0][3].find("日"), std::string::npos) << requests[0][3];
+    EXPECT_EQ(requests[0][6], c.type_name);
+    framework::DeleteFileAt(saved);
+
+    // An empty value of the type is pasted as it is and shows as the editor's empty record. The
+    // clipboard is set before the program starts, so no later write of the program races it.
+    DesignerHost second;
+    ASSERT_TRUE(second.WriteData(c.value));
+    ASSERT_TRUE(framework::SetClipboardText(copied + R"("})"));
+    ASSERT_TRUE(StartHostEdit(second, -c.edit_type));
+    auto second_client = Connect(second.process_id());
+    ASSERT_TRUE(PressCommand(second_client, kValuePaste));
+    ASSERT_TRUE(PressCommand(second_client, OkIndex(c.edit_type)));
+    ASSERT_TRUE(EditDone(second));
+    EXPECT_EQ(second.edits_done()[0].wparam, 1u);
+    EXPECT_EQ(golden::ToHex(second.ReadData()), golden::ToHex(c.empty_shown));
+    EndHostMode(second);
+  }
+}
+
+// File mode opens a saved format in the format editor, so OK writes a format, not a skin.
+TEST(ValueEditorsEndToEndTest, FileModeOpensSavedFormatsInTheFormatEditor) {
+  struct Case {
+    const char* extension;
+    int32_t edit_type;
+    std::vector<uint8_t> value;
+  } cases[] = {{".CharFormatEx", 13, CharFormat()}, {".ParaFormatEx", 14, ParaFormat()}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.extension);
+    DesignerHost host;
+    const std::string path = host.data_file() + c.extension;
+    ASSERT_TRUE(framework::WriteFileBytes(path, c.value));
+    ASSERT_TRUE(host.StartProgram(Program(), {path}));
+    auto client = Connect(host.process_id());
+    const auto text = EditorProperty(client, "编辑框EX1", props::EditboxEx::kContentCp936);
+    EXPECT_TRUE(text.value_or("").starts_with("{\r\n\t\"cbSize\":")) << text.value_or("nothing");
+    ASSERT_TRUE(PressCommand(client, OkIndex(c.edit_type)));
+    EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+    EXPECT_EQ(golden::ToHex(framework::ReadFileBytes(path).value_or(std::vector<uint8_t>{})), golden::ToHex(c.value));
+    framework::DeleteFileAt(path);
+  }
 }
 
 }  // namespace

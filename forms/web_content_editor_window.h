@@ -1,0 +1,32 @@
+// The web-content editor (edit type 11): the library tree panel on the left; in the middle group
+// the mode drop-down, the address (or file path, or page source) box and the base address box;
+// the command toolbar below.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "forms/editor_toolbar_buttons.h"
+#include "platform/framework/form_layout.h"
+
+namespace lumo::forms {
+
+struct WebContentEditorIds {
+  static constexpr int32_t kWindow = 1375802312;
+  static constexpr int32_t kTitleBar = 701;        // "窗口EX1"
+  static constexpr int32_t kLibraryGroup = 702;    // "左边分组框EX1"
+  static constexpr int32_t kLibraryToolbar = 703;  // "项目管理工具条EX1"
+  static constexpr int32_t kLibraryTree = 704;     // "树形列表框EX1"
+  static constexpr int32_t kCommandBar = 705;      // "辅助功能工具条EX7"
+  static constexpr int32_t kMiddleGroup = 710;     // "中间布局分组框EX"
+  static constexpr int32_t kModeLabel = 711;
+  static constexpr int32_t kAddressLabel = 712;
+  static constexpr int32_t kBaseUrlLabel = 713;
+  static constexpr int32_t kModeList = 715;        // "模式组合框EX"
+  static constexpr int32_t kAddressBox = 716;      // "地址编辑框EX1"
+  static constexpr int32_t kBaseUrlBox = 717;      // "baseUrl编辑框EX"
+};
+extern const lumo::framework::WindowLayout kWebContentEditorLayout;
+extern const std::span<const ToolbarButtonLayout> kWebContentEditorButtons;
+
+}  // namespace lumo::forms
