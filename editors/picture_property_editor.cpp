@@ -1,5 +1,6 @@
 #include "editors/picture_property_editor.h"
 
+#include "editors/web_picture_editor.h"
 #include "engine/abi/control_properties.h"
 #include "forms/picture_editor_window.h"
 
@@ -27,8 +28,11 @@ void PicturePropertyEditor::RunCommand(EditorCommand command) {
     case EditorCommand::kClear:
       ShowValue({});
       return;
-    // The web picture editor and the text-to-picture generator are not there yet.
+    // Not modal: the edited picture comes back later through DeliverEditedPicture.
     case EditorCommand::kIconLibrary:
+      OpenWebPictureEditor(Handoff().bytes, PictureTarget::kPictureEditor);
+      return;
+    // The text-to-picture generator is not there yet.
     case EditorCommand::kTextPicture:
       ShowEditorPending(window_id());
       return;

@@ -5,6 +5,7 @@
 #include "forms/rich_format_editor_window.h"
 #include "forms/text_editor_window.h"
 #include "forms/web_content_editor_window.h"
+#include "forms/web_picture_editor_window.h"
 
 namespace lumo::forms {
 namespace {
@@ -17,7 +18,8 @@ TEST(EditorLayoutsTest, EveryWindowIsASoundLayout) {
                {&kPictureEditorLayout, 1024},
                {&kRichFormatEditorLayout, 1024},
                {&kWebContentEditorLayout, 1024},
-               {&kAttributeEditorLayout, 1200}};
+               {&kAttributeEditorLayout, 1200},
+               {&kWebPictureEditorLayout, 1024}};
   for (const auto& c : cases) {
     EXPECT_EQ(framework::CheckWindowLayout(*c.layout), std::vector<std::string>{}) << c.layout->name;
     EXPECT_EQ(c.layout->width, c.width) << c.layout->name;
