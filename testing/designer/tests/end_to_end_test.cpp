@@ -18,7 +18,6 @@
 #include "testing/clipboard_formats.h"
 #include "testing/designer/designer_host.h"
 #include "testing/golden_bytes.h"
-#include "dispatch/webview/tests/png_writer.h"
 
 namespace lumo::designer {
 namespace {
@@ -978,31 +977,6 @@ bool WaitForAddress(DWORD pid, const std::wstring& address) {
   return DesignerHost::PumpUntil([&] { return WebView(pid, webview_test::kLastUrl) == address; }, kWaitMs);
 }
 
-// With LUMO_SCREENSHOT_DIR set, the window as the screen shows it goes to web_picture_editor.png
-// there.
-void ShootWebPictureWindow() {
-  wchar_t folder[MAX_PATH] = {};
-  if (!GetEnvironmentVariableW(L"LUMO_SCREENSHOT_DIR", folder, MAX_PATH)) return;
-  HWND window = FindWindowW(nullptr, L"在线图标库");
-  RECT rect{};
-  if (!window || !GetWindowRect(window, &rect)) return;
-  const int width = rect.right - rect.left, height = rect.bottom - rect.top;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
-  test::WritePngFile(std::wstring(folder) + L"\\web_picture_editor.png", static_cast<const uint32_t*>(bits), width,
-                     height);
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-}
-
 bool WebPictureWindowVisible() {
   HWND window = FindWindowW(nullptr, L"在线图标库");
   return window && IsWindowVisible(window);
@@ -1030,7 +1004,6 @@ TEST(WebPictureEndToEndTest, ThePagesEditedPictureBecomesTheValueAndABrokenAnswe
 
   EXPECT_EQ(PageSays(pid, L"加载完毕"), L"0");
   EXPECT_EQ(WebView(pid, webview_test::kLastScript), L"editimage('data:image/png;base64,iVBORwECAw==')");
-  ShootWebPictureWindow();
 
   // A second opening on the editing page hands the picture over without loading the page again.
   WebViewRequest(pid, webview_test::kClearCallLog, {});
