@@ -197,7 +197,9 @@ WebViewHost& FrameWebView() { return Frame().web_view; }
 void SetServiceBaseAddress(std::string base) { Frame().service_base = std::move(base); }
 const std::string& ServiceBaseAddress() { return Frame().service_base; }
 
-std::string ReadServiceBaseSetting() {
+std::string ReadServiceBaseSetting() { return ReadEditorSetting("服务地址"); }
+
+std::string ReadEditorSetting(std::string_view key) {
   wchar_t path[MAX_PATH] = {};
   const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
   if (length == 0 || length >= MAX_PATH) return {};
@@ -206,7 +208,7 @@ std::string ReadServiceBaseSetting() {
   // The settings file is code page 936 text; it is read as such bytes on every locale.
   auto bytes = framework::ReadFileBytes(framework::WideToCp936(folder) + "LumoAttrEdit.ini");
   if (!bytes) return {};
-  return IniValue(std::string(bytes->begin(), bytes->end()), "编辑器配置", "服务地址");
+  return IniValue(std::string(bytes->begin(), bytes->end()), "编辑器配置", key);
 }
 
 }  // namespace lumo

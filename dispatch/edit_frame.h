@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "dispatch/webview/web_view_host.h"
 
@@ -41,5 +42,7 @@ void SetServiceBaseAddress(std::string base);
 const std::string& ServiceBaseAddress();
 // The setting from "LumoAttrEdit.ini" in the run folder, section "编辑器配置", key "服务地址".
 std::string ReadServiceBaseSetting();
+// Any key of that section ("" when absent).
+std::string ReadEditorSetting(std::string_view key);
 
 }  // namespace lumo

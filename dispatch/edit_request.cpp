@@ -75,12 +75,14 @@ CommandLineChoice ChooseCommandLineMode(std::span<const std::string> arguments) 
 }
 
 std::string ServiceBaseFromSetting(std::string_view setting) {
+  return WebBaseFromSetting(setting, kDefaultServiceBaseAddress);
+}
+
+std::string WebBaseFromSetting(std::string_view setting, std::string_view fallback) {
   while (!setting.empty() && (setting.back() == '/' || setting.back() == ' ')) setting.remove_suffix(1);
   while (!setting.empty() && setting.front() == ' ') setting.remove_prefix(1);
   const bool web = setting.starts_with("http://") || setting.starts_with("https://");
-  if (!web || setting.find_first_of("?#\r\n\"") != std::string_view::npos) {
-    return std::string(kDefaultServiceBaseAddress);
-  }
+  if (!web || setting.find_first_of("?#\r\n\"") != std::string_view::npos) return std::string(fallback);
   return std::string(setting);
 }
 

@@ -59,6 +59,8 @@ double ReadDecimalNumber(std::string_view text);
 inline constexpr std::string_view kDefaultServiceBaseAddress = "https://service.lumo.example";
 // The base from a settings value: trailing slashes dropped; empty or not http(s) gives the default.
 std::string ServiceBaseFromSetting(std::string_view setting);
+// The same rules for any web root named by a setting, with `fallback` as the default.
+std::string WebBaseFromSetting(std::string_view setting, std::string_view fallback);
 std::string ServicePageAddress(std::string_view base, int32_t edit_type);
 // The value of `key` in `[section]` of a settings file's text ("" when absent); blanks around
 // names and values are dropped, lines starting with ";" are comments.

@@ -1,5 +1,6 @@
 #include "editors/picture_property_editor.h"
 
+#include "editors/web_picture_editor.h"
 #include "engine/abi/control_properties.h"
 #include "editors/text_picture_generator.h"
 #include "forms/picture_editor_window.h"
@@ -34,9 +35,9 @@ void PicturePropertyEditor::RunCommand(EditorCommand command) {
       if (OpenTextPictureGenerator(framework::WindowHandle(window_id()), picture) == 1) ShowValue(std::move(picture));
       return;
     }
-    // The web picture editor is not there yet.
+    // Not modal: the edited picture comes back later through DeliverEditedPicture.
     case EditorCommand::kIconLibrary:
-      ShowEditorPending(window_id());
+      OpenWebPictureEditor(Handoff().bytes, PictureTarget::kPictureEditor);
       return;
     default:
       PropertyEditorWindow::RunCommand(command);

@@ -11,6 +11,7 @@
 #include "forms/rich_format_editor_window.h"
 #include "forms/text_editor_window.h"
 #include "forms/web_content_editor_window.h"
+#include "forms/web_picture_editor_window.h"
 
 namespace lumo::forms {
 namespace {
@@ -24,7 +25,8 @@ TEST(EditorLayoutsTest, EveryWindowIsASoundLayout) {
                {&kRichFormatEditorLayout, 1024},
                {&kWebContentEditorLayout, 1024},
                {&kAttributeEditorLayout, 1200},
-               {&kFontEditorLayout, 1024}};
+               {&kFontEditorLayout, 1024},
+               {&kWebPictureEditorLayout, 1024}};
   for (const auto& c : cases) {
     EXPECT_EQ(framework::CheckWindowLayout(*c.layout), std::vector<std::string>{}) << c.layout->name;
     EXPECT_EQ(c.layout->width, c.width) << c.layout->name;

@@ -26,6 +26,9 @@ struct NodeHooks {
   lumoTestCallLogFn callLog = nullptr;
   lumoTestClearCallLogFn clearCallLog = nullptr;
   lumoTestViewIdFn viewId = nullptr;
+  lumoTestFireDownloadFn fireDownload = nullptr;
+  lumoTestLastScriptFn lastScript = nullptr;
+  lumoTestViewUrlFn viewUrl = nullptr;
 };
 
 inline const NodeHooks& Hooks() {
@@ -44,6 +47,9 @@ inline const NodeHooks& Hooks() {
     get(h.callLog, "lumoTestCallLog");
     get(h.clearCallLog, "lumoTestClearCallLog");
     get(h.viewId, "lumoTestViewId");
+    get(h.fireDownload, "lumoTestFireDownload");
+    get(h.lastScript, "lumoTestLastScript");
+    get(h.viewUrl, "lumoTestViewUrl");
     return h;
   }();
   return hooks;

@@ -593,6 +593,16 @@ TEST_F(WebViewTest, ATestProgramInAnotherProcessReachesTheHooksWhenEnabled) {
             "1\n" + utf8("已收到:ReturnData"));
   EXPECT_EQ(g_pageArguments, (std::vector<std::string>{"ReturnData", "a1", "a2", "a3"}));
   EXPECT_EQ(RunAutomationClient({L"5"}), "1\n" + utf8(kServiceAddress));
+  std::string view = std::to_string(Hooks().viewId(host_.GetView()));
+  std::wstring wideView(view.begin(), view.end());
+  EXPECT_EQ(RunAutomationClient({L"10", wideView}), "1\n" + utf8(kServiceAddress));
+  EXPECT_EQ(RunAutomationClient({L"10", L"99999"}), "-1\n");
+  host_.RunJS("editimage('图')");
+  EXPECT_EQ(RunAutomationClient({L"9"}), "1\n" + utf8("editimage('图')"));
+  EXPECT_EQ(RunAutomationClient({L"8", L"data:image/png;base64,AA=="}), "-1\n");  // no callback yet
+  host_.SetDownloadHandler([](wkeWebView, void*, const char* url) { return std::string(url) == "data:1"; }, nullptr);
+  EXPECT_EQ(RunAutomationClient({L"8", L"data:1", wideView}), "1\n");
+  EXPECT_EQ(RunAutomationClient({L"8", L"data:2"}), "0\n");
 
   host_.DestroyView();
   FinalizeWebViewLibrary();  // the next initialisation has no channel

@@ -69,6 +69,9 @@ struct LumoWkeView {
   void* confirmParam = nullptr;
   wkePromptBoxCallback prompt = nullptr;
   void* promptParam = nullptr;
+  std::wstring lastScript;  // the last script given to wkeRunJSW
+  wkeDownloadCallback download = nullptr;
+  void* downloadParam = nullptr;
   std::map<std::string, std::pair<const void*, void*>> otherCallbacks;  // recorded, never called
 
   ~LumoWkeView() {
@@ -318,6 +321,23 @@ int CallBound(const std::string& name, const std::vector<std::wstring>& args, st
 
 LumoWkeView* Target(wkeWebView view) { return view ? Live(view) : Lib().newest; }
 
+// The view the channel names by its log number; no number (or 0) names the newest view.
+LumoWkeView* TargetById(const std::wstring& id) {
+  int number = id.empty() ? 0 : _wtoi(id.c_str());
+  if (number == 0) return Lib().newest;
+  for (LumoWkeView* v : Lib().views) {
+    if (v->id == number) return v;
+  }
+  return nullptr;
+}
+
+// Runs the view's download callback as the library would when its page starts a download.
+int FireDownload(LumoWkeView* v, const wchar_t* address) {
+  if (!v || !v->download) return -1;
+  std::string url = Utf8(address ? address : L"");
+  return v->download(v, v->downloadParam, url.c_str()) ? 1 : 0;
+}
+
 int FireAlert(wkeWebView view, const wchar_t* message) {
   LumoWkeView* v = Target(view);
   if (!v || !v->alert) return -1;
@@ -389,6 +409,14 @@ LRESULT CALLBACK AutomationProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case kLastUrl: answer = Lib().lastUrl; status = 1; break;
     case kCallLog: answer = FromUtf8(CallLogText().c_str()); status = 1; break;
     case kClearCallLog: Lib().log.clear(); status = 1; break;
+    case kFireDownload: status = FireDownload(TargetById(at(1)), at(0).c_str()); break;
+    case kLastScript:
+    case kViewUrl: {
+      LumoWkeView* v = TargetById(at(0));
+      status = v ? 1 : -1;
+      if (v) answer = data->dwData == kLastScript ? v->lastScript : v->address;
+      break;
+    }
     default: status = -1; break;
   }
   if (reply && IsWindow(reply)) {
@@ -715,6 +743,7 @@ jsExecState WKE_CALL wkeGetGlobalExecByFrame(wkeWebView view, wkeWebFrameHandle 
 
 jsValue WKE_CALL wkeRunJSW(wkeWebView view, const wchar_t* script) {
   Log("wkeRunJSW", view, script);
+  if (LumoWkeView* v = Live(view)) v->lastScript = script ? script : L"";
   return kUndefinedValue;
 }
 
@@ -1087,7 +1116,11 @@ void WKE_CALL wkeOnLoadingFinish(wkeWebView view, wkeLoadingFinishCallback callb
   Register(view, "wkeOnLoadingFinish", callback, param);
 }
 void WKE_CALL wkeOnDownload(wkeWebView view, wkeDownloadCallback callback, void* param) {
-  Register(view, "wkeOnDownload", callback, param);
+  Log("wkeOnDownload", view, Cb(callback), static_cast<const void*>(param));
+  if (LumoWkeView* v = Live(view)) {
+    v->download = callback;
+    v->downloadParam = param;
+  }
 }
 void WKE_CALL wkeOnConsole(wkeWebView view, wkeConsoleCallback callback, void* param) {
   Register(view, "wkeOnConsole", callback, param);
@@ -1167,6 +1200,18 @@ void WKE_CALL lumoTestClearCallLog() { Lib().log.clear(); }
 int WKE_CALL lumoTestViewId(wkeWebView view) {
   LumoWkeView* v = Live(view);
   return v ? v->id : 0;
+}
+
+int WKE_CALL lumoTestFireDownload(wkeWebView view, const wchar_t* url) { return FireDownload(Target(view), url); }
+
+int WKE_CALL lumoTestLastScript(wkeWebView view, wchar_t* out, int capacity) {
+  LumoWkeView* v = Target(view);
+  return v ? CopyOut(v->lastScript, out, capacity) : -1;
+}
+
+int WKE_CALL lumoTestViewUrl(wkeWebView view, wchar_t* out, int capacity) {
+  LumoWkeView* v = Target(view);
+  return v ? CopyOut(v->address, out, capacity) : -1;
 }
 
 }  // extern "C"

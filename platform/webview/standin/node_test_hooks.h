@@ -7,6 +7,9 @@
 //   lumoTestLastUrl            the last address given to wkeLoadURLW
 //   lumoTestCallLog            the call log, one "name(arguments)" line per call, UTF-8
 //   lumoTestClearCallLog, lumoTestViewId
+//   lumoTestFireDownload       run the download callback of a view (null: the newest) for an address
+//   lumoTestLastScript         the last script given to wkeRunJSW on a view, exactly
+//   lumoTestViewUrl            the address a view shows (empty after HTML)
 //
 // Automation channel, only when the environment variable LUMO_TEST_AUTOMATION is "1" at
 // wkeInitialize: a message-only window of class kAutomationClass titled "LumoWebViewStandIn:<pid>".
@@ -38,6 +41,13 @@ typedef int(WKE_CALL* lumoTestCallLogFn)(char* out, int capacity);
 typedef void(WKE_CALL* lumoTestClearCallLogFn)();
 // The number by which the call log names a view ("v<id>"), 0 for an unknown view.
 typedef int(WKE_CALL* lumoTestViewIdFn)(wkeWebView view);
+// The callback's answer (0 or 1), -1 when the view is unknown or registered none. The address
+// reaches the callback as UTF-8.
+typedef int(WKE_CALL* lumoTestFireDownloadFn)(wkeWebView view, const wchar_t* url);
+// For both: length of the text in units, -1 for an unknown view; writes at most capacity - 1 units
+// and a terminator. A null view names the newest view.
+typedef int(WKE_CALL* lumoTestLastScriptFn)(wkeWebView view, wchar_t* out, int capacity);
+typedef int(WKE_CALL* lumoTestViewUrlFn)(wkeWebView view, wchar_t* out, int capacity);
 
 }  // extern "C"
 
@@ -55,6 +65,11 @@ enum AutomationCommand : ULONG_PTR {
   kLastUrl = 5,       // no fields
   kCallLog = 6,       // no fields; the answer is the log as UTF-16
   kClearCallLog = 7,  // no fields
+  // The fields "view" below are a view's log number; empty or absent names the newest view.
+  // Status -1: no such view (or, for kFireDownload, no download callback).
+  kFireDownload = 8,  // fields: address, view; status is the callback's answer
+  kLastScript = 9,    // fields: view; the answer is the last script given to wkeRunJSW
+  kViewUrl = 10,      // fields: view; the answer is the address the view shows
 };
 
 }  // namespace lumo::webview_test

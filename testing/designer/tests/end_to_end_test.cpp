@@ -922,29 +922,6 @@ TEST(EditorsEndToEndTest, TextFileCommandsReadSaveAndLeaveTheValueOnACancelledDi
   framework::DeleteFileAt(saved);
 }
 
-TEST(EditorsEndToEndTest, PictureEditorsNotBuiltYetShowThePendingMessageAndKeepTheEdit) {
-  DesignerHost host;
-  const std::vector<uint8_t> data{1, 2, 3};
-  ASSERT_TRUE(host.WriteData(data));
-  ASSERT_TRUE(StartHostEdit(host, -1));
-  auto client = Connect(host.process_id());
-  constexpr int kIconLibrary = 5, kCancel = 9;
-  for (int button : {kIconLibrary}) {
-    ASSERT_TRUE(PressCommand(client, button));
-    auto boxes = WaitForBoxes(client);
-    ASSERT_EQ(boxes.size(), 1u) << button;
-    EXPECT_EQ(boxes[0].second, "编辑器功能正在等待实现");
-    EXPECT_TRUE(client.AnswerMessageBox(std::to_string(IDOK)));
-    EXPECT_TRUE(DesignerHost::PumpUntil([&] { return WaitForBoxes(client, 0).empty(); }, kWaitMs));
-  }
-  EXPECT_TRUE(host.edits_done().empty());
-  ASSERT_TRUE(PressCommand(client, kCancel));
-  ASSERT_TRUE(DesignerHost::PumpUntil([&] { return !host.edits_done().empty(); }, kWaitMs));
-  EXPECT_EQ(host.edits_done()[0].wparam, 0u);
-  EXPECT_EQ(host.ReadData(), data);
-  EndHostMode(host);
-}
-
 }  // namespace
 }  // namespace lumo::designer
 
@@ -1228,6 +1205,182 @@ TEST(ValueEditorsEndToEndTest, FileModeOpensSavedFormatsInTheFormatEditor) {
     EXPECT_EQ(golden::ToHex(framework::ReadFileBytes(path).value_or(std::vector<uint8_t>{})), golden::ToHex(c.value));
     framework::DeleteFileAt(path);
   }
+}
+
+}  // namespace
+}  // namespace lumo::designer
+
+namespace lumo::designer {
+namespace {
+
+// ---- the web picture editor, its page played through the web view stand-in ----
+
+constexpr char kWebPictureWindow[] = "1375802410";
+constexpr char kWebPictureToolbar[] = "1102";
+constexpr char kWebPictureBrowser[] = "1103";
+constexpr int kPictureIconLibrary = 5;
+constexpr wchar_t kServiceBase[] = L"https://svc.test";
+const std::vector<uint8_t> kPictureP{0x89, 'P', 'N', 'G', 1, 2, 3};  // "iVBORwECAw=="
+const std::vector<uint8_t> kPictureQ{0x89, 'P', 'N', 'G', 9, 9};     // "iVBORwkJ"
+
+// A copy of the program in its own folder with the service and icon-site addresses set, so the
+// other runs keep the built-in settings.
+std::string ProgramWithSettings() {
+  const std::string folder = ProgramFolder() + "lumo_webpicture_" + std::to_string(GetCurrentProcessId()) + "\\";
+  const std::wstring from = framework::Cp936ToWide(ProgramFolder() + "lumo\\");
+  const std::wstring to = framework::Cp936ToWide(folder);
+  CreateDirectoryW(to.c_str(), nullptr);
+  CreateDirectoryW((to + L"miniblink").c_str(), nullptr);
+  CopyFileW((from + L"LumoAttributeEditor_lumo.exe").c_str(), (to + L"LumoAttributeEditor_lumo.exe").c_str(), FALSE);
+  CopyFileW((from + L"miniblink\\node.dll").c_str(), (to + L"miniblink\\node.dll").c_str(), FALSE);
+  const std::string ini = "[编辑器配置]\r\n服务地址=https://svc.test/\r\n图标库地址=https://icons.test\r\n";
+  framework::WriteFileBytes(folder + "LumoAttrEdit.ini", std::vector<uint8_t>(ini.begin(), ini.end()));
+  return folder + "LumoAttributeEditor_lumo.exe";
+}
+
+bool StartPictureEdit(DesignerHost& host, const std::string& program) {
+  if (!host.WriteCommand(StartRequest(-1, 0, host.window()))) return false;
+  if (!host.StartHostMode(program) || !Announced(host)) return false;
+  PostMessageW(host.link_window(), kHostLinkRunCommand, 0, 0);
+  return true;
+}
+
+std::wstring WebView(DWORD pid, ULONG_PTR command, const std::vector<std::wstring>& fields = {}) {
+  return WebViewRequest(pid, command, fields).second;
+}
+
+// The page calls the bound function; answers the function's answer text.
+std::wstring PageSays(DWORD pid, const std::wstring& command, const std::wstring& a1 = L"",
+                      const std::wstring& a2 = L"") {
+  auto [status, answer] = WebViewRequest(pid, webview_test::kCallBound, {L"oneditimagercok", command, a1, a2});
+  return status == 1 ? answer : L"<status " + std::to_wstring(status) + L">";
+}
+
+bool WaitForAddress(DWORD pid, const std::wstring& address) {
+  return DesignerHost::PumpUntil([&] { return WebView(pid, webview_test::kLastUrl) == address; }, kWaitMs);
+}
+
+bool WebPictureWindowVisible() {
+  HWND window = FindWindowW(nullptr, L"在线图标库");
+  return window && IsWindowVisible(window);
+}
+
+std::vector<uint8_t> PictureBoxBytes(framework::AutomationClient& client) {
+  auto value = EditorProperty(client, "图片框EX1", props::PictureBoxEx::kPicture);
+  return value ? golden::Hex(*value) : std::vector<uint8_t>{0xEE};
+}
+
+bool WaitForPicture(framework::AutomationClient& client, const std::vector<uint8_t>& picture) {
+  return DesignerHost::PumpUntil([&] { return PictureBoxBytes(client) == picture; }, kWaitMs);
+}
+
+TEST(WebPictureEndToEndTest, ThePagesEditedPictureBecomesTheValueAndABrokenAnswerChangesNothing) {
+  DesignerHost host;
+  const std::string program = ProgramWithSettings();
+  ASSERT_TRUE(host.WriteData(kPictureP));
+  ASSERT_TRUE(StartPictureEdit(host, program));
+  auto client = Connect(host.process_id());
+  const DWORD pid = host.process_id();
+  ASSERT_TRUE(PressCommand(client, kPictureIconLibrary));
+  ASSERT_TRUE(WaitForAddress(pid, std::wstring(kServiceBase) + L"/imagerc?action=editimage"));
+  EXPECT_TRUE(DesignerHost::PumpUntil(WebPictureWindowVisible, kWaitMs));
+
+  EXPECT_EQ(PageSays(pid, L"加载完毕"), L"0");
+  EXPECT_EQ(WebView(pid, webview_test::kLastScript), L"editimage('data:image/png;base64,iVBORwECAw==')");
+
+  // A second opening on the editing page hands the picture over without loading the page again.
+  WebViewRequest(pid, webview_test::kClearCallLog, {});
+  ASSERT_TRUE(PressCommand(client, kPictureIconLibrary));
+  ASSERT_TRUE(DesignerHost::PumpUntil(
+      [&] { return WebView(pid, webview_test::kCallLog).find(L"wkeRunJSW") != std::wstring::npos; }, kWaitMs));
+  EXPECT_EQ(WebView(pid, webview_test::kCallLog).find(L"wkeLoad"), std::wstring::npos);
+
+  for (const wchar_t* broken : {L"data:image/jpg;base64,iVBORwkJ", L"data:image/png;base64,iVBO Rwk", L""}) {
+    EXPECT_EQ(PageSays(pid, L"编辑完毕", broken), L"0");
+    EXPECT_EQ(PictureBoxBytes(client), kPictureP) << golden::ToHex(PictureBoxBytes(client));
+    EXPECT_TRUE(WebPictureWindowVisible());
+  }
+  EXPECT_EQ(PageSays(pid, L"编辑完毕", L"data:image/png;base64,iVBORwkJ"), L"0");
+  EXPECT_TRUE(WaitForPicture(client, kPictureQ));
+  EXPECT_TRUE(DesignerHost::PumpUntil([] { return !WebPictureWindowVisible(); }, kWaitMs));
+
+  ASSERT_TRUE(PressCommand(client, kPictureOk));
+  ASSERT_TRUE(DesignerHost::PumpUntil([&] { return !host.edits_done().empty(); }, kWaitMs));
+  EXPECT_EQ(host.edits_done()[0].wparam, 1u);
+  EXPECT_EQ(host.edits_done()[0].lparam, 0);
+  EXPECT_EQ(host.ReadData(), kPictureQ);
+  EndHostMode(host);
+}
+
+TEST(WebPictureEndToEndTest, IconSiteDownloadsCaptureAndCancel) {
+  DesignerHost host;
+  const std::string program = ProgramWithSettings();
+  ASSERT_TRUE(host.WriteData(kPictureP));
+  ASSERT_TRUE(StartPictureEdit(host, program));
+  auto client = Connect(host.process_id());
+  const DWORD pid = host.process_id();
+  ASSERT_TRUE(PressCommand(client, kPictureIconLibrary));
+  ASSERT_TRUE(WaitForAddress(pid, std::wstring(kServiceBase) + L"/imagerc?action=editimage"));
+
+  // The page asks for a transparent background; "阿里图标库" clears it and loads the icon site.
+  EXPECT_EQ(PageSays(pid, L"设置背景透明", L"1"), L"0");
+  EXPECT_EQ(client.GetProperty(std::stoi(kWebPictureWindow), kWebPictureBrowser, 15), std::optional<std::string>("1"));
+  ASSERT_TRUE(client.Request({"press", kWebPictureWindow, kWebPictureToolbar, "0", "0"}));
+  ASSERT_TRUE(WaitForAddress(pid, L"https://icons.test/search/index?searchType=icon&q=%E5%9B%BE%E6%A0%87"));
+  EXPECT_EQ(client.GetProperty(std::stoi(kWebPictureWindow), kWebPictureBrowser, 15), std::optional<std::string>("0"));
+  // The icon site is not heard: its "加载完毕" gets no picture.
+  WebViewRequest(pid, webview_test::kClearCallLog, {});
+  EXPECT_EQ(PageSays(pid, L"加载完毕"), L"0");
+  EXPECT_EQ(WebView(pid, webview_test::kCallLog).find(L"wkeRunJSW"), std::wstring::npos);
+
+  // Downloads: only a PNG data address is taken, and the browser is told 0 either way.
+  EXPECT_EQ(WebViewRequest(pid, webview_test::kFireDownload, {L"https://x.test/data:image/png"}).first, 0);
+  EXPECT_TRUE(WebPictureWindowVisible());
+  EXPECT_EQ(WebViewRequest(pid, webview_test::kFireDownload, {L"data:image/png;base64,iVBORwkJ"}).first, 0);
+  EXPECT_TRUE(WaitForPicture(client, kPictureQ));
+  EXPECT_TRUE(DesignerHost::PumpUntil([] { return !WebPictureWindowVisible(); }, kWaitMs));
+
+  // Opened again while the icon site shows: the editing page is loaded and asks for the picture.
+  ASSERT_TRUE(PressCommand(client, kPictureIconLibrary));
+  ASSERT_TRUE(WaitForAddress(pid, std::wstring(kServiceBase) + L"/imagerc?action=editimage"));
+  EXPECT_TRUE(DesignerHost::PumpUntil(WebPictureWindowVisible, kWaitMs));
+  EXPECT_EQ(PageSays(pid, L"加载完毕"), L"0");
+  EXPECT_EQ(WebView(pid, webview_test::kLastScript), L"editimage('data:image/png;base64,iVBORwkJ')");
+
+  // "编辑完毕截屏": after the timer a 300 x 200 PNG of the control, which is back in its place.
+  EXPECT_EQ(PageSays(pid, L"编辑完毕截屏", L"300", L"200"), L"0");
+  std::vector<uint8_t> captured;
+  EXPECT_TRUE(DesignerHost::PumpUntil(
+      [&] {
+        captured = PictureBoxBytes(client);
+        return captured.size() > 24 && captured[1] == 'P';
+      },
+      kWaitMs));
+  ASSERT_GT(captured.size(), 24u);
+  auto be32 = [&](size_t at) {
+    return (uint32_t{captured[at]} << 24) | (uint32_t{captured[at + 1]} << 16) | (uint32_t{captured[at + 2]} << 8) |
+           captured[at + 3];
+  };
+  EXPECT_EQ(be32(16), 300u);
+  EXPECT_EQ(be32(20), 200u);
+  const int32_t window = std::stoi(kWebPictureWindow);
+  EXPECT_EQ(client.GetProperty(window, kWebPictureBrowser, framework::kPropLeft), std::optional<std::string>("2"));
+  EXPECT_EQ(client.GetProperty(window, kWebPictureBrowser, framework::kPropTop), std::optional<std::string>("48"));
+  EXPECT_EQ(client.GetProperty(window, kWebPictureBrowser, framework::kPropWidth), std::optional<std::string>("1020"));
+  EXPECT_EQ(client.GetProperty(window, kWebPictureBrowser, framework::kPropHeight), std::optional<std::string>("550"));
+  EXPECT_TRUE(DesignerHost::PumpUntil([] { return !WebPictureWindowVisible(); }, kWaitMs));
+
+  // "编辑取消" hides the window and keeps the value.
+  ASSERT_TRUE(PressCommand(client, kPictureIconLibrary));
+  EXPECT_TRUE(DesignerHost::PumpUntil(WebPictureWindowVisible, kWaitMs));
+  EXPECT_EQ(PageSays(pid, L"编辑取消"), L"0");
+  EXPECT_TRUE(DesignerHost::PumpUntil([] { return !WebPictureWindowVisible(); }, kWaitMs));
+  EXPECT_EQ(PictureBoxBytes(client), captured);
+
+  ASSERT_TRUE(PressCommand(client, 9));  // "取消"
+  ASSERT_TRUE(DesignerHost::PumpUntil([&] { return !host.edits_done().empty(); }, kWaitMs));
+  EXPECT_EQ(host.ReadData(), kPictureP);
+  EndHostMode(host);
 }
 
 }  // namespace
