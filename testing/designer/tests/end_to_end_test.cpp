@@ -150,15 +150,16 @@ TEST(HostModeTest, EmbeddedEditShowsTheFrameAndServicePageAndRefits) {
   auto client = Connect(host.process_id());
   ASSERT_TRUE(WaitForEditor(client));
 
-  // While the editor is open the edit is running: the frame lies in the surface at (2, 32), w-4 x h-34.
+  // While the editor is open the edit is running: the frame lies in the surface at (2, 32), at least
+  // w-4 x h-34 (it grows to hold a docked editor larger than that).
   HWND frame = FindFrame(surface);
   ASSERT_TRUE(frame);
   EXPECT_EQ(GetParent(frame), surface);
   RECT place = RectIn(frame, surface);
   EXPECT_EQ(place.left, 2);
   EXPECT_EQ(place.top, 32);
-  EXPECT_EQ(place.right - place.left, 996);
-  EXPECT_EQ(place.bottom - place.top, 566);
+  EXPECT_GE(place.right - place.left, 996);
+  EXPECT_GE(place.bottom - place.top, 566);
 
   auto [status, url] = WebViewRequest(host.process_id(), webview_test::kLastUrl, {});
   EXPECT_EQ(url, L"https://service.lumo.example/yapi?action=ShowEditBack&EditType=2&username=&EditVison=20210921"
@@ -170,8 +171,8 @@ TEST(HostModeTest, EmbeddedEditShowsTheFrameAndServicePageAndRefits) {
   place = RectIn(frame, surface);
   EXPECT_EQ(place.left, 2);
   EXPECT_EQ(place.top, 32);
-  EXPECT_EQ(place.right - place.left, 796);
-  EXPECT_EQ(place.bottom - place.top, 466);
+  EXPECT_GE(place.right - place.left, 796);
+  EXPECT_GE(place.bottom - place.top, 466);
 
   // "取消" ends the edit as cancelled; the data stay as they were.
   ASSERT_TRUE(PressCommand(client, kTextCancel));
@@ -194,8 +195,8 @@ TEST(HostModeTest, PageExitEditorEndsTheEditAsCancelledOnce) {
   RECT place = RectIn(frame, host.window());
   EXPECT_EQ(place.left, 0);
   EXPECT_EQ(place.top, 30);
-  EXPECT_EQ(place.right - place.left, 900);
-  EXPECT_EQ(place.bottom - place.top, 610);
+  EXPECT_GE(place.right - place.left, 900);
+  EXPECT_GE(place.bottom - place.top, 610);
 
   auto [status, answer] = WebViewRequest(host.process_id(), webview_test::kCallBound, {L"RunLumoEditCmd", L"ExitEditor", L"", L"", L""});
   EXPECT_EQ(status, 1);
