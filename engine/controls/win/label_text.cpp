@@ -67,9 +67,9 @@ gdi::Font MakeFont(const LabelFont& font, float scale, int times) {
 
 // Lines measured with the selected font and placed in the box: the block centred down, each line
 // across by the alignment.
-std::vector<Line> LayOut(HDC dc, const LabelTextSpec& spec, int width, int height, int line_height) {
+std::vector<Line> LayOut(HDC dc, const LabelTextRequest& request, int width, int height, int line_height) {
   std::vector<Line> lines;
-  for (std::wstring& text : SplitLines(spec.text)) {
+  for (std::wstring& text : SplitLines(request.text)) {
     Line line;
     line.text = std::move(text);
     line.ends.assign(line.text.size(), 0);
@@ -83,7 +83,7 @@ std::vector<Line> LayOut(HDC dc, const LabelTextSpec& spec, int width, int heigh
   }
   int top = (height - line_height * static_cast<int>(lines.size())) / 2;
   for (Line& line : lines) {
-    line.left = AlignedLineStart(spec.alignment, width, line.width);
+    line.left = AlignedLineStart(request.alignment, width, line.width);
     line.top = top;
     top += line_height;
   }
@@ -91,9 +91,9 @@ std::vector<Line> LayOut(HDC dc, const LabelTextSpec& spec, int width, int heigh
 }
 
 // The rectangles of the underline and the strikeout of a line, below the baseline positive.
-std::vector<RECT> Strokes(HDC dc, const LabelTextSpec& spec, const Line& line, int ascent) {
+std::vector<RECT> Strokes(HDC dc, const LabelTextRequest& request, const Line& line, int ascent) {
   std::vector<RECT> strokes;
-  if (!(spec.font.style & (kFontUnderline | kFontStrikeout)) || line.width <= 0) return strokes;
+  if (!(request.font.style & (kFontUnderline | kFontStrikeout)) || line.width <= 0) return strokes;
   OUTLINETEXTMETRICW metrics{};
   metrics.otmSize = sizeof metrics;
   const bool known = GetOutlineTextMetricsW(dc, sizeof metrics, &metrics) != 0;
@@ -102,9 +102,9 @@ std::vector<RECT> Strokes(HDC dc, const LabelTextSpec& spec, const Line& line, i
     const int top = baseline - position;
     strokes.push_back({line.left, top, line.left + line.width, top + std::max(size, 1)});
   };
-  if (spec.font.style & kFontUnderline)
+  if (request.font.style & kFontUnderline)
     add(known ? metrics.otmsUnderscorePosition : -2, known ? static_cast<int>(metrics.otmsUnderscoreSize) : 1);
-  if (spec.font.style & kFontStrikeout)
+  if (request.font.style & kFontStrikeout)
     add(known ? metrics.otmsStrikeoutPosition : ascent / 3, known ? static_cast<int>(metrics.otmsStrikeoutSize) : 1);
   return strokes;
 }
@@ -176,29 +176,29 @@ void DrawGlyph(HDC dc, wchar_t character, UINT format, int x, int baseline, uint
   }
 }
 
-void DrawWithHint(HDC dc, const LabelTextSpec& spec, int32_t mode, const std::vector<Line>& lines, int ascent,
+void DrawWithHint(HDC dc, const LabelTextRequest& request, int32_t mode, const std::vector<Line>& lines, int ascent,
                   TextLayer& layer) {
   const UINT format = GlyphFormat(mode);
   for (const Line& line : lines) {
     for (size_t i = 0; i < line.text.size(); ++i) {
       const int x = line.left + (i == 0 ? 0 : line.ends[i - 1]);
-      DrawGlyph(dc, line.text[i], format, x, line.top + ascent, spec.colour, layer);
+      DrawGlyph(dc, line.text[i], format, x, line.top + ascent, request.colour, layer);
     }
-    for (const RECT& stroke : Strokes(dc, spec, line, ascent)) {
+    for (const RECT& stroke : Strokes(dc, request, line, ascent)) {
       for (int y = std::max<int>(stroke.top, 0); y < std::min<int>(stroke.bottom, layer.height); ++y)
         for (int x = std::max<int>(stroke.left, 0); x < std::min<int>(stroke.right, layer.width); ++x)
-          Blend(layer.pixels[static_cast<size_t>(y) * layer.width + x], spec.colour, 255, 255, 255);
+          Blend(layer.pixels[static_cast<size_t>(y) * layer.width + x], request.colour, 255, 255, 255);
     }
   }
 }
 
 // The outlines of the text as a GDI+ path in layer pixels, taken from the larger font at the
 // places the layout gave the characters.
-gdi::GdipPath TextPath(HDC dc, const LabelTextSpec& spec, const std::vector<Line>& lines, int ascent) {
+gdi::GdipPath TextPath(HDC dc, const LabelTextRequest& request, const std::vector<Line>& lines, int ascent) {
   std::vector<RECT> strokes;
   for (const Line& line : lines)
-    for (const RECT& stroke : Strokes(dc, spec, line, ascent)) strokes.push_back(stroke);
-  gdi::Font large = MakeFont(spec.font, spec.scale, kPathScale);
+    for (const RECT& stroke : Strokes(dc, request, line, ascent)) strokes.push_back(stroke);
+  gdi::Font large = MakeFont(request.font, request.scale, kPathScale);
   if (!large) return nullptr;
   gdi::SelectGuard chosen(dc, large.get());
   SetBkMode(dc, TRANSPARENT);
@@ -261,9 +261,9 @@ void Stroke(GpGraphics* graphics, GpPath* path, uint32_t colour, float width) {
 }
 
 // The effects of render modes 6 to 10 (engine/abi/label_drawing.h).
-void DrawEffect(HDC dc, const LabelTextSpec& spec, const std::vector<Line>& lines, int ascent, TextLayer& layer) {
+void DrawEffect(HDC dc, const LabelTextRequest& request, const std::vector<Line>& lines, int ascent, TextLayer& layer) {
   if (!EnsureSkinGdiplus()) return;
-  gdi::GdipPath path = TextPath(dc, spec, lines, ascent);
+  gdi::GdipPath path = TextPath(dc, request, lines, ascent);
   GpBitmap* raw_bitmap = nullptr;
   if (!path || GdipCreateBitmapFromScan0(layer.width, layer.height, layer.width * 4, PixelFormat32bppPARGB,
                                          reinterpret_cast<BYTE*>(layer.pixels.data()), &raw_bitmap) != Ok)
@@ -273,7 +273,7 @@ void DrawEffect(HDC dc, const LabelTextSpec& spec, const std::vector<Line>& line
   if (GdipGetImageGraphicsContext(bitmap.get(), &raw_graphics) != Ok) return;
   gdi::GdipGraphics graphics(raw_graphics);
   GdipSetSmoothingMode(graphics.get(), SmoothingModeAntiAlias);
-  const LabelEffect& effect = spec.effect;
+  const LabelEffect& effect = request.effect;
   const auto size = static_cast<float>(effect.size);
   switch (effect.mode) {
     case label::kRenderGlow: {
@@ -282,18 +282,18 @@ void DrawEffect(HDC dc, const LabelTextSpec& spec, const std::vector<Line>& line
       const uint32_t step = std::clamp<uint32_t>(alpha * 2 / (effect.size + 1), 1, 255);
       for (int width = effect.size; width >= 1; --width)
         Stroke(graphics.get(), path.get(), (effect.colour & 0xFFFFFFu) | step << 24, 2.0f * width);
-      Fill(graphics.get(), path.get(), spec.colour);
+      Fill(graphics.get(), path.get(), request.colour);
       break;
     }
     case label::kRenderOutline:
       Stroke(graphics.get(), path.get(), effect.colour, 2.0f * size);
-      Fill(graphics.get(), path.get(), spec.colour);
+      Fill(graphics.get(), path.get(), request.colour);
       break;
     case label::kRenderShadow:
       GdipTranslateWorldTransform(graphics.get(), size, size, MatrixOrderPrepend);
       Fill(graphics.get(), path.get(), effect.colour);
       GdipResetWorldTransform(graphics.get());
-      Fill(graphics.get(), path.get(), spec.colour);
+      Fill(graphics.get(), path.get(), request.colour);
       break;
     case label::kRenderGradient: {
       GpRectF bounds{};
@@ -301,7 +301,7 @@ void DrawEffect(HDC dc, const LabelTextSpec& spec, const std::vector<Line>& line
       GpLineGradient* brush = nullptr;
       bounds.Height = std::max<REAL>(bounds.Height, 1);
       bounds.Width = std::max<REAL>(bounds.Width, 1);
-      if (GdipCreateLineBrushFromRect(&bounds, spec.colour, effect.colour, LinearGradientModeVertical,
+      if (GdipCreateLineBrushFromRect(&bounds, request.colour, effect.colour, LinearGradientModeVertical,
                                       WrapModeTileFlipXY, &brush) == Ok) {
         gdi::GdipBrush owner(brush);
         GdipFillPath(graphics.get(), brush, path.get());
@@ -327,23 +327,23 @@ int32_t EffectiveHint(int32_t mode) {
 
 }  // namespace
 
-TextLayer DrawLabelText(const LabelTextSpec& spec, int32_t width, int32_t height) {
+TextLayer DrawLabelText(const LabelTextRequest& request, int32_t width, int32_t height) {
   TextLayer layer;
   layer.width = std::max(width, 0);
   layer.height = std::max(height, 0);
   layer.pixels.assign(static_cast<size_t>(layer.width) * static_cast<size_t>(layer.height), 0);
-  if (layer.pixels.empty() || spec.text.empty()) return layer;
+  if (layer.pixels.empty() || request.text.empty()) return layer;
   gdi::MemoryDc dc(CreateCompatibleDC(nullptr));
-  gdi::Font font = MakeFont(spec.font, spec.scale, 1);
+  gdi::Font font = MakeFont(request.font, request.scale, 1);
   if (!dc || !font) return layer;
   gdi::SelectGuard chosen(dc.get(), font.get());
   TEXTMETRICW metrics{};
   GetTextMetricsW(dc.get(), &metrics);
-  const std::vector<Line> lines = LayOut(dc.get(), spec, layer.width, layer.height, metrics.tmHeight);
-  if (spec.effect.mode >= label::kRenderGlow) {
-    DrawEffect(dc.get(), spec, lines, metrics.tmAscent, layer);
+  const std::vector<Line> lines = LayOut(dc.get(), request, layer.width, layer.height, metrics.tmHeight);
+  if (request.effect.mode >= label::kRenderGlow) {
+    DrawEffect(dc.get(), request, lines, metrics.tmAscent, layer);
   } else {
-    DrawWithHint(dc.get(), spec, EffectiveHint(spec.effect.mode), lines, metrics.tmAscent, layer);
+    DrawWithHint(dc.get(), request, EffectiveHint(request.effect.mode), lines, metrics.tmAscent, layer);
   }
   return layer;
 }

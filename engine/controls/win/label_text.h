@@ -10,7 +10,7 @@
 
 namespace lumo::engine {
 
-struct LabelTextSpec {
+struct LabelTextRequest {
   std::wstring text;  // lines split at CR LF, LF or CR
   LabelFont font;
   LabelEffect effect;
@@ -26,6 +26,6 @@ struct TextLayer {
 
 // The layer of the given size with the text laid out and drawn in it; all transparent when the
 // font cannot be made.
-TextLayer DrawLabelText(const LabelTextSpec& spec, int32_t width, int32_t height);
+TextLayer DrawLabelText(const LabelTextRequest& request, int32_t width, int32_t height);
 
 }  // namespace lumo::engine

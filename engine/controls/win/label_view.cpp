@@ -81,17 +81,17 @@ void PaintLabel(const EngineControl& control, HDC dc, int width, int height) {
     PaintSkinElement(graphics.get(), *look, 0, {0, 0, static_cast<REAL>(width), static_cast<REAL>(height)});
   }
 
-  LabelTextSpec spec;
-  spec.text = TextToWide(control.properties[kLabelTextIndex].text);
-  if (spec.text.empty()) return;
-  spec.font = LabelFontOf(control.properties[kLabelFontIndex].bytes);
-  spec.colour = static_cast<uint32_t>(Int(control, kLabelTextColourIndex));
-  spec.effect = ResolveLabelEffect(spec.font, spec.colour);
-  spec.alignment = Int(control, kLabelAlignmentIndex);
-  spec.scale = control.scale;
+  LabelTextRequest request;
+  request.text = TextToWide(control.properties[kLabelTextIndex].text);
+  if (request.text.empty()) return;
+  request.font = LabelFontOf(control.properties[kLabelFontIndex].bytes);
+  request.colour = static_cast<uint32_t>(Int(control, kLabelTextColourIndex));
+  request.effect = ResolveLabelEffect(request.font, request.colour);
+  request.alignment = Int(control, kLabelAlignmentIndex);
+  request.scale = control.scale;
   const int32_t degrees = Int(control, kLabelRotationIndex);
   const BoxSize box = TextBoxForRotation(width, height, degrees);
-  const TextLayer layer = DrawLabelText(spec, box.width, box.height);
+  const TextLayer layer = DrawLabelText(request, box.width, box.height);
   if (degrees % 360 == 0) {
     graphics.reset();  // the pixels are laid over directly
     LayOver(layer, picture);
