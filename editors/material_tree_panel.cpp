@@ -64,6 +64,14 @@ void MaterialTreePanel::RefreshMaterialTree() {
   FillMaterialLevel(-1, setup_.root_folder);
 }
 
+bool MaterialTreePanel::RunToolbarCommand(std::string_view title) {
+  if (title == "刷新") {
+    RefreshMaterialTree();
+    return true;
+  }
+  return false;
+}
+
 int32_t MaterialTreePanel::GetMaterialItemKind(int32_t item) const {
   if (item < 0 || static_cast<size_t>(item) >= paths_.size()) return -1;
   return GetItemData_TreeListEx(tree_, item);

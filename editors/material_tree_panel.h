@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "binding/command_frame.h"
@@ -42,6 +43,9 @@ class MaterialTreePanel {
   [[nodiscard]] std::optional<std::vector<uint8_t>> ReadMaterialFile(int32_t item) const;
   // Lists a folder's contents the first time it is unfolded.
   void ExpandMaterialItem(int32_t item);
+  // The tree toolbar's command with this title ("刷新", "导入到同级", "导入到子级", "建目录到同级",
+  // "建目录到子级", "删除"), on the tree's selected item. False for a title that is not one of them.
+  bool RunToolbarCommand(std::string_view title);
 
  private:
   void FillMaterialLevel(int32_t parent, const std::string& folder);

@@ -384,8 +384,7 @@ std::optional<int32_t> SkinEditorWindow::OnLibraryButton(const framework::EventA
   std::string title = GetButtonTitle_ToolbarEx(ControlRef{args.window_id, args.control_id}, index);
   if (title.empty() && index >= 0 && static_cast<size_t>(index) < forms::kSkinLibraryButtons.size())
     title = forms::kSkinLibraryButtons[static_cast<size_t>(index)].title;
-  // The library panel offers refreshing; importing, new folders and deleting come with it later.
-  if (title == "刷新") library_.RefreshMaterialTree();
+  library_.RunToolbarCommand(title);
   return std::nullopt;
 }
 
