@@ -2,6 +2,7 @@
 // A skin element: 15 int32 fields (60 bytes). Field 0 is the element's MaterialKind inside the
 // program; the meaning of fields 1 to 14 follows from it (material_fields.h).
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

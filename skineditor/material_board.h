@@ -5,6 +5,7 @@
 // the board size and draws what these functions compute.
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "skin/element_record.h"
 
@@ -55,5 +56,34 @@ GuideLines ComputeGuideLines(skin::ElementRecord& record, const BoardGeometry& g
 // then normalises fields 1 to 8.
 void ApplyBoardClick(int32_t mode, int32_t click_x, int32_t click_y, skin::ElementRecord& record,
                      const BoardGeometry& geometry);
+
+// One call of the board's drawing, in the board's own terms.
+struct BoardDrawCall {
+  enum Kind { kClear, kRect, kImage, kLine, kUpdate } kind = kClear;
+  // Clear, rectangle, image and update: the area on the board (-1 reaches to its edge); line:
+  // from (x, y) to (x2, y2).
+  double x = 0, y = 0, width = 0, height = 0;
+  double x2 = 0, y2 = 0;
+  int32_t source_width = 0, source_height = 0;  // image: the whole picture from (0, 0)
+  int32_t opacity = 0;                          // image
+  int32_t code = 0;                             // rectangle fill code, line dash style
+  int32_t line_width = 0;
+  uint32_t colour1 = 0, colour2 = 0;
+  bool operator==(const BoardDrawCall&) const = default;
+};
+
+inline constexpr int32_t kBoardBackgroundFill = 350;  // hatch style 50, the large checkerboard
+inline constexpr uint32_t kBoardBackgroundLight = 0x1EFFFFFF;
+inline constexpr uint32_t kBoardBackgroundDark = 0x1E000000;
+inline constexpr uint32_t kSliceLineColour = 0xFF20B2AA;
+inline constexpr uint32_t kCropLineColour = 0xFFFF8C00;
+inline constexpr int32_t kSolidLine = 0;
+inline constexpr int32_t kDashedLine = 1;
+
+// The board's drawing of an element, in order: clear, the checkerboard, and for a picture element
+// (kind 0) the picture, the nine-slice lines and the crop edges over them; then the update. A
+// drawn kind shows through the preview box, so its board has only the background.
+std::vector<BoardDrawCall> PlanMaterialBoard(int32_t material_kind, const BoardGeometry& geometry,
+                                             const GuideLines& guides);
 
 }  // namespace lumo::skineditor
