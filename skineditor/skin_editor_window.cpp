@@ -19,6 +19,7 @@
 #include "platform/framework/text_cp936.h"
 #include "skin/element_copy.h"
 #include "skin/element_list.h"
+#include "skineditor/material_editor_window.h"
 #include "skineditor/preview_setting.h"
 #include "skineditor/program_data.h"
 #include "skineditor/skin_kind_chooser.h"
@@ -228,7 +229,16 @@ skin::ByteBlock SkinEditorWindow::CollectEditedSkin() { return SkinOf(variant_).
 void SkinEditorWindow::RefreshSkinPreview() {
   if (variant_ != Variant::kMain || preview_off_ || window_id_ == 0 || !SkinPreview().show) return;
   const skin::SkinInfo& skin = SkinOf(variant_);
-  SkinPreview().show(3, skin.GetSkinKind(), skin.PackSkinInfo());
+  if (material_element_ == 0 || !MaterialEditor().Loaded()) {
+    SkinPreview().show(3, skin.GetSkinKind(), skin.PackSkinInfo());
+    return;
+  }
+  // The element in the material editor, with its grid's values, in place of the stored one.
+  MaterialEditorWindow& material = MaterialEditor();
+  material.CollectMaterialParams();
+  skin::SkinInfo copy = skin;
+  copy.SetElement(material_element_, material.record(), material.picture(), false, false);
+  SkinPreview().show(3, copy.GetSkinKind(), copy.PackSkinInfo());
 }
 
 void SkinEditorWindow::SwitchPreview(bool on) {
@@ -524,8 +534,19 @@ void SkinEditorWindow::EditSkinElement(int32_t item) {
   HWND owner = framework::WindowHandle(window_id_);
   ElementEditor editor = ElementEditorOf(catalogue_, n);
   if (editor == ElementEditor::kMaterial) {
-    // The material editor is not built yet: nothing changes.
-    framework::ShowMessageBox(owner, kEditorPendingText, kEditorPendingTitle, MB_OK);
+    material_element_ = n;
+    const bool confirmed = OpenMaterialEditor(picture, record, owner);
+    material_element_ = 0;
+    if (confirmed) {
+      skin.SetElement(n, record, picture, false, false);
+      // A thumbnail that cannot be made leaves the icon as it was.
+      if (const intptr_t thumbnail = MakeElementThumbnail(picture, record, n)) {
+        SetItemIco_IcoListboxEx(Control(Ids().icon_list), item, thumbnail);
+        DestroyImageEx(thumbnail);
+      }
+    }
+    // The preview showed the element under edit; it shows the skin as it now is.
+    RefreshSkinPreview();
     return;
   }
   // A second nesting level hands its input back and leaves the element as it was.

@@ -91,6 +91,7 @@ class SkinEditorWindow {
   int32_t icon_height_ = 0;
   bool preview_off_ = false;
   bool damaged_ = false;  // the shown skin came from damaged bytes
+  int32_t material_element_ = 0;  // the element open in the material editor, 0 none
   EditorHandoff nested_handoff_;
   editors::MaterialTreePanel library_;
 };

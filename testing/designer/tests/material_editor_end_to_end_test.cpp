@@ -1,0 +1,196 @@
+// The material editor in the real program under Wine: a file-mode skin edit of a button skin
+// (kind 1600) whose element 1 is a 100 x 50 PNG; the double-click on its icon opens the material
+// editor, the test drives it through the automation channel and reads the skin file the skin
+// editor's "确定" writes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dispatch/webview/tests/png_writer.h"
+#include "platform/framework/services.h"
+#include "platform/framework/standin/automation_client.h"
+#include "skin/element_list.h"
+#include "skin/skin_catalogue.h"
+#include "skin/skin_info.h"
+#include "testing/designer/designer_host.h"
+#include "testing/engine_module_beside.h"
+
+namespace lumo::designer {
+namespace {
+
+constexpr DWORD kWaitMs = 60000;
+const std::string kMaterialWindow = "1375802380";
+const std::string kSkinWindow = "369180690";
+constexpr int kSkinOk = 8;
+enum MaterialCommand { kSave, kChooseFile, kCopy, kPaste, kOk = 10, kCancel = 11 };
+
+std::string Program() { return ProgramFolder() + "lumo\\LumoAttributeEditor_lumo.exe"; }
+
+std::vector<uint8_t> Png(int width, int height, uint32_t colour) {
+  const std::vector<uint32_t> pixels(static_cast<size_t>(width * height), colour);
+  return test::EncodePng(pixels.data(), width, height);
+}
+
+skin::ElementRecord Record(std::initializer_list<int32_t> fields) {
+  skin::ElementRecord r{};
+  size_t i = 0;
+  for (int32_t v : fields) r[i++] = v;
+  return r;
+}
+
+// A button skin with every slot of its layout; element 1 holds the picture and the record. Skins
+// are packed by the engine module beside the test.
+skin::SkinInfo ButtonSkin(const std::vector<uint8_t>& picture, const skin::ElementRecord& record) {
+  static const bool bound = (testing::BindEngineModuleBesideProgram(), true);
+  (void)bound;
+  skin::SkinCatalogue catalogue;
+  skin::BuildSkinCatalogue(1600, catalogue);
+  skin::SkinInfo skin;
+  skin.LoadSkinInfo({});
+  skin.SetSkinKind(1600);
+  skin.InsertElement(-1, record, picture);
+  for (int32_t e = 2; e <= catalogue.ElementCount; ++e) skin.InsertElement(-1, Record({1}), {});
+  for (int32_t p = 1; p <= catalogue.ParamCount; ++p) skin.InsertParam(-1, 0);
+  return skin;
+}
+
+// Dialog answers for the program started next, one line per dialog.
+class ScriptedDialogs {
+ public:
+  explicit ScriptedDialogs(const std::string& answers) {
+    EXPECT_TRUE(framework::WriteFileBytes(answers_, std::vector<uint8_t>(answers.begin(), answers.end())));
+    SetEnvironmentVariableA("LUMO_TEST_DIALOG_ANSWERS", answers_.c_str());
+  }
+  ~ScriptedDialogs() {
+    SetEnvironmentVariableA("LUMO_TEST_DIALOG_ANSWERS", nullptr);
+    framework::DeleteFileAt(answers_);
+  }
+
+ private:
+  std::string answers_ = framework::NewTemporaryFileName("ans");
+};
+
+// One skin edit in file mode with the material editor open on element 1.
+class MaterialSession {
+ public:
+  explicit MaterialSession(const std::vector<uint8_t>& skin_bytes) : path_(host_.data_file() + ".SkinEx") {
+    EXPECT_TRUE(framework::WriteFileBytes(path_, skin_bytes));
+    EXPECT_TRUE(host_.StartProgram(Program(), {path_}));
+    auto client = framework::AutomationClient::Connect(host_.process_id(), kWaitMs);
+    if (!client) throw std::runtime_error("no automation channel");
+    client_.emplace(std::move(*client));
+    EXPECT_TRUE(Eventually({"get", kSkinWindow, "图标列表框EX1", "2"}));
+    EXPECT_TRUE(Ok({"press", kSkinWindow, "图标列表框EX1", "6", "0"}));  // double-click on icon 0
+    EXPECT_TRUE(Eventually({"get", kMaterialWindow, "画板EX1", "2"}));
+  }
+  ~MaterialSession() { framework::DeleteFileAt(path_); }
+
+  bool Ok(const std::vector<std::string>& request) {
+    auto answer = client_->Request(request);
+    return answer && !answer->empty() && (*answer)[0] == "ok";
+  }
+  bool Eventually(const std::vector<std::string>& request) {
+    return DesignerHost::PumpUntil([&] { return Ok(request); }, kWaitMs);
+  }
+  bool Command(int index) { return Ok({"press", kMaterialWindow, "辅助功能工具条EX7", "0", std::to_string(index)}); }
+  bool Kind(const char* bar, int index) { return Ok({"press", kMaterialWindow, bar, "0", std::to_string(index)}); }
+  bool Click(int event, int x, int y, bool ctrl = false) {
+    if (ctrl && !Ok({"hold", "ctrl"})) return false;
+    return Ok({"press", kMaterialWindow, "画板EX1", std::to_string(event), std::to_string(x), std::to_string(y)});
+  }
+  // Closes the material editor with the command, then confirms the skin edit; the skin file.
+  std::vector<uint8_t> FinishWith(int command) {
+    EXPECT_TRUE(Command(command));
+    // The material editor is gone once its board no longer answers.
+    EXPECT_TRUE(DesignerHost::PumpUntil([&] { return !Ok({"get", kMaterialWindow, "画板EX1", "2"}); }, kWaitMs));
+    EXPECT_TRUE(Ok({"press", kSkinWindow, "辅助功能工具条EX7", "0", std::to_string(kSkinOk)}));
+    EXPECT_EQ(host_.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+    return framework::ReadFileBytes(path_).value_or(std::vector<uint8_t>{});
+  }
+  DesignerHost& host() { return host_; }
+
+ private:
+  DesignerHost host_;
+  std::string path_;
+  std::optional<framework::AutomationClient> client_;
+};
+
+const std::vector<uint8_t> kPicture = Png(100, 50, 0xFF3366CC);
+// A picture element without crop or nine-slice, a shadow (fields 10 to 14) and field 9, which
+// only travels along.
+const skin::ElementRecord kStart = Record({0, 0, 0, 0, 0, 0, 0, 0, 0, 12345, 3, 0x112233, 4, 1, 0x445566});
+
+std::vector<uint8_t> SkinWithElement(const std::vector<uint8_t>& picture, const skin::ElementRecord& record) {
+  skin::SkinInfo skin = ButtonSkin(kPicture, kStart);
+  skin.SetElement(1, record, picture, false, false);
+  return skin.PackSkinInfo();
+}
+
+// Board clicks on the 100 x 50 picture (shown 617 x 309 from (30, 87)): left at (338, 241) sets
+// the nine-slice left and top to 50 and 25; right at (493, 334), picture pixel (75, 40), the right
+// and bottom insets to 25 and 10; Ctrl+left at (62, 103), pixel (5, 3), the crop's corner, which
+// cuts the crop at the picture's edges. A kind switched away and back keeps every field.
+TEST(MaterialEditorEndToEndTest, BoardClicksChangeOnlyTheEditedElement) {
+  const std::vector<uint8_t> input = ButtonSkin(kPicture, kStart).PackSkinInfo();
+  MaterialSession session(input);
+  ASSERT_TRUE(session.Kind("素材编辑工具条EX2", 1));  // "矩形"
+  ASSERT_TRUE(session.Kind("素材编辑工具条EX1", 0));  // "直角带标题栏"
+  ASSERT_TRUE(session.Kind("素材编辑工具条EX2", 0));  // back to "图片"
+  ASSERT_TRUE(session.Click(1, 338, 241));
+  ASSERT_TRUE(session.Click(2, 493, 334));
+  ASSERT_TRUE(session.Click(1, 62, 103, true));
+  const std::vector<uint8_t> written = session.FinishWith(kOk);
+  EXPECT_EQ(written,
+            SkinWithElement(kPicture, Record({0, 5, 3, 95, 47, 50, 25, 25, 10, 12345, 3, 0x112233, 4, 1, 0x445566})));
+}
+
+// "取消" leaves the element as it was; so does "粘贴" of what "复制" took before a click.
+TEST(MaterialEditorEndToEndTest, CancelAndPasteLeaveTheElement) {
+  const std::vector<uint8_t> input = ButtonSkin(kPicture, kStart).PackSkinInfo();
+  // The element as the editor shows it: its crop reaches the picture's edges.
+  const std::vector<uint8_t> shown =
+      SkinWithElement(kPicture, Record({0, 0, 0, 100, 50, 0, 0, 0, 0, 12345, 3, 0x112233, 4, 1, 0x445566}));
+  {
+    MaterialSession session(input);
+    ASSERT_TRUE(session.Click(1, 338, 241));
+    EXPECT_EQ(session.FinishWith(kCancel), input);
+  }
+  {
+    MaterialSession session(input);
+    ASSERT_TRUE(session.Command(kCopy));
+    ASSERT_TRUE(session.Click(1, 338, 241));
+    ASSERT_TRUE(session.Command(kPaste));
+    EXPECT_EQ(session.FinishWith(kOk), shown);
+  }
+}
+
+// "从文件选择": a plain picture file becomes a picture element with every field 0 (the crop then
+// covers the whole picture); a material file of two elements gives its first element.
+TEST(MaterialEditorEndToEndTest, ChosenFilesReplaceTheElement) {
+  const std::vector<uint8_t> input = ButtonSkin(kPicture, kStart).PackSkinInfo();
+  const std::vector<uint8_t> small = Png(40, 20, 0xFF00AA00), other = Png(8, 8, 0xFFAA0000);
+  struct Case {
+    const char* extension;
+    std::vector<uint8_t> file;
+    std::vector<uint8_t> expected;
+  } cases[] = {
+      {".png", small, SkinWithElement(small, Record({0, 0, 0, 40, 20}))},
+      {".skinrc",
+       skin::PackElementList({small, other}, {Record({0, 2, 2, 30, 10, 5, 0, 0, 0, 77}), Record({0})}, 0),
+       SkinWithElement(small, Record({0, 2, 2, 30, 10, 5, 0, 0, 0, 77}))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.extension);
+    const std::string base = framework::NewTemporaryFileName("mat"), chosen = base + c.extension;
+    ASSERT_TRUE(framework::WriteFileBytes(chosen, c.file));
+    ScriptedDialogs dialogs(chosen + "\n");
+    MaterialSession session(input);
+    ASSERT_TRUE(session.Command(kChooseFile));
+    EXPECT_EQ(session.FinishWith(kOk), c.expected);
+    framework::DeleteFileAt(chosen);
+    framework::DeleteFileAt(base);
+  }
+}
+
+}  // namespace
+}  // namespace lumo::designer
