@@ -31,6 +31,8 @@ constexpr std::array<LayoutProperty, 1> kTitleBarProperties{{framework::TextProp
 constexpr std::array<LayoutProperty, 1> kLeftGroupProperties{{framework::TextProperty(props::MinutesboxEx::kTitle, "素材收藏")}};
 constexpr std::array<LayoutProperty, 1> kMiddleGroupProperties{{framework::TextProperty(props::MinutesboxEx::kTitle, "素材")}};
 constexpr std::array<LayoutProperty, 1> kRightGroupProperties{{framework::TextProperty(props::MinutesboxEx::kTitle, "参数")}};
+// Boxes that only hold or show something carry no title.
+constexpr std::array<LayoutProperty, 1> kUntitledBoxProperties{{framework::TextProperty(props::MinutesboxEx::kTitle, "")}};
 constexpr std::array<LayoutEvent, 1> kKindEvents{{{0, "OnKindButton"}}};
 constexpr std::array<LayoutEvent, 2> kBoardEvents{{{1, "OnBoardLeftClick"}, {2, "OnBoardRightClick"}}};
 constexpr std::array<LayoutEvent, 1> kCommandEvents{{{0, "OnCommandButton"}}};
@@ -58,13 +60,13 @@ constexpr std::array<ControlLayout, 19> kControls{{
      .width = kMaterialBoardWidth, .height = kMaterialBoardHeight, .events = kBoardEvents},
     {.kind = "MinutesboxEx", .name = "预览分组框EX1", .id = Ids::kPreviewBox, .parent = Ids::kBoard,
      .x = (kMaterialBoardWidth - kPreviewWidth) / 2, .y = (kMaterialBoardHeight - kPreviewHeight) / 2,
-     .width = kPreviewWidth, .height = kPreviewHeight, .visible = false},
+     .width = kPreviewWidth, .height = kPreviewHeight, .visible = false, .properties = kUntitledBoxProperties},
     {.kind = "MinutesboxEx", .name = "右边分组框EX", .id = Ids::kRightGroup, .x = kRightX, .y = kTop, .width = 479,
      .height = kGroupHeight, .properties = kRightGroupProperties},
     {.kind = "MinutesboxEx", .name = "内容分组框EX4", .id = Ids::kViewport, .parent = Ids::kRightGroup, .x = 8, .y = 22,
-     .width = 463, .height = kViewportHeight},
+     .width = 463, .height = kViewportHeight, .properties = kUntitledBoxProperties},
     {.kind = "MinutesboxEx", .name = "内容分组框EX2", .id = Ids::kContent, .parent = Ids::kViewport, .x = 0, .y = 0,
-     .width = 556, .height = 556},
+     .width = 556, .height = 556, .properties = kUntitledBoxProperties},
     {.kind = "LabelEx", .name = "参数编辑_模版标签", .id = Ids::kLabelTemplate, .parent = Ids::kContent, .x = 14, .y = 8,
      .width = 128, .height = 32, .visible = false, .events = kPanelLabelEvents},
     {.kind = "EditboxEx", .name = "参数编辑_模版编辑框EX", .id = Ids::kEditTemplate, .parent = Ids::kContent, .x = 14,

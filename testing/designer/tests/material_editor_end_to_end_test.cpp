@@ -4,9 +4,11 @@
 // editor's "确定" writes.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "dispatch/webview/tests/png_writer.h"
+#include "dispatch/clipboard_data.h"
 #include "platform/framework/services.h"
 #include "platform/framework/standin/automation_client.h"
 #include "skin/element_list.h"
@@ -190,6 +192,42 @@ TEST(MaterialEditorEndToEndTest, ChosenFilesReplaceTheElement) {
     framework::DeleteFileAt(chosen);
     framework::DeleteFileAt(base);
   }
+}
+
+// Not a check: with LUMO_SCREENSHOT_STEPS naming a folder, stops at a picture element with its crop
+// and nine-slice lines, at a drawn kind (13) in the preview box and at the grid of kind 102, each
+// time writing <name>.ready there and going on once <name>.done exists
+// (tools/skin_editor_screenshots.sh material takes the pictures).
+TEST(MaterialEditorEndToEndTest, ScreenshotSteps) {
+  const char* steps = std::getenv("LUMO_SCREENSHOT_STEPS");
+  if (!steps) GTEST_SKIP() << "only for screenshots";
+  // A picture whose colours run across and down, so that the lines show where they cut it.
+  std::vector<uint32_t> pixels;
+  for (int y = 0; y < 50; ++y) {
+    for (int x = 0; x < 100; ++x) pixels.push_back(0xFF000000u | uint32_t(x * 2) << 16 | uint32_t(y * 5) << 8 | 0x80u);
+  }
+  const std::vector<uint8_t> picture = test::EncodePng(pixels.data(), 100, 50);
+  MaterialSession session(ButtonSkin(picture, kStart).PackSkinInfo());
+  const auto shoot = [&](const std::string& name) {
+    DesignerHost::PumpUntil([] { return false; }, 1500);  // let the window finish drawing
+    const std::string base = std::string(steps) + "\\" + name;
+    ASSERT_TRUE(framework::WriteFileBytes(base + ".ready", std::vector<uint8_t>{}));
+    ASSERT_TRUE(DesignerHost::PumpUntil([&] { return framework::ReadFileBytes(base + ".done").has_value(); }, kWaitMs));
+  };
+  ASSERT_TRUE(session.Click(1, 62, 103, true));
+  ASSERT_TRUE(session.Click(2, 600, 370, true));
+  ASSERT_TRUE(session.Click(1, 200, 160));
+  ASSERT_TRUE(session.Click(2, 500, 330));
+  shoot("material-picture");
+  // A rounded frame with its title bar on top, pasted as a material.
+  const skin::ElementRecord frame = Record({13, 12, 1, 0, int32_t(0xFF3C78D8), int32_t(0xFFF4F6FA), 0,
+                                            int32_t(0xFF2B4C7E), 28});
+  ASSERT_TRUE(framework::SetClipboardText(ClipboardDataText("json", skin::PackElementList({{}}, {frame}, 0), "")));
+  ASSERT_TRUE(session.Command(kPaste));
+  shoot("material-drawn-kind");
+  ASSERT_TRUE(session.Kind("素材编辑工具条EX2", 5));  // "阴影矩形"
+  shoot("material-grid-102");
+  session.FinishWith(kCancel);
 }
 
 }  // namespace
