@@ -1,5 +1,5 @@
 // The material editor in the real program under Wine: a file-mode skin edit of a button skin
-// (kind 1600) whose element 1 is a 100 x 50 PNG; the double-click on its icon opens the material
+// (kind 1600) whose element 1 is a 100 x 50 PNG; Enter on its icon opens the material
 // editor, the test drives it through the automation channel and reads the skin file the skin
 // editor's "确定" writes.
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ constexpr DWORD kWaitMs = 60000;
 const std::string kMaterialWindow = "1375802380";
 const std::string kSkinWindow = "369180690";
 constexpr int kSkinOk = 8;
-enum MaterialCommand { kSave, kChooseFile, kCopy, kPaste, kOk = 10, kCancel = 11 };
+enum MaterialCommand { kSave, kChooseFile, kCopy, kPaste, kExport, kOk = 10, kCancel = 11 };
 
 std::string Program() { return ProgramFolder() + "lumo\\LumoAttributeEditor_lumo.exe"; }
 
@@ -56,20 +56,42 @@ skin::SkinInfo ButtonSkin(const std::vector<uint8_t>& picture, const skin::Eleme
   return skin;
 }
 
-// Dialog answers for the program started next, one line per dialog.
+// Dialog answers for the program started next, one line per dialog, and the log of what the
+// dialogs were asked.
 class ScriptedDialogs {
  public:
   explicit ScriptedDialogs(const std::string& answers) {
     EXPECT_TRUE(framework::WriteFileBytes(answers_, std::vector<uint8_t>(answers.begin(), answers.end())));
     SetEnvironmentVariableA("LUMO_TEST_DIALOG_ANSWERS", answers_.c_str());
+    SetEnvironmentVariableA("LUMO_TEST_DIALOG_LOG", log_.c_str());
   }
   ~ScriptedDialogs() {
     SetEnvironmentVariableA("LUMO_TEST_DIALOG_ANSWERS", nullptr);
+    SetEnvironmentVariableA("LUMO_TEST_DIALOG_LOG", nullptr);
     framework::DeleteFileAt(answers_);
+    framework::DeleteFileAt(log_);
+  }
+  // The proposed file name of each dialog asked, in order (the log's fourth field).
+  std::vector<std::string> ProposedNames() const {
+    std::vector<std::string> names;
+    std::vector<std::string> fields(1);
+    for (uint8_t byte : framework::ReadFileBytes(log_).value_or(std::vector<uint8_t>{})) {
+      if (byte == '\r') continue;
+      if (byte == '\t') {
+        fields.emplace_back();
+      } else if (byte != '\n') {
+        fields.back() += static_cast<char>(byte);
+      } else {
+        names.push_back(fields.size() > 3 ? fields[3] : "");
+        fields.assign(1, "");
+      }
+    }
+    return names;
   }
 
  private:
   std::string answers_ = framework::NewTemporaryFileName("ans");
+  std::string log_ = framework::NewTemporaryFileName("log");
 };
 
 // One skin edit in file mode with the material editor open on element 1.
@@ -82,7 +104,7 @@ class MaterialSession {
     if (!client) throw std::runtime_error("no automation channel");
     client_.emplace(std::move(*client));
     EXPECT_TRUE(Eventually({"get", kSkinWindow, "图标列表框EX1", "2"}));
-    EXPECT_TRUE(Ok({"press", kSkinWindow, "图标列表框EX1", "6", "0"}));  // double-click on icon 0
+    EXPECT_TRUE(Ok({"press", kSkinWindow, "图标列表框EX1", "21", "256", "0", "13", "0"}));  // Enter on icon 0
     EXPECT_TRUE(Eventually({"get", kMaterialWindow, "画板EX1", "2"}));
   }
   ~MaterialSession() { framework::DeleteFileAt(path_); }
@@ -192,6 +214,33 @@ TEST(MaterialEditorEndToEndTest, ChosenFilesReplaceTheElement) {
     framework::DeleteFileAt(chosen);
     framework::DeleteFileAt(base);
   }
+}
+
+// "保存到文件" proposes the date and time with ".skinrc" and writes the element as a one-element
+// list with its picture inside; "导出图片" writes the picture's bytes as they are.
+TEST(MaterialEditorEndToEndTest, SaveAndExportWriteTheElementAndItsPicture) {
+  const std::string saved = framework::NewTemporaryFileName("sav"), exported = framework::NewTemporaryFileName("exp");
+  ScriptedDialogs dialogs(saved + "\n" + exported + "\n");
+  MaterialSession session(ButtonSkin(kPicture, kStart).PackSkinInfo());
+  ASSERT_TRUE(session.Click(1, 338, 241));
+  ASSERT_TRUE(session.Command(kSave));
+  ASSERT_TRUE(session.Command(kExport));
+  session.FinishWith(kCancel);
+  std::vector<skin::ByteBlock> pictures;
+  std::vector<skin::ElementRecord> records;
+  skin::UnpackElementList(framework::ReadFileBytes(saved).value_or(std::vector<uint8_t>{}), pictures, records, 0, {});
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0], Record({0, 0, 0, 100, 50, 50, 25, 0, 0, 12345, 3, 0x112233, 4, 1, 0x445566}));
+  EXPECT_EQ(pictures[0], kPicture);
+  EXPECT_EQ(framework::ReadFileBytes(exported), kPicture);
+  const std::vector<std::string> names = dialogs.ProposedNames();
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_TRUE(names[0].ends_with(".skinrc")) << names[0];
+  EXPECT_NE(names[0].find("年"), std::string::npos) << names[0];
+  EXPECT_NE(names[1].find("年"), std::string::npos) << names[1];
+  EXPECT_EQ(names[1].find('.'), std::string::npos) << names[1];
+  framework::DeleteFileAt(saved);
+  framework::DeleteFileAt(exported);
 }
 
 // Not a check: with LUMO_SCREENSHOT_STEPS naming a folder, stops at a picture element with its crop
