@@ -2,12 +2,16 @@
 
 #include <windows.h>
 
-#include <algorithm>
+#include <variant>
 
-#include "common/text/wide_text.h"
-#include "editors/library_patterns.h"
 #include "binding/commands.h"
+#include "editors/library_files.h"
+#include "editors/library_patterns.h"
+#include "engine/abi/control_properties.h"
+#include "forms/library_toolbar_buttons.h"
+#include "platform/framework/framework.h"
 #include "platform/framework/services.h"
+#include "skineditor/program_data.h"
 
 namespace lumo::editors {
 namespace {
@@ -18,49 +22,47 @@ constexpr int32_t kFolderItemType = 16;
 constexpr int32_t kFileItemType = 8;
 constexpr int32_t kLastChildren = 0;
 
-// Entries of folder + pattern, as full paths: directories or files.
-std::vector<std::string> ListEntries(const std::string& folder, std::string_view pattern, bool directories) {
-  std::vector<std::string> found;
-  const std::string base = WithTrailingBackslash(folder);
-  WIN32_FIND_DATAW entry{};
-  HANDLE search = FindFirstFileW(TextToWide(base + std::string(pattern)).c_str(), &entry);
-  if (search == INVALID_HANDLE_VALUE) return found;
-  do {
-    const bool is_directory = (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    const std::wstring_view name = entry.cFileName;
-    if (is_directory != directories || name == L"." || name == L"..") continue;
-    found.push_back(base + WideToText(name));
-  } while (FindNextFileW(search, &entry));
-  FindClose(search);
-  return found;
-}
-
-std::vector<std::string> ListFilesByPattern(const std::string& folder, std::string_view pattern) {
-  std::vector<std::string> found;
-  size_t start = 0;
-  while (start <= pattern.size()) {
-    const size_t end = pattern.find('|', start);
-    const std::string_view part = pattern.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-    for (auto& path : ListEntries(folder, part, false)) found.push_back(std::move(path));
-    if (end == std::string_view::npos) break;
-    start = end + 1;
-  }
-  return found;
+int32_t LoadIcon(const std::vector<uint8_t>& picture) {
+  if (!picture.empty()) return LoadImageEx(picture);
+  const std::span<const uint8_t> icon = skineditor::DefaultIconPicture();
+  return LoadImageEx(std::vector<uint8_t>(icon.begin(), icon.end()));
 }
 
 }  // namespace
+
+MaterialTreePanel::~MaterialTreePanel() { ReleaseTreeIcons(); }
 
 void MaterialTreePanel::InitMaterialTree(ControlRef tree, const MaterialTreeSetup& setup) {
   tree_ = tree;
   setup_ = setup;
   wildcards_ = SplitWildcards(setup.wildcard_text);
-  CreateDirectoryW(TextToWide(setup.root_folder).c_str(), nullptr);
+  MakeLibraryFolder(setup.root_folder);  // an existing folder is fine
+  ReleaseTreeIcons();
+  file_icon_ = LoadIcon(setup.file_picture);
+  folder_icon_ = LoadIcon(setup.folder_picture);
+  if (setup_.box_skin.empty()) {
+    const std::span<const uint8_t> skin = skineditor::DefaultBoxSkin();
+    setup_.box_skin.assign(skin.begin(), skin.end());
+  }
+  if (setup.toolbar != 0) {
+    const ControlRef bar{tree.window_id, setup.toolbar};
+    DeleteButton_ToolbarEx(bar, -1);
+    for (const auto& button : forms::kLibraryToolbarButtons)
+      InsertButton_ToolbarEx(bar, -1, button.data, 0, button.title, 0, button.width, 0, 1, false, false);
+  }
   RefreshMaterialTree();
+}
+
+void MaterialTreePanel::ReleaseTreeIcons() {
+  if (file_icon_ != 0) DestroyImageEx(file_icon_);
+  if (folder_icon_ != 0) DestroyImageEx(folder_icon_);
+  file_icon_ = 0;
+  folder_icon_ = 0;
 }
 
 void MaterialTreePanel::RefreshMaterialTree() {
   DeleteItem_TreeListEx(tree_, -1, -1);
-  paths_.clear();
+  paths_.Clear();
   FillMaterialLevel(-1, setup_.root_folder);
 }
 
@@ -69,7 +71,37 @@ bool MaterialTreePanel::RunToolbarCommand(std::string_view title) {
     RefreshMaterialTree();
     return true;
   }
+  using Operation = void (MaterialTreePanel::*)(int32_t);
+  static constexpr std::pair<std::string_view, Operation> kOperations[] = {
+      {"删除", &MaterialTreePanel::DeleteMaterialItem},
+      {"建目录到同级", &MaterialTreePanel::MakeMaterialFolder},
+      {"建目录到子级", &MaterialTreePanel::MakeMaterialSubFolder},
+      {"导入到同级", &MaterialTreePanel::ImportMaterialFiles},
+      {"导入到子级", &MaterialTreePanel::ImportMaterialFilesInto},
+  };
+  for (const auto& [name, operation] : kOperations) {
+    if (title != name) continue;
+    (this->*operation)(SelectedItem());
+    return true;
+  }
   return false;
+}
+
+std::optional<int32_t> MaterialTreePanel::OnToolbarButton(const framework::EventArgs& args) {
+  const int32_t index = args.args[0];
+  std::string title = GetButtonTitle_ToolbarEx(ControlRef{args.window_id, args.control_id}, index);
+  // An engine without toolbar buttons answers no title: the panel's own list names the button.
+  if (title.empty() && index >= 0 && static_cast<size_t>(index) < forms::kLibraryToolbarButtons.size())
+    title = forms::kLibraryToolbarButtons[static_cast<size_t>(index)].title;
+  RunToolbarCommand(title);
+  return std::nullopt;
+}
+
+int32_t MaterialTreePanel::SelectedItem() const {
+  const framework::PropertyValue value =
+      framework::GetProperty(tree_.window_id, tree_.control_id, props::TreeListEx::kSelectedItem);
+  const int32_t* item = std::get_if<int32_t>(&value);
+  return item && GetMaterialItemKind(*item) >= 0 ? *item : -1;
 }
 
 int32_t MaterialTreePanel::GetMaterialItemKind(int32_t item) const {
@@ -77,10 +109,7 @@ int32_t MaterialTreePanel::GetMaterialItemKind(int32_t item) const {
   return GetItemData_TreeListEx(tree_, item);
 }
 
-std::string MaterialTreePanel::GetMaterialItemPath(int32_t item) const {
-  if (item < 0 || static_cast<size_t>(item) >= paths_.size()) return {};
-  return paths_[static_cast<size_t>(item)];
-}
+std::string MaterialTreePanel::GetMaterialItemPath(int32_t item) const { return paths_.At(item); }
 
 std::optional<std::vector<uint8_t>> MaterialTreePanel::ReadMaterialFile(int32_t item) const {
   const std::string path = GetMaterialItemPath(item);
@@ -95,24 +124,25 @@ void MaterialTreePanel::ExpandMaterialItem(int32_t item) {
 }
 
 void MaterialTreePanel::FillMaterialLevel(int32_t parent, const std::string& folder) {
-  InsertItems(parent, ListEntries(folder, "*.*", true), kFolderNotListed);
-  for (const std::string& pattern : wildcards_) InsertItems(parent, ListFilesByPattern(folder, pattern), kFileItem);
+  InsertItems(parent, kLastChildren, ListFolderEntries(folder, "*.*", true), kFolderNotListed);
+  for (const std::string& pattern : wildcards_)
+    InsertItems(parent, kLastChildren, ListFilesByPattern(folder, pattern), kFileItem);
 }
 
-void MaterialTreePanel::InsertItems(int32_t parent, const std::vector<std::string>& paths, int32_t kind) {
-  if (paths.empty()) return;
-  const bool folder = kind != kFileItem;
-  const int32_t first = InsertItem_TreeListEx(tree_, parent, static_cast<int32_t>(paths.size()), kind, 0,
-                                              std::vector<uint8_t>{}, static_cast<int32_t>(folder ? setup_.folder_colour : setup_.file_colour),
-                                              kItemWidth, kItemHeight, folder ? kFolderItemType : kFileItemType, 0,
-                                              kLastChildren);
+int32_t MaterialTreePanel::InsertItems(int32_t reference, int32_t relation, const std::vector<std::string>& paths,
+                                       int32_t kind) {
+  if (paths.empty()) return -1;
+  const bool file = kind == kFileItem;
+  const int32_t count = static_cast<int32_t>(paths.size());
+  const int32_t before = GetItemCount_TreeListEx(tree_);
+  const int32_t first = InsertItem_TreeListEx(
+      tree_, reference, count, kind, static_cast<EngineAddress>(file ? file_icon_ : folder_icon_),
+      std::vector<uint8_t>{}, static_cast<int32_t>(file ? setup_.file_colour : setup_.folder_colour), kItemWidth,
+      kItemHeight, file ? kFileItemType : kFolderItemType, false, relation);
   // A tree list that did not take them all (no engine) leaves the panel's paths as they were.
-  const auto count = static_cast<size_t>(std::max(GetItemCount_TreeListEx(tree_), 0));
-  if (first < 0 || static_cast<size_t>(first) > paths_.size() || count != paths_.size() + paths.size()) return;
-  paths_.insert(paths_.begin() + first, paths.begin(), paths.end());
-  for (size_t k = 0; k < paths.size(); ++k) {
-    SetItemTitle_TreeListEx(tree_, first + static_cast<int32_t>(k), FileNameOfPath(paths[k]));
-  }
+  if (GetItemCount_TreeListEx(tree_) != before + count || !paths_.Insert(first, paths)) return -1;
+  for (int32_t k = 0; k < count; ++k) SetItemTitle_TreeListEx(tree_, first + k, FileNameOfPath(paths[k]));
+  return first;
 }
 
 }  // namespace lumo::editors

@@ -8,6 +8,7 @@ namespace {
 constexpr int kDocumentIconId = 1;
 constexpr int kDefaultBoxSkinId = 700;
 constexpr int kMenuSkinId = 800;
+constexpr int kDefaultIconPictureId = 2;
 
 // Resources stay mapped for the life of the module: no owner to release.
 std::span<const uint8_t> ProgramResource(int id) {
@@ -25,5 +26,6 @@ std::span<const uint8_t> ProgramResource(int id) {
 std::span<const uint8_t> MenuSkin() { return ProgramResource(kMenuSkinId); }
 std::span<const uint8_t> DocumentIcon() { return ProgramResource(kDocumentIconId); }
 std::span<const uint8_t> DefaultBoxSkin() { return ProgramResource(kDefaultBoxSkinId); }
+std::span<const uint8_t> DefaultIconPicture() { return ProgramResource(kDefaultIconPictureId); }
 
 }  // namespace lumo::skineditor

@@ -14,5 +14,7 @@ std::span<const uint8_t> MenuSkin();
 std::span<const uint8_t> DocumentIcon();
 // The copy-count box's skin (a packed skin of kind 700).
 std::span<const uint8_t> DefaultBoxSkin();
+// The library tree's 34 x 32 PNG item icon, also the picture of its boxes.
+std::span<const uint8_t> DefaultIconPicture();
 
 }  // namespace lumo::skineditor

@@ -305,7 +305,7 @@ TEST(BuiltinDataPieces, EmptySkinPacksTo56Bytes) {
             Hex("00 00 00 00 3C 00 00 00 00 00 00 00 3C 00 00 00 00 00 00 00 3C 00 00 00 02 00 00 00 02 00 00 00"));
 }
 
-// The program's own data: the editors' menu skin, box skin and document icon.
+// The program's own data: the editors' menu skin, box skin, document icon and library icon.
 TEST(ProgramData, MenuSkinBoxSkinAndDocumentIcon) {
   std::ifstream in(LUMO_PROGRAM_DATA_DESCRIPTION, std::ios::binary);
   std::stringstream text;
@@ -315,7 +315,7 @@ TEST(ProgramData, MenuSkinBoxSkinAndDocumentIcon) {
   ASSERT_TRUE(BuildResources(text.str(), list, error)) << error;
   std::map<int, std::vector<uint8_t>> data;
   for (auto& r : list) data[r.id] = r.bytes;
-  ASSERT_EQ(data.size(), 3u);
+  ASSERT_EQ(data.size(), 4u);
 
   const struct { int id; int32_t elements, params; } skins[] = {{800, 8, 15}, {700, 24, 46}};
   for (const auto& row : skins) {
@@ -331,6 +331,8 @@ TEST(ProgramData, MenuSkinBoxSkinAndDocumentIcon) {
   ASSERT_GE(icon.size(), 24u);
   EXPECT_EQ(std::vector<uint8_t>(icon.begin(), icon.begin() + 8), Hex("89 50 4E 47 0D 0A 1A 0A"));
   EXPECT_EQ(std::vector<uint8_t>(icon.begin() + 16, icon.begin() + 24), Hex("00 00 00 20 00 00 00 20"));
+  // The library tree's icon: 34 x 32.
+  EXPECT_EQ(std::vector<uint8_t>(data[2].begin() + 16, data[2].begin() + 24), Hex("00 00 00 22 00 00 00 20"));
 }
 
 }  // namespace
