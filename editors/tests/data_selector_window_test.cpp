@@ -295,7 +295,12 @@ TEST_F(DataSelectorWindowTest, NestedEditStartsOnceAndTakesTheAnswerOfItsDataFil
          second_file = TheDataSelector().temporary_path();
          EXPECT_EQ(framework::ReadFileBytes(second_file), std::optional<Bytes>(edited));
          EXPECT_TRUE(framework::SetClipboardText(ClipboardDataText("ListDataEx", input, "cancel:" + second_file)));
-         TheDataSelector().PollNestedEdit();
+         // Coming back to the window takes the answer at once.
+         framework::UniqueWindow other(CreateWindowExW(0, L"STATIC", L"other", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10,
+                                                       nullptr, nullptr, nullptr, nullptr));
+         SetActiveWindow(other.get());
+         EXPECT_TRUE(DataSelector().nested_edit);
+         SetActiveWindow(framework::WindowHandle(Ids::kWindow));
          EXPECT_FALSE(DataSelector().nested_edit);
          EXPECT_EQ(DataSelector().bytes, edited);
          EXPECT_EQ(LabelText(), kNestedEditCancelledText);
