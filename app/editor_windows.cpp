@@ -13,6 +13,7 @@
 #include "editors/text_property_editor.h"
 #include "editors/web_content_editor.h"
 #include "skineditor/skin_editor_window.h"
+#include "editors/data_selector_window.h"
 
 namespace lumo {
 
@@ -27,6 +28,7 @@ void RegisterEditorWindows() {
   RegisterEditorWindow(EditorKind::kFont, editors::FontEditorWindow().Plug());
   RegisterEditorWindow(EditorKind::kItemData, editors::TopLevelItemListEditor().Plug());
   SetLegacyUpgrader(itemdata::UpgradeLegacyData);
+  RegisterDataSelector(editors::TheDataSelector().Plug());
 }
 
 }  // namespace lumo

@@ -135,7 +135,7 @@ void RegisterDataSelector(DataSelectorPlug plug) { State().selector_plug = std::
 bool OpenDataSelector(HWND editor_window, int32_t edit_type, std::span<const uint8_t> input, EditorBytes* result) {
   if (editor_window == nullptr || !IsWindow(editor_window)) return false;
   DataSelectorState& selector = State().selector;
-  selector.process_state = 0;
+  selector.nested_edit = false;
   selector.edit_type = edit_type;
   selector.confirmed = false;
   selector.bytes.assign(input.begin(), input.end());

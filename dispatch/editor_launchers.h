@@ -70,7 +70,7 @@ void OpenEditorForEditType(int32_t edit_type, std::span<const uint8_t> data);
 
 // The data selector (subsystem 5 plugs its window in): runs modally over `editor_window`.
 struct DataSelectorState {
-  int32_t process_state = 0;
+  bool nested_edit = false;  // a second copy was started and has not answered yet
   int32_t edit_type = 0;
   bool confirmed = false;
   EditorBytes bytes;

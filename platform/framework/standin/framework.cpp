@@ -400,6 +400,15 @@ LRESULT CALLBACK FormProc(HWND handle, UINT message, WPARAM wparam, LPARAM lpara
       DestroyWindow(handle);
       return 0;
     }
+    case WM_ACTIVATE: {
+      auto window = WindowOfHandle(handle);
+      if (window && LOWORD(wparam) != WA_INACTIVE && window->on_activated) {
+        // A copy: the handler may destroy the window.
+        auto on_activated = window->on_activated;
+        on_activated();
+      }
+      break;
+    }
     case WM_DESTROY: {
       if (auto window = WindowOfHandle(handle)) {
         auto on_destroyed = window->on_destroyed;
@@ -554,6 +563,7 @@ int32_t OpenWindow(const WindowLayout& layout, const HandlerMap& handlers, OpenO
   if (!window) return 0;
   window->on_close_request = std::move(options.on_close_request);
   window->on_destroyed = std::move(options.on_destroyed);
+  window->on_activated = std::move(options.on_activated);
 
   const bool child = options.parent != nullptr;
   const DWORD style = SystemStyle(layout.style, child);
