@@ -11,47 +11,21 @@
 #include "binding/hosts/control_hosts.h"
 #include "demos/forms/controls_demo_window.h"
 #include "platform/framework/framework.h"
-#include "testing/engine_module_beside.h"
+#include "testing/form_window_test.h"
 
 namespace lumo {
 namespace {
 
 using Ids = forms::ControlsDemoWindowIds;
 
-void Pump() {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-}
-
-void StartOnce() {
-  static const bool started = [] {
-    testing::InstallEngineModuleBesideProgram();
-    hosts::RegisterControlHosts();
-    framework::RunFramework([] { framework::QuitMessageLoop(0); });
-    return true;
-  }();
-  (void)started;
-}
-
-class CommandsInWindowsTest : public ::testing::Test {
+class CommandsInWindowsTest : public testing::FormWindowTest {
  protected:
   void SetUp() override {
-    StartOnce();
-    ASSERT_TRUE(binding::BoundEntries().ControlGetWidth) << "LumoCore_X32.dll beside the test";
-    window_ = framework::OpenWindow(forms::kControlsDemoWindowLayout, {});
-    ASSERT_NE(window_, 0);
-    Pump();
-  }
-  void TearDown() override {
-    if (framework::IsWindowLoaded(window_)) framework::DestroyFormWindow(window_);
-    Pump();
+    OpenForm(forms::kControlsDemoWindowLayout);
   }
   ControlRef Form(int32_t control) const { return {window_, control}; }
+  // The engine control as the binding command finds it.
   int32_t Engine(int32_t control) const { return ControlGetBindControl(Form(control)); }
-  int32_t window_ = 0;
 };
 
 TEST_F(CommandsInWindowsTest, FormControlsReachTheirEngineControls) {

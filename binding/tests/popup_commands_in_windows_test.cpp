@@ -14,7 +14,7 @@
 #include "platform/framework/framework.h"
 #include "platform/framework/standin/tests/automation_tool_request.h"
 #include "platform/framework/text_cp936.h"
-#include "testing/engine_module_beside.h"
+#include "testing/form_window_test.h"
 
 namespace lumo {
 namespace {
@@ -25,21 +25,10 @@ using framework::testing::AutomationToolRequest;
 using framework::testing::BoxWatchdog;
 using framework::testing::PumpUntil;
 
-void StartOnce() {
-  static const bool started = [] {
-    SetEnvironmentVariableW(L"LUMO_TEST_AUTOMATION", L"1");
-    testing::InstallEngineModuleBesideProgram();
-    hosts::RegisterControlHosts();
-    framework::RunFramework([] { framework::QuitMessageLoop(0); });
-    return true;
-  }();
-  (void)started;
-}
-
 class PopupCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    StartOnce();
+    lumo::testing::StartFrameworkWithEngine();
     ASSERT_TRUE(binding::BoundEntries().ControlGetWidth) << "LumoCore_X32.dll beside the test";
     watchdog_ = SetTimer(nullptr, 0, framework::testing::kBoxWatchdogMs, BoxWatchdog);
     window_ = framework::OpenWindow(forms::kControlsDemoWindowLayout, {});

@@ -3,12 +3,11 @@
 // runs it prints how the time grows with 10x the lines; it should stay near linear (at most 12x).
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "editors/colour_values.h"
+#include "testing/benchmark_growth.h"
 
 namespace {
 using namespace lumo::editors;
@@ -36,34 +35,10 @@ void BM_ShowFavouritesAndRemoveOne(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowFavouritesAndRemoveOne)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-// Keeps each run's time by its argument to print the growth after the runs.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred) times_[run.run_name.args] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void PrintRatio() const {
-    const auto small = times_.find("1000"), large = times_.find("10000");
-    if (small == times_.end() || large == times_.end() || small->second <= 0) return;
-    const double ratio = large->second / small->second;
-    std::printf("BM_ShowFavouritesAndRemoveOne: 10x the lines costs %.2fx the time (limit 12x)%s\n", ratio,
-                ratio <= 12.0 ? "" : "  OVER");
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio();
-  benchmark::Shutdown();
-  return 0;
+  return lumo::testing::RunBenchmarks(argc, argv, [](const lumo::testing::GrowthReporter& times) {
+    times.PrintGrowth("BM_ShowFavouritesAndRemoveOne", 1000, 10000, "lines");
+  });
 }

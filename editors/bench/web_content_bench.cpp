@@ -2,11 +2,11 @@
 // it prints how the time grows with 10x the bytes; it should stay near linear (at most 12x).
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
-#include <string>
+#include <cstdint>
+#include <vector>
 
 #include "editors/web_content_record.h"
+#include "testing/benchmark_growth.h"
 
 namespace {
 using namespace lumo::editors;
@@ -33,34 +33,10 @@ void BM_UnpackPackWebContent(benchmark::State& state) {
 }
 BENCHMARK(BM_UnpackPackWebContent)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 
-// Keeps each run's time by its argument to print the growth after the runs.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred) times_[run.run_name.args] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void PrintRatio() const {
-    const auto small = times_.find(std::to_string(1 << 20)), large = times_.find(std::to_string(10 << 20));
-    if (small == times_.end() || large == times_.end() || small->second <= 0) return;
-    const double ratio = large->second / small->second;
-    std::printf("BM_UnpackPackWebContent: 10x the bytes costs %.2fx the time (limit 12x)%s\n", ratio,
-                ratio <= 12.0 ? "" : "  OVER");
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio();
-  benchmark::Shutdown();
-  return 0;
+  return lumo::testing::RunBenchmarks(argc, argv, [](const lumo::testing::GrowthReporter& times) {
+    times.PrintGrowth("BM_UnpackPackWebContent", 1 << 20, 10 << 20, "bytes");
+  });
 }

@@ -5,12 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "common/base64/base64.h"
 #include "editors/web_picture_protocol.h"
+#include "testing/benchmark_growth.h"
 
 namespace {
 using namespace lumo::editors;
@@ -51,47 +51,18 @@ void BM_PictureFromDataAddress(benchmark::State& state) {
 }
 BENCHMARK(BM_PictureFromDataAddress)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 
-// Keeps each run's time by name and argument to print the ratios after the runs.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void PrintRatios() const {
-    for (const char* name : {"BM_EditImageScript", "BM_PictureFromDataAddress"}) {
-      const double small = Time(name, 1 << 20), large = Time(name, 10 << 20);
-      if (small > 0 && large > 0) {
-        std::printf("%s: 10x the bytes costs %.2fx the time (limit 12x)%s\n", name, large / small,
-                    large / small <= 12.0 ? "" : "  OVER");
-      }
-    }
+}  // namespace
+
+int main(int argc, char** argv) {
+  return lumo::testing::RunBenchmarks(argc, argv, [](const lumo::testing::GrowthReporter& times) {
+    for (const char* name : {"BM_EditImageScript", "BM_PictureFromDataAddress"})
+      times.PrintGrowth(name, 1 << 20, 10 << 20, "bytes");
     for (int size : {1 << 20, 10 << 20}) {
-      const double script = Time("BM_EditImageScript", size), base64 = Time("BM_Base64Text", size);
+      const double script = times.Time("BM_EditImageScript", size), base64 = times.Time("BM_Base64Text", size);
       if (script > 0 && base64 > 0) {
         std::printf("EditImageScript/%d: %.2fx Base64Text alone (limit 2x)%s\n", size, script / base64,
                     script / base64 <= 2.0 ? "" : "  OVER");
       }
     }
-  }
-
- private:
-  double Time(const std::string& name, int size) const {
-    auto it = times_.find(name + "/" + std::to_string(size));
-    return it == times_.end() ? 0 : it->second;
-  }
-  std::map<std::string, double> times_;
-};
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios();
-  benchmark::Shutdown();
-  return 0;
+  });
 }

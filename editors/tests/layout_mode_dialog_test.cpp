@@ -12,29 +12,18 @@
 #include "forms/layout_position_boxes.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/standin/automation_client.h"
-#include "testing/engine_module_beside.h"
+#include "testing/form_window_test.h"
 
 namespace lumo::editors {
 namespace {
 
 constexpr DWORD kWaitMs = 60000;
 
-void StartOnce() {
-  static const bool started = [] {
-    SetEnvironmentVariableW(L"LUMO_TEST_AUTOMATION", L"1");
-    testing::InstallEngineModuleBesideProgram();
-    hosts::RegisterControlHosts();
-    framework::RunFramework([] { framework::QuitMessageLoop(0); });
-    return true;
-  }();
-  (void)started;
-}
-
 using Driver = std::function<void(framework::AutomationClient&)>;
 
 // Opens the dialog on `word`, lets `drive` work it from another thread, answers the word back.
 int32_t PickDriven(int32_t word, const Driver& drive) {
-  StartOnce();
+  lumo::testing::StartFrameworkWithEngine();
   auto driver = std::async(std::launch::async, [&] {
     auto client = framework::AutomationClient::Connect(GetCurrentProcessId(), kWaitMs);
     if (!client) return;

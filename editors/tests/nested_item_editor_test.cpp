@@ -13,7 +13,7 @@
 #include "platform/framework/framework.h"
 #include "platform/framework/standin/automation_client.h"
 #include "testing/designer/samples/item_window_samples.h"
-#include "testing/engine_module_beside.h"
+#include "testing/form_window_test.h"
 #include "testing/golden_bytes.h"
 
 namespace lumo::editors {
@@ -21,17 +21,6 @@ namespace {
 
 using designer::ItemWindowSample;
 using designer::kItemWindowSamples;
-
-void StartOnce() {
-  static const bool started = [] {
-    SetEnvironmentVariableW(L"LUMO_TEST_AUTOMATION", L"1");
-    testing::InstallEngineModuleBesideProgram();
-    hosts::RegisterControlHosts();
-    framework::RunFramework([] { framework::QuitMessageLoop(0); });
-    return true;
-  }();
-  (void)started;
-}
 
 // What runs inside the modal loop once the nested window is up.
 std::vector<std::vector<std::string>> g_requests;
@@ -72,7 +61,7 @@ std::vector<std::string> Press(int index) { return {"press", "0", "辅助功能�
 class NestedItemEditorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    StartOnce();
+    lumo::testing::StartFrameworkWithEngine();
     ASSERT_TRUE(binding::BoundEntries().ControlGetWidth) << "LumoCore_X32.dll beside the test";
   }
 };

@@ -5,6 +5,7 @@
 #include "common/text/text_convert.h"
 #include "editors/param_panel_layout.h"
 #include "editors/tests/fake_panel_port.h"
+#include "editors/tests/param_rows.h"
 #include "itemdata/engine_record.h"
 #include "itemdata/item_data_editor.h"
 
@@ -13,18 +14,10 @@ namespace {
 
 using itemdata::EngineText;
 using itemdata::Int32Bytes;
+using testing::AllSixteenKinds;
 using testing::FakePanelPort;
+using testing::MakeRow;
 using Props = std::map<int32_t, framework::PropertyValue>;
-
-ParamRow MakeRow(std::string kind, Bytes value, std::string choices = {}) {
-  ParamRow r;
-  r.label = "值" + std::to_string(value.size());
-  r.kind = std::move(kind);
-  r.value = std::move(value);
-  r.choices = std::move(choices);
-  r.retitle = 1;
-  return r;
-}
 
 // A panel over recorded controls: a 463x528 viewport, a 20-pixel scroll bar and five templates.
 struct PanelFixture : ::testing::Test {
@@ -55,25 +48,6 @@ struct PanelFixture : ::testing::Test {
     return panel->DispatchRowEvent(name, a1, 0, a3, 0);
   }
 };
-
-std::vector<ParamRow> AllSixteenKinds() {
-  return {MakeRow("整数", Int32Bytes(-5)),
-          MakeRow("颜色", Int32Bytes(-16777216)),
-          MakeRow("布局模式", Int32Bytes(66)),
-          MakeRow("逻辑", Int32Bytes(1)),
-          MakeRow("元素类型", Int32Bytes(1), "0.图片||1.文本"),
-          MakeRow("不可编辑待选数值型", Int32Bytes(3), "2.二||3.三"),
-          MakeRow("文本", EngineText(u"甲\n乙")),
-          MakeRow("不可编辑文本", EngineText(u"只读")),
-          MakeRow("不可编辑数据", Bytes(7, 1)),
-          MakeRow("字体", FontTextToBlob("宋体,9")),
-          MakeRow("图标", Bytes(3, 2)),
-          MakeRow("控制钮皮肤", Bytes(4, 2)),
-          MakeRow("皮肤", Bytes(5, 2)),
-          MakeRow("鼠标指针", Bytes(6, 2)),
-          MakeRow("鼠标指针素材", Bytes(8, 2)),
-          MakeRow("文件", Bytes(1234, 2))};
-}
 
 TEST_F(PanelFixture, SixteenKindsGetTheirControlsAndProperties) {
   ParamEditPanel& p = Panel();

@@ -17,6 +17,7 @@
 #include "editors/param_panel_layout.h"
 #include "editors/picture_property_editor.h"
 #include "editors/row_pickers.h"
+#include "editors/tests/param_rows.h"
 #include "editors/text_property_editor.h"
 #include "dispatch/editor_launchers.h"
 #include "forms/param_panel_test_window.h"
@@ -27,7 +28,7 @@
 #include "platform/framework/framework.h"
 #include "platform/framework/services.h"
 #include "platform/framework/standin/automation_client.h"
-#include "testing/engine_module_beside.h"
+#include "testing/form_window_test.h"
 
 namespace lumo::editors {
 namespace {
@@ -35,66 +36,19 @@ namespace {
 using forms::ParamPanelIds;
 using itemdata::EngineText;
 using itemdata::Int32Bytes;
-
-void Pump() {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-}
+using lumo::testing::PumpMessages;
+using lumo::testing::PumpUntil;
+using testing::AllSixteenKinds;
+using testing::MakeRow;
 
 void StartOnce() {
   static const bool started = [] {
-    SetEnvironmentVariableW(L"LUMO_TEST_AUTOMATION", L"1");
-    testing::InstallEngineModuleBesideProgram();
-    hosts::RegisterControlHosts();
     RegisterEditorWindow(EditorKind::kText, TextEditorWindow().Plug());
     RegisterEditorWindow(EditorKind::kPicture, PictureEditorWindow().Plug());
-    framework::RunFramework([] { framework::QuitMessageLoop(0); });
+    lumo::testing::StartFrameworkWithEngine();
     return true;
   }();
   (void)started;
-}
-
-template <class Done>
-bool PumpUntil(Done done, DWORD timeout_ms = 20000) {
-  const DWORD start = GetTickCount();
-  while (!done()) {
-    if (GetTickCount() - start > timeout_ms) return false;
-    Pump();
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-  }
-  return true;
-}
-
-ParamRow MakeRow(std::string kind, Bytes value, std::string choices = {}) {
-  ParamRow r;
-  r.label = kind;
-  r.kind = std::move(kind);
-  r.value = std::move(value);
-  r.choices = std::move(choices);
-  r.retitle = 1;
-  return r;
-}
-
-std::vector<ParamRow> AllSixteenKinds() {
-  return {MakeRow("整数", Int32Bytes(-5)),
-          MakeRow("颜色", Int32Bytes(-16777216)),
-          MakeRow("布局模式", Int32Bytes(66)),
-          MakeRow("逻辑", Int32Bytes(1)),
-          MakeRow("元素类型", Int32Bytes(1), "0.图片||1.文本"),
-          MakeRow("不可编辑待选数值型", Int32Bytes(3), "2.二||3.三"),
-          MakeRow("文本", EngineText(u"甲\n乙")),
-          MakeRow("不可编辑文本", EngineText(u"只读")),
-          MakeRow("不可编辑数据", Bytes(7, 1)),
-          MakeRow("字体", FontTextToBlob("宋体,9")),
-          MakeRow("图标", Bytes(3, 2)),
-          MakeRow("控制钮皮肤", Bytes(4, 2)),
-          MakeRow("皮肤", Bytes(5, 2)),
-          MakeRow("鼠标指针", Bytes(6, 2)),
-          MakeRow("鼠标指针素材", Bytes(8, 2)),
-          MakeRow("文件", Bytes(1234, 2))};
 }
 
 class ParamPanelWindowTest : public ::testing::Test {
@@ -120,13 +74,13 @@ class ParamPanelWindowTest : public ::testing::Test {
                               at(ParamPanelIds::kSlideTemplate), at(ParamPanelIds::kEditTemplate),
                               at(ParamPanelIds::kComboTemplate)},
                              kMaterialEditor);
-    Pump();
+    PumpMessages();
   }
   void TearDown() override {
     framework::SetMessageBoxAnswerer({});
     SetDialogAnswerer(nullptr);
     if (framework::IsWindowLoaded(window_)) framework::DestroyFormWindow(window_);
-    Pump();
+    PumpMessages();
   }
 
   framework::PropertyValue Prop(FormControl c, int32_t number) { return framework::GetProperty(window_, c.control, number); }
@@ -155,7 +109,7 @@ class ParamPanelWindowTest : public ::testing::Test {
   FormControl Button(int32_t row) { return panel_->FindButtonClone(RowTag(row, 2)); }
   std::optional<int32_t> Raise(FormControl c, int32_t event, std::array<int32_t, 4> args = {}) {
     auto answer = framework::RaiseControlEvent(window_, c.control, event, args);
-    Pump();
+    PumpMessages();
     return answer;
   }
 
@@ -167,7 +121,7 @@ class ParamPanelWindowTest : public ::testing::Test {
 
 TEST_F(ParamPanelWindowTest, SixteenKindsOnRealControls) {
   panel_->BuildParamRows(AllSixteenKinds(), 0, 0);
-  Pump();
+  PumpMessages();
   const FormControl bar{window_, ParamPanelIds::kScrollBar};
   EXPECT_EQ(Int(bar, 8), 1) << "571 pixels of rows overflow the 528-pixel viewport";
   EXPECT_EQ(Int(bar, 18), 43);
@@ -216,7 +170,7 @@ TEST_F(ParamPanelWindowTest, SixteenKindsOnRealControls) {
 TEST_F(ParamPanelWindowTest, UntouchedRowsReadBackTheirBytes) {
   const std::vector<ParamRow> rows{MakeRow("字体", {}), MakeRow("文本", {}), MakeRow("字体", FontTextToBlob("宋体,9"))};
   panel_->BuildParamRows(rows, 0, 0);
-  Pump();
+  PumpMessages();
   std::vector<ParamRow> back;
   panel_->ReadParamRows(back);
   ASSERT_EQ(back.size(), rows.size());
@@ -226,7 +180,7 @@ TEST_F(ParamPanelWindowTest, UntouchedRowsReadBackTheirBytes) {
 TEST_F(ParamPanelWindowTest, EventsRaisedOnTheClones) {
   std::vector<ParamRow> rows = AllSixteenKinds();
   panel_->BuildParamRows(rows, 0, 0);
-  Pump();
+  PumpMessages();
   const int before = notices_;
   EXPECT_EQ(Raise({window_, ParamPanelIds::kScrollBar}, 0, {120}), 0);
   EXPECT_EQ(Int({window_, ParamPanelIds::kContent}, 1), -120);
@@ -257,7 +211,7 @@ TEST_F(ParamPanelWindowTest, EventsRaisedOnTheClones) {
 
 TEST_F(ParamPanelWindowTest, WheelWithTheBarHiddenDoesNothing) {
   panel_->BuildParamRows({MakeRow("整数", Int32Bytes(1))}, 0, 0);
-  Pump();
+  PumpMessages();
   EXPECT_EQ(Int({window_, ParamPanelIds::kScrollBar}, 8), 0);
   EXPECT_EQ(Raise(Edit(1), 11, {120, 0, 0, 0}), 0);
   EXPECT_EQ(Int({window_, ParamPanelIds::kContent}, 1), 0);
@@ -276,7 +230,7 @@ TEST_F(ParamPanelWindowTest, FileRowChosenCancelledOrUnreadable) {
   auto answer = std::make_shared<FileAnswer>();
   SetDialogAnswerer(answer);
   panel_->BuildParamRows({MakeRow("文件", Bytes(3, 1)), MakeRow("鼠标指针素材", Bytes(2, 1))}, 0, 0);
-  Pump();
+  PumpMessages();
   Raise(Button(1), 0);  // cancelled
   ASSERT_EQ(answer->asked.size(), 1u);
   EXPECT_EQ(answer->asked[0].title, "选择文件");
@@ -306,7 +260,7 @@ TEST_F(ParamPanelWindowTest, PendingPickerShowsTheBoxAndThePanelGoesOn) {
     return IDOK;
   });
   panel_->BuildParamRows({MakeRow("皮肤", Bytes(5, 1)), MakeRow("整数", Int32Bytes(4))}, 0, 0);
-  Pump();
+  PumpMessages();
   Raise(Button(1), 0);
   EXPECT_EQ(boxes, std::vector<std::string>{"编辑器功能正在等待实现"});
   EXPECT_EQ(panel_->rows[0].value, Bytes(5, 1));
@@ -321,7 +275,7 @@ TEST_F(ParamPanelWindowTest, EnterPicksOnlyWithoutCtrlAndOnlyOnPickerRows) {
   auto answer = std::make_shared<FileAnswer>();
   SetDialogAnswerer(answer);
   panel_->BuildParamRows({MakeRow("整数", Int32Bytes(2)), MakeRow("文件", Bytes(3, 1))}, 0, 0);
-  Pump();
+  PumpMessages();
   Raise(Edit(1), 12, {256, 0, 13, 0});
   EXPECT_TRUE(answer->asked.empty()) << "an integer row has no picker";
   SetKeysHeldByAutomation({VK_CONTROL});
@@ -337,7 +291,7 @@ TEST_F(ParamPanelWindowTest, EnterPicksOnlyWithoutCtrlAndOnlyOnPickerRows) {
 // back.
 TEST_F(ParamPanelWindowTest, TypingIntoClonesThroughTheAutomationChannel) {
   panel_->BuildParamRows({MakeRow("颜色", Int32Bytes(0)), MakeRow("整数", Int32Bytes(1))}, 0, 0);
-  Pump();
+  PumpMessages();
   auto client = framework::AutomationClient::Connect(GetCurrentProcessId(), 20000);
   ASSERT_TRUE(client.has_value());
   const FormControl swatch = panel_->FindLabelClone(RowTag(1, 3));
@@ -379,7 +333,7 @@ TEST_F(ParamPanelWindowTest, NewElementTypeRebuildsThePanelInsideTheChoice) {
   e.LoadItemData({});
   e.ChooseTreeItem(0);
   e.RunToolbarButton(0);
-  Pump();
+  PumpMessages();
   ASSERT_EQ(e.CurrentItemType(), itemdata::kElementAttribute);
   const FormControl dropDown = panel_->FindComboClone(RowTag(1, 1));
   ASSERT_EQ(Text(dropDown, 4), "1|1");
@@ -416,7 +370,7 @@ struct ModalAnswer {
 
 TEST_F(ParamPanelWindowTest, TextAndPictureEditorsOpenModallyAndAnswer) {
   panel_->BuildParamRows({MakeRow("文本", EngineText(u"旧")), MakeRow("图标", Bytes(6, 3))}, 0, 0);
-  Pump();
+  PumpMessages();
   ModalAnswer::Arm(forms::TextEditorIds::kWindow, [] {
     framework::SetProperty(forms::TextEditorIds::kWindow, forms::TextEditorIds::kTextBox, 16, EngineText(u"一\n二"));
     framework::RaiseControlEvent(forms::TextEditorIds::kWindow, forms::TextEditorIds::kCommandBar, 0, {7});  // 确定

@@ -3,14 +3,12 @@
 // loading should stay near linear (at most 12x).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <map>
 #include <string>
 
 #include "binding/engine_entries.h"
-#include "testing/linked_engine/linked_engine.h"
 #include "itemdata/item_data_editor.h"
+#include "testing/benchmark_growth.h"
+#include "testing/linked_engine/linked_engine.h"
 
 namespace {
 using namespace lumo::itemdata;
@@ -112,54 +110,13 @@ void BM_AddItemWithRows(benchmark::State& state) {
 }
 BENCHMARK(BM_AddItemWithRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// Shows the usual console output and keeps each run's time per iteration by name; with
-// repetitions the ratio compares the medians.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-        times_[run.run_name.function_name + "/" + run.run_name.args].push_back(run.GetAdjustedRealTime());
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void PrintRatios() const {
-    struct Pair {
-      const char* name;
-      const char* small;
-      const char* large;
-    };
-    for (const Pair& p : {Pair{"BM_LoadListValue", "10000", "100000"}, Pair{"BM_PackListValue", "10000", "100000"},
-                          Pair{"BM_AddItemWithRows", "1000", "10000"}}) {
-      const std::string name = p.name;
-      double small = Median(name + "/" + p.small), large = Median(name + "/" + p.large);
-      if (small <= 0 || large <= 0) continue;
-      double ratio = large / small;
-      std::printf("%s: 10x the items costs %.2fx the time (limit 12x)%s\n", p.name, ratio,
-                  ratio <= 12.0 ? "" : "  OVER");
-    }
-  }
-
- private:
-  double Median(const std::string& name) const {
-    auto found = times_.find(name);
-    if (found == times_.end() || found->second.empty()) return 0;
-    std::vector<double> times = found->second;
-    std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2), times.end());
-    return times[times.size() / 2];
-  }
-
-  std::map<std::string, std::vector<double>> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   lumo::binding::BindEngineEntries(::lumo::testing::ResolveLinkedCoreEntry);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios();
-  benchmark::Shutdown();
-  return 0;
+  return lumo::testing::RunBenchmarks(argc, argv, [](const lumo::testing::GrowthReporter& times) {
+    times.PrintGrowth("BM_LoadListValue", 10000, 100000, "items");
+    times.PrintGrowth("BM_PackListValue", 10000, 100000, "items");
+    times.PrintGrowth("BM_AddItemWithRows", 1000, 10000, "items");
+  });
 }

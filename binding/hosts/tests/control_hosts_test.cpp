@@ -12,12 +12,14 @@
 #include "platform/framework/standin/automation_client.h"
 #include "platform/framework/standin/automation_server.h"
 #include "platform/framework/framework.h"
-#include "testing/engine_module_beside.h"
+#include "testing/form_window_test.h"
 
 namespace lumo::hosts {
 namespace {
 
 using framework::EventArgs;
+using testing::PumpMessages;
+using testing::PumpUntil;
 using Ids = forms::ControlsDemoWindowIds;
 
 struct Heard {
@@ -47,64 +49,21 @@ size_t LiveControlCount() {
   return length > 0 ? static_cast<size_t>(length) / 4 : 0;
 }
 
-void StartOnce() {
-  static const bool started = [] {
-    SetEnvironmentVariableW(L"LUMO_TEST_AUTOMATION", L"1");
-    testing::InstallEngineModuleBesideProgram();
-    RegisterControlHosts();
-    framework::RunFramework([] { framework::QuitMessageLoop(0); });
-    return true;
-  }();
-  (void)started;
-}
-
-void Pump() {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-}
-
-template <typename Done>
-bool PumpUntil(Done done, DWORD timeout_ms = 10000) {
-  const DWORD start = GetTickCount();
-  while (!done()) {
-    if (GetTickCount() - start > timeout_ms) return false;
-    Pump();
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-  }
-  return true;
-}
-
-class ControlHostsTest : public ::testing::Test {
+class ControlHostsTest : public testing::FormWindowTest {
  protected:
   void SetUp() override {
-    StartOnce();
-    ASSERT_TRUE(E().ControlSendMessage) << "LumoCore_X32.dll beside the test";
     g_heard.clear();
     g_answer.reset();
     framework::HandlerMap handlers{{"OnButtonPressed", &Hear}, {"OnCheckToggled", &Hear}, {"OnEditChanged", &Hear},
                                   {"OnPageChanged", &Hear},   {"OnDayChosen", &Hear}};
-    window_ = framework::OpenWindow(forms::kControlsDemoWindowLayout, handlers);
-    ASSERT_NE(window_, 0);
-    Pump();
-  }
-  void TearDown() override {
-    if (framework::IsWindowLoaded(window_)) framework::DestroyFormWindow(window_);
-    Pump();
-  }
-  HWND Host(int32_t control) const { return framework::ControlHandle(window_, control); }
-  int32_t Engine(int32_t control) const {
-    return E().ControlGetBindControl(reinterpret_cast<EngineAddress>(Host(control)));
+    OpenForm(forms::kControlsDemoWindowLayout, handlers);
   }
   void Click(int32_t control) const {
     HWND host = Host(control);
     PostMessageW(host, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 6));
     PostMessageW(host, WM_LBUTTONUP, 0, MAKELPARAM(5, 6));
-    Pump();
+    PumpMessages();
   }
-  int32_t window_ = 0;
 };
 
 TEST_F(ControlHostsTest, EveryKindGetsAHostAndAnEngineControl) {
@@ -162,14 +121,14 @@ TEST_F(ControlHostsTest, MousePressOnAButtonRunsItsHandler) {
   HWND host = Host(Ids::kButtonEx);
   PostMessageW(host, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 6));
   PostMessageW(host, WM_LBUTTONUP, 0, MAKELPARAM(5000, 6));
-  Pump();
+  PumpMessages();
   EXPECT_EQ(g_heard.size(), 1u);
 }
 
 TEST_F(ControlHostsTest, SystemMouseInputReachesTheTransparentHost) {
   HWND top = framework::WindowHandle(window_);
   SetForegroundWindow(top);
-  Pump();
+  PumpMessages();
   RECT rect{};
   GetWindowRect(Host(Ids::kButtonEx), &rect);
   SetCursorPos(rect.left + 8, rect.top + 8);

@@ -13,12 +13,13 @@
 #include "demos/forms/controls_demo_window.h"
 #include "engine/abi/control_kinds.h"
 #include "platform/framework/framework.h"
-#include "testing/engine_module_beside.h"
+#include "testing/form_window_test.h"
 
 namespace lumo {
 namespace {
 
 using Ids = forms::ControlsDemoWindowIds;
+using testing::PumpMessages;
 
 struct Heard {
   int32_t control, event;
@@ -30,24 +31,6 @@ std::optional<int32_t> g_answer;
 std::optional<int32_t> Hear(const framework::EventArgs& args) {
   g_heard.push_back({args.control_id, args.event, args.args});
   return g_answer;
-}
-
-void Pump() {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-}
-
-void StartOnce() {
-  static const bool started = [] {
-    testing::InstallEngineModuleBesideProgram();
-    hosts::RegisterControlHosts();
-    framework::RunFramework([] { framework::QuitMessageLoop(0); });
-    return true;
-  }();
-  (void)started;
 }
 
 constexpr int32_t kSwatch = static_cast<int32_t>(0xFF3366CC);
@@ -65,24 +48,16 @@ struct Own {
 };
 void PrintTo(const Own& own, std::ostream* out) { *out << "{" << own.event << ", " << own.a1 << ", " << own.a2 << "}"; }
 
-class ItemEventsTest : public ::testing::Test {
+class ItemEventsTest : public testing::FormWindowTest {
  protected:
   void SetUp() override {
-    StartOnce();
-    ASSERT_TRUE(binding::BoundEntries().ControlGetWidth) << "LumoCore_X32.dll beside the test";
     g_heard.clear();
     g_answer.reset();
-    window_ = framework::OpenWindow(forms::kControlsDemoWindowLayout, {});
-    ASSERT_NE(window_, 0);
-    Pump();
-  }
-  void TearDown() override {
-    if (framework::IsWindowLoaded(window_)) framework::DestroyFormWindow(window_);
-    Pump();
+    OpenForm(forms::kControlsDemoWindowLayout);
   }
   ControlRef Form(int32_t control) const { return {window_, control}; }
+  // The engine control as the binding command finds it.
   int32_t Engine(int32_t control) const { return ControlGetBindControl(Form(control)); }
-  HWND Host(int32_t control) const { return framework::ControlHandle(window_, control); }
 
   // Every own event of the control reaches Hear.
   void Listen(int32_t control, int32_t own_events) {
@@ -100,7 +75,7 @@ class ItemEventsTest : public ::testing::Test {
       if (step.message == WM_RBUTTONDOWN || step.message == WM_RBUTTONDBLCLK) keys = MK_RBUTTON;
       SendMessageW(host, step.message, keys, MAKELPARAM(step.x, step.y));
     }
-    Pump();
+    PumpMessages();
   }
   // What the control's handlers heard of its own events (numbers below its event offset).
   std::vector<Own> Heard(int32_t control, int32_t own_events) const {
@@ -126,8 +101,6 @@ class ItemEventsTest : public ::testing::Test {
         }
     return count ? POINT{sum_x / count, sum_y / count} : POINT{-1, -1};
   }
-
-  int32_t window_ = 0;
 };
 
 // Fills an item control with two items (or rows) and answers a point inside each (a, b) and one
@@ -323,7 +296,7 @@ TEST_F(ItemEventsTest, TheComboBoxRaisesItsChoiceOnce) {
   PostThreadMessageW(GetCurrentThreadId(), WM_KEYDOWN, VK_DOWN, 0);
   PostThreadMessageW(GetCurrentThreadId(), WM_KEYDOWN, VK_RETURN, 0);
   PopUp_DownlistEx_ComboboxEx(combo);
-  Pump();
+  PumpMessages();
   ASSERT_EQ(g_heard.size(), 1u);
   EXPECT_EQ(g_heard[0].event, 1);
   EXPECT_EQ(g_heard[0].args[0], 0);

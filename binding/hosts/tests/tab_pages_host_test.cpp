@@ -11,7 +11,7 @@
 #include "engine/abi/control_properties.h"
 #include "engine/abi/page_events.h"
 #include "platform/framework/framework.h"
-#include "testing/engine_module_beside.h"
+#include "testing/form_window_test.h"
 
 namespace lumo::hosts {
 namespace {
@@ -20,6 +20,8 @@ using framework::ControlLayout;
 using framework::EventArgs;
 using framework::LayoutEvent;
 using framework::LayoutProperty;
+using testing::PumpMessages;
+using testing::PumpUntil;
 
 // Three pages "常规", "高级", "关于", each head 60 wide (older page data).
 constexpr char kPageData[] =
@@ -65,48 +67,12 @@ std::optional<int32_t> OnTabs(const EventArgs& args) {
 
 const binding::EngineEntries& E() { return binding::BoundEntries(); }
 
-void Pump() {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-}
-
-template <typename Done>
-bool PumpUntil(Done done, DWORD timeout_ms = 20000) {
-  const DWORD start = GetTickCount();
-  while (!done()) {
-    if (GetTickCount() - start > timeout_ms) return false;
-    Pump();
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-  }
-  return true;
-}
-
-class TabPagesHostTest : public ::testing::Test {
+class TabPagesHostTest : public testing::FormWindowTest {
  protected:
-  static void SetUpTestSuite() {
-    SetEnvironmentVariableW(L"LUMO_TEST_AUTOMATION", L"1");
-    testing::InstallEngineModuleBesideProgram();
-    RegisterControlHosts();
-    framework::RunFramework([] { framework::QuitMessageLoop(0); });
-  }
   void SetUp() override {
-    ASSERT_TRUE(E().ControlSendMessage) << "LumoCore_X32.dll beside the test";
     g_heard.clear();
     g_changing_answer = 0;
-    window_ = framework::OpenWindow(kLayout, {{"OnTabs", &OnTabs}});
-    ASSERT_NE(window_, 0);
-    Pump();
-  }
-  void TearDown() override {
-    if (framework::IsWindowLoaded(window_)) framework::DestroyFormWindow(window_);
-    Pump();
-  }
-  HWND Host(int32_t control) const { return framework::ControlHandle(window_, control); }
-  int32_t Engine(int32_t control) const {
-    return E().ControlGetBindControl(reinterpret_cast<EngineAddress>(Host(control)));
+    OpenForm(kLayout, {{"OnTabs", &OnTabs}});
   }
   bool Shown(int32_t control) const { return (GetWindowLongW(Host(control), GWL_STYLE) & WS_VISIBLE) != 0; }
   int32_t CurrentPage() const {
@@ -123,7 +89,6 @@ class TabPagesHostTest : public ::testing::Test {
     PostMessageW(Host(kTabs), WM_LBUTTONDOWN, MK_LBUTTON, at);
     PostMessageW(Host(kTabs), WM_LBUTTONUP, 0, at);
   }
-  int32_t window_ = 0;
 };
 
 TEST_F(TabPagesHostTest, OnlyTheFirstPageShowsAtFirst) {
@@ -147,7 +112,7 @@ TEST_F(TabPagesHostTest, ClickingAHeadShowsItsPage) {
   g_heard.clear();
   PostMessageW(Host(kTabs), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 100));
   PostMessageW(Host(kTabs), WM_LBUTTONUP, 0, MAKELPARAM(100, 100));
-  Pump();
+  PumpMessages();
   EXPECT_EQ(CurrentPage(), 1);
   EXPECT_TRUE(g_heard.empty());
 }
@@ -172,7 +137,7 @@ TEST_F(TabPagesHostTest, ThePagePropertyShowsItsPageWithoutEvents) {
                         {0, {true, false, false, false}}};
   for (const Step& step : steps) {
     ASSERT_TRUE(framework::SetProperty(window_, kTabs, props::SelectthefolderEx::kCurrentPage, step.page));
-    Pump();
+    PumpMessages();
     EXPECT_EQ(CurrentPage(), step.page);
     EXPECT_EQ(ShownControls(), step.shown) << "page " << step.page;
   }
@@ -194,7 +159,7 @@ TEST_F(TabPagesHostTest, AControlHiddenByTheProgramStaysHiddenOnItsPage) {
 TEST_F(TabPagesHostTest, TheFrameworksVisiblePropertyKeepsToThePages) {
   constexpr int32_t kVisible = 5;
   ASSERT_TRUE(framework::SetProperty(window_, kSecondPageButton, kVisible, true));
-  Pump();
+  PumpMessages();
   EXPECT_FALSE(Shown(kSecondPageButton)) << "its page is not shown";
   ASSERT_TRUE(framework::SetProperty(window_, kTabs, props::SelectthefolderEx::kCurrentPage, 1));
   EXPECT_TRUE(Shown(kSecondPageButton));

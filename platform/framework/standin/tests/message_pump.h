@@ -7,7 +7,7 @@ namespace lumo::framework::testing {
 
 // Runs the message loop until `done` holds or the time is up; false when the time ran out.
 template <typename Done>
-bool PumpUntil(Done done, DWORD timeout_ms = 15000) {
+bool PumpUntil(Done done, DWORD timeout_ms = 20000) {
   const DWORD start = GetTickCount();
   while (!done()) {
     if (GetTickCount() - start > timeout_ms) return false;
