@@ -216,6 +216,21 @@ TEST(MaterialEditorEndToEndTest, ChosenFilesReplaceTheElement) {
   }
 }
 
+// The favourites tree lists the "resources" folder of the library; a clicked material file loads.
+TEST(MaterialEditorEndToEndTest, AFavouriteFileLoads) {
+  const std::vector<uint8_t> small = Png(40, 20, 0xFF00AA00);
+  const skin::ElementRecord record = Record({0, 2, 2, 30, 10, 5, 0, 0, 0, 77});
+  const std::string folder = ProgramFolder() + "lumo\\resources";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  const std::string file = folder + "\\00-material-end-to-end.skinrc";
+  ASSERT_TRUE(framework::WriteFileBytes(file, skin::PackElementList({small}, {record}, 0)));
+  MaterialSession session(ButtonSkin(kPicture, kStart).PackSkinInfo());
+  EXPECT_FALSE(session.Ok({"select", kMaterialWindow, "收藏树形列表框EX1", "1"})) << "one file";
+  ASSERT_TRUE(session.Ok({"select", kMaterialWindow, "收藏树形列表框EX1", "0"}));
+  EXPECT_EQ(session.FinishWith(kOk), SkinWithElement(small, record));
+  framework::DeleteFileAt(file);
+}
+
 // "保存到文件" proposes the date and time with ".skinrc" and writes the element as a one-element
 // list with its picture inside; "导出图片" writes the picture's bytes as they are.
 TEST(MaterialEditorEndToEndTest, SaveAndExportWriteTheElementAndItsPicture) {
