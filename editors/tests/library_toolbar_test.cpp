@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -393,6 +394,48 @@ TEST_F(LibraryToolbarTest, DeleteAsksFirstAndTakesAFolderWithEverythingInIt) {
   EXPECT_FALSE(fs::exists(Txt() / L"满"));
   EXPECT_FALSE(fs::exists(Txt() / L"c.txt"));
   EXPECT_TRUE(fs::exists(Txt() / L"b.txt"));
+}
+
+// The listing that every operation keeps to, on a panel bound to the text editor's tree: folders
+// first, then the files pattern by pattern (a file matching two is listed twice); a folder is
+// listed once, and what came later shows after "刷新".
+TEST_F(LibraryToolbarTest, LevelsListFoldersThenFilesByPatternAndRefreshShowsLaterFiles) {
+  const fs::path lib = root_ / L"列表";
+  fs::create_directories(lib / L"夹");
+  Write(lib / L"夹" / L"里.a", "in");
+  Write(lib / L"x.a", "x");
+  Write(lib / L"y.b", "y");
+  MaterialTreePanel panel;
+  std::vector<std::string> paths;
+  auto listed = [&] {
+    paths.clear();
+    for (int32_t i = 0; i < GetItemCount_TreeListEx(kTree); ++i) paths.push_back(panel.GetMaterialItemPath(i));
+    return paths;
+  };
+  const std::string dir = Text(lib) + "\\";
+
+  RunInTextEditor({
+      Check([&] {
+        panel.InitMaterialTree(kTree, {.root_folder = Text(lib), .wildcard_text = "*.b;*.a;*.*"});
+        ASSERT_EQ(listed().size(), 5u);
+        EXPECT_EQ(std::vector(paths.begin(), paths.begin() + 3), (std::vector<std::string>{dir + "夹", dir + "y.b", dir + "x.a"}));
+        EXPECT_EQ(std::set(paths.begin() + 3, paths.end()), (std::set<std::string>{dir + "x.a", dir + "y.b"}));
+        EXPECT_EQ(panel.GetMaterialItemKind(0), kFolderNotListed);
+        panel.ExpandMaterialItem(0);
+        EXPECT_EQ(panel.GetMaterialItemKind(0), kFolderListed);
+        EXPECT_EQ(listed()[1], dir + "夹\\里.a");
+        Write(lib / L"夹" / L"后.a", "later");
+        panel.ExpandMaterialItem(0);
+        EXPECT_EQ(listed().size(), 7u);  // 里.a twice (*.a and *.*), 后.a not yet
+        EXPECT_TRUE(panel.RunToolbarCommand("刷新"));
+        EXPECT_EQ(listed().size(), 5u);
+        panel.ExpandMaterialItem(0);
+        EXPECT_EQ(listed().size(), 9u);
+        EXPECT_FALSE(panel.RunToolbarCommand("占位"));
+        panel.InitMaterialTree(kTree, {.root_folder = Text(lib / L"夹")});  // no wildcards: every file
+        EXPECT_EQ(listed().size(), 2u);
+      }),
+  });
 }
 
 // The material library's import mode, on a panel bound to the text editor's tree.
