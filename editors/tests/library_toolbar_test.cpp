@@ -23,6 +23,7 @@
 #include "dispatch/editor_launchers.h"
 #include "dispatch/library_folder.h"
 #include "editors/date_time_file_name.h"
+#include "editors/item_list_editor_window.h"
 #include "editors/library_names.h"
 #include "editors/material_tree_panel.h"
 #include "editors/text_property_editor.h"
@@ -75,6 +76,7 @@ struct Script {
   size_t next = 0;
   bool running = false;
   DWORD step_started = 0;
+  int32_t window_id = 0;
 };
 Script g_script;
 
@@ -92,7 +94,7 @@ Fields Request(const Fields& fields) {
 void GiveUp() {
   ADD_FAILURE() << "step " << g_script.next << " did not finish";
   Request({"answer", "-1"});
-  framework::DestroyFormWindow(Ids::kWindow);
+  framework::DestroyFormWindow(g_script.window_id);
   g_script.next = g_script.steps.size();
 }
 
@@ -109,19 +111,23 @@ void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
   g_script.running = false;
 }
 
-// Opens the text editor, runs the steps, and closes it with "取消" after the last one.
-void RunInTextEditor(std::vector<Step> steps) {
-  steps.insert(steps.begin(), [] { return framework::IsWindowLoaded(Ids::kWindow); });
+// Opens an editor window with `open`, runs the steps, and closes it with "取消" after the last one.
+void RunInWindow(int32_t window_id, const std::function<void()>& open, std::vector<Step> steps) {
+  steps.insert(steps.begin(), [window_id] { return framework::IsWindowLoaded(window_id); });
   steps.push_back([] {
     constexpr int kCancelButton = 8;
     return !Request({"press", "0", "辅助功能工具条EX7", "0", std::to_string(kCancelButton)}).empty();
   });
-  g_script = Script{.steps = std::move(steps)};
+  g_script = Script{.steps = std::move(steps), .window_id = window_id};
   const UINT_PTR timer = SetTimer(nullptr, 0, 40, Tick);
-  (void)OpenTextEditor(std::vector<uint8_t>{}, false, 2, nullptr);
+  open();
   KillTimer(nullptr, timer);
   EXPECT_EQ(g_script.next, g_script.steps.size());
-  EXPECT_FALSE(framework::IsWindowLoaded(Ids::kWindow));
+  EXPECT_FALSE(framework::IsWindowLoaded(window_id));
+}
+
+void RunInTextEditor(std::vector<Step> steps) {
+  RunInWindow(Ids::kWindow, [] { (void)OpenTextEditor(std::vector<uint8_t>{}, false, 2, nullptr); }, std::move(steps));
 }
 
 // ---- steps ----
@@ -436,6 +442,17 @@ TEST_F(LibraryToolbarTest, LevelsListFoldersThenFilesByPatternAndRefreshShowsLat
         EXPECT_EQ(listed().size(), 2u);
       }),
   });
+}
+
+// The item-list windows route their library toolbar to the panel too (here the nested window on
+// cursor sets, edit type 10).
+TEST_F(LibraryToolbarTest, TheItemListWindowsToolbarMakesAFolder) {
+  Fields boxes;
+  RunInWindow(forms::kNestedItemEditorIds.window,
+              [] { (void)OpenItemListEditor(std::vector<uint8_t>{}, 10, nullptr); },
+              {Press("建目录到同级"), Answer(&boxes, "0", "指针")});
+  EXPECT_EQ(boxes, (Fields{"输入目录名称", "输入目录名称"}));
+  EXPECT_TRUE(fs::is_directory(root_ / L"CurEx" / L"指针"));
 }
 
 // The material library's import mode, on a panel bound to the text editor's tree.
