@@ -325,6 +325,11 @@ TEST_F(LibraryToolbarTest, NewFoldersTakeTodaysDateByDefaultAndCancelOrAnUnsafeN
       Answer(&boxes, "-1"),  // closed without a button
       Check([&] { EXPECT_EQ(ItemCount(), 1); }),
       Press("建目录到同级"),
+      [] {
+        if (Request({"boxes"}).size() < 3) return false;
+        SaveScreenshot(L"library_new_folder_box.png");
+        return true;
+      },
       Answer(&boxes, "0"),  // the offered name as it stands
       Check([&] {
         ASSERT_EQ(ItemCount(), 2);
