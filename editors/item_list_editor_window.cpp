@@ -57,6 +57,7 @@ void ItemListEditorWindow::Open(EditorHandoff& handoff, HWND owner) {
       {"OnItemToolbarButton", [this](const framework::EventArgs& a) { return OnItemToolbarButton(a); }},
       {"OnLibraryItemChosen", [this](const framework::EventArgs& a) { return OnLibraryItemChosen(a); }},
       {"OnLibraryFolderFold", [this](const framework::EventArgs& a) { return OnLibraryFolderFold(a); }},
+      {"OnLibraryButton", [this](const framework::EventArgs& a) { return library_.OnToolbarButton(a); }},
   };
   // Every template event goes to the editor under its event name; its result goes back.
   for (std::string_view name : forms::ParamPanelEventNames()) {
@@ -81,7 +82,8 @@ void ItemListEditorWindow::OnCreated(int32_t window_id) {
                              .dialog_filter = TypeInfo(kEditTypeFilter),
                              .wildcard_text = TypeInfo(kEditTypeWildcard),
                              .folder_colour = kLibraryItemColour,
-                             .file_colour = kLibraryItemColour});
+                             .file_colour = kLibraryItemColour,
+                             .toolbar = ids.library_toolbar});
   auto at = [window_id](int32_t id) { return itemdata::FormControl{window_id, id}; };
   view_.reset();
   view_ = std::make_unique<itemeditor::ItemTreeListView>(editor_, ControlRef{window_id, ids.item_tree},

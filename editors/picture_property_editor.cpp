@@ -14,6 +14,7 @@ PicturePropertyEditor::PicturePropertyEditor()
                             .buttons = forms::kPictureEditorButtons,
                             .command_bar = forms::PictureEditorIds::kCommandBar,
                             .library_tree = forms::PictureEditorIds::kLibraryTree,
+                            .library_toolbar = forms::PictureEditorIds::kLibraryToolbar,
                             .save_with_extension = false}) {}
 
 void PicturePropertyEditor::DeliverEditedPicture(std::span<const uint8_t> picture) {

@@ -36,6 +36,7 @@ void PropertyEditorWindow::Open(EditorHandoff& handoff, HWND owner) {
       {"OnCommandButton", [this](const framework::EventArgs& args) { return OnCommandButton(args); }},
       {"OnLibraryItemChosen", [this](const framework::EventArgs& args) { return OnLibraryItemChosen(args); }},
       {"OnLibraryFolderFold", [this](const framework::EventArgs& args) { return OnLibraryFolderFold(args); }},
+      {"OnLibraryButton", [this](const framework::EventArgs& a) { return library_.OnToolbarButton(a); }},
   };
   AddHandlers(handlers);
   OpenEditorWindow(*form_.layout, handlers, handoff, owner, [this](int32_t id) { OnCreated(id); });
@@ -55,7 +56,8 @@ void PropertyEditorWindow::OnCreated(int32_t window_id) {
                              .dialog_filter = TypeInfo(kEditTypeFilter),
                              .wildcard_text = TypeInfo(kEditTypeWildcard),
                              .folder_colour = item_colour,
-                             .file_colour = item_colour});
+                             .file_colour = item_colour,
+                             .toolbar = form_.library_toolbar});
   PrepareControls();
   ShowValue(Handoff().bytes);
   framework::SetProperty(window_id, 0, framework::kWindowPropAlwaysOnTop, true);

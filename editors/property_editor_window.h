@@ -23,6 +23,7 @@ struct PropertyEditorForm {
   std::span<const forms::ToolbarButtonLayout> buttons;
   int32_t command_bar = 0;
   int32_t library_tree = 0;
+  int32_t library_toolbar = 0;  // "项目管理工具条EX1"
   bool save_with_extension = false;  // the proposed file name ends in the edit type's extension
   bool default_library_colours = false;  // the tree keeps the panel's own item colours
 };

@@ -11,6 +11,7 @@ TextPropertyEditor::TextPropertyEditor()
                             .buttons = forms::kTextEditorButtons,
                             .command_bar = forms::TextEditorIds::kCommandBar,
                             .library_tree = forms::TextEditorIds::kLibraryTree,
+                            .library_toolbar = forms::TextEditorIds::kLibraryToolbar,
                             .save_with_extension = true}) {}
 
 void TextPropertyEditor::ShowBytes(std::span<const uint8_t> bytes) {

@@ -19,6 +19,7 @@ constexpr std::array<LayoutEvent, 1> kCommandEvents{{{0, "OnCommandButton"}}};
 constexpr std::array<LayoutEvent, 1> kItemToolbarEvents{{{0, "OnItemToolbarButton"}}};
 constexpr std::array<LayoutEvent, 1> kItemTreeEvents{{{0, "OnItemChosen"}}};
 constexpr std::array<LayoutEvent, 2> kLibraryTreeEvents{{{0, "OnLibraryItemChosen"}, {10, "OnLibraryFolderFold"}}};
+constexpr std::array<LayoutEvent, 1> kLibraryBarEvents{{{0, "OnLibraryButton"}}};
 
 constexpr int32_t kWidth = 1250;
 constexpr int32_t kHeight = 600;
@@ -33,7 +34,7 @@ constexpr std::array<ControlLayout, 17> ControlsOf(const ItemListEditorIds& ids)
       {.kind = "MinutesboxEx", .name = "左边分组框EX1", .id = ids.library_group, .x = 8, .y = 42, .width = 248,
        .height = 550, .properties = kLibraryGroupProperties},
       {.kind = "ToolbarEx", .name = "项目管理工具条EX1", .id = ids.library_toolbar, .parent = ids.library_group, .x = 6,
-       .y = 22, .width = 236, .height = 30},
+       .y = 22, .width = 236, .height = 30, .events = kLibraryBarEvents},
       {.kind = "TreeListEx", .name = "树形列表框EX1", .id = ids.library_tree, .parent = ids.library_group, .x = 6,
        .y = 56, .width = 236, .height = 488, .events = kLibraryTreeEvents},
       {.kind = "MinutesboxEx", .name = "分组框EX3", .id = ids.panel_group, .x = 264, .y = 42, .width = 479,

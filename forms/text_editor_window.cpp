@@ -17,6 +17,7 @@ constexpr std::array<LayoutProperty, 1> kTextBoxProperties{{framework::FlagPrope
 constexpr std::array<LayoutProperty, 1> kLibraryGroupProperties{{framework::TextProperty(props::MinutesboxEx::kTitle, "素材库")}};
 constexpr std::array<LayoutEvent, 1> kCommandEvents{{{0, "OnCommandButton"}}};
 constexpr std::array<LayoutEvent, 2> kTreeEvents{{{0, "OnLibraryItemChosen"}, {10, "OnLibraryFolderFold"}}};
+constexpr std::array<LayoutEvent, 1> kLibraryBarEvents{{{0, "OnLibraryButton"}}};
 
 constexpr std::array<ControlLayout, 6> kControls{{
     {.kind = "WindowEx", .name = "窗口EX1", .id = Ids::kTitleBar, .x = 0, .y = 0, .width = 1024, .height = 34,
@@ -24,7 +25,7 @@ constexpr std::array<ControlLayout, 6> kControls{{
     {.kind = "MinutesboxEx", .name = "左边分组框EX1", .id = Ids::kLibraryGroup, .x = 8, .y = 42, .width = 248,
      .height = 550, .properties = kLibraryGroupProperties},
     {.kind = "ToolbarEx", .name = "项目管理工具条EX1", .id = Ids::kLibraryToolbar, .parent = Ids::kLibraryGroup,
-     .x = 6, .y = 22, .width = 236, .height = 30},
+     .x = 6, .y = 22, .width = 236, .height = 30, .events = kLibraryBarEvents},
     {.kind = "TreeListEx", .name = "树形列表框EX1", .id = Ids::kLibraryTree, .parent = Ids::kLibraryGroup, .x = 6,
      .y = 56, .width = 236, .height = 488, .events = kTreeEvents},
     {.kind = "EditboxEx", .name = "编辑框EX1", .id = Ids::kTextBox, .x = 264, .y = 42, .width = 752, .height = 506,

@@ -1,0 +1,496 @@
+// The library tree's toolbar in the text editor, on real engine controls and a private library
+// folder: every operation pressed on its button, its boxes answered through the automation
+// channel from inside their modal loops, the file dialog answered in place. A file item chosen
+// afterwards shows that the kept item paths followed every insert and delete.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "binding/commands.h"
+#include "binding/engine_entries.h"
+#include "binding/hosts/control_hosts.h"
+#include "common/dialogs/common_dialogs.h"
+#include "common/text/wide_text.h"
+#include "dispatch/webview/tests/png_writer.h"
+#include "dispatch/editor_launchers.h"
+#include "dispatch/library_folder.h"
+#include "editors/date_time_file_name.h"
+#include "editors/item_list_editor_window.h"
+#include "editors/library_names.h"
+#include "editors/material_tree_panel.h"
+#include "editors/text_property_editor.h"
+#include "forms/text_editor_window.h"
+#include "platform/framework/framework.h"
+#include "platform/framework/standin/automation_client.h"
+#include "skin/element_list.h"
+#include "testing/engine_module_beside.h"
+
+namespace lumo::editors {
+namespace {
+
+namespace fs = std::filesystem;
+using Ids = forms::TextEditorIds;
+using Fields = std::vector<std::string>;
+
+constexpr ControlRef kTree{Ids::kWindow, Ids::kLibraryTree};
+constexpr DWORD kStepDeadlineMs = 60000;
+
+void StartOnce() {
+  static const bool started = [] {
+    SetEnvironmentVariableW(L"LUMO_TEST_AUTOMATION", L"1");
+    testing::InstallEngineModuleBesideProgram();
+    hosts::RegisterControlHosts();
+    RegisterEditorWindow(EditorKind::kText, TextEditorWindow().Plug());
+    framework::RunFramework([] { framework::QuitMessageLoop(0); });
+    return true;
+  }();
+  (void)started;
+}
+
+// The import dialog's answer (paths joined by CR LF), and how often it was asked.
+class ImportAnswerer : public DialogAnswerer {
+ public:
+  std::string AnswerOpenFiles(const OpenFilesRequest& request) override {
+    ++asked;
+    title = request.title;
+    return answer;
+  }
+  std::string answer;
+  std::string title;
+  int asked = 0;
+};
+
+// A script of steps run on a thread timer while the editor window's modal loop (and any box's
+// inside it) runs. A step answers true when done; it is tried again on the next tick until then.
+using Step = std::function<bool()>;
+struct Script {
+  std::vector<Step> steps;
+  size_t next = 0;
+  bool running = false;
+  DWORD step_started = 0;
+  int32_t window_id = 0;
+};
+Script g_script;
+
+std::optional<framework::AutomationClient>& Client() {
+  static std::optional<framework::AutomationClient> client;
+  if (!client) client = framework::AutomationClient::Connect(GetCurrentProcessId(), 20000);
+  return client;
+}
+
+Fields Request(const Fields& fields) {
+  auto answer = Client()->Request(fields);
+  return answer ? *answer : Fields{};
+}
+
+void GiveUp() {
+  ADD_FAILURE() << "step " << g_script.next << " did not finish";
+  Request({"answer", "-1"});
+  framework::DestroyFormWindow(g_script.window_id);
+  g_script.next = g_script.steps.size();
+}
+
+void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+  if (g_script.running || g_script.next >= g_script.steps.size()) return;
+  g_script.running = true;
+  if (g_script.step_started == 0) g_script.step_started = GetTickCount();
+  if (g_script.steps[g_script.next]()) {
+    ++g_script.next;
+    g_script.step_started = 0;
+  } else if (GetTickCount() - g_script.step_started > kStepDeadlineMs) {
+    GiveUp();
+  }
+  g_script.running = false;
+}
+
+// Opens an editor window with `open`, runs the steps, and closes it with "取消" after the last one.
+void RunInWindow(int32_t window_id, const std::function<void()>& open, std::vector<Step> steps) {
+  steps.insert(steps.begin(), [window_id] { return framework::IsWindowLoaded(window_id); });
+  steps.push_back([] {
+    constexpr int kCancelButton = 8;
+    return !Request({"press", "0", "辅助功能工具条EX7", "0", std::to_string(kCancelButton)}).empty();
+  });
+  g_script = Script{.steps = std::move(steps), .window_id = window_id};
+  const UINT_PTR timer = SetTimer(nullptr, 0, 40, Tick);
+  open();
+  KillTimer(nullptr, timer);
+  EXPECT_EQ(g_script.next, g_script.steps.size());
+  EXPECT_FALSE(framework::IsWindowLoaded(window_id));
+}
+
+void RunInTextEditor(std::vector<Step> steps) {
+  RunInWindow(Ids::kWindow, [] { (void)OpenTextEditor(std::vector<uint8_t>{}, false, 2, nullptr); }, std::move(steps));
+}
+
+// ---- steps ----
+
+Step Press(std::string_view title) {
+  int index = 0;
+  for (const char* name : {"刷新", "导入到同级", "导入到子级", "建目录到同级", "建目录到子级", "删除"}) {
+    if (title == name) break;
+    ++index;
+  }
+  return [index] { return !Request({"press", "0", "项目管理工具条EX1", "0", std::to_string(index)}).empty(); };
+}
+
+Step Select(int item) {
+  return [item] { return !Request({"select", "0", "树形列表框EX1", std::to_string(item)}).empty(); };
+}
+
+// The fold button's event as the tree raises it, then the flip the tree makes when the handler
+// lets it (a raised event alone flips nothing).
+Step Unfold(int item) {
+  return [item] {
+    if (!framework::RaiseControlEvent(kTree.window_id, kTree.control_id, 10, {item})) return false;
+    SetItemFold_TreeListEx(kTree, item, true);
+    return true;
+  };
+}
+
+// Waits for the engine box, notes its title and text, answers it, and waits until it has gone
+// (a box that the same handler opens next has a title or text of its own).
+Step Answer(Fields* seen, std::string button, std::optional<std::string> typed = std::nullopt) {
+  auto answered = std::make_shared<Fields>();
+  return [=] {
+    const Fields boxes = Request({"boxes"});
+    const bool open = boxes.size() >= 3;
+    if (!answered->empty()) return !open || Fields{boxes[1], boxes[2]} != *answered;
+    if (!open) return false;
+    Fields answer{"answer", button};
+    if (typed) answer.push_back(*typed);
+    if (Request(answer) != Fields{"ok"}) return false;
+    *answered = {boxes[1], boxes[2]};
+    seen->insert(seen->end(), answered->begin(), answered->end());
+    return false;
+  };
+}
+
+Step Check(std::function<void()> check) {
+  return [check] {
+    check();
+    return true;
+  };
+}
+
+// The window as it shows on the screen, written to build/screenshots/<name>.
+void SaveScreenshot(const wchar_t* name) {
+  HWND window = framework::WindowHandle(Ids::kWindow);
+  RECT rect{};
+  if (!window || !GetWindowRect(window, &rect)) return;
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+  GdiFlush();
+  wchar_t path[MAX_PATH];
+  std::wstring folder(path, GetModuleFileNameW(nullptr, path, MAX_PATH));
+  folder.resize(folder.find_last_of(L'\\'));
+  folder += L"\\..\\..\\screenshots";
+  CreateDirectoryW(folder.c_str(), nullptr);
+  EXPECT_TRUE(test::WritePngFile(folder + L"\\" + name, static_cast<uint32_t*>(bits), width, height));
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+}
+
+int32_t ItemCount() { return GetItemCount_TreeListEx(kTree); }
+int32_t ItemKind(int32_t item) { return GetItemData_TreeListEx(kTree, item); }
+// The value the window shows: a chosen file item's bytes.
+std::string ShownValue() {
+  const auto& bytes = HandoffOf(EditorKind::kText).bytes;
+  return {bytes.begin(), bytes.end()};
+}
+
+class LibraryToolbarTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    StartOnce();
+    ASSERT_TRUE(binding::BoundEntries().ControlGetWidth) << "LumoCore_X32.dll beside the test";
+    ASSERT_TRUE(Client().has_value());
+    wchar_t temp[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temp);
+    root_ = fs::path(temp) / (L"lumo_library_" + std::to_wstring(GetCurrentProcessId()));
+    fs::remove_all(root_);
+    fs::create_directories(Txt());
+    fs::create_directories(root_ / L"outside");
+    const std::string library = WideToText(root_.wstring());
+    SetLibraryFolderProbe({.run_folder = library,
+                           .file_exists = [](const std::string&) { return false; },
+                           .read_text = [](const std::string&) { return std::string(); }});
+    answerer_ = std::make_shared<ImportAnswerer>();
+    SetDialogAnswerer(answerer_);
+  }
+  void TearDown() override {
+    SetDialogAnswerer(nullptr);
+    fs::remove_all(root_);
+  }
+
+  fs::path Txt() const { return root_ / L"txt"; }
+  static void Write(const fs::path& path, std::string_view text) { std::ofstream(path, std::ios::binary) << text; }
+  static std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  static std::string Text(const fs::path& path) { return WideToText(path.wstring()); }
+
+  fs::path root_;
+  std::shared_ptr<ImportAnswerer> answerer_;
+};
+
+// Folder "旧目录" (item 0, not listed), then the file "a.txt" (item 1).
+TEST_F(LibraryToolbarTest, ImportsCopyBesideAndIntoAndReportEveryFailedCopyInOneBox) {
+  fs::create_directories(Txt() / L"旧目录");
+  Write(Txt() / L"a.txt", "old a");
+  const fs::path outside = root_ / L"outside";
+  Write(outside / L"文本一.txt", "text one");
+  Write(outside / L"a.txt", "new a");
+  const std::string missing = Text(outside / L"缺少.txt");
+  Fields boxes;
+
+  RunInTextEditor({
+      // No selection: to the root folder, at the end of the top level; a missing file fails.
+      [&] {
+        answerer_->answer = Text(outside / L"文本一.txt") + "\r\n" + missing + "\r\n" + Text(outside / L"a.txt");
+        return true;
+      },
+      Press("导入到同级"),
+      Answer(&boxes, "0"),
+      Check([&] {
+        EXPECT_EQ(answerer_->title, "选择文件");
+        ASSERT_EQ(ItemCount(), 4);  // 旧目录, a.txt, 文本一.txt, a.txt again
+        EXPECT_EQ(ItemKind(2), kFileItem);
+      }),
+      Select(2),
+      Check([&] { EXPECT_EQ(ShownValue(), "text one"); }),
+      Select(3),
+      Check([&] { EXPECT_EQ(ShownValue(), "new a"); }),
+      // A file selected: "导入到子级" shows no dialog.
+      Press("导入到子级"),
+      Check([&] { EXPECT_EQ(answerer_->asked, 1); }),
+      // The unlisted folder: copied into it, listed on its first unfolding.
+      Select(0),
+      [&] {
+        answerer_->answer = Text(outside / L"文本一.txt");
+        return true;
+      },
+      Press("导入到子级"),
+      Check([&] {
+        EXPECT_EQ(answerer_->asked, 2);
+        EXPECT_EQ(ItemCount(), 4);
+      }),
+      Unfold(0),
+      Check([&] { EXPECT_EQ(ItemCount(), 5); }),
+      Select(1),
+      Check([&] { EXPECT_EQ(ShownValue(), "text one"); }),
+      Select(4),
+      Check([&] { EXPECT_EQ(ShownValue(), "new a"); }),
+      Check([] { SaveScreenshot(L"library_toolbar_text_editor.png"); }),
+  });
+
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0], "复制文件出错");
+  EXPECT_EQ(boxes[1], "文件" + missing + "复制失败,可能无权限或有重名冲突\r\n");
+  EXPECT_EQ(Read(Txt() / L"a.txt"), "new a");  // the import replaced it
+  EXPECT_EQ(Read(Txt() / L"文本一.txt"), "text one");
+  EXPECT_EQ(Read(Txt() / L"旧目录" / L"文本一.txt"), "text one");
+}
+
+TEST_F(LibraryToolbarTest, NewFoldersTakeTodaysDateByDefaultAndCancelOrAnUnsafeNameMakesNothing) {
+  Write(Txt() / L"a.txt", "a");
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_s(&local, &now);
+  const std::string today = DateTimeFileName({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday});
+  Fields boxes;
+
+  RunInTextEditor({
+      Press("建目录到同级"),
+      Answer(&boxes, "1"),  // "取消"
+      Press("建目录到同级"),
+      Answer(&boxes, "-1"),  // closed without a button
+      Check([&] { EXPECT_EQ(ItemCount(), 1); }),
+      Press("建目录到同级"),
+      [] {
+        if (Request({"boxes"}).size() < 3) return false;
+        SaveScreenshot(L"library_new_folder_box.png");
+        return true;
+      },
+      Answer(&boxes, "0"),  // the offered name as it stands
+      Check([&] {
+        ASSERT_EQ(ItemCount(), 2);
+        EXPECT_EQ(ItemKind(0), kFolderListed);  // first in its level, and counts as listed
+      }),
+      // Inside the new (listed) folder: its first child.
+      Select(0),
+      Press("建目录到子级"),
+      Answer(&boxes, "0", "内层"),
+      Check([&] {
+        ASSERT_EQ(ItemCount(), 3);
+        EXPECT_EQ(ItemKind(1), kFolderListed);
+      }),
+      // A name that would leave the library folder.
+      Select(2),
+      Press("建目录到同级"),
+      Answer(&boxes, "0", "..\\逃出"),
+      Answer(&boxes, "0"),
+      Press("建目录到子级"),  // a file selected: nothing, no box
+      Select(2),
+      Check([&] {
+        EXPECT_EQ(ItemCount(), 3);
+        EXPECT_EQ(ShownValue(), "a");  // the file item still carries its path
+      }),
+  });
+
+  ASSERT_EQ(boxes.size(), 12u);
+  for (size_t i = 0; i < 10; i += 2) {
+    EXPECT_EQ(boxes[i], "输入目录名称");
+    EXPECT_EQ(boxes[i + 1], "输入目录名称");
+  }
+  EXPECT_EQ(boxes[10], "目录创建失败");
+  EXPECT_EQ(boxes[11], "目录创建失败,可能原因 1:无管理员权限.2:可能文件名格式有误或与现有目录冲突");
+  EXPECT_TRUE(fs::is_directory(Txt() / TextToWide(today)));
+  EXPECT_TRUE(fs::is_directory(Txt() / TextToWide(today) / L"内层"));
+  EXPECT_FALSE(fs::exists(root_ / L"逃出"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(Txt()), fs::directory_iterator()), 2);
+}
+
+// Folder "满" (with "满\子\深.txt" and "满\f.txt") before the files "b.txt" and "c.txt".
+TEST_F(LibraryToolbarTest, DeleteAsksFirstAndTakesAFolderWithEverythingInIt) {
+  fs::create_directories(Txt() / L"满" / L"子");
+  Write(Txt() / L"满" / L"子" / L"深.txt", "deep");
+  Write(Txt() / L"满" / L"f.txt", "f");
+  Write(Txt() / L"b.txt", "b");
+  Write(Txt() / L"c.txt", "c");
+  Fields boxes;
+
+  RunInTextEditor({
+      Unfold(0),  // 满: 子, f.txt
+      Check([&] { ASSERT_EQ(ItemCount(), 5); }),
+      Select(0),
+      Press("删除"),
+      Answer(&boxes, "-1"),  // closed: nothing deleted
+      Check([&] { EXPECT_EQ(ItemCount(), 5); }),
+      Press("删除"),
+      Answer(&boxes, "0"),
+      Check([&] { EXPECT_EQ(ItemCount(), 2); }),
+      Select(1),
+      Check([&] { EXPECT_EQ(ShownValue(), "c"); }),
+      Press("删除"),
+      Answer(&boxes, "确定"),
+      Select(0),
+      Check([&] {
+        EXPECT_EQ(ItemCount(), 1);
+        EXPECT_EQ(ShownValue(), "b");
+      }),
+  });
+
+  ASSERT_EQ(boxes.size(), 6u);
+  EXPECT_EQ(boxes[0], "是否删除");
+  EXPECT_EQ(boxes[1], "请谨慎抉择是否删除");
+  EXPECT_FALSE(fs::exists(Txt() / L"满"));
+  EXPECT_FALSE(fs::exists(Txt() / L"c.txt"));
+  EXPECT_TRUE(fs::exists(Txt() / L"b.txt"));
+}
+
+// The listing that every operation keeps to, on a panel bound to the text editor's tree: folders
+// first, then the files pattern by pattern (a file matching two is listed twice); a folder is
+// listed once, and what came later shows after "刷新".
+TEST_F(LibraryToolbarTest, LevelsListFoldersThenFilesByPatternAndRefreshShowsLaterFiles) {
+  const fs::path lib = root_ / L"列表";
+  fs::create_directories(lib / L"夹");
+  Write(lib / L"夹" / L"里.a", "in");
+  Write(lib / L"x.a", "x");
+  Write(lib / L"y.b", "y");
+  MaterialTreePanel panel;
+  std::vector<std::string> paths;
+  auto listed = [&] {
+    paths.clear();
+    for (int32_t i = 0; i < GetItemCount_TreeListEx(kTree); ++i) paths.push_back(panel.GetMaterialItemPath(i));
+    return paths;
+  };
+  const std::string dir = Text(lib) + "\\";
+
+  RunInTextEditor({
+      Check([&] {
+        panel.InitMaterialTree(kTree, {.root_folder = Text(lib), .wildcard_text = "*.b;*.a;*.*"});
+        ASSERT_EQ(listed().size(), 5u);
+        EXPECT_EQ(std::vector(paths.begin(), paths.begin() + 3), (std::vector<std::string>{dir + "夹", dir + "y.b", dir + "x.a"}));
+        EXPECT_EQ(std::set(paths.begin() + 3, paths.end()), (std::set<std::string>{dir + "x.a", dir + "y.b"}));
+        EXPECT_EQ(panel.GetMaterialItemKind(0), kFolderNotListed);
+        panel.ExpandMaterialItem(0);
+        EXPECT_EQ(panel.GetMaterialItemKind(0), kFolderListed);
+        EXPECT_EQ(listed()[1], dir + "夹\\里.a");
+        Write(lib / L"夹" / L"后.a", "later");
+        panel.ExpandMaterialItem(0);
+        EXPECT_EQ(listed().size(), 7u);  // 里.a twice (*.a and *.*), 后.a not yet
+        EXPECT_TRUE(panel.RunToolbarCommand("刷新"));
+        EXPECT_EQ(listed().size(), 5u);
+        panel.ExpandMaterialItem(0);
+        EXPECT_EQ(listed().size(), 9u);
+        EXPECT_FALSE(panel.RunToolbarCommand("占位"));
+        panel.InitMaterialTree(kTree, {.root_folder = Text(lib / L"夹")});  // no wildcards: every file
+        EXPECT_EQ(listed().size(), 2u);
+      }),
+  });
+}
+
+// The item-list windows route their library toolbar to the panel too (here the nested window on
+// cursor sets, edit type 10).
+TEST_F(LibraryToolbarTest, TheItemListWindowsToolbarMakesAFolder) {
+  Fields boxes;
+  RunInWindow(forms::kNestedItemEditorIds.window,
+              [] { (void)OpenItemListEditor(std::vector<uint8_t>{}, 10, nullptr); },
+              {Press("建目录到同级"), Answer(&boxes, "0", "指针")});
+  EXPECT_EQ(boxes, (Fields{"输入目录名称", "输入目录名称"}));
+  EXPECT_TRUE(fs::is_directory(root_ / L"CurEx" / L"指针"));
+}
+
+// The material library's import mode, on a panel bound to the text editor's tree.
+TEST_F(LibraryToolbarTest, MaterialModeImportsAPictureAsAMaterialFileAndMaterialFilesAsTheyAre) {
+  const fs::path resources = root_ / L"resources";
+  const fs::path outside = root_ / L"outside";
+  Write(outside / L"图.png", "\x89PNG picture");
+  Write(outside / L"m.skinrc", "kept as it is");
+  MaterialTreePanel panel;
+
+  RunInTextEditor({
+      Check([&] {
+        panel.InitMaterialTree(kTree, {.root_folder = Text(resources),
+                                       .wildcard_text = "*.json;*.jpg;*.bmp;*.png;*.gif;*.skinrc",
+                                       .import_mode = kMaterialImportMode});
+        answerer_->answer = Text(outside / L"图.png") + "\r\n" + Text(outside / L"m.skinrc");
+        panel.ImportMaterialFiles(-1);
+        EXPECT_EQ(GetItemCount_TreeListEx(kTree), 2);
+        EXPECT_EQ(panel.GetMaterialItemPath(0), Text(resources / L"图.skinrc"));
+      }),
+  });
+
+  std::vector<skin::ByteBlock> pictures;
+  std::vector<skin::ElementRecord> records;
+  const std::string material = Read(resources / L"图.skinrc");
+  skin::UnpackElementList(std::span(reinterpret_cast<const uint8_t*>(material.data()), material.size()), pictures,
+                          records, 0, {});
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0], skin::ElementRecord{});
+  EXPECT_EQ(std::string(pictures[0].begin(), pictures[0].end()), "\x89PNG picture");
+  EXPECT_EQ(Read(resources / L"m.skinrc"), "kept as it is");
+  EXPECT_FALSE(fs::exists(resources / L"图.png"));
+}
+
+}  // namespace
+}  // namespace lumo::editors
