@@ -11,6 +11,7 @@
 
 #include "binding/engine_entries.h"
 #include "binding/hosts/control_hosts.h"
+#include "common/dialogs/common_dialogs.h"
 #include "dispatch/clipboard_data.h"
 #include "dispatch/edit_types.h"
 #include "dispatch/editor_launchers.h"
@@ -250,6 +251,77 @@ TEST_F(DataSelectorWindowTest, OkHandsBackTheValueCancelAndClosingTheInput) {
     EXPECT_TRUE(opened);
     EXPECT_EQ(result, c.expected);
   }
+}
+
+class RecordingDialogs : public DialogAnswerer {
+ public:
+  std::vector<std::string> open_answers;  // taken in order; none left cancels
+  std::string save_answer;
+  std::vector<OpenFileRequest> opened;
+  std::vector<SaveFileRequest> saved;
+
+  std::string AnswerOpenFile(const OpenFileRequest& request) override {
+    opened.push_back(request);
+    if (open_answers.empty()) return {};
+    std::string answer = open_answers.front();
+    open_answers.erase(open_answers.begin());
+    return answer;
+  }
+  std::string AnswerSaveFile(const SaveFileRequest& request) override {
+    saved.push_back(request);
+    return save_answer;
+  }
+};
+
+// "从文件选择" takes the chosen file (a cancelled dialog changes nothing), "保存到文件" writes the
+// value, "复制" puts it on the clipboard under the type's name; the dialogs use the type's filter,
+// folder and extension.
+TEST_F(DataSelectorWindowTest, FileDialogsAndCopyWorkOnTheValue) {
+  const Bytes input{1, 2, 3};
+  const Bytes chosen{0xC0, 0xDE};
+  const std::string source = framework::NewTemporaryFileName();
+  const std::string target = framework::NewTemporaryFileName();
+  ASSERT_TRUE(framework::WriteFileBytes(source, chosen));
+  auto dialogs = std::make_shared<RecordingDialogs>();
+  dialogs->open_answers = {"", source};
+  dialogs->save_answer = target;
+  const auto previous = SetDialogAnswerer(dialogs);
+  framework::UniqueWindow owner(CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
+                                                nullptr, nullptr));
+  Bytes result;
+  RunWithSteps({WaitForSelector(),
+                [&] {
+                  Raise(Ids::kCommandBar, 0, 0);  // cancelled
+                  EXPECT_EQ(DataSelector().bytes, input);
+                  Raise(Ids::kCommandBar, 0, 0);
+                  Raise(Ids::kCommandBar, 0, 1);
+                  Raise(Ids::kCommandBar, 0, 2);
+                  return true;
+                },
+                PressCommand(kOkButton)},
+               [&] { EXPECT_TRUE(OpenDataSelector(owner.get(), kListType, input, &result)); });
+  SetDialogAnswerer(previous);
+  EXPECT_EQ(result, chosen);
+  EXPECT_EQ(framework::ReadFileBytes(target), std::optional<Bytes>(chosen));
+  EXPECT_EQ(framework::GetClipboardText().value_or(""), ClipboardDataText("ListDataEx", chosen, ""));
+  const std::string folder = EditTypeInfo(kListType, kEditTypeFolder, LibraryFolder());
+  const std::string filter = EditTypeInfo(kListType, kEditTypeFilter, LibraryFolder());
+  ASSERT_EQ(dialogs->opened.size(), 2u);
+  EXPECT_EQ(dialogs->opened[0].title, "选择文件");
+  EXPECT_EQ(dialogs->opened[0].filter, filter);
+  EXPECT_EQ(dialogs->opened[0].initial_folder, folder);
+  ASSERT_EQ(dialogs->saved.size(), 1u);
+  EXPECT_EQ(dialogs->saved[0].title, "保存到文件");
+  EXPECT_EQ(dialogs->saved[0].filter, filter);
+  EXPECT_EQ(dialogs->saved[0].initial_folder, folder);
+  EXPECT_EQ(dialogs->saved[0].default_extension, "ListDataEx");
+  EXPECT_TRUE(dialogs->saved[0].initial_file.ends_with("日.ListDataEx") ||
+              dialogs->saved[0].initial_file.ends_with("时.ListDataEx") ||
+              dialogs->saved[0].initial_file.ends_with("分.ListDataEx") ||
+              dialogs->saved[0].initial_file.ends_with("秒.ListDataEx"))
+      << dialogs->saved[0].initial_file;
+  framework::DeleteFileAt(source);
+  framework::DeleteFileAt(target);
 }
 
 // The second copy: one start per nested edit with the data file, "EditMode" and the edit type;
