@@ -93,6 +93,23 @@ class LabelDrawingTest : public EngineWindowTest {
     }
     return ink;
   }
+
+  // Rows of the label's picture that hold ink, as bands of consecutive rows.
+  static std::vector<std::pair<int, int>> InkBands(const Picture& picture) {
+    std::vector<std::pair<int, int>> bands;
+    const int height = picture.width ? static_cast<int>(picture.pixels.size()) / picture.width : 0;
+    for (int y = 0; y < height; ++y) {
+      bool ink = false;
+      for (int x = 0; x < picture.width && !ink; ++x) ink = (picture.at(x, y) >> 24) != 0;
+      if (!ink) continue;
+      if (!bands.empty() && bands.back().second == y - 1) {
+        bands.back().second = y;
+      } else {
+        bands.emplace_back(y, y);
+      }
+    }
+    return bands;
+  }
 };
 
 // Mode 0 is the system's own choice among 1, 3 and 5, so it draws exactly as that mode; every
@@ -155,6 +172,48 @@ TEST_F(LabelDrawingTest, TextIsPlacedByTheAlignment) {
       EXPECT_LE(ink.left, 3) << alignment << " (any value but 1 and 2 is left)";
     }
     EXPECT_NEAR((ink.top + ink.bottom) / 2, 20, 4) << "centred down";
+  }
+}
+
+// Each line break (CR LF, LF or CR) starts a new line: the block of lines is centred down, each
+// line placed across by the alignment.
+TEST_F(LabelDrawingTest, LineBreaksStartNewLines) {
+  struct Case {
+    const char* text;
+    size_t lines;
+  };
+  for (const Case& c : {Case{"一行", 1}, Case{"上\r\n下", 2}, Case{"上\n下", 2}, Case{"上\r下", 2},
+                        Case{"上\r\n\r\n下", 2}, Case{"甲\n乙\n丙", 3}}) {
+    const int32_t label = Label(120, 100, c.text);
+    SetFont(label, FontBlob(u"宋体", 12, 0, label::kRenderSingleBitGridFit));
+    const auto bands = InkBands(Paint(label));
+    ASSERT_EQ(bands.size(), c.lines) << c.text;
+    EXPECT_NEAR((bands.front().first + bands.back().second) / 2, 50, 4) << c.text << ": centred down";
+  }
+  const int32_t blank = Label(120, 100, "上\r\n\r\n下");
+  const int32_t joined = Label(120, 100, "上\r\n下");
+  for (int32_t label : {blank, joined}) SetFont(label, FontBlob(u"宋体", 12, 0, label::kRenderSingleBitGridFit));
+  const auto with_blank = InkBands(Paint(blank)), without = InkBands(Paint(joined));
+  EXPECT_GT(with_blank[1].first - with_blank[0].second, 2 * (without[1].first - without[0].second))
+      << "an empty line keeps its height";
+
+  // Lines of different lengths: each is placed by the alignment on its own.
+  for (int32_t alignment : {0, 1, 2}) {
+    const int32_t label = Label(200, 80, "短\r\n长长长长");
+    SetFont(label, FontBlob(u"宋体", 12, 0, label::kRenderSingleBitGridFit));
+    SetPropertyInt(label, kLabelAlignmentIndex, alignment);
+    const Picture picture = Paint(label);
+    const auto bands = InkBands(picture);
+    ASSERT_EQ(bands.size(), 2u) << alignment;
+    int left[2] = {INT32_MAX, INT32_MAX}, right[2] = {-1, -1};
+    for (int line = 0; line < 2; ++line)
+      for (int y = bands[line].first; y <= bands[line].second; ++y)
+        for (int x = 0; x < picture.width; ++x)
+          if ((picture.at(x, y) >> 24) != 0) left[line] = std::min(left[line], x), right[line] = std::max(right[line], x);
+    if (alignment == label::kAlignLeft) EXPECT_NEAR(left[0], left[1], 2);
+    if (alignment == label::kAlignCentre) EXPECT_NEAR(left[0] + right[0], left[1] + right[1], 4);
+    if (alignment == label::kAlignRight) EXPECT_NEAR(right[0], right[1], 2);
+    EXPECT_GT(right[1] - left[1], 3 * (right[0] - left[0])) << alignment;
   }
 }
 

@@ -19,6 +19,7 @@
 #include "platform/framework/text_cp936.h"
 #include "platform/webview/standin/node_test_hooks.h"
 #include "testing/clipboard_formats.h"
+#include "testing/designer/clipboard_watch.h"
 #include "testing/designer/designer_host.h"
 #include "testing/golden_bytes.h"
 
@@ -491,10 +492,10 @@ TEST(EditorsEndToEndTest, FileModeOnAKindCodeWritesTheEmptySkinOfThatKind) {
     auto client = Connect(host.process_id());
     EXPECT_EQ(EditorProperty(client, "图标列表框EX1", props::IcoListboxEx::kSelectedItem), "0");
     ASSERT_TRUE(PressCommand(client, kSkinPaste));
+    ClipboardWatch clipboard;
     ASSERT_TRUE(PressCommand(client, kSkinCopy));
     const std::string copied = R"({"LumoDataType":"SkinEx","LumoDataTag":"","LumoData":")" + Base64Text(expected) + R"("})";
-    EXPECT_TRUE(DesignerHost::PumpUntil([&] { return framework::GetClipboardText() == copied; }, kWaitMs))
-        << framework::GetClipboardText().value_or("nothing readable");
+    EXPECT_EQ(clipboard.WaitForText(copied, kWaitMs), copied);
     ASSERT_TRUE(PressCommand(client, button));
     EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
     EXPECT_EQ(framework::ReadFileBytes(path), button == kSkinOk ? expected : before) << button;
@@ -766,14 +767,10 @@ TEST(EditorsEndToEndTest, PictureClearedThenConfirmedReturnsTheEmptyBlock) {
   ScriptedDialogs dialogs(saved + "\n");
   ASSERT_TRUE(StartHostEdit(host, -1));
   auto client = Connect(host.process_id());
+  ClipboardWatch clipboard;
   ASSERT_TRUE(PressCommand(client, kPictureCopy));
-  EXPECT_TRUE(DesignerHost::PumpUntil(
-      [] {
-        return framework::GetClipboardText() ==
-               std::optional<std::string>(R"({"LumoDataType":"Image","LumoDataTag":"","LumoData":"iVBORwECAw=="})");
-      },
-      kWaitMs))
-      << "the clipboard holds " << framework::GetClipboardText().value_or("nothing readable");
+  const std::string copied = R"({"LumoDataType":"Image","LumoDataTag":"","LumoData":"iVBORwECAw=="})";
+  EXPECT_EQ(clipboard.WaitForText(copied, kWaitMs), copied);
   ASSERT_TRUE(PressCommand(client, kPictureSave));
   ASSERT_TRUE(PressCommand(client, kPictureClear));
   ASSERT_TRUE(PressCommand(client, kPictureOk));

@@ -16,6 +16,7 @@
 #include "platform/framework/kind_table.h"
 #include "platform/framework/services.h"
 #include "platform/framework/standin/automation_client.h"
+#include "testing/designer/clipboard_watch.h"
 #include "testing/designer/designer_host.h"
 #include "testing/golden_bytes.h"
 
@@ -131,13 +132,15 @@ TEST(FontEditorEndToEndTest, CopyCommandsPutTheCodeOnTheClipboard) {
   FontEditorRun run(SimSun12Bold());
   ASSERT_TRUE(run.started());
   ASSERT_TRUE(framework::SetClipboardText("before"));
+  ClipboardWatch clipboard;
   ASSERT_TRUE(run.Command(kStructCodeButton));
-  EXPECT_TRUE(DesignerHost::PumpUntil(
-      [] { return framework::GetClipboardText() == "结构体创建自参数 (, \"宋体\",12,1,0,0,0)"; }, kWaitMs));
+  const std::string code = "结构体创建自参数 (, \"宋体\",12,1,0,0,0)";
+  EXPECT_EQ(clipboard.WaitForText(code, kWaitMs), code);
   ASSERT_TRUE(run.Command(kByteCodeButton));
   std::string list = "{139,91,83,79";
   for (int i = 4; i < 84; ++i) list += i == 64 ? ",12" : i == 68 ? ",1" : ",0";
-  EXPECT_TRUE(DesignerHost::PumpUntil([&] { return framework::GetClipboardText() == list + "}"; }, kWaitMs));
+  list += "}";
+  EXPECT_EQ(clipboard.WaitForText(list, kWaitMs), list);
 }
 
 TEST(FontEditorEndToEndTest, FontDialogAnswerFillsTheControlsAndCancelLeavesThem) {
@@ -205,13 +208,9 @@ TEST(ColourPickerEndToEndTest, ShowsCopiesAndKeepsTheColour) {
   const char* copies[] = {"-7958890", "9866886", "#868E96"};
   for (int button = 0; button < 3; ++button) {
     ASSERT_TRUE(framework::SetClipboardText("before"));
+    ClipboardWatch clipboard;
     ASSERT_TRUE(run.PickerPress("辅助功能工具条EX7", 0, button));
-    // The next request is served after the press has run: the clipboard is not read while the
-    // program writes it.
-    ASSERT_TRUE(run.PickerGet("标签EX1", props::LabelEx::kText));
-    std::optional<std::string> copied;
-    EXPECT_TRUE(DesignerHost::PumpUntil([&] { return (copied = framework::GetClipboardText()) == copies[button]; }, kWaitMs))
-        << button << " " << copied.value_or("(none)");
+    EXPECT_EQ(clipboard.WaitForText(copies[button], kWaitMs), copies[button]) << button;
   }
   const std::string favourites = ProgramFolder() + "lumo\\myclour.ini";
   framework::DeleteFileAt(favourites);

@@ -12,6 +12,7 @@
 #include "engine/abi/control_properties.h"
 #include "platform/framework/services.h"
 #include "platform/framework/standin/automation_client.h"
+#include "testing/designer/clipboard_watch.h"
 #include "testing/designer/designer_host.h"
 #include "testing/golden_bytes.h"
 
@@ -245,12 +246,12 @@ TEST(LayoutEditorEndToEndTest, CopyPasteAndSaveUseLayoutEx) {
   SetEnvironmentVariableW(L"LUMO_TEST_DIALOG_ANSWERS", nullptr);
   SetEnvironmentVariableW(L"LUMO_TEST_DIALOG_LOG", nullptr);
   auto client = Connect(host.process_id());
+  ClipboardWatch clipboard;
   ASSERT_TRUE(PressCommand(client, kCopy));
   const std::string copied = R"({"LumoDataType":"LayoutEx","LumoDataTag":"","LumoData":")";
-  std::string first_copy;
-  EXPECT_TRUE(DesignerHost::PumpUntil(
-      [&] { return (first_copy = framework::GetClipboardText().value_or("")).starts_with(copied); }, kWaitMs))
-      << first_copy;
+  const std::string first_copy =
+      clipboard.WaitFor([&](const std::string& text) { return text.starts_with(copied); }, kWaitMs).value_or("");
+  EXPECT_TRUE(first_copy.starts_with(copied)) << first_copy;
   ASSERT_TRUE(PressCommand(client, kSave));
   EXPECT_TRUE(DesignerHost::PumpUntil([&] { return framework::ReadFileBytes(saved) == value; }, kWaitMs));
 
