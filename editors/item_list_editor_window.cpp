@@ -1,12 +1,11 @@
 #include "editors/item_list_editor_window.h"
 
+#include <algorithm>
+
 #include "binding/commands.h"
-#include "common/dialogs/common_dialogs.h"
-#include "dispatch/clipboard_data.h"
+#include "dispatch/edit_session.h"
 #include "dispatch/edit_types.h"
 #include "dispatch/library_folder.h"
-#include "editors/date_time_file_name.h"
-#include "editors/property_editor_window.h"
 #include "editors/row_pickers.h"
 #include "forms/param_panel_test_window.h"
 #include "itemeditor/item_tree_list_view.h"
@@ -28,7 +27,7 @@ ItemListEditorWindow::ItemListEditorWindow(ItemListWindowSetup setup, EditorHand
     : setup_(setup), handoff_(handoff) {
   PanelOwner owner;
   owner.itemEditor = &editor_;
-  owner.commitAndClose = [this] { ConfirmAndClose(); };
+  owner.commitAndClose = [this] { ConfirmValue(ValueAccess()); };
   panel_ = std::make_unique<ParamEditPanel>(port_, std::move(owner),
                                             MakeRowPickers([this] { return framework::WindowHandle(window_id_); }));
   editor_.Panel = panel_.get();
@@ -93,6 +92,9 @@ void ItemListEditorWindow::OnCreated(int32_t window_id) {
                           at(ids.button_template), at(ids.slide_template), at(ids.edit_template),
                           at(ids.combo_template)},
                          setup_.owner_kind);
+  // A cursor set that names no control kind takes the control kind of the edit request. A request
+  // that names an edit type instead (a negative kind) gives none, so such a set keeps kind 0.
+  editor_.RequestControlKind = std::max(Session().control_kind, 0);
   editor_.LoadItemData(Handoff().bytes);
   framework::SetProperty(window_id, 0, framework::kWindowPropAlwaysOnTop, true);
 }
@@ -103,15 +105,7 @@ void ItemListEditorWindow::OnDestroyed() {
 }
 
 std::optional<int32_t> ItemListEditorWindow::OnCommandButton(const framework::EventArgs& args) {
-  const int32_t index = args.args[0];
-  std::string title = GetButtonTitle_ToolbarEx(ControlRef{args.window_id, args.control_id}, index);
-  const auto buttons = forms::kItemListEditorButtons;
-  // An engine without toolbar buttons answers no title: the window's own list names the button.
-  if (title.empty() && index >= 0 && static_cast<size_t>(index) < buttons.size()) {
-    const auto& button = buttons[static_cast<size_t>(index)];
-    if (button.width != forms::kToolbarButtonHidden) title = button.title;
-  }
-  RunCommand(EditorCommandOfTitle(title));
+  RunCommand(EditorCommandOfTitle(PressedButtonTitle(args, forms::kItemListEditorButtons)));
   return std::nullopt;
 }
 
@@ -138,92 +132,20 @@ std::optional<int32_t> ItemListEditorWindow::OnLibraryFolderFold(const framework
   return 0;  // the fold state flips
 }
 
-void ItemListEditorWindow::RunCommand(EditorCommand command) {
-  switch (command) {
-    case EditorCommand::kOk:
-      ConfirmAndClose();
-      return;
-    case EditorCommand::kCancel:
-      EditorCancelled(Handoff(), window_id_);
-      return;
-    case EditorCommand::kSaveToFile:
-      SaveToFile();
-      return;
-    case EditorCommand::kChooseFile:
-      ChooseFile();
-      return;
-    case EditorCommand::kCopy:
-      CopyToClipboard();
-      return;
-    case EditorCommand::kPaste:
-      Paste();
-      return;
-    default:
-      return;
-  }
-}
+void ItemListEditorWindow::RunCommand(EditorCommand command) { RunSharedCommand(command, ValueAccess()); }
 
-void ItemListEditorWindow::ConfirmAndClose() {
-  std::optional<itemdata::Bytes> committed = editor_.CommitItemData();
-  if (!committed) {
-    framework::ShowMessageBox(framework::WindowHandle(window_id_), kItemCommitFailedText, "提示",
-                              MB_OK | MB_ICONWARNING);
-    return;
-  }
-  EditorConfirmed(Handoff(), window_id_, std::move(*committed));
+EditorValueAccess ItemListEditorWindow::ValueAccess() {
+  return {
+      .handoff = &Handoff(),
+      .window_id = window_id_,
+      .collect = [this] { return editor_.CommitItemData(); },
+      .show = [this](std::vector<uint8_t> bytes) { LoadValue(std::move(bytes)); },
+  };
 }
 
 void ItemListEditorWindow::LoadValue(std::vector<uint8_t> bytes) {
   Handoff().bytes = std::move(bytes);
   editor_.LoadItemData(Handoff().bytes);
-}
-
-void ItemListEditorWindow::Paste() {
-  // Only a value of this type replaces the tree (an empty one loads as the skeleton); any other
-  // clipboard leaves the value and the tree as they are.
-  const std::optional<std::string> text = framework::GetClipboardText();
-  if (!text) return;
-  const std::optional<ClipboardDataFields> fields = ReadClipboardDataFields(*text);
-  const std::string type_name = TypeInfo(kEditTypeName);
-  if (!fields || fields->type_name != type_name) return;
-  LoadValue(TypedClipboardBytes(*text, type_name));
-}
-
-void ItemListEditorWindow::CopyToClipboard() {
-  std::optional<itemdata::Bytes> committed = editor_.CommitItemData();
-  if (!committed) {
-    framework::ShowMessageBox(framework::WindowHandle(window_id_), kItemCommitFailedText, "提示",
-                              MB_OK | MB_ICONWARNING);
-    return;
-  }
-  if (!CopyDataToClipboard(TypeInfo(kEditTypeName), *committed, "")) {
-    framework::ShowMessageBox(framework::WindowHandle(window_id_), kClipboardBusyText, "提示", MB_OK | MB_ICONWARNING);
-  }
-}
-
-void ItemListEditorWindow::SaveToFile() {
-  const std::string extension = TypeInfo(kEditTypeExtension);
-  SaveFileRequest request{
-      .title = "保存到文件",
-      .initial_file = DateTimeFileNameNow() + extension,
-      .filter = TypeInfo(kEditTypeFilter),
-      .initial_folder = TypeInfo(kEditTypeFolder),
-      .default_extension = extension.empty() ? std::string() : extension.substr(1),
-  };
-  const std::string path = CommonDialogs().SaveFileDialog(request);
-  if (path.empty()) return;  // cancelled: nothing changes
-  std::optional<itemdata::Bytes> committed = editor_.CommitItemData();
-  if (!committed || !framework::WriteFileBytes(path, *committed)) {
-    framework::ShowMessageBox(framework::WindowHandle(window_id_), kSaveFileFailedText, "提示", MB_OK | MB_ICONWARNING);
-  }
-}
-
-void ItemListEditorWindow::ChooseFile() {
-  const std::string path = CommonDialogs().OpenFileDialog(
-      {.title = "选择文件", .filter = TypeInfo(kEditTypeFilter), .initial_folder = TypeInfo(kEditTypeFolder)});
-  if (path.empty()) return;
-  // A file that cannot be read leaves the value as it was.
-  if (auto bytes = framework::ReadFileBytes(path)) LoadValue(std::move(*bytes));
 }
 
 NestedItemEditorWindow::NestedItemEditorWindow()

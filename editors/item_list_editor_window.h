@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "dispatch/editor_launchers.h"
+#include "editors/editor_command_runner.h"
 #include "editors/editor_commands.h"
 #include "editors/framework_panel_port.h"
 #include "editors/material_tree_panel.h"
@@ -64,15 +65,10 @@ class ItemListEditorWindow {
   std::optional<int32_t> OnLibraryItemChosen(const framework::EventArgs& args);
   std::optional<int32_t> OnLibraryFolderFold(const framework::EventArgs& args);
   void RunCommand(EditorCommand command);
-  // OK and Ctrl+S: the committed value ends the edit; a value that cannot be built whole keeps
-  // the window open with a message.
-  void ConfirmAndClose();
+  // The window's value as the shared commands reach it: the committed tree, and loaded bytes.
+  EditorValueAccess ValueAccess();
   // data := bytes, and the editor shows them.
   void LoadValue(std::vector<uint8_t> bytes);
-  void Paste();
-  void SaveToFile();
-  void ChooseFile();
-  void CopyToClipboard();
 
   EditorHandoff* handoff_;
   itemdata::ItemDataEditor editor_;
@@ -100,8 +96,5 @@ NestedItemEditorWindow& NestedItemListEditor();
 // The nested window's launcher (cursor sets 10 and control buttons 5). While the nested window is
 // open, a second request answers its input.
 std::vector<uint8_t> OpenItemListEditor(std::span<const uint8_t> input, int32_t edit_type, HWND parent);
-
-// Shown when "确定" or Ctrl+S finds a value that cannot be built whole.
-inline constexpr char kItemCommitFailedText[] = "数据无法完整生成，请检查后再确定。";
 
 }  // namespace lumo::editors

@@ -1,11 +1,8 @@
 #include "editors/property_editor_window.h"
 
-#include "common/dialogs/common_dialogs.h"
-#include "dispatch/clipboard_data.h"
 #include "dispatch/edit_session.h"
 #include "dispatch/edit_types.h"
 #include "dispatch/library_folder.h"
-#include "editors/date_time_file_name.h"
 #include "binding/commands.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/services.h"
@@ -64,45 +61,20 @@ void PropertyEditorWindow::OnCreated(int32_t window_id) {
 }
 
 std::optional<int32_t> PropertyEditorWindow::OnCommandButton(const framework::EventArgs& args) {
-  const int32_t index = args.args[0];
-  std::string title = GetButtonTitle_ToolbarEx(ControlRef{args.window_id, args.control_id}, index);
-  // An engine without toolbar buttons answers no title: the window's own list names the button.
-  if (title.empty() && index >= 0 && static_cast<size_t>(index) < form_.buttons.size()) {
-    const auto& button = form_.buttons[static_cast<size_t>(index)];
-    if (button.width != forms::kToolbarButtonHidden) title = button.title;
-  }
-  RunCommand(EditorCommandOfTitle(title));
+  RunCommand(EditorCommandOfTitle(PressedButtonTitle(args, form_.buttons)));
   return std::nullopt;
 }
 
-void PropertyEditorWindow::RunCommand(EditorCommand command) {
-  EditorHandoff& handoff = Handoff();
-  switch (command) {
-    case EditorCommand::kOk:
-      EditorConfirmed(handoff, window_id_, CollectValue());
-      return;
-    case EditorCommand::kCancel:
-      EditorCancelled(handoff, window_id_);
-      return;
-    case EditorCommand::kSaveToFile:
-      SaveToFile();
-      return;
-    case EditorCommand::kChooseFile:
-      ChooseFile();
-      return;
-    case EditorCommand::kCopy:
-      if (!CopyDataToClipboard(TypeInfo(kEditTypeName), CollectValue(), "")) {
-        framework::ShowMessageBox(framework::WindowHandle(window_id_), kClipboardBusyText, "提示",
-                                  MB_OK | MB_ICONWARNING);
-      }
-      return;
-    case EditorCommand::kPaste:
-      // A clipboard without this type's data changes nothing; empty data of the type is pasted.
-      if (auto pasted = ReadTypedClipboardValue(TypeInfo(kEditTypeName))) ShowValue(std::move(*pasted));
-      return;
-    default:
-      return;
-  }
+void PropertyEditorWindow::RunCommand(EditorCommand command) { RunSharedCommand(command, ValueAccess()); }
+
+EditorValueAccess PropertyEditorWindow::ValueAccess() {
+  return {
+      .handoff = &Handoff(),
+      .window_id = window_id_,
+      .collect = [this] { return std::optional<std::vector<uint8_t>>(CollectValue()); },
+      .show = [this](std::vector<uint8_t> bytes) { ShowValue(std::move(bytes)); },
+      .save_with_extension = form_.save_with_extension,
+  };
 }
 
 void PropertyEditorWindow::ShowValue(std::vector<uint8_t> bytes) {
@@ -123,30 +95,6 @@ std::vector<uint8_t> PropertyEditorWindow::GetBytesProperty(int32_t control, int
 
 void PropertyEditorWindow::SetBytesProperty(int32_t control, int32_t property, std::span<const uint8_t> bytes) const {
   framework::SetProperty(window_id_, control, property, framework::Bytes(bytes.begin(), bytes.end()));
-}
-
-void PropertyEditorWindow::SaveToFile() {
-  std::string extension = form_.save_with_extension ? TypeInfo(kEditTypeExtension) : std::string();
-  SaveFileRequest request{
-      .title = "保存到文件",
-      .initial_file = DateTimeFileNameNow() + extension,
-      .filter = TypeInfo(kEditTypeFilter),
-      .initial_folder = TypeInfo(kEditTypeFolder),
-      .default_extension = extension.empty() ? std::string() : extension.substr(1),
-  };
-  const std::string path = CommonDialogs().SaveFileDialog(request);
-  if (path.empty()) return;  // cancelled: nothing changes
-  if (!framework::WriteFileBytes(path, CollectValue())) {
-    framework::ShowMessageBox(framework::WindowHandle(window_id_), kSaveFileFailedText, "提示", MB_OK | MB_ICONWARNING);
-  }
-}
-
-void PropertyEditorWindow::ChooseFile() {
-  const std::string path = CommonDialogs().OpenFileDialog(
-      {.title = "选择文件", .filter = TypeInfo(kEditTypeFilter), .initial_folder = TypeInfo(kEditTypeFolder)});
-  if (path.empty()) return;
-  // A file that cannot be read leaves the value as it was.
-  if (auto bytes = framework::ReadFileBytes(path)) ShowValue(std::move(*bytes));
 }
 
 std::optional<int32_t> PropertyEditorWindow::OnLibraryItemChosen(const framework::EventArgs& args) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dispatch/editor_launchers.h"
+#include "editors/editor_command_runner.h"
 #include "editors/editor_commands.h"
 #include "editors/material_tree_panel.h"
 #include "forms/editor_toolbar_buttons.h"
@@ -65,8 +66,8 @@ class PropertyEditorWindow {
   std::optional<int32_t> OnCommandButton(const framework::EventArgs& args);
   std::optional<int32_t> OnLibraryItemChosen(const framework::EventArgs& args);
   std::optional<int32_t> OnLibraryFolderFold(const framework::EventArgs& args);
-  void SaveToFile();
-  void ChooseFile();
+  // The window's value as the shared commands reach it.
+  EditorValueAccess ValueAccess();
 
   PropertyEditorForm form_;
   int32_t window_id_ = 0;
@@ -75,9 +76,5 @@ class PropertyEditorWindow {
 
 // Shown for the commands whose editors are not there yet.
 void ShowEditorPending(int32_t window_id);
-
-// Shown when "保存到文件" could not write the chosen file, and when "复制" found the clipboard held.
-inline constexpr char kSaveFileFailedText[] = "保存文件失败，文件没有写入。";
-inline constexpr char kClipboardBusyText[] = "剪贴板被其他程序占用，无法复制。";
 
 }  // namespace lumo::editors

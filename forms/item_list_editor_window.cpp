@@ -91,6 +91,7 @@ const framework::WindowLayout kItemListEditorLayout{
     .height = kHeight,
     .style = 0,
     .controls = kTopLevelControls,
+    .position = framework::WindowPosition{50, 50},
 };
 
 const framework::WindowLayout kNestedItemEditorLayout{
@@ -101,6 +102,7 @@ const framework::WindowLayout kNestedItemEditorLayout{
     .height = kHeight,
     .style = 0,
     .controls = kNestedControls,
+    .position = framework::WindowPosition{50, 50},
 };
 
 const std::span<const ToolbarButtonLayout> kItemListEditorButtons = kButtons;

@@ -56,6 +56,9 @@ TEST(ItemListLayoutsTest, BothWindowsHoldTheSeventeenControlsWithTheirNumbersKin
     EXPECT_EQ(layout->title, "项目编辑");
     EXPECT_EQ(layout->width, 1250);
     EXPECT_EQ(layout->height, 600);
+    ASSERT_TRUE(layout->position.has_value());
+    EXPECT_EQ(layout->position->x, 50);
+    EXPECT_EQ(layout->position->y, 50);
     ASSERT_EQ(layout->controls.size(), 17u);
     for (const Expected& e : kTable) {
       const auto* c = Find(*layout, e.name);

@@ -9,7 +9,9 @@
 
 #include "binding/engine_entries.h"
 #include "binding/hosts/control_hosts.h"
+#include "dispatch/edit_session.h"
 #include "editors/item_list_editor_window.h"
+#include "itemdata/item_data_editor.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/standin/automation_client.h"
 #include "testing/designer/samples/item_window_samples.h"
@@ -78,6 +80,40 @@ TEST_F(NestedItemEditorTest, OkAnswersTheCommittedBytesCancelAndClosingTheInput)
   EXPECT_EQ(RunNested(input, 10, {choose, add, Press(8)}), input);
   EXPECT_EQ(RunNested(input, 10, {}, /*destroy=*/true), input);
   EXPECT_FALSE(framework::IsWindowLoaded(forms::kNestedItemEditorIds.window));
+}
+
+// The window's own steps (select an item, "新增", "确定") give the bytes the editor gives alone, for
+// every sample kind: the panel's rows on real controls read back what they showed.
+TEST_F(NestedItemEditorTest, ChangeThroughTheWindowGivesTheEditorsBytes) {
+  for (const ItemWindowSample& s : kItemWindowSamples) {
+    SCOPED_TRACE(s.edit_type);
+    const std::vector<std::string> choose{"select", "0", "编辑项目树形列表框EX", std::to_string(s.chosen_item)};
+    const std::vector<std::string> add{"select", "0", "编辑项目工具条EX1", "0"};
+    EXPECT_EQ(golden::ToHex(RunNested(golden::Hex(s.sample), s.edit_type, {choose, add, Press(7)})),
+              golden::ToHex(golden::Hex(s.changed)));
+  }
+}
+
+// A cursor set that names no control kind takes the kind of the edit request on "确定"; a request
+// naming an edit type (a negative kind) leaves it as it was.
+TEST_F(NestedItemEditorTest, CursorSetWithoutAKindTakesTheRequestsControlKind) {
+  const std::vector<uint8_t> input = golden::Hex(CursorSetSample().sample);
+  auto alone = [&](int32_t request_kind) {
+    itemdata::ItemDataEditor e;
+    e.EditType = 10;
+    e.SetupDataKind();
+    e.RequestControlKind = request_kind;
+    e.LoadItemData(input);
+    return e.CommitItemData().value();
+  };
+  const int32_t kept = Session().control_kind;
+  for (const auto& [request_kind, expected] : {std::pair{2800, alone(2800)}, std::pair{-10, input}}) {
+    SCOPED_TRACE(request_kind);
+    Session().control_kind = request_kind;
+    EXPECT_EQ(golden::ToHex(RunNested(input, 10, {Press(7)})), golden::ToHex(expected));
+  }
+  Session().control_kind = kept;
+  EXPECT_NE(alone(2800), input) << "the sample names no kind";
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "editors/tests/param_rows.h"
 #include "itemdata/engine_record.h"
 #include "itemdata/item_data_editor.h"
+#include "testing/designer/samples/item_window_samples.h"
+#include "testing/golden_bytes.h"
 
 namespace lumo::editors {
 namespace {
@@ -423,6 +425,27 @@ TEST_F(PanelFixture, ItemEditorOwnerRebuildsAndCommits) {
   Raise(Tagged(1, 1), "模版组合框Ex_键盘事件", 256, 83);
   EXPECT_EQ(commits, 1);
   EXPECT_EQ(port.missingTouches, 0);
+}
+
+// The item editor showing its rows on the panel gives the bytes it gives alone: untouched rows
+// (an empty font among them) read back as they were loaded.
+TEST_F(PanelFixture, ItemEditorWithThePanelCommitsWhatItCommitsAlone) {
+  for (const auto& s : designer::kItemWindowSamples) {
+    SCOPED_TRACE(s.edit_type);
+    itemdata::ItemDataEditor e;
+    e.EditType = s.edit_type;
+    e.SetupDataKind();
+    PanelOwner owner;
+    owner.itemEditor = &e;
+    e.Panel = &Panel(kTopLevelItemEditor, owner);
+    const Bytes sample = golden::Hex(s.sample);
+    e.LoadItemData(sample);
+    EXPECT_EQ(golden::ToHex(e.CommitItemData().value()), golden::ToHex(sample));
+    e.ChooseTreeItem(s.chosen_item);
+    e.RunToolbarButton(0);
+    EXPECT_EQ(golden::ToHex(e.CommitItemData().value()), golden::ToHex(golden::Hex(s.changed)));
+    e.Panel = nullptr;
+  }
 }
 
 TEST(ParamRowFromMember, RecordMembersOrTheDefault) {

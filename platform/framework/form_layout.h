@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -65,6 +66,11 @@ enum WindowStyle : uint32_t {
   kWindowStandard = kWindowCaption | kWindowCloseBox | kWindowMinimizeBox,
 };
 
+struct WindowPosition {
+  int32_t x = 0;
+  int32_t y = 0;
+};
+
 struct WindowLayout {
   int32_t id = 0;               // the window's number
   std::string_view name;        // class name of the window in the program ("FontEditorWindow")
@@ -73,6 +79,9 @@ struct WindowLayout {
   int32_t height = 0;
   uint32_t style = kWindowStandard;
   std::span<const ControlLayout> controls = {};
+  // Where the top-level window's frame opens on the screen; none: centred over its owner or the
+  // screen. A window opened as a child keeps its parent's placement.
+  std::optional<WindowPosition> position = {};
 };
 
 // Problems of a layout that would make building it fail or behave oddly: duplicate or zero

@@ -572,7 +572,10 @@ int32_t OpenWindow(const WindowLayout& layout, const HandlerMap& handlers, OpenO
   AdjustWindowRectEx(&rect, style, FALSE, extended);
   const int width = rect.right - rect.left, height = rect.bottom - rect.top;
   int x = 0, y = 0;
-  if (!child) {
+  if (!child && layout.position) {
+    x = layout.position->x;
+    y = layout.position->y;
+  } else if (!child) {
     // Centred over the owner, or on the screen.
     RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     if (options.owner) GetWindowRect(options.owner, &area);

@@ -124,9 +124,6 @@ TEST(ItemListEndToEndTest, OkWithoutAChangeKeepsTheBytesAndReportsConfirmed) {
 
 TEST(ItemListEndToEndTest, ChangeThroughTheWindowGivesTheGoldenBytes) {
   for (const ItemWindowSample& sample : kItemWindowSamples) {
-    // The super list's element attribute records come back 84 bytes longer from the window than
-    // from the editor alone; left out until that is found.
-    if (sample.edit_type == 16) continue;
     SCOPED_TRACE(sample.edit_type);
     ChangeThenOk(sample);
   }

@@ -264,6 +264,22 @@ TEST_F(FrameworkTest, ModalWindowRunsItsOwnLoopUntilClosed) {
   EXPECT_FALSE(IsWindowLoaded(Ids::kWindow));
 }
 
+// A layout's position places the window's frame; without one the window is centred on the screen.
+TEST_F(FrameworkTest, WindowOpensAtItsLayoutsPositionElseCentred) {
+  static constexpr WindowLayout kPlaced{.id = 60, .name = "Placed", .title = "位置", .width = 200, .height = 100,
+                                        .position = WindowPosition{50, 70}};
+  static constexpr WindowLayout kCentred{.id = 61, .name = "Centred", .title = "居中", .width = 200, .height = 100};
+  ASSERT_EQ(OpenWindow(kPlaced, {}), 60);
+  ASSERT_EQ(OpenWindow(kCentred, {}), 61);
+  RECT placed{}, centred{};
+  ASSERT_TRUE(GetWindowRect(WindowHandle(60), &placed));
+  ASSERT_TRUE(GetWindowRect(WindowHandle(61), &centred));
+  EXPECT_EQ(placed.left, 50);
+  EXPECT_EQ(placed.top, 70);
+  EXPECT_EQ(centred.left, (GetSystemMetrics(SM_CXSCREEN) - (centred.right - centred.left)) / 2);
+  EXPECT_EQ(centred.top, (GetSystemMetrics(SM_CYSCREEN) - (centred.bottom - centred.top)) / 2);
+}
+
 TEST_F(FrameworkTest, HeapServicesAllocateZeroedBlocks) {
   auto service = FakeBinding::Get().service;
   const intptr_t block = service(kServiceAllocate, 16, 0);
