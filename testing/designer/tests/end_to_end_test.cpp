@@ -492,11 +492,12 @@ TEST(EditorsEndToEndTest, FileModeOnAKindCodeWritesTheEmptySkinOfThatKind) {
     EXPECT_EQ(EditorProperty(client, "图标列表框EX1", props::IcoListboxEx::kSelectedItem), "0");
     ASSERT_TRUE(PressCommand(client, kSkinPaste));
     ASSERT_TRUE(PressCommand(client, kSkinCopy));
-    const std::string copied = R"({"LumoDataType":"SkinEx","LumoDataTag":"","LumoData":")" + Base64Text(expected) + R"("})";
-    EXPECT_TRUE(DesignerHost::PumpUntil([&] { return framework::GetClipboardText() == copied; }, kWaitMs))
-        << framework::GetClipboardText().value_or("nothing readable");
     ASSERT_TRUE(PressCommand(client, button));
     EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+    // Read once the program has ended: polling the clipboard while it copies would keep it from
+    // opening the clipboard.
+    const std::string copied = R"({"LumoDataType":"SkinEx","LumoDataTag":"","LumoData":")" + Base64Text(expected) + R"("})";
+    EXPECT_EQ(framework::GetClipboardText(), copied);
     EXPECT_EQ(framework::ReadFileBytes(path), button == kSkinOk ? expected : before) << button;
     framework::DeleteFileAt(path);
   }

@@ -1,11 +1,12 @@
 // The skin editor in host mode (control kind -3) and in default mode, driven by the designer
 // stand-in and the automation channel: what comes back to the host after keys, typed parameter
-// cells, a paste, the kind chooser and its close button.
+// cells, a paste, the kind chooser and its close button; the preview switch in the settings file.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -196,11 +197,11 @@ std::vector<HostCase> HostCases() {
        second_cleared, 1},
       {"Ctrl+X puts element 1 on the clipboard, then clears it",
        [](SkinHostRun& run) {
+         // The clipboard is read once the edit has ended: polling it would keep the program from
+         // opening it.
          const std::string prefix = R"({"LumoDataType":"json","LumoDataTag":"","LumoData":")";
-         return framework::SetClipboardText("") && run.Ok({"hold", "ctrl"}) && run.Key('X') &&
-                DesignerHost::PumpUntil([&] { return framework::GetClipboardText().value_or("").starts_with(prefix); },
-                                        kWaitMs) &&
-                run.Press(kOk);
+         return framework::SetClipboardText("") && run.Ok({"hold", "ctrl"}) && run.Key('X') && run.Press(kOk) &&
+                run.Result() && framework::GetClipboardText().value_or("").starts_with(prefix);
        },
        first_cleared, 1},
       {"typed cells: a number, no digits, a sign and trailing text",
@@ -245,6 +246,52 @@ TEST(SkinEditorEndToEndTest, HostModeHandsBackWhatTheUserDid) {
     if (confirmed) EXPECT_EQ(run.host().edits_done()[0].lparam, 0);
     EXPECT_EQ(run.host().ReadData(), c.expected);
   }
+}
+
+// A copy of the program in its own folder, whose settings file holds other keys beside the
+// preview switch.
+std::string ProgramWithSettings(const std::string& settings) {
+  const std::string folder = ProgramFolder() + "lumo_skinpreview_" + std::to_string(GetCurrentProcessId()) + "\\";
+  const std::wstring from = framework::Cp936ToWide(ProgramFolder() + "lumo\\");
+  const std::wstring to = framework::Cp936ToWide(folder);
+  CreateDirectoryW(to.c_str(), nullptr);
+  CreateDirectoryW((to + L"miniblink").c_str(), nullptr);
+  CopyFileW((from + L"LumoAttributeEditor_lumo.exe").c_str(), (to + L"LumoAttributeEditor_lumo.exe").c_str(), FALSE);
+  CopyFileW((from + L"miniblink\\node.dll").c_str(), (to + L"miniblink\\node.dll").c_str(), FALSE);
+  EXPECT_TRUE(framework::WriteFileBytes(folder + "LumoAttrEdit.ini", std::vector<uint8_t>(settings.begin(), settings.end())));
+  return folder;
+}
+
+// The preview switch writes "关" or "开" and keeps every other line; the next run reads it back:
+// its switch then offers "开启预览", which writes "开".
+TEST(SkinEditorEndToEndTest, PreviewSwitchIsWrittenAndReadBack) {
+  const std::string others = "[编辑器配置]\r\n服务地址=https://svc.test/\r\n";
+  const std::string tail = "[其他]\r\n皮肤编辑预览=关\r\n";
+  const std::string folder = ProgramWithSettings(others + "皮肤编辑预览=开\r\n" + tail);
+  const auto settings = [&] {
+    auto bytes = framework::ReadFileBytes(folder + "LumoAttrEdit.ini").value_or(std::vector<uint8_t>{});
+    return std::string(bytes.begin(), bytes.end());
+  };
+  for (const char* written : {"关", "开"}) {
+    SCOPED_TRACE(written);
+    DesignerHost host;
+    ASSERT_TRUE(host.StartProgram(folder + "LumoAttributeEditor_lumo.exe", {}));
+    auto client = framework::AutomationClient::Connect(host.process_id(), kWaitMs);
+    ASSERT_TRUE(client);
+    const auto ok = [&](const std::vector<std::string>& request) {
+      auto answer = client->Request(request);
+      return answer && !answer->empty() && (*answer)[0] == "ok";
+    };
+    ASSERT_TRUE(DesignerHost::PumpUntil([&] { return ok({"get", "0", kIcons, kSelected}); }, kWaitMs));
+    // The file is read once the program has ended: a reader holding it open would make the
+    // program's write fail.
+    ASSERT_TRUE(ok({"press", "0", kCommandBar, "0", std::to_string(kPreviewSwitch)}));
+    ASSERT_TRUE(ok({"press", "0", kCommandBar, "0", std::to_string(kCancel)}));
+    EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+    EXPECT_EQ(settings(), others + "皮肤编辑预览=" + written + "\r\n" + tail);
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(framework::Cp936ToWide(folder), ignored);
 }
 
 }  // namespace
