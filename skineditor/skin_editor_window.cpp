@@ -22,6 +22,7 @@
 #include "skineditor/material_editor_window.h"
 #include "skineditor/preview_setting.h"
 #include "skineditor/program_data.h"
+#include "skineditor/skin_editor_load.h"
 #include "skineditor/skin_kind_chooser.h"
 #include "skineditor/skin_preview_hook.h"
 
@@ -31,6 +32,10 @@ namespace {
 constexpr uint32_t kItemColour = 0xFFC5C5C5;
 constexpr int32_t kRowHeight = 35;
 constexpr char kElementClipboardType[] = "json";
+// The value list's cells: the edit field of column 1 in every row (rows are level 2).
+constexpr int32_t kCellLevel = 2;
+constexpr int32_t kValueColumn = 1;
+constexpr int32_t kCellTextField = 4;
 
 using Props = props::IcoListboxEx;
 
@@ -152,9 +157,7 @@ void SkinEditorWindow::OnCreated(int32_t window_id) {
   framework::SetProperty(window_id, ids.test_box, framework::kPropWidth, icon_width_);
   framework::SetProperty(window_id, ids.test_box, framework::kPropHeight, icon_height_);
 
-  const ControlRef values = Control(ids.value_list);
-  InsertColumnA_SuperListboxEx(values, -1, 1, 0, "附加参数", kItemColour, 140, 140, 140);
-  InsertColumnA_SuperListboxEx(values, -1, 1, 0, "参数值", kItemColour, 60, -60, -60);
+  MakeParamCells();
 
   library_.InitMaterialTree(Control(ids.library_tree),
                             {.root_folder = TypeInfo(kEditTypeFolder),
@@ -164,6 +167,49 @@ void SkinEditorWindow::OnCreated(int32_t window_id) {
                              .file_colour = kItemColour});
   damaged_ = !LoadSkinIntoEditor(Handoff().bytes);
   framework::SetProperty(window_id, 0, framework::kWindowPropAlwaysOnTop, true);
+}
+
+void SkinEditorWindow::MakeParamCells() {
+  const ControlRef values = Control(Ids().value_list);
+  InsertColumnA_SuperListboxEx(values, -1, 1, 0, "附加参数", kItemColour, 140, 140, 140);
+  InsertColumnA_SuperListboxEx(values, -1, 1, 0, "参数值", kItemColour, 60, -60, -60);
+  const int32_t list = binding::EngineControlOfUnit(values);
+  ControlInsertElem(list, kCellLevel, kValueColumn, -1, 1);
+  const std::vector<uint8_t> none;
+  const binding::ElemEditTextRoutine edited = &SkinEditorWindow::OnParamCellEdited;
+  ControlSetElemAttribute_EditText(list, kCellLevel, -1, kValueColumn, 0, 0, 0, 0, 0, 0, 0,
+                                   static_cast<int32_t>(kItemColour), 0, none, none, 0, none, none, 1, 0, 0, none, 0,
+                                   0, 0, 0, 0, 0, none, 0, 0, 0, edited);
+}
+
+std::string SkinEditorWindow::CellText(int32_t row) const {
+  const int32_t list = binding::EngineControlOfUnit(Control(Ids().value_list));
+  const binding::ElemTextOrInt text = ControlGetElemData_EditText(list, kCellLevel, row, kValueColumn, 0,
+                                                                  binding::kElemDataText);
+  const auto* value = std::get_if<std::string>(&text);
+  return value ? *value : std::string();
+}
+
+void SkinEditorWindow::SetCellText(int32_t row, const std::string& text) {
+  const int32_t list = binding::EngineControlOfUnit(Control(Ids().value_list));
+  ControlSetElemDataA_EditText(list, kCellLevel, row, kValueColumn, 0, kCellTextField, 0, 0, text, 0);
+}
+
+void SkinEditorWindow::ApplyParamCells(skin::SkinInfo& skin) const {
+  const int32_t rows = GetItemCount_SuperListboxEx(Control(Ids().value_list));
+  for (int32_t row = 0; row < rows; ++row) skin.SetParam(row + 1, LeadingInt32(CellText(row)));
+}
+
+int32_t LUMO_ENGINE_CALL SkinEditorWindow::OnParamCellEdited(int32_t control, int32_t code, int32_t, int32_t row,
+                                                             int32_t, int32_t, int32_t, int32_t, EngineAddress text) {
+  if (code != binding::kElemEditEnded) return 0;
+  for (SkinEditorWindow* window : {&MainSkinEditor(), &NestedSkinEditor()}) {
+    if (window->window_id_ == 0 || binding::EngineControlOfUnit(window->Control(window->Ids().value_list)) != control)
+      continue;
+    window->SetCellText(row, binding::EngineTextToAnsi(text));
+    window->RefreshSkinPreview();
+  }
+  return 0;
 }
 
 void SkinEditorWindow::OnClosed() {
@@ -195,11 +241,9 @@ bool SkinEditorWindow::LoadSkinIntoEditor(std::span<const uint8_t> bytes) {
   ControlLockUpdate(binding::EngineControlOfUnit(icons));
   ControlLockUpdate(binding::EngineControlOfUnit(values));
   skin::SkinInfo& skin = SkinOf(variant_);
-  const bool whole = skin.LoadSkinInfo(bytes);
+  const bool whole = PrepareSkinForEditor(skin, bytes, catalogue_);
   DeleteItem_IcoListboxEx(icons, -1, -1);
   DeleteItem_SuperListboxEx(values, -1, -1);
-  skin::BuildSkinCatalogue(skin.GetSkinKind(), catalogue_);
-  while (skin.GetElementCount() < catalogue_.ElementCount) skin.InsertElementValues(-1, skin::ElementRecord{});
   if (catalogue_.ElementCount > 0) {
     InsertItemA_IcoListboxEx(icons, -1, catalogue_.ElementCount, 0, 0, "", kItemColour);
     for (int32_t i = 1; i <= catalogue_.ElementCount; ++i) {
@@ -207,13 +251,12 @@ bool SkinEditorWindow::LoadSkinIntoEditor(std::span<const uint8_t> bytes) {
       UpdateElementIcon(i);
     }
   }
-  while (skin.GetParamCount() < catalogue_.ParamCount) skin.InsertParam(-1, 0);
   if (catalogue_.ParamCount > 0) {
     InsertItem_SuperListboxEx(values, -1, catalogue_.ParamCount, 0, kRowHeight);
     for (int32_t i = 1; i <= catalogue_.ParamCount; ++i) {
       SetItemTitleA_SuperListboxEx(values, i - 1, 0,
                                    std::to_string(i - 1) + "." + catalogue_.ParamEntries[static_cast<size_t>(i - 1)].ParamName);
-      SetItemTitleA_SuperListboxEx(values, i - 1, 1, std::to_string(skin.GetParam(i)));
+      SetCellText(i - 1, std::to_string(skin.GetParam(i)));
       SetItemFontColor_SuperListboxEx(values, i - 1, kItemColour);
     }
   }
@@ -224,21 +267,24 @@ bool SkinEditorWindow::LoadSkinIntoEditor(std::span<const uint8_t> bytes) {
   return whole;
 }
 
-skin::ByteBlock SkinEditorWindow::CollectEditedSkin() { return SkinOf(variant_).PackSkinInfo(); }
+skin::ByteBlock SkinEditorWindow::CollectEditedSkin() {
+  skin::SkinInfo& skin = SkinOf(variant_);
+  ApplyParamCells(skin);
+  return skin.PackSkinInfo();
+}
 
 void SkinEditorWindow::RefreshSkinPreview() {
   if (variant_ != Variant::kMain || preview_off_ || window_id_ == 0 || !SkinPreview().show) return;
-  const skin::SkinInfo& skin = SkinOf(variant_);
-  if (material_element_ == 0 || !MaterialEditor().Loaded()) {
-    SkinPreview().show(3, skin.GetSkinKind(), skin.PackSkinInfo());
-    return;
+  // The preview shows the cells as typed; the skin itself takes them only when collected.
+  skin::SkinInfo shown = SkinOf(variant_);
+  ApplyParamCells(shown);
+  if (material_element_ != 0 && MaterialEditor().Loaded()) {
+    // The element in the material editor, with its grid's values, in place of the stored one.
+    MaterialEditorWindow& material = MaterialEditor();
+    material.CollectMaterialParams();
+    shown.SetElement(material_element_, material.record(), material.picture(), false, false);
   }
-  // The element in the material editor, with its grid's values, in place of the stored one.
-  MaterialEditorWindow& material = MaterialEditor();
-  material.CollectMaterialParams();
-  skin::SkinInfo copy = skin;
-  copy.SetElement(material_element_, material.record(), material.picture(), false, false);
-  SkinPreview().show(3, copy.GetSkinKind(), copy.PackSkinInfo());
+  SkinPreview().show(3, shown.GetSkinKind(), shown.PackSkinInfo());
 }
 
 void SkinEditorWindow::SwitchPreview(bool on) {

@@ -40,6 +40,11 @@ class SkinEditorWindow {
   [[nodiscard]] skin::ByteBlock CollectEditedSkin();
   // Shows the edited skin in the live preview when it is on (the skin editor only).
   void RefreshSkinPreview();
+  // The value list's edit callback: a cell whose editing ended with a new text (code 65558) keeps
+  // it, and the preview shows it. Answers 0.
+  static int32_t LUMO_ENGINE_CALL OnParamCellEdited(int32_t control, int32_t code, int32_t level, int32_t row,
+                                                    int32_t column, int32_t slot, int32_t, int32_t,
+                                                    EngineAddress text);
 
  private:
   EditorHandoff& Handoff();
@@ -76,6 +81,11 @@ class SkinEditorWindow {
   void Cancel();
 
   void SetIconGeometry();
+  void MakeParamCells();
+  // Each row's cell read as an integer becomes its parameter of `skin`.
+  void ApplyParamCells(skin::SkinInfo& skin) const;
+  std::string CellText(int32_t row) const;
+  void SetCellText(int32_t row, const std::string& text);
   void UpdateElementIcon(int32_t element);
   intptr_t MakeElementThumbnail(const skin::ByteBlock& picture, const skin::ElementRecord& record, int32_t element);
   int32_t SelectedItem() const;

@@ -1,0 +1,298 @@
+// The skin editor in host mode (control kind -3) and in default mode, driven by the designer
+// stand-in and the automation channel: what comes back to the host after keys, typed parameter
+// cells, a paste, the kind chooser and its close button; the preview switch in the settings file.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/base64/base64.h"
+#include "common/text/wide_text.h"
+#include "dispatch/edit_request.h"
+#include "dispatch/host_link_messages.h"
+#include "engine/abi/control_properties.h"
+#include "platform/framework/services.h"
+#include "platform/framework/standin/automation_client.h"
+#include "platform/framework/text_cp936.h"
+#include "testing/designer/designer_host.h"
+#include "testing/golden_bytes.h"
+
+namespace lumo::designer {
+namespace {
+
+constexpr DWORD kWaitMs = 60000;
+constexpr int kSkinEditType = 3;
+constexpr int kPaste = 3, kPreviewSwitch = 4, kNewSkin = 5, kChangeKind = 6, kOk = 8, kCancel = 9;
+constexpr char kCommandBar[] = "辅助功能工具条EX7";
+constexpr char kIcons[] = "图标列表框EX1";
+constexpr char kValues[] = "超级列表框EX1";
+const std::string kChooser = "370952069", kKinds = "370952070", kChooserOk = "369180734";
+const std::string kSelected = std::to_string(props::IcoListboxEx::kSelectedItem);
+
+std::string Program() { return ProgramFolder() + "lumo\\LumoAttributeEditor_lumo.exe"; }
+
+// A kind-1600 skin named "按钮" by "lumo": parameters 3, -1, 7, 100; element 1 and 2 share one
+// 1 x 1 PNG, element 3 is a drawn rectangle, element 4 is empty.
+constexpr size_t kParamsAt = 72, kRecordsAt = 88;
+std::vector<uint8_t> ButtonSkin() {
+  return golden::Hex(
+      "FF D8 FF E1 00 4C 75 5F 6D 6F 2B 2B  12 00 00 00  A6 01 00 00  40 06 00 00  01 00 00 00  48 01 00 00"
+      "04 00 00 00  58 00 00 00  04 00 00 00  48 00 00 00  06 00 00 00  0A 00 00 00"
+      "09 63 AE 94 00 00  6C 00 75 00 6D 00 6F 00 00 00"
+      "03 00 00 00  FF FF FF FF  07 00 00 00  64 00 00 00"
+      "00 00 00 00  01 00 00 00  02 00 00 00  03 00 00 00  04 00 00 00"
+      "00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00"
+      "00 00 00 00  00 00 00 00"
+      "00 00 00 00  05 00 00 00  06 00 00 00  07 00 00 00  08 00 00 00"
+      "00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00"
+      "00 00 00 00  00 00 00 00"
+      "FE FF FF FF  01 00 00 00  00 00 00 00  99 66 33 FF  00 00 00 00  00 00 00 00  01 00 00 00  00 00 00 FF"
+      "00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00"
+      "FF FF FF FF  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00"
+      "00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00"
+      // the picture table: digest, length 70, offset 352; then the PNG
+      "5C 45 06 06 22 3C 63 C8 31 84 E8 81 C6 73 FF B4  46 00 00 00  60 01 00 00"
+      "89 50 4E 47 0D 0A 1A 0A 00 00 00 0D 49 48 44 52 00 00 00 01 00 00 00 01 08 06 00 00 00 1F 15 C4 89 00 00"
+      "00 0D 49 44 41 54 78 DA 63 30 4E 9B F9 1F 00 04 34 02 32 84 73 18 F0 00 00 00 00 49 45 4E 44 AE 42 60 82");
+}
+
+void PutInt(std::vector<uint8_t>& bytes, size_t offset, int32_t value) { std::memcpy(bytes.data() + offset, &value, 4); }
+
+// The empty dialog-box skin (kind 700: 46 zero parameters, 24 empty elements) with a name and an
+// author of `text_bytes` bytes before its parameters.
+std::vector<uint8_t> EmptyDialogSkin(const std::vector<uint8_t>& name, const std::vector<uint8_t>& author) {
+  const int32_t params_at = 56 + static_cast<int32_t>(name.size() + author.size());
+  const int32_t total = params_at + 46 * 4 + 24 * 60;
+  std::vector<uint8_t> bytes = golden::Hex("FF D8 FF E1 00 4C 75 5F 6D 6F 2B 2B  12 00 00 00");
+  for (int32_t v : {total, 700, 0, total, 24, params_at + 46 * 4, 46, params_at, static_cast<int32_t>(name.size()),
+                    static_cast<int32_t>(author.size())}) {
+    bytes.resize(bytes.size() + 4);
+    PutInt(bytes, bytes.size() - 4, v);
+  }
+  bytes.insert(bytes.end(), name.begin(), name.end());
+  bytes.insert(bytes.end(), author.begin(), author.end());
+  bytes.resize(bytes.size() + 46 * 4);
+  for (int e = 0; e < 24; ++e) {
+    bytes.resize(bytes.size() + 60);
+    PutInt(bytes, bytes.size() - 60, -1);
+  }
+  return bytes;
+}
+
+// One skin edit in host mode on the host window itself.
+class SkinHostRun {
+ public:
+  explicit SkinHostRun(const std::vector<uint8_t>& value) {
+    EXPECT_TRUE(host_.WriteData(value));
+    EditRequest request;
+    request.command = kEditCommandStart;
+    request.control_kind = -kSkinEditType;
+    request.parent_window = static_cast<int32_t>(reinterpret_cast<intptr_t>(host_.window()));
+    request.host_flag = 1;
+    bool started = host_.WriteCommand(request) && host_.StartHostMode(Program()) &&
+                   DesignerHost::PumpUntil([&] { return host_.announcements() >= 1; }, kWaitMs);
+    if (started) PostMessageW(host_.link_window(), kHostLinkRunCommand, 0, 0);
+    if (started) client_ = framework::AutomationClient::Connect(host_.process_id(), kWaitMs);
+    // The editor is there once the first icon is selected.
+    started_ = client_ && Eventually({"get", "0", kIcons, kSelected});
+  }
+  ~SkinHostRun() {
+    RemovePropW(host_.window(), kHostRunningProperty);
+    host_.WaitForExit(kWaitMs);
+  }
+
+  bool started() const { return started_; }
+  DesignerHost& host() { return host_; }
+
+  bool Ok(const std::vector<std::string>& request) {
+    auto answer = client_->Request(request);
+    return answer && !answer->empty() && (*answer)[0] == "ok";
+  }
+  bool Eventually(const std::vector<std::string>& request) {
+    return DesignerHost::PumpUntil([&] { return Ok(request); }, kWaitMs);
+  }
+  std::optional<std::string> Get(const std::string& window, const std::string& control, int number) {
+    return client_->GetProperty(window == "0" ? 0 : std::stoi(window), control, number);
+  }
+  bool Press(int button) { return Ok({"press", "0", kCommandBar, "0", std::to_string(button)}); }
+  // A key on the icon list as its event 21 carries it: key down (256), then the key.
+  bool Key(int key) { return Ok({"press", "0", kIcons, "21", "256", "0", std::to_string(key), "0"}); }
+  bool WaitForSelected(const std::string& item) {
+    return DesignerHost::PumpUntil([&] { return Get("0", kIcons, props::IcoListboxEx::kSelectedItem) == item; },
+                                   kWaitMs);
+  }
+  bool WaitForChooser() { return Eventually({"get", kChooser, kKinds, kSelected}); }
+  bool ChooserGone() {
+    return DesignerHost::PumpUntil([&] { return !Get(kChooser, kKinds, props::IcoListboxEx::kSelectedItem); },
+                                   kWaitMs);
+  }
+  // The chooser's own close button: the window is asked to close.
+  bool CloseChooser() {
+    struct Search {
+      DWORD process;
+      HWND found = nullptr;
+    } search{host_.process_id()};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+          auto* s = reinterpret_cast<Search*>(data);
+          DWORD process = 0;
+          GetWindowThreadProcessId(window, &process);
+          wchar_t title[32] = {};
+          GetWindowTextW(window, title, 32);
+          if (process != s->process || std::wstring(title) != L"选择新建皮肤类型") return TRUE;
+          s->found = window;
+          return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found && PostMessageW(search.found, WM_SYSCOMMAND, SC_CLOSE, 0);
+  }
+
+  // The edit's end as the host sees it: the result message's wParam and the data file.
+  std::optional<WPARAM> Result() {
+    if (!DesignerHost::PumpUntil([&] { return !host_.edits_done().empty(); }, kWaitMs)) return std::nullopt;
+    return host_.edits_done()[0].wparam;
+  }
+
+ private:
+  DesignerHost host_;
+  std::optional<framework::AutomationClient> client_;
+  bool started_ = false;
+};
+
+struct HostCase {
+  const char* what;
+  std::function<bool(SkinHostRun&)> steps;
+  std::vector<uint8_t> expected;
+  WPARAM confirmed;
+};
+
+std::vector<HostCase> HostCases() {
+  const std::vector<uint8_t> button = ButtonSkin();
+  std::vector<uint8_t> second_cleared = button;
+  PutInt(second_cleared, kRecordsAt + 60, -1);
+  for (int field = 1; field < 15; ++field) PutInt(second_cleared, kRecordsAt + 60 + 4 * field, 0);
+  std::vector<uint8_t> first_cleared = button;
+  PutInt(first_cleared, kRecordsAt, -1);
+  for (int field = 1; field < 15; ++field) PutInt(first_cleared, kRecordsAt + 4 * field, 0);
+  std::vector<uint8_t> typed = button;
+  PutInt(typed, kParamsAt, 12);
+  PutInt(typed, kParamsAt + 4, 0);
+  PutInt(typed, kParamsAt + 8, -5);
+  const std::vector<uint8_t> named_dialog =
+      EmptyDialogSkin(golden::Hex("09 63 AE 94 00 00"), golden::Hex("6C 00 75 00 6D 00 6F 00 00 00"));
+  const std::vector<uint8_t> dialog = EmptyDialogSkin({}, {});
+  return {
+      {"confirmed unchanged", [](SkinHostRun& run) { return run.Press(kOk); }, button, 1},
+      {"cancelled", [](SkinHostRun& run) { return run.Press(kCancel); }, button, 0},
+      {"Right, then Delete: element 2 is cleared",
+       [](SkinHostRun& run) {
+         return run.Key(VK_RIGHT) && run.WaitForSelected("1") && run.Key(VK_DELETE) && run.Press(kOk);
+       },
+       second_cleared, 1},
+      {"Ctrl+X puts element 1 on the clipboard, then clears it",
+       [](SkinHostRun& run) {
+         // The clipboard is read once the edit has ended: polling it would keep the program from
+         // opening it.
+         const std::string prefix = R"({"LumoDataType":"json","LumoDataTag":"","LumoData":")";
+         return framework::SetClipboardText("") && run.Ok({"hold", "ctrl"}) && run.Key('X') && run.Press(kOk) &&
+                run.Result() && framework::GetClipboardText().value_or("").starts_with(prefix);
+       },
+       first_cleared, 1},
+      {"typed cells: a number, no digits, a sign and trailing text",
+       [](SkinHostRun& run) {
+         return run.Ok({"cell", "0", kValues, "0", "1", "12"}) && run.Ok({"cell", "0", kValues, "1", "1", "abc"}) &&
+                run.Ok({"cell", "0", kValues, "2", "1", " -5x"}) && run.Press(kOk);
+       },
+       typed, 1},
+      {"another skin pasted",
+       [dialog](SkinHostRun& run) {
+         const std::string text =
+             R"({"LumoDataType":"SkinEx","LumoDataTag":"","LumoData":")" + Base64Text(dialog) + R"("})";
+         return framework::SetClipboardText(text) && run.Press(kPaste) && run.Press(kOk);
+       },
+       dialog, 1},
+      {"new skin of kind 700 keeps the name and author",
+       [](SkinHostRun& run) {
+         return run.Press(kNewSkin) && run.WaitForChooser() && run.Ok({"press", kChooser, kChooserOk, "0"}) &&
+                run.ChooserGone() && run.Press(kOk);
+       },
+       named_dialog, 1},
+      {"the chooser closed by its close button changes nothing",
+       [](SkinHostRun& run) {
+         return run.Press(kChangeKind) && run.WaitForChooser() && run.CloseChooser() && run.ChooserGone() &&
+                run.Press(kOk);
+       },
+       button, 1},
+  };
+}
+
+// What comes back to the host (the result message and the data file) after the user's steps.
+TEST(SkinEditorEndToEndTest, HostModeHandsBackWhatTheUserDid) {
+  for (const HostCase& c : HostCases()) {
+    SCOPED_TRACE(c.what);
+    SkinHostRun run(ButtonSkin());
+    if (!run.started() || !c.steps(run)) {
+      ADD_FAILURE() << "the steps did not run";
+      continue;
+    }
+    const std::optional<WPARAM> confirmed = run.Result();
+    EXPECT_EQ(confirmed, std::optional<WPARAM>(c.confirmed));
+    if (confirmed) EXPECT_EQ(run.host().edits_done()[0].lparam, 0);
+    EXPECT_EQ(run.host().ReadData(), c.expected);
+  }
+}
+
+// A copy of the program in its own folder, whose settings file holds other keys beside the
+// preview switch.
+std::string ProgramWithSettings(const std::string& settings) {
+  const std::string folder = ProgramFolder() + "lumo_skinpreview_" + std::to_string(GetCurrentProcessId()) + "\\";
+  const std::wstring from = framework::Cp936ToWide(ProgramFolder() + "lumo\\");
+  const std::wstring to = framework::Cp936ToWide(folder);
+  CreateDirectoryW(to.c_str(), nullptr);
+  CreateDirectoryW((to + L"miniblink").c_str(), nullptr);
+  CopyFileW((from + L"LumoAttributeEditor_lumo.exe").c_str(), (to + L"LumoAttributeEditor_lumo.exe").c_str(), FALSE);
+  CopyFileW((from + L"miniblink\\node.dll").c_str(), (to + L"miniblink\\node.dll").c_str(), FALSE);
+  EXPECT_TRUE(framework::WriteFileBytes(folder + "LumoAttrEdit.ini", std::vector<uint8_t>(settings.begin(), settings.end())));
+  return folder;
+}
+
+// The preview switch writes "关" or "开" and keeps every other line; the next run reads it back:
+// its switch then offers "开启预览", which writes "开".
+TEST(SkinEditorEndToEndTest, PreviewSwitchIsWrittenAndReadBack) {
+  const std::string others = "[编辑器配置]\r\n服务地址=https://svc.test/\r\n";
+  const std::string tail = "[其他]\r\n皮肤编辑预览=关\r\n";
+  const std::string folder = ProgramWithSettings(others + "皮肤编辑预览=开\r\n" + tail);
+  const auto settings = [&] {
+    auto bytes = framework::ReadFileBytes(folder + "LumoAttrEdit.ini").value_or(std::vector<uint8_t>{});
+    return std::string(bytes.begin(), bytes.end());
+  };
+  for (const char* written : {"关", "开"}) {
+    SCOPED_TRACE(written);
+    DesignerHost host;
+    ASSERT_TRUE(host.StartProgram(folder + "LumoAttributeEditor_lumo.exe", {}));
+    auto client = framework::AutomationClient::Connect(host.process_id(), kWaitMs);
+    ASSERT_TRUE(client);
+    const auto ok = [&](const std::vector<std::string>& request) {
+      auto answer = client->Request(request);
+      return answer && !answer->empty() && (*answer)[0] == "ok";
+    };
+    ASSERT_TRUE(DesignerHost::PumpUntil([&] { return ok({"get", "0", kIcons, kSelected}); }, kWaitMs));
+    // The file is read once the program has ended: a reader holding it open would make the
+    // program's write fail.
+    ASSERT_TRUE(ok({"press", "0", kCommandBar, "0", std::to_string(kPreviewSwitch)}));
+    ASSERT_TRUE(ok({"press", "0", kCommandBar, "0", std::to_string(kCancel)}));
+    EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+    EXPECT_EQ(settings(), others + "皮肤编辑预览=" + written + "\r\n" + tail);
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(framework::Cp936ToWide(folder), ignored);
+}
+
+}  // namespace
+}  // namespace lumo::designer
