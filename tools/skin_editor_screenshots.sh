@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Screenshots of the skin editor's pop-ups under Xvfb: the element menu, the copy-count box, the
 # kind chooser and the nested editor, as PNGs in build/screenshots/. Needs a built win64 tree.
+# LUMO_SHOT_TEST and LUMO_SHOT_FILTER name another test program and its screenshot steps
+# (skin_preview_end_to_end_test and SkinPreviewEndToEndTest.ScreenshotSteps: the live preview).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 steps=$(mktemp -d /tmp/lumo-shot-steps.XXXXXX)
 shots="$root/build/screenshots"
 mkdir -p "$shots"
 run='
-  root=$1 steps=$2 shots=$3
+  root=$1 steps=$2 shots=$3 test_program=$4 filter=$5
   LUMO_SCREENSHOT_STEPS="Z:${steps//\//\\}" bash "$root/tools/wine-run" \
-    "$root/build/win64/testing/designer/designer_end_to_end_test.exe" \
-    --gtest_filter=EditorsEndToEndTest.SkinEditorScreenshotSteps &
+    "$root/build/win64/testing/designer/$test_program.exe" --gtest_filter="$filter" &
   test=$!
   while kill -0 "$test" 2>/dev/null; do
     for ready in "$steps"/*.ready; do
@@ -24,5 +25,6 @@ run='
   done
   wait "$test"
 '
-xvfb-run -a -s "-screen 0 1600x1000x24" bash -c "$run" _ "$root" "$steps" "$shots"
+xvfb-run -a -s "-screen 0 1600x1000x24" bash -c "$run" _ "$root" "$steps" "$shots" \
+  "${LUMO_SHOT_TEST:-designer_end_to_end_test}" "${LUMO_SHOT_FILTER:-EditorsEndToEndTest.SkinEditorScreenshotSteps}"
 rm -rf "$steps"
