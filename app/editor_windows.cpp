@@ -14,6 +14,8 @@
 #include "editors/web_content_editor.h"
 #include "skineditor/skin_editor_window.h"
 #include "editors/data_selector_window.h"
+#include "skineditor/skin_preview_hook.h"
+#include "skinpreview/control_gallery_window.h"
 
 namespace lumo {
 
@@ -25,6 +27,9 @@ void RegisterEditorWindows() {
   RegisterEditorWindow(EditorKind::kAttribute, editors::AttributeEditorWindow().Plug());
   RegisterEditorWindow(EditorKind::kLayout, editors::LayoutEditorWindow().Plug());
   RegisterEditorWindow(EditorKind::kSkin, skineditor::MainSkinEditor().Plug());
+  // The skin editor's live preview is the control gallery window.
+  skineditor::SkinPreview().show = &skinpreview::ShowSkinPreview;
+  skineditor::SkinPreview().close = &skinpreview::CloseSkinPreview;
   RegisterEditorWindow(EditorKind::kFont, editors::FontEditorWindow().Plug());
   RegisterEditorWindow(EditorKind::kItemData, editors::TopLevelItemListEditor().Plug());
   SetLegacyUpgrader(itemdata::UpgradeLegacyData);

@@ -112,9 +112,10 @@ EditorWindowPlug SkinEditorWindow::Plug() {
   return {
       .open =
           [this](EditorHandoff& handoff, HWND owner) {
-            const auto& layout = forms::kSkinEditorLayout;
-            OpenEditorWindow(layout, Handlers(), handoff, owner, [this](int32_t id) { OnCreated(id); });
-            if (!handoff.in_frame) OnClosed();
+            // Closing steps run however the window goes, also when it runs in the edit frame.
+            OpenEditorWindow(
+                forms::kSkinEditorLayout, Handlers(), handoff, owner, [this](int32_t id) { OnCreated(id); },
+                [this] { OnClosed(); });
           },
       .loaded = [this] { return Loaded(); },
       .window = [this] { return framework::WindowHandle(window_id_); },

@@ -53,7 +53,10 @@ class ControlGalleryWindow {
   }
   int32_t ScalePercent(int32_t control_id) const;
   // The frame and the tab control paint over what lies on them: after a change to either, the
-  // whole window is drawn again, children after their parents.
+  // whole window is drawn again, children after their parents. The painting is done before this
+  // returns and no other message is handled meanwhile: the preview is refreshed from inside the
+  // skin editor's handlers (even while it is being created), and a click, a close or a queued
+  // command run here would act on an editor half-way through a change.
   void RedrawAll() const {
     RedrawWindow(framework::WindowHandle(window_id_), nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
@@ -169,13 +172,8 @@ void ControlGalleryWindow::ShowSample(const forms::GallerySample& sample, int32_
   ShowWindow(hwnd, SW_SHOWNOACTIVATE);
   SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   ControlUpdateCache();
+  // The sample is drawn before its picture is read.
   RedrawAll();
-  // Let the sample draw before its picture is read.
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
   ChooseFrame(id);
 }
 

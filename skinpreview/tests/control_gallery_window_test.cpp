@@ -103,6 +103,19 @@ TEST_F(ControlGalleryWindowTest, FrameFollowsTheSampleColourAndTheToggleFlipsIt)
   EXPECT_EQ(Skin({Window(), Ids::kFrame}), dark);
 }
 
+// The preview is refreshed from inside the skin editor's handlers: showing a skin handles no
+// message of the caller's (a queued click or command stays queued for later), first window or not.
+TEST_F(ControlGalleryWindowTest, ShowingLeavesOtherQueuedMessagesAlone) {
+  constexpr UINT kQueued = WM_APP + 77;
+  for (int call = 0; call < 2; ++call) {
+    ASSERT_TRUE(PostThreadMessageW(GetCurrentThreadId(), kQueued, call, 0));
+    ShowSkinPreview(3, 1400, FilledSkin(1400, 0xFFFF0000));
+    MSG message{};
+    EXPECT_TRUE(PeekMessageW(&message, nullptr, kQueued, kQueued, PM_REMOVE)) << call;
+    EXPECT_EQ(message.wParam, static_cast<WPARAM>(call));
+  }
+}
+
 TEST_F(ControlGalleryWindowTest, KindWithoutSampleShrinksAndHidesTheTabControl) {
   ShowSkinPreview(3, 1600, kSomeSkin);
   ShowSkinPreview(3, 3200, kSomeSkin);

@@ -1,0 +1,208 @@
+// The skin editor's live preview in the real program under Wine: the control gallery opens with the
+// editor, shows the edited skin on its sample and picks its frame from it, follows element edits,
+// closes with the editor, and the preview switch turns it off and on across runs through the
+// settings file beside the program.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "dispatch/edit_request.h"
+#include "dispatch/host_link_messages.h"
+#include "engine/abi/control_properties.h"
+#include "forms/control_gallery_window.h"
+#include "platform/framework/kind_table.h"
+#include "platform/framework/services.h"
+#include "platform/framework/standin/automation_client.h"
+#include "skinpreview/frame_skins.h"
+#include "skinpreview/tests/filled_skin.h"
+#include "testing/designer/designer_host.h"
+#include "testing/golden_bytes.h"
+
+namespace lumo::designer {
+namespace {
+
+constexpr DWORD kWaitMs = 60000;
+constexpr int kPreviewButton = 4, kOkButton = 8, kCancelButton = 9;
+const std::string kGallery = std::to_string(forms::ControlGalleryIds::kWindow);
+constexpr char kPictureSample[] = "图片框EX1";  // the sample of kind 1400
+
+std::string Program() { return ProgramFolder() + "lumo\\LumoAttributeEditor_lumo.exe"; }
+std::string SettingsFile() { return ProgramFolder() + "lumo\\LumoAttrEdit.ini"; }
+
+std::string SettingsText() {
+  const auto bytes = framework::ReadFileBytes(SettingsFile());
+  return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+}
+
+// The settings file beside the program is shared by every run: each test starts without one and
+// leaves none behind.
+class SkinPreviewEndToEndTest : public ::testing::Test {
+ protected:
+  void SetUp() override { framework::DeleteFileAt(SettingsFile()); }
+  void TearDown() override { framework::DeleteFileAt(SettingsFile()); }
+};
+
+bool StartHostEdit(DesignerHost& host, int32_t edit_type) {
+  EditRequest request;
+  request.command = kEditCommandStart;
+  request.control_kind = -edit_type;
+  request.parent_window = static_cast<int32_t>(reinterpret_cast<intptr_t>(host.window()));
+  request.host_flag = 1;
+  if (!host.WriteCommand(request) || !host.StartHostMode(Program())) return false;
+  if (!DesignerHost::PumpUntil([&] { return host.announcements() >= 1; }, kWaitMs)) return false;
+  PostMessageW(host.link_window(), kHostLinkRunCommand, 0, 0);
+  return true;
+}
+
+framework::AutomationClient Connect(DWORD pid) {
+  auto client = framework::AutomationClient::Connect(pid, kWaitMs);
+  if (!client) throw std::runtime_error("no automation channel");
+  return std::move(*client);
+}
+
+bool Accepted(framework::AutomationClient& client, const std::vector<std::string>& request) {
+  auto answer = client.Request(request);
+  return answer && !answer->empty() && (*answer)[0] == "ok";
+}
+
+// Sends the request until it is taken.
+bool Eventually(framework::AutomationClient& client, const std::vector<std::string>& request) {
+  return DesignerHost::PumpUntil([&] { return Accepted(client, request); }, kWaitMs);
+}
+
+bool PressCommand(framework::AutomationClient& client, int index) {
+  return Eventually(client, {"press", "0", "辅助功能工具条EX7", "0", std::to_string(index)});
+}
+
+// The editor has finished loading its skin: its first icon is selected.
+bool EditorReady(framework::AutomationClient& client) {
+  return DesignerHost::PumpUntil(
+      [&] { return client.GetProperty(0, "图标列表框EX1", props::IcoListboxEx::kSelectedItem) == "0"; }, kWaitMs);
+}
+
+bool GalleryOpen(framework::AutomationClient& client) {
+  return Accepted(client, {"get", kGallery, "0", std::to_string(framework::kPropVisible)});
+}
+
+// A skin property of a gallery control, as bytes.
+std::vector<uint8_t> GallerySkin(framework::AutomationClient& client, const char* control) {
+  auto answer = client.Request({"get", kGallery, control, std::to_string(props::ButtonEx::kSkin)});
+  if (!answer || answer->size() < 2 || (*answer)[0] != "ok") return {};
+  return golden::Hex((*answer)[1]);
+}
+
+// The host stops running: the program notices within its 5 s watch and ends.
+void EndHostMode(DesignerHost& host) {
+  RemovePropW(host.window(), kHostRunningProperty);
+  EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+}
+
+std::vector<uint8_t> Bytes(std::span<const uint8_t> span) { return {span.begin(), span.end()}; }
+
+// Waits until the gallery's frame carries `frame` and returns what its picture-box sample shows.
+std::vector<uint8_t> SampleOnceFrameIs(framework::AutomationClient& client, std::span<const uint8_t> frame) {
+  std::vector<uint8_t> sample;
+  DesignerHost::PumpUntil(
+      [&] {
+        sample = GallerySkin(client, kPictureSample);
+        return GallerySkin(client, "窗口EX1") == Bytes(frame);
+      },
+      kWaitMs);
+  EXPECT_EQ(GallerySkin(client, "窗口EX1"), Bytes(frame));
+  return sample;
+}
+
+// A host-mode edit of a picture-box skin with a red fill, no settings file: the gallery opens on
+// its picture-box page with the dark frame; "清除" on element 1 refreshes it to the light frame;
+// "确定" and "取消" each close it while the program goes on, and "确定" hands back exactly the skin
+// the sample showed last.
+TEST_F(SkinPreviewEndToEndTest, GalleryShowsTheEditedSkinAndClosesWithTheEditor) {
+  for (const int button : {kOkButton, kCancelButton}) {
+    DesignerHost host;
+    const std::vector<uint8_t> red = skinpreview::FilledSkin(1400, 0xFFFF0000);
+    ASSERT_TRUE(host.WriteData(red));
+    ASSERT_TRUE(StartHostEdit(host, 3));
+    auto client = Connect(host.process_id());
+    ASSERT_TRUE(EditorReady(client));
+    ASSERT_TRUE(GalleryOpen(client));
+    const std::vector<uint8_t> shown = SampleOnceFrameIs(client, skinpreview::DarkFrameSkin());
+    EXPECT_FALSE(shown.empty());
+    EXPECT_EQ(client.GetProperty(std::stoi(kGallery), "选择夹EX1", props::SelectthefolderEx::kCurrentPage), "0");
+
+    ASSERT_TRUE(Accepted(client, {"press", "0", "图标列表框EX1", "3", "0"}));
+    ASSERT_TRUE(Eventually(client, {"choose", "清除"}));
+    const std::vector<uint8_t> cleared = SampleOnceFrameIs(client, skinpreview::LightFrameSkin());
+    EXPECT_NE(cleared, shown);
+
+    ASSERT_TRUE(PressCommand(client, button));
+    ASSERT_TRUE(DesignerHost::PumpUntil([&] { return !host.edits_done().empty(); }, kWaitMs));
+    EXPECT_TRUE(DesignerHost::PumpUntil([&] { return !GalleryOpen(client); }, kWaitMs)) << button;
+    EXPECT_EQ(host.ReadData(), button == kOkButton ? cleared : red) << button;
+    EndHostMode(host);
+  }
+}
+
+// A button skin in file mode: the gallery sits around its sample. "关闭预览" closes the gallery and
+// writes "关" beside the other settings; the next run opens no gallery, and its button, now
+// "开启预览", opens it again and writes "开".
+TEST_F(SkinPreviewEndToEndTest, PreviewSwitchHoldsAcrossRuns) {
+  const std::string other = "[编辑器配置]\r\n其它设置=1\r\n";
+  ASSERT_TRUE(framework::WriteFileBytes(SettingsFile(), std::vector<uint8_t>(other.begin(), other.end())));
+  DesignerHost host;
+  const std::string path = host.data_file() + ".SkinEx";
+  ASSERT_TRUE(framework::WriteFileBytes(path, skinpreview::FilledSkin(1600, 0xFFFFFFFF)));
+  {
+    ASSERT_TRUE(host.StartProgram(Program(), {path}));
+    auto client = Connect(host.process_id());
+    ASSERT_TRUE(EditorReady(client));
+    ASSERT_TRUE(GalleryOpen(client));
+    // Sized around the 212 x 40 button at the right edge of the screen, half-way down.
+    const auto place = [&](int32_t number) { return client.GetProperty(std::stoi(kGallery), "0", number); };
+    EXPECT_EQ(place(framework::kPropWidth), "262");
+    EXPECT_EQ(place(framework::kPropHeight), "120");
+    EXPECT_EQ(place(framework::kPropLeft), std::to_string(GetSystemMetrics(SM_CXSCREEN) - 262 - 25));
+    EXPECT_EQ(place(framework::kPropTop), std::to_string((GetSystemMetrics(SM_CYSCREEN) - 120) / 2));
+    ASSERT_TRUE(PressCommand(client, kPreviewButton));
+    EXPECT_TRUE(DesignerHost::PumpUntil([&] { return !GalleryOpen(client); }, kWaitMs));
+    EXPECT_EQ(SettingsText(), "[编辑器配置]\r\n其它设置=1\r\n皮肤编辑预览=关\r\n");
+    ASSERT_TRUE(PressCommand(client, kCancelButton));
+    EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+  }
+  DesignerHost again;
+  ASSERT_TRUE(again.StartProgram(Program(), {path}));
+  auto client = Connect(again.process_id());
+  ASSERT_TRUE(EditorReady(client));
+  EXPECT_FALSE(GalleryOpen(client));
+  ASSERT_TRUE(PressCommand(client, kPreviewButton));
+  EXPECT_TRUE(DesignerHost::PumpUntil([&] { return GalleryOpen(client); }, kWaitMs));
+  EXPECT_EQ(SettingsText(), "[编辑器配置]\r\n其它设置=1\r\n皮肤编辑预览=开\r\n");
+  ASSERT_TRUE(PressCommand(client, kCancelButton));
+  EXPECT_EQ(again.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+  framework::DeleteFileAt(path);
+}
+
+// Not a check: with LUMO_SCREENSHOT_STEPS naming a folder, stops once the gallery shows a blue
+// button skin beside the skin editor, writes <name>.ready there and goes on once <name>.done
+// exists (tools/skin_editor_screenshots.sh takes the picture).
+TEST_F(SkinPreviewEndToEndTest, ScreenshotSteps) {
+  const char* steps = std::getenv("LUMO_SCREENSHOT_STEPS");
+  if (!steps) GTEST_SKIP() << "only for screenshots";
+  DesignerHost host;
+  const std::string path = host.data_file() + ".SkinEx";
+  ASSERT_TRUE(framework::WriteFileBytes(path, skinpreview::FilledSkin(1600, 0xFF1E90FF)));
+  ASSERT_TRUE(host.StartProgram(Program(), {path}));
+  auto client = Connect(host.process_id());
+  ASSERT_TRUE(EditorReady(client));
+  SampleOnceFrameIs(client, skinpreview::DarkFrameSkin());
+  DesignerHost::PumpUntil([] { return false; }, 1500);  // let the windows finish drawing
+  const std::string base = std::string(steps) + "\\skin-editor-with-preview";
+  ASSERT_TRUE(framework::WriteFileBytes(base + ".ready", std::vector<uint8_t>{}));
+  ASSERT_TRUE(DesignerHost::PumpUntil([&] { return framework::ReadFileBytes(base + ".done").has_value(); }, kWaitMs));
+  ASSERT_TRUE(PressCommand(client, kCancelButton));
+  EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+  framework::DeleteFileAt(path);
+}
+
+}  // namespace
+}  // namespace lumo::designer
