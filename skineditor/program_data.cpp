@@ -8,6 +8,8 @@ namespace {
 constexpr int kDocumentIconId = 1;
 constexpr int kDefaultBoxSkinId = 700;
 constexpr int kMenuSkinId = 800;
+constexpr int kEyedropperIconId = 2;
+constexpr int kEyedropperPointerId = 3;
 
 // Resources stay mapped for the life of the module: no owner to release.
 std::span<const uint8_t> ProgramResource(int id) {
@@ -25,5 +27,7 @@ std::span<const uint8_t> ProgramResource(int id) {
 std::span<const uint8_t> MenuSkin() { return ProgramResource(kMenuSkinId); }
 std::span<const uint8_t> DocumentIcon() { return ProgramResource(kDocumentIconId); }
 std::span<const uint8_t> DefaultBoxSkin() { return ProgramResource(kDefaultBoxSkinId); }
+std::span<const uint8_t> EyedropperIcon() { return ProgramResource(kEyedropperIconId); }
+std::span<const uint8_t> EyedropperPointer() { return ProgramResource(kEyedropperPointerId); }
 
 }  // namespace lumo::skineditor

@@ -14,5 +14,9 @@ std::span<const uint8_t> MenuSkin();
 std::span<const uint8_t> DocumentIcon();
 // The copy-count box's skin (a packed skin of kind 700).
 std::span<const uint8_t> DefaultBoxSkin();
+// The colour picker's eyedropper: its 32 x 32 PNG icon, and the mouse pointer while it picks (a
+// control pointer value holding a 32 x 32 cursor with hot spot 6, 25).
+std::span<const uint8_t> EyedropperIcon();
+std::span<const uint8_t> EyedropperPointer();
 
 }  // namespace lumo::skineditor

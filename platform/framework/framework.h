@@ -35,6 +35,7 @@ struct OpenOptions {
   std::function<void(int32_t window_id)> on_created;  // after every control is built
   std::function<bool()> on_close_request;            // false keeps the window open
   std::function<void()> on_destroyed;
+  std::function<void()> on_deactivated;  // a top-level window lost the activation to another window
 };
 
 // Builds the window and its controls; answers the window number, or 0 when the window is
