@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "binding/commands.h"
+#include "binding/value_conversions.h"
 #include "dispatch/library_folder.h"
 #include "editors/colour_values.h"
 #include "editors/engine_toolbar.h"
@@ -12,6 +13,7 @@
 #include "itemdata/font_description.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/services.h"
+#include "skineditor/program_data.h"
 
 namespace lumo::editors {
 namespace {
@@ -60,6 +62,9 @@ class ColourPickerWindow {
     framework::OpenOptions options;
     options.owner = owner && IsWindow(owner) ? owner : nullptr;
     options.on_created = [this](int32_t window_id) { OnCreated(window_id); };
+    options.on_deactivated = [this] {
+      if (close_on_focus_loss_ && created_) framework::DestroyFormWindow(window_id_);
+    };
     framework::RunModal(forms::kColourPickerLayout, handlers, std::move(options));
     return result_;
   }
@@ -79,9 +84,13 @@ class ColourPickerWindow {
     ControlInsertElem(list, 1, -1, -1, 2);
     ControlSetElemAttribute_Colour(list, 1, -1, 0, -1, 0, 1, 0, 6, 40, 40, 0);
     ControlSetElemAttribute_Text(list, 1, -1, 1, -1, 0, 16, 0, -3, 80, 35, 0, std::span<const uint8_t>(font_blob), 4);
+    ShowEyedropper(false);
     ShowColourText(initial_, true);
     ShowColourCard(kOpenColorCard);
+    framework::SetProperty(window_id, 0, framework::kWindowPropAlwaysOnTop, true);
+    BringWindowToTop(framework::WindowHandle(window_id));
     framework::SetProperty(window_id, 0, framework::kWindowPropAlwaysOnTop, on_top_);
+    created_ = true;
   }
 
   void FillToolbar(int32_t toolbar, std::span<const forms::ToolbarButtonLayout> buttons) const {
@@ -172,16 +181,31 @@ class ColourPickerWindow {
     }
   }
 
+  // While the left button is held on the eyedropper, every mouse move anywhere picks the pixel
+  // under the pointer; the icon makes way for the eyedropper pointer meanwhile.
   void OnEyedropper(bool down) {
     eyedropper_ = down;
     ControlSetCaptureControl(down ? ControlGetBindControl(At(Ids::kEyedropper)) : 0);
+    ShowEyedropper(down);
+  }
+
+  void ShowEyedropper(bool picking) const {
+    const std::span<const uint8_t> icon = picking ? std::span<const uint8_t>() : skineditor::EyedropperIcon();
+    const std::span<const uint8_t> pointer = picking ? skineditor::EyedropperPointer() : std::span<const uint8_t>();
+    framework::SetProperty(window_id_, Ids::kEyedropper, props::PictureBoxEx::kPicture,
+                           framework::Bytes(icon.begin(), icon.end()));
+    framework::SetProperty(window_id_, Ids::kEyedropper, props::PictureBoxEx::kCursor,
+                           framework::Bytes(pointer.begin(), pointer.end()));
   }
 
   void OnTipButtonHover(int32_t button, bool enter) {
     if (enter) {
       const char* tip = button == Ids::kAddFavourite ? "收藏颜色" : button == Ids::kCopy ? "复制颜色" : "粘贴颜色";
+      // The tip makes its own font of the record; the record is released right after.
+      const int32_t font = PackArgs_StructEx(1, {ArgValue("微软雅黑"), 12, 0, 0, 0, 0}).record;
       PopUpTipBoxEx(tip, 0, 0, 0, 0, 0, 3000, 0, static_cast<int32_t>(0xFEFFFFFFu),
-                    static_cast<int32_t>(0xFE808080u), 0, 0, static_cast<int32_t>(0xFF000000u), 0, 255);
+                    static_cast<int32_t>(0xFE808080u), 0, font, static_cast<int32_t>(0xFF000000u), 0, 255);
+      if (font != 0) Destroy_StructEx(font);
     } else {
       CloseTipBoxEx();
     }
@@ -196,6 +220,7 @@ class ColourPickerWindow {
   bool on_top_;
   bool close_on_focus_loss_;
   bool eyedropper_ = false;
+  bool created_ = false;
 };
 
 }  // namespace

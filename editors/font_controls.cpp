@@ -45,6 +45,15 @@ void FillToolbar(ControlRef toolbar, std::span<const FontButton> buttons) {
 
 }  // namespace
 
+// Parameter 2's starting colour is the box's number cut toward zero, as the other number boxes.
+FontControls::FontControls(FontControlIds ids)
+    : ids_(ids), colour_boxes_{{ids.param2_bar, ids.param2_box}}, read_colour_(&FontNumberOfText) {}
+
+void FontControls::AddColourBoxes(std::span<const ColourBox> boxes, int32_t (*read)(std::string_view)) {
+  colour_boxes_.insert(colour_boxes_.end(), boxes.begin(), boxes.end());
+  read_colour_ = read;
+}
+
 void FontControls::AddHandlers(framework::HandlerMap& handlers) {
   auto on_index = [this](auto action) {
     return [this, action](const framework::EventArgs& args) -> std::optional<int32_t> {
@@ -59,8 +68,8 @@ void FontControls::AddHandlers(framework::HandlerMap& handlers) {
     OnRenderButton(args.control_id, args.args[0]);
     return std::nullopt;
   });
-  handlers.emplace("OnColourButton", [this](const framework::EventArgs&) -> std::optional<int32_t> {
-    OnColourButton();
+  handlers.emplace("OnColourButton", [this](const framework::EventArgs& args) -> std::optional<int32_t> {
+    OnColourButton(args.control_id);
     return std::nullopt;
   });
   handlers.emplace("OnFontBoxChanged", [this](const framework::EventArgs&) -> std::optional<int32_t> {
@@ -80,7 +89,12 @@ void FontControls::PrepareControls(int32_t window_id) {
   FillToolbar(At(ids_.style_bar), kStyleButtons);
   FillToolbar(At(ids_.render_bar_a), kRenderButtonsA);
   FillToolbar(At(ids_.render_bar_b), kRenderButtonsB);
-  FillToolbar(At(ids_.param2_bar), kColourButtons);
+  for (const ColourBox& colour : colour_boxes_) FillToolbar(At(colour.toolbar), kColourButtons);
+  EngineToolbar style(At(ids_.style_bar));
+  SelectButtonsByBits(style, 0);
+  EngineToolbar render_a(At(ids_.render_bar_a));
+  EngineToolbar render_b(At(ids_.render_bar_b));
+  SelectButtonByValue(render_a, render_b, 0);
 }
 
 std::string FontControls::BoxText(int32_t box) const {
@@ -169,11 +183,15 @@ void FontControls::OnRenderButton(int32_t toolbar, int32_t index) {
   RefreshPreview();
 }
 
-void FontControls::OnColourButton() {
-  const int32_t colour = OpenColourPicker(FontNumberOfText(BoxText(ids_.param2_box)), 1, 0,
-                                          framework::WindowHandle(window_id_));
-  SetBoxText(ids_.param2_box, std::to_string(colour));
-  RefreshPreview();
+void FontControls::OnColourButton(int32_t toolbar) {
+  for (const ColourBox& colour_box : colour_boxes_) {
+    if (colour_box.toolbar != toolbar) continue;
+    const int32_t colour =
+        OpenColourPicker(read_colour_(BoxText(colour_box.box)), 1, 0, framework::WindowHandle(window_id_));
+    SetBoxText(colour_box.box, std::to_string(colour));
+    RefreshPreview();
+    return;
+  }
 }
 
 // A cancelled dialog leaves the controls as they were.

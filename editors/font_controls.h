@@ -7,6 +7,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "binding/command_frame.h"
@@ -28,14 +29,45 @@ struct FontControlIds {
   int32_t preview = 0;       // a label whose font is the edited font
 };
 
+// The font controls of a window layout whose ids carry the font controls' names.
+template <class Ids>
+constexpr FontControlIds FontControlIdsOf() {
+  return {.name_box = Ids::kNameBox,
+          .name_bar = Ids::kNameBar,
+          .size_box = Ids::kSizeBox,
+          .size_bar = Ids::kSizeBar,
+          .style_bar = Ids::kStyleBar,
+          .render_bar_a = Ids::kRenderBarA,
+          .render_bar_b = Ids::kRenderBarB,
+          .param1_box = Ids::kParam1Box,
+          .param2_box = Ids::kParam2Box,
+          .param2_bar = Ids::kParam2Bar,
+          .preview = Ids::kPreview};
+}
+
+// A toolbar whose one button "选择颜色" opens the colour picker over the colour of an edit box.
+struct ColourBox {
+  int32_t toolbar = 0;
+  int32_t box = 0;
+};
+
 class FontControls {
  public:
-  explicit FontControls(FontControlIds ids) : ids_(ids) {}
+  explicit FontControls(FontControlIds ids);
+
+  // Colour boxes of the window besides render parameter 2, whose "选择颜色" goes through the
+  // same handler; `read` turns a box's text into the picker's starting colour.
+  void AddColourBoxes(std::span<const ColourBox> boxes, int32_t (*read)(std::string_view));
 
   // The handlers the window's layout binds the font controls' events to.
   void AddHandlers(framework::HandlerMap& handlers);
-  // Fills the toolbars of the just created window.
+  // Fills the toolbars of the just created window; the style and render buttons start as the
+  // empty font shows them (no style, "系统默认").
   void PrepareControls(int32_t window_id);
+
+  // The code-page-936 text of an edit box of the window.
+  std::string BoxText(int32_t box) const;
+  void SetBoxText(int32_t box, const std::string& text) const;
 
   // A `FontBlob` into the controls; anything but 84 bytes shows the empty font.
   void ShowFontDescription(std::span<const uint8_t> value);
@@ -58,16 +90,16 @@ class FontControls {
 
  private:
   ControlRef At(int32_t control) const { return {window_id_, control}; }
-  std::string BoxText(int32_t box) const;
-  void SetBoxText(int32_t box, const std::string& text) const;
   void OnNameButton(int32_t index);
   void OnSizeButton(int32_t index);
   void OnStyleButton(int32_t index);
   void OnRenderButton(int32_t toolbar, int32_t index);
-  void OnColourButton();
+  void OnColourButton(int32_t toolbar);
   void ChooseFont();
 
   FontControlIds ids_;
+  std::vector<ColourBox> colour_boxes_;
+  int32_t (*read_colour_)(std::string_view);
   int32_t window_id_ = 0;
   std::function<void()> on_change_;
 };

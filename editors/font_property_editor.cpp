@@ -16,17 +16,7 @@ FontPropertyEditor::FontPropertyEditor()
                             .command_bar = Ids::kCommandBar,
                             .library_tree = Ids::kLibraryTree,
                             .save_with_extension = true}),
-      font_({.name_box = Ids::kNameBox,
-             .name_bar = Ids::kNameBar,
-             .size_box = Ids::kSizeBox,
-             .size_bar = Ids::kSizeBar,
-             .style_bar = Ids::kStyleBar,
-             .render_bar_a = Ids::kRenderBarA,
-             .render_bar_b = Ids::kRenderBarB,
-             .param1_box = Ids::kParam1Box,
-             .param2_box = Ids::kParam2Box,
-             .param2_bar = Ids::kParam2Bar,
-             .preview = Ids::kPreview}) {}
+      font_(FontControlIdsOf<Ids>()) {}
 
 void FontPropertyEditor::AddHandlers(framework::HandlerMap& handlers) { font_.AddHandlers(handlers); }
 

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "binding/commands.h"
-#include "editors/colour_picker_window.h"
 #include "editors/colour_values.h"
 #include "editors/font_code_texts.h"
 #include "editors/font_controls.h"
@@ -18,34 +17,21 @@ namespace {
 
 using Ids = forms::TextPictureGeneratorIds;
 
-constexpr int32_t kColourButtonWidth = 125;
 constexpr int32_t kImageOfControl = 3;  // LoadImageEx: the drawing of the control whose handle is given
+constexpr ColourBox kColourBoxes[] = {{Ids::kTextColourBar, Ids::kTextColourBox},
+                                      {Ids::kBackgroundBar, Ids::kBackgroundBox}};
 
 class TextPictureGenerator {
  public:
-  TextPictureGenerator()
-      : font_({.name_box = Ids::kNameBox,
-               .name_bar = Ids::kNameBar,
-               .size_box = Ids::kSizeBox,
-               .size_bar = Ids::kSizeBar,
-               .style_bar = Ids::kStyleBar,
-               .render_bar_a = Ids::kRenderBarA,
-               .render_bar_b = Ids::kRenderBarB,
-               .param1_box = Ids::kParam1Box,
-               .param2_box = Ids::kParam2Box,
-               .param2_bar = Ids::kParam2Bar,
-               .preview = Ids::kPreview}) {
+  TextPictureGenerator() : font_(FontControlIdsOf<Ids>()) {
+    // The colour boxes also take the unsigned form of a colour (4287008406 is 0xFF868E96).
+    font_.AddColourBoxes(kColourBoxes, &ColourOfText);
     font_.SetOnChange([this] { RenderTextPicturePreview(); });
   }
 
   int32_t Run(HWND owner, std::vector<uint8_t>& picture) {
     framework::HandlerMap handlers;
     font_.AddHandlers(handlers);
-    // The colour boxes' "选择颜色" buttons, and the font's parameter 2, each over its own box.
-    handlers.insert_or_assign("OnColourButton", [this](const framework::EventArgs& args) -> std::optional<int32_t> {
-      OnColourButton(args.control_id);
-      return std::nullopt;
-    });
     handlers.emplace("OnCommandButton", [this](const framework::EventArgs& args) -> std::optional<int32_t> {
       OnCommandButton(args.args[0]);
       return std::nullopt;
@@ -62,17 +48,6 @@ class TextPictureGenerator {
   void OnCreated(int32_t window_id) {
     window_id_ = window_id;
     font_.PrepareControls(window_id);
-    // The style buttons start cleared and "系统默认" selected, as a shown font of mode 0.
-    const std::vector<uint8_t> font = font_.ReadFontControls();
-    const std::string face = BoxText(Ids::kNameBox), size = BoxText(Ids::kSizeBox);
-    font_.ShowFontDescription(font);
-    SetBoxText(Ids::kNameBox, face);
-    SetBoxText(Ids::kSizeBox, size);
-    for (int32_t colour_bar : {Ids::kTextColourBar, Ids::kBackgroundBar}) {
-      const ControlRef toolbar{window_id, colour_bar};
-      DeleteButton_ToolbarEx(toolbar, -1);
-      InsertButton_ToolbarEx(toolbar, -1, 0, 0, "选择颜色", 0, kColourButtonWidth, 0, 1, 0, 0);
-    }
     const ControlRef bar{window_id, Ids::kCommandBar};
     DeleteButton_ToolbarEx(bar, -1);
     for (const auto& button : forms::kTextPictureGeneratorButtons) {
@@ -82,17 +57,8 @@ class TextPictureGenerator {
     RenderTextPicturePreview();
   }
 
-  std::string BoxText(int32_t box) const {
-    framework::PropertyValue value = framework::GetProperty(window_id_, box, props::EditboxEx::kContentCp936);
-    if (const auto* text = std::get_if<std::string>(&value)) return *text;
-    return {};
-  }
-  void SetBoxText(int32_t box, const std::string& text) const {
-    framework::SetProperty(window_id_, box, props::EditboxEx::kContentCp936, text);
-  }
-  int32_t BoxNumber(int32_t box) const { return FontNumberOfText(BoxText(box)); }
-  // A colour box also takes the unsigned form of a colour (4287008406 is 0xFF868E96).
-  int32_t BoxColour(int32_t box) const { return ColourOfText(BoxText(box)); }
+  int32_t BoxNumber(int32_t box) const { return FontNumberOfText(font_.BoxText(box)); }
+  int32_t BoxColour(int32_t box) const { return ColourOfText(font_.BoxText(box)); }
   void SetLabel(int32_t number, const framework::PropertyValue& value) const {
     framework::SetProperty(window_id_, Ids::kPreview, number, value);
   }
@@ -107,7 +73,7 @@ class TextPictureGenerator {
     const PictureSize size = ClampPictureSize(BoxNumber(Ids::kWidthBox), BoxNumber(Ids::kHeightBox));
     SetLabel(framework::kPropWidth, size.width);
     SetLabel(framework::kPropHeight, size.height);
-    SetLabel(props::LabelEx::kText, BoxText(Ids::kTextBox));
+    SetLabel(props::LabelEx::kText, font_.BoxText(Ids::kTextBox));
     ControlUpdateCache();
     const auto label = static_cast<uint32_t>(ControlGetBindControl(ControlRef{window_id_, Ids::kPreview}));
     const std::vector<uint8_t> handle{static_cast<uint8_t>(label), static_cast<uint8_t>(label >> 8),
@@ -117,15 +83,6 @@ class TextPictureGenerator {
     DestroyImageEx(image);
     framework::SetProperty(window_id_, Ids::kPictureBox, props::PictureBoxEx::kPicture,
                            framework::Bytes(picture.begin(), picture.end()));
-  }
-
-  void OnColourButton(int32_t toolbar) {
-    const int32_t box = toolbar == Ids::kTextColourBar ? Ids::kTextColourBox
-                        : toolbar == Ids::kBackgroundBar ? Ids::kBackgroundBox
-                                                         : Ids::kParam2Box;
-    const int32_t colour = OpenColourPicker(BoxColour(box), 1, 0, framework::WindowHandle(window_id_));
-    SetBoxText(box, std::to_string(colour));
-    RenderTextPicturePreview();
   }
 
   void OnCommandButton(int32_t index) {

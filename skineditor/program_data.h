@@ -16,5 +16,9 @@ std::span<const uint8_t> DocumentIcon();
 std::span<const uint8_t> DefaultBoxSkin();
 // The library tree's 34 x 32 PNG item icon, also the picture of its boxes.
 std::span<const uint8_t> DefaultIconPicture();
+// The colour picker's eyedropper: its 32 x 32 PNG icon, and the mouse pointer while it picks (a
+// control pointer value holding a 32 x 32 cursor with hot spot 6, 25).
+std::span<const uint8_t> EyedropperIcon();
+std::span<const uint8_t> EyedropperPointer();
 
 }  // namespace lumo::skineditor

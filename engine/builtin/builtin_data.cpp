@@ -94,6 +94,44 @@ bool PadPng(std::vector<uint8_t>& png, size_t size) {
   return true;
 }
 
+std::vector<uint8_t> EncodeCursorFile(int width, int height, const std::vector<uint32_t>& argb, int hot_x,
+                                      int hot_y) {
+  if (width < 1 || height < 1 || width > 256 || height > 256 || argb.size() != static_cast<size_t>(width) * height)
+    return {};
+  // The image: a 32-bit DIB of twice the height (colour rows, then the AND mask), bottom row first.
+  const size_t mask_row = (static_cast<size_t>(width) + 31) / 32 * 4;
+  const size_t image_size = 40 + static_cast<size_t>(width) * height * 4 + mask_row * height;
+  ByteWriter w(22 + image_size);
+  w.WriteUint16(0);  // reserved
+  w.WriteUint16(2);  // a cursor
+  w.WriteUint16(1);  // one image
+  w.WriteUint8(static_cast<uint8_t>(width & 0xFF));  // 256 is written 0
+  w.WriteUint8(static_cast<uint8_t>(height & 0xFF));
+  w.WriteUint8(0);
+  w.WriteUint8(0);
+  w.WriteUint16(static_cast<uint16_t>(hot_x));
+  w.WriteUint16(static_cast<uint16_t>(hot_y));
+  w.WriteUint32(static_cast<uint32_t>(image_size));
+  w.WriteUint32(22);
+  w.WriteUint32(40);
+  w.WriteInt32(width);
+  w.WriteInt32(2 * height);
+  w.WriteUint16(1);   // planes
+  w.WriteUint16(32);  // bits per pixel
+  w.WriteUint32(0);   // no compression
+  w.WriteUint32(static_cast<uint32_t>(image_size - 40));
+  w.WriteZeros(16);   // resolution and palette counts
+  for (int y = height - 1; y >= 0; --y)
+    for (int x = 0; x < width; ++x) w.WriteUint32(argb[static_cast<size_t>(y) * width + x]);  // B G R A in memory
+  for (int y = height - 1; y >= 0; --y) {
+    std::vector<uint8_t> row(mask_row, 0);
+    for (int x = 0; x < width; ++x)
+      if ((argb[static_cast<size_t>(y) * width + x] >> 24) == 0) row[x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
+    w.WriteBytes(row);
+  }
+  return w.Take();
+}
+
 namespace {
 
 // ---- pictures ----
@@ -394,7 +432,8 @@ class Parser {
       else if (words[0] == "skin") ok = SkinResource(words, res);
       else if (words[0] == "ctrlbtn") ok = ControlButtons(words, res);
       else if (words[0] == "chart") ok = Chart(words, res);
-      else if (words[0] == "picture") { if (!Picture(words)) { error = "line " + std::to_string(at_ + 1) + ": " + error_; return false; } continue; }
+      else if (words[0] == "pointer") ok = Pointer(words, res);
+      else if (words[0] == "picture") { if (!Picture(words)) { error = "line " + std::to_string((error_line_ != kNoLine ? error_line_ : at_) + 1) + ": " + error_; return false; } continue; }
       else if (words[0] == "define") { if (!Define(words)) { error = "line " + std::to_string(at_ + 1) + ": " + error_; return false; } continue; }
       else error_ = "unknown statement";
       if (!ok) {
@@ -494,7 +533,9 @@ class Parser {
   }
 
   // picture <name> box <w> <h> <radius> <top> <bottom> <border> [glyph [colour]]
+  // picture <name> pixels <w> <h> <key>=<colour> ...
   bool Picture(const std::vector<std::string>& words) {
+    if (words.size() >= 3 && words[2] == "pixels") return PixelPicture(words);
     if (words.size() < 9 || words[2] != "box") return Fail("picture <name> box <w> <h> <radius> <top> <bottom> <border> ...");
     std::vector<int32_t> v;
     for (size_t i = 3; i < 9; ++i) {
@@ -511,6 +552,66 @@ class Parser {
       box.glyph_colour = static_cast<uint32_t>(gc);
     }
     pictures_[words[1]] = DrawBox(box);
+    return true;
+  }
+
+  // picture <name> pixels <w> <h> <key>=<colour> ...: <h> lines of <w> keys follow, then "end";
+  // the key "." is transparent.
+  bool PixelPicture(const std::vector<std::string>& words) {
+    int64_t w, h;
+    if (words.size() < 5 || !ParseInt(words[3], w) || !ParseInt(words[4], h))
+      return Fail("picture <name> pixels <w> <h> <key>=<colour> ...");
+    if (w < 1 || h < 1 || w > 256 || h > 256) return Fail("picture size out of range");
+    std::map<char, uint32_t> palette{{'.', 0}};
+    for (size_t i = 5; i < words.size(); ++i) {
+      int32_t colour;
+      if (words[i].size() < 3 || words[i][1] != '=' || !ParseColour(words[i].substr(2), colour))
+        return Fail("bad palette entry '" + words[i] + "'");
+      palette[words[i][0]] = static_cast<uint32_t>(colour);
+    }
+    std::vector<uint32_t> pixels;
+    pixels.reserve(static_cast<size_t>(w * h));
+    const size_t start = at_;
+    for (++at_; at_ < lines_.size(); ++at_) {
+      auto row = Split(lines_[at_]);
+      if (row.empty()) continue;
+      if (row[0] == "end") {
+        if (pixels.size() != static_cast<size_t>(w * h)) break;
+        pixel_pictures_[words[1]] = {static_cast<int>(w), static_cast<int>(h), pixels};
+        pictures_[words[1]] = EncodePng(static_cast<int>(w), static_cast<int>(h), pixels);
+        return true;
+      }
+      if (row.size() != 1 || row[0].size() != static_cast<size_t>(w) || pixels.size() == static_cast<size_t>(w * h))
+        return Fail("a row of " + std::to_string(w) + " keys expected");
+      for (char key : row[0]) {
+        auto colour = palette.find(key);
+        if (colour == palette.end()) return Fail(std::string("key '") + key + "' not in the palette");
+        pixels.push_back(colour->second);
+      }
+    }
+    error_line_ = start;
+    return Fail("picture without its " + std::to_string(h) + " rows and end");
+  }
+
+  // pointer <id> <pixels picture> <hot x> <hot y>: a control's mouse pointer, a cursor set of
+  // version 1 whose one entry is a cursor file of the picture.
+  bool Pointer(const std::vector<std::string>& words, Resource& res) {
+    int64_t hot_x, hot_y;
+    if (!Id(words, res) || words.size() != 5 || !ParseInt(words[3], hot_x) || !ParseInt(words[4], hot_y))
+      return Fail("pointer <id> <pixels picture> <hot x> <hot y>");
+    auto pic = pixel_pictures_.find(words[2]);
+    if (pic == pixel_pictures_.end()) return Fail("unknown pixels picture '" + words[2] + "'");
+    const PixelPictureData& p = pic->second;
+    if (hot_x < 0 || hot_y < 0 || hot_x >= p.w || hot_y >= p.h) return Fail("hot spot outside the picture");
+    const std::vector<uint8_t> file =
+        EncodeCursorFile(p.w, p.h, p.argb, static_cast<int>(hot_x), static_cast<int>(hot_y));
+    ByteWriter set(16 + file.size());
+    set.WriteInt32(1);   // version
+    set.WriteInt32(1);   // entries
+    set.WriteInt32(16);  // the entry's offset
+    set.WriteInt32(static_cast<int32_t>(file.size()));
+    set.WriteBytes(file);
+    res.bytes = set.Take();
     return true;
   }
 
@@ -795,6 +896,11 @@ class Parser {
 
   std::vector<std::string> lines_;
   std::map<std::string, std::vector<uint8_t>> pictures_;
+  struct PixelPictureData {
+    int w = 0, h = 0;
+    std::vector<uint32_t> argb;
+  };
+  std::map<std::string, PixelPictureData> pixel_pictures_;
   std::map<std::string, std::vector<std::string>> defines_;
   std::map<const Skin*, std::vector<std::string>> skin_picture_names_;
   static constexpr size_t kNoLine = static_cast<size_t>(-1);

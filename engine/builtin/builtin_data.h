@@ -12,6 +12,10 @@
 //                                                      a named picture: a rounded box with a vertical
 //                                                      gradient; glyph: none up down left right check
 //                                                      dot cross min max
+//   picture <name> pixels <w> <h> <key>=<colour> ...  a named picture drawn pixel by pixel: <h> lines
+//                                                      of <w> keys follow, then "end"; "." is transparent
+//   pointer <id> <pixels picture> <hot x> <hot y>     a control's mouse pointer: a cursor set (version
+//                                                      1, one entry) holding a cursor file of the picture
 //   define <name> ... enddef                          element lines shared by several skins
 //   skin <kind> version=<v> [size=<bytes>]            a packed skin, then lines up to "end":
 //     name <text> / author <text> / params <int> ...
@@ -52,6 +56,9 @@ bool BuildResources(const std::string& description, std::vector<Resource>& out, 
 std::vector<uint8_t> EncodePng(int width, int height, const std::vector<uint32_t>& argb);
 // Appends a private ancillary chunk so the PNG has exactly `size` bytes (false when it cannot).
 bool PadPng(std::vector<uint8_t>& png, size_t size);
+// A cursor file (".cur") of one 32-bit image with its AND mask; empty for a size outside 1 to 256.
+std::vector<uint8_t> EncodeCursorFile(int width, int height, const std::vector<uint32_t>& argb, int hot_x,
+                                      int hot_y);
 std::u16string Utf8ToUtf16(const std::string& text);
 
 }  // namespace lumo::builtin

@@ -56,6 +56,7 @@ struct WindowEntry {
   std::function<bool()> on_close_request;  // false keeps the window open
   std::function<void()> on_destroyed;
   std::function<void()> on_activated;
+  std::function<void()> on_deactivated;
 
   std::shared_ptr<ControlEntry> FindControl(int32_t id) const;
   std::shared_ptr<ControlEntry> FindControl(std::string_view name) const;

@@ -36,6 +36,7 @@ struct OpenOptions {
   std::function<bool()> on_close_request;            // false keeps the window open
   std::function<void()> on_destroyed;
   std::function<void()> on_activated;  // the window became the active window
+  std::function<void()> on_deactivated;  // a top-level window lost the activation to another window
 };
 
 // Builds the window and its controls; answers the window number, or 0 when the window is

@@ -16,6 +16,7 @@
 #include "engine/abi/block_exports.h"
 #include "engine/abi/record_exports.h"
 #include "engine/builtin/builtin_data.h"
+#include "engine/controls/pointer_bytes.h"
 #include "engine/skininfo/md5_digest.h"
 #include "engine/skininfo/packed_skin.h"
 
@@ -286,6 +287,11 @@ TEST(BuiltinDataPieces, DescriptionFaultsNameTheirLine) {
       {"skin 5 version=18\nimg nothing\nend", "line 2: unknown picture 'nothing'"},
       {"hex 5 01\nhex 5 02", "line 2: id given twice"},
       {"hex 70000 01", "line 1: bad id"},
+      {"picture p pixels 2 1 a=FF000000\nab\nend", "line 2: key 'b' not in the palette"},
+      {"picture p pixels 2 2 a=FF000000\naa\nend", "line 1: picture without its 2 rows and end"},
+      {"picture p pixels 2 1\n...\nend", "line 2: a row of 2 keys expected"},
+      {"pointer 5 nothing 0 0", "line 1: unknown pixels picture 'nothing'"},
+      {"picture p pixels 2 1\n..\nend\npointer 5 p 2 0", "line 4: hot spot outside the picture"},
   };
   for (const Row& row : rows) {
     std::vector<Resource> out;
@@ -293,6 +299,21 @@ TEST(BuiltinDataPieces, DescriptionFaultsNameTheirLine) {
     EXPECT_FALSE(BuildResources(row.text, out, error)) << row.text;
     EXPECT_EQ(error, row.error) << row.text;
   }
+}
+
+// A 2 x 2 cursor: red and blue on the diagonal, the other two transparent, hot spot (1, 0).
+TEST(BuiltinDataPieces, CursorFileBytes) {
+  const std::vector<uint32_t> pixels{0xFFFF0000, 0x00000000, 0x00000000, 0xFF0000FF};
+  EXPECT_EQ(golden::ToHex(EncodeCursorFile(2, 2, pixels, 1, 0)),
+            golden::ToHex(Hex("00 00 02 00 01 00"                                 // a cursor file of one image
+                              "02 02 00 00 01 00 00 00 40 00 00 00 16 00 00 00"   // 2 x 2, hot spot, size, offset
+                              "28 00 00 00 02 00 00 00 04 00 00 00 01 00 20 00"   // header: twice the height
+                              "00 00 00 00 18 00 00 00 00 00 00 00 00 00 00 00"   // no compression, size
+                              "00 00 00 00 00 00 00 00"
+                              "00 00 00 00 FF 00 00 FF 00 00 FF FF 00 00 00 00"   // colours, bottom row first
+                              "80 00 00 00 40 00 00 00")));                       // AND mask, bottom row first
+  EXPECT_TRUE(EncodeCursorFile(257, 1, std::vector<uint32_t>(257), 0, 0).empty());
+  EXPECT_TRUE(EncodeCursorFile(2, 2, std::vector<uint32_t>(3), 0, 0).empty());
 }
 
 TEST(BuiltinDataPieces, EmptySkinPacksTo56Bytes) {
@@ -315,7 +336,7 @@ TEST(ProgramData, MenuSkinBoxSkinAndDocumentIcon) {
   ASSERT_TRUE(BuildResources(text.str(), list, error)) << error;
   std::map<int, std::vector<uint8_t>> data;
   for (auto& r : list) data[r.id] = r.bytes;
-  ASSERT_EQ(data.size(), 4u);
+  ASSERT_EQ(data.size(), 6u);
 
   const struct { int id; int32_t elements, params; } skins[] = {{800, 8, 15}, {700, 24, 46}};
   for (const auto& row : skins) {
@@ -333,6 +354,27 @@ TEST(ProgramData, MenuSkinBoxSkinAndDocumentIcon) {
   EXPECT_EQ(std::vector<uint8_t>(icon.begin() + 16, icon.begin() + 24), Hex("00 00 00 20 00 00 00 20"));
   // The library tree's icon: 34 x 32.
   EXPECT_EQ(std::vector<uint8_t>(data[2].begin() + 16, data[2].begin() + 24), Hex("00 00 00 22 00 00 00 20"));
+
+  // The document and eyedropper icons are 32 x 32 PNGs: signature, then the IHDR chunk's width
+  // and height.
+  for (int id : {1, 4}) {
+    const auto& icon = data[id];
+    ASSERT_GE(icon.size(), 24u) << id;
+    EXPECT_EQ(std::vector<uint8_t>(icon.begin(), icon.begin() + 8), Hex("89 50 4E 47 0D 0A 1A 0A"));
+    EXPECT_EQ(std::vector<uint8_t>(icon.begin() + 16, icon.begin() + 24), Hex("00 00 00 20 00 00 00 20"));
+  }
+
+  // The eyedropper pointer as the engine reads a control's pointer: a cursor file whose hot spot
+  // (6, 25) is an opaque pixel of the picture (its AND-mask bit is clear).
+  const lumo::engine::ControlPointer pointer = lumo::engine::ReadControlPointer(data[5]);
+  ASSERT_EQ(pointer.source, lumo::engine::ControlPointer::Source::kCursorFile);
+  const std::vector<uint8_t> resource = lumo::engine::CursorResourceOfFile(pointer.file);
+  ASSERT_EQ(resource.size(), 4u + 40 + 32 * 32 * 4 + 32 * 4);
+  EXPECT_EQ(std::vector<uint8_t>(resource.begin(), resource.begin() + 4), Hex("06 00 19 00"));
+  const size_t mask = 4 + 40 + 32 * 32 * 4;
+  const auto mask_bit = [&](int x, int y) { return (resource[mask + (31 - y) * 4 + x / 8] >> (7 - x % 8)) & 1; };
+  EXPECT_EQ(mask_bit(6, 25), 0);
+  EXPECT_EQ(mask_bit(0, 0), 1);
 }
 
 }  // namespace

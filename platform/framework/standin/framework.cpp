@@ -385,6 +385,8 @@ void RaiseNativeEvent(HWND form, HWND control_handle, int32_t event) {
   State().registry.Raise(EventArgs{window->id, control->id, event, {}});
 }
 
+constexpr UINT kDeactivatedMessage = WM_APP + 2;
+
 LRESULT CALLBACK FormProc(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_COMMAND: {
@@ -401,13 +403,28 @@ LRESULT CALLBACK FormProc(HWND handle, UINT message, WPARAM wparam, LPARAM lpara
       return 0;
     }
     case WM_ACTIVATE: {
+      if (LOWORD(wparam) == WA_INACTIVE) {
+        // Told once the activation has moved on: a handler that destroys the window must not run
+        // inside the activation change.
+        PostMessageW(handle, kDeactivatedMessage, 0, 0);
+        break;
+      }
       auto window = WindowOfHandle(handle);
-      if (window && LOWORD(wparam) != WA_INACTIVE && window->on_activated) {
+      if (window && window->on_activated) {
         // A copy: the handler may destroy the window.
         auto on_activated = window->on_activated;
         on_activated();
       }
       break;
+    }
+    case kDeactivatedMessage: {
+      auto window = WindowOfHandle(handle);
+      if (window && window->on_deactivated && GetActiveWindow() != handle) {
+        // Copied: the handler may destroy the window and its entry with it.
+        auto on_deactivated = window->on_deactivated;
+        on_deactivated();
+      }
+      return 0;
     }
     case WM_DESTROY: {
       if (auto window = WindowOfHandle(handle)) {
@@ -564,6 +581,7 @@ int32_t OpenWindow(const WindowLayout& layout, const HandlerMap& handlers, OpenO
   window->on_close_request = std::move(options.on_close_request);
   window->on_destroyed = std::move(options.on_destroyed);
   window->on_activated = std::move(options.on_activated);
+  window->on_deactivated = std::move(options.on_deactivated);
 
   const bool child = options.parent != nullptr;
   const DWORD style = SystemStyle(layout.style, child);

@@ -1381,5 +1381,46 @@ TEST(WebPictureEndToEndTest, IconSiteDownloadsCaptureAndCancel) {
   EndHostMode(host);
 }
 
+// Whether the screen shows the window's title bar in the colour of its page, as before the first
+// paint, when both are the window's plain background.
+bool TitleBarLooksBlank(HWND window) {
+  RECT area{};
+  if (!GetWindowRect(window, &area)) return true;
+  HDC screen = GetDC(nullptr);
+  const COLORREF title = GetPixel(screen, area.left + 4, area.top + 4);
+  const COLORREF page = GetPixel(screen, area.left + 300, area.top + 300);
+  ReleaseDC(nullptr, screen);
+  return title == page;
+}
+
+// Not a check: with LUMO_SCREENSHOT_STEPS naming a folder, stops while the window shows the
+// editing page, writing web-picture-editor.ready there and going on once web-picture-editor.done
+// exists (tools/skin_editor_screenshots.sh with LUMO_SCREENSHOT_FILTER=WebPictureEndToEndTest.*).
+TEST(WebPictureEndToEndTest, ScreenshotSteps) {
+  const char* steps = std::getenv("LUMO_SCREENSHOT_STEPS");
+  if (!steps) GTEST_SKIP() << "only for screenshots";
+  DesignerHost host;
+  const std::string program = ProgramWithSettings();
+  ASSERT_TRUE(host.WriteData(kPictureP));
+  ASSERT_TRUE(StartPictureEdit(host, program));
+  auto client = Connect(host.process_id());
+  ASSERT_TRUE(PressCommand(client, kPictureIconLibrary));
+  ASSERT_TRUE(WaitForAddress(host.process_id(), std::wstring(kServiceBase) + L"/imagerc?action=editimage"));
+  // The window is shown before it has painted: a picture taken at once is blank. Once the
+  // opening is over (the window is on top), the window paints now, and the picture waits until its
+  // title bar shows on the screen.
+  HWND window = FindWindowW(nullptr, L"在线图标库");
+  ASSERT_TRUE(DesignerHost::PumpUntil([&] { return (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }, kWaitMs));
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  ASSERT_TRUE(DesignerHost::PumpUntil([&] { return !TitleBarLooksBlank(window); }, kWaitMs));
+  const std::string base = std::string(steps) + "\\web-picture-editor";
+  ASSERT_TRUE(framework::WriteFileBytes(base + ".ready", std::vector<uint8_t>{}));
+  ASSERT_TRUE(DesignerHost::PumpUntil([&] { return framework::ReadFileBytes(base + ".done").has_value(); }, kWaitMs));
+  EXPECT_EQ(PageSays(host.process_id(), L"编辑取消"), L"0");
+  ASSERT_TRUE(PressCommand(client, 9));  // "取消"
+  ASSERT_TRUE(DesignerHost::PumpUntil([&] { return !host.edits_done().empty(); }, kWaitMs));
+  EndHostMode(host);
+}
+
 }  // namespace
 }  // namespace lumo::designer

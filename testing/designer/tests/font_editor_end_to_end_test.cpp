@@ -234,6 +234,34 @@ TEST(ColourPickerEndToEndTest, OkTakesTheBoardColourAndTheCloseButtonTheInitial)
   }
 }
 
+// The favourites card lists the file's non-empty lines; a right click removes an entry there and
+// rewrites the file from the entries left, and changes nothing on a built-in card.
+TEST(ColourPickerEndToEndTest, RightClickRemovesAFavouriteOnlyOnTheFavouritesCard) {
+  const std::string favourites = ProgramFolder() + "lumo\\myclour.ini";
+  const std::string before = "\r\n-1\r\n\r\n255\r\n-16776961";
+  ASSERT_TRUE(framework::WriteFileBytes(favourites, std::vector<uint8_t>(before.begin(), before.end())));
+  PickerRun run;
+  ASSERT_TRUE(run.opened());
+  const auto file = [&] {
+    const auto bytes = framework::ReadFileBytes(favourites).value_or(std::vector<uint8_t>{});
+    return std::string(bytes.begin(), bytes.end());
+  };
+  ASSERT_TRUE(run.PickerClick("项目管理工具条EX1", 1));  // "传统色"
+  ASSERT_TRUE(run.PickerPress("图标列表框_推荐色卡", 1, 1));
+  ASSERT_TRUE(run.PickerGet("标签EX1", props::LabelEx::kText));  // served after the click has run
+  EXPECT_EQ(file(), before);
+  ASSERT_TRUE(run.PickerClick("项目管理工具条EX1", 0));  // "我的收藏"
+  ASSERT_TRUE(run.PickerPress("图标列表框_推荐色卡", 1, 1));
+  EXPECT_TRUE(DesignerHost::PumpUntil([&] { return file() == "-1\r\n-16776961\r\n"; }, kWaitMs)) << file();
+  // The list follows the file: its second entry is now the last line.
+  ASSERT_TRUE(run.PickerPress("图标列表框_推荐色卡", 4, 1));
+  EXPECT_TRUE(DesignerHost::PumpUntil(
+      [&] { return run.PickerGet("标签EX1", props::LabelEx::kText) == "Argb:-16776961"; }, kWaitMs));
+  framework::DeleteFileAt(favourites);
+  ASSERT_TRUE(run.PickerPress("辅助功能工具条EX7", 0, 8));  // "取消"
+  EXPECT_EQ(run.ParameterAfterClose(), "-7958890");
+}
+
 // A window of the test painted one colour, with the pointer over it, is what the eyedropper reads.
 class PaintedWindow {
  public:
@@ -273,9 +301,22 @@ TEST(ColourPickerEndToEndTest, EyedropperReadsThePixelUnderThePointer) {
         return pixel == RGB(0x12, 0x34, 0x56);
       },
       kWaitMs));
-  for (int event : {2, 8, 4}) ASSERT_TRUE(run.PickerPress("图片框EX1", event));
+  // The eyedropper shows its icon; while it picks, the icon gives way to the eyedropper pointer.
+  const auto picture = [&] { return run.PickerGet("图片框EX1", props::PictureBoxEx::kPicture).value_or("?"); };
+  const auto pointer = [&] { return run.PickerGet("图片框EX1", props::PictureBoxEx::kCursor).value_or("?"); };
+  const std::string icon = picture();
+  const std::vector<uint8_t> icon_bytes = golden::Hex(icon);
+  ASSERT_GE(icon_bytes.size(), 24u);
+  EXPECT_EQ(golden::ToHex({icon_bytes.data() + 16, 8}), "00 00 00 20 00 00 00 20");  // a 32 x 32 PNG
+  EXPECT_EQ(pointer(), "");
+  ASSERT_TRUE(run.PickerPress("图片框EX1", 2));
+  EXPECT_EQ(picture(), "");
+  EXPECT_NE(pointer(), "");
+  for (int event : {8, 4}) ASSERT_TRUE(run.PickerPress("图片框EX1", event));
   EXPECT_TRUE(DesignerHost::PumpUntil(
       [&] { return run.PickerGet("标签EX1", props::LabelEx::kText) == "Argb:-15584170"; }, kWaitMs));
+  EXPECT_EQ(picture(), icon);
+  EXPECT_EQ(pointer(), "");
   ASSERT_TRUE(run.PickerPress("辅助功能工具条EX7", 0, 7));  // "确定"
   EXPECT_EQ(run.ParameterAfterClose(), "-15584170");
 }

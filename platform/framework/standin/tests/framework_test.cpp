@@ -280,6 +280,22 @@ TEST_F(FrameworkTest, WindowOpensAtItsLayoutsPositionElseCentred) {
   EXPECT_EQ(centred.top, (GetSystemMetrics(SM_CYSCREEN) - (centred.bottom - centred.top)) / 2);
 }
 
+TEST_F(FrameworkTest, DeactivationIsReportedAndTheHandlerMayDestroyTheWindow) {
+  static constexpr WindowLayout kOtherLayout{.id = 51, .name = "Other", .title = "其他", .width = 200, .height = 100};
+  ASSERT_EQ(OpenWindow(kOtherLayout, {}), 51);
+  int deactivated = 0;
+  OpenOptions options;
+  options.on_deactivated = [&] {
+    ++deactivated;
+    DestroyFormWindow(Ids::kWindow);
+  };
+  ASSERT_EQ(OpenSample(std::move(options)), Ids::kWindow);
+  SetActiveWindow(WindowHandle(Ids::kWindow));
+  SetActiveWindow(WindowHandle(51));
+  EXPECT_TRUE(PumpUntil([] { return !IsWindowLoaded(Ids::kWindow); }));
+  EXPECT_EQ(deactivated, 1);
+}
+
 TEST_F(FrameworkTest, HeapServicesAllocateZeroedBlocks) {
   auto service = FakeBinding::Get().service;
   const intptr_t block = service(kServiceAllocate, 16, 0);
