@@ -6,7 +6,6 @@
 
 #include "binding/commands.h"
 #include "common/dialogs/common_dialogs.h"
-#include "dispatch/edit_types.h"
 #include "editors/date_time_file_name.h"
 #include "editors/library_files.h"
 #include "editors/library_names.h"
