@@ -248,6 +248,38 @@ TEST(SkinEditorEndToEndTest, HostModeHandsBackWhatTheUserDid) {
   }
 }
 
+int32_t IntAt(const std::vector<uint8_t>& bytes, size_t offset) {
+  int32_t value = 0;
+  if (offset + 4 <= bytes.size()) std::memcpy(&value, bytes.data() + offset, 4);
+  return value;
+}
+
+// A parameter typed into the nested editor's value list goes with the skin it hands back: element
+// 1 of a dialog-box skin gets a new window skin whose first parameter is 12.
+TEST(SkinEditorEndToEndTest, NestedEditorTakesItsTypedCells) {
+  const std::string nested = "370287691", nested_list = "370287693", nested_values = "370287695",
+                    nested_bar = "370287699";
+  constexpr int kNestedNew = 4, kNestedOk = 7;
+  SkinHostRun run(EmptyDialogSkin({}, {}));
+  ASSERT_TRUE(run.started());
+  ASSERT_TRUE(run.Ok({"press", "0", kIcons, "6", "0"}));  // double click on element 1
+  ASSERT_TRUE(run.Eventually({"get", nested, nested_list, kSelected}));
+  ASSERT_TRUE(run.Ok({"press", nested, nested_bar, "0", std::to_string(kNestedNew)}));
+  ASSERT_TRUE(run.WaitForChooser());
+  ASSERT_TRUE(run.Ok({"press", kChooser, kChooserOk, "0"}));  // "1000.窗口EX", the first offered
+  ASSERT_TRUE(run.Eventually({"select", nested, nested_list, "3"}));
+  ASSERT_TRUE(run.Ok({"cell", nested, nested_values, "0", "1", "12"}));
+  ASSERT_TRUE(run.Ok({"press", nested, nested_bar, "0", std::to_string(kNestedOk)}));
+  ASSERT_TRUE(run.Press(kOk));
+  ASSERT_EQ(run.Result(), std::optional<WPARAM>(1));
+  const std::vector<uint8_t> data = run.host().ReadData();
+  ASSERT_EQ(IntAt(data, 24), 1) << "one picture";
+  EXPECT_EQ(IntAt(data, IntAt(data, 36)), 0) << "element 1 holds it";
+  const size_t inner = static_cast<size_t>(IntAt(data, IntAt(data, 28) + 20));
+  EXPECT_EQ(IntAt(data, inner + 20), 1000);
+  EXPECT_EQ(IntAt(data, inner + static_cast<size_t>(IntAt(data, inner + 44))), 12);
+}
+
 // A copy of the program in its own folder, whose settings file holds other keys beside the
 // preview switch.
 std::string ProgramWithSettings(const std::string& settings) {
