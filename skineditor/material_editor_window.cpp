@@ -10,6 +10,7 @@
 #include "dispatch/edit_types.h"
 #include "dispatch/library_folder.h"
 #include "editors/date_time_file_name.h"
+#include "editors/library_names.h"
 #include "editors/picture_property_editor.h"
 #include "editors/property_editor_window.h"
 #include "editors/row_pickers.h"
@@ -128,6 +129,7 @@ void MaterialEditorWindow::OnCreated(int32_t window_id) {
                                {.root_folder = TypeInfo(kEditTypeMaterialLibrary, kEditTypeFolder),
                                 .dialog_filter = TypeInfo(kEditTypeMaterialLibrary, kEditTypeFilter),
                                 .wildcard_text = TypeInfo(kEditTypeMaterialLibrary, kEditTypeWildcard),
+                                .import_mode = editors::kMaterialImportMode,
                                 .folder_colour = kFavouriteColour,
                                 .file_colour = kFavouriteColour});
   auto at = [window_id](int32_t id) { return itemdata::FormControl{window_id, id}; };
