@@ -39,9 +39,9 @@ EngineAddress Address(const void* p) { return reinterpret_cast<EngineAddress>(p)
 
 template <typename T>
 std::vector<T> CopyArray(EngineAddress address, size_t count) {
-  std::vector<T> out(count);
-  if (address != 0 && count != 0) std::memcpy(out.data(), reinterpret_cast<const void*>(address), count * sizeof(T));
-  return out;
+  if (address == 0 || count == 0) return std::vector<T>(count);
+  const T* first = reinterpret_cast<const T*>(address);
+  return std::vector<T>(first, first + count);
 }
 
 size_t Count(int32_t handle, int32_t field) {
@@ -58,10 +58,12 @@ ByteBlock BlockCopy(EngineAddress block) {
 
 // The program's byte array form {1, length, bytes} that engine setters copy.
 ByteBlock ArrayBlock(std::span<const uint8_t> bytes) {
-  ByteBlock block(8 + bytes.size());
-  int32_t header[2] = {1, static_cast<int32_t>(bytes.size())};
-  std::memcpy(block.data(), header, sizeof header);
-  if (!bytes.empty()) std::memcpy(block.data() + 8, bytes.data(), bytes.size());
+  const int32_t header[2] = {1, static_cast<int32_t>(bytes.size())};
+  const auto* header_bytes = reinterpret_cast<const uint8_t*>(header);
+  ByteBlock block;
+  block.reserve(sizeof header + bytes.size());
+  block.insert(block.end(), header_bytes, header_bytes + sizeof header);
+  block.insert(block.end(), bytes.begin(), bytes.end());
   return block;
 }
 
@@ -99,7 +101,8 @@ EngineSkinCopy ReadSkinThroughEngine(std::span<const uint8_t> bytes) {
   auto addresses = CopyArray<EngineAddress>(RexcGetSkinInfoField(handle, kSkinInfoPicturesAddress), pictures);
   skin.pictures.resize(pictures);
   for (size_t i = 0; i < pictures; ++i)
-    skin.pictures[i] = CopyArray<uint8_t>(addresses[i], lengths[i] > 0 ? size_t(lengths[i]) : 0);
+    if (addresses[i] != 0 && lengths[i] > 0)
+      skin.pictures[i] = MakeSharedPicture({reinterpret_cast<const uint8_t*>(addresses[i]), size_t(lengths[i])});
   RexcDisposeSkinInfo(handle);
   return skin;
 }
@@ -115,8 +118,9 @@ ByteBlock PackSkinThroughEngine(const EngineSkinCopy& skin) {
   RexcSetSkinData(handle, 5, 0, Address(skin.author.data()));
   RexcSetSkinData(handle, 6, 0, static_cast<EngineAddress>(skin.pictures.size()));
   for (size_t i = 0; i < skin.pictures.size(); ++i) {
-    RexcSetSkinData(handle, 7, static_cast<int32_t>(i), static_cast<EngineAddress>(skin.pictures[i].size()));
-    RexcSetSkinData(handle, 8, static_cast<int32_t>(i), Address(skin.pictures[i].data()));
+    std::span<const uint8_t> picture = PictureBytes(skin.pictures[i]);
+    RexcSetSkinData(handle, 7, static_cast<int32_t>(i), static_cast<EngineAddress>(picture.size()));
+    RexcSetSkinData(handle, 8, static_cast<int32_t>(i), Address(picture.data()));
   }
   RexcSetSkinData(handle, 9, 0, static_cast<EngineAddress>(skin.elements.size()));
   for (size_t j = 0; j < skin.elements.size(); ++j)

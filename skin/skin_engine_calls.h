@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "skin/element_record.h"
+#include "skin/shared_picture.h"
 
 namespace lumo::skin {
 
 // A skin as the engine's record holds it: element field 0 keeps the packed meaning, and the
-// picture table may be shorter than the element list.
+// picture table may be shorter than the element list. The pictures are shared, not copied, on
+// their way between a skin record and the engine.
 struct EngineSkinCopy {
   int32_t version = 0;
   int32_t kind = 0;
@@ -19,7 +21,7 @@ struct EngineSkinCopy {
   ByteBlock author;
   std::vector<int32_t> params;
   std::vector<ElementRecord> elements;
-  std::vector<ByteBlock> pictures;
+  std::vector<SharedPicture> pictures;
   // False when the bytes were a damaged skin (the fields hold what lay inside them) or the engine
   // could not read them.
   bool whole = true;

@@ -31,7 +31,7 @@ bool SkinInfo::LoadSkinInfo(std::span<const uint8_t> bytes) {
     return true;
   }
   bool whole = true;
-  std::vector<ByteBlock> table;
+  std::vector<SharedPicture> table;
   if (bytes.empty()) {
     version_ = 0;
     kind_ = 0;
@@ -50,8 +50,8 @@ bool SkinInfo::LoadSkinInfo(std::span<const uint8_t> bytes) {
     table = std::move(read.pictures);
     whole = read.whole;
   }
-  // The table is shared by elements; give each picture element its own copy.
-  pictures_.assign(elements_.size(), ByteBlock{});
+  // Elements that name one table entry share its block.
+  pictures_.assign(elements_.size(), nullptr);
   for (size_t i = 0; i < elements_.size(); ++i) {
     int32_t& field0 = elements_[i][0];
     if (field0 < 0) {
@@ -75,7 +75,7 @@ ByteBlock SkinInfo::PackSkinInfo() const {
   copy.author = author_;
   copy.params = params_;
   copy.elements = elements_;
-  std::vector<const ByteBlock*> pictures(elements_.size(), nullptr);
+  std::vector<bool> uses_picture(elements_.size(), false);
   for (size_t i = 0; i < copy.elements.size(); ++i) {
     int32_t& field0 = copy.elements[i][0];
     if (field0 > 0) {
@@ -83,19 +83,18 @@ ByteBlock SkinInfo::PackSkinInfo() const {
     } else if (field0 < 0) {
       // No MaterialKind is negative; stored as is it would name a picture. Store it as empty.
       field0 = -kMaterialEmpty;
-    } else if (!pictures_[i].empty()) {
-      field0 = static_cast<int32_t>(i);
-      pictures[i] = &pictures_[i];
+    } else if (!PictureBytes(pictures_[i]).empty()) {
+      uses_picture[i] = true;
     } else {
       field0 = -kMaterialEmpty;
     }
   }
   // One pass of de-duplication by byte equality; element indexes are renumbered into the table.
-  for (size_t i = 0; i < pictures.size(); ++i) {
-    if (!pictures[i]) continue;
+  for (size_t i = 0; i < uses_picture.size(); ++i) {
+    if (!uses_picture[i]) continue;
     size_t j = 0;
-    while (j < copy.pictures.size() && copy.pictures[j] != *pictures[i]) ++j;
-    if (j == copy.pictures.size()) copy.pictures.push_back(*pictures[i]);
+    while (j < copy.pictures.size() && !SamePictureBytes(copy.pictures[j], pictures_[i])) ++j;
+    if (j == copy.pictures.size()) copy.pictures.push_back(pictures_[i]);
     copy.elements[i][0] = static_cast<int32_t>(j);
   }
   return PackSkinThroughEngine(copy);
@@ -143,7 +142,7 @@ size_t SkinInfo::InsertPosition(int32_t index) const {
 void SkinInfo::InsertAt(int32_t index, const ElementRecord& record, std::span<const uint8_t> picture) {
   size_t at = InsertPosition(index);
   elements_.insert(elements_.begin() + at, record);
-  pictures_.insert(pictures_.begin() + at, ByteBlock(picture.begin(), picture.end()));
+  pictures_.insert(pictures_.begin() + at, MakeSharedPicture(picture));
 }
 
 void SkinInfo::InsertElementValues(int32_t index, const ElementRecord& fields) { InsertAt(index, fields, {}); }
@@ -159,20 +158,20 @@ void SkinInfo::InsertElement(int32_t index, const ElementRecord& record, std::sp
 void SkinInfo::SetElementValues(int32_t index, const ElementRecord& fields) {
   if (!InRange(index, elements_.size())) return;
   elements_[static_cast<size_t>(index - 1)] = fields;
-  pictures_[static_cast<size_t>(index - 1)].clear();
+  pictures_[static_cast<size_t>(index - 1)] = nullptr;
 }
 
 void SkinInfo::SetPictureElement(int32_t index, std::span<const uint8_t> picture, const MaterialFields& fields) {
   if (!InRange(index, elements_.size())) return;
   elements_[static_cast<size_t>(index - 1)] = WithMaterial(kMaterialPicture, fields);
-  pictures_[static_cast<size_t>(index - 1)].assign(picture.begin(), picture.end());
+  pictures_[static_cast<size_t>(index - 1)] = MakeSharedPicture(picture);
 }
 
 void SkinInfo::SetElement(int32_t index, const ElementRecord& record, std::span<const uint8_t> picture,
                           bool skip_record, bool skip_picture) {
   if (!InRange(index, elements_.size())) return;
   if (!skip_record) elements_[static_cast<size_t>(index - 1)] = record;
-  if (!skip_picture) pictures_[static_cast<size_t>(index - 1)].assign(picture.begin(), picture.end());
+  if (!skip_picture) pictures_[static_cast<size_t>(index - 1)] = MakeSharedPicture(picture);
 }
 
 ElementRecord SkinInfo::GetElementValues(int32_t index) const {
@@ -182,14 +181,20 @@ ElementRecord SkinInfo::GetElementValues(int32_t index) const {
 void SkinInfo::GetPictureElement(int32_t index, ByteBlock& picture, MaterialFields& fields) const {
   ElementRecord record = GetElementValues(index);
   std::copy(record.begin() + 1, record.end(), fields.begin());
-  picture = InRange(index, elements_.size()) ? pictures_[static_cast<size_t>(index - 1)] : ByteBlock{};
+  CopyPictureOut(index, picture);
 }
 
 void SkinInfo::GetElement(int32_t index, ElementRecord& record, ByteBlock& picture, bool skip_record,
                           bool skip_picture) const {
   bool in_range = InRange(index, elements_.size());
   if (!skip_record) record = in_range ? elements_[static_cast<size_t>(index - 1)] : ElementRecord{};
-  if (!skip_picture) picture = in_range ? pictures_[static_cast<size_t>(index - 1)] : ByteBlock{};
+  if (!skip_picture) CopyPictureOut(index, picture);
+}
+
+void SkinInfo::CopyPictureOut(int32_t index, ByteBlock& picture) const {
+  std::span<const uint8_t> bytes =
+      InRange(index, elements_.size()) ? PictureBytes(pictures_[static_cast<size_t>(index - 1)]) : std::span<const uint8_t>();
+  picture.assign(bytes.begin(), bytes.end());
 }
 
 int32_t SkinInfo::GetElementKind(int32_t index) const { return GetElementValues(index)[0]; }

@@ -1,6 +1,8 @@
 #pragma once
 // SkinInfo: one skin of one control kind in memory: version, kind, name, author, extra
-// parameters, elements and one byte block per element. Loading and packing go through the
+// parameters, elements and one byte block per element. Elements with the same picture share one
+// immutable block (shared_picture.h), so loading, copying and packing a skin copy no picture bytes;
+// callers still give and get copies. Loading and packing go through the
 // engine's skin-info operations; the rest is list work. Indexes are 1-based; an index below 1 or
 // above the count is out of range: inserts then append, sets are ignored, gets give zeros.
 #include <array>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "skin/element_record.h"
+#include "skin/shared_picture.h"
 
 namespace lumo::skin {
 
@@ -66,6 +69,8 @@ class SkinInfo {
   bool InRange(int32_t index, size_t count) const { return index >= 1 && static_cast<size_t>(index) <= count; }
   size_t InsertPosition(int32_t index) const;
   void InsertAt(int32_t index, const ElementRecord& record, std::span<const uint8_t> picture);
+  // The element's picture bytes into `picture` (empty out of range).
+  void CopyPictureOut(int32_t index, ByteBlock& picture) const;
 
   int32_t version_ = 0;
   int32_t kind_ = 0;
@@ -73,7 +78,7 @@ class SkinInfo {
   ByteBlock author_;
   std::vector<int32_t> params_;
   std::vector<ElementRecord> elements_;
-  std::vector<ByteBlock> pictures_;  // always as many as elements_
+  std::vector<SharedPicture> pictures_;  // always as many as elements_
 };
 
 // The program's long-lived skin records (user-interface thread only).

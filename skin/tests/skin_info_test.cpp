@@ -81,6 +81,31 @@ TEST(SkinInfo, SharedPicturesAreStoredOnceAndComeBackPerElement) {
   for (int32_t i = 1; i <= 4; ++i) EXPECT_EQ(back.GetElementValues(i), skin.GetElementValues(i)) << i;
 }
 
+// Elements loaded from one table entry, and copies of a record, share picture bytes; changing one
+// element's picture, or a copy's, must leave every other holder as it was.
+TEST(SkinInfo, ChangingASharedPictureChangesOnlyThatElement) {
+  const ByteBlock a = Bytes("picture A"), b = Bytes("picture B"), c = Bytes("picture C");
+  SkinInfo loaded;
+  loaded.LoadSkinInfo(SkinWith({{Record(0), a}, {Record(0), b}, {Record(0), a}}).PackSkinInfo());
+  SkinInfo copy = loaded;
+
+  copy.SetElement(1, Record(0), c, true, false);
+  copy.SetPictureElement(2, a, MaterialFields{});
+  EXPECT_EQ(Pictures(copy), (std::vector<ByteBlock>{c, a, a}));
+  EXPECT_EQ(Pictures(loaded), (std::vector<ByteBlock>{a, b, a}));
+
+  ByteBlock out;
+  ElementRecord record;
+  loaded.GetElement(3, record, out, true, false);
+  out[0] = 'X';
+  EXPECT_EQ(Pictures(loaded)[2], a);
+
+  // Equal bytes in separate blocks and the shared block both pack as one picture.
+  EXPECT_EQ(Decode(copy.PackSkinInfo()).pictures, (std::vector<ByteBlock>{c, a}));
+  copy.SetElementValues(1, Record(2));
+  EXPECT_EQ(Decode(copy.PackSkinInfo()).pictures, std::vector<ByteBlock>{a});
+}
+
 TEST(SkinInfo, PictureElementWithoutPicturePacksAsEmptyKind) {
   const ByteBlock a = Bytes("A");
   SkinInfo skin = SkinWith({{Record(0), a}, {Record(0), {}}, {Record(0), a}});
