@@ -68,31 +68,53 @@ void EndHostMode(DesignerHost& host) {
   EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
 }
 
-// One edit in host mode on the host window, in a program started for it: writes the data file,
-// starts the edit of the type, sends the requests, presses the command button, and answers what
-// the host was told and the data file afterwards (nothing when a step failed).
-std::optional<std::pair<EditDone, std::vector<uint8_t>>> HostEdit(int32_t edit_type, const std::vector<uint8_t>& data,
-                                                                  const std::vector<std::vector<std::string>>& requests,
-                                                                  int button) {
-  auto failed = [](const std::string& step) {
+// One program start in host mode on the host window, through which edits run one after another.
+class HostEditRun {
+ public:
+  ~HostEditRun() {
+    if (started_) EndHostMode(host_);
+  }
+  // Writes the data file, starts the edit of the type, sends the requests, presses the command
+  // button, and answers what the host was told (nothing when a step failed) and the data file.
+  std::optional<std::pair<EditDone, std::vector<uint8_t>>> Edit(int32_t edit_type, const std::vector<uint8_t>& data,
+                                                                const std::vector<std::vector<std::string>>& requests,
+                                                                int button) {
+    const size_t done_before = host_.edits_done().size();
+    if (!host_.WriteData(data)) return std::nullopt;
+    if (!started_) {
+      if (!StartHostEdit(host_, edit_type)) return std::nullopt;
+      started_ = true;
+      client_ = framework::AutomationClient::Connect(host_.process_id(), kWaitMs);
+      if (!client_) return std::nullopt;
+    } else {
+      EditRequest request;
+      request.command = kEditCommandStart;
+      request.control_kind = -edit_type;
+      request.parent_window = static_cast<int32_t>(reinterpret_cast<intptr_t>(host_.window()));
+      request.host_flag = 1;
+      if (!host_.WriteCommand(request)) return std::nullopt;
+      PostMessageW(host_.link_window(), kHostLinkRunCommand, 0, 0);
+    }
+    for (const auto& request : requests)
+      if (!Ask(*client_, request)) return Failed(request[0] + " " + request[2]);
+    if (!PressCommand(*client_, button)) return Failed("press " + std::to_string(button));
+    if (!DesignerHost::PumpUntil([&] { return host_.edits_done().size() > done_before; }, kWaitMs))
+      return Failed("no answer to the host");
+    return std::pair{host_.edits_done()[done_before], host_.ReadData()};
+  }
+
+ private:
+  static std::nullopt_t Failed(const std::string& step) {
     ADD_FAILURE() << "edit step failed: " << step;
     return std::nullopt;
-  };
-  DesignerHost host;
-  if (!host.WriteData(data) || !StartHostEdit(host, edit_type)) return failed("start");
-  std::optional<std::pair<EditDone, std::vector<uint8_t>>> result;
-  if (auto client = framework::AutomationClient::Connect(host.process_id(), kWaitMs)) {
-    for (const auto& request : requests)
-      if (!Ask(*client, request)) return failed(request[0] + " " + request[2]);
-    if (!PressCommand(*client, button)) return failed("press " + std::to_string(button));
-    if (auto done = WaitForResult(host)) result = std::pair{*done, host.ReadData()};
   }
-  EndHostMode(host);
-  if (!result) return failed("no answer to the host");
-  return result;
-}
 
-// Every item edit type: "确定" without a change keeps the bytes
+  DesignerHost host_;
+  bool started_ = false;
+  std::optional<framework::AutomationClient> client_;
+};
+
+// Every item edit type in one run of the program each: "确定" without a change keeps the bytes
 // and reports (1, 0); one change (the item clicked in the tree, then "新增" on the item toolbar)
 // and "确定" gives the bytes the editor gives alone; the same change and "取消" leaves the file
 // and reports (0, 0).
@@ -103,18 +125,19 @@ TEST(ItemTypesEndToEndTest, UnchangedChangedAndCancelledEditOfEveryType) {
     const std::vector<std::vector<std::string>> change{
         {"select", "0", "编辑项目树形列表框EX", std::to_string(s.chosen_item)},
         {"select", "0", "编辑项目工具条EX1", "0"}};
-    const auto unchanged = HostEdit(s.edit_type, sample, {}, kOkButton);
+    HostEditRun run;
+    const auto unchanged = run.Edit(s.edit_type, sample, {}, kOkButton);
     ASSERT_TRUE(unchanged);
     EXPECT_EQ(unchanged->first.wparam, 1u);
     EXPECT_EQ(unchanged->first.lparam, 0);
     EXPECT_EQ(golden::ToHex(unchanged->second), golden::ToHex(sample));
 
-    const auto changed = HostEdit(s.edit_type, sample, change, kOkButton);
+    const auto changed = run.Edit(s.edit_type, sample, change, kOkButton);
     ASSERT_TRUE(changed);
     EXPECT_EQ(changed->first.wparam, 1u);
     EXPECT_EQ(golden::ToHex(changed->second), golden::ToHex(golden::Hex(s.changed)));
 
-    const auto cancelled = HostEdit(s.edit_type, sample, change, kCancelButton);
+    const auto cancelled = run.Edit(s.edit_type, sample, change, kCancelButton);
     ASSERT_TRUE(cancelled);
     EXPECT_EQ(cancelled->first.wparam, 0u);
     EXPECT_EQ(cancelled->first.lparam, 0);
