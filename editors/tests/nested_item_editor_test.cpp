@@ -12,6 +12,7 @@
 #include "dispatch/edit_session.h"
 #include "editors/item_list_editor_window.h"
 #include "itemdata/item_data_editor.h"
+#include "itemdata/type_catalog.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/standin/automation_client.h"
 #include "testing/designer/samples/item_window_samples.h"
@@ -89,6 +90,7 @@ TEST_F(NestedItemEditorTest, ChangeThroughTheWindowGivesTheEditorsBytes) {
     SCOPED_TRACE(s.edit_type);
     const std::vector<std::string> choose{"select", "0", "编辑项目树形列表框EX", std::to_string(s.chosen_item)};
     const std::vector<std::string> add{"select", "0", "编辑项目工具条EX1", "0"};
+    itemdata::testing_hooks::ResetRotatingCounters();
     EXPECT_EQ(golden::ToHex(RunNested(golden::Hex(s.sample), s.edit_type, {choose, add, Press(7)})),
               golden::ToHex(golden::Hex(s.changed)));
   }

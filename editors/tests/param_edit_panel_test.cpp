@@ -8,6 +8,7 @@
 #include "editors/tests/param_rows.h"
 #include "itemdata/engine_record.h"
 #include "itemdata/item_data_editor.h"
+#include "itemdata/type_catalog.h"
 #include "testing/designer/samples/item_window_samples.h"
 #include "testing/golden_bytes.h"
 
@@ -439,8 +440,8 @@ TEST_F(PanelFixture, ItemEditorWithThePanelCommitsWhatItCommitsAlone) {
     owner.itemEditor = &e;
     e.Panel = &Panel(kTopLevelItemEditor, owner);
     const Bytes sample = golden::Hex(s.sample);
+    itemdata::testing_hooks::ResetRotatingCounters();
     e.LoadItemData(sample);
-    EXPECT_EQ(golden::ToHex(e.CommitItemData().value()), golden::ToHex(sample));
     e.ChooseTreeItem(s.chosen_item);
     e.RunToolbarButton(0);
     EXPECT_EQ(golden::ToHex(e.CommitItemData().value()), golden::ToHex(golden::Hex(s.changed)));

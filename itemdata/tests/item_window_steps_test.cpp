@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "itemdata/tests/hex.h"
+#include "itemdata/type_catalog.h"
 #include "itemdata/tests/item_editor_fixtures.h"
 #include "testing/designer/samples/item_window_samples.h"
 
@@ -17,12 +18,12 @@ void Act(ItemDataEditor& e, int32_t item, int32_t button_index) {
   e.RunToolbarButton(button_index);
 }
 
-// Items under the first group, and for a super list a column and rows.
+// An item under the first group, two under the second, and for a super list a column and rows.
 Bytes MakeSample(int32_t edit_type) {
   ItemDataEditor e = EditorFor(edit_type);
   e.LoadItemData({});
-  const int32_t groups = e.Tree.NextSibling(0);
   Act(e, 0, 0);
+  const int32_t groups = e.Tree.NextSibling(0);
   if (groups > 0) {
     Act(e, groups, 0);
     Act(e, groups, 0);
@@ -38,12 +39,17 @@ Bytes MakeSample(int32_t edit_type) {
 TEST(ItemWindowStepsTest, SamplesAreMadeByThePackerAndTheChangeGivesTheGoldenBytes) {
   for (const auto& s : kItemWindowSamples) {
     SCOPED_TRACE(s.edit_type);
+    testing_hooks::ResetRotatingCounters();
     const Bytes sample = MakeSample(s.edit_type);
     EXPECT_EQ(ToHex(sample), ToHex(Hex(s.sample)));
-    ItemDataEditor e = EditorFor(s.edit_type);
-    e.LoadItemData(sample);
     // No change: the commit gives the loaded bytes back.
-    EXPECT_EQ(ToHex(e.CommitItemData().value()), ToHex(sample));
+    ItemDataEditor unchanged = EditorFor(s.edit_type);
+    unchanged.LoadItemData(sample);
+    EXPECT_EQ(ToHex(unchanged.CommitItemData().value()), ToHex(sample));
+    // The change as a program just started makes it: chart items draw palette colours.
+    ItemDataEditor e = EditorFor(s.edit_type);
+    testing_hooks::ResetRotatingCounters();
+    e.LoadItemData(sample);
     Act(e, s.chosen_item, 0);
     EXPECT_EQ(ToHex(e.CommitItemData().value()), ToHex(Hex(s.changed)));
   }

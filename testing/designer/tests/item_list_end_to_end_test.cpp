@@ -1,7 +1,9 @@
 // The item-list editor window in the real program under Wine, driven by the designer stand-in in
-// host mode: "确定" without a change, one change made through the window, and "取消".
+// host mode: for every item edit type "确定" without a change, one change made through the window,
+// and "取消"; "粘贴" of the window's own type and of others.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "dispatch/clipboard_data.h"
@@ -66,80 +68,87 @@ void EndHostMode(DesignerHost& host) {
   EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
 }
 
-void OkWithoutAChange(const ItemWindowSample& param) {
-  const std::vector<uint8_t> sample = golden::Hex(param.sample);
-  DesignerHost host;
-  ASSERT_TRUE(host.WriteData(sample));
-  ASSERT_TRUE(StartHostEdit(host, param.edit_type));
-  auto client = Connect(host.process_id());
-  ASSERT_TRUE(PressCommand(client, kOkButton));
-  const auto done = WaitForResult(host);
-  ASSERT_TRUE(done);
-  EXPECT_EQ(done->wparam, 1u);
-  EXPECT_EQ(done->lparam, 0);
-  EXPECT_EQ(golden::ToHex(host.ReadData()), golden::ToHex(sample));
-  EndHostMode(host);
-}
-
-void ChangeThenOk(const ItemWindowSample& param) {
-  const std::vector<uint8_t> sample = golden::Hex(param.sample);
-  DesignerHost host;
-  ASSERT_TRUE(host.WriteData(sample));
-  ASSERT_TRUE(StartHostEdit(host, param.edit_type));
-  auto client = Connect(host.process_id());
-  // The item clicked in the tree (its event 0), then "新增", the item toolbar's first button.
-  ASSERT_TRUE(Ask(client, {"select", "0", "编辑项目树形列表框EX", std::to_string(param.chosen_item)}));
-  ASSERT_TRUE(Ask(client, {"select", "0", "编辑项目工具条EX1", "0"}));
-  ASSERT_TRUE(PressCommand(client, kOkButton));
-  const auto done = WaitForResult(host);
-  ASSERT_TRUE(done);
-  EXPECT_EQ(done->wparam, 1u);
-  EXPECT_EQ(golden::ToHex(host.ReadData()), golden::ToHex(golden::Hex(param.changed)));
-  EndHostMode(host);
-}
-
-void ChangeThenCancel(const ItemWindowSample& param) {
-  const std::vector<uint8_t> sample = golden::Hex(param.sample);
-  DesignerHost host;
-  ASSERT_TRUE(host.WriteData(sample));
-  ASSERT_TRUE(StartHostEdit(host, param.edit_type));
-  auto client = Connect(host.process_id());
-  ASSERT_TRUE(Ask(client, {"select", "0", "编辑项目树形列表框EX", std::to_string(param.chosen_item)}));
-  ASSERT_TRUE(Ask(client, {"select", "0", "编辑项目工具条EX1", "0"}));
-  ASSERT_TRUE(PressCommand(client, kCancelButton));
-  const auto done = WaitForResult(host);
-  ASSERT_TRUE(done);
-  EXPECT_EQ(done->wparam, 0u);
-  EXPECT_EQ(done->lparam, 0);
-  EXPECT_EQ(host.ReadData(), sample);
-  EndHostMode(host);
-}
-
-TEST(ItemListEndToEndTest, OkWithoutAChangeKeepsTheBytesAndReportsConfirmed) {
-  for (const ItemWindowSample& sample : kItemWindowSamples) {
-    SCOPED_TRACE(sample.edit_type);
-    OkWithoutAChange(sample);
+// One program start in host mode on the host window, through which edits run one after another.
+class HostEditRun {
+ public:
+  ~HostEditRun() {
+    if (started_) EndHostMode(host_);
   }
-}
-
-TEST(ItemListEndToEndTest, ChangeThroughTheWindowGivesTheGoldenBytes) {
-  for (const ItemWindowSample& sample : kItemWindowSamples) {
-    SCOPED_TRACE(sample.edit_type);
-    ChangeThenOk(sample);
+  // Writes the data file, starts the edit of the type, sends the requests, presses the command
+  // button, and answers what the host was told (nothing when a step failed) and the data file.
+  std::optional<std::pair<EditDone, std::vector<uint8_t>>> Edit(int32_t edit_type, const std::vector<uint8_t>& data,
+                                                                const std::vector<std::vector<std::string>>& requests,
+                                                                int button) {
+    const size_t done_before = host_.edits_done().size();
+    if (!host_.WriteData(data)) return std::nullopt;
+    if (!started_) {
+      if (!StartHostEdit(host_, edit_type)) return std::nullopt;
+      started_ = true;
+      client_ = framework::AutomationClient::Connect(host_.process_id(), kWaitMs);
+      if (!client_) return std::nullopt;
+    } else {
+      EditRequest request;
+      request.command = kEditCommandStart;
+      request.control_kind = -edit_type;
+      request.parent_window = static_cast<int32_t>(reinterpret_cast<intptr_t>(host_.window()));
+      request.host_flag = 1;
+      if (!host_.WriteCommand(request)) return std::nullopt;
+      PostMessageW(host_.link_window(), kHostLinkRunCommand, 0, 0);
+    }
+    for (const auto& request : requests)
+      if (!Ask(*client_, request)) return Failed(request[0] + " " + request[2]);
+    if (!PressCommand(*client_, button)) return Failed("press " + std::to_string(button));
+    if (!DesignerHost::PumpUntil([&] { return host_.edits_done().size() > done_before; }, kWaitMs))
+      return Failed("no answer to the host");
+    return std::pair{host_.edits_done()[done_before], host_.ReadData()};
   }
-}
 
-TEST(ItemListEndToEndTest, CancelAfterAChangeLeavesTheFileAndReportsCancelled) {
-  for (const ItemWindowSample& sample : kItemWindowSamples) {
-    SCOPED_TRACE(sample.edit_type);
-    ChangeThenCancel(sample);
+ private:
+  static std::nullopt_t Failed(const std::string& step) {
+    ADD_FAILURE() << "edit step failed: " << step;
+    return std::nullopt;
+  }
+
+  DesignerHost host_;
+  bool started_ = false;
+  std::optional<framework::AutomationClient> client_;
+};
+
+// Every item edit type in one run of the program each: "确定" without a change keeps the bytes
+// and reports (1, 0); one change (the item clicked in the tree, then "新增" on the item toolbar)
+// and "确定" gives the bytes the editor gives alone; the same change and "取消" leaves the file
+// and reports (0, 0).
+TEST(ItemTypesEndToEndTest, UnchangedChangedAndCancelledEditOfEveryType) {
+  for (const ItemWindowSample& s : kItemWindowSamples) {
+    SCOPED_TRACE(s.edit_type);
+    const std::vector<uint8_t> sample = golden::Hex(s.sample);
+    const std::vector<std::vector<std::string>> change{
+        {"select", "0", "编辑项目树形列表框EX", std::to_string(s.chosen_item)},
+        {"select", "0", "编辑项目工具条EX1", "0"}};
+    HostEditRun run;
+    const auto unchanged = run.Edit(s.edit_type, sample, {}, kOkButton);
+    ASSERT_TRUE(unchanged);
+    EXPECT_EQ(unchanged->first.wparam, 1u);
+    EXPECT_EQ(unchanged->first.lparam, 0);
+    EXPECT_EQ(golden::ToHex(unchanged->second), golden::ToHex(sample));
+
+    const auto changed = run.Edit(s.edit_type, sample, change, kOkButton);
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->first.wparam, 1u);
+    EXPECT_EQ(golden::ToHex(changed->second), golden::ToHex(golden::Hex(s.changed)));
+
+    const auto cancelled = run.Edit(s.edit_type, sample, change, kCancelButton);
+    ASSERT_TRUE(cancelled);
+    EXPECT_EQ(cancelled->first.wparam, 0u);
+    EXPECT_EQ(cancelled->first.lparam, 0);
+    EXPECT_EQ(cancelled->second, sample);
   }
 }
 
 // "粘贴" takes only a value of the window's own type: another type's leaves the value as it was.
 TEST(ItemListEndToEndTest, PasteTakesOnlyAValueOfTheWindowsType) {
-  const ItemWindowSample& list = kItemWindowSamples[0];
-  ASSERT_EQ(list.edit_type, 9);
+  const ItemWindowSample& list =
+      *std::find_if(std::begin(kItemWindowSamples), std::end(kItemWindowSamples), [](const auto& s) { return s.edit_type == 9; });
   const std::vector<uint8_t> sample = golden::Hex(list.sample);
   const std::vector<uint8_t> changed = golden::Hex(list.changed);
   const std::vector<std::pair<std::string, std::vector<uint8_t>>> cases{
