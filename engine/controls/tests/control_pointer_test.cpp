@@ -112,6 +112,22 @@ TEST_F(ControlPointerTest, StandardAndFilePointersShowOverTheControl) {
   EXPECT_EQ(PointerOver(box), arrow) << "damaged bytes are the default";
 }
 
+// The eyedropper's icon: a picture box shows its picture (property 16) at the picture's own size
+// from its top left, over its look; bytes that are no picture show nothing.
+TEST_F(ControlPointerTest, APictureBoxShowsItsPictureAtItsOwnSize) {
+  constexpr int32_t kPropIndexPicture = 8;
+  const int32_t box = MakeHosted("PictureBoxEx", {.width = 32, .height = 32});
+  const uint32_t look = Colour(box, 1, 1), look_further = Colour(box, 20, 20);
+  const std::vector<uint8_t> picture = SolidBmp(0x123456);
+  ASSERT_TRUE(SetPropertyBytes(box, kPropIndexPicture, picture.data(), picture.size()));
+  EXPECT_EQ(Colour(box, 0, 0), 0x123456u);
+  EXPECT_EQ(Colour(box, 1, 1), 0x123456u);
+  EXPECT_EQ(Colour(box, 20, 20), look_further) << "beyond the picture: the look";
+  const std::vector<uint8_t> damaged(7, 0x5A);
+  ASSERT_TRUE(SetPropertyBytes(box, kPropIndexPicture, damaged.data(), damaged.size()));
+  EXPECT_EQ(Colour(box, 1, 1), look);
+}
+
 TEST_F(ControlPointerTest, TheEyedropperHoldsTheMouseUntilItsRelease) {
   const int32_t box = MakeHosted("PictureBoxEx", {.width = 32, .height = 32, .callback = &Eyedropper});
   HWND host = hosts_[box];

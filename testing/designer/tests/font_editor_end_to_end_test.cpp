@@ -181,6 +181,26 @@ class PickerRun : public FontEditorRun {
     return Send({"press", picker_, control, std::to_string(event), std::to_string(argument)});
   }
   bool PickerClick(const char* toolbar, int index) { return Send({"select", picker_, toolbar, std::to_string(index)}); }
+  // The toolbar's click reaches the picker later than a press: the card shows once a press on its
+  // first entry shows that entry's colour.
+  bool ShowCard(int card, const std::string& first_entry) {
+    return PickerClick("项目管理工具条EX1", card) && DesignerHost::PumpUntil(
+                                                         [&] {
+                                                           return PickerPress("图标列表框_推荐色卡", 4, 0) &&
+                                                                  PickerGet("标签EX1", props::LabelEx::kText) == first_entry;
+                                                         },
+                                                         kWaitMs);
+  }
+  // Pressed events run in order, after the requests that read: once a press on an entry of the
+  // first card shown ("OpenColor") shows that entry's colour, every earlier press has run. Gray 6,
+  // the picker's colour at the start, then puts it back.
+  bool AfterEarlierPresses() {
+    const auto shows = [&](int entry, const char* label) {
+      return PickerPress("图标列表框_推荐色卡", 4, entry) &&
+             DesignerHost::PumpUntil([&] { return PickerGet("标签EX1", props::LabelEx::kText) == label; }, kWaitMs);
+    };
+    return shows(0, "Argb:-460294") && shows(6, "Argb:-7958890");  // Gray 0, Gray 6
+  }
   // Waits for the picker to close, then answers what parameter 2 reads.
   std::optional<std::string> ParameterAfterClose() {
     if (!DesignerHost::PumpUntil([&] { return PickerWindow().empty(); }, kWaitMs)) return std::nullopt;
@@ -246,11 +266,14 @@ TEST(ColourPickerEndToEndTest, RightClickRemovesAFavouriteOnlyOnTheFavouritesCar
     const auto bytes = framework::ReadFileBytes(favourites).value_or(std::vector<uint8_t>{});
     return std::string(bytes.begin(), bytes.end());
   };
-  ASSERT_TRUE(run.PickerClick("项目管理工具条EX1", 1));  // "传统色"
+  ASSERT_TRUE(run.ShowCard(1, "Argb:-10739165"));  // "传统色", 暗玉紫 first
   ASSERT_TRUE(run.PickerPress("图标列表框_推荐色卡", 1, 1));
-  ASSERT_TRUE(run.PickerGet("标签EX1", props::LabelEx::kText));  // served after the click has run
+  // Pressed events run in order: once the left press on 牡丹粉红 shows, the right click has run.
+  ASSERT_TRUE(run.PickerPress("图标列表框_推荐色卡", 4, 1));
+  ASSERT_TRUE(DesignerHost::PumpUntil(
+      [&] { return run.PickerGet("标签EX1", props::LabelEx::kText) == "Argb:-1138012"; }, kWaitMs));
   EXPECT_EQ(file(), before);
-  ASSERT_TRUE(run.PickerClick("项目管理工具条EX1", 0));  // "我的收藏"
+  ASSERT_TRUE(run.ShowCard(0, "Argb:-1"));  // "我的收藏"
   ASSERT_TRUE(run.PickerPress("图标列表框_推荐色卡", 1, 1));
   EXPECT_TRUE(DesignerHost::PumpUntil([&] { return file() == "-1\r\n-16776961\r\n"; }, kWaitMs)) << file();
   // The list follows the file: its second entry is now the last line.
@@ -310,13 +333,11 @@ TEST(ColourPickerEndToEndTest, EyedropperReadsThePixelUnderThePointer) {
   EXPECT_EQ(golden::ToHex({icon_bytes.data() + 16, 8}), "00 00 00 20 00 00 00 20");  // a 32 x 32 PNG
   EXPECT_EQ(pointer(), "");
   ASSERT_TRUE(run.PickerPress("图片框EX1", 2));
-  EXPECT_EQ(picture(), "");
-  EXPECT_NE(pointer(), "");
+  EXPECT_TRUE(DesignerHost::PumpUntil([&] { return picture().empty() && !pointer().empty(); }, kWaitMs));
   for (int event : {8, 4}) ASSERT_TRUE(run.PickerPress("图片框EX1", event));
   EXPECT_TRUE(DesignerHost::PumpUntil(
       [&] { return run.PickerGet("标签EX1", props::LabelEx::kText) == "Argb:-15584170"; }, kWaitMs));
-  EXPECT_EQ(picture(), icon);
-  EXPECT_EQ(pointer(), "");
+  EXPECT_TRUE(DesignerHost::PumpUntil([&] { return picture() == icon && pointer().empty(); }, kWaitMs));
   ASSERT_TRUE(run.PickerPress("辅助功能工具条EX7", 0, 7));  // "确定"
   EXPECT_EQ(run.ParameterAfterClose(), "-15584170");
 }
