@@ -92,7 +92,7 @@
   P(kTagNumber, i) \
   P(kSkin, b) \
   P(kPicture, b) \
-  P(kInt17, i) \
+  P(kPicturePlacement, i) \
   P(kInt18, i) \
   P(kFlag19, f) \
   P(kInt20, i) \

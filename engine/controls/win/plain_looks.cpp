@@ -10,6 +10,7 @@
 #include "common/text/wide_text.h"
 #include "engine/controls/control_kinds.h"
 #include "engine/controls/win/kind_view.h"
+#include "engine/controls/win/picture_box_picture.h"
 #include "engine/controls/win/plain_palette.h"
 #include "engine/controls/win/skin_kinds.h"
 
@@ -143,6 +144,12 @@ void PlainToolbar(const EngineControl& control, const ControlLookState&, HDC dc,
   Text(dc, TitleOf(control), {6, 0, width, height}, kLeft, InkOf(control));
 }
 
+// The common look with the box's picture over it.
+void PlainPictureBox(const EngineControl& control, const ControlLookState&, HDC dc, int width, int height) {
+  PaintCommonLook(control, dc, width, height);
+  PaintPictureBoxPicture(control, dc, width, height);
+}
+
 }  // namespace
 
 std::map<int32_t, KindView> PlainKindViews() {
@@ -158,6 +165,7 @@ std::map<int32_t, KindView> PlainKindViews() {
   plain({kKindEditBox, kKindComboBox, 3500}, &PlainField);
   plain({kKindGroupBox}, &PlainGroupBox);
   plain({kKindToolbar}, &PlainToolbar);
+  plain({kKindPictureBox}, &PlainPictureBox);
   return views;
 }
 

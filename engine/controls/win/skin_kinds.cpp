@@ -10,6 +10,7 @@
 
 #include "common/text/wide_text.h"
 #include "engine/controls/win/kind_view.h"
+#include "engine/controls/win/picture_box_picture.h"
 #include "engine/controls/win/skin_look.h"
 
 using namespace Gdiplus;
@@ -137,11 +138,12 @@ void PaintGroupBox(const EngineControl& control, const SkinLook& look, HDC dc, i
   Text(dc, title, {title_area.left + 4, 0, title_area.right, band}, kLeft, InkOver(control, ToneOf(look, 2)));
 }
 
+// Background, the box's own picture, then the skin's mask over both.
 void PaintPictureBox(const EngineControl& control, const SkinLook& look, HDC dc, int width, int height) {
-  Canvas canvas(dc);
   const bool disabled = Disabled(control);
-  canvas.Paint(look, BackgroundSlot(control, look), {0, 0, width, height});
-  canvas.Paint(look, disabled && look.Draws(3) ? 3 : 2, {0, 0, width, height});
+  Canvas(dc).Paint(look, BackgroundSlot(control, look), {0, 0, width, height});
+  PaintPictureBoxPicture(control, dc, width, height);
+  Canvas(dc).Paint(look, disabled && look.Draws(3) ? 3 : 2, {0, 0, width, height});
 }
 
 // Buttons of one face per state: the face fills the control, the title is centred in the client area.
@@ -318,7 +320,7 @@ void PaintSkinnedControl(const EngineControl& control, const SkinLook& look, con
   switch (control.kind->code) {
     case kKindWindow: PaintWindow(control, look, dc, width, height); break;
     case kKindGroupBox: PaintGroupBox(control, look, dc, width, height); break;
-    case 1400: PaintPictureBox(control, look, dc, width, height); break;
+    case kKindPictureBox: PaintPictureBox(control, look, dc, width, height); break;
     case kKindButton:
     case 1800: PaintButton(control, look, state, dc, width, height, 0); break;
     case 1500: PaintButton(control, look, ControlLookState{}, dc, width, height, 0); break;  // label: no states

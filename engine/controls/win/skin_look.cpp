@@ -583,6 +583,10 @@ bool PaintSkinElement(GpGraphics* graphics, const SkinLook& look, size_t index, 
   return true;
 }
 
+std::shared_ptr<const SkinPicture> SharedSkinPicture(std::span<const uint8_t> bytes) {
+  return CachedPicture(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+}
+
 std::shared_ptr<const SkinLook> BuiltinSkinLook(int32_t kind_code) {
   static std::map<int32_t, std::shared_ptr<const SkinLook>> looks;
   const auto find = GetEngineCoreHooks().find_builtin_data;

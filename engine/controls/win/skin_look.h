@@ -27,6 +27,10 @@ struct SkinPicture {
   int32_t height = 0;
 };
 
+// Encoded picture bytes (any format GDI+ decodes) as a decoded picture, shared with every skin and
+// control that shows the same bytes; null when they do not decode or are too large.
+std::shared_ptr<const SkinPicture> SharedSkinPicture(std::span<const uint8_t> bytes);
+
 struct SkinElement {
   ElementFields fields{};  // field 0: the material kind (0 picture, 1 empty, 2 rectangle ...)
   std::shared_ptr<const SkinPicture> picture;  // material 0 only; null when none or undecodable

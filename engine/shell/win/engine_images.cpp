@@ -16,6 +16,7 @@
 #include "common/text/wide_text.h"
 #include "engine/controls/control_tree.h"
 #include "engine/abi/controls_exports.h"
+#include "engine/controls/win/picture_placement.h"
 #include "engine/controls/win/skin_look.h"
 #include "engine/core/engine_blocks.h"
 #include "engine/core/handle_table.h"
@@ -138,40 +139,6 @@ bool Decode(std::span<const uint8_t> bytes, gdi::GdipImage* picture, GlobalMemor
   return true;
 }
 
-// Draws `picture` (w x h) into an area of W x H by the placement rule.
-void DrawPlaced(GpGraphics* graphics, GpImage* picture, int32_t w, int32_t h, int32_t area_w, int32_t area_h,
-                int32_t placement) {
-  GdipSetInterpolationMode(graphics, InterpolationModeHighQualityBicubic);
-  GdipSetPixelOffsetMode(graphics, PixelOffsetModeHalf);
-  auto draw = [&](int32_t x, int32_t y, int32_t dw, int32_t dh) {
-    GdipDrawImageRectRectI(graphics, picture, x, y, dw, dh, 0, 0, w, h, UnitPixel, nullptr, nullptr, nullptr);
-  };
-  if (w < 1 || h < 1) return;
-  switch (placement) {
-    case 1:
-      draw(0, 0, area_w, area_h);
-      break;
-    case 2:
-    case 4: {
-      if (placement == 2 && w <= area_w && h <= area_h) {
-        draw((area_w - w) / 2, (area_h - h) / 2, w, h);
-        break;
-      }
-      double scale = std::max(static_cast<double>(w) / area_w, static_cast<double>(h) / area_h);
-      auto dw = static_cast<int32_t>(w / scale), dh = static_cast<int32_t>(h / scale);
-      draw((area_w - dw) / 2, (area_h - dh) / 2, dw, dh);
-      break;
-    }
-    case 3:
-      for (int32_t y = 0; y < area_h; y += h)
-        for (int32_t x = 0; x < area_w; x += w) draw(x, y, w, h);
-      break;
-    default:
-      draw(0, 0, w, h);
-      break;
-  }
-}
-
 gdi::GdipImage Redraw(GpImage* picture, int32_t own_w, int32_t own_h, int32_t width, int32_t height, int32_t placement) {
   if (width == -1) {
     int32_t h = height < 1 ? own_h : height;
@@ -191,7 +158,7 @@ gdi::GdipImage Redraw(GpImage* picture, int32_t own_w, int32_t own_h, int32_t wi
   GpGraphics* raw = nullptr;
   if (GdipGetImageGraphicsContext(target.get(), &raw) != Ok) return nullptr;
   gdi::GdipGraphics graphics(raw);
-  DrawPlaced(graphics.get(), picture, own_w, own_h, width, height, placement);
+  DrawPicturePlaced(graphics.get(), picture, own_w, own_h, width, height, placement);
   return target;
 }
 
