@@ -127,7 +127,7 @@ bool KeepsAlpha(const EngineControl& control) {
   return view && view->keeps_alpha;
 }
 
-void DrawLook(const EngineControl& control, ControlWindow& state, HDC dc, int width, int height) {
+void DrawControl(const EngineControl& control, ControlWindow& state, HDC dc, int width, int height) {
   const KindView* view = FindKindView(control.kind->code);
   if (view && view->paint) {
     view->paint(control, dc, width, height);
@@ -148,18 +148,6 @@ void DrawLook(const EngineControl& control, ControlWindow& state, HDC dc, int wi
     return;
   }
   PaintCommonLook(control, dc, width, height);
-}
-
-// A picture box shows its picture (property 16) over its look, at the picture's own size from the
-// top left.
-constexpr int32_t kPictureBoxKind = 1400;
-constexpr size_t kPropIndexPictureBoxPicture = 8;
-
-void DrawControl(const EngineControl& control, ControlWindow& state, HDC dc, int width, int height) {
-  DrawLook(control, state, dc, width, height);
-  if (control.kind->code == kPictureBoxKind && control.properties.size() > kPropIndexPictureBoxPicture) {
-    PaintPictureBytes(dc, control.properties[kPropIndexPictureBoxPicture].bytes);
-  }
 }
 
 // GDI leaves the alpha bytes of a 32-bit picture at 0; the picture is opaque (the parent's look

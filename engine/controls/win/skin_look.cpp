@@ -598,15 +598,6 @@ std::shared_ptr<const SkinLook> BuiltinSkinLook(int32_t kind_code) {
   return look;
 }
 
-void PaintPictureBytes(HDC dc, const std::vector<uint8_t>& bytes) {
-  if (bytes.empty()) return;
-  const std::shared_ptr<const SkinPicture> picture = CachedPicture(bytes);
-  GpGraphics* raw = nullptr;
-  if (!picture || GdipCreateFromHDC(dc, &raw) != Ok) return;
-  gdi::GdipGraphics graphics(raw);
-  GdipDrawImageRectI(graphics.get(), picture->bitmap.get(), 0, 0, picture->width, picture->height);
-}
-
 SkinCanvas::SkinCanvas(HDC dc) : dc_(dc) {
   GpGraphics* raw = nullptr;
   if (EnsureSkinGdiplus() && GdipCreateFromHDC(dc, &raw) == Ok) graphics_.reset(raw);

@@ -60,10 +60,6 @@ std::shared_ptr<const SkinLook> DecodeSkinLook(std::span<const uint8_t> bytes);
 bool PaintSkinElement(Gdiplus::GpGraphics* graphics, const SkinLook& look, size_t index,
                       const Gdiplus::GpRectF& area, HDC dc = nullptr);
 
-// Draws picture bytes (PNG, JPEG, BMP ...) at their own size from the top left of `dc`; nothing
-// for bytes that do not decode.
-void PaintPictureBytes(HDC dc, const std::vector<uint8_t>& bytes);
-
 // The built-in skin of a kind, decoded once; null when the engine has none for it or the built-in
 // data are not reachable (no resources in this process).
 std::shared_ptr<const SkinLook> BuiltinSkinLook(int32_t kind_code);
