@@ -13,22 +13,24 @@ constexpr size_t kSmallestImage = 40;  // a BITMAPINFOHEADER; a PNG image is lon
 
 }  // namespace
 
-ControlPointer ReadControlPointer(std::span<const uint8_t> cursor_set) {
+ControlPointer ReadControlPointer(std::span<const uint8_t> cursor_set, size_t slot) {
   ControlPointer pointer;
   if (cursor_set.size() < kCursorSetHead) return pointer;
   ByteReader in(cursor_set);
   const int32_t version = in.ReadInt32();
   const int32_t count = in.ReadInt32();
-  if (version == 0 || count <= 0) return pointer;
-  if (version != 1) in.ReadInt32();  // the kind: one pointer serves every kind here
+  if (version == 0 || count <= 0 || slot >= static_cast<size_t>(count)) return pointer;
+  if (version != 1) in.ReadInt32();  // the kind: the control's own kind names the places
   const size_t tables = in.offset();
-  // The first entry's offset, and its length one table further on.
-  const int32_t offset = in.ReadInt32();
-  if (!in.ok() || static_cast<uint64_t>(count) * 4 > cursor_set.size() - tables) return pointer;
+  if (!in.ok() || static_cast<uint64_t>(count) * 8 > cursor_set.size() - tables) return pointer;
+  // The slot's offset, and its length one table further on.
+  ByteReader offsets(cursor_set);
   ByteReader lengths(cursor_set);
-  if (!lengths.Seek(tables + 4 * static_cast<size_t>(count))) return pointer;
+  if (!offsets.Seek(tables + 4 * slot) || !lengths.Seek(tables + 4 * (static_cast<size_t>(count) + slot)))
+    return pointer;
+  const int32_t offset = offsets.ReadInt32();
   const int32_t length = lengths.ReadInt32();
-  if (!lengths.ok() || offset < 0 || length < 0) return pointer;
+  if (!offsets.ok() || !lengths.ok() || offset < 0 || length < 0) return pointer;
   ByteReader entry_reader(cursor_set);
   if (!entry_reader.Seek(static_cast<size_t>(offset))) return pointer;
   const std::span<const uint8_t> entry = entry_reader.ReadSpan(static_cast<size_t>(length));

@@ -1,9 +1,10 @@
 #pragma once
-// A control's mouse pointer (its property 13): a `CursorSetBlob` whose first entry is the pointer
-// over the control (version 2 or 1, N entries, the kind (version 2 only), N offsets from the
+// A control's mouse pointer (its property 13): a `CursorSetBlob` whose entries are the pointers
+// over the places of the control (pointer_places.h) (version 2 or 1, N entries, the kind (version 2 only), N offsets from the
 // blob's start, N lengths, the entries). An entry is a standard cursor id (4 bytes, or an empty
-// entry for id 0) or the bytes of a cursor file (5 bytes or more). Empty or damaged bytes, and
-// id 0, leave the control the default pointer.
+// entry for id 0) or the bytes of a cursor file (5 bytes or more). Empty or damaged bytes, id 0,
+// and a slot past the set's entries leave the control the default pointer there.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -17,7 +18,8 @@ struct ControlPointer {
   std::span<const uint8_t> file;      // kCursorFile: the file's bytes, inside the property's bytes
 };
 
-ControlPointer ReadControlPointer(std::span<const uint8_t> cursor_set);
+// The pointer of entry `slot` (from 0).
+ControlPointer ReadControlPointer(std::span<const uint8_t> cursor_set, size_t slot = 0);
 
 // The cursor resource of a cursor file's first image, as the platform builds cursors from it:
 // the hot spot (two little-endian uint16) followed by the image's bytes. Empty for bytes that are

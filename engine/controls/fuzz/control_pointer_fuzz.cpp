@@ -1,5 +1,5 @@
-// A control's pointer bytes and the cursor file they may hold: any bytes give a pointer or the
-// default, and a cursor resource read within the bytes or nothing.
+// A control's pointer bytes and the cursor files they may hold: any bytes give each slot a pointer
+// or the default, and a cursor resource read within the bytes or nothing.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -9,8 +9,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace lumo::engine;
   const std::span<const uint8_t> bytes(data, size);
-  const ControlPointer pointer = ReadControlPointer(bytes);
-  if (pointer.source == ControlPointer::Source::kCursorFile) CursorResourceOfFile(pointer.file);
+  // The first slots, as the window kind's 23 places read them.
+  for (size_t slot = 0; slot < 24; ++slot) {
+    const ControlPointer pointer = ReadControlPointer(bytes, slot);
+    if (pointer.source == ControlPointer::Source::kCursorFile) CursorResourceOfFile(pointer.file);
+  }
   CursorResourceOfFile(bytes);
   return 0;
 }

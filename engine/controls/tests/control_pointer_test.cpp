@@ -2,6 +2,7 @@
 // eyedropper uses them: pressed on a picture box, moved over the screen, released (wine64).
 #include <chrono>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "engine/controls/colour_board.h"
@@ -15,6 +16,18 @@ std::vector<uint8_t> CursorSet(const std::vector<uint8_t>& entry) {
   std::vector<uint8_t> bytes(sizeof head);
   std::memcpy(bytes.data(), head, sizeof head);
   bytes.insert(bytes.end(), entry.begin(), entry.end());
+  return bytes;
+}
+
+// A version-2 set of `kind` whose entries are the standard cursors `ids`, in slot order.
+std::vector<uint8_t> StandardSet(int32_t kind, const std::vector<int32_t>& ids) {
+  const int32_t count = static_cast<int32_t>(ids.size());
+  std::vector<int32_t> words{2, count, kind};
+  for (int32_t i = 0; i < count; ++i) words.push_back(12 + 8 * count + 4 * i);
+  words.insert(words.end(), ids.size(), 4);
+  words.insert(words.end(), ids.begin(), ids.end());
+  std::vector<uint8_t> bytes(words.size() * 4);
+  std::memcpy(bytes.data(), words.data(), bytes.size());
   return bytes;
 }
 
@@ -83,6 +96,18 @@ class ControlPointerTest : public EngineWindowTest {
                  MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
     return GetCursor();
   }
+  // The cursor shown with the real pointer at (x, y) of the control: the window under it (the
+  // control's own or its typing child) is asked for its pointer as Windows asks it.
+  HCURSOR PointerAt(int32_t control, int x, int y) {
+    POINT at{x, y};
+    ClientToScreen(hosts_[control], &at);
+    SetCursorPos(at.x, at.y);
+    HWND under = WindowFromPoint(at);
+    EXPECT_TRUE(under == hosts_[control] || GetParent(under) == hosts_[control]) << x << "," << y;
+    SetCursor(nullptr);
+    SendMessageW(under, WM_SETCURSOR, reinterpret_cast<WPARAM>(under), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    return GetCursor();
+  }
   size_t Count(int32_t control, int32_t code) {
     size_t count = 0;
     for (const Seen& seen : g_seen) count += seen.control == control && seen.code == code;
@@ -126,6 +151,70 @@ TEST_F(ControlPointerTest, APictureBoxShowsItsPictureAtItsOwnSize) {
   const std::vector<uint8_t> damaged(7, 0x5A);
   ASSERT_TRUE(SetPropertyBytes(box, kPropIndexPicture, damaged.data(), damaged.size()));
   EXPECT_EQ(Colour(box, 1, 1), look);
+}
+
+HCURSOR Standard(int32_t id) { return LoadCursorW(nullptr, MAKEINTRESOURCEW(id)); }
+
+// The window kind's 23 slots, with the places the test points at told apart by their cursors; the
+// window draws its plain look, whose title band is 18 pixels high.
+TEST_F(ControlPointerTest, AWindowShowsItsEdgesTitleBarAndClientAreaPointers) {
+  std::vector<int32_t> ids(23, 32514);  // IDC_WAIT where no place is pointed at
+  ids[0] = 32512;   // client area
+  ids[1] = 32649;   // client area, pressed
+  ids[2] = 32640;   // client area, dragged
+  ids[6] = 32646;   // title bar
+  ids[7] = 32515;   // title bar, pressed
+  const int32_t edges[8] = {32642, 32645, 32643, 32644, 32650, 32651, 32648, 32513};
+  for (int i = 0; i < 8; ++i) ids[15 + static_cast<size_t>(i)] = edges[i];
+  const int32_t window = MakeHosted("WindowEx", {.width = 300, .height = 200});
+  SetPointer(window, StandardSet(1000, ids));
+  struct Case {
+    int x, y, id;
+  };
+  const Case cases[] = {
+      {150, 120, 32512}, {150, 12, 32646},  // client area, title bar
+      {1, 1, 32642},     {150, 1, 32645},  {298, 1, 32643},  {298, 100, 32644},  // top left, top, top right, right
+      {298, 198, 32650}, {150, 198, 32651}, {1, 198, 32648}, {1, 100, 32513},  // bottom right, bottom, bottom left, left
+  };
+  for (const Case& c : cases) EXPECT_EQ(PointerAt(window, c.x, c.y), Standard(c.id)) << c.x << "," << c.y;
+  // Pressed on the client area and on the title bar.
+  for (const Case& c : {Case{150, 120, 32649}, Case{150, 12, 32515}}) {
+    PointerAt(window, c.x, c.y);
+    SendMessageW(hosts_[window], WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(c.x, c.y));
+    EXPECT_EQ(GetCursor(), Standard(c.id)) << c.y;
+    SendMessageW(hosts_[window], WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(c.x, c.y));
+    EXPECT_EQ(GetCursor(), Standard(c.id)) << c.y << ", kept while the button is held still";
+    SendMessageW(hosts_[window], WM_LBUTTONUP, 0, MAKELPARAM(c.x, c.y));
+  }
+  // Dragged over the client area.
+  PointerAt(window, 150, 120);
+  SendMessageW(hosts_[window], WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(150, 120));
+  PointerAt(window, 160, 130);
+  SendMessageW(hosts_[window], WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(160, 130));
+  EXPECT_EQ(GetCursor(), Standard(32640));
+  SendMessageW(hosts_[window], WM_LBUTTONUP, 0, MAKELPARAM(160, 130));
+  EXPECT_EQ(GetCursor(), Standard(32512)) << "released: shown at once";
+}
+
+TEST_F(ControlPointerTest, EditKindsShowTheirTextAreaAndDropButtonPointers) {
+  // Outer area IDC_SIZEALL, text area IDC_IBEAM, drop button IDC_HAND, menu and drop list unused.
+  const std::vector<int32_t> ids{32646, 32513, 32649, 32514, 32514};
+  int top = 10;
+  for (const char* kind : {"EditboxEx", "RichEditEx", "ComboboxEx"}) {
+    const int32_t field = MakeHosted(kind, {.top = top, .width = 160, .height = 40});
+    top += 50;
+    SetPointer(field, StandardSet(0, ids));
+    EXPECT_EQ(PointerAt(field, 40, 20), Standard(32513)) << kind << ": text area";
+    EXPECT_EQ(PointerAt(field, 0, 0), Standard(32646)) << kind << ": outer area";
+    if (std::string_view(kind) == "ComboboxEx") {
+      EXPECT_EQ(PointerAt(field, 150, 20), Standard(32649)) << "drop button";
+    }
+  }
+  // A set with one entry: the text area has no pointer of its own and keeps the typing child's.
+  const int32_t edit = MakeHosted("EditboxEx", {.top = top, .width = 160, .height = 40});
+  SetPointer(edit, StandardPointer(32646));
+  EXPECT_EQ(PointerAt(edit, 0, 0), Standard(32646));
+  EXPECT_NE(PointerAt(edit, 40, 20), Standard(32646));
 }
 
 TEST_F(ControlPointerTest, TheEyedropperHoldsTheMouseUntilItsRelease) {

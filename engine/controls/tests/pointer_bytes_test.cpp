@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "testing/golden_bytes.h"
 
 namespace lumo::engine {
@@ -49,6 +51,35 @@ TEST(ControlPointerTest, LongerEntriesAreCursorFiles) {
   const ControlPointer pointer = ReadControlPointer(bytes);
   EXPECT_EQ(pointer.source, Source::kCursorFile);
   EXPECT_EQ(golden::ToHex(pointer.file), "00 00 02 00 01");
+}
+
+TEST(ControlPointerTest, EachSlotReadsItsOwnEntry) {
+  // Version 2, kind 2600, three entries: IDC_ARROW, a 5-byte file, an empty one.
+  const auto three = golden::Hex(
+      "02000000 03000000 280A0000 24000000 28000000 2D000000 04000000 05000000 00000000 007F0000 0000020001");
+  // Version 1, two entries: IDC_HAND, IDC_IBEAM.
+  const auto older = golden::Hex("01000000 02000000 18000000 1C000000 04000000 04000000 897F0000 017F0000");
+  struct Case {
+    const char* what;
+    const std::vector<uint8_t>& bytes;
+    size_t slot;
+    Source source;
+    int32_t id;
+  };
+  const Case cases[] = {
+      {"first", three, 0, Source::kStandard, 32512},   {"second, a file", three, 1, Source::kCursorFile, 0},
+      {"third, empty", three, 2, Source::kDefault, 0}, {"past the entries", three, 3, Source::kDefault, 0},
+      {"far past the entries", three, SIZE_MAX, Source::kDefault, 0},
+      {"version 1, second", older, 1, Source::kStandard, 32513},
+  };
+  for (const Case& c : cases) {
+    const ControlPointer pointer = ReadControlPointer(c.bytes, c.slot);
+    EXPECT_EQ(pointer.source, c.source) << c.what;
+    EXPECT_EQ(pointer.id, c.id) << c.what;
+  }
+  // The length table cut short: the last slot has no length.
+  const std::vector<uint8_t> cut(three.begin(), three.begin() + 32);
+  EXPECT_EQ(ReadControlPointer(cut, 2).source, Source::kDefault);
 }
 
 // A cursor file of one 40-byte image with hot spot (6, 25).

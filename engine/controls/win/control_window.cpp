@@ -23,6 +23,7 @@
 #include "engine/controls/win/control_pointer.h"
 #include "engine/controls/win/kind_view.h"
 #include "engine/controls/win/own_views.h"
+#include "engine/controls/win/plain_palette.h"
 #include "engine/controls/win/skin_kinds.h"
 #include "engine/controls/win/skin_look.h"
 #include "engine/core/engine_hooks.h"
@@ -46,6 +47,8 @@ struct ControlWindow {
   bool updating_edit = false;
   bool placing = false;  // the engine itself shows or hides the window
   bool left_pressed = false;
+  bool dragged = false;   // moved since the left button was pressed
+  LPARAM pressed_at = 0;  // where it was pressed
   bool right_pressed = false;
   bool tracking = false;
   int32_t picture_width = 0, picture_height = 0;
@@ -118,6 +121,15 @@ std::shared_ptr<const SkinLook> LookOf(const EngineControl& control, ControlWind
     state->look_known = true;
   }
   return state->look;
+}
+
+// The entry of the control's pointer that serves the place under the mouse.
+int32_t PointerSlot(const EngineControl& control, ControlWindow& state) {
+  const std::shared_ptr<const SkinLook> look = LookOf(control, &state);
+  const PointerPress press = !state.left_pressed ? PointerPress::kUp
+                             : state.dragged     ? PointerPress::kDragged
+                                                 : PointerPress::kPressed;
+  return PointerSlotUnderMouse(control, look.get(), state.window, state.edit, press);
 }
 
 // ---- drawing ----------------------------------------------------------------------------
@@ -284,7 +296,7 @@ void PlaceEdit(ControlWindow& state) {
   GetClientRect(state.window, &client);
   const EngineControl* control = FindControl(state.handle);
   const bool combo = control && control->kind->code == kKindComboBox;
-  int left = 3, top = 3, right = 3 + (combo ? std::min<int>(client.bottom, 20) : 0), bottom = 3;
+  int left = 3, top = 3, right = 3 + (combo ? std::min<int>(client.bottom, plain::kDropButton) : 0), bottom = 3;
   if (auto look = control ? LookOf(*control, &state) : nullptr) {
     // The skin's client margins (extra parameters 0 to 3); a combo box's right one holds its button.
     left = std::max(look->Param(0), 1);
@@ -429,6 +441,11 @@ LRESULT CALLBACK ControlWindowProc(HWND window, UINT message, WPARAM wparam, LPA
       if (!(state = StateOf(window))) return 0;
       SetCapture(window);
       (message == WM_LBUTTONDOWN ? state->left_pressed : state->right_pressed) = true;
+      if (message == WM_LBUTTONDOWN) {
+        state->dragged = false;
+        state->pressed_at = lparam;
+      }
+      ShowControlPointer(handle, PointerSlot(*control, *state));
       RequestRedraw(handle);
       RaisePointer(handle, message == WM_LBUTTONDOWN ? kEventLeftDown : kEventRightDown, wparam, lparam);
       return 0;
@@ -439,6 +456,8 @@ LRESULT CALLBACK ControlWindowProc(HWND window, UINT message, WPARAM wparam, LPA
       bool& pressed = left ? state->left_pressed : state->right_pressed;
       const bool click = pressed && Inside(window, lparam);
       pressed = false;
+      // The pointer of the released place, without waiting for the next move.
+      if (left && Inside(window, lparam)) ShowControlPointer(handle, PointerSlot(*control, *state));
       // A capture the program gave the control (ControlSetCaptureControl) lasts until it ends it.
       if (GetCapture() == window && !state->left_pressed && !state->right_pressed && CaptureControl() != handle)
         ReleaseCapture();
@@ -452,16 +471,26 @@ LRESULT CALLBACK ControlWindowProc(HWND window, UINT message, WPARAM wparam, LPA
       if (!enabled) return 0;
       const bool left = message == WM_LBUTTONDBLCLK;
       RaisePointer(handle, left ? kEventDoubleClick : kEventRightDoubleClick, wparam, lparam);
-      if ((state = StateOf(window))) (left ? state->left_pressed : state->right_pressed) = true;
+      if (!(state = StateOf(window))) return 0;
+      (left ? state->left_pressed : state->right_pressed) = true;
+      if (left) {
+        state->dragged = false;
+        state->pressed_at = lparam;
+      }
       return 0;
     }
-    case WM_SETCURSOR:
-      if (reinterpret_cast<HWND>(wparam) == window && LOWORD(lparam) == HTCLIENT && ShowControlPointer(handle))
+    case WM_SETCURSOR: {
+      // The typing child asks its parent first: over it the edit kinds show their text area's pointer.
+      const HWND over = reinterpret_cast<HWND>(wparam);
+      if ((over == window || (over && over == state->edit)) && LOWORD(lparam) == HTCLIENT && control &&
+          ShowControlPointer(handle, PointerSlot(*control, *state)))
         return TRUE;
       break;
+    }
     case WM_MOUSEMOVE:
+      if (state->left_pressed && lparam != state->pressed_at) state->dragged = true;
       // While the window holds the capture no WM_SETCURSOR comes: the pointer is kept here.
-      if (GetCapture() == window) ShowControlPointer(handle);
+      if (GetCapture() == window && control) ShowControlPointer(handle, PointerSlot(*control, *state));
       if (!state->tracking) {
         TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window, 0};
         state->tracking = TrackMouseEvent(&track) != FALSE;
@@ -633,7 +662,7 @@ void CaptureChanged(int32_t former, int32_t handle) {
   HWND window = control ? WindowOf(*control) : nullptr;
   if (window && StateOf(window)) {
     if (GetCapture() != window) SetCapture(window);
-    ShowControlPointer(handle);
+    ShowControlPointer(handle, PointerSlot(*control, *StateOf(window)));
     return;
   }
   const EngineControl* before = FindControl(former);
@@ -649,7 +678,7 @@ void Redraw(EngineControl& control) {
 void PropertySet(EngineControl& control, int32_t index) {
   ControlWindow* state = StateOf(WindowOf(control));
   if (!state || state->handle != control.handle) return;
-  if (index == kPropIndexCursor) PointerChanged(control.handle, state->window);
+  if (index == kPropIndexCursor) PointerChanged(control.handle, state->window, PointerSlot(control, *state));
   if (index == kPropIndexSkin) {
     state->look.reset();
     state->look_known = false;

@@ -118,7 +118,7 @@ void PlainField(const EngineControl& control, const ControlLookState& state, HDC
   Fill(dc, all, kWhite);
   Frame(dc, all, kBorder);
   if (control.kind->code == kKindComboBox) {
-    const int button = std::min(height, 20);
+    const int button = std::min(height, kDropButton);
     const RECT arrow{width - button, 0, width, height};
     Fill(dc, arrow, kButtonFace);
     Frame(dc, arrow, kBorder);
@@ -176,7 +176,7 @@ void PaintCommonLook(const EngineControl& control, HDC dc, int width, int height
   }
   const RECT all{0, 0, width, height};
   Fill(dc, all, control.kind->holds_controls ? kFace : kWhite);
-  const RECT header{0, 0, width, std::min(height, 18)};
+  const RECT header{0, 0, width, std::min(height, kTitleBand)};
   Fill(dc, header, kHeader);
   Frame(dc, all, kBorder);
   Text(dc, TitleOf(control), {4, 0, width, header.bottom}, kLeft, InkOf(control));

@@ -38,4 +38,8 @@ inline constexpr COLORREF kPressed = RGB(184, 210, 242);
 inline constexpr COLORREF kGrid = RGB(218, 224, 232);
 inline constexpr COLORREF kColumnHeader = RGB(236, 241, 248);
 
+// Sizes of the plain look's parts (at most: a smaller control gives them its height).
+inline constexpr int kTitleBand = 18;   // the common look's title band
+inline constexpr int kDropButton = 20;  // the combo box's drop button, at the right end
+
 }  // namespace lumo::engine::plain

@@ -107,8 +107,7 @@ void PaintWindow(const EngineControl& control, const SkinLook& look, HDC dc, int
   const size_t slot = BackgroundSlot(control, look);
   canvas.Paint(look, slot, {0, 0, width, height});
   canvas.Close();
-  // The title sits in the title bar: extra parameter 13 is its height.
-  const int bar = std::clamp(look.Param(13, 28), 0, height);
+  const int bar = TitleBarHeight(look, height);
   const SkinElement& element = look.elements[slot];
   const bool framed = element.fields[0] >= 12 && element.fields[0] <= 23;
   const uint32_t tone = framed ? static_cast<uint32_t>(element.fields[4]) : ToneOf(look, slot);
@@ -270,13 +269,9 @@ void PaintTextBox(const EngineControl& control, const SkinLook& look, const Cont
   canvas.Paint(look, slot, {0, 0, width, height});
   RECT client = Client(look, 0, width, height);
   if (control.kind->code == kKindComboBox) {
-    // Drop button: extra parameters 8 and 9 give its size; it sits in the right margin.
-    const int bw = std::clamp(look.Param(8, 18) > 0 ? look.Param(8, 18) : 18, 1, std::max(width, 1));
-    const int bh = std::clamp(look.Param(9, 18) > 0 ? look.Param(9, 18) : 18, 1, std::max(height, 1));
-    const int right_margin = look.Param(2);
-    const int x = right_margin >= bw ? width - right_margin + (right_margin - bw) / 2 : width - bw - 2;
-    canvas.Paint(look, Pick(look, 8, state_index), {x, (height - bh) / 2, x + bw, (height - bh) / 2 + bh});
-    client.right = std::min<LONG>(client.right, x);
+    const RECT button = DropButtonArea(look, width, height);
+    canvas.Paint(look, Pick(look, 8, state_index), button);
+    client.right = std::min<LONG>(client.right, button.left);
   }
   canvas.Close();
   if (!state.typing) Text(dc, TitleOf(control), client, kLeft, InkOver(control, ToneOf(look, slot)));
@@ -306,6 +301,18 @@ RECT SlideButtonArea(const SkinLook& look, int width, int height) {
   const int h = std::clamp(look.Param(3, height), 1, std::max(height, 1));
   return {(width - w) / 2, (height - h) / 2, (width - w) / 2 + w, (height - h) / 2 + h};
 }
+
+RECT DropButtonArea(const SkinLook& look, int width, int height) {
+  // Extra parameters 8 and 9 give its size; it sits in the right margin.
+  const int bw = std::clamp(look.Param(8, 18) > 0 ? look.Param(8, 18) : 18, 1, std::max(width, 1));
+  const int bh = std::clamp(look.Param(9, 18) > 0 ? look.Param(9, 18) : 18, 1, std::max(height, 1));
+  const int right_margin = look.Param(2);
+  const int x = right_margin >= bw ? width - right_margin + (right_margin - bw) / 2 : width - bw - 2;
+  return {x, (height - bh) / 2, x + bw, (height - bh) / 2 + bh};
+}
+
+// Extra parameter 13 is the title bar's height.
+int TitleBarHeight(const SkinLook& look, int height) { return std::clamp(look.Param(13, 28), 0, std::max(height, 0)); }
 
 void PaintSkinnedBackground(const EngineControl& control, const SkinLook& look, HDC dc, int width, int height) {
   Canvas canvas(dc);

@@ -18,6 +18,9 @@ void PaintSkinnedBackground(const EngineControl& control, const SkinLook& look, 
 
 // Where the slide button's skin draws: the whole control, or centred at the skin's own size.
 RECT SlideButtonArea(const SkinLook& look, int width, int height);
+// The combo box's drop button, and the window kind's title bar height, as the skin places them.
+RECT DropButtonArea(const SkinLook& look, int width, int height);
+int TitleBarHeight(const SkinLook& look, int height);
 
 // The colour the element in `slot` mostly shows (white when it draws nothing), and a text colour
 // that reads over it (grey for a disabled control).
