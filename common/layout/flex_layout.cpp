@@ -29,16 +29,18 @@ int64_t OffsetBefore(int32_t align, int64_t free, int64_t i, int64_t n) {
 }
 
 // Shares `amount` among entries by weight with no rounding drift: entry i gets the difference of
-// the cumulative shares.
-std::vector<int64_t> Shares(int64_t amount, const std::vector<int64_t>& weights) {
+// the cumulative shares. Weights (a factor times a size) can pass int64 in a product, so the
+// shares are worked out in doubles.
+std::vector<int64_t> Shares(int64_t amount, const std::vector<double>& weights) {
   std::vector<int64_t> shares(weights.size(), 0);
-  int64_t total = 0;
-  for (int64_t w : weights) total += w;
+  double total = 0;
+  for (double w : weights) total += w;
   if (total <= 0) return shares;
-  int64_t before = 0, given = 0;
+  double before = 0;
+  int64_t given = 0;
   for (size_t i = 0; i < weights.size(); ++i) {
     before += weights[i];
-    const int64_t upto = amount * before / total;
+    const auto upto = static_cast<int64_t>(static_cast<double>(amount) * (before / total));
     shares[i] = upto - given;
     given = upto;
   }
@@ -93,11 +95,11 @@ std::vector<LayoutRect> FlexLayout(const LayoutRecord& container, LayoutSize siz
     int64_t taken = main_gap * (n - 1);
     for (size_t i = first; i < end; ++i) taken += placed[i].main_size;
     int64_t free = main_length - taken;
-    std::vector<int64_t> weights;
+    std::vector<double> weights;
     for (size_t i = first; i < end; ++i) {
       const LayoutRecord& record = items[i].record;
       weights.push_back(free > 0 ? std::max(0, record.growFactor)
-                                 : int64_t{std::max(0, record.shrinkFactor)} * placed[i].main_size);
+                                 : double(std::max(0, record.shrinkFactor)) * double(placed[i].main_size));
     }
     const std::vector<int64_t> shares = Shares(free, weights);
     for (size_t i = first; i < end; ++i) {
@@ -124,11 +126,11 @@ std::vector<LayoutRect> FlexLayout(const LayoutRecord& container, LayoutSize siz
     for (int64_t c : line_cross) taken += c;
     int64_t free = cross_length - taken;
     if (container.crossAxisAlign == kLinesStretch && free > 0) {
-      const auto shares = Shares(free, std::vector<int64_t>(lines.size(), 1));
+      const auto shares = Shares(free, std::vector<double>(lines.size(), 1.0));
       for (size_t l = 0; l < lines.size(); ++l) line_cross[l] += shares[l];
       free = 0;
     } else if (container.crossAxisAlign == kLinesScale) {
-      const auto shares = Shares(free, line_cross);
+      const auto shares = Shares(free, std::vector<double>(line_cross.begin(), line_cross.end()));
       int64_t given = 0;
       for (size_t l = 0; l < lines.size(); ++l) {
         line_cross[l] = std::max<int64_t>(0, line_cross[l] + shares[l]);
