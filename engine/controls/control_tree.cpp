@@ -200,6 +200,8 @@ int32_t CreateEngineControl(const ControlCreation& creation) {
   control->top = Scaled(*control, creation.top);
   control->width = std::max(0, Scaled(*control, creation.width));
   control->height = std::max(0, Scaled(*control, creation.height));
+  control->design_width = std::max(0, creation.width);
+  control->design_height = std::max(0, creation.height);
 
   EngineControl* raw = control.get();
   const int32_t handle = state.table.Add(std::move(control));
@@ -219,7 +221,9 @@ EngineControl* FindControl(int32_t handle) { return State().table.Get(handle); }
 
 void DestroyEngineControl(int32_t handle) {
   auto& state = State();
-  if (!state.table.Get(handle)) return;
+  const EngineControl* control = state.table.Get(handle);
+  if (!control) return;
+  const int32_t parent = control->parent;
   const size_t position = PositionOf(handle);
   const size_t end = SubtreeEnd(position);
   std::vector<int32_t> doomed(state.order.begin() + static_cast<std::ptrdiff_t>(position),
@@ -230,9 +234,10 @@ void DestroyEngineControl(int32_t handle) {
   for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
     if (state.focus == *it) state.focus = 0;
     if (state.capture == *it) state.capture = 0;
-    auto control = state.table.Remove(*it);
-    if (control && state.hooks.detach) state.hooks.detach(*control);
+    auto doomed_control = state.table.Remove(*it);
+    if (doomed_control && state.hooks.detach) state.hooks.detach(*doomed_control);
   }
+  LayOutAfterChildChange(parent);
 }
 
 int32_t SetParentControl(int32_t handle, int32_t new_parent, bool first, int32_t left, int32_t top) {
@@ -305,6 +310,10 @@ void SetControlRect(int32_t handle, int32_t left, int32_t top, int32_t width, in
   control->top = Scaled(*control, top);
   control->width = Scaled(*control, std::max(0, width));
   control->height = Scaled(*control, std::max(0, height));
+  if (!PlacingByLayout()) {
+    control->design_width = std::max(0, width);
+    control->design_height = std::max(0, height);
+  }
   Placed(*control);
   RequestRedraw(handle);
   if (resized) LayOutChildren(handle);
@@ -344,9 +353,11 @@ bool ControlParentClientSize(const EngineControl& control, int32_t* width, int32
 void SetControlVisible(int32_t handle, bool visible) {
   EngineControl* control = FindControl(handle);
   if (!control) return;
+  const bool changed = control->visible != visible;
   control->visible = visible;
   control->properties[kPropIndexVisible].number = visible ? 1 : 0;
   Placed(*control);
+  if (changed && (control = FindControl(handle))) LayOutAfterChildChange(control->parent);
 }
 
 void SetFocusControl(int32_t handle) {

@@ -65,6 +65,8 @@ struct EngineControl {
   int32_t page = 0;  // page number on a tab control parent, 0 = none
   EngineEventCallback callback = nullptr;
   int32_t left = 0, top = 0, width = 0, height = 0;  // scaled
+  // The size last given from outside the layout (unscaled): a flexible layout starts from it.
+  int32_t design_width = 0, design_height = 0;
   float scale = 1.0f;
   bool visible = true;
   int32_t lock_count = 0;

@@ -2,6 +2,7 @@
 // parent, and the layout property of every kind the editors place.
 #include <gtest/gtest.h>
 
+#include "common/layout/flex_layout.h"
 #include "common/layout/layout_record.h"
 #include "engine/abi/control_properties.h"
 #include "engine/abi/controls_exports.h"
@@ -25,6 +26,9 @@ class ControlLayoutTest : public ::testing::Test {
     record.top = top;
     record.width = width;
     record.height = height;
+    SetRecord(control, record);
+  }
+  static void SetRecord(int32_t control, const LayoutRecord& record) {
     const auto bytes = PackLayoutRecord(record);
     ASSERT_TRUE(SetPropertyBytes(control, LayoutPropertyIndex(*FindControl(control)->kind), bytes.data(),
                                  bytes.size()));
@@ -88,6 +92,43 @@ TEST_F(ControlLayoutTest, AbsoluteOrMissingRecordsKeepTheDesignAndANewParentPlac
   EXPECT_EQ(Rect(label), (LayoutRect{370, 0, 20, 120}));
   ASSERT_EQ(SetParentControl(label, other, false, -999999999, -999999999), 1);
   EXPECT_EQ(Rect(label), (LayoutRect{470, 0, 20, 60}));
+}
+
+// A flexible container lays its children out together from their designed sizes, again when it
+// is resized and when a child's record changes; its children's own position modes give way.
+TEST_F(ControlLayoutTest, AFlexibleContainerPlacesItsChildrenInLines) {
+  const int32_t box = Make("MinutesboxEx", 0, 0, 0, 300, 100);
+  const int32_t first = Make("ButtonEx", box, 0, 0, 50, 20);
+  const int32_t second = Make("ButtonEx", box, 0, 0, 60, 30);
+  SetLayout(second, kLayoutLeftRight, 0, 0, 60, 30);
+  LayoutRecord record;
+  record.childLayoutMode = kChildLayoutFlexible;
+  record.mainAxisAlign = 3;  // the free space between the children
+  SetRecord(box, record);
+  EXPECT_EQ(Rect(first), (LayoutRect{0, 0, 50, 20}));
+  EXPECT_EQ(Rect(second), (LayoutRect{240, 0, 60, 30}));
+
+  ControlSetRect(box, 0, 0, 400, 100);
+  EXPECT_EQ(Rect(second), (LayoutRect{340, 0, 60, 30}));
+
+  // The first child grows into the free space: the second keeps its designed width.
+  LayoutRecord grow;
+  grow.growFactor = 1;
+  SetRecord(first, grow);
+  EXPECT_EQ(Rect(first), (LayoutRect{0, 0, 340, 20}));
+  EXPECT_EQ(Rect(second), (LayoutRect{340, 0, 60, 30}));
+  ControlSetRect(box, 0, 0, 200, 100);
+  EXPECT_EQ(Rect(first), (LayoutRect{0, 0, 140, 20}));
+
+  // A hidden child takes no room; a new child joins the line, and one destroyed leaves it.
+  record.mainAxisAlign = 0;
+  SetRecord(box, record);
+  SetControlVisible(first, false);
+  EXPECT_EQ(Rect(second), (LayoutRect{0, 0, 60, 30}));
+  const int32_t third = Make("ButtonEx", box, 0, 0, 40, 10);
+  EXPECT_EQ(Rect(third), (LayoutRect{60, 0, 40, 10}));
+  ControlDestroy(second);
+  EXPECT_EQ(Rect(third), (LayoutRect{0, 0, 40, 10}));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "engine/controls/tab_pages.h"
 #include "engine/controls/win/control_kind_views.h"
 #include "engine/controls/win/control_pointer.h"
+#include "engine/controls/win/form_size_watch.h"
 #include "engine/controls/win/kind_view.h"
 #include "engine/controls/win/own_views.h"
 #include "engine/controls/win/plain_palette.h"
@@ -570,6 +571,7 @@ void Attach(EngineControl& control) {
   raw->former = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ControlWindowProc)));
   if (IsEditKind(*control.kind)) MakeEditChild(*raw, control);
+  WatchFormOf(control);
   // Take the window's present rectangle as the control's own (the host made it there).
   RECT rect{};
   GetWindowRect(window, &rect);
@@ -589,6 +591,7 @@ void Attach(EngineControl& control) {
 
 void Detach(EngineControl& control) {
   ForgetControlPointer(control.handle);
+  StopWatchingFor(control.handle);
   HWND window = WindowOf(control);
   ControlWindow* state = StateOf(window);
   if (!state || state->handle != control.handle) return;
@@ -635,6 +638,7 @@ void Place(EngineControl& control) {
 }
 
 void Reparent(EngineControl& control) {
+  StopWatchingFor(control.handle);  // it follows its parent control from now on
   HWND window = WindowOf(control);
   const EngineControl* parent = FindControl(control.parent);
   if (!StateOf(window) || !parent || !parent->own_window) return;

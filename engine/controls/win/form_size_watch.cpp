@@ -1,0 +1,83 @@
+#include "engine/controls/win/form_size_watch.h"
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "engine/controls/control_layout.h"
+
+namespace lumo::engine {
+namespace {
+
+constexpr UINT_PTR kWatchId = 0x4C464D31;  // one subclass of ours per form
+
+LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR);
+
+// Owns the subclass of one form: removed when the watch ends.
+class FormSubclass {
+ public:
+  explicit FormSubclass(HWND form) : form_(SetWindowSubclass(form, &FormProc, kWatchId, 0) ? form : nullptr) {}
+  ~FormSubclass() {
+    if (form_) RemoveWindowSubclass(form_, &FormProc, kWatchId);
+  }
+  FormSubclass(const FormSubclass&) = delete;
+  FormSubclass& operator=(const FormSubclass&) = delete;
+
+ private:
+  HWND form_;
+};
+
+struct FormWatch {
+  std::unique_ptr<FormSubclass> subclass;
+  std::set<int32_t> controls;  // the controls of level 1 in the form
+};
+
+std::map<HWND, FormWatch>& Watches() {
+  static std::map<HWND, FormWatch> watches;
+  return watches;
+}
+
+LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR) {
+  if (message == WM_NCDESTROY) {
+    Watches().erase(window);
+    return DefSubclassProc(window, message, wparam, lparam);
+  }
+  const LRESULT result = DefSubclassProc(window, message, wparam, lparam);
+  // A minimised form keeps its controls where they are; the restore places them again.
+  if (message == WM_SIZE && wparam != SIZE_MINIMIZED) {
+    auto it = Watches().find(window);
+    if (it == Watches().end()) return result;
+    // Placing may destroy or add controls through their events: walk a copy.
+    const std::vector<int32_t> controls(it->second.controls.begin(), it->second.controls.end());
+    for (int32_t handle : controls) LayOutControl(handle);
+  }
+  return result;
+}
+
+}  // namespace
+
+void WatchFormOf(const EngineControl& control) {
+  HWND form = GetParent(reinterpret_cast<HWND>(control.own_window));
+  if (control.parent != 0 || !form) return;
+  FormWatch& watch = Watches()[form];
+  if (!watch.subclass) watch.subclass = std::make_unique<FormSubclass>(form);
+  watch.controls.insert(control.handle);
+}
+
+void StopWatchingFor(int32_t handle) {
+  for (auto it = Watches().begin(); it != Watches().end(); ++it) {
+    if (it->second.controls.erase(handle) == 0) continue;
+    if (it->second.controls.empty()) Watches().erase(it);
+    return;
+  }
+}
+
+bool WatchesFormSize(EngineAddress form) {
+  return Watches().count(reinterpret_cast<HWND>(form)) != 0;
+}
+
+}  // namespace lumo::engine
