@@ -488,23 +488,23 @@ TEST_F(LibraryToolbarTest, TheItemListWindowsToolbarMakesAFolder) {
 // item-list window: the toolbar leaves room for all six. Each window's screenshot shows them.
 TEST_F(LibraryToolbarTest, TheRightmostButtonsAnswerClicksInThePictureAndItemListWindows) {
   struct Case {
-    int32_t window_id, toolbar_id;
+    int32_t window_id, toolbar_id, tree_id;
     std::function<void()> open;
     const wchar_t* folder;
     const wchar_t* screenshot;
   } cases[] = {
       {forms::PictureEditorIds::kWindow, forms::PictureEditorIds::kLibraryToolbar,
+       forms::PictureEditorIds::kLibraryTree,
        [] { (void)OpenPictureEditor(std::vector<uint8_t>{}, false, 1, nullptr); }, L"Image",
        L"library_toolbar_picture_editor.png"},
       {forms::kNestedItemEditorIds.window, forms::kNestedItemEditorIds.library_toolbar,
+       forms::kNestedItemEditorIds.library_tree,
        [] { (void)OpenItemListEditor(std::vector<uint8_t>{}, 10, nullptr); }, L"CurEx",
        L"library_toolbar_item_list_editor.png"},
   };
   for (const Case& c : cases) {
     Fields boxes;
-    const ControlRef tree{c.window_id, c.window_id == forms::PictureEditorIds::kWindow
-                                           ? forms::PictureEditorIds::kLibraryTree
-                                           : forms::kNestedItemEditorIds.library_tree};
+    const ControlRef tree{c.window_id, c.tree_id};
     RunInWindow(c.window_id, c.open,
                 {Check([&] { SaveScreenshot(c.screenshot, c.window_id); }),
                  Click(c.window_id, c.toolbar_id, "建目录到子级"), Answer(&boxes, "0", "新目录"),
