@@ -26,18 +26,19 @@ constexpr int32_t kHeight = 600;
 
 // Both windows bind the templates alike, so the nested window's button rows answer clicks, keys
 // and focus as the top-level window's do. The viewport keeps the panel's design width (463);
-// the scroll bar lies over its right edge, where the content box leaves room for it.
+// the scroll bar lies over its right edge, where the content box leaves room for it. The library
+// group is as wide as its toolbar's six buttons need; the item group takes what is left.
 constexpr std::array<ControlLayout, 17> ControlsOf(const ItemListEditorIds& ids) {
   return {{
       {.kind = "WindowEx", .name = "窗口EX1", .id = ids.title_bar, .x = 0, .y = 0, .width = kWidth, .height = 34,
        .properties = kTitleBarProperties},
-      {.kind = "MinutesboxEx", .name = "左边分组框EX1", .id = ids.library_group, .x = 8, .y = 42, .width = 248,
+      {.kind = "MinutesboxEx", .name = "左边分组框EX1", .id = ids.library_group, .x = 8, .y = 42, .width = 412,
        .height = 550, .properties = kLibraryGroupProperties},
       {.kind = "ToolbarEx", .name = "项目管理工具条EX1", .id = ids.library_toolbar, .parent = ids.library_group, .x = 6,
-       .y = 22, .width = 236, .height = 30, .events = kLibraryBarEvents},
+       .y = 22, .width = 400, .height = 30, .events = kLibraryBarEvents},
       {.kind = "TreeListEx", .name = "树形列表框EX1", .id = ids.library_tree, .parent = ids.library_group, .x = 6,
-       .y = 56, .width = 236, .height = 488, .events = kLibraryTreeEvents},
-      {.kind = "MinutesboxEx", .name = "分组框EX3", .id = ids.panel_group, .x = 264, .y = 42, .width = 479,
+       .y = 56, .width = 400, .height = 488, .events = kLibraryTreeEvents},
+      {.kind = "MinutesboxEx", .name = "分组框EX3", .id = ids.panel_group, .x = 428, .y = 42, .width = 479,
        .height = 506, .properties = kPanelGroupProperties},
       {.kind = "MinutesboxEx", .name = "分组框EX4", .id = ids.viewport, .parent = ids.panel_group, .x = 8, .y = 22,
        .width = 463, .height = 476},
@@ -55,13 +56,13 @@ constexpr std::array<ControlLayout, 17> ControlsOf(const ItemListEditorIds& ids)
        .y = 232, .width = 100, .height = 32, .text = "默认皮肤按钮", .visible = false, .events = kPanelButtonEvents},
       {.kind = "ScrollbarEx", .name = "滚动条EX1", .id = ids.scroll_bar, .parent = ids.panel_group, .x = 451, .y = 22,
        .width = 20, .height = 476, .events = kPanelScrollEvents},
-      {.kind = "MinutesboxEx", .name = "右边分组框EX1", .id = ids.item_group, .x = 751, .y = 42, .width = 491,
+      {.kind = "MinutesboxEx", .name = "右边分组框EX1", .id = ids.item_group, .x = 915, .y = 42, .width = 327,
        .height = 506, .properties = kItemGroupProperties},
       {.kind = "ToolbarEx", .name = "编辑项目工具条EX1", .id = ids.item_toolbar, .parent = ids.item_group, .x = 6,
-       .y = 22, .width = 479, .height = 30, .events = kItemToolbarEvents},
+       .y = 22, .width = 315, .height = 30, .events = kItemToolbarEvents},
       {.kind = "TreeListEx", .name = "编辑项目树形列表框EX", .id = ids.item_tree, .parent = ids.item_group, .x = 6,
-       .y = 56, .width = 479, .height = 444, .events = kItemTreeEvents},
-      {.kind = "ToolbarEx", .name = "辅助功能工具条EX7", .id = ids.command_bar, .x = 264, .y = 556, .width = 978,
+       .y = 56, .width = 315, .height = 444, .events = kItemTreeEvents},
+      {.kind = "ToolbarEx", .name = "辅助功能工具条EX7", .id = ids.command_bar, .x = 428, .y = 556, .width = 814,
        .height = 36, .events = kCommandEvents},
   }};
 }

@@ -69,9 +69,6 @@ constexpr std::array<ToolbarButtonLayout, 9> kNestedButtons{{
     {"保存到文件"}, {"从文件选择"}, {"复制"}, {"粘贴"}, {"新建皮肤"}, {"修改皮肤配置"},
     {"占位", kToolbarButtonHidden}, {"确定", 100}, {"取消", 100},
 }};
-constexpr std::array<ToolbarButtonLayout, 6> kLibraryButtons{{
-    {"刷新"}, {"导入到同级"}, {"导入到子级"}, {"建目录到同级"}, {"建目录到子级"}, {"删除"},
-}};
 
 }  // namespace
 
@@ -97,6 +94,5 @@ const framework::WindowLayout kNestedSkinEditorLayout{
 
 const std::span<const ToolbarButtonLayout> kSkinEditorButtons = kButtons;
 const std::span<const ToolbarButtonLayout> kNestedSkinEditorButtons = kNestedButtons;
-const std::span<const ToolbarButtonLayout> kSkinLibraryButtons = kLibraryButtons;
 
 }  // namespace lumo::forms

@@ -33,7 +33,6 @@ extern const lumo::framework::WindowLayout kSkinEditorLayout;
 extern const lumo::framework::WindowLayout kNestedSkinEditorLayout;
 extern const std::span<const ToolbarButtonLayout> kSkinEditorButtons;        // ten, "关闭预览" fifth
 extern const std::span<const ToolbarButtonLayout> kNestedSkinEditorButtons;  // nine, no preview switch
-extern const std::span<const ToolbarButtonLayout> kSkinLibraryButtons;
 
 // The icon list's width and item spacing: the icon geometry depends on them.
 inline constexpr int32_t kSkinIconListWidth = 776;

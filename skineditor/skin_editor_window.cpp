@@ -14,6 +14,7 @@
 #include "dispatch/library_folder.h"
 #include "editors/date_time_file_name.h"
 #include "engine/abi/control_properties.h"
+#include "forms/library_toolbar_buttons.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/services.h"
 #include "platform/framework/text_cp936.h"
@@ -146,7 +147,7 @@ void SkinEditorWindow::OnCreated(int32_t window_id) {
   }
   const ControlRef library_bar = Control(ids.library_bar);
   DeleteButton_ToolbarEx(library_bar, -1);
-  for (const auto& button : forms::kSkinLibraryButtons)
+  for (const auto& button : forms::kLibraryToolbarButtons)
     InsertButton_ToolbarEx(library_bar, -1, 0, 0, button.title, 0, button.width, 0, 1, 0, 0);
 
   if (element_menu_ == 0) MakeElementMenu();
@@ -439,8 +440,8 @@ void SkinEditorWindow::Cancel() { EditorCancelled(Handoff(), window_id_); }
 std::optional<int32_t> SkinEditorWindow::OnLibraryButton(const framework::EventArgs& args) {
   const int32_t index = args.args[0];
   std::string title = GetButtonTitle_ToolbarEx(ControlRef{args.window_id, args.control_id}, index);
-  if (title.empty() && index >= 0 && static_cast<size_t>(index) < forms::kSkinLibraryButtons.size())
-    title = forms::kSkinLibraryButtons[static_cast<size_t>(index)].title;
+  if (title.empty() && index >= 0 && static_cast<size_t>(index) < forms::kLibraryToolbarButtons.size())
+    title = forms::kLibraryToolbarButtons[static_cast<size_t>(index)].title;
   library_.RunToolbarCommand(title);
   return std::nullopt;
 }

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
+#include <string_view>
+
 #include "forms/attribute_editor_window.h"
 #include "forms/layout_editor_window.h"
 #include "forms/layout_mode_dialog_window.h"
 #include "forms/param_panel_test_window.h"
 #include "forms/colour_picker_window.h"
 #include "forms/font_editor_window.h"
+#include "forms/item_list_editor_window.h"
+#include "forms/library_toolbar_buttons.h"
 #include "forms/text_picture_generator_window.h"
 #include "forms/picture_editor_window.h"
 #include "forms/rich_format_editor_window.h"
@@ -76,6 +82,50 @@ TEST(EditorLayoutsTest, PositionBoxWindowsAreSoundAndFit) {
       for (const auto& box : kPositionBoxes) boxes += box.name == control.name ? 1 : 0;
     }
     EXPECT_EQ(boxes, kPositionBoxes.size()) << layout.name;
+  }
+}
+
+// The width a toolbar's row of buttons takes: the engine starts at 2, leaves 2 between buttons and
+// gives an automatic button 12 plus its title's width; in the 12-pixel SimSun font every code
+// page 936 byte is 6 pixels wide (a Chinese character 12). A hidden button takes no room.
+int32_t RowWidth(std::span<const ToolbarButtonLayout> buttons) {
+  int32_t x = 2;
+  for (const ToolbarButtonLayout& b : buttons) {
+    if (b.width == kToolbarButtonHidden) continue;
+    x += (b.width > 0 ? b.width : 12 + 6 * static_cast<int32_t>(b.title.size())) + 2;
+  }
+  return x;
+}
+
+// Every button of the library toolbar and the command toolbar can be seen and clicked: each
+// toolbar is as wide as its row and lies inside its group or window.
+TEST(EditorLayoutsTest, LibraryAndCommandToolbarsHoldEveryButton) {
+  struct Case {
+    const framework::WindowLayout* layout;
+    std::string_view toolbar;
+    std::span<const ToolbarButtonLayout> buttons;
+  } cases[] = {
+      {&kTextEditorLayout, "项目管理工具条EX1", kLibraryToolbarButtons},
+      {&kTextEditorLayout, "辅助功能工具条EX7", kTextEditorButtons},
+      {&kPictureEditorLayout, "项目管理工具条EX1", kLibraryToolbarButtons},
+      {&kPictureEditorLayout, "辅助功能工具条EX7", kPictureEditorButtons},
+      {&kItemListEditorLayout, "项目管理工具条EX1", kLibraryToolbarButtons},
+      {&kItemListEditorLayout, "辅助功能工具条EX7", kItemListEditorButtons},
+      {&kNestedItemEditorLayout, "项目管理工具条EX1", kLibraryToolbarButtons},
+      {&kNestedItemEditorLayout, "辅助功能工具条EX7", kItemListEditorButtons},
+  };
+  for (const auto& c : cases) {
+    const framework::WindowLayout& layout = *c.layout;
+    const auto bar = std::find_if(layout.controls.begin(), layout.controls.end(),
+                                  [&](const framework::ControlLayout& control) { return control.name == c.toolbar; });
+    ASSERT_NE(bar, layout.controls.end()) << layout.name << " " << c.toolbar;
+    EXPECT_GE(bar->width, RowWidth(c.buttons)) << layout.name << " " << c.toolbar;
+    int32_t right = layout.width, bottom = layout.height;
+    for (const auto& parent : layout.controls) {
+      if (parent.id == bar->parent) right = parent.width, bottom = parent.height;
+    }
+    EXPECT_LE(bar->x + bar->width, right) << layout.name << " " << c.toolbar;
+    EXPECT_LE(bar->y + bar->height, bottom) << layout.name << " " << c.toolbar;
   }
 }
 

@@ -26,7 +26,10 @@
 #include "editors/item_list_editor_window.h"
 #include "editors/library_names.h"
 #include "editors/material_tree_panel.h"
+#include "editors/picture_property_editor.h"
 #include "editors/text_property_editor.h"
+#include "forms/library_toolbar_buttons.h"
+#include "forms/picture_editor_window.h"
 #include "forms/text_editor_window.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/standin/automation_client.h"
@@ -49,6 +52,7 @@ void StartOnce() {
     testing::InstallEngineModuleBesideProgram();
     hosts::RegisterControlHosts();
     RegisterEditorWindow(EditorKind::kText, TextEditorWindow().Plug());
+    RegisterEditorWindow(EditorKind::kPicture, PictureEditorWindow().Plug());
     framework::RunFramework([] { framework::QuitMessageLoop(0); });
     return true;
   }();
@@ -141,6 +145,26 @@ Step Press(std::string_view title) {
   return [index] { return !Request({"press", "0", "项目管理工具条EX1", "0", std::to_string(index)}).empty(); };
 }
 
+// A mouse click in the middle of the library toolbar's button, where the engine lays it out: from
+// 2, 2 apart, each 12 wider than its title, which is 6 pixels per code page 936 byte.
+Step Click(int32_t window_id, int32_t toolbar_id, std::string_view title) {
+  int x = 2;
+  for (const auto& button : forms::kLibraryToolbarButtons) {
+    const int width = 12 + 6 * static_cast<int>(button.title.size());
+    if (button.title == title) break;
+    x += width + 2;
+  }
+  const LPARAM at = MAKELPARAM(x + 12, 15);
+  return [=] {
+    HWND bar = framework::ControlHandle(window_id, toolbar_id);
+    if (!bar) return false;
+    // Posted: the button's handler runs its box's modal loop while this script waits for it.
+    PostMessageW(bar, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(bar, WM_LBUTTONUP, 0, at);
+    return true;
+  };
+}
+
 Step Select(int item) {
   return [item] { return !Request({"select", "0", "树形列表框EX1", std::to_string(item)}).empty(); };
 }
@@ -181,8 +205,8 @@ Step Check(std::function<void()> check) {
 }
 
 // The window as it shows on the screen, written to build/screenshots/<name>.
-void SaveScreenshot(const wchar_t* name) {
-  HWND window = framework::WindowHandle(Ids::kWindow);
+void SaveScreenshot(const wchar_t* name, int32_t window_id = Ids::kWindow) {
+  HWND window = framework::WindowHandle(window_id);
   RECT rect{};
   if (!window || !GetWindowRect(window, &rect)) return;
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
@@ -458,6 +482,40 @@ TEST_F(LibraryToolbarTest, TheItemListWindowsToolbarMakesAFolder) {
               {Press("建目录到同级"), Answer(&boxes, "0", "指针")});
   EXPECT_EQ(boxes, (Fields{"输入目录名称", "输入目录名称"}));
   EXPECT_TRUE(fs::is_directory(root_ / L"CurEx" / L"指针"));
+}
+
+// The two rightmost buttons, clicked with the mouse, reach the panel in the picture editor and the
+// item-list window: the toolbar leaves room for all six. Each window's screenshot shows them.
+TEST_F(LibraryToolbarTest, TheRightmostButtonsAnswerClicksInThePictureAndItemListWindows) {
+  struct Case {
+    int32_t window_id, toolbar_id, tree_id;
+    std::function<void()> open;
+    const wchar_t* folder;
+    const wchar_t* screenshot;
+  } cases[] = {
+      {forms::PictureEditorIds::kWindow, forms::PictureEditorIds::kLibraryToolbar,
+       forms::PictureEditorIds::kLibraryTree,
+       [] { (void)OpenPictureEditor(std::vector<uint8_t>{}, false, 1, nullptr); }, L"Image",
+       L"library_toolbar_picture_editor.png"},
+      {forms::kNestedItemEditorIds.window, forms::kNestedItemEditorIds.library_toolbar,
+       forms::kNestedItemEditorIds.library_tree,
+       [] { (void)OpenItemListEditor(std::vector<uint8_t>{}, 10, nullptr); }, L"CurEx",
+       L"library_toolbar_item_list_editor.png"},
+  };
+  for (const Case& c : cases) {
+    Fields boxes;
+    const ControlRef tree{c.window_id, c.tree_id};
+    RunInWindow(c.window_id, c.open,
+                {Check([&] { SaveScreenshot(c.screenshot, c.window_id); }),
+                 Click(c.window_id, c.toolbar_id, "建目录到子级"), Answer(&boxes, "0", "新目录"),
+                 Check([&] { EXPECT_EQ(GetItemCount_TreeListEx(tree), 1); }),
+                 [&] { return !Request({"select", "0", "树形列表框EX1", "0"}).empty(); },
+                 Click(c.window_id, c.toolbar_id, "删除"), Answer(&boxes, "0"),
+                 Check([&] { EXPECT_EQ(GetItemCount_TreeListEx(tree), 0); })});
+    EXPECT_EQ(boxes, (Fields{"输入目录名称", "输入目录名称", "是否删除", "请谨慎抉择是否删除"})) << c.folder;
+    EXPECT_TRUE(fs::is_directory(root_ / c.folder));
+    EXPECT_FALSE(fs::exists(root_ / c.folder / L"新目录"));
+  }
 }
 
 // The material library's import mode, on a panel bound to the text editor's tree.
