@@ -153,8 +153,17 @@ Bytes WriteLibraryFile(const Bytes& bytes) {
   return bytes;
 }
 
+// The sample of the list type (9).
+const designer::ItemWindowSample& ListWindowSample() {
+  for (const auto& sample : designer::kItemWindowSamples) {
+    if (sample.edit_type == kListType) return sample;
+  }
+  ADD_FAILURE() << "no list sample";
+  return designer::kItemWindowSamples[0];
+}
+
 const Bytes& ListSample() {
-  static const Bytes sample = golden::Hex(designer::kItemWindowSamples[0].sample);
+  static const Bytes sample = golden::Hex(ListWindowSample().sample);
   return sample;
 }
 
@@ -176,7 +185,7 @@ class DataSelectorWindowTest : public ::testing::Test {
 // The launcher finds the item-list window open: the selector comes up modally over it, and the
 // library file chosen in its tree is what "确定" hands back to the second edit.
 TEST_F(DataSelectorWindowTest, SecondEditOfTheOpenItemListWindowTakesTheChosenLibraryFile) {
-  ASSERT_EQ(designer::kItemWindowSamples[0].edit_type, kListType);
+  ASSERT_EQ(ListWindowSample().edit_type, kListType);
   const Bytes library_file = WriteLibraryFile({0x4C, 0x49, 0x42, 0x00, 0x01});
   const Bytes second_input{7, 7, 7};
   std::optional<Bytes> second_result;
@@ -419,7 +428,7 @@ TEST_F(DataSelectorWindowTest, ClosingWhileTheSecondCopyRunsRemovesTheDataFile) 
 // The real program as the second copy: started in edit mode on the data file, it commits one change
 // made in its item-list window and answers "ok:" on the clipboard, which the selector's poll takes.
 TEST_F(DataSelectorWindowTest, SecondCopyOfTheProgramEditsTheValueAndAnswersOnTheClipboard) {
-  const designer::ItemWindowSample& sample = designer::kItemWindowSamples[0];
+  const designer::ItemWindowSample& sample = ListWindowSample();
   designer::DesignerHost host;
   TheDataSelector().set_program_runner([&](std::span<const std::string> arguments) {
     return host.StartProgram(designer::ProgramFolder() + "lumo\\LumoAttributeEditor_lumo.exe",
