@@ -164,6 +164,9 @@ TEST_F(ControlHostsTest, AutomationSelectClicksAnItemOfTheEnginesItemControl) {
   EXPECT_EQ(framework::ServeAutomationRequest({"select", window, "TreeListEx", "9"}), (Answer{"error", "no such item"}));
   EXPECT_EQ(framework::ServeAutomationRequest({"select", window, "ButtonEx", "0"}),
             (Answer{"error", "not an item control"}));
+  // "has" only looks: the one click heard below is the select's.
+  EXPECT_EQ(framework::ServeAutomationRequest({"has", window, "TreeListEx", "4"}), Answer{"ok"});
+  EXPECT_EQ(framework::ServeAutomationRequest({"has", window, "TreeListEx", "5"}), (Answer{"error", "no such item"}));
   // Item 3 lies below the tree's view: it is scrolled in and clicked after the answer.
   EXPECT_EQ(framework::ServeAutomationRequest({"select", window, "TreeListEx", "3"}), Answer{"ok"});
   EXPECT_TRUE(g_heard.empty());
@@ -171,6 +174,7 @@ TEST_F(ControlHostsTest, AutomationSelectClicksAnItemOfTheEnginesItemControl) {
   EXPECT_EQ(g_heard[0].control, Ids::kTreeListEx);
   EXPECT_EQ(g_heard[0].event, 0);
   EXPECT_EQ(g_heard[0].a1, 3);
+  EXPECT_EQ(g_heard.size(), 1u);
 }
 
 TEST_F(ControlHostsTest, EngineCodesArriveAsNumberedEvents) {

@@ -143,8 +143,9 @@ std::vector<std::string> ChooseEntry(const std::vector<std::string>& request) {
 }
 
 // select window control index
-std::vector<std::string> SelectItem(const std::vector<std::string>& request) {
-  if (request.size() < 4) return Error("select needs window, control and index");
+// select|has window control index: `select` clicks the item, `has` only answers whether it is there.
+std::vector<std::string> SelectItem(const std::vector<std::string>& request, bool click) {
+  if (request.size() < 4) return Error(request[0] + " needs window, control and index");
   HWND window = ControlWindowOf(request[1], request[2]);
   if (!window) return Error("no such control");
   const std::optional<int32_t> index = ParseDecimalInt32(request[3]);
@@ -152,6 +153,7 @@ std::vector<std::string> SelectItem(const std::vector<std::string>& request) {
   const int32_t can = select && index ? select(reinterpret_cast<intptr_t>(window), *index, 1) : -1;
   if (!select || can == 0) return Error("not an item control");
   if (can < 0) return Error("no such item");
+  if (!click) return {"ok"};
   // Clicked after the answer: the item's handler may open a modal box.
   RunAfterAutomationAnswer([window, select, index] {
     if (IsWindow(window)) select(reinterpret_cast<intptr_t>(window), *index, 0);
@@ -205,9 +207,10 @@ std::optional<std::vector<std::string>> ServeInputRequest(const std::vector<std:
   const std::string& command = request[0];
   if (command == "set") return SetAsUser(request);
   if (command == "choose") return ChooseEntry(request);
-  if (command == "select") return SelectItem(request);
+  if (command == "select") return SelectItem(request, true);
   if (command == "cell") return TypeIntoCell(request);
   if (command == "hold") return HoldKeys(request);
+  if (command == "has") return SelectItem(request, false);
   return std::nullopt;
 }
 

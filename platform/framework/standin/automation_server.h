@@ -42,6 +42,7 @@ bool AutomationRunning();
 //   cell   window|0  control  row  column  text
 //                                         types the text into the edit element of a super list's
 //                                            cell and ends with Enter (after the answer)
+//   has    window|0  control  index       "ok" when the item control has item `index`; clicks nothing
 //   hold   ctrl|shift ...                 the program's key state (IsCtrlDown, IsShiftDown) reads
 //                                            the keys as down until the next request and what it
 //                                            raises have run
