@@ -7,6 +7,7 @@
 #include "forms/attribute_editor_window.h"
 #include "forms/layout_editor_window.h"
 #include "forms/layout_mode_dialog_window.h"
+#include "forms/material_editor_window.h"
 #include "forms/param_panel_test_window.h"
 #include "forms/colour_picker_window.h"
 #include "forms/font_editor_window.h"
@@ -123,6 +124,8 @@ TEST(EditorLayoutsTest, LibraryAndCommandToolbarsHoldEveryButton) {
       {&kFontEditorLayout, "辅助功能工具条EX7", kFontEditorButtons},
       {&kLayoutEditorLayout, "项目管理工具条EX1", kLibraryToolbarButtons},
       {&kLayoutEditorLayout, "辅助功能工具条EX7", kLayoutEditorButtons},
+      {&kMaterialEditorLayout, "项目管理工具条EX1", kMaterialFavouritesButtons},
+      {&kMaterialEditorLayout, "辅助功能工具条EX7", kMaterialCommandButtons},
   };
   for (const auto& c : cases) {
     const framework::WindowLayout& layout = *c.layout;
@@ -145,7 +148,7 @@ TEST(EditorLayoutsTest, LibraryWindowsClipNoControl) {
   for (const framework::WindowLayout* layout :
        {&kTextEditorLayout, &kPictureEditorLayout, &kItemListEditorLayout, &kNestedItemEditorLayout,
         &kRichFormatEditorLayout, &kWebContentEditorLayout, &kAttributeEditorLayout, &kFontEditorLayout,
-        &kLayoutEditorLayout}) {
+        &kLayoutEditorLayout, &kMaterialEditorLayout}) {
     EXPECT_LE(layout->width, 1600) << layout->name;
     for (const auto& control : layout->controls) {
       if (control.name == "内容分组框EX2" || control.name == "内容分组框EX") continue;
