@@ -18,17 +18,20 @@ constexpr std::array<LayoutProperty, 1> kLibraryGroupProperties{{framework::Text
 constexpr std::array<LayoutProperty, 1> kMiddleGroupProperties{{framework::TextProperty(props::MinutesboxEx::kTitle, "")}};
 constexpr std::array<LayoutEvent, 1> kCommandEvents{{{0, "OnCommandButton"}}};
 constexpr std::array<LayoutEvent, 2> kTreeEvents{{{0, "OnLibraryItemChosen"}, {10, "OnLibraryFolderFold"}}};
+constexpr std::array<LayoutEvent, 1> kLibraryBarEvents{{{0, "OnLibraryButton"}}};
 
+// The library group is as wide as its toolbar's six buttons need; the middle group and the command
+// bar under it take what is left.
 constexpr std::array<ControlLayout, 14> kControls{{
     {.kind = "WindowEx", .name = "窗口EX1", .id = Ids::kTitleBar, .x = 0, .y = 0, .width = 1200, .height = 34,
      .properties = kTitleBarProperties},
-    {.kind = "MinutesboxEx", .name = "左边分组框EX1", .id = Ids::kLibraryGroup, .x = 8, .y = 42, .width = 248,
+    {.kind = "MinutesboxEx", .name = "左边分组框EX1", .id = Ids::kLibraryGroup, .x = 8, .y = 42, .width = 412,
      .height = 550, .properties = kLibraryGroupProperties},
     {.kind = "ToolbarEx", .name = "项目管理工具条EX1", .id = Ids::kLibraryToolbar, .parent = Ids::kLibraryGroup,
-     .x = 6, .y = 22, .width = 236, .height = 30},
+     .x = 6, .y = 22, .width = 400, .height = 30, .events = kLibraryBarEvents},
     {.kind = "TreeListEx", .name = "树形列表框EX1", .id = Ids::kLibraryTree, .parent = Ids::kLibraryGroup, .x = 6,
-     .y = 56, .width = 236, .height = 488, .events = kTreeEvents},
-    {.kind = "MinutesboxEx", .name = "中间布局分组框EX", .id = Ids::kMiddleGroup, .x = 264, .y = 42, .width = 928,
+     .y = 56, .width = 400, .height = 488, .events = kTreeEvents},
+    {.kind = "MinutesboxEx", .name = "中间布局分组框EX", .id = Ids::kMiddleGroup, .x = 428, .y = 42, .width = 764,
      .height = 506, .properties = kMiddleGroupProperties},
     {.kind = "LabelEx", .name = "模式标签EX", .id = Ids::kModeLabel, .parent = Ids::kMiddleGroup, .x = 12, .y = 26,
      .width = 80, .height = 28, .text = "模式:"},
@@ -37,16 +40,16 @@ constexpr std::array<ControlLayout, 14> kControls{{
     {.kind = "LabelEx", .name = "地址标签EX", .id = Ids::kAddressLabel, .parent = Ids::kMiddleGroup, .x = 12,
      .y = 64, .width = 80, .height = 72, .text = "地址:\r\n文件名:\r\n网页源码:"},
     {.kind = "EditboxEx", .name = "地址编辑框EX1", .id = Ids::kAddressBox, .parent = Ids::kMiddleGroup, .x = 96,
-     .y = 64, .width = 820, .height = 300, .properties = kMultiLine},
+     .y = 64, .width = 656, .height = 300, .properties = kMultiLine},
     {.kind = "LabelEx", .name = "baseUrl标签EX", .id = Ids::kBaseUrlLabel, .parent = Ids::kMiddleGroup, .x = 12,
      .y = 376, .width = 80, .height = 28, .text = "baseUrl:"},
     {.kind = "EditboxEx", .name = "baseUrl编辑框EX", .id = Ids::kBaseUrlBox, .parent = Ids::kMiddleGroup, .x = 96,
-     .y = 376, .width = 820, .height = 28},
+     .y = 376, .width = 656, .height = 28},
     {.kind = "LabelEx", .name = "初始参数标签EX", .id = Ids::kParametersLabel, .parent = Ids::kMiddleGroup, .x = 12,
      .y = 416, .width = 80, .height = 28, .text = "初始参数:"},
     {.kind = "EditboxEx", .name = "初始参数编辑框EX", .id = Ids::kParametersBox, .parent = Ids::kMiddleGroup,
-     .x = 96, .y = 416, .width = 820, .height = 78, .properties = kMultiLine},
-    {.kind = "ToolbarEx", .name = "辅助功能工具条EX7", .id = Ids::kCommandBar, .x = 264, .y = 556, .width = 928,
+     .x = 96, .y = 416, .width = 656, .height = 78, .properties = kMultiLine},
+    {.kind = "ToolbarEx", .name = "辅助功能工具条EX7", .id = Ids::kCommandBar, .x = 428, .y = 556, .width = 764,
      .height = 36, .events = kCommandEvents},
 }};
 

@@ -17,6 +17,7 @@ constexpr std::array<LayoutProperty, 1> kLibraryGroupProperties{{framework::Text
 constexpr std::array<LayoutProperty, 1> kMiddleGroupProperties{{framework::TextProperty(props::MinutesboxEx::kTitle, "")}};
 constexpr std::array<LayoutEvent, 1> kCommandEvents{{{0, "OnCommandButton"}}};
 constexpr std::array<LayoutEvent, 2> kTreeEvents{{{0, "OnLibraryItemChosen"}, {10, "OnLibraryFolderFold"}}};
+constexpr std::array<LayoutEvent, 1> kLibraryBarEvents{{{0, "OnLibraryButton"}}};
 constexpr std::array<LayoutEvent, 1> kBoxChanged{{{0, "OnFontBoxChanged"}}};
 constexpr std::array<LayoutEvent, 1> kFaceEvents{{{0, "OnFaceButton"}}};
 constexpr std::array<LayoutEvent, 1> kSizeEvents{{{0, "OnSizeButton"}}};
@@ -24,33 +25,36 @@ constexpr std::array<LayoutEvent, 1> kStyleEvents{{{0, "OnStyleButton"}}};
 constexpr std::array<LayoutEvent, 1> kRenderEvents{{{0, "OnRenderButton"}}};
 constexpr std::array<LayoutEvent, 1> kColourEvents{{{0, "OnColourButton"}}};
 
-// Inside the middle group: captions at x 12, boxes from x 100, each row 36 high.
-constexpr int32_t kCaptionX = 12, kCaptionWidth = 84, kFieldX = 100, kRowHeight = 28;
+// The library group is as wide as its toolbar's six buttons need; the command bar runs under both
+// groups, since its nine buttons need more than the middle group's width. Inside the middle group:
+// captions at x 12 (the longest takes 60 pixels), boxes from x 80, each row 36 high; the size
+// buttons "8" to "24" take 432 pixels right of a narrow size box.
+constexpr int32_t kCaptionX = 12, kCaptionWidth = 64, kFieldX = 80, kRowHeight = 28;
 constexpr int32_t Row(int32_t n) { return 22 + 36 * n; }
 
 constexpr std::array<ControlLayout, 23> kControls{{
     {.kind = "WindowEx", .name = "窗口EX1", .id = Ids::kTitleBar, .x = 0, .y = 0, .width = 1024, .height = 34,
      .properties = kTitleBarProperties},
-    {.kind = "MinutesboxEx", .name = "左边分组框EX1", .id = Ids::kLibraryGroup, .x = 8, .y = 42, .width = 248,
+    {.kind = "MinutesboxEx", .name = "左边分组框EX1", .id = Ids::kLibraryGroup, .x = 8, .y = 42, .width = 412,
      .height = 550, .properties = kLibraryGroupProperties},
     {.kind = "ToolbarEx", .name = "项目管理工具条EX1", .id = Ids::kLibraryToolbar, .parent = Ids::kLibraryGroup,
-     .x = 6, .y = 22, .width = 236, .height = 30},
+     .x = 6, .y = 22, .width = 400, .height = 30, .events = kLibraryBarEvents},
     {.kind = "TreeListEx", .name = "树形列表框EX1", .id = Ids::kLibraryTree, .parent = Ids::kLibraryGroup, .x = 6,
-     .y = 56, .width = 236, .height = 488, .events = kTreeEvents},
-    {.kind = "MinutesboxEx", .name = "中间布局分组框EX", .id = Ids::kMiddleGroup, .x = 264, .y = 42, .width = 752,
+     .y = 56, .width = 400, .height = 488, .events = kTreeEvents},
+    {.kind = "MinutesboxEx", .name = "中间布局分组框EX", .id = Ids::kMiddleGroup, .x = 428, .y = 42, .width = 588,
      .height = 506, .properties = kMiddleGroupProperties},
     {.kind = "LabelEx", .name = "标签EX5", .id = 730, .parent = Ids::kMiddleGroup, .x = kCaptionX, .y = Row(0),
      .width = kCaptionWidth, .height = kRowHeight, .text = "字体名称:"},
     {.kind = "EditboxEx", .name = "字体名称编辑框EX5", .id = Ids::kNameBox, .parent = Ids::kMiddleGroup,
-     .x = kFieldX, .y = Row(0), .width = 240, .height = kRowHeight, .events = kBoxChanged},
-    {.kind = "ToolbarEx", .name = "字体名称工具条EX2", .id = Ids::kNameBar, .parent = Ids::kMiddleGroup, .x = 348,
+     .x = kFieldX, .y = Row(0), .width = 200, .height = kRowHeight, .events = kBoxChanged},
+    {.kind = "ToolbarEx", .name = "字体名称工具条EX2", .id = Ids::kNameBar, .parent = Ids::kMiddleGroup, .x = 288,
      .y = Row(0), .width = 240, .height = kRowHeight, .events = kFaceEvents},
     {.kind = "LabelEx", .name = "标签EX1", .id = 731, .parent = Ids::kMiddleGroup, .x = kCaptionX, .y = Row(1),
      .width = kCaptionWidth, .height = kRowHeight, .text = "字体大小:"},
     {.kind = "EditboxEx", .name = "字体大小编辑框EX1", .id = Ids::kSizeBox, .parent = Ids::kMiddleGroup,
-     .x = kFieldX, .y = Row(1), .width = 80, .height = kRowHeight, .events = kBoxChanged},
-    {.kind = "ToolbarEx", .name = "字体大小工具条EX1", .id = Ids::kSizeBar, .parent = Ids::kMiddleGroup, .x = 188,
-     .y = Row(1), .width = 552, .height = kRowHeight, .events = kSizeEvents},
+     .x = kFieldX, .y = Row(1), .width = 60, .height = kRowHeight, .events = kBoxChanged},
+    {.kind = "ToolbarEx", .name = "字体大小工具条EX1", .id = Ids::kSizeBar, .parent = Ids::kMiddleGroup, .x = 144,
+     .y = Row(1), .width = 432, .height = kRowHeight, .events = kSizeEvents},
     {.kind = "LabelEx", .name = "标签EX2", .id = 732, .parent = Ids::kMiddleGroup, .x = kCaptionX, .y = Row(2),
      .width = kCaptionWidth, .height = kRowHeight, .text = "字体风格:"},
     {.kind = "ToolbarEx", .name = "字体风格工具条EX6", .id = Ids::kStyleBar, .parent = Ids::kMiddleGroup,
@@ -58,9 +62,9 @@ constexpr std::array<ControlLayout, 23> kControls{{
     {.kind = "LabelEx", .name = "标签EX3", .id = 733, .parent = Ids::kMiddleGroup, .x = kCaptionX, .y = Row(3),
      .width = kCaptionWidth, .height = kRowHeight, .text = "渲染模式:"},
     {.kind = "ToolbarEx", .name = "渲染模式工具条EX3", .id = Ids::kRenderBarA, .parent = Ids::kMiddleGroup,
-     .x = kFieldX, .y = Row(3), .width = 640, .height = kRowHeight, .events = kRenderEvents},
+     .x = kFieldX, .y = Row(3), .width = 496, .height = kRowHeight, .events = kRenderEvents},
     {.kind = "ToolbarEx", .name = "渲染模式工具条EX8", .id = Ids::kRenderBarB, .parent = Ids::kMiddleGroup,
-     .x = kFieldX, .y = Row(4), .width = 640, .height = kRowHeight, .events = kRenderEvents},
+     .x = kFieldX, .y = Row(4), .width = 496, .height = kRowHeight, .events = kRenderEvents},
     {.kind = "LabelEx", .name = "标签EX4", .id = 734, .parent = Ids::kMiddleGroup, .x = kCaptionX, .y = Row(5),
      .width = kCaptionWidth, .height = kRowHeight, .text = "渲染参数1:"},
     {.kind = "EditboxEx", .name = "渲染参数1编辑框EX2", .id = Ids::kParam1Box, .parent = Ids::kMiddleGroup,
@@ -70,10 +74,10 @@ constexpr std::array<ControlLayout, 23> kControls{{
     {.kind = "EditboxEx", .name = "渲染参数2编辑框EX3", .id = Ids::kParam2Box, .parent = Ids::kMiddleGroup,
      .x = kFieldX, .y = Row(6), .width = 160, .height = kRowHeight, .events = kBoxChanged},
     {.kind = "ToolbarEx", .name = "渲染参数2工具条EX5", .id = Ids::kParam2Bar, .parent = Ids::kMiddleGroup,
-     .x = 268, .y = Row(6), .width = 133, .height = kRowHeight, .events = kColourEvents},
+     .x = 248, .y = Row(6), .width = 133, .height = kRowHeight, .events = kColourEvents},
     {.kind = "LabelEx", .name = "预览标签EX7", .id = Ids::kPreview, .parent = Ids::kMiddleGroup, .x = kCaptionX,
-     .y = Row(7) + 8, .width = 728, .height = 220, .text = "字体预览效果"},
-    {.kind = "ToolbarEx", .name = "辅助功能工具条EX7", .id = Ids::kCommandBar, .x = 264, .y = 556, .width = 752,
+     .y = Row(7) + 8, .width = 564, .height = 220, .text = "字体预览效果"},
+    {.kind = "ToolbarEx", .name = "辅助功能工具条EX7", .id = Ids::kCommandBar, .x = 8, .y = 556, .width = 1008,
      .height = 36, .events = kCommandEvents},
 }};
 

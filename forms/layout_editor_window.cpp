@@ -20,6 +20,7 @@ constexpr std::array<LayoutProperty, 1> kMiddleGroupProperties{{framework::TextP
 constexpr std::array<LayoutProperty, 1> kDesignHiddenTitle{{framework::TextProperty(props::ChoiceboxEx::kTitle, "设计时隐藏")}};
 constexpr std::array<LayoutEvent, 1> kCommandEvents{{{0, "OnCommandButton"}}};
 constexpr std::array<LayoutEvent, 2> kTreeEvents{{{0, "OnLibraryItemChosen"}, {10, "OnLibraryFolderFold"}}};
+constexpr std::array<LayoutEvent, 1> kLibraryBarEvents{{{0, "OnLibraryButton"}}};
 
 constexpr int32_t kRowPitch = 36;
 constexpr int32_t kParameterBoxX = 12 + kPositionRowsWidth + 12;
@@ -29,16 +30,18 @@ constexpr ControlLayout ParameterBox(std::string_view name, int32_t id, int32_t 
           .y = 26 + row * kRowPitch, .width = 120, .height = 28};
 }
 
+// The library group is as wide as its toolbar's six buttons need; in the middle group the
+// information box gives up that width, so the flexible-layout panel keeps its two columns.
 constexpr std::array<ControlLayout, 14> kFixedControls{{
     {.kind = "WindowEx", .name = "窗口EX1", .id = Ids::kTitleBar, .x = 0, .y = 0, .width = 1379, .height = 34,
      .properties = kTitleBarProperties},
-    {.kind = "MinutesboxEx", .name = "左边分组框EX1", .id = Ids::kLibraryGroup, .x = 8, .y = 42, .width = 248,
+    {.kind = "MinutesboxEx", .name = "左边分组框EX1", .id = Ids::kLibraryGroup, .x = 8, .y = 42, .width = 412,
      .height = 574, .properties = kLibraryGroupProperties},
     {.kind = "ToolbarEx", .name = "项目管理工具条EX1", .id = Ids::kLibraryToolbar, .parent = Ids::kLibraryGroup,
-     .x = 6, .y = 22, .width = 236, .height = 30},
+     .x = 6, .y = 22, .width = 400, .height = 30, .events = kLibraryBarEvents},
     {.kind = "TreeListEx", .name = "树形列表框EX1", .id = Ids::kLibraryTree, .parent = Ids::kLibraryGroup, .x = 6,
-     .y = 56, .width = 236, .height = 510, .events = kTreeEvents},
-    {.kind = "MinutesboxEx", .name = "中间布局分组框EX", .id = Ids::kMiddleGroup, .x = 264, .y = 42, .width = 1107,
+     .y = 56, .width = 400, .height = 510, .events = kTreeEvents},
+    {.kind = "MinutesboxEx", .name = "中间布局分组框EX", .id = Ids::kMiddleGroup, .x = 428, .y = 42, .width = 943,
      .height = 574, .properties = kMiddleGroupProperties},
     ParameterBox("左边编辑框EX1", Ids::kLeftBox, 0),
     ParameterBox("顶边编辑框EX2", Ids::kTopBox, 1),
@@ -47,12 +50,12 @@ constexpr std::array<ControlLayout, 14> kFixedControls{{
     {.kind = "ChoiceboxEx", .name = "设计隐藏选择框EX20", .id = Ids::kDesignHiddenBox, .parent = Ids::kMiddleGroup,
      .x = 160, .y = 26 + 4 * kRowPitch, .width = 120, .height = 28, .properties = kDesignHiddenTitle},
     {.kind = "EditboxEx", .name = "编辑框EX1", .id = Ids::kInformationBox, .parent = Ids::kMiddleGroup, .x = 12,
-     .y = 210, .width = 560, .height = 354, .properties = kMultiLine},
-    {.kind = "LabelEx", .name = "标签EX5", .id = Ids::kFlexLabel, .parent = Ids::kMiddleGroup, .x = 584, .y = 210,
+     .y = 210, .width = 396, .height = 354, .properties = kMultiLine},
+    {.kind = "LabelEx", .name = "标签EX5", .id = Ids::kFlexLabel, .parent = Ids::kMiddleGroup, .x = 420, .y = 210,
      .width = 510, .height = 28, .text = "以下布局功能,参数可参考css的弹性布局器"},
     {.kind = "ScrollLayoutBoxEx", .name = "滚动布局框EX1", .id = Ids::kFlexPanel, .parent = Ids::kMiddleGroup,
-     .x = 584, .y = 242, .width = 510, .height = 322},
-    {.kind = "ToolbarEx", .name = "辅助功能工具条EX7", .id = Ids::kCommandBar, .x = 264, .y = 624, .width = 1107,
+     .x = 420, .y = 242, .width = 510, .height = 322},
+    {.kind = "ToolbarEx", .name = "辅助功能工具条EX7", .id = Ids::kCommandBar, .x = 428, .y = 624, .width = 943,
      .height = 36, .events = kCommandEvents},
 }};
 

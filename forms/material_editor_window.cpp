@@ -13,15 +13,18 @@ using framework::LayoutEvent;
 using framework::LayoutProperty;
 using Ids = MaterialEditorIds;
 
-// Window 1452 x 677: the favourites 248 wide, the middle group around the 677 x 483 board and the
-// two kind toolbars above it, the grid at the panel's design width (463) on the right, and the
-// twelve commands along the bottom under the middle and right groups.
-constexpr int32_t kWidth = 1452;
+// Window 1600 x 677: the favourites 412 wide (the six buttons of their toolbar need 400), the
+// middle group around the 677 x 483 board and the two kind toolbars above it, the grid at the
+// panel's design width (463) on the right, and the twelve commands along the bottom under the
+// middle and right groups. The groups stand 4 apart, so the window fits a 1600-pixel screen.
+constexpr int32_t kWidth = 1600;
 constexpr int32_t kHeight = 677;
 constexpr int32_t kTop = 42;
+constexpr int32_t kGap = 4;
 constexpr int32_t kGroupHeight = 583;
-constexpr int32_t kMiddleX = 264;
-constexpr int32_t kRightX = kMiddleX + kMaterialBoardWidth + 24;
+constexpr int32_t kLeftWidth = 412;
+constexpr int32_t kMiddleX = kGap + kLeftWidth + kGap;
+constexpr int32_t kRightX = kMiddleX + kMaterialBoardWidth + 16 + kGap;
 constexpr int32_t kViewportHeight = kGroupHeight - 30;
 // The preview box in the middle of the board, large enough for a frame with a title bar.
 constexpr int32_t kPreviewWidth = 400;
@@ -44,12 +47,12 @@ constexpr std::array<LayoutEvent, 1> kFavouritesBarEvents{{{0, "OnFavouritesButt
 constexpr std::array<ControlLayout, 19> kControls{{
     {.kind = "WindowEx", .name = "窗口EX1", .id = Ids::kTitleBar, .x = 0, .y = 0, .width = kWidth, .height = 34,
      .properties = kTitleBarProperties},
-    {.kind = "MinutesboxEx", .name = "左边分组框EX1", .id = Ids::kLeftGroup, .x = 8, .y = kTop, .width = 248,
+    {.kind = "MinutesboxEx", .name = "左边分组框EX1", .id = Ids::kLeftGroup, .x = kGap, .y = kTop, .width = kLeftWidth,
      .height = kGroupHeight, .properties = kLeftGroupProperties},
     {.kind = "ToolbarEx", .name = "项目管理工具条EX1", .id = Ids::kFavouritesBar, .parent = Ids::kLeftGroup, .x = 6,
-     .y = 22, .width = 236, .height = 30, .events = kFavouritesBarEvents},
+     .y = 22, .width = kLeftWidth - 12, .height = 30, .events = kFavouritesBarEvents},
     {.kind = "TreeListEx", .name = "收藏树形列表框EX1", .id = Ids::kFavouritesTree, .parent = Ids::kLeftGroup, .x = 6,
-     .y = 56, .width = 236, .height = kGroupHeight - 62, .events = kFavouritesTreeEvents},
+     .y = 56, .width = kLeftWidth - 12, .height = kGroupHeight - 62, .events = kFavouritesTreeEvents},
     {.kind = "MinutesboxEx", .name = "中间分组框EX", .id = Ids::kMiddleGroup, .x = kMiddleX, .y = kTop,
      .width = kMaterialBoardWidth + 16, .height = kGroupHeight, .properties = kMiddleGroupProperties},
     {.kind = "ToolbarEx", .name = "素材编辑工具条EX1", .id = Ids::kFrameKindBar, .parent = Ids::kMiddleGroup, .x = 8,
@@ -80,7 +83,7 @@ constexpr std::array<ControlLayout, 19> kControls{{
     {.kind = "ScrollbarEx", .name = "滚动条EX1", .id = Ids::kScrollBar, .parent = Ids::kRightGroup, .x = 451, .y = 22,
      .width = 20, .height = kViewportHeight, .events = kPanelScrollEvents},
     {.kind = "ToolbarEx", .name = "辅助功能工具条EX7", .id = Ids::kCommandBar, .x = kMiddleX, .y = kTop + kGroupHeight + 8,
-     .width = kWidth - kMiddleX - 8, .height = 36, .events = kCommandEvents},
+     .width = kWidth - kMiddleX - kGap, .height = 36, .events = kCommandEvents},
 }};
 
 constexpr std::array<ToolbarButtonLayout, 4> kFrameKindButtons{{{"", -2, 12}, {"", -2, 13}, {"", -2, 22}, {"", -2, 23}}};

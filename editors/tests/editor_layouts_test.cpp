@@ -7,6 +7,7 @@
 #include "forms/attribute_editor_window.h"
 #include "forms/layout_editor_window.h"
 #include "forms/layout_mode_dialog_window.h"
+#include "forms/material_editor_window.h"
 #include "forms/param_panel_test_window.h"
 #include "forms/colour_picker_window.h"
 #include "forms/font_editor_window.h"
@@ -113,6 +114,18 @@ TEST(EditorLayoutsTest, LibraryAndCommandToolbarsHoldEveryButton) {
       {&kItemListEditorLayout, "辅助功能工具条EX7", kItemListEditorButtons},
       {&kNestedItemEditorLayout, "项目管理工具条EX1", kLibraryToolbarButtons},
       {&kNestedItemEditorLayout, "辅助功能工具条EX7", kItemListEditorButtons},
+      {&kRichFormatEditorLayout, "项目管理工具条EX1", kLibraryToolbarButtons},
+      {&kRichFormatEditorLayout, "辅助功能工具条EX7", kRichFormatEditorButtons},
+      {&kWebContentEditorLayout, "项目管理工具条EX1", kLibraryToolbarButtons},
+      {&kWebContentEditorLayout, "辅助功能工具条EX7", kWebContentEditorButtons},
+      {&kAttributeEditorLayout, "项目管理工具条EX1", kLibraryToolbarButtons},
+      {&kAttributeEditorLayout, "辅助功能工具条EX7", kAttributeEditorButtons},
+      {&kFontEditorLayout, "项目管理工具条EX1", kLibraryToolbarButtons},
+      {&kFontEditorLayout, "辅助功能工具条EX7", kFontEditorButtons},
+      {&kLayoutEditorLayout, "项目管理工具条EX1", kLibraryToolbarButtons},
+      {&kLayoutEditorLayout, "辅助功能工具条EX7", kLayoutEditorButtons},
+      {&kMaterialEditorLayout, "项目管理工具条EX1", kMaterialFavouritesButtons},
+      {&kMaterialEditorLayout, "辅助功能工具条EX7", kMaterialCommandButtons},
   };
   for (const auto& c : cases) {
     const framework::WindowLayout& layout = *c.layout;
@@ -126,6 +139,28 @@ TEST(EditorLayoutsTest, LibraryAndCommandToolbarsHoldEveryButton) {
     }
     EXPECT_LE(bar->x + bar->width, right) << layout.name << " " << c.toolbar;
     EXPECT_LE(bar->y + bar->height, bottom) << layout.name << " " << c.toolbar;
+  }
+}
+
+// Every control of the windows with a library toolbar lies inside its parent, so moving the
+// groups apart clipped nothing (the panels' content boxes scroll inside their viewports).
+TEST(EditorLayoutsTest, LibraryWindowsClipNoControl) {
+  for (const framework::WindowLayout* layout :
+       {&kTextEditorLayout, &kPictureEditorLayout, &kItemListEditorLayout, &kNestedItemEditorLayout,
+        &kRichFormatEditorLayout, &kWebContentEditorLayout, &kAttributeEditorLayout, &kFontEditorLayout,
+        &kLayoutEditorLayout, &kMaterialEditorLayout}) {
+    EXPECT_LE(layout->width, 1600) << layout->name;
+    for (const auto& control : layout->controls) {
+      if (control.name == "内容分组框EX2" || control.name == "内容分组框EX") continue;
+      int32_t right = layout->width, bottom = layout->height;
+      for (const auto& parent : layout->controls) {
+        if (parent.id == control.parent) right = parent.width, bottom = parent.height;
+      }
+      EXPECT_GE(control.x, 0) << layout->name << " " << control.name;
+      EXPECT_GE(control.y, 0) << layout->name << " " << control.name;
+      EXPECT_LE(control.x + control.width, right) << layout->name << " " << control.name;
+      EXPECT_LE(control.y + control.height, bottom) << layout->name << " " << control.name;
+    }
   }
 }
 

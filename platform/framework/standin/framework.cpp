@@ -594,11 +594,14 @@ int32_t OpenWindow(const WindowLayout& layout, const HandlerMap& handlers, OpenO
     x = layout.position->x;
     y = layout.position->y;
   } else if (!child) {
-    // Centred over the owner, or on the screen.
-    RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    // Centred over the owner, or on the screen, and kept on the screen.
+    const int screen_width = GetSystemMetrics(SM_CXSCREEN), screen_height = GetSystemMetrics(SM_CYSCREEN);
+    RECT area{0, 0, screen_width, screen_height};
     if (options.owner) GetWindowRect(options.owner, &area);
     x = area.left + (area.right - area.left - width) / 2;
     y = area.top + (area.bottom - area.top - height) / 2;
+    if (x > screen_width - width) x = screen_width - width;
+    if (y > screen_height - height) y = screen_height - height;
     if (x < 0) x = 0;
     if (y < 0) y = 0;
   }
