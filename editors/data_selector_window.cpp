@@ -7,6 +7,7 @@
 #include "dispatch/edit_types.h"
 #include "dispatch/library_folder.h"
 #include "editors/date_time_file_name.h"
+#include "editors/editor_command_runner.h"
 #include "editors/nested_edit_answer.h"
 #include "editors/property_editor_window.h"
 #include "engine/abi/control_properties.h"
@@ -40,18 +41,6 @@ std::string OwnProgramPath() {
 bool RunOwnProgram(std::span<const std::string> arguments) {
   const std::string program = OwnProgramPath();
   return !program.empty() && framework::RunProgram(program, arguments);
-}
-
-// A toolbar button's title; an engine without toolbar buttons answers none, and the window's own
-// list names the button then.
-std::string ButtonTitle(const framework::EventArgs& args, std::span<const forms::ToolbarButtonLayout> buttons) {
-  const int32_t index = args.args[0];
-  std::string title = GetButtonTitle_ToolbarEx(ControlRef{args.window_id, args.control_id}, index);
-  if (title.empty() && index >= 0 && static_cast<size_t>(index) < buttons.size()) {
-    const auto& button = buttons[static_cast<size_t>(index)];
-    if (button.width != forms::kToolbarButtonHidden) title = button.title;
-  }
-  return title;
 }
 
 }  // namespace
@@ -123,12 +112,12 @@ void DataSelectorWindow::OnActivated() {
 }
 
 std::optional<int32_t> DataSelectorWindow::OnCommandButton(const framework::EventArgs& args) {
-  RunCommand(EditorCommandOfTitle(ButtonTitle(args, forms::kDataSelectorButtons)));
+  RunCommand(EditorCommandOfTitle(PressedButtonTitle(args, forms::kDataSelectorButtons)));
   return std::nullopt;
 }
 
 std::optional<int32_t> DataSelectorWindow::OnLibraryButton(const framework::EventArgs& args) {
-  library_.RunToolbarCommand(ButtonTitle(args, forms::kDataSelectorLibraryButtons));
+  library_.RunToolbarCommand(PressedButtonTitle(args, forms::kDataSelectorLibraryButtons));
   return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 
 #include "binding/commands.h"
 #include "editors/library_files.h"
+#include "editors/editor_command_runner.h"
 #include "editors/library_patterns.h"
 #include "engine/abi/control_properties.h"
 #include "forms/library_toolbar_buttons.h"
@@ -88,12 +89,7 @@ bool MaterialTreePanel::RunToolbarCommand(std::string_view title) {
 }
 
 std::optional<int32_t> MaterialTreePanel::OnToolbarButton(const framework::EventArgs& args) {
-  const int32_t index = args.args[0];
-  std::string title = GetButtonTitle_ToolbarEx(ControlRef{args.window_id, args.control_id}, index);
-  // An engine without toolbar buttons answers no title: the panel's own list names the button.
-  if (title.empty() && index >= 0 && static_cast<size_t>(index) < forms::kLibraryToolbarButtons.size())
-    title = forms::kLibraryToolbarButtons[static_cast<size_t>(index)].title;
-  RunToolbarCommand(title);
+  RunToolbarCommand(PressedButtonTitle(args, forms::kLibraryToolbarButtons));
   return std::nullopt;
 }
 

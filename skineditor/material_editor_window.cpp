@@ -10,6 +10,7 @@
 #include "dispatch/edit_types.h"
 #include "dispatch/library_folder.h"
 #include "editors/date_time_file_name.h"
+#include "editors/editor_command_runner.h"
 #include "editors/library_names.h"
 #include "editors/picture_property_editor.h"
 #include "editors/property_editor_window.h"
@@ -53,18 +54,6 @@ int32_t IntProperty(int32_t window, int32_t control, int32_t number) {
 }
 
 std::string TypeInfo(int32_t edit_type, int32_t field) { return EditTypeInfo(edit_type, field, LibraryFolder()); }
-
-// The title of a pressed toolbar button; an engine that answers none leaves the layout's list to
-// name it.
-std::string ButtonTitle(const framework::EventArgs& args, std::span<const forms::ToolbarButtonLayout> buttons) {
-  const int32_t index = args.args[0];
-  std::string title = GetButtonTitle_ToolbarEx(ControlRef{args.window_id, args.control_id}, index);
-  if (title.empty() && index >= 0 && static_cast<size_t>(index) < buttons.size()) {
-    const auto& button = buttons[static_cast<size_t>(index)];
-    if (button.width != forms::kToolbarButtonHidden) title = button.title;
-  }
-  return title;
-}
 
 }  // namespace
 
@@ -295,7 +284,7 @@ std::optional<int32_t> MaterialEditorWindow::OnKindButton(const framework::Event
 }
 
 std::optional<int32_t> MaterialEditorWindow::OnCommandButton(const framework::EventArgs& args) {
-  RunCommand(ButtonTitle(args, forms::kMaterialCommandButtons));
+  RunCommand(editors::PressedButtonTitle(args, forms::kMaterialCommandButtons));
   return std::nullopt;
 }
 
@@ -312,7 +301,7 @@ std::optional<int32_t> MaterialEditorWindow::OnFavouriteFolderFold(const framewo
 }
 
 std::optional<int32_t> MaterialEditorWindow::OnFavouritesButton(const framework::EventArgs& args) {
-  favourites_.RunToolbarCommand(ButtonTitle(args, forms::kMaterialFavouritesButtons));
+  favourites_.RunToolbarCommand(editors::PressedButtonTitle(args, forms::kMaterialFavouritesButtons));
   return std::nullopt;
 }
 

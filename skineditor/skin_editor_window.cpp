@@ -13,6 +13,7 @@
 #include "dispatch/edit_types.h"
 #include "dispatch/library_folder.h"
 #include "editors/date_time_file_name.h"
+#include "editors/editor_command_runner.h"
 #include "engine/abi/control_properties.h"
 #include "forms/library_toolbar_buttons.h"
 #include "platform/framework/framework.h"
@@ -352,14 +353,8 @@ void SkinEditorWindow::SelectItem(int32_t item) {
 int32_t SkinEditorWindow::IconCount() const { return GetItemCount_IcoListboxEx(Control(Ids().icon_list)); }
 
 std::optional<int32_t> SkinEditorWindow::OnCommandButton(const framework::EventArgs& args) {
-  const int32_t index = args.args[0];
-  std::string title = GetButtonTitle_ToolbarEx(ControlRef{args.window_id, args.control_id}, index);
   const auto buttons = variant_ == Variant::kMain ? forms::kSkinEditorButtons : forms::kNestedSkinEditorButtons;
-  if (title.empty() && index >= 0 && static_cast<size_t>(index) < buttons.size()) {
-    const auto& button = buttons[static_cast<size_t>(index)];
-    if (button.width != forms::kToolbarButtonHidden) title = button.title;
-  }
-  RunWindowCommand(title);
+  RunWindowCommand(editors::PressedButtonTitle(args, buttons));
   return std::nullopt;
 }
 
@@ -438,11 +433,7 @@ void SkinEditorWindow::Confirm() {
 void SkinEditorWindow::Cancel() { EditorCancelled(Handoff(), window_id_); }
 
 std::optional<int32_t> SkinEditorWindow::OnLibraryButton(const framework::EventArgs& args) {
-  const int32_t index = args.args[0];
-  std::string title = GetButtonTitle_ToolbarEx(ControlRef{args.window_id, args.control_id}, index);
-  if (title.empty() && index >= 0 && static_cast<size_t>(index) < forms::kLibraryToolbarButtons.size())
-    title = forms::kLibraryToolbarButtons[static_cast<size_t>(index)].title;
-  library_.RunToolbarCommand(title);
+  library_.RunToolbarCommand(editors::PressedButtonTitle(args, forms::kLibraryToolbarButtons));
   return std::nullopt;
 }
 
