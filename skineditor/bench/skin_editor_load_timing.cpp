@@ -3,16 +3,19 @@
 // of 20 KB and of 200 KB each, and 880 elements over the same 88 pictures of 20 KB (the window
 // shows 88 of them). The live preview is not plugged in, so only the load is timed. Runs alternate
 // between the skins after one untimed load of each. Prints every run, the medians and the two
-// ratios (goals: 200 KB at most 12x 20 KB; 880 elements at most 2x 88). A measuring program under
-// wine64, not a test.
+// ratios (goals: 200 KB at most 12x 20 KB; 880 elements at most 2x 88). For a view of where the
+// time goes, the model's part alone (PrepareSkinForEditor into a skin record of its own) is timed
+// beside each load. A measuring program under wine64, not a test.
 //
 // Usage: skin_editor_load_timing.exe [runs]   (default 7)
 #include <cstdlib>
 #include <string>
 
 #include "skineditor/bench/skin_editor_timing_support.h"
+#include "skineditor/skin_editor_load.h"
 
 namespace {
+using namespace lumo;
 using namespace lumo::skineditor;
 using namespace lumo::skineditor::timing;
 
@@ -20,6 +23,7 @@ struct Case {
   const char* name;
   std::vector<uint8_t> bytes;
   std::vector<double> times;
+  std::vector<double> model_times;
 };
 
 void PrintRatio(const char* what, double large, double small, double limit) {
@@ -49,7 +53,10 @@ int main(int argc, char** argv) {
       std::printf("run %2d", run + 1);
       for (Case& c : cases) {
         c.times.push_back(TimeOf([&] { whole = editor.LoadSkinIntoEditor(c.bytes) && whole; }));
-        std::printf("  %s %8.1f ms", c.name, c.times.back());
+        skin::SkinInfo model;
+        skin::SkinCatalogue catalogue;
+        c.model_times.push_back(TimeOf([&] { (void)PrepareSkinForEditor(model, c.bytes, catalogue); }));
+        std::printf("  %s %8.1f ms (model %6.1f)", c.name, c.times.back(), c.model_times.back());
       }
       std::printf("\n");
     }
@@ -63,5 +70,8 @@ int main(int argc, char** argv) {
               cases[2].name, many, runs);
   PrintRatio("10x the picture bytes", large, small, 12.0);
   PrintRatio("10x the elements (88 shown)", many, small, 2.0);
+  const double model_small = Median(cases[0].model_times), model_large = Median(cases[1].model_times);
+  std::printf("model part alone: %s %.1f ms, %s %.1f ms: 10x the picture bytes costs %.2fx\n", cases[0].name,
+              model_small, cases[1].name, model_large, model_large / model_small);
   return 0;
 }

@@ -85,21 +85,29 @@ inline std::vector<uint8_t> PackedSkinOfPictures(int32_t kind, int elements, siz
   return skin.PackSkinInfo();
 }
 
+// The body waiting for the skin editor window, run by the timer below.
+inline std::function<void()>& PendingBody() {
+  static std::function<void()> body;
+  return body;
+}
+
+inline void CALLBACK RunPendingBody(HWND, UINT, UINT_PTR timer, DWORD) {
+  if (!PendingBody() || !MainSkinEditor().Loaded()) return;
+  KillTimer(nullptr, timer);
+  const std::function<void()> body = std::move(PendingBody());
+  PendingBody() = nullptr;
+  body();
+  framework::DestroyFormWindow(forms::kSkinEditorIds.window);
+}
+
 // Opens the skin editor on `bytes` through its entry point (modally, as a nested edit would) and
 // runs `body` inside its modal loop once the window is loaded; then closes the window.
 inline void RunInSkinEditor(const std::vector<uint8_t>& bytes, std::function<void()> body) {
-  static std::function<void()> pending;
-  pending = std::move(body);
-  const UINT_PTR timer = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
-    if (!pending || !MainSkinEditor().Loaded()) return;
-    KillTimer(nullptr, id);
-    const std::function<void()> run = std::move(pending);
-    pending = nullptr;
-    run();
-    framework::DestroyFormWindow(forms::kSkinEditorIds.window);
-  });
+  PendingBody() = std::move(body);
+  const UINT_PTR timer = SetTimer(nullptr, 0, 50, &RunPendingBody);
   (void)OpenSkinEditor(bytes, /*in_frame=*/false, kEditTypeSkin, nullptr);
   KillTimer(nullptr, timer);
+  PendingBody() = nullptr;
 }
 
 }  // namespace lumo::skineditor::timing
