@@ -346,6 +346,11 @@ TEST_F(ControlPointerTest, MenusAndDropListsShowTheEntryOfTheirControl) {
   const int32_t menu = Create_MenuEx(16, 16, 0, 0, 0, 255, 0, 0);
   ASSERT_NE(InsertItem_MenuEx(menu, 0, -1, 0, 0, 0, 0, 0, 150, 22, 0, 0), 0);
   ASSERT_NE(InsertItem_DownlistEx_ComboboxEx(combo, -1, 3, 0, 0, 0, 0, 24), -1);
+  const int32_t list = Create_DownlistEx(16, 16, 0, 0, 0, 0, 0, 0, 255, 0, 0);
+  ASSERT_NE(InsertItem_DownlistEx(list, -1, 3, 0, 0, 0, 0, 24), -1);
+  const auto list_for = [list](int32_t control) {
+    return [list, control] { PopUp_DownlistEx(list, 100, 100, 150, 100, 0, 0, 0, 0, control); };
+  };
   struct Case {
     const char* what;
     std::function<void()> open;
@@ -362,6 +367,8 @@ TEST_F(ControlPointerTest, MenusAndDropListsShowTheEntryOfTheirControl) {
       {"a menu for a button", menu_for(button), arrow},
       {"a menu for no control", [menu] { PopUp_MenuEx(menu, 0, 100, 100, 0, 0, 0, 0, 0); }, arrow},
       {"the combo box's list", [combo] { PopUp_DownlistEx_ComboboxEx(combo); }, Standard(32515)},
+      {"a free list for the combo box", list_for(combo), Standard(32515)},
+      {"a free list for the edit box", list_for(edit), arrow},
   };
   for (const Case& c : cases) {
     const auto [over, beside] = PointersOfPopup(c.open);
