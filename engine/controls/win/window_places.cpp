@@ -53,15 +53,21 @@ int TextWidth(const std::wstring& text) {
 }  // namespace
 
 void AddWindowPlaces(const EngineControl& window, const SkinLook* look, PointerPlaces* places) {
-  const int32_t width = places->width, bar = places->title_bar;
-  places->edge = look ? std::max(look->Param(kResizeWidth, kPlainResizeEdge), 0) : kPlainResizeEdge;
+  const int32_t width = std::max(places->width, 0), height = std::max(places->height, 0);
+  const int32_t bar = std::clamp(places->title_bar, 0, height);
+  // Skin parameters are outside input: each is held to the window's size.
+  const auto across = [&](size_t index, int32_t fallback) { return std::clamp(look->Param(index, fallback), 0, width); };
+  const auto down = [&](size_t index, int32_t fallback, int32_t most) {
+    return std::clamp(look->Param(index, fallback), 0, most);
+  };
+  places->edge = look ? across(kResizeWidth, kPlainResizeEdge) : kPlainResizeEdge;
   if (look) {
-    places->shape_margins = {look->Param(kShapeLeft), look->Param(kShapeLeft + 1), look->Param(kShapeLeft + 2),
-                             look->Param(kShapeLeft + 3)};
+    places->shape_margins = {across(kShapeLeft, 0), down(kShapeLeft + 1, 0, height), across(kShapeLeft + 2, 0),
+                             down(kShapeLeft + 3, 0, height)};
   }
   if (!PropertyBytes(window.handle, kPictureIndex).empty()) {
-    const int32_t size = look ? std::max(look->Param(kIconSize, kPlainIcon), 0) : std::min(kPlainIcon, bar);
-    const int32_t x = look ? look->Param(kIconX) : kPlainIconInset, y = look ? look->Param(kIconY) : kPlainIconInset;
+    const int32_t size = look ? down(kIconSize, kPlainIcon, bar) : std::min(kPlainIcon, bar);
+    const int32_t x = look ? across(kIconX, 0) : kPlainIconInset, y = look ? down(kIconY, 0, bar) : kPlainIconInset;
     places->icon = {x, y, x + size, std::min(y + size, bar)};
   }
   const int32_t left = look ? kSkinTitleLeft : kPlainTitleLeft;
@@ -69,9 +75,9 @@ void AddWindowPlaces(const EngineControl& window, const SkinLook* look, PointerP
   if (text > 0) places->title = {left, 0, std::min(left + text, width - (look ? kSkinTitleLeft : 0)), bar};
   if (const int32_t count = ControlButtonCount(PropertyBytes(window.handle, kControlButtonsIndex)); count > 0) {
     // Square buttons side by side at the right end of the title bar.
-    const int32_t side = std::clamp(look ? look->Param(kButtonHeight, bar) : bar, 0, std::max(bar, 0));
-    const int32_t right = width - (look ? std::max(look->Param(kButtonsRight), 0) : 0);
-    const int32_t top = look ? look->Param(kButtonsTop) : 0;
+    const int32_t side = look ? down(kButtonHeight, bar, bar) : bar;
+    const int32_t right = width - (look ? across(kButtonsRight, 0) : 0);
+    const int32_t top = look ? down(kButtonsTop, 0, bar) : 0;
     places->control_buttons = {std::max(right - count * side, 0), top, right, top + side};
   }
 }
