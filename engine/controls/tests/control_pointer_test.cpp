@@ -2,10 +2,18 @@
 // eyedropper uses them: pressed on a picture box, moved over the screen, released (wine64).
 #include <chrono>
 #include <cstring>
+#include <functional>
+#include <utility>
 #include <string_view>
 #include <vector>
 
+#include "engine/abi/control_properties.h"
+#include "engine/abi/items_exports.h"
+#include "engine/abi/popups_exports.h"
 #include "engine/controls/colour_board.h"
+#include "engine/items/win/item_views.h"
+#include "engine/popups/win/popups_install.h"
+#include "engine/skininfo/packed_skin.h"
 #include "testing/engine_test_window.h"
 
 namespace lumo::engine {
@@ -79,7 +87,11 @@ int32_t LUMO_ENGINE_CALL Eyedropper(int32_t control, int32_t code, int32_t a1, i
 
 class ControlPointerTest : public EngineWindowTest {
  protected:
-  static void SetUpTestSuite() { OpenTopWindow(reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)); }
+  static void SetUpTestSuite() {
+    OpenTopWindow(reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+    InstallItemViews();
+    InstallPopups();
+  }
   void SetUp() override {
     EngineWindowTest::SetUp();
     g_seen.clear();
@@ -194,6 +206,175 @@ TEST_F(ControlPointerTest, AWindowShowsItsEdgesTitleBarAndClientAreaPointers) {
   EXPECT_EQ(GetCursor(), Standard(32640));
   SendMessageW(hosts_[window], WM_LBUTTONUP, 0, MAKELPARAM(160, 130));
   EXPECT_EQ(GetCursor(), Standard(32512)) << "released: shown at once";
+}
+
+// A window skin (kind 1000) of one solid element whose parameters place the shape area 12 pixels
+// in from the outline (40 at the top), a 40-pixel title bar, a 20-pixel icon at (10, 10) and
+// control buttons 24 pixels high, 10 from the right edge and 8 from the top.
+std::vector<uint8_t> WindowSkin() {
+  SkinContent skin;
+  skin.version = 18;
+  skin.kind = 1000;
+  skin.params = {12, 40, 12, 12, 12, 40, 12, 12, 0, 0, 0, 0, 5, 40, 20, 10, 10, 24, 10, 8, 0, 0, 0, 0, 0, 0};
+  const int32_t grey = static_cast<int32_t>(0xFFD0D0D0);
+  skin.elements.push_back({-2, 0, 1, 0, grey, grey, 0, grey, 0, 0, 0, 0, 0, 0, 0});
+  for (int i = 0; i < 3; ++i) skin.elements.push_back({-1});
+  std::vector<uint8_t> bytes;
+  EXPECT_TRUE(EncodePackedSkin(skin, bytes));
+  return bytes;
+}
+
+// The window's title bar parts and shape area: a skinned window with an icon, a long title and
+// two control buttons (their older data layout: int32 1, the count, then the buttons).
+TEST_F(ControlPointerTest, AWindowShowsItsTitleBarPartsAndShapeAreaPointers) {
+  std::vector<int32_t> ids(23, 32514);
+  ids[0] = 32512;   // client area
+  ids[3] = 32515;   // shape area
+  ids[6] = 32646;   // title bar
+  ids[9] = 32649;   // icon
+  ids[10] = 32651;  // icon pressed
+  ids[11] = 32513;  // title
+  ids[13] = 32648;  // control buttons
+  ids[16] = 32645;  // top edge
+  const int32_t window = MakeHosted("WindowEx", {.width = 300, .height = 200});
+  const std::vector<uint8_t> skin = WindowSkin(), icon = SolidBmp(0x3366CC);
+  const int32_t buttons[2] = {1, 2};
+  ASSERT_TRUE(SetPropertyBytes(window, kPropIndexSkin, skin.data(), skin.size()));
+  ASSERT_TRUE(SetPropertyBytes(window, props::WindowEx::kPicture - props::kFirstOwnNumber, icon.data(), icon.size()));
+  ASSERT_TRUE(SetPropertyBytes(window, props::WindowEx::kControlButtons - props::kFirstOwnNumber,
+                               reinterpret_cast<const uint8_t*>(buttons), sizeof buttons));
+  ASSERT_TRUE(SetPropertyText(window, props::WindowEx::kTitle - props::kFirstOwnNumber, "一个相当长的窗口标题"));
+  SetPointer(window, StandardSet(1000, ids));
+  struct Case {
+    int x, y, id;
+  };
+  const Case cases[] = {
+      {150, 120, 32512},                                   // client area
+      {8, 120, 32515},   {150, 190, 32515}, {291, 60, 32515},  // shape area: left, bottom, right
+      {20, 20, 32649},   {60, 20, 32513},  {260, 20, 32648},   // icon, title, control buttons
+      {200, 36, 32646},  {236, 20, 32646},                     // the title bar beside them
+      {260, 1, 32645},                                         // the top edge over a button
+  };
+  for (const Case& c : cases) EXPECT_EQ(PointerAt(window, c.x, c.y), Standard(c.id)) << c.x << "," << c.y;
+  PointerAt(window, 20, 20);
+  SendMessageW(hosts_[window], WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
+  EXPECT_EQ(GetCursor(), Standard(32651)) << "the icon pressed";
+  SendMessageW(hosts_[window], WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
+}
+
+// The super list's header column edges (columns 80 and 60 wide) and the table's column and row
+// edges (columns 70 wide, rows 22 high).
+TEST_F(ControlPointerTest, ListsShowTheirColumnAndRowEdgePointers) {
+  const int32_t list = MakeHosted("SuperListboxEx", {.width = 200, .height = 100});
+  InsertColumn_SuperListboxEx(list, -1, 1, 0, 0, 0, 80, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  InsertColumn_SuperListboxEx(list, -1, 1, 0, 0, 0, 60, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  InsertItem_SuperListboxEx(list, -1, 3, 0, 22);
+  SetPointer(list, StandardSet(3000, {32649, 32644}));
+  const int32_t table = MakeHosted("AdvancedFormEx", {.top = 120, .width = 200, .height = 100});
+  InsertColumn_AdvancedFormEx(table, -1, 2, 70, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  InsertItem_AdvancedFormEx(table, -1, 2, 0, 22, 0, 0, 0, 0, 0);
+  SetPointer(table, StandardSet(3800, {32649, 32644, 32645}));
+  struct Case {
+    int32_t control;
+    int x, y, id;
+  };
+  const Case cases[] = {
+      {list, 79, 12, 32644},  {list, 139, 4, 32644}, {list, 100, 12, 32649}, {list, 79, 50, 32649},  // rows: none
+      {table, 70, 10, 32644}, {table, 140, 60, 32644}, {table, 30, 22, 32645}, {table, 100, 44, 32645},
+      {table, 30, 10, 32649}, {table, 100, 33, 32649},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(PointerAt(c.control, c.x, c.y), Standard(c.id)) << c.control << ": " << c.x << "," << c.y;
+}
+
+// ---- menus and drop lists: driven by timers while their modal loop runs ----
+
+HCURSOR g_over_popup = nullptr, g_beside_popup = nullptr;
+
+// Closes a pop-up that the test left open (after a long wait), so a failure cannot hang the test.
+void CALLBACK ClosePopup(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  if (HWND popup = FindWindowW(L"LumoCorePopup", nullptr)) PostMessageW(popup, WM_KEYDOWN, VK_ESCAPE, 0);
+}
+
+// Reads the pointer the last move left, then moves beside the pop-up and reads again, then closes it.
+void CALLBACK ReadBesidePopup(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  g_beside_popup = GetCursor();
+  if (HWND popup = FindWindowW(L"LumoCorePopup", nullptr)) PostMessageW(popup, WM_KEYDOWN, VK_ESCAPE, 0);
+}
+
+void CALLBACK ReadOverPopup(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  g_over_popup = GetCursor();
+  if (HWND popup = FindWindowW(L"LumoCorePopup", nullptr)) PostMessageW(popup, WM_MOUSEMOVE, 0, MAKELPARAM(-30, -30));
+  SetTimer(nullptr, 0, 50, ReadBesidePopup);
+}
+
+// Moves the mouse onto the open pop-up; the reading timer fires after the loop has taken the move.
+void CALLBACK MoveOntoPopup(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  HWND popup = FindWindowW(L"LumoCorePopup", nullptr);
+  if (!popup) return;
+  SetCursor(nullptr);
+  PostMessageW(popup, WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
+  SetTimer(nullptr, 0, 50, ReadOverPopup);
+}
+
+// Opens a pop-up with `open` and answers the pointers shown over it and beside it.
+template <class Open>
+std::pair<HCURSOR, HCURSOR> PointersOfPopup(Open open) {
+  g_over_popup = g_beside_popup = nullptr;
+  SetTimer(nullptr, 0, 50, MoveOntoPopup);
+  const UINT_PTR watchdog = SetTimer(nullptr, 0, 30000, ClosePopup);
+  open();
+  KillTimer(nullptr, watchdog);
+  return {g_over_popup, g_beside_popup};
+}
+
+// A menu opened for an edit box shows the edit box's menu entry, a combo box's drop list its drop
+// list entry; a menu opened for a kind whose set has no menu entry, and the places beside a
+// pop-up, show the arrow.
+TEST_F(ControlPointerTest, MenusAndDropListsShowTheEntryOfTheirControl) {
+  const HCURSOR arrow = Standard(32512);
+  // Outer area, text area, drop button, menu, drop list.
+  const std::vector<int32_t> ids{32646, 32513, 32649, 32651, 32515};
+  const int32_t edit = MakeHosted("EditboxEx", {.width = 160, .height = 30});
+  const int32_t combo = MakeHosted("ComboboxEx", {.top = 50, .width = 160, .height = 30});
+  const int32_t button = MakeHosted("ButtonEx", {.top = 90});
+  for (const int32_t control : {edit, combo, button}) SetPointer(control, StandardSet(0, ids));
+  const int32_t menu = Create_MenuEx(16, 16, 0, 0, 0, 255, 0, 0);
+  ASSERT_NE(InsertItem_MenuEx(menu, 0, -1, 0, 0, 0, 0, 0, 150, 22, 0, 0), 0);
+  ASSERT_NE(InsertItem_DownlistEx_ComboboxEx(combo, -1, 3, 0, 0, 0, 0, 24), -1);
+  const int32_t list = Create_DownlistEx(16, 16, 0, 0, 0, 0, 0, 0, 255, 0, 0);
+  ASSERT_NE(InsertItem_DownlistEx(list, -1, 3, 0, 0, 0, 0, 24), -1);
+  const auto list_for = [list](int32_t control) {
+    return [list, control] { PopUp_DownlistEx(list, 100, 100, 150, 100, 0, 0, 0, 0, control); };
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> open;
+    HCURSOR over;
+  };
+  const auto menu_for = [menu, this](int32_t control) {
+    return [menu, window = hosts_[control]] {
+      PopUp_MenuEx(menu, 0, 100, 100, static_cast<int32_t>(reinterpret_cast<intptr_t>(window)), 0, 0, 0, 0);
+    };
+  };
+  const Case cases[] = {
+      {"a menu for the edit box", menu_for(edit), Standard(32651)},
+      {"a menu for the combo box", menu_for(combo), Standard(32651)},
+      {"a menu for a button", menu_for(button), arrow},
+      {"a menu for no control", [menu] { PopUp_MenuEx(menu, 0, 100, 100, 0, 0, 0, 0, 0); }, arrow},
+      {"the combo box's list", [combo] { PopUp_DownlistEx_ComboboxEx(combo); }, Standard(32515)},
+      {"a free list for the combo box", list_for(combo), Standard(32515)},
+      {"a free list for the edit box", list_for(edit), arrow},
+  };
+  for (const Case& c : cases) {
+    const auto [over, beside] = PointersOfPopup(c.open);
+    EXPECT_EQ(over, c.over) << c.what;
+    EXPECT_EQ(beside, arrow) << c.what;
+  }
 }
 
 TEST_F(ControlPointerTest, EditKindsShowTheirTextAreaAndDropButtonPointers) {

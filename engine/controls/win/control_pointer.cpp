@@ -11,8 +11,10 @@
 #include "engine/controls/control_tree.h"
 #include "engine/controls/pointer_bytes.h"
 #include "engine/controls/pointer_places.h"
+#include "engine/controls/win/kind_view.h"
 #include "engine/controls/win/plain_palette.h"
 #include "engine/controls/win/skin_kinds.h"
+#include "engine/controls/win/window_places.h"
 
 namespace lumo::engine {
 namespace {
@@ -68,9 +70,6 @@ HCURSOR CursorOf(int32_t handle, int32_t slot) {
   return Made().emplace(key, Make(std::move(value), slot)).first->second.cursor;
 }
 
-// The resize edges of the window kind; its skins name no width for them.
-constexpr int32_t kResizeEdge = 4;
-
 PlaceBox BoxOf(const RECT& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
 
 PointerPlaces PlacesOf(const EngineControl& control, const SkinLook* look, HWND window, HWND edit) {
@@ -79,7 +78,6 @@ PointerPlaces PlacesOf(const EngineControl& control, const SkinLook* look, HWND 
   PointerPlaces places;
   places.width = client.right;
   places.height = client.bottom;
-  places.edge = kResizeEdge;
   places.title_bar = look ? TitleBarHeight(*look, places.height) : std::min(places.height, plain::kTitleBand);
   if (edit && IsWindowVisible(edit)) {
     RECT area{};
@@ -92,6 +90,9 @@ PointerPlaces PlacesOf(const EngineControl& control, const SkinLook* look, HWND 
     places.drop_button = look ? BoxOf(DropButtonArea(*look, places.width, places.height))
                               : PlaceBox{places.width - button, 0, places.width, places.height};
   }
+  if (control.kind->code == kKindWindow) AddWindowPlaces(control, look, &places);
+  if (const KindView* view = FindKindView(control.kind->code); view && view->pointer_places)
+    view->pointer_places(control, &places);
   return places;
 }
 

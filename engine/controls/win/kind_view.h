@@ -9,6 +9,7 @@
 #include <map>
 
 #include "engine/controls/control_tree.h"
+#include "engine/controls/pointer_places.h"
 
 namespace lumo::engine {
 
@@ -36,6 +37,9 @@ struct KindView {
   // and the picture keeps that alpha (a transparent label's picture); the window shows it over
   // what lies behind. Otherwise the picture starts with what lies behind and is opaque.
   bool keeps_alpha = false;
+  // Adds the places of the kind's own parts (column and row edges ...) that its cursor set names
+  // to `places` (its width and height set); null: the kind has none of its own.
+  void (*pointer_places)(const EngineControl& control, PointerPlaces* places) = nullptr;
 };
 
 // The views the kinds start with: their plain looks (plain_looks.cpp).

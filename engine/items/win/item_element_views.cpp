@@ -336,7 +336,11 @@ void InstallElementViews() {
     for (int32_t kind : {kKindToolbar, kKindTreeList, kKindIconList, kKindListBox, kKindSuperList}) {
       const KindView* view = FindKindView(kind);
       InnerViews()[kind] = view ? *view : KindView{};
-      RegisterKindView(kind, {&PaintWithElements, &MessageWithElements});
+      // The kind keeps the rest of its view (its pointer places).
+      KindView with_elements = InnerViews()[kind];
+      with_elements.paint = &PaintWithElements;
+      with_elements.message = &MessageWithElements;
+      RegisterKindView(kind, with_elements);
     }
     return true;
   }();

@@ -653,6 +653,15 @@ void PaintSuperList(const EngineControl& control, HDC dc, int width, int height)
   Frame(dc, {0, 0, width, height}, plain::kBorder);
 }
 
+// The header's column edges, where a column's width is dragged.
+void SuperListPointerPlaces(const EngineControl& control, PointerPlaces* places) {
+  const SuperListState* list = KindState<SuperListState>(control.handle);
+  if (!list) return;
+  places->header = kHeaderHeight;
+  int x = 0;
+  for (const auto& column : list->columns) places->column_edges.push_back((x += SuperColumnWidth(column)) - 1);
+}
+
 bool SuperListMessage(int32_t handle, HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result) {
   SuperListState* list = KindState<SuperListState>(handle);
   if (!list) return false;
@@ -707,6 +716,15 @@ void PaintTable(const EngineControl& control, HDC dc, int width, int height) {
     }
   }
   Frame(dc, {0, 0, width, height}, plain::kBorder);
+}
+
+// The column and row edges (the grid lines), rows as scrolled.
+void TablePointerPlaces(const EngineControl& control, PointerPlaces* places) {
+  const TableState* table = KindState<TableState>(control.handle);
+  if (!table) return;
+  int x = 0, y = -table->scroll;
+  for (const auto& c : table->columns) places->column_edges.push_back(x += TableColumnWidth(c));
+  for (const auto& r : table->rows) places->row_edges.push_back(y += TableRowHeight(r));
 }
 
 int TableContentHeight(const TableState& table) {
@@ -809,8 +827,9 @@ void InstallItemViews() {
     RegisterKindView(kKindTreeList, {&PaintTree, &TreeMessage});
     RegisterKindView(kKindIconList, {&PaintIconList, &IconListMessage});
     RegisterKindView(kKindListBox, {&PaintListBox, &ListBoxMessage});
-    RegisterKindView(kKindSuperList, {&PaintSuperList, &SuperListMessage});
-    RegisterKindView(kKindTable, {&PaintTable, &TableMessage});
+    RegisterKindView(kKindSuperList,
+                     {.paint = &PaintSuperList, .message = &SuperListMessage, .pointer_places = &SuperListPointerPlaces});
+    RegisterKindView(kKindTable, {.paint = &PaintTable, .message = &TableMessage, .pointer_places = &TablePointerPlaces});
     InstallElementViews();
     return true;
   }();

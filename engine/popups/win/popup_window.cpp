@@ -19,6 +19,7 @@
 #include "engine/abi/input_testing_exports.h"
 #include "engine/abi/popups_exports.h"
 #include "engine/popups/win/popup_looks.h"
+#include "engine/popups/win/popup_pointer.h"
 #include "engine/popups/win/popups_win.h"
 
 namespace lumo::engine {
@@ -76,6 +77,7 @@ struct Session {
   int32_t selected = -1;  // drop lists: the entry chosen last
   SIZE icon{16, 16};      // drop lists: the entries' icon size
   std::vector<Level> levels;
+  PopupPointer pointer;  // shown over the pop-up's levels
   bool done = false;
   bool chosen = false;
   int32_t choice = 0;
@@ -551,6 +553,14 @@ void OnWheel(Session& session, int delta) {
   if (!session.menu) ScrollListBy(session, -delta / WHEEL_DELTA * 3 * kDefaultEntryHeight);
 }
 
+bool OverAnyLevel(const Session& session, POINT screen) {
+  for (const Level& level : session.levels) {
+    RECT rect;
+    if (GetWindowRect(level.window, &rect) && PtInRect(&rect, screen)) return true;
+  }
+  return false;
+}
+
 // Runs the session until it is done; answers whether an entry was chosen.
 bool RunSession(Session& session) {
   Session* outer = Current();
@@ -586,6 +596,8 @@ bool RunSession(Session& session) {
       case WM_LBUTTONDBLCLK: {
         POINT screen{GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)};
         if (message.hwnd) ClientToScreen(message.hwnd, &screen);
+        // The pop-up holds the capture, so no WM_SETCURSOR comes: the pointer is set here.
+        if (message.message == WM_MOUSEMOVE) ShowPopupPointer(session.pointer, OverAnyLevel(session, screen));
         OnMouse(session, message.message == WM_LBUTTONDBLCLK ? WM_LBUTTONDOWN : message.message, screen);
         continue;
       }
@@ -603,12 +615,13 @@ bool RunSession(Session& session) {
 
 bool Showing() { return Current() != nullptr; }
 
-void ShowMenu(int32_t menu, POINT at) {
+void ShowMenu(int32_t menu, POINT at, HWND owner) {
   if (Showing() || !FindPopupList(menu) || !RegisterPopupClass(kPopupClass, PopupProc, CS_DROPSHADOW)) return;
   const PopupList* list = FindPopupList(menu);
   Session session;
   session.handle = menu;
   session.menu = true;
+  session.pointer = PopupPointerForWindow(owner, true);
   session.look = PopupSkinLook(kKindMenu, list->skin);
   session.run = kMenuRun;
   session.own_font = FontFromBlob(list->font);
@@ -624,7 +637,7 @@ void ShowMenu(int32_t menu, POINT at) {
 }
 
 // Shows a drop list in `look` (its parts from `run`); a null look takes the list's own skin.
-void ShowList(int32_t list_handle, POINT at, int width, int height,
+void ShowList(int32_t list_handle, POINT at, int width, int height, const PopupPointer& pointer,
               std::shared_ptr<const SkinLook> look = nullptr, SkinRun run = kListRun) {
   const PopupList* list = FindPopupList(list_handle);
   if (Showing() || !list || list->kind_code != kKindDropList ||
@@ -632,6 +645,7 @@ void ShowList(int32_t list_handle, POINT at, int width, int height,
     return;
   Session session;
   session.handle = list_handle;
+  session.pointer = pointer;
   session.run = look ? run : kListRun;
   session.look = look ? std::move(look) : PopupSkinLook(kKindDropList, list->skin);
   session.own_font = FontFromBlob(list->font);
@@ -702,7 +716,8 @@ void ShowComboList(int32_t control) {
   // combo box drawn without skin gives its list the drop list's default look.
   std::shared_ptr<const SkinLook> look = ControlSkinLook(*combo);
   const bool has_list = look && look->Draws(kComboListRun.element + kListBack);
-  ShowList(list, {rect.left, rect.bottom}, width, height, has_list ? look : nullptr, kComboListRun);
+  ShowList(list, {rect.left, rect.bottom}, width, height, PopupPointerFor(control, false), has_list ? look : nullptr,
+           kComboListRun);
 }
 
 // The combo box's arrow opens its list; everything else goes to the common handling.
@@ -749,13 +764,16 @@ using namespace lumo::engine;
 LUMO_ENGINE_API void LUMO_ENGINE_CALL PopUp_MenuEx(int32_t menu, int32_t flags, int32_t x, int32_t y, int32_t owner,
                                                    int32_t flag, int32_t further1, int32_t further2,
                                                    int32_t further3) {
-  ShowMenu(menu, {x, y});
+  ShowMenu(menu, {x, y}, reinterpret_cast<HWND>(static_cast<intptr_t>(owner)));
 }
 
 LUMO_ENGINE_API void LUMO_ENGINE_CALL PopUp_DownlistEx(int32_t list, int32_t x, int32_t y, int32_t width,
                                                        int32_t height, EngineAddress owner, int32_t flag,
                                                        int32_t further1, int32_t further2, int32_t owner_control) {
-  ShowList(list, {x, y}, width, height);
+  // The control it was opened for serves its pointer: the owner control, else the owner window's.
+  const PopupPointer pointer = owner_control ? PopupPointerFor(owner_control, false)
+                                             : PopupPointerForWindow(reinterpret_cast<HWND>(owner), false);
+  ShowList(list, {x, y}, width, height, pointer);
 }
 
 LUMO_ENGINE_API void LUMO_ENGINE_CALL PopUp_DownlistEx_ComboboxEx(int32_t control) { ShowComboList(control); }
