@@ -23,6 +23,7 @@
 #include "engine/abi/popups_exports.h"
 #include "engine/popups/win/box_look.h"
 #include "engine/popups/win/popup_looks.h"
+#include "engine/popups/win/popup_text.h"
 #include "engine/popups/win/popups_win.h"
 #include "engine/popups/time_text.h"
 
@@ -36,6 +37,9 @@ constexpr int kTimeId = 201;
 constexpr int kSwatch = 22, kSwatchColumns = 8, kEditInset = 4;
 constexpr COLORREF kAccent = RGB(52, 120, 210);
 constexpr COLORREF kBorder = RGB(150, 165, 185);
+// How the message is laid out (wrapped at the box's width) and a button's title.
+constexpr UINT kTextFormat = DT_LEFT | DT_NOPREFIX | DT_WORDBREAK;
+constexpr UINT kButtonFormat = DT_SINGLELINE | DT_NOPREFIX;
 
 enum class BoxKind { kMessage, kInput, kTime, kColour };
 
@@ -72,16 +76,6 @@ HWND ParentWindow(int32_t owner) {
   return window && IsWindow(window) ? window : nullptr;
 }
 
-HFONT FontOr(const gdi::Font& font) { return font ? font.get() : ControlFont(); }
-
-SIZE TextSize(HFONT font_handle, const std::wstring& text, int wrap_width) {
-  gdi::WindowDc screen(nullptr);
-  gdi::SelectGuard font(screen.get(), font_handle);
-  RECT measure{0, 0, wrap_width, 0};
-  DrawTextW(screen.get(), text.c_str(), static_cast<int>(text.size()), &measure,
-            DT_LEFT | DT_NOPREFIX | DT_WORDBREAK | DT_CALCRECT);
-  return {measure.right, measure.bottom};
-}
 
 HWND AddChild(HWND box, const wchar_t* window_class, const std::wstring& text, DWORD style, int id, int x, int y,
               int width, int height, HFONT font = ControlFont()) {
@@ -95,7 +89,7 @@ HWND AddChild(HWND box, const wchar_t* window_class, const std::wstring& text, D
 HWND AddEditField(HWND window, Box& box, const std::wstring& text, DWORD style, int x, int y, int width, int height) {
   box.edit_frame = {x, y, x + width, y + height};
   return AddChild(window, L"EDIT", text, WS_TABSTOP | ES_AUTOHSCROLL | style, kEditId, x + kEditInset,
-                  y + (height - 16) / 2, std::max(width - 2 * kEditInset, 1), 16, FontOr(box.look.edit_font));
+                  y + (height - 16) / 2, std::max(width - 2 * kEditInset, 1), 16, box.look.edit_font.get());
 }
 
 // The palette of the colour box: the caller's colours first, then a fixed set.
@@ -123,13 +117,13 @@ void Layout(HWND window, Box& box) {
   const int button_height = look.Param(kBoxButtonHeight, 28), button_gap = look.Param(kBoxButtonGap, 8);
   const int edit_height = look.Param(kBoxEditHeight, 26);
   const int wrap = 420;
-  const SIZE text = TextSize(FontOr(look.text_font), box.text, wrap);
+  const SIZE text = MeasurePopupText(look.text_font, box.text, kTextFormat, wrap);
   int content_width = std::max<int>(look.Param(kBoxMinWidth, 312) - left - right, text.cx);
   int buttons_width = 0;
   std::vector<int> widths;
   for (const auto& title : box.buttons) {
     widths.push_back(std::max<int>(look.Param(kBoxButtonMinWidth, 76),
-                                   TextSize(FontOr(look.button_font), title, 1000).cx + 24));
+                                   MeasurePopupText(look.button_font, title, kButtonFormat).cx + 24));
     buttons_width += widths.back() + (widths.size() > 1 ? button_gap : 0);
   }
   content_width = std::max(content_width, buttons_width);
@@ -251,12 +245,10 @@ void PaintBox(HDC dc, HWND window, const Box& box) {
       canvas.Paint(*look.edit, focused && look.edit->Draws(4) ? 4 : 0, box.edit_frame);
     }
   }
-  gdi::SelectGuard font(dc, FontOr(look.title_font));
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, GdiColour(look.Colour(kBoxTitleColour), InkOverTone(TitleBarTone(*look.frame))));
-  RECT title{box.title_icon ? 32 : 10, 0, all.right - 10, look.TitleBar()};
-  DrawTextW(dc, box.title.c_str(), static_cast<int>(box.title.size()), &title,
-            DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+  const RECT title{box.title_icon ? 32 : 10, 0, all.right - 10, look.TitleBar()};
+  DrawPopupText(dc, title, box.title, look.title_font,
+                GdiColour(look.Colour(kBoxTitleColour), InkOverTone(TitleBarTone(*look.frame))),
+                DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
 }
 
 void DrawButton(const DRAWITEMSTRUCT& item, const Box& box) {
@@ -272,12 +264,11 @@ void DrawButton(const DRAWITEMSTRUCT& item, const Box& box) {
   }
   wchar_t title[256] = {};
   GetWindowTextW(item.hwndItem, title, 256);
-  gdi::SelectGuard font(item.hDC, FontOr(box.look.button_font));
-  SetBkMode(item.hDC, TRANSPARENT);
-  SetTextColor(item.hDC, GdiColour(box.look.Colour(kBoxButtonColour), InkOverTone(SkinElementTone(skin, slot))));
   RECT text = item.rcItem;
   if (pressed) OffsetRect(&text, 0, 1);
-  DrawTextW(item.hDC, title, -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  DrawPopupText(item.hDC, text, title, box.look.button_font,
+                GdiColour(box.look.Colour(kBoxButtonColour), InkOverTone(SkinElementTone(skin, slot))),
+                kButtonFormat | DT_CENTER | DT_VCENTER);
   if (item.itemState & ODS_FOCUS) {
     RECT focus = item.rcItem;
     InflateRect(&focus, -3, -3);
@@ -287,11 +278,9 @@ void DrawButton(const DRAWITEMSTRUCT& item, const Box& box) {
 
 void DrawBoxText(const DRAWITEMSTRUCT& item, const Box& box) {
   PaintFrameUnder(item.hDC, item.hwndItem, box);
-  SetBkMode(item.hDC, TRANSPARENT);
-  SetTextColor(item.hDC, GdiColour(box.look.Colour(kBoxTextColour), InkOverTone(SkinElementTone(*box.look.frame, 0))));
-  gdi::SelectGuard font(item.hDC, FontOr(box.look.text_font));
-  RECT text = item.rcItem;
-  DrawTextW(item.hDC, box.text.c_str(), static_cast<int>(box.text.size()), &text, DT_LEFT | DT_NOPREFIX | DT_WORDBREAK);
+  DrawPopupText(item.hDC, item.rcItem, box.text, box.look.text_font,
+                GdiColour(box.look.Colour(kBoxTextColour), InkOverTone(SkinElementTone(*box.look.frame, 0))),
+                kTextFormat);
 }
 
 void PaintSwatches(HDC dc, const Box& box) {
