@@ -407,6 +407,42 @@ TEST_F(PopupSkinsTest, ABoxDrawsItsTitleIconAndPicture) {
   EXPECT_EQ(g_box_frame.Rgb(34, 90), kTeal & 0xFFFFFF);  // below the picture: the frame
 }
 
+// The time and colour boxes draw their fields and swatches from the dialog skin's parts: the
+// edit box skin (slot 9) frames the time field and the colour preview; the button skin's normal
+// and pressed states frame the swatches, the chosen colour's pressed. The content starts at
+// (18, 46): the frame's margins 2 and 32, then the content margins 16 and 14.
+TEST_F(PopupSkinsTest, TimeAndColourBoxesDrawTheirFieldsAndSwatchesFromTheSkin) {
+  const std::vector<uint8_t> skin_bytes =
+      DialogSkin(WindowSkin(kRed), SolidSkin(1600, {0, 0, 0, 0}, {kBlue, 0, kGreen}), {{9, SolidSkin(2500, {}, {kYellow})}});
+  Block skin(skin_bytes);
+  Text title(u"选择时间吧"), buttons(u"确定&&取消"), initial(u"2024年3月9日14时5分7秒");
+
+  g_box_frame = Capture{};
+  UINT_PTR timer = SetTimer(nullptr, 0, 50, TakeBoxAndClose);
+  TimePickBox_Ex(0, title.address(), buttons.address(), 0, 300, 300, initial.address(), 0, 0, 0, 1, 0, 0, 0, 0,
+                 skin.address(), 0, 0);
+  KillTimer(nullptr, timer);
+  ASSERT_GT(g_box_frame.width, 20);
+  EXPECT_EQ(g_box_frame.Rgb(19, 47), kYellow & 0xFFFFFF);  // the time field's frame
+
+  const uint8_t colours[] = {0x00, 0x00, 0xFF, 0xFF, 0x00, 0xFF, 0x00, 0xFF};  // 0xFFFF0000, 0xFF00FF00
+  Block colour_list(colours);
+  g_box_frame = Capture{};
+  timer = SetTimer(nullptr, 0, 50, TakeBoxAndClose);
+  ColorPickExBox_Ex(0, title.address(), buttons.address(), 0, 300, 300, static_cast<int32_t>(0xFFFF0000),
+                    colour_list.address(), 0, 0, 0, 0, 0, skin.address(), 0, 0);
+  KillTimer(nullptr, timer);
+  ASSERT_GT(g_box_frame.width, 260);
+  // Swatches 22 apart: the first (the chosen colour) pressed, the second not; each colour inside.
+  EXPECT_EQ(g_box_frame.Rgb(19, 47), kGreen & 0xFFFFFF);
+  EXPECT_EQ(g_box_frame.Rgb(28, 56), 0xFF0000u);
+  EXPECT_EQ(g_box_frame.Rgb(41, 47), kBlue & 0xFFFFFF);
+  EXPECT_EQ(g_box_frame.Rgb(50, 56), 0x00FF00u);
+  // The preview right of the eight columns and the gap of 10: the edit box frame, the colour inside.
+  EXPECT_EQ(g_box_frame.Rgb(205, 47), kYellow & 0xFFFFFF);
+  EXPECT_EQ(g_box_frame.Rgb(228, 70), 0xFF0000u);
+}
+
 // An engine record loaded from a FontBlob, as the tip box takes its font.
 int32_t FontRecord(std::u16string_view face, int32_t size, int32_t render_mode = 0, int32_t param1 = 0,
                    uint32_t param2 = 0) {

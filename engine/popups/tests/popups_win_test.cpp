@@ -168,6 +168,50 @@ TEST_F(PopupsWinTest, TimeAndColourBoxesAnswerTheirValueOrKeepItOnRefusal) {
   ReleaseBlock(list);
 }
 
+// A time box whose field holds no date stays open when "确定" is pressed; "取消" then closes it.
+int g_refusal_step = 0;
+bool g_stayed_open = false;
+void CALLBACK PressWithoutDateThenCancel(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND box = FindWindowW(L"#32770", nullptr);
+  if (!box || !IsWindowVisible(box)) return;  // not shown yet: the next tick
+  if (g_refusal_step++ == 0) {
+    framework::ServeAutomationRequest({"answer", "确定", "明天下午"});
+    return;
+  }
+  // The press was posted before this tick, so it has been handled.
+  KillTimer(nullptr, timer);
+  g_stayed_open = true;
+  framework::ServeAutomationRequest({"answer", "取消"});
+}
+
+TEST_F(PopupsWinTest, ATimeBoxAnswersTheTypedTimeInItsFormAndRefusesAFieldWithoutADate) {
+  Text title(u"选择时间吧"), buttons(u"确定&&取消"), initial(u"2024年3月9日14时5分7秒");
+  const struct {
+    const char* typed;
+    std::u16string answer;
+  } cases[] = {
+      {"2025年1月2日3时4分5秒", u"2025年1月2日3时4分5秒"},
+      {"2025-01-02 03:04", u"2025年1月2日3时4分"},
+      {"2025年12月31日", u"2025年12月31日"},
+  };
+  for (const auto& c : cases) {
+    AutomationToolRequest typed({"answer", "确定", c.typed});
+    EXPECT_EQ(TitleOf(TimePickBox_Ex(0, title.address(), buttons.address(), 0, 300, 300, initial.address(), 0, 0, 0,
+                                     1, 0, 0, 0, 0, 0, 0, 0)),
+              c.answer)
+        << c.typed;
+    EXPECT_EQ(typed.Finish(), 0u) << c.typed;
+  }
+  g_refusal_step = 0;
+  g_stayed_open = false;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 50, PressWithoutDateThenCancel);
+  EXPECT_EQ(TimePickBox_Ex(0, title.address(), buttons.address(), 0, 300, 300, initial.address(), 0, 0, 0, 1, 0, 0, 0,
+                           0, 0, 0, 0),
+            0);
+  KillTimer(nullptr, timer);
+  EXPECT_TRUE(g_stayed_open);
+}
+
 // ---- timers ----
 
 struct TimerCall {
