@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -168,23 +169,29 @@ TEST_F(PopupsWinTest, TimeAndColourBoxesAnswerTheirValueOrKeepItOnRefusal) {
   ReleaseBlock(list);
 }
 
-// A time box whose field holds no date stays open when "确定" is pressed; "取消" then closes it.
-int g_refusal_step = 0;
-bool g_stayed_open = false;
-void CALLBACK PressWithoutDateThenCancel(HWND, UINT, UINT_PTR timer, DWORD) {
+// Steps run one per tick of a thread timer once a box is shown, so that what one step posted
+// has been handled before the next.
+std::vector<std::function<void(HWND)>> g_box_steps;
+size_t g_next_box_step = 0;
+void CALLBACK RunBoxSteps(HWND, UINT, UINT_PTR timer, DWORD) {
   HWND box = FindWindowW(L"#32770", nullptr);
   if (!box || !IsWindowVisible(box)) return;  // not shown yet: the next tick
-  if (g_refusal_step++ == 0) {
-    framework::ServeAutomationRequest({"answer", "确定", "明天下午"});
-    return;
-  }
-  // The press was posted before this tick, so it has been handled.
-  KillTimer(nullptr, timer);
-  g_stayed_open = true;
-  framework::ServeAutomationRequest({"answer", "取消"});
+  if (g_next_box_step < g_box_steps.size()) g_box_steps[g_next_box_step++](box);
+  if (g_next_box_step == g_box_steps.size()) KillTimer(nullptr, timer);
 }
 
-TEST_F(PopupsWinTest, ATimeBoxAnswersTheTypedTimeInItsFormAndRefusesAFieldWithoutADate) {
+EngineAddress TimeBoxWithSteps(std::vector<std::function<void(HWND)>> steps) {
+  Text title(u"选择时间吧"), buttons(u"确定&&取消"), initial(u"2024年3月9日14时5分7秒");
+  g_box_steps = std::move(steps);
+  g_next_box_step = 0;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 50, RunBoxSteps);
+  const EngineAddress answer = TimePickBox_Ex(0, title.address(), buttons.address(), 0, 300, 300, initial.address(),
+                                              0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0);
+  KillTimer(nullptr, timer);
+  return answer;
+}
+
+TEST_F(PopupsWinTest, ATimeBoxsFieldIsReadInTheTimeFormRefusedWithoutADateAndStepped) {
   Text title(u"选择时间吧"), buttons(u"确定&&取消"), initial(u"2024年3月9日14时5分7秒");
   const struct {
     const char* typed;
@@ -202,14 +209,23 @@ TEST_F(PopupsWinTest, ATimeBoxAnswersTheTypedTimeInItsFormAndRefusesAFieldWithou
         << c.typed;
     EXPECT_EQ(typed.Finish(), 0u) << c.typed;
   }
-  g_refusal_step = 0;
-  g_stayed_open = false;
-  const UINT_PTR timer = SetTimer(nullptr, 0, 50, PressWithoutDateThenCancel);
-  EXPECT_EQ(TimePickBox_Ex(0, title.address(), buttons.address(), 0, 300, 300, initial.address(), 0, 0, 0, 1, 0, 0, 0,
-                           0, 0, 0, 0),
+  // A field without a date keeps the box open on "确定"; "取消" then closes it.
+  bool stayed_open = false;
+  EXPECT_EQ(TimeBoxWithSteps({[](HWND) { framework::ServeAutomationRequest({"answer", "确定", "明天下午"}); },
+                              [&](HWND) {
+                                stayed_open = true;
+                                framework::ServeAutomationRequest({"answer", "取消"});
+                              }}),
             0);
-  KillTimer(nullptr, timer);
-  EXPECT_TRUE(g_stayed_open);
+  EXPECT_TRUE(stayed_open);
+
+  // Up and Down move the number at the caret (after the seconds, where the selection ends).
+  auto key = [](WPARAM which) {
+    return [which](HWND box) { PostMessageW(FindWindowExW(box, nullptr, L"EDIT", nullptr), WM_KEYDOWN, which, 0); };
+  };
+  EXPECT_EQ(TitleOf(TimeBoxWithSteps({key(VK_UP), key(VK_UP), key(VK_DOWN), key(VK_UP),
+                                      [](HWND) { framework::ServeAutomationRequest({"answer", "确定"}); }})),
+            u"2024年3月9日14时5分9秒");
 }
 
 // ---- timers ----

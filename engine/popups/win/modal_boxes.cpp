@@ -398,6 +398,24 @@ bool Refuses(HWND window, const Box& box, int index) {
   return true;
 }
 
+// Up and Down in a time box's field move the number at the caret (a field without a date beeps).
+bool StepTimeField(const Box& box, const MSG& message) {
+  if (box.kind != BoxKind::kTime || message.message != WM_KEYDOWN ||
+      (message.wParam != VK_UP && message.wParam != VK_DOWN) || GetDlgCtrlID(message.hwnd) != kEditId)
+    return false;
+  DWORD start = 0, caret = 0;
+  SendMessageW(message.hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&caret));
+  const auto stepped =
+      StepTimeText(Narrow16(FieldText(GetParent(message.hwnd))), caret, message.wParam == VK_UP ? 1 : -1);
+  if (!stepped) {
+    MessageBeep(MB_ICONWARNING);
+    return true;
+  }
+  SetWindowTextW(message.hwnd, Wide(stepped->text).c_str());
+  SendMessageW(message.hwnd, EM_SETSEL, stepped->caret, stepped->caret);
+  return true;
+}
+
 // What the box answers when a button is pressed.
 void TakeAnswer(HWND window, Box& box, int index) {
   box.pressed = index;
@@ -551,6 +569,7 @@ int32_t RunBox(Box& box) {
       PostQuitMessage(static_cast<int>(message.wParam));
       break;
     }
+    if (StepTimeField(box, message)) continue;
     if (!IsDialogMessageW(window, &message)) {
       TranslateMessage(&message);
       DispatchMessageW(&message);
