@@ -2,11 +2,11 @@
 // (class "#32770", made from a template in memory) without a system frame: the engine draws its
 // frame and title bar, text, buttons, input field, time field and colour swatches from the box's
 // skin (box_look.h) through the controls' skin painter: the time field is an input field that
-// holds the time as text, the swatches are small buttons of the skin's button part. Its own message loop runs it on the calling
-// thread with the owner disabled, so events and timers of other windows keep arriving. The box
-// is centred on the owner's monitor and dragged by its title bar. Buttons are numbered from
-// kFirstButton in the order shown. While shown, a box is listed among the open boxes
-// (open_boxes.h), through which a test presses its buttons.
+// holds the time as text, the swatches are small buttons of the skin's button part. Its own
+// message loop runs it on the calling thread with the owner disabled, so events and timers of
+// other windows keep arriving. The box is centred on the owner's monitor and dragged by its title
+// bar. Buttons are numbered from kFirstButton in the order shown. While shown, a box is listed
+// among the open boxes (open_boxes.h), through which a test presses its buttons.
 #include <windows.h>
 #include <windowsx.h>
 
@@ -75,7 +75,6 @@ HWND ParentWindow(int32_t owner) {
   HWND window = reinterpret_cast<HWND>(static_cast<intptr_t>(owner));
   return window && IsWindow(window) ? window : nullptr;
 }
-
 
 HWND AddChild(HWND box, const wchar_t* window_class, const std::wstring& text, DWORD style, int id, int x, int y,
               int width, int height, HFONT font = ControlFont()) {
