@@ -1,6 +1,7 @@
-// Pictures of the engine's pop-ups: a menu, a drop list, a message box, an input box and a tip, each in its
-// default look (the engine's built-in skins, from this program's resources) beside the same
-// pop-up in a dark skin made here. Each pop-up is shown as a user would see it, its place on the
+// Pictures of the engine's pop-ups: a menu, a drop list, a message box, an input box, a time box,
+// a colour box and a tip, each in its default look (the engine's built-in skins, from this
+// program's resources) beside the same pop-up in a dark skin made here, whose fonts draw in a
+// render mode (a shadow, a glow). Each pop-up is shown as a user would see it, its place on the
 // screen is copied, and each pair is written as one PNG into the given folder.
 // Usage: popups_demo.exe <folder>
 #include <objidl.h>
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/gdi/gdi_owners.h"
@@ -58,16 +60,20 @@ std::vector<uint8_t> Pack(int32_t kind, std::vector<int32_t> params, std::vector
   return bytes;
 }
 
-std::vector<uint8_t> FontBlob(std::u16string_view face, int32_t size, int32_t style) {
+// Render modes (engine/abi/label_drawing.h): 8 a shadow (parameter 1 its offset), 6 a glow.
+constexpr int32_t kShadow = 8, kGlow = 6;
+
+std::vector<uint8_t> FontBlob(std::u16string_view face, int32_t size, int32_t style, int32_t render_mode = 0,
+                              int32_t param1 = 0, uint32_t param2 = 0) {
   std::vector<uint8_t> blob(84, 0);
   for (size_t i = 0; i < face.size() && i < 31; ++i) {
     blob[2 * i] = static_cast<uint8_t>(face[i]);
     blob[2 * i + 1] = static_cast<uint8_t>(face[i] >> 8);
   }
-  for (int b = 0; b < 4; ++b) {
-    blob[64 + b] = static_cast<uint8_t>(size >> (8 * b));
-    blob[68 + b] = static_cast<uint8_t>(style >> (8 * b));
-  }
+  const uint32_t values[] = {static_cast<uint32_t>(size), static_cast<uint32_t>(style),
+                             static_cast<uint32_t>(render_mode), static_cast<uint32_t>(param1), param2};
+  for (size_t v = 0; v < 5; ++v)
+    for (size_t b = 0; b < 4; ++b) blob[64 + 4 * v + b] = static_cast<uint8_t>(values[v] >> (8 * b));
   return blob;
 }
 
@@ -106,12 +112,15 @@ std::vector<uint8_t> DarkDialogSkin() {
   elements[1][0] = 1;  // the title font
   elements[4][0] = 2;  // the button skin
   elements[8][0] = 3;  // the text font
+  elements[9][0] = 4;  // the edit box skin: the input and time fields, the colour preview
+  const std::vector<uint8_t> edit = Pack(2500, {}, {Solid(kDarker, kLine)});
   std::vector<int32_t> params(46, 0);
   params[12] = static_cast<int32_t>(0xFFFFFFFF);  // title colour
   params[13] = static_cast<int32_t>(0xFFFFFFFF);  // button colour
   params[15] = static_cast<int32_t>(kPale);       // text colour
+  params[21] = static_cast<int32_t>(kPale);       // edit colour
   return Pack(700, params, elements,
-              {window, FontBlob(u"SimSun", 11, 1), button, FontBlob(u"SimSun", 10, 0)});
+              {window, FontBlob(u"SimSun", 11, 1, kShadow, 1, 0xC0000000), button, FontBlob(u"SimSun", 10, 0), edit});
 }
 
 // ---- engine values ----
@@ -231,13 +240,15 @@ void PressEscape(HWND) { PostMessageW(nullptr, WM_KEYDOWN, VK_ESCAPE, 0); }
 
 // ---- the pop-ups ----
 
-Shot MenuShot(const std::vector<uint8_t>& skin, const std::vector<uint8_t>& font) {
+// `colours`: the titles' colour and the highlighted title's (0, 0: the skin's ink).
+Shot MenuShot(const std::vector<uint8_t>& skin, const std::vector<uint8_t>& font, std::pair<uint32_t, uint32_t> colours) {
   Block skin_block(skin), font_block(font);
   const int32_t menu = Create_MenuEx(16, 16, skin.empty() ? 0 : skin_block.address(),
                                      font.empty() ? 0 : font_block.address(), 0, 255, 0, 123);
   auto add = [&](int32_t parent, std::u16string_view title, int32_t height, int32_t separator) {
     Block text(Utf16(title));
-    return InsertItem_MenuEx(menu, parent, -1, 0, 0, text.address(), 0, 0, 150, height, separator, 0);
+    return InsertItem_MenuEx(menu, parent, -1, 0, 0, text.address(), static_cast<int32_t>(colours.first),
+                             static_cast<int32_t>(colours.second), 150, height, separator, 0);
   };
   const int32_t open = add(0, u"&O.打开\tCtrl+O", 22, 0);
   for (auto title : {u"测试子菜单1", u"测试子菜单2", u"测试子菜单3"}) add(open, title, 22, 0);
@@ -309,9 +320,34 @@ Shot InputBoxShot(const std::vector<uint8_t>& skin) {
       [](HWND box) { PostMessageW(box, WM_CLOSE, 0, 0); });
 }
 
-Shot TipShot(uint32_t fill, uint32_t border, uint32_t ink, std::u16string_view face, int32_t size) {
+Shot TimeBoxShot(const std::vector<uint8_t>& skin) {
+  Block skin_block(skin), title(Utf16(u"选择时间吧")), buttons(Utf16(u"确定&&取消")),
+      initial(Utf16(u"2026年12月15日9时30分15秒"));
+  return ShowAndShoot(
+      L"#32770",
+      [&] {
+        TimePickBox_Ex(0, title.address(), buttons.address(), 0, 300, 300, initial.address(), 0, 0, 0, 1, 0, 0, 0, 0,
+                       skin.empty() ? 0 : skin_block.address(), 0, 0);
+      },
+      [](HWND box) { PostMessageW(box, WM_CLOSE, 0, 0); });
+}
+
+Shot ColourBoxShot(const std::vector<uint8_t>& skin) {
+  // The colours the skin preview passes: red, blue, green (little-endian int32).
+  Block skin_block(skin), title(Utf16(u"选择颜色吧")), buttons(Utf16(u"确定&&取消")),
+      colours({0x00, 0x00, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF});
+  return ShowAndShoot(
+      L"#32770",
+      [&] {
+        ColorPickExBox_Ex(0, title.address(), buttons.address(), 0, 300, 300, static_cast<int32_t>(0xFFFF0000),
+                          colours.address(), 0, 0, 0, 0, 0, skin.empty() ? 0 : skin_block.address(), 0, 0);
+      },
+      [](HWND box) { PostMessageW(box, WM_CLOSE, 0, 0); });
+}
+
+Shot TipShot(uint32_t fill, uint32_t border, uint32_t ink, const std::vector<uint8_t>& font_blob) {
   const int32_t font = Create_StructEx();
-  Block blob(FontBlob(face, size, 0)), text(Utf16(u"图片按钮的提示文本"));
+  Block blob(font_blob), text(Utf16(u"图片按钮的提示文本"));
   Load_StructEx(font, blob.address());
   PopUpTipBoxEx(0, text.address(), 300, 300, 0, 0, 0, 60000, 0, static_cast<int32_t>(fill),
                 static_cast<int32_t>(border), 0, font, static_cast<int32_t>(ink), 0, 255, 0, 0);
@@ -345,14 +381,19 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR arguments, int) {
   InstallPopups();
 
   const std::vector<uint8_t> none;
-  const std::vector<uint8_t> menu_font = FontBlob(u"SimSun", 11, 1);
+  const std::vector<uint8_t> menu_font = FontBlob(u"SimSun", 11, 1, kShadow, 1, 0xC0000000);
   bool written = true;
-  written &= SavePair(MenuShot(none, none), MenuShot(DarkMenuSkin(), menu_font), folder + L"\\popups-menu.png");
+  // The dark menu in the colours the skin preview gives its demo menu.
+  written &= SavePair(MenuShot(none, none, {0, 0}), MenuShot(DarkMenuSkin(), menu_font, {0xFFDEB887, 0xFF808080}),
+                      folder + L"\\popups-menu.png");
   written &= SavePair(ListShot(none), ListShot(DarkListSkin()), folder + L"\\popups-droplist.png");
   written &= SavePair(MessageBoxShot(none), MessageBoxShot(DarkDialogSkin()), folder + L"\\popups-msgbox.png");
   written &= SavePair(InputBoxShot(none), InputBoxShot(DarkDialogSkin()), folder + L"\\popups-inputbox.png");
-  written &= SavePair(TipShot(0xFEFFFFFF, 0xFE808080, 0xFF000000, u"微软雅黑", 12),
-                      TipShot(kDark, kOrange, kPale, u"SimSun", 14), folder + L"\\popups-tip.png");
+  written &= SavePair(TimeBoxShot(none), TimeBoxShot(DarkDialogSkin()), folder + L"\\popups-timebox.png");
+  written &= SavePair(ColourBoxShot(none), ColourBoxShot(DarkDialogSkin()), folder + L"\\popups-colourbox.png");
+  written &= SavePair(TipShot(0xFEFFFFFF, 0xFE808080, 0xFF000000, FontBlob(u"微软雅黑", 12, 0)),
+                      TipShot(kDark, kOrange, kPale, FontBlob(u"SimSun", 14, 0, kGlow, 3, 0xFFE07B39)),
+                      folder + L"\\popups-tip.png");
   StopPopups();
   GdiplusShutdown(gdiplus_token);
   return written ? 0 : 1;

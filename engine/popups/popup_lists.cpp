@@ -153,6 +153,7 @@ std::vector<MenuItemView> MenuChildren(int32_t menu_handle, int32_t parent) {
     view.item = e.value;
     view.title = e.title;
     view.font_colour = e.font_colour;
+    view.hot_colour = e.extra[0];
     view.width = e.width;
     view.height = e.height;
     view.separator = e.flag != 0;

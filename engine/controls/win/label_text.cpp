@@ -327,6 +327,8 @@ int32_t EffectiveHint(int32_t mode) {
 
 }  // namespace
 
+gdi::Font MakeLabelFont(const LabelFont& font, float scale) { return MakeFont(font, scale, 1); }
+
 TextLayer DrawLabelText(const LabelTextRequest& request, int32_t width, int32_t height) {
   TextLayer layer;
   layer.width = std::max(width, 0);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/gdi/gdi_owners.h"
 #include "engine/controls/label_style.h"
 
 namespace lumo::engine {
@@ -23,6 +24,10 @@ struct TextLayer {
   int32_t width = 0, height = 0;
   std::vector<uint32_t> pixels;  // premultiplied ARGB, rows top-down
 };
+
+// The GDI font the text is laid out in (its size in points at 96 pixels per inch, times the
+// scale), for measuring text the way DrawLabelText places it; null when the system refuses it.
+gdi::Font MakeLabelFont(const LabelFont& font, float scale);
 
 // The layer of the given size with the text laid out and drawn in it; all transparent when the
 // font cannot be made.

@@ -69,18 +69,22 @@ std::vector<uint8_t> WindowSkin(uint32_t colour) {
 }
 std::vector<uint8_t> ButtonSkin(uint32_t colour) { return SolidSkin(1600, {0, 0, 0, 0}, {colour}); }
 
-// A dialog skin: its slots carry the window skin (slot 0) and the button skin (slot 4) as their
-// value bytes; an empty part leaves its slot empty.
-std::vector<uint8_t> DialogSkin(const std::vector<uint8_t>& window, const std::vector<uint8_t>& button) {
+// A dialog skin: its slots carry the window skin (slot 0), the button skin (slot 4) and any
+// further parts (1 the title font, 9 the edit box skin) as their value bytes; an empty part
+// leaves its slot empty.
+std::vector<uint8_t> DialogSkin(const std::vector<uint8_t>& window, const std::vector<uint8_t>& button,
+                                std::vector<std::pair<size_t, std::vector<uint8_t>>> more = {}) {
   SkinContent skin;
   skin.version = 18;
   skin.kind = 700;
   skin.params.assign(46, 0);
   skin.elements.assign(24, {-1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-  for (auto [slot, bytes] : {std::pair<size_t, const std::vector<uint8_t>*>{0, &window}, {4, &button}}) {
-    if (bytes->empty()) continue;
+  more.emplace_back(0, window);
+  more.emplace_back(4, button);
+  for (const auto& [slot, bytes] : more) {
+    if (bytes.empty()) continue;
     skin.elements[slot][0] = static_cast<int32_t>(skin.pictures.size());
-    skin.pictures.push_back(*bytes);
+    skin.pictures.push_back(bytes);
   }
   std::vector<uint8_t> packed;
   EXPECT_TRUE(EncodePackedSkin(skin, packed));
@@ -116,16 +120,17 @@ class Block {
   uint8_t* block_;
 };
 
-std::vector<uint8_t> FontBlob(std::u16string_view face, int32_t size, int32_t style) {
+std::vector<uint8_t> FontBlob(std::u16string_view face, int32_t size, int32_t style, int32_t render_mode = 0,
+                              int32_t param1 = 0, uint32_t param2 = 0) {
   std::vector<uint8_t> blob(84, 0);
   for (size_t i = 0; i < face.size() && i < 31; ++i) {
     blob[2 * i] = static_cast<uint8_t>(face[i]);
     blob[2 * i + 1] = static_cast<uint8_t>(face[i] >> 8);
   }
-  for (int b = 0; b < 4; ++b) {
-    blob[64 + b] = static_cast<uint8_t>(size >> (8 * b));
-    blob[68 + b] = static_cast<uint8_t>(style >> (8 * b));
-  }
+  const uint32_t values[] = {static_cast<uint32_t>(size), static_cast<uint32_t>(style),
+                             static_cast<uint32_t>(render_mode), static_cast<uint32_t>(param1), param2};
+  for (size_t v = 0; v < 5; ++v)
+    for (size_t b = 0; b < 4; ++b) blob[64 + 4 * v + b] = static_cast<uint8_t>(values[v] >> (8 * b));
   return blob;
 }
 
@@ -182,6 +187,34 @@ TEST_F(PopupSkinsTest, AMenuDrawsItsOwnSkinElseItsKindsBuiltinSkin) {
     EXPECT_EQ(plain.Rgb(4, 35), c.item & 0xFFFFFF) << c.name;
     EXPECT_EQ(hot.Rgb(4, 35), c.hot & 0xFFFFFF) << c.name;
   }
+}
+
+// How many pixels of the rows' band (y from top to bottom, right of the icon column) show `rgb`.
+int CountInBand(const Capture& shown, int top, int bottom, uint32_t rgb) {
+  int count = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = 28; x < shown.width - 4; ++x) count += shown.Rgb(x, y) == (rgb & 0xFFFFFF) ? 1 : 0;
+  return count;
+}
+
+TEST_F(PopupSkinsTest, AMenuItemsTitleTakesItsSecondColourWhileHighlighted) {
+  constexpr uint32_t kTitle = 0xFFDEB887, kHotTitle = 0xFF808080;
+  // A large font, so that the strokes have pixels of full cover.
+  Block skin_block(MenuSkin(kRed, kBlue, kGreen)), font_block(FontBlob(u"SimSun", 20, 1));
+  const int32_t menu = Create_MenuEx(16, 16, skin_block.address(), font_block.address(), 0, 255, 0, 123);
+  for (std::u16string_view title : {u"测试菜单1", u"测试菜单2"}) {
+    Text text(title);
+    InsertItem_MenuEx(menu, 0, -1, 0, 0, text.address(), static_cast<int32_t>(kTitle),
+                      static_cast<int32_t>(kHotTitle), 150, 40, 0, 0);
+  }
+  PostKeys({VK_DOWN});  // the first item highlighted
+  const Capture shown = CaptureWhileShown([&] { PopUp_MenuEx(menu, 0, 100, 100, 0, 0, 0, 0, 0); });
+  ASSERT_FALSE(shown.pixels.empty());
+  // Rows: 2 to 42 the highlighted one, 42 to 82 the other.
+  EXPECT_GT(CountInBand(shown, 2, 42, kHotTitle), 10);
+  EXPECT_EQ(CountInBand(shown, 2, 42, kTitle), 0);
+  EXPECT_GT(CountInBand(shown, 42, 82, kTitle), 10);
+  EXPECT_EQ(CountInBand(shown, 42, 82, kHotTitle), 0);
 }
 
 TEST_F(PopupSkinsTest, AMenuMeasuresItsTitlesInItsOwnFont) {
@@ -374,10 +407,47 @@ TEST_F(PopupSkinsTest, ABoxDrawsItsTitleIconAndPicture) {
   EXPECT_EQ(g_box_frame.Rgb(34, 90), kTeal & 0xFFFFFF);  // below the picture: the frame
 }
 
+// The time and colour boxes draw their fields and swatches from the dialog skin's parts: the
+// edit box skin (slot 9) frames the time field and the colour preview; the button skin's normal
+// and pressed states frame the swatches, the chosen colour's pressed. The content starts at
+// (18, 46): the frame's margins 2 and 32, then the content margins 16 and 14.
+TEST_F(PopupSkinsTest, TimeAndColourBoxesDrawTheirFieldsAndSwatchesFromTheSkin) {
+  const std::vector<uint8_t> skin_bytes =
+      DialogSkin(WindowSkin(kRed), SolidSkin(1600, {0, 0, 0, 0}, {kBlue, 0, kGreen}), {{9, SolidSkin(2500, {}, {kYellow})}});
+  Block skin(skin_bytes);
+  Text title(u"选择时间吧"), buttons(u"确定&&取消"), initial(u"2024年3月9日14时5分7秒");
+
+  g_box_frame = Capture{};
+  UINT_PTR timer = SetTimer(nullptr, 0, 50, TakeBoxAndClose);
+  TimePickBox_Ex(0, title.address(), buttons.address(), 0, 300, 300, initial.address(), 0, 0, 0, 1, 0, 0, 0, 0,
+                 skin.address(), 0, 0);
+  KillTimer(nullptr, timer);
+  ASSERT_GT(g_box_frame.width, 20);
+  EXPECT_EQ(g_box_frame.Rgb(19, 47), kYellow & 0xFFFFFF);  // the time field's frame
+
+  const uint8_t colours[] = {0x00, 0x00, 0xFF, 0xFF, 0x00, 0xFF, 0x00, 0xFF};  // 0xFFFF0000, 0xFF00FF00
+  Block colour_list(colours);
+  g_box_frame = Capture{};
+  timer = SetTimer(nullptr, 0, 50, TakeBoxAndClose);
+  ColorPickExBox_Ex(0, title.address(), buttons.address(), 0, 300, 300, static_cast<int32_t>(0xFFFF0000),
+                    colour_list.address(), 0, 0, 0, 0, 0, skin.address(), 0, 0);
+  KillTimer(nullptr, timer);
+  ASSERT_GT(g_box_frame.width, 260);
+  // Swatches 22 apart: the first (the chosen colour) pressed, the second not; each colour inside.
+  EXPECT_EQ(g_box_frame.Rgb(19, 47), kGreen & 0xFFFFFF);
+  EXPECT_EQ(g_box_frame.Rgb(28, 56), 0xFF0000u);
+  EXPECT_EQ(g_box_frame.Rgb(41, 47), kBlue & 0xFFFFFF);
+  EXPECT_EQ(g_box_frame.Rgb(50, 56), 0x00FF00u);
+  // The preview right of the eight columns and the gap of 10: the edit box frame, the colour inside.
+  EXPECT_EQ(g_box_frame.Rgb(205, 47), kYellow & 0xFFFFFF);
+  EXPECT_EQ(g_box_frame.Rgb(228, 70), 0xFF0000u);
+}
+
 // An engine record loaded from a FontBlob, as the tip box takes its font.
-int32_t FontRecord(std::u16string_view face, int32_t size) {
+int32_t FontRecord(std::u16string_view face, int32_t size, int32_t render_mode = 0, int32_t param1 = 0,
+                   uint32_t param2 = 0) {
   const int32_t record = Create_StructEx();
-  Block blob(FontBlob(face, size, 0));
+  Block blob(FontBlob(face, size, 0, render_mode, param1, param2));
   EXPECT_NE(Load_StructEx(record, blob.address()), 0);
   return record;
 }
@@ -401,6 +471,57 @@ TEST_F(PopupSkinsTest, ATipDrawsItsColoursAndTakesItsFontRecord) {
   EXPECT_GT(ShownTip(u"提示文本", kRed, kBlue, large).height, plain.height);
   EXPECT_EQ(ShownTip(u"提示文本", kRed, kBlue, 12345).height, plain.height);  // no record: the engine's font
   Destroy_StructEx(large);
+}
+
+int CountColour(const Capture& shown, uint32_t rgb) {
+  int count = 0;
+  for (uint32_t pixel : shown.pixels) count += (pixel & 0xFFFFFF) == (rgb & 0xFFFFFF) ? 1 : 0;
+  return count;
+}
+
+// Each pop-up's text in a font whose render mode is 7 (an outline 3 pixels wide in kOutline)
+// shows the outline's colour; in render mode 0 it shows none.
+TEST_F(PopupSkinsTest, EveryPopupDrawsItsTextInItsFontsRenderMode) {
+  constexpr uint32_t kOutline = 0xFF00E0F0;
+  auto shown_menu = [](const std::vector<uint8_t>& font) {
+    const int32_t menu = MakeMenu(MenuSkin(kRed, kBlue, kGreen), font);
+    return CaptureWhileShown([&] { PopUp_MenuEx(menu, 0, 100, 100, 0, 0, 0, 0, 0); });
+  };
+  auto shown_list = [](const std::vector<uint8_t>& font) {
+    Block skin(ListSkin(kRed, kBlue, kGreen)), font_block(font);
+    const int32_t list = Create_DownlistEx(16, 16, skin.address(), font_block.address(), 0, 1, 0, 2, 255, 0, 0);
+    Text text(u"测试下拉列表项目");
+    InsertItem_DownlistEx(list, -1, 2, 1, 0, text.address(), 0, 40);
+    return CaptureWhileShown([&] { PopUp_DownlistEx(list, 100, 100, 240, 120, 0, 1, 0, 0, 0); });
+  };
+  auto shown_box = [](const std::vector<uint8_t>& font) {
+    Block skin(DialogSkin(WindowSkin(kRed), ButtonSkin(kBlue), {{1, font}}));
+    Text title(u"选择颜色吧"), text(u"信息"), buttons(u"确定");
+    g_box_frame = Capture{};
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, TakeBoxAndClose);
+    MsgBox_Ex(0, title.address(), 0, text.address(), buttons.address(), 0, 0, 0, skin.address(), 0, 0);
+    KillTimer(nullptr, timer);
+    return g_box_frame;  // the title bar: the title in the title font
+  };
+  auto shown_tip = [](int32_t mode) {
+    const int32_t record = FontRecord(u"SimSun", 20, mode, 3, kOutline);
+    const Capture shown = ShownTip(u"提示文本", kRed, kBlue, record);
+    Destroy_StructEx(record);
+    return shown;
+  };
+  for (int32_t mode : {7, 0}) {
+    const std::vector<uint8_t> font = FontBlob(u"SimSun", 20, 0, mode, 3, kOutline);
+    const struct {
+      const char* name;
+      Capture shown;
+    } cases[] = {{"menu", shown_menu(font)}, {"drop list", shown_list(font)}, {"box", shown_box(font)},
+                 {"tip", shown_tip(mode)}};
+    for (const auto& c : cases) {
+      ASSERT_FALSE(c.shown.pixels.empty()) << c.name;
+      if (mode == 7) EXPECT_GT(CountColour(c.shown, kOutline), 20) << c.name;
+      else EXPECT_EQ(CountColour(c.shown, kOutline), 0) << c.name;
+    }
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -166,6 +167,65 @@ TEST_F(PopupsWinTest, TimeAndColourBoxesAnswerTheirValueOrKeepItOnRefusal) {
             0xFFFF0000u);
   EXPECT_EQ(refuse.Finish(), 0u);
   ReleaseBlock(list);
+}
+
+// Steps run one per tick of a thread timer once a box is shown, so that what one step posted
+// has been handled before the next.
+std::vector<std::function<void(HWND)>> g_box_steps;
+size_t g_next_box_step = 0;
+void CALLBACK RunBoxSteps(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND box = FindWindowW(L"#32770", nullptr);
+  if (!box || !IsWindowVisible(box)) return;  // not shown yet: the next tick
+  if (g_next_box_step < g_box_steps.size()) g_box_steps[g_next_box_step++](box);
+  if (g_next_box_step == g_box_steps.size()) KillTimer(nullptr, timer);
+}
+
+EngineAddress TimeBoxWithSteps(std::vector<std::function<void(HWND)>> steps) {
+  Text title(u"选择时间吧"), buttons(u"确定&&取消"), initial(u"2024年3月9日14时5分7秒");
+  g_box_steps = std::move(steps);
+  g_next_box_step = 0;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 50, RunBoxSteps);
+  const EngineAddress answer = TimePickBox_Ex(0, title.address(), buttons.address(), 0, 300, 300, initial.address(),
+                                              0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0);
+  KillTimer(nullptr, timer);
+  return answer;
+}
+
+TEST_F(PopupsWinTest, ATimeBoxsFieldIsReadInTheTimeFormRefusedWithoutADateAndStepped) {
+  Text title(u"选择时间吧"), buttons(u"确定&&取消"), initial(u"2024年3月9日14时5分7秒");
+  const struct {
+    const char* typed;
+    std::u16string answer;
+  } cases[] = {
+      {"2025年1月2日3时4分5秒", u"2025年1月2日3时4分5秒"},
+      {"2025-01-02 03:04", u"2025年1月2日3时4分"},
+      {"2025年12月31日", u"2025年12月31日"},
+  };
+  for (const auto& c : cases) {
+    AutomationToolRequest typed({"answer", "确定", c.typed});
+    EXPECT_EQ(TitleOf(TimePickBox_Ex(0, title.address(), buttons.address(), 0, 300, 300, initial.address(), 0, 0, 0,
+                                     1, 0, 0, 0, 0, 0, 0, 0)),
+              c.answer)
+        << c.typed;
+    EXPECT_EQ(typed.Finish(), 0u) << c.typed;
+  }
+  // A field without a date keeps the box open on "确定"; "取消" then closes it.
+  bool stayed_open = false;
+  EXPECT_EQ(TimeBoxWithSteps({[](HWND) { framework::ServeAutomationRequest({"answer", "确定", "明天下午"}); },
+                              [&](HWND) {
+                                stayed_open = true;
+                                framework::ServeAutomationRequest({"answer", "取消"});
+                              }}),
+            0);
+  EXPECT_TRUE(stayed_open);
+
+  // Up and Down move the number at the caret (after the seconds, where the selection ends).
+  auto key = [](WPARAM which) {
+    return [which](HWND box) { PostMessageW(FindWindowExW(box, nullptr, L"EDIT", nullptr), WM_KEYDOWN, which, 0); };
+  };
+  EXPECT_EQ(TitleOf(TimeBoxWithSteps({key(VK_UP), key(VK_UP), key(VK_DOWN), key(VK_UP),
+                                      [](HWND) { framework::ServeAutomationRequest({"answer", "确定"}); }})),
+            u"2024年3月9日14时5分9秒");
 }
 
 // ---- timers ----

@@ -39,5 +39,32 @@ TEST(TimeText, RefusesTextsWithoutAValidDate) {
   EXPECT_EQ(leap, (TimeFields{2024, 2, 29, 23, 59, 59}));
 }
 
+TEST(TimeText, StepsTheNumberAtTheCaretWithinItsRange) {
+  struct Case {
+    std::u16string_view text;
+    size_t caret;
+    int32_t step;
+    std::u16string stepped;
+    size_t caret_after;
+  };
+  const Case cases[] = {
+      {u"2024年3月9日14时5分7秒", 0, 1, u"2025年3月9日14时5分7秒", 4},       // before the year
+      {u"2024年3月9日14时5分7秒", 4, -1, u"2023年3月9日14时5分7秒", 4},      // right after it
+      {u"2024年12月9日", 6, 1, u"2024年1月9日0时0分0秒", 6},                 // the month goes round
+      {u"2024年3月31日", 6, -1, u"2024年2月29日0时0分0秒", 6},               // into a shorter month
+      {u"2023年3月1日", 9, -1, u"2023年3月31日0时0分0秒", 9},                // the day goes round its month
+      {u"2024年3月9日23时", 13, 1, u"2024年3月9日0时0分0秒", 10},            // the hour
+      {u"2024年3月9日14时5分7秒", 20, -1, u"2024年3月9日14时5分6秒", 15},    // past the end: the last number
+      {u"2024-03-09 14:05:59", 18, 1, u"2024年3月9日14时5分0秒", 15},        // any separators
+      {u"30827年1月1日", 2, 1, u"30827年1月1日0时0分0秒", 5},                // the last year stays
+  };
+  for (const auto& c : cases) {
+    const auto stepped = StepTimeText(c.text, c.caret, c.step);
+    ASSERT_TRUE(stepped.has_value()) << c.caret;
+    EXPECT_EQ(*stepped, (SteppedTime{c.stepped, c.caret_after})) << c.caret;
+  }
+  EXPECT_FALSE(StepTimeText(u"明天下午", 0, 1).has_value());
+}
+
 }  // namespace
 }  // namespace lumo::engine

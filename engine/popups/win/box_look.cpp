@@ -54,13 +54,17 @@ BoxLook LoadBoxLook(std::span<const uint8_t> skin) {
     look.frame = PopupSkinLook(kKindWindowSkin, SlotBytes(content, kWindowSkin));
     look.button = PopupSkinLook(kKindButtonSkin, SlotBytes(content, kButtonSkin));
     look.edit = PopupSkinLook(kKindEditSkin, SlotBytes(content, kEditSkin));
-    look.title_font = FontFromBlob(SlotBytes(content, kTitleFont));
-    look.button_font = FontFromBlob(SlotBytes(content, kButtonFont));
-    look.text_font = FontFromBlob(SlotBytes(content, kTextFont));
-    look.edit_font = FontFromBlob(SlotBytes(content, kEditFont));
+    look.title_font = PopupFontFromBlob(SlotBytes(content, kTitleFont));
+    look.button_font = PopupFontFromBlob(SlotBytes(content, kButtonFont));
+    look.text_font = PopupFontFromBlob(SlotBytes(content, kTextFont));
+    look.edit_font = PopupFontFromBlob(SlotBytes(content, kEditFont));
     look.params = std::move(content.params);
     return look;
   }
+  look.title_font = PopupFontFromBlob({});
+  look.button_font = PopupFontFromBlob({});
+  look.text_font = PopupFontFromBlob({});
+  look.edit_font = PopupFontFromBlob({});
   look.frame = PopupSkinLook(kKindWindowSkin, read && content.kind == kKindWindowSkin ? skin : std::span<const uint8_t>());
   look.button = PopupSkinLook(kKindButtonSkin, {});
   look.edit = PopupSkinLook(kKindEditSkin, {});

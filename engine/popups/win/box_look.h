@@ -4,7 +4,7 @@
 // window skin, 1 the title font, 4 the button skin, 5 the button font, 8 the text font, 9 the edit
 // box skin, 10 its font) and whose extra parameters give sizes and colours. A window skin (kind
 // 1000) given instead changes only the box's frame. Whatever is missing, damaged or not given
-// takes the built-in skin of its kind.
+// takes the built-in skin of its kind (a font: the engine's font).
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -12,6 +12,7 @@
 
 #include "common/gdi/gdi_owners.h"
 #include "engine/controls/win/skin_look.h"
+#include "engine/popups/win/popup_text.h"
 
 namespace lumo::engine {
 
@@ -19,7 +20,7 @@ struct BoxLook {
   std::shared_ptr<const SkinLook> frame;   // window skin: slot 0 the frame with its title bar
   std::shared_ptr<const SkinLook> button;  // button skin: normal, hot, pressed, disabled
   std::shared_ptr<const SkinLook> edit;    // edit box skin: slot 0 the field's frame
-  gdi::Font title_font, button_font, text_font, edit_font;  // null: the engine's font
+  PopupFont title_font, button_font, text_font, edit_font;  // not given: the engine's font
   std::vector<int32_t> params;                                // the dialog skin's extra parameters
 
   // Dialog parameter i (0-based) when the skin gives it and it is above 0, else `fallback`.

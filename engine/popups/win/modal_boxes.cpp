@@ -1,14 +1,14 @@
 // The engine's modal boxes: message, input, time and colour boxes. Each is a dialog window
 // (class "#32770", made from a template in memory) without a system frame: the engine draws its
-// frame and title bar, text, buttons, input field and colour swatches from the box's skin
-// (box_look.h) through the controls' skin painter. Its own message loop runs it on the calling
-// thread with the owner disabled, so events and timers of other windows keep arriving. The box
-// is centred on the owner's monitor and dragged by its title bar. Buttons are numbered from
-// kFirstButton in the order shown. While shown, a box is listed among the open boxes
-// (open_boxes.h), through which a test presses its buttons.
+// frame and title bar, text, buttons, input field, time field and colour swatches from the box's
+// skin (box_look.h) through the controls' skin painter: the time field is an input field that
+// holds the time as text, the swatches are small buttons of the skin's button part. Its own
+// message loop runs it on the calling thread with the owner disabled, so events and timers of
+// other windows keep arriving. The box is centred on the owner's monitor and dragged by its title
+// bar. Buttons are numbered from kFirstButton in the order shown. While shown, a box is listed
+// among the open boxes (open_boxes.h), through which a test presses its buttons.
 #include <windows.h>
 #include <windowsx.h>
-#include <commctrl.h>
 
 #include <algorithm>
 #include <string>
@@ -23,6 +23,7 @@
 #include "engine/abi/popups_exports.h"
 #include "engine/popups/win/box_look.h"
 #include "engine/popups/win/popup_looks.h"
+#include "engine/popups/win/popup_text.h"
 #include "engine/popups/win/popups_win.h"
 #include "engine/popups/time_text.h"
 
@@ -32,10 +33,13 @@ namespace {
 constexpr int kFirstButton = 1000;
 constexpr int kTextId = 0xFFFF;  // the id a system message box gives its text
 constexpr int kEditId = 200;
-constexpr int kTimeId = 201;
 constexpr int kSwatch = 22, kSwatchColumns = 8, kEditInset = 4;
-constexpr COLORREF kAccent = RGB(52, 120, 210);
-constexpr COLORREF kBorder = RGB(150, 165, 185);
+// A swatch's button leaves a gap of 1 to the next; its colour lies 3 inside the button, the
+// preview's 3 inside the edit box skin's frame.
+constexpr int kSwatchGap = 1, kColourInset = 3;
+// How the message is laid out (wrapped at the box's width) and a button's title.
+constexpr UINT kTextFormat = DT_LEFT | DT_NOPREFIX | DT_WORDBREAK;
+constexpr UINT kButtonFormat = DT_SINGLELINE | DT_NOPREFIX;
 
 enum class BoxKind { kMessage, kInput, kTime, kColour };
 
@@ -72,17 +76,6 @@ HWND ParentWindow(int32_t owner) {
   return window && IsWindow(window) ? window : nullptr;
 }
 
-HFONT FontOr(const gdi::Font& font) { return font ? font.get() : ControlFont(); }
-
-SIZE TextSize(HFONT font_handle, const std::wstring& text, int wrap_width) {
-  gdi::WindowDc screen(nullptr);
-  gdi::SelectGuard font(screen.get(), font_handle);
-  RECT measure{0, 0, wrap_width, 0};
-  DrawTextW(screen.get(), text.c_str(), static_cast<int>(text.size()), &measure,
-            DT_LEFT | DT_NOPREFIX | DT_WORDBREAK | DT_CALCRECT);
-  return {measure.right, measure.bottom};
-}
-
 HWND AddChild(HWND box, const wchar_t* window_class, const std::wstring& text, DWORD style, int id, int x, int y,
               int width, int height, HFONT font = ControlFont()) {
   HWND child = CreateWindowExW(0, window_class, text.c_str(), WS_CHILD | WS_VISIBLE | style, x, y, width, height,
@@ -95,7 +88,7 @@ HWND AddChild(HWND box, const wchar_t* window_class, const std::wstring& text, D
 HWND AddEditField(HWND window, Box& box, const std::wstring& text, DWORD style, int x, int y, int width, int height) {
   box.edit_frame = {x, y, x + width, y + height};
   return AddChild(window, L"EDIT", text, WS_TABSTOP | ES_AUTOHSCROLL | style, kEditId, x + kEditInset,
-                  y + (height - 16) / 2, std::max(width - 2 * kEditInset, 1), 16, FontOr(box.look.edit_font));
+                  y + (height - 16) / 2, std::max(width - 2 * kEditInset, 1), 16, box.look.edit_font.get());
 }
 
 // The palette of the colour box: the caller's colours first, then a fixed set.
@@ -123,13 +116,13 @@ void Layout(HWND window, Box& box) {
   const int button_height = look.Param(kBoxButtonHeight, 28), button_gap = look.Param(kBoxButtonGap, 8);
   const int edit_height = look.Param(kBoxEditHeight, 26);
   const int wrap = 420;
-  const SIZE text = TextSize(FontOr(look.text_font), box.text, wrap);
+  const SIZE text = MeasurePopupText(look.text_font, box.text, kTextFormat, wrap);
   int content_width = std::max<int>(look.Param(kBoxMinWidth, 312) - left - right, text.cx);
   int buttons_width = 0;
   std::vector<int> widths;
   for (const auto& title : box.buttons) {
     widths.push_back(std::max<int>(look.Param(kBoxButtonMinWidth, 76),
-                                   TextSize(FontOr(look.button_font), title, 1000).cx + 24));
+                                   MeasurePopupText(look.button_font, title, kButtonFormat).cx + 24));
     buttons_width += widths.back() + (widths.size() > 1 ? button_gap : 0);
   }
   content_width = std::max(content_width, buttons_width);
@@ -158,21 +151,15 @@ void Layout(HWND window, Box& box) {
       break;
     }
     case BoxKind::kTime: {
-      HWND picker = AddChild(window, DATETIMEPICK_CLASSW, L"", WS_TABSTOP, kTimeId, left, y, content_width, 26);
-      if (picker) {
-        SendMessageW(picker, DTM_SETFORMATW, 0,
-                     reinterpret_cast<LPARAM>(L"yyyy'年'M'月'd'日' HH'时'mm'分'ss'秒'"));
-        SYSTEMTIME at{};
-        at.wYear = static_cast<WORD>(box.time.year);
-        at.wMonth = static_cast<WORD>(box.time.month);
-        at.wDay = static_cast<WORD>(box.time.day);
-        at.wHour = static_cast<WORD>(box.time.hour);
-        at.wMinute = static_cast<WORD>(box.time.minute);
-        at.wSecond = static_cast<WORD>(box.time.second);
-        if (box.time.year == 0) GetLocalTime(&at);
-        SendMessageW(picker, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&at));
+      TimeFields shown = box.time;
+      if (shown.year == 0) {
+        SYSTEMTIME now{};
+        GetLocalTime(&now);
+        shown = {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
       }
-      y += 26 + gap;
+      HWND edit = AddEditField(window, box, Wide(FormatTimeText(shown)), 0, left, y, content_width, edit_height);
+      if (edit) SendMessageW(edit, EM_SETSEL, 0, -1);
+      y += edit_height + gap;
       break;
     }
     case BoxKind::kColour: {
@@ -251,12 +238,10 @@ void PaintBox(HDC dc, HWND window, const Box& box) {
       canvas.Paint(*look.edit, focused && look.edit->Draws(4) ? 4 : 0, box.edit_frame);
     }
   }
-  gdi::SelectGuard font(dc, FontOr(look.title_font));
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, GdiColour(look.Colour(kBoxTitleColour), InkOverTone(TitleBarTone(*look.frame))));
-  RECT title{box.title_icon ? 32 : 10, 0, all.right - 10, look.TitleBar()};
-  DrawTextW(dc, box.title.c_str(), static_cast<int>(box.title.size()), &title,
-            DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+  const RECT title{box.title_icon ? 32 : 10, 0, all.right - 10, look.TitleBar()};
+  DrawPopupText(dc, title, box.title, look.title_font,
+                GdiColour(look.Colour(kBoxTitleColour), InkOverTone(TitleBarTone(*look.frame))),
+                DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
 }
 
 void DrawButton(const DRAWITEMSTRUCT& item, const Box& box) {
@@ -272,12 +257,11 @@ void DrawButton(const DRAWITEMSTRUCT& item, const Box& box) {
   }
   wchar_t title[256] = {};
   GetWindowTextW(item.hwndItem, title, 256);
-  gdi::SelectGuard font(item.hDC, FontOr(box.look.button_font));
-  SetBkMode(item.hDC, TRANSPARENT);
-  SetTextColor(item.hDC, GdiColour(box.look.Colour(kBoxButtonColour), InkOverTone(SkinElementTone(skin, slot))));
   RECT text = item.rcItem;
   if (pressed) OffsetRect(&text, 0, 1);
-  DrawTextW(item.hDC, title, -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  DrawPopupText(item.hDC, text, title, box.look.button_font,
+                GdiColour(box.look.Colour(kBoxButtonColour), InkOverTone(SkinElementTone(skin, slot))),
+                kButtonFormat | DT_CENTER | DT_VCENTER);
   if (item.itemState & ODS_FOCUS) {
     RECT focus = item.rcItem;
     InflateRect(&focus, -3, -3);
@@ -287,28 +271,43 @@ void DrawButton(const DRAWITEMSTRUCT& item, const Box& box) {
 
 void DrawBoxText(const DRAWITEMSTRUCT& item, const Box& box) {
   PaintFrameUnder(item.hDC, item.hwndItem, box);
-  SetBkMode(item.hDC, TRANSPARENT);
-  SetTextColor(item.hDC, GdiColour(box.look.Colour(kBoxTextColour), InkOverTone(SkinElementTone(*box.look.frame, 0))));
-  gdi::SelectGuard font(item.hDC, FontOr(box.look.text_font));
-  RECT text = item.rcItem;
-  DrawTextW(item.hDC, box.text.c_str(), static_cast<int>(box.text.size()), &text, DT_LEFT | DT_NOPREFIX | DT_WORDBREAK);
+  DrawPopupText(item.hDC, item.rcItem, box.text, box.look.text_font,
+                GdiColour(box.look.Colour(kBoxTextColour), InkOverTone(SkinElementTone(*box.look.frame, 0))),
+                kTextFormat);
 }
 
+// The swatches as buttons of the box's button skin, the chosen colour's pressed (else hot, else
+// marked by a focus frame when the skin draws neither), and the preview in the edit box skin's
+// frame; each holds its colour inside.
 void PaintSwatches(HDC dc, const Box& box) {
+  const SkinLook& button = *box.look.button;
+  const size_t chosen_slot = button.Draws(2) ? 2 : button.Draws(1) ? 1 : 0;
   const auto palette = Palette(box);
+  auto inside = [](RECT r) {
+    InflateRect(&r, -kColourInset, -kColourInset);
+    return r;
+  };
+  std::vector<RECT> cells;
   for (size_t i = 0; i < palette.size(); ++i) {
     const int column = static_cast<int>(i) % kSwatchColumns, row = static_cast<int>(i) / kSwatchColumns;
-    RECT cell{box.swatches.left + column * kSwatch + 2, box.swatches.top + row * kSwatch + 2,
-              box.swatches.left + (column + 1) * kSwatch - 2, box.swatches.top + (row + 1) * kSwatch - 2};
-    gdi::Brush brush(CreateSolidBrush(Opaque(palette[i])));
-    FillRect(dc, &cell, brush.get());
-    gdi::Brush border(CreateSolidBrush(palette[i] == box.colour ? kAccent : kBorder));
-    FrameRect(dc, &cell, border.get());
+    cells.push_back({box.swatches.left + column * kSwatch, box.swatches.top + row * kSwatch,
+                     box.swatches.left + (column + 1) * kSwatch - kSwatchGap,
+                     box.swatches.top + (row + 1) * kSwatch - kSwatchGap});
   }
+  {
+    SkinCanvas canvas(dc);
+    for (size_t i = 0; i < cells.size(); ++i) canvas.Paint(button, palette[i] == box.colour ? chosen_slot : 0, cells[i]);
+    canvas.Paint(*box.look.edit, 0, box.preview);
+  }
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const RECT colour = inside(cells[i]);
+    gdi::Brush brush(CreateSolidBrush(Opaque(palette[i])));
+    FillRect(dc, &colour, brush.get());
+    if (palette[i] == box.colour && chosen_slot == 0) DrawFocusRect(dc, &cells[i]);
+  }
+  const RECT preview = inside(box.preview);
   gdi::Brush brush(CreateSolidBrush(Opaque(box.colour)));
-  FillRect(dc, &box.preview, brush.get());
-  gdi::Brush border(CreateSolidBrush(kBorder));
-  FrameRect(dc, &box.preview, border.get());
+  FillRect(dc, &preview, brush.get());
 }
 
 // The whole box painted off-screen, then copied.
@@ -375,23 +374,57 @@ void ListOpenBox(HWND window, const Box& box) {
   EnterOpenBox(std::move(open));
 }
 
+// The input field's text.
+std::wstring FieldText(HWND window) {
+  HWND edit = GetDlgItem(window, kEditId);
+  const int length = edit ? GetWindowTextLengthW(edit) : 0;
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  if (edit) GetWindowTextW(edit, text.data(), length + 1);
+  text.resize(static_cast<size_t>(length));
+  return text;
+}
+
+// A time box keeps a button other than "取消" from closing it while its field holds no date.
+bool Refuses(HWND window, const Box& box, int index) {
+  TimeFields unused{};
+  if (box.kind != BoxKind::kTime || IsCancelButton(Narrow16(box.buttons[static_cast<size_t>(index)])) ||
+      ParseTimeText(Narrow16(FieldText(window)), &unused))
+    return false;
+  MessageBeep(MB_ICONWARNING);
+  HWND edit = GetDlgItem(window, kEditId);
+  SetFocus(edit);
+  SendMessageW(edit, EM_SETSEL, 0, -1);
+  return true;
+}
+
+// Up and Down in a time box's field move the number at the caret (a field without a date beeps).
+bool StepTimeField(const Box& box, const MSG& message) {
+  if (box.kind != BoxKind::kTime || message.message != WM_KEYDOWN ||
+      (message.wParam != VK_UP && message.wParam != VK_DOWN) || GetDlgCtrlID(message.hwnd) != kEditId)
+    return false;
+  DWORD start = 0, caret = 0;
+  SendMessageW(message.hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&caret));
+  const auto stepped =
+      StepTimeText(Narrow16(FieldText(GetParent(message.hwnd))), caret, message.wParam == VK_UP ? 1 : -1);
+  if (!stepped) {
+    MessageBeep(MB_ICONWARNING);
+    return true;
+  }
+  SetWindowTextW(message.hwnd, Wide(stepped->text).c_str());
+  SendMessageW(message.hwnd, EM_SETSEL, stepped->caret, stepped->caret);
+  return true;
+}
+
 // What the box answers when a button is pressed.
 void TakeAnswer(HWND window, Box& box, int index) {
   box.pressed = index;
   switch (box.kind) {
-    case BoxKind::kInput: {
-      HWND edit = GetDlgItem(window, kEditId);
-      const int length = edit ? GetWindowTextLengthW(edit) : 0;
-      std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-      if (edit) GetWindowTextW(edit, text.data(), length + 1);
-      text.resize(static_cast<size_t>(length));
-      box.answer_text = std::move(text);
+    case BoxKind::kInput:
+      box.answer_text = FieldText(window);
       break;
-    }
     case BoxKind::kTime: {
-      SYSTEMTIME at{};
-      if (SendMessageW(GetDlgItem(window, kTimeId), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&at)) == GDT_VALID)
-        box.answer_text = Wide(FormatTimeText({at.wYear, at.wMonth, at.wDay, at.wHour, at.wMinute, at.wSecond}));
+      TimeFields chosen{};
+      if (ParseTimeText(Narrow16(FieldText(window)), &chosen)) box.answer_text = Wide(FormatTimeText(chosen));
       break;
     }
     case BoxKind::kColour:
@@ -411,7 +444,7 @@ INT_PTR CALLBACK BoxProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam
       Layout(window, *box);
       ListOpenBox(window, *box);
       HWND first = GetDlgItem(window, box->kind == BoxKind::kMessage ? kFirstButton : kEditId);
-      if (!first) first = GetDlgItem(window, box->kind == BoxKind::kTime ? kTimeId : kFirstButton);
+      if (!first) first = GetDlgItem(window, kFirstButton);
       if (first) SetFocus(first);
       return FALSE;  // the focus is set
     }
@@ -479,6 +512,7 @@ INT_PTR CALLBACK BoxProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam
         return TRUE;
       }
       if (id >= kFirstButton && id < kFirstButton + static_cast<int>(box->buttons.size())) {
+        if (Refuses(window, *box, id - kFirstButton)) return TRUE;
         TakeAnswer(window, *box, id - kFirstButton);
         box->ended = true;
         return TRUE;
@@ -509,11 +543,6 @@ INT_PTR CALLBACK BoxProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam
 // pressed button's index, kBoxClosed when none. A quit message closes the box and is posted
 // again for the thread's own loop.
 int32_t RunBox(Box& box) {
-  static const bool common_controls = [] {
-    INITCOMMONCONTROLSEX init{sizeof init, ICC_DATE_CLASSES};
-    return InitCommonControlsEx(&init) != FALSE;
-  }();
-  (void)common_controls;
   // An empty dialog template: the box makes its children itself. DWORD-aligned for the system.
   struct alignas(4) Template {
     DLGTEMPLATE head;
@@ -539,6 +568,7 @@ int32_t RunBox(Box& box) {
       PostQuitMessage(static_cast<int>(message.wParam));
       break;
     }
+    if (StepTimeField(box, message)) continue;
     if (!IsDialogMessageW(window, &message)) {
       TranslateMessage(&message);
       DispatchMessageW(&message);

@@ -4,8 +4,6 @@
 #include <map>
 #include <string>
 
-#include "engine/core/engine_blocks.h"
-#include "engine/core/record_store.h"
 #include "engine/popups/popup_lists.h"
 
 namespace lumo::engine {
@@ -75,42 +73,6 @@ std::shared_ptr<const SkinLook> PopupSkinLook(int32_t kind_code, std::span<const
 
 std::shared_ptr<const SkinLook> RectangleLook(uint32_t fill, uint32_t border) {
   return MakeLook(0, {}, {Rectangle(fill, border)});
-}
-
-gdi::Font FontFromBlob(std::span<const uint8_t> blob) {
-  constexpr size_t kBlobSize = 84, kFaceBytes = 64;
-  if (blob.size() != kBlobSize) return nullptr;
-  std::wstring face;
-  for (size_t i = 0; i + 1 < kFaceBytes; i += 2) {
-    const auto unit = static_cast<wchar_t>(blob[i] | blob[i + 1] << 8);
-    if (unit == 0) break;
-    face.push_back(unit);
-  }
-  auto int_at = [&](size_t offset) {
-    return static_cast<int32_t>(uint32_t(blob[offset]) | uint32_t(blob[offset + 1]) << 8 |
-                                uint32_t(blob[offset + 2]) << 16 | uint32_t(blob[offset + 3]) << 24);
-  };
-  const int32_t size = int_at(64), style = int_at(68);
-  if (face.empty() || size < 1 || size > 400) return nullptr;
-  // Sizes are points; the engine draws at 96 pixels per inch (display scale 1).
-  return gdi::Font(CreateFontW(-MulDiv(size, 96, 72), 0, 0, 0, (style & 1) ? FW_BOLD : FW_NORMAL, (style & 2) != 0,
-                               (style & 4) != 0, (style & 8) != 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face.c_str()));
-}
-
-gdi::Font FontFromRecord(int32_t record) {
-  const RecordNode* node = record ? FindRecordNode(record) : nullptr;
-  if (!node || node->members.size() < 3 || node->members[0]->kind != kTextMember ||
-      node->members[1]->kind != kIntMember || node->members[2]->kind != kIntMember || !node->members[0]->block)
-    return nullptr;
-  std::vector<uint8_t> blob(84, 0);
-  const std::span<const uint8_t> face = BlockData(node->members[0]->block);
-  std::copy_n(face.begin(), std::min<size_t>(face.size(), 62), blob.begin());
-  for (size_t member = 1; member <= 2; ++member) {
-    const auto value = static_cast<uint32_t>(node->members[member]->bits);
-    for (size_t b = 0; b < 4; ++b) blob[60 + 4 * member + b] = static_cast<uint8_t>(value >> (8 * b));
-  }
-  return FontFromBlob(blob);
 }
 
 COLORREF InkOverTone(uint32_t tone) {

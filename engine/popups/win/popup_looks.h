@@ -1,7 +1,7 @@
 #pragma once
 // The looks of the pop-ups. A pop-up draws with the skin it was given, else its kind's built-in
 // skin, else a plain skin made here of drawn elements, so that every pop-up paints through the
-// controls' skin painter (SkinCanvas). Fonts come as FontBlob bytes.
+// controls' skin painter (SkinCanvas). Texts and fonts: popup_text.h.
 #include <windows.h>
 
 #include <cstdint>
@@ -26,15 +26,6 @@ std::shared_ptr<const SkinLook> PlainPopupLook(int32_t kind_code);
 
 // A one-element skin: a rectangle filled with `fill` and framed in `border` (alpha 0: none).
 std::shared_ptr<const SkinLook> RectangleLook(uint32_t fill, uint32_t border);
-
-// A font from a FontBlob (84 bytes: UTF-16LE face in 64 bytes, size in points, style bits 1 bold,
-// 2 italic, 4 underline, 8 strikeout, render mode and two parameters); null for other bytes, an
-// empty face or a size outside 1 to 400.
-gdi::Font FontFromBlob(std::span<const uint8_t> blob);
-
-// A font from an engine record that holds a font as a FontBlob loads into one (face text, size,
-// style, render mode, two parameters); null for any other handle.
-gdi::Font FontFromRecord(int32_t record);
 
 // A dark or light text colour over a part of `tone`.
 COLORREF InkOverTone(uint32_t tone);

@@ -20,6 +20,7 @@
 #include "engine/abi/popups_exports.h"
 #include "engine/popups/win/popup_looks.h"
 #include "engine/popups/win/popup_pointer.h"
+#include "engine/popups/win/popup_text.h"
 #include "engine/popups/win/popups_win.h"
 
 namespace lumo::engine {
@@ -53,6 +54,7 @@ struct Row {
   int32_t id = 0;  // menus: the item; drop lists: the entry's index
   std::wstring title, shortcut;
   int32_t colour = 0;  // ArgbColour of the title; alpha 0: the skin's ink
+  int32_t hot_colour = 0;  // menus: the same while the item is highlighted
   // Drop lists: the entry's icon as a one-picture skin (decoded pictures are shared by their bytes).
   std::shared_ptr<const SkinLook> icon;
   int top = 0, height = 0;
@@ -73,7 +75,7 @@ struct Session {
   bool menu = false;
   std::shared_ptr<const SkinLook> look;
   SkinRun run;
-  gdi::Font own_font;
+  PopupFont font;
   int32_t selected = -1;  // drop lists: the entry chosen last
   SIZE icon{16, 16};      // drop lists: the entries' icon size
   std::vector<Level> levels;
@@ -84,7 +86,6 @@ struct Session {
 
   size_t Slot(size_t slot) const { return run.element + slot; }
   int Param(size_t index, int fallback = 0) const { return look->Param(run.param + index, fallback); }
-  HFONT Font() const { return own_font ? own_font.get() : ControlFont(); }
   RECT Margins() const { return {Param(0), Param(1), Param(2), Param(3)}; }
 };
 
@@ -95,13 +96,8 @@ Session*& Current() {
 
 std::wstring Wide(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
 
-int TextWidth(HFONT font, const std::wstring& text) {
-  if (text.empty()) return 0;
-  gdi::WindowDc screen(nullptr);
-  gdi::SelectGuard selected(screen.get(), font);
-  RECT measure{0, 0, 0, 0};
-  DrawTextW(screen.get(), text.c_str(), static_cast<int>(text.size()), &measure, DT_SINGLELINE | DT_CALCRECT);
-  return measure.right;
+int TextWidth(const PopupFont& font, const std::wstring& text) {
+  return MeasurePopupText(font, text, DT_SINGLELINE).cx;
 }
 
 // Menu metrics from the skin: where titles start and the sub-menu arrow's size.
@@ -126,12 +122,13 @@ std::vector<Row> MenuRows(const Session& session, int32_t parent, int* width) {
     row.separator = item.separator;
     row.has_children = item.has_children;
     row.colour = item.font_colour;
+    row.hot_colour = item.hot_colour;
     row.height = item.height > 0 ? item.height : (item.separator ? kSeparatorHeight : kDefaultMenuHeight);
     row.top = top;
     top += row.height;
     if (!row.separator) {
-      const int need = MenuTitleLeft(session) + TextWidth(session.Font(), row.title) +
-                       (row.shortcut.empty() ? 0 : 24 + TextWidth(session.Font(), row.shortcut)) +
+      const int need = MenuTitleLeft(session) + TextWidth(session.font, row.title) +
+                       (row.shortcut.empty() ? 0 : 24 + TextWidth(session.font, row.shortcut)) +
                        MenuArrow(session).cx + 8 + margins.right;
       *width = std::max({*width, need, static_cast<int>(item.width)});
     }
@@ -202,9 +199,10 @@ ListGeometry MeasureList(const Session& s, const Level& level, const RECT& all) 
   return g;
 }
 
-// The colour of a row's title: its own, else dark or light over the part it sits on.
-COLORREF RowInk(const Session& s, const Row& row, size_t under) {
-  return GdiColour(row.colour, InkOverTone(SkinElementTone(*s.look, under)));
+// The colour of a row's title: its own (a menu item's second one while it is highlighted), else
+// dark or light over the part it sits on.
+COLORREF RowInk(const Session& s, const Row& row, size_t under, bool hot = false) {
+  return GdiColour(hot && s.menu ? row.hot_colour : row.colour, InkOverTone(SkinElementTone(*s.look, under)));
 }
 
 void PaintMenu(HDC dc, const Session& s, const Level& level, const RECT& all) {
@@ -231,24 +229,20 @@ void PaintMenu(HDC dc, const Session& s, const Level& level, const RECT& all) {
     }
   }
   canvas.Close();
-  gdi::SelectGuard font(dc, s.Font());
-  SetBkMode(dc, TRANSPARENT);
   for (size_t i = 0; i < level.rows.size(); ++i) {
     const Row& row = level.rows[i];
     if (row.separator) continue;
     const bool hot = static_cast<int>(i) == level.hot;
     const size_t under = look.Draws(s.Slot(hot ? kMenuHot : kMenuItem)) ? s.Slot(hot ? kMenuHot : kMenuItem)
                                                                          : s.Slot(kMenuBack);
-    SetTextColor(dc, RowInk(s, row, under));
+    const COLORREF ink = RowInk(s, row, under, hot);
     RECT text{title_left, row.top, all.right - m.right - arrow.cx - 8, row.top + row.height};
-    DrawTextW(dc, row.title.c_str(), static_cast<int>(row.title.size()), &text,
-              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    DrawPopupText(dc, text, row.title, s.font, ink, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
     if (!row.shortcut.empty())
-      DrawTextW(dc, row.shortcut.c_str(), static_cast<int>(row.shortcut.size()), &text,
-                DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+      DrawPopupText(dc, text, row.shortcut, s.font, ink, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     if (row.has_children && !arrow_drawn[i]) {
       RECT glyph{text.right, row.top, all.right - m.right - 4, row.top + row.height};
-      DrawTextW(dc, L"\x25B6", 1, &glyph, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+      DrawPopupText(dc, glyph, L"\x25B6", s.font, ink, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
     }
   }
 }
@@ -281,8 +275,6 @@ void PaintList(HDC dc, const Session& s, const Level& level, const RECT& all) {
   canvas.Close();
   const int saved = SaveDC(dc);
   IntersectClipRect(dc, g.entries.left, g.entries.top, g.entries.right, g.entries.bottom);
-  gdi::SelectGuard font(dc, s.Font());
-  SetBkMode(dc, TRANSPARENT);
   for (size_t i = 0; i < level.rows.size(); ++i) {
     const Row& row = level.rows[i];
     RECT text{g.entries.left + kListTextIndent, row.top - level.scroll, g.entries.right - kListTextIndent,
@@ -295,9 +287,8 @@ void PaintList(HDC dc, const Session& s, const Level& level, const RECT& all) {
       text.left += s.icon.cx + kListTextIndent;
     }
     const size_t under = look.Draws(slot_of(i)) ? slot_of(i) : s.Slot(kListBack);
-    SetTextColor(dc, RowInk(s, row, under));
-    DrawTextW(dc, row.title.c_str(), static_cast<int>(row.title.size()), &text,
-              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
+    DrawPopupText(dc, text, row.title, s.font, RowInk(s, row, under),
+                  DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
   }
   RestoreDC(dc, saved);
 }
@@ -624,7 +615,7 @@ void ShowMenu(int32_t menu, POINT at, HWND owner) {
   session.pointer = PopupPointerForWindow(owner, true);
   session.look = PopupSkinLook(kKindMenu, list->skin);
   session.run = kMenuRun;
-  session.own_font = FontFromBlob(list->font);
+  session.font = PopupFontFromBlob(list->font);
   int width = 0;
   Level top;
   top.rows = MenuRows(session, 0, &width);
@@ -648,7 +639,7 @@ void ShowList(int32_t list_handle, POINT at, int width, int height, const PopupP
   session.pointer = pointer;
   session.run = look ? run : kListRun;
   session.look = look ? std::move(look) : PopupSkinLook(kKindDropList, list->skin);
-  session.own_font = FontFromBlob(list->font);
+  session.font = PopupFontFromBlob(list->font);
   session.icon = {std::clamp(list->icon_width, 1, 256), std::clamp(list->icon_height, 1, 256)};
   Level level;
   level.rows = ListRows(session, *list);

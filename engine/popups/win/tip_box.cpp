@@ -1,7 +1,7 @@
 // The tip box: at most one transient tip window, near the mouse or at a given point; it closes
 // itself after its display time, and a new tip replaces the one shown. Its fill and border are a
 // drawn rectangle element painted by the controls' skin painter; its text takes the font record
-// it is given.
+// it is given, with the font's render mode.
 #include <windows.h>
 
 #include <algorithm>
@@ -9,10 +9,10 @@
 #include <string>
 
 #include "common/gdi/gdi_owners.h"
-#include "engine/controls/win/kind_view.h"
 #include "engine/items/item_texts.h"
 #include "engine/abi/popups_exports.h"
 #include "engine/popups/win/popup_looks.h"
+#include "engine/popups/win/popup_text.h"
 #include "engine/popups/win/popups_win.h"
 
 namespace lumo::engine {
@@ -27,9 +27,8 @@ struct Tip {
   HWND window = nullptr;
   std::wstring text;
   std::shared_ptr<const SkinLook> look;  // the fill and border
-  gdi::Font font;                        // null: the engine's font
+  PopupFont font;
   COLORREF ink = RGB(0, 0, 0);
-  HFONT Font() const { return font ? font.get() : ControlFont(); }
 };
 
 Tip& Shown() {
@@ -46,12 +45,9 @@ void PaintTip(HDC dc, HWND window) {
     SkinCanvas canvas(dc);
     canvas.Paint(*tip.look, 0, all);
   }
-  gdi::SelectGuard font(dc, tip.Font());
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, tip.ink);
   RECT text = all;
   InflateRect(&text, -kPadding, -kPadding);
-  DrawTextW(dc, tip.text.c_str(), static_cast<int>(tip.text.size()), &text, DT_LEFT | DT_NOPREFIX | DT_WORDBREAK);
+  DrawPopupText(dc, text, tip.text, tip.font, tip.ink, DT_LEFT | DT_NOPREFIX | DT_WORDBREAK);
 }
 
 LRESULT CALLBACK TipProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -107,18 +103,12 @@ LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL PopUpTipBoxEx(int32_t first, EngineAddr
   // Without colours: a pale yellow tip framed in grey.
   const auto fill = static_cast<uint32_t>(look7), border = static_cast<uint32_t>(look8);
   tip.look = RectangleLook((fill >> 24) ? (fill | 0xFF000000u) : 0xFFFFFFE1u, (border >> 24) ? (border | 0xFF000000u) : 0xFF808080u);
-  tip.font = FontFromRecord(look10);
+  tip.font = PopupFontFromRecord(look10);
   tip.ink = GdiColour(look11, RGB(0, 0, 0));
 
   // Size: the text wrapped at 360 pixels at most.
-  RECT measure{0, 0, 360, 0};
-  {
-    lumo::gdi::WindowDc screen(nullptr);
-    lumo::gdi::SelectGuard font(screen.get(), tip.Font());
-    DrawTextW(screen.get(), tip.text.c_str(), static_cast<int>(tip.text.size()), &measure,
-              DT_LEFT | DT_NOPREFIX | DT_WORDBREAK | DT_CALCRECT);
-  }
-  const int width = measure.right + 2 * kPadding + 1, height = measure.bottom + 2 * kPadding + 1;
+  const SIZE measure = MeasurePopupText(tip.font, tip.text, DT_NOPREFIX | DT_WORDBREAK, 360);
+  const int width = measure.cx + 2 * kPadding + 1, height = measure.cy + 2 * kPadding + 1;
 
   // Near the mouse, or at the given point; kept inside the monitor's work area.
   POINT at{look0, look1};
