@@ -231,12 +231,14 @@ TEST(MaterialEditorEndToEndTest, AFavouriteFileLoads) {
   framework::DeleteFileAt(file);
 }
 
-// "保存到文件" proposes the date and time with ".skinrc" and writes the element as a one-element
+// "保存到文件" proposes the date and time (the program's clock fixed) with ".skinrc" and writes the element as a one-element
 // list with its picture inside; "导出图片" writes the picture's bytes as they are.
 TEST(MaterialEditorEndToEndTest, SaveAndExportWriteTheElementAndItsPicture) {
   const std::string saved = framework::NewTemporaryFileName("sav"), exported = framework::NewTemporaryFileName("exp");
   ScriptedDialogs dialogs(saved + "\n" + exported + "\n");
+  SetEnvironmentVariableA("LUMO_TEST_CLOCK", "2026-12-14 04:25:07");  // the program's clock
   MaterialSession session(ButtonSkin(kPicture, kStart).PackSkinInfo());
+  SetEnvironmentVariableA("LUMO_TEST_CLOCK", nullptr);
   ASSERT_TRUE(session.Click(1, 338, 241));
   ASSERT_TRUE(session.Command(kSave));
   ASSERT_TRUE(session.Command(kExport));
@@ -250,10 +252,8 @@ TEST(MaterialEditorEndToEndTest, SaveAndExportWriteTheElementAndItsPicture) {
   EXPECT_EQ(framework::ReadFileBytes(exported), kPicture);
   const std::vector<std::string> names = dialogs.ProposedNames();
   ASSERT_EQ(names.size(), 2u);
-  EXPECT_TRUE(names[0].ends_with(".skinrc")) << names[0];
-  EXPECT_NE(names[0].find("年"), std::string::npos) << names[0];
-  EXPECT_NE(names[1].find("年"), std::string::npos) << names[1];
-  EXPECT_EQ(names[1].find('.'), std::string::npos) << names[1];
+  EXPECT_EQ(names[0], "2026年12月14日4时25分7秒.skinrc");
+  EXPECT_EQ(names[1], "2026年12月14日4时25分7秒");
   framework::DeleteFileAt(saved);
   framework::DeleteFileAt(exported);
 }
