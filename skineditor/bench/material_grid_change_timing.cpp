@@ -3,8 +3,9 @@
 // Enter on its icon, and a value typed into the grid ("九宫左"), from the edit box's change event
 // until the board and the preview have painted: collecting the grid, redrawing the board and
 // refreshing the live preview. Pictures of 1000 x 1000 and 3162 x 3162 pixels take turns in the
-// one open editor. Prints every run, the medians and how the time grows with 10x the pixels (goal:
-// at most 12x). A measuring program, not a test.
+// one open editor. Prints every run, the medians, where the time goes (the live preview and the
+// board timed apart) and how the time grows with 10x the pixels (goal: at most 12x). A measuring
+// program, not a test.
 //
 // Usage: material_grid_change_timing.exe [runs]   (default 7)
 #include <windows.h>
@@ -16,6 +17,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "binding/commands.h"
@@ -126,18 +128,25 @@ int32_t RowEditBox(int32_t row) {
   return 0;
 }
 
-// Types the value into the row's edit box; answers the time of its change event until painted.
-double TimeGridChange(int32_t box, int32_t value) {
-  framework::SetProperty(MaterialIds::kWindow, box, props::EditboxEx::kContentCp936, std::to_string(value));
+// The time of the call until painted.
+double TimePainted(const std::function<void()>& call) {
   FinishPainting();
   const auto start = Clock::now();
-  framework::RaiseControlEvent(MaterialIds::kWindow, box, 0, {});
+  call();
   FinishPainting();
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// Types the value into the row's edit box; answers the time of its change event until painted.
+double TimeGridChange(int32_t box, int32_t value) {
+  framework::SetProperty(MaterialIds::kWindow, box, props::EditboxEx::kContentCp936, std::to_string(value));
+  return TimePainted([box] { framework::RaiseControlEvent(MaterialIds::kWindow, box, 0, {}); });
+}
+
 struct Timings {
   std::vector<double> by_size[std::size(kSizes)];
+  // Where the time goes: the live preview's refresh alone, and the board's drawing alone.
+  std::vector<double> preview[std::size(kSizes)], board[std::size(kSizes)];
   bool failed = false;
 };
 
@@ -165,6 +174,11 @@ void Measure(int runs, const std::vector<std::vector<uint8_t>>& elements, Timing
       }
       for (double t : times) std::printf("  %d px %8.1f ms", kSizes[s], t);
       timings.by_size[s].insert(timings.by_size[s].end(), times.begin(), times.end());
+      timings.preview[s].push_back(TimePainted([] { skineditor::MainSkinEditor().RefreshSkinPreview(); }));
+      // Without its hook the live preview stays as it is.
+      const auto show = std::exchange(skineditor::SkinPreview().show, nullptr);
+      timings.board[s].push_back(TimePainted([] { skineditor::MaterialEditor().DrawMaterialBoard(); }));
+      skineditor::SkinPreview().show = show;
     }
     std::printf("\n");
   }
@@ -231,6 +245,10 @@ int main(int argc, char** argv) {
   const double small = Median(timings.by_size[0]), large = Median(timings.by_size[1]);
   std::printf("one grid change: %d px %.1f ms, %d px %.1f ms (medians of %zu)\n", kSizes[0], small, kSizes[1], large,
               timings.by_size[0].size());
+  for (size_t s = 0; s < std::size(kSizes); ++s) {
+    std::printf("  %d px: the live preview alone %.1f ms, the board alone %.1f ms\n", kSizes[s],
+                Median(timings.preview[s]), Median(timings.board[s]));
+  }
   const double pixels = double(kSizes[1]) * kSizes[1] / (double(kSizes[0]) * kSizes[0]);
   std::printf("%.2fx the pixels costs %.2fx the time (limit 12x)%s\n", pixels, large / small,
               large / small <= 12.0 ? "" : "  OVER");
