@@ -467,5 +467,30 @@ TEST_F(DataSelectorWindowTest, SecondCopyOfTheProgramEditsTheValueAndAnswersOnTh
   EXPECT_EQ(host.WaitForExit(60000), std::optional<DWORD>(0));
 }
 
+// The item-list window's "保存到文件" proposes the time (the clock fixed at 9 o'clock sharp: the
+// time ends after the hour) with the type's extension.
+TEST_F(DataSelectorWindowTest, ItemListWindowProposesTheTimeAsItsFileName) {
+  auto dialogs = std::make_shared<RecordingDialogs>();  // no answer: the save is cancelled
+  const auto previous = SetDialogAnswerer(dialogs);
+  SetEnvironmentVariableW(L"LUMO_TEST_CLOCK", L"2026-12-14 09:00:00");
+  constexpr int32_t kSaveButton = 0;
+  RunWithSteps({[] {
+                  if (!framework::IsWindowLoaded(forms::kItemListEditorIds.window)) return false;
+                  framework::RaiseControlEvent(forms::kItemListEditorIds.window, forms::kItemListEditorIds.command_bar,
+                                               0, {kSaveButton, 0, 0, 0});
+                  return true;
+                },
+                [] {
+                  framework::DestroyFormWindow(forms::kItemListEditorIds.window);
+                  return true;
+                }},
+               [] { (void)OpenItemDataEditor(ListSample(), false, kListType, nullptr); });
+  SetEnvironmentVariableW(L"LUMO_TEST_CLOCK", nullptr);
+  SetDialogAnswerer(previous);
+  ASSERT_EQ(dialogs->saved.size(), 1u);
+  EXPECT_EQ(dialogs->saved[0].title, "保存到文件");
+  EXPECT_EQ(dialogs->saved[0].initial_file, "2026年12月14日9时.ListDataEx");
+}
+
 }  // namespace
 }  // namespace lumo::editors
