@@ -11,6 +11,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -50,7 +51,7 @@ constexpr int kSizes[] = {1000, 3162};
 constexpr int kChangesPerRun = 3;
 constexpr int32_t kSliceLeftRow = 5;  // "九宫左" of a picture element
 constexpr int32_t kMaterialCancel = 11, kSkinCancel = 9;
-constexpr int32_t kEnterOnIcon[] = {256, 0, 13, 0};
+constexpr std::array<int32_t, 4> kEnterOnIcon{256, 0, 13, 0};  // the icon list's key message
 constexpr ULONGLONG kDeadlineMs = 600000;
 
 double Median(std::vector<double> values) {
@@ -214,8 +215,7 @@ int main(int argc, char** argv) {
   g_steps = {
       [] {
         if (!framework::IsWindowLoaded(kSkinIds.window) || skinpreview::SkinPreviewWindowId() == 0) return false;
-        const auto& enter = kEnterOnIcon;
-        framework::RaiseControlEvent(kSkinIds.window, kSkinIds.icon_list, 21, {enter[0], enter[1], enter[2], enter[3]});
+        framework::RaiseControlEvent(kSkinIds.window, kSkinIds.icon_list, 21, kEnterOnIcon);
         return true;  // after the material editor has closed
       },
       [&] {
