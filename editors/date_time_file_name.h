@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace lumo::editors {
 
@@ -17,7 +19,12 @@ struct CalendarTime {
 };
 
 std::string DateTimeFileName(const CalendarTime& time);
-// The same for the machine's local time now.
+// The same for the machine's local time now. Tests fix the time: with LUMO_TEST_AUTOMATION=1 and
+// LUMO_TEST_CLOCK="2026-12-14 04:25:07" in the environment (of this process, or of the test that
+// starts the program), that time is taken instead.
 std::string DateTimeFileNameNow();
+
+// "YYYY-MM-DD hh:mm:ss" as a time; nothing for any other text.
+std::optional<CalendarTime> ParseClockText(std::string_view text);
 
 }  // namespace lumo::editors

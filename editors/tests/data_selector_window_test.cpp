@@ -284,7 +284,7 @@ class RecordingDialogs : public DialogAnswerer {
 
 // "从文件选择" takes the chosen file (a cancelled dialog changes nothing), "保存到文件" writes the
 // value, "复制" puts it on the clipboard under the type's name; the dialogs use the type's filter,
-// folder and extension.
+// folder and extension, and the save dialog proposes the (fixed) time with the extension.
 TEST_F(DataSelectorWindowTest, FileDialogsAndCopyWorkOnTheValue) {
   const Bytes input{1, 2, 3};
   const Bytes chosen{0xC0, 0xDE};
@@ -295,6 +295,7 @@ TEST_F(DataSelectorWindowTest, FileDialogsAndCopyWorkOnTheValue) {
   dialogs->open_answers = {"", source};
   dialogs->save_answer = target;
   const auto previous = SetDialogAnswerer(dialogs);
+  SetEnvironmentVariableW(L"LUMO_TEST_CLOCK", L"2026-12-14 04:25:07");
   framework::UniqueWindow owner(CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
                                                 nullptr, nullptr));
   Bytes result;
@@ -310,6 +311,7 @@ TEST_F(DataSelectorWindowTest, FileDialogsAndCopyWorkOnTheValue) {
                 PressCommand(kOkButton)},
                [&] { EXPECT_TRUE(OpenDataSelector(owner.get(), kListType, input, &result)); });
   SetDialogAnswerer(previous);
+  SetEnvironmentVariableW(L"LUMO_TEST_CLOCK", nullptr);
   EXPECT_EQ(result, chosen);
   EXPECT_EQ(framework::ReadFileBytes(target), std::optional<Bytes>(chosen));
   EXPECT_EQ(framework::GetClipboardText().value_or(""), ClipboardDataText("ListDataEx", chosen, ""));
@@ -324,11 +326,7 @@ TEST_F(DataSelectorWindowTest, FileDialogsAndCopyWorkOnTheValue) {
   EXPECT_EQ(dialogs->saved[0].filter, filter);
   EXPECT_EQ(dialogs->saved[0].initial_folder, folder);
   EXPECT_EQ(dialogs->saved[0].default_extension, "ListDataEx");
-  EXPECT_TRUE(dialogs->saved[0].initial_file.ends_with("日.ListDataEx") ||
-              dialogs->saved[0].initial_file.ends_with("时.ListDataEx") ||
-              dialogs->saved[0].initial_file.ends_with("分.ListDataEx") ||
-              dialogs->saved[0].initial_file.ends_with("秒.ListDataEx"))
-      << dialogs->saved[0].initial_file;
+  EXPECT_EQ(dialogs->saved[0].initial_file, "2026年12月14日4时25分7秒.ListDataEx");
   framework::DeleteFileAt(source);
   framework::DeleteFileAt(target);
 }
@@ -467,6 +465,31 @@ TEST_F(DataSelectorWindowTest, SecondCopyOfTheProgramEditsTheValueAndAnswersOnTh
       [&] { EXPECT_TRUE(OpenDataSelector(owner.get(), kListType, golden::Hex(sample.sample), &result)); });
   EXPECT_EQ(golden::ToHex(result), golden::ToHex(golden::Hex(sample.changed)));
   EXPECT_EQ(host.WaitForExit(60000), std::optional<DWORD>(0));
+}
+
+// The item-list window's "保存到文件" proposes the time (the clock fixed at 9 o'clock sharp: the
+// time ends after the hour) with the type's extension.
+TEST_F(DataSelectorWindowTest, ItemListWindowProposesTheTimeAsItsFileName) {
+  auto dialogs = std::make_shared<RecordingDialogs>();  // no answer: the save is cancelled
+  const auto previous = SetDialogAnswerer(dialogs);
+  SetEnvironmentVariableW(L"LUMO_TEST_CLOCK", L"2026-12-14 09:00:00");
+  constexpr int32_t kSaveButton = 0;
+  RunWithSteps({[] {
+                  if (!framework::IsWindowLoaded(forms::kItemListEditorIds.window)) return false;
+                  framework::RaiseControlEvent(forms::kItemListEditorIds.window, forms::kItemListEditorIds.command_bar,
+                                               0, {kSaveButton, 0, 0, 0});
+                  return true;
+                },
+                [] {
+                  framework::DestroyFormWindow(forms::kItemListEditorIds.window);
+                  return true;
+                }},
+               [] { (void)OpenItemDataEditor(ListSample(), false, kListType, nullptr); });
+  SetEnvironmentVariableW(L"LUMO_TEST_CLOCK", nullptr);
+  SetDialogAnswerer(previous);
+  ASSERT_EQ(dialogs->saved.size(), 1u);
+  EXPECT_EQ(dialogs->saved[0].title, "保存到文件");
+  EXPECT_EQ(dialogs->saved[0].initial_file, "2026年12月14日9时.ListDataEx");
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include "dispatch/webview/tests/png_writer.h"
 #include "dispatch/clipboard_data.h"
+#include "engine/abi/control_properties.h"
+#include "forms/control_gallery_window.h"
 #include "platform/framework/services.h"
 #include "platform/framework/standin/automation_client.h"
 #include "skin/element_list.h"
@@ -16,6 +18,7 @@
 #include "skin/skin_info.h"
 #include "testing/designer/designer_host.h"
 #include "testing/engine_module_beside.h"
+#include "testing/golden_bytes.h"
 
 namespace lumo::designer {
 namespace {
@@ -131,6 +134,35 @@ class MaterialSession {
     EXPECT_EQ(host_.WaitForExit(kWaitMs), std::optional<DWORD>(0));
     return framework::ReadFileBytes(path_).value_or(std::vector<uint8_t>{});
   }
+  // The number of the grid's edit box in the row (its tag "row|1"), "" when there is none.
+  std::string RowEditBox(int row) {
+    const auto listed = client_->Request({"list"});
+    if (!listed) return "";
+    const std::vector<std::string>& f = *listed;
+    for (size_t i = 1; i + 4 < f.size(); ++i) {
+      if (f[i] != "control" || f[i + 1] != kMaterialWindow || f[i + 3] != "EditboxEx") continue;
+      if (client_->GetProperty(std::stoi(kMaterialWindow), f[i + 2], 4) == std::to_string(row) + "|1") return f[i + 2];
+    }
+    return "";
+  }
+  // Types the value into the row's edit box as the user would.
+  bool Type(int row, int value) {
+    const std::string box = RowEditBox(row);
+    return !box.empty() && Ok({"set", kMaterialWindow, box, std::to_string(props::EditboxEx::kContentCp936), "text",
+                               std::to_string(value)});
+  }
+  // Element 1 of the skin that the live preview's button sample shows; nothing before it shows one.
+  std::optional<skin::ElementRecord> PreviewedElement() {
+    const auto answer = client_->Request({"get", std::to_string(forms::ControlGalleryIds::kWindow), "按钮EX3",
+                                          std::to_string(props::ButtonEx::kSkin)});
+    if (!answer || answer->size() < 2 || (*answer)[0] != "ok") return std::nullopt;
+    skin::SkinInfo shown;
+    if (!shown.LoadSkinInfo(golden::Hex((*answer)[1])) || shown.GetElementCount() < 1) return std::nullopt;
+    skin::ElementRecord record{};
+    skin::ByteBlock picture;
+    shown.GetElement(1, record, picture, false, true);
+    return record;
+  }
   DesignerHost& host() { return host_; }
 
  private:
@@ -166,6 +198,22 @@ TEST(MaterialEditorEndToEndTest, BoardClicksChangeOnlyTheEditedElement) {
   const std::vector<uint8_t> written = session.FinishWith(kOk);
   EXPECT_EQ(written,
             SkinWithElement(kPicture, Record({0, 5, 3, 95, 47, 50, 25, 25, 10, 12345, 3, 0x112233, 4, 1, 0x445566})));
+}
+
+// Each grid change shows in the live preview: its button sample's skin holds the element under
+// edit with the typed values.
+TEST(MaterialEditorEndToEndTest, TheLivePreviewFollowsEachGridChange) {
+  MaterialSession session(ButtonSkin(kPicture, kStart).PackSkinInfo());
+  const auto shows = [&](const skin::ElementRecord& expected) {
+    std::optional<skin::ElementRecord> shown;
+    DesignerHost::PumpUntil([&] { return (shown = session.PreviewedElement()) == expected; }, kWaitMs);
+    EXPECT_EQ(shown, expected);
+  };
+  ASSERT_TRUE(session.Type(5, 40));  // "九宫左"
+  shows(Record({0, 0, 0, 100, 50, 40, 0, 0, 0, 12345, 3, 0x112233, 4, 1, 0x445566}));
+  ASSERT_TRUE(session.Type(6, 20));  // "九宫顶"
+  shows(Record({0, 0, 0, 100, 50, 40, 20, 0, 0, 12345, 3, 0x112233, 4, 1, 0x445566}));
+  session.FinishWith(kCancel);
 }
 
 // "取消" leaves the element as it was; so does "粘贴" of what "复制" took before a click.
@@ -231,12 +279,14 @@ TEST(MaterialEditorEndToEndTest, AFavouriteFileLoads) {
   framework::DeleteFileAt(file);
 }
 
-// "保存到文件" proposes the date and time with ".skinrc" and writes the element as a one-element
+// "保存到文件" proposes the date and time (the program's clock fixed) with ".skinrc" and writes the element as a one-element
 // list with its picture inside; "导出图片" writes the picture's bytes as they are.
 TEST(MaterialEditorEndToEndTest, SaveAndExportWriteTheElementAndItsPicture) {
   const std::string saved = framework::NewTemporaryFileName("sav"), exported = framework::NewTemporaryFileName("exp");
   ScriptedDialogs dialogs(saved + "\n" + exported + "\n");
+  SetEnvironmentVariableA("LUMO_TEST_CLOCK", "2026-12-14 04:25:07");  // the program's clock
   MaterialSession session(ButtonSkin(kPicture, kStart).PackSkinInfo());
+  SetEnvironmentVariableA("LUMO_TEST_CLOCK", nullptr);
   ASSERT_TRUE(session.Click(1, 338, 241));
   ASSERT_TRUE(session.Command(kSave));
   ASSERT_TRUE(session.Command(kExport));
@@ -250,10 +300,8 @@ TEST(MaterialEditorEndToEndTest, SaveAndExportWriteTheElementAndItsPicture) {
   EXPECT_EQ(framework::ReadFileBytes(exported), kPicture);
   const std::vector<std::string> names = dialogs.ProposedNames();
   ASSERT_EQ(names.size(), 2u);
-  EXPECT_TRUE(names[0].ends_with(".skinrc")) << names[0];
-  EXPECT_NE(names[0].find("年"), std::string::npos) << names[0];
-  EXPECT_NE(names[1].find("年"), std::string::npos) << names[1];
-  EXPECT_EQ(names[1].find('.'), std::string::npos) << names[1];
+  EXPECT_EQ(names[0], "2026年12月14日4时25分7秒.skinrc");
+  EXPECT_EQ(names[1], "2026年12月14日4时25分7秒");
   framework::DeleteFileAt(saved);
   framework::DeleteFileAt(exported);
 }

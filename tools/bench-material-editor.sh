@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Material editor benchmark: builds the win64 measuring program and runs it under wine64 on a
+# private Xvfb display in a fresh Wine prefix:
+#   material_grid_change_timing  one grid change (collect, board redraw, live preview) with a
+#                                1000 x 1000 and a 3162 x 3162 picture (goal: 10x the pixels in
+#                                at most 12x the time)
+# Prints the machine's load (uptime) before and after, every run and the medians. The machine is
+# shared, so the figures are noisy. Not a test: no figure is checked.
+# Usage: tools/bench-material-editor.sh [runs]   (default 7)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+runs=${1:-7}
+bash "$root/tools/deps.sh"
+cmake --preset win64 -B "$root/build/win64" >/dev/null
+cmake --build "$root/build/win64" -j "${LUMO_JOBS:-$(nproc)}" --target material_grid_change_timing >/dev/null
+
+run_bench='
+  set -euo pipefail
+  root=$1 runs=$2
+  source "$root/tools/wine-env.sh"
+  lumo_wine_prefix
+  trap lumo_wine_done EXIT
+  echo "load before: $(uptime)"
+  "$WINE64" "$root/build/win64/skineditor/material_grid_change_timing.exe" "$runs"
+  echo "load after: $(uptime)"
+'
+xvfb-run -a -s "-screen 0 1600x1000x24" bash -c "$run_bench" _ "$root" "$runs"
