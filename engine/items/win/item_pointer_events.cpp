@@ -71,6 +71,7 @@ void Hover(int32_t handle, const Pointer& p, const ItemEventNumbers& numbers, Vi
     view->hover_row = now.row;
     view->hover_column = now.column;
     view->hover_slot = now.slot;
+    RequestRedraw(handle);  // elements show the mouse over them
     RaiseElement(handle, numbers.element_under_mouse, now);
   }
 }
@@ -148,6 +149,8 @@ bool HandleItemPointer(int32_t handle, HWND window, UINT message, WPARAM wparam,
       break;
   }
 
+  // An element under the mouse shows the left button going down and up.
+  if (p.on_element && (message == WM_LBUTTONDOWN || message == WM_LBUTTONUP)) RequestRedraw(handle);
   RunCommonHandling(window, message, wparam, lparam);
   *result = 0;
   const EngineControl* control = FindControl(handle);

@@ -189,6 +189,7 @@ void PaintToolbar(const EngineControl& control, HDC dc, int width, int height) {
       x += kToolbarIcon + 4;
     }
     Text(dc, e.title, {x, 0, right - 4, height}, DT_LEFT | DT_VCENTER | DT_SINGLELINE, Ink(e.font_colour));
+    DrawElements(dc, control.handle, 1, static_cast<int32_t>(i), -1, box, e.font_colour);
   }
 }
 
