@@ -125,6 +125,11 @@ ElementFont FontOf(std::span<const uint8_t> bytes) {
   return font;
 }
 
+ElementTyping TypingOf(const ElementLook& look) {
+  if (look.kind != kElementEditText) return {};
+  return {std::max(0, Value(look, 12)), Value(look, 13)};
+}
+
 int32_t TextColourOf(int32_t kind, const ElementData& data) {
   switch (kind) {
     case kElementText:

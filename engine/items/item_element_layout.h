@@ -74,6 +74,15 @@ struct ElementFont {
 };
 ElementFont FontOf(std::span<const uint8_t> bytes);
 
+// What an EditText's typing field takes from its attribute: the longest text it accepts (value
+// 12; 0 or less: no limit) and its text colour (value 13; 0: the field's own).
+struct ElementTyping {
+  int32_t max_length = 0;
+  int32_t colour = 0;
+  bool operator==(const ElementTyping&) const = default;
+};
+ElementTyping TypingOf(const ElementLook& look);
+
 // The colours an element's data give; 0 for "the item's own" (texts) or "the plain look".
 // Text and EditText: field 8 their text. ComboButton: field 32 its title, field 4 its face.
 int32_t TextColourOf(int32_t kind, const ElementData& data);

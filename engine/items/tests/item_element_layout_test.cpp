@@ -88,6 +88,13 @@ TEST(ElementLayout, ShowsOnlyVisibleSlotsWithDataAndAKind) {
   EXPECT_TRUE(LayOutElements(looks, row, {0, 0, 0, 20}).empty());  // an empty cell shows nothing
 }
 
+TEST(ElementLayout, EditFieldsTypeUpToTheirLengthInTheirColour) {
+  EXPECT_EQ(TypingOf(Look(kElementEditText, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8, 0x7F00FF00})),
+            (ElementTyping{8, 0x7F00FF00}));
+  EXPECT_EQ(TypingOf(Look(kElementEditText, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -3})), ElementTyping{});
+  EXPECT_EQ(TypingOf(Look(kElementText, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8, 5})), ElementTyping{});
+}
+
 TEST(ElementLayout, FontsComeFromAPackedRecordOrAFontBlob) {
   // ("微软雅黑", 13, 1, 0, 0, 0) as a packed record.
   RecordNodePtr record = NewRecordNode();

@@ -134,13 +134,17 @@ class ElementViews : public EngineWindowTest {
   }
   // A parameter list: columns 60 wide, rows 24 high under a 24-pixel header, an edit field in
   // every cell of column 1 telling CellEdited; row 2 holds "12".
-  int32_t ParameterList() {
+  // The typing field may take at most `max_length` characters, in `typing_colour` (0: no limit,
+  // its own colour).
+  int32_t ParameterList(int32_t max_length = 0, int32_t typing_colour = 0) {
     const int32_t list = Make("SuperListboxEx", 200, 120);
     InsertColumn_SuperListboxEx(list, -1, 2, 0, 0, 0, 60, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     InsertItem_SuperListboxEx(list, -1, 3, 0, 24);
     ControlInsertElem(list, 2, 1, -1, 1);
-    ControlSetElemAttribute_EditText(list, 2, -1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                     0, 0, 0, 0, 0, 0, reinterpret_cast<EngineAddress>(&CellEdited));
+    ControlSetElemAttribute_EditText(list, 2, -1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, /*skin, font*/ 0, 0, /*align*/ 0,
+                                     /*password, pointer*/ 0, 0, /*lines, input*/ 0, 0, max_length, /*font*/ 0,
+                                     typing_colour, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                     reinterpret_cast<EngineAddress>(&CellEdited));
     ControlSetElemData_EditText(list, 2, 2, 1, 0, 4, 0, 0, Text(u"12"), 0);
     UpdateWindow(window_);
     return list;
@@ -430,6 +434,21 @@ TEST_F(ElementViews, ButtonsDrawTheirSkinForTheMouseAndTheirState) {
   EXPECT_EQ(colour_at(on), 0x2040D0u);
   ControlSetElemData_ComboButton(tree, 1, 0, -1, 0, 2, 0, 1, 0, 0, 0, 0, 0);
   EXPECT_EQ(colour_at(on), 0x808080u);
+}
+
+TEST_F(ElementViews, TheTypingFieldTakesItsLengthAndColourFromTheAttribute) {
+  const int32_t list = ParameterList(3, static_cast<int32_t>(0xFF10A020));
+  HWND field = StartTyping(list);
+  ASSERT_TRUE(IsTypingField(field));
+  EXPECT_EQ(SendMessageW(field, EM_GETLIMITTEXT, 0, 0), 3);
+  // The field asks the control's window for its colours.
+  HDC dc = CreateCompatibleDC(nullptr);
+  SendMessageW(window_, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(field));
+  EXPECT_EQ(GetTextColor(dc), RGB(0x10, 0xA0, 0x20));
+  DeleteDC(dc);
+  Type(field, L"45678");
+  SendMessageW(field, WM_KEYDOWN, VK_RETURN, 0);
+  EXPECT_EQ(CellText(list), u"456");
 }
 
 TEST_F(ElementViews, ADisabledEditFieldTakesNoInputFromAClick) {

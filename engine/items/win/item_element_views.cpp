@@ -304,6 +304,7 @@ bool OpenTyping(const ElementAddress& element) {
   const auto former = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FieldProcedure)));
   if (!g_edit_procedure) g_edit_procedure = former;
+  if (const int32_t limit = TypingOf(*look).max_length; limit > 0) SendMessageW(field, EM_SETLIMITTEXT, limit, 0);
   g_typing = {element, field};
   SendMessageW(field, EM_SETSEL, 0, -1);
   SetFocus(field);
@@ -350,6 +351,18 @@ bool MessageWithElements(int32_t handle, HWND window, UINT message, WPARAM wpara
   if (window == g_busy_window && message == g_busy_message) return run_inner();
 
   if (message == WM_MOUSEWHEEL && g_typing.field && g_typing.element.control == handle) EndTyping(true);
+  // The typing field asks its parent, the control's window, for its colours.
+  if (message == WM_CTLCOLOREDIT && g_typing.field && reinterpret_cast<HWND>(lparam) == g_typing.field) {
+    const ElementLook* look = FindElementLook(g_typing.element);
+    if (const int32_t colour = look ? TypingOf(*look).colour : 0; colour != 0) {
+      const auto dc = reinterpret_cast<HDC>(wparam);
+      SetTextColor(dc, Rgb(colour));
+      SetBkColor(dc, plain::kWhite);
+      SetDCBrushColor(dc, plain::kWhite);
+      *result = reinterpret_cast<LRESULT>(GetStockObject(DC_BRUSH));
+      return true;
+    }
+  }
   if (message != WM_LBUTTONUP) return run_inner();
   const Spot* hit = SpotAt(handle, {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)});
   const ElementData* hit_data = hit ? FindElementData(hit->element) : nullptr;
