@@ -372,6 +372,8 @@ TEST_F(ElementViews, ElementsSitWhereTheirLayoutModePutsThemAtEveryLevel) {
       {"toolbar button", "ToolbarEx", 1, 0, -1, 1 | 8, 0, 0, 12, 12, {37, 9, 47, 19}},
       // Column 1 of row 0 of a super list (x 60 to 119, y 24 to 47): the cell less 2 all round.
       {"super list cell", "SuperListboxEx", 2, 0, 1, 64 | 256, 2, 2, -4, -4, {63, 27, 116, 44}},
+      // The head of column 1 (x 60 to 119, y 0 to 23): the same.
+      {"super list column head", "SuperListboxEx", 1, 1, -1, 64 | 256, 2, 2, -4, -4, {63, 3, 116, 20}},
   };
   for (const auto& c : cases) {
     const int32_t handle = Make(c.kind, 200, c.kind == "ToolbarEx" ? 30 : 100);
@@ -390,6 +392,20 @@ TEST_F(ElementViews, ElementsSitWhereTheirLayoutModePutsThemAtEveryLevel) {
               std::vector<LONG>({c.inner.left, c.inner.top, c.inner.right, c.inner.bottom}))
         << c.name;
   }
+}
+
+TEST_F(ElementViews, AColumnHeadsElementShowsInPlaceOfItsTitleAndTakesClicks) {
+  const int32_t list = ParameterList();
+  ControlInsertElem(list, 1, -1, -1, 1);
+  ControlSetElemAttribute_Colour(list, 1, -1, -1, 0, 8, 2 | 8, -4, 0, 16, 16, 0);
+  ControlSetElemData_Colour(list, 1, 1, -1, 0, 0, 1, 0, -1, kSwatch);
+  const RECT bounds = BoundsOf(Paint(list), 0x3366CC);
+  EXPECT_EQ(std::vector<LONG>({bounds.left, bounds.top, bounds.right, bounds.bottom}),
+            std::vector<LONG>({100, 4, 114, 18}));
+  Release(WM_LBUTTONDOWN, WM_LBUTTONUP, {107, 11});
+  const auto own = Own(649, 649);  // event 2: column 1's element, no row
+  ASSERT_EQ(own.size(), 1u);
+  EXPECT_EQ(std::vector<int32_t>({own[0].a1, own[0].a2, own[0].a3}), std::vector<int32_t>({1, -1, 0}));
 }
 
 TEST_F(ElementViews, TextsTakeTheirFontColourAndAlignment) {
