@@ -7,13 +7,13 @@
 // Arguments:
 //   pointer events (clicks, presses, double clicks): a1 the item, a2 and a3 the pointer's
 //     position in the control, a4 the message's key and button state;
-//   element events (release over an element, element under the mouse): a1 the item (-1: an
-//     element of the control itself, or none), a2 the column (-1 but in a super list), a3 the
-//     slot (-1: no element);
+//   element events (release over an element, element under the mouse): a1 the item (a super
+//     list's column for an element of its column head; -1: an element of the control itself, or
+//     none), a2 the column of a super list's cell (-1 otherwise), a3 the slot (-1: no element);
 //   item under the mouse: a1 the item now under it (-1: none), a2 the one before.
 // A click is a release over the item that received the press (a double click counts as a press);
-// an element release is raised before the click of its item. Elements of the control itself lie
-// over the items: pointer actions on them concern no item.
+// an element release is raised before the click of its item. Elements of the control itself and
+// of a super list's column heads lie in no item: pointer actions on them concern no item.
 #include <cstdint>
 
 namespace lumo::engine {

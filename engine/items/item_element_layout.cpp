@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "common/layout/layout_record.h"
 #include "common/text/text_convert.h"
+#include "engine/controls/label_style.h"
 #include "engine/core/engine_blocks.h"
 #include "engine/core/record_store.h"
 
@@ -13,46 +15,54 @@ int32_t Value(const ElementLook& look, size_t number) {
   return number >= 1 && number <= look.values.size() ? look.values[number - 1] : 0;
 }
 
-// One axis: the start and end of an element of `offset` and `size` within [low, high).
-void Span(int32_t offset, int32_t size, int32_t low, int32_t high, int32_t* start, int32_t* end) {
-  const int64_t from = offset >= 0 ? int64_t{low} + offset : int64_t{high} + offset;
-  const int64_t to = size > 0 ? from + size : int64_t{high} + size;
-  *start = static_cast<int32_t>(std::clamp<int64_t>(from, low, high));
-  *end = static_cast<int32_t>(std::clamp<int64_t>(to, low, high));
+// The 1-based value that holds each kind's alignment.
+size_t AlignmentValue(int32_t kind) {
+  switch (kind) {
+    case kElementText: return 8;
+    case kElementEditText: return 9;
+    case kElementComboButton: return 10;
+    default: return 0;
+  }
+}
+
+// Where an element without a place goes.
+ElementRect UnplacedRect(int32_t kind, const ElementRect& cell) {
+  switch (kind) {
+    case kElementEditText:
+    case kElementComboButton: return cell;
+    case kElementColour: {
+      const int32_t side = std::max(1, std::min(cell.bottom - cell.top, cell.right - cell.left) - 8);
+      ElementRect rect;
+      rect.left = cell.left + 4;
+      rect.top = cell.top + (cell.bottom - cell.top - side) / 2;
+      rect.right = std::min(cell.right, rect.left + side);
+      rect.bottom = std::min(cell.bottom, rect.top + side);
+      return rect;
+    }
+    default: return {};  // an unplaced Text holds data only
+  }
+}
+
+int32_t Clip(int64_t value, int32_t low, int32_t high) {
+  return static_cast<int32_t>(std::clamp<int64_t>(value, low, high));
 }
 
 }  // namespace
 
 ElementGeometry GeometryOf(const ElementLook& look) {
   ElementGeometry g;
-  switch (look.kind) {
-    case kElementText:
-    case kElementEditText:
-      g.left = Value(look, 1);
-      g.top = Value(look, 2);
-      g.width = Value(look, 3);
-      g.height = Value(look, 4);
-      g.align = std::clamp(Value(look, 5), 0, 2);
-      g.colour = Value(look, 6);
-      break;
-    case kElementComboButton:
-      g.top = Value(look, 4);
-      g.left = Value(look, 5);
-      g.width = Value(look, 6);
-      g.height = Value(look, 7);
-      g.icon_width = std::max(0, Value(look, 8));
-      g.icon_height = std::max(0, Value(look, 9));
-      break;
-    case kElementColour:
-      g.border = std::max(0, Value(look, 2));
-      g.left = Value(look, 3);
-      g.top = Value(look, 4);
-      g.width = Value(look, 5);
-      g.height = Value(look, 6);
-      break;
-    default: break;
+  g.mode = Value(look, 2);
+  g.left = Value(look, 3);
+  g.top = Value(look, 4);
+  g.width = Value(look, 5);
+  g.height = Value(look, 6);
+  g.align = Value(look, AlignmentValue(look.kind)) & 3;
+  if (g.align == 3) g.align = kAlignLeft;
+  if (look.kind == kElementComboButton) {
+    g.icon_width = std::max(0, Value(look, 8));
+    g.icon_height = std::max(0, Value(look, 9));
   }
-  g.placed = g.left != 0 || g.top != 0 || g.width != 0 || g.height != 0;
+  g.placed = g.mode != 0 || g.left != 0 || g.top != 0 || g.width != 0 || g.height != 0;
   return g;
 }
 
@@ -60,22 +70,22 @@ ElementRect PlaceElement(int32_t kind, const ElementGeometry& geometry, const El
   if (cell.Empty()) return {};
   ElementRect rect;
   if (geometry.placed) {
-    Span(geometry.left, geometry.width, cell.left, cell.right, &rect.left, &rect.right);
-    Span(geometry.top, geometry.height, cell.top, cell.bottom, &rect.top, &rect.bottom);
+    // The cell is the element's parent; without mode bits the values are the place itself.
+    LayoutRecord record;
+    record.positionMode = geometry.mode;
+    record.left = geometry.left;
+    record.top = geometry.top;
+    record.width = geometry.width;
+    record.height = geometry.height;
+    const LayoutRect given{geometry.left, geometry.top, geometry.width, geometry.height};
+    const LayoutRect at = PlaceByLayout(record, given, {cell.right - cell.left, cell.bottom - cell.top});
+    const int64_t left = int64_t{cell.left} + at.left, top = int64_t{cell.top} + at.top;
+    rect.left = Clip(left, cell.left, cell.right);
+    rect.top = Clip(top, cell.top, cell.bottom);
+    rect.right = Clip(left + std::max(0, at.width), cell.left, cell.right);
+    rect.bottom = Clip(top + std::max(0, at.height), cell.top, cell.bottom);
   } else {
-    switch (kind) {
-      case kElementEditText:
-      case kElementComboButton: rect = cell; break;
-      case kElementColour: {
-        const int32_t side = std::max(1, std::min(cell.bottom - cell.top, cell.right - cell.left) - 8);
-        rect.left = cell.left + 4;
-        rect.top = cell.top + (cell.bottom - cell.top - side) / 2;
-        rect.right = std::min(cell.right, rect.left + side);
-        rect.bottom = std::min(cell.bottom, rect.top + side);
-        break;
-      }
-      default: return {};  // an unplaced Text holds data only
-    }
+    rect = UnplacedRect(kind, cell);
   }
   return rect.Empty() ? ElementRect{} : rect;
 }
@@ -95,11 +105,12 @@ std::vector<PlacedElement> LayOutElements(const ElementLooks& looks, const Eleme
   return placed;
 }
 
-ElementFont FontOf(const ElementLook& look) {
+ElementFont FontOf(std::span<const uint8_t> bytes) {
   ElementFont font;
-  if (look.font.empty()) return font;
+  if (bytes.empty()) return font;
+  if (const auto blob = ReadFontBlob(bytes)) return {blob->face, blob->size, blob->style};
   RecordNodePtr record = NewRecordNode();
-  if (!record || !LoadRecordNode(*record, look.font)) return font;
+  if (!record || !LoadRecordNode(*record, bytes)) return font;
   const auto& members = record->members;
   if (!members.empty() && members[0]->kind == kTextMember) {
     font.face = BytesToUtf16(BlockData(members[0]->block));
@@ -108,12 +119,35 @@ ElementFont FontOf(const ElementLook& look) {
   if (members.size() > 1 && members[1]->kind == kIntMember) {
     font.size = static_cast<int32_t>(static_cast<uint32_t>(members[1]->bits));
   }
+  if (members.size() > 2 && members[2]->kind == kIntMember) {
+    font.style = static_cast<int32_t>(static_cast<uint32_t>(members[2]->bits));
+  }
   return font;
+}
+
+ElementTyping TypingOf(const ElementLook& look) {
+  if (look.kind != kElementEditText) return {};
+  return {std::max(0, Value(look, 12)), Value(look, 13)};
+}
+
+int32_t TextColourOf(int32_t kind, const ElementData& data) {
+  switch (kind) {
+    case kElementText:
+    case kElementEditText: return ElementNumber(&data, 8);
+    case kElementComboButton: return ElementNumber(&data, 32);
+    default: return 0;
+  }
+}
+
+int32_t FaceColourOf(int32_t kind, const ElementData& data) {
+  return kind == kElementComboButton ? ElementNumber(&data, 4) : 0;
 }
 
 int32_t SwatchColourOf(const ElementData& data) {
   const int32_t first = ElementNumber(&data, 4);
   return first != -1 ? first : ElementNumber(&data, 8);
 }
+
+bool ElementDisabled(const ElementData& data) { return ElementNumber(&data, kSecondFlagField) != 0; }
 
 }  // namespace lumo::engine

@@ -1,17 +1,22 @@
 #pragma once
-// Where the cell elements of one item, cell or control sit, from the layout values of their looks.
+// Where the cell elements of one item, cell or control sit, and how they look, from the values
+// of their attributes.
 //
-// The look values each kind takes its place from (1-based, as the attribute exports number their
-// int32 values):
-//   Text, EditText: 1 left, 2 top, 3 width, 4 height, 5 alignment (0 left, 1 centre, 2 right),
-//                   6 text colour (ArgbColour; 0: the item's own font colour)
-//   ComboButton:    4 top, 5 left, 6 width, 7 height, 8 and 9 the icon's width and height
-//   Colour:         2 border width, 3 left, 4 top, 5 width, 6 height
-// A left (top) of 0 or more counts from the cell's left (top) edge, a negative one back from its
-// right (bottom) edge. A width (height) above 0 is in pixels; 0 or less reaches the right (bottom)
-// edge less its magnitude. A look whose four place values are all 0 gives no place: a Text then
-// only holds data and is never shown (callers keep record bytes and paths there), an EditText or
-// a ComboButton fills the cell, and a Colour is a square at the cell's left.
+// Every attribute starts with the same seven int32 values, as an element attribute record keeps
+// them: 1 the element type (the export names the kind), 2 the layout mode (`LayoutPositionMode`
+// bits, common/layout/layout_record.h, taken against the cell as parent), 3 left, 4 top,
+// 5 width, 6 height, 7 the caller's own type. Then, by kind (1-based as the look keeps them; the
+// exports keep the byte arguments apart):
+//   Text:        8 alignment
+//   EditText:    8 show mode, 9 alignment, 10 multi-line, 11 input type, 12 maximum length,
+//                13 typing colour, 14 caret colour, 15 selected text colour, 16 selection colour
+//   ComboButton: 8 icon width, 9 icon height, 10 alignment
+//   Colour:      nothing more
+// Layout mode 0 takes left, top, width and height as they are. An attribute whose mode and four
+// place values are all 0 gives no place: a Text then only holds data and is never shown (callers
+// keep record bytes and paths there), an EditText or a ComboButton fills the cell, and a Colour
+// is a square at the cell's left.
+// Alignment: 0 left, 1 centre, 2 right across; the line is centred down (other bits unused).
 #include <cstdint>
 #include <span>
 #include <string>
@@ -31,16 +36,15 @@ struct ElementRect {
 enum ElementAlign : int32_t { kAlignLeft = 0, kAlignCentre = 1, kAlignRight = 2 };
 
 struct ElementGeometry {
+  int32_t mode = 0;
   int32_t left = 0, top = 0, width = 0, height = 0;
   int32_t align = kAlignLeft;
-  int32_t colour = 0;       // Text and EditText: the text colour, 0 for the item's own
-  int32_t border = 0;       // Colour: the frame width
-  int32_t icon_width = 0;   // ComboButton
+  int32_t icon_width = 0;   // ComboButton; 0: the default size
   int32_t icon_height = 0;  // ComboButton
-  bool placed = false;      // any of the four place values is not 0
+  bool placed = false;      // the mode or any of the four place values is not 0
 };
 
-// The geometry a look's values give (missing values count as 0).
+// The geometry an attribute's values give (missing values count as 0).
 ElementGeometry GeometryOf(const ElementLook& look);
 
 // The rectangle of an element of `kind` with that geometry inside `cell`, clipped to the cell;
@@ -59,17 +63,35 @@ struct PlacedElement {
 // first flag (visible) is set, and a place inside the cell.
 std::vector<PlacedElement> LayOutElements(const ElementLooks& looks, const ElementRow& row, const ElementRect& cell);
 
-// A Text look's font: its record's first member is the face, the second the size in points
-// (a record as PackArgs_StructEx makes it). Empty face and size 0 for none or bytes that are no
-// record.
+// An element's font, from its font bytes: a `FontBlob` (84 bytes), or a packed record whose
+// first member is the face and whose next int32 members are the size in points and the style
+// bits (a record as PackArgs_StructEx makes it). Empty face and size 0 for none or other bytes.
 struct ElementFont {
   std::u16string face;
   int32_t size = 0;
+  int32_t style = 0;  // 1 bold, 2 italic, 4 underline, 8 strikeout
   bool operator==(const ElementFont&) const = default;
 };
-ElementFont FontOf(const ElementLook& look);
+ElementFont FontOf(std::span<const uint8_t> bytes);
+
+// What an EditText's typing field takes from its attribute: the longest text it accepts (value
+// 12; 0 or less: no limit) and its text colour (value 13; 0: the field's own).
+struct ElementTyping {
+  int32_t max_length = 0;
+  int32_t colour = 0;
+  bool operator==(const ElementTyping&) const = default;
+};
+ElementTyping TypingOf(const ElementLook& look);
+
+// The colours an element's data give; 0 for "the item's own" (texts) or "the plain look".
+// Text and EditText: field 8 their text. ComboButton: field 32 its title, field 4 its face.
+int32_t TextColourOf(int32_t kind, const ElementData& data);
+int32_t FaceColourOf(int32_t kind, const ElementData& data);
 
 // The colour a swatch shows: field 4, or field 8 when field 4 is -1.
 int32_t SwatchColourOf(const ElementData& data);
+
+// The second flag: the element is disabled (drawn muted, takes no input).
+bool ElementDisabled(const ElementData& data);
 
 }  // namespace lumo::engine

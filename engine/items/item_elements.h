@@ -34,9 +34,11 @@ int32_t TextFieldOf(int32_t kind);
 
 struct ElementLook {
   int32_t kind = kElementNone;
-  std::vector<int32_t> values;  // the layout arguments as the caller passed them
+  std::vector<int32_t> values;  // the int32 attribute values as the caller passed them
   EngineAddress routine = 0;    // EditText: told about ended edits (item_element_edit.h)
-  std::vector<uint8_t> font;    // Text: a packed font record (face, size, ...), empty for none
+  std::vector<uint8_t> font;    // Text, EditText, ComboButton: its font bytes, empty for none
+  std::vector<uint8_t> skin;    // EditText, ComboButton: packed skin bytes, empty for none
+  std::vector<uint8_t> typing_font;  // EditText: the typing field's font bytes
 };
 using ElementLooks = std::vector<ElementLook>;
 

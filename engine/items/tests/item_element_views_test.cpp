@@ -1,6 +1,13 @@
 // Cell elements in real windows: swatches drawn at their place, clicks on elements raising the
 // element events, and EditText input through its typing field (Enter keeps, Escape cancels,
 // focus loss keeps).
+#include <objidl.h>
+#include <windows.h>
+
+#include <gdiplus.h>
+
+#include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -10,6 +17,7 @@
 #include "engine/items/item_kinds.h"
 #include "engine/items/item_element_edit.h"
 #include "engine/items/win/item_views.h"
+#include "engine/skininfo/packed_skin.h"
 #include "engine/abi/items_exports.h"
 #include "testing/engine_test_window.h"
 
@@ -47,6 +55,57 @@ EngineAddress Text(std::u16string_view text) {
 
 constexpr int32_t kSwatch = static_cast<int32_t>(0xFF3366CC);
 
+// A packed skin of solid rectangles, one element per colour.
+std::vector<uint8_t> SolidSkin(int32_t kind, const std::vector<uint32_t>& colours) {
+  SkinContent skin;
+  skin.version = 18;
+  skin.kind = kind;
+  skin.params = {0, 0, 0, 0};
+  for (uint32_t colour : colours) {
+    const auto c = static_cast<int32_t>(colour);
+    skin.elements.push_back({-2, 0, 1, 0, c, c, 0, c, 0, 0, 0, 0, 0, 0, 0});
+  }
+  std::vector<uint8_t> bytes;
+  EXPECT_TRUE(EncodePackedSkin(skin, bytes));
+  return bytes;
+}
+
+// A byte array the engine takes: holder word 1, length, bytes.
+std::vector<uint8_t> ByteArray(const std::vector<uint8_t>& bytes) {
+  std::vector<uint8_t> array(8 + bytes.size(), 0);
+  array[0] = 1;
+  const auto size = static_cast<uint32_t>(bytes.size());
+  for (int i = 0; i < 4; ++i) array[4 + i] = static_cast<uint8_t>(size >> (8 * i));
+  std::copy(bytes.begin(), bytes.end(), array.begin() + 8);
+  return array;
+}
+EngineAddress Address(const std::vector<uint8_t>& array) { return reinterpret_cast<EngineAddress>(array.data()); }
+
+// A font blob: the face, then the size in points.
+std::vector<uint8_t> FontBlob(std::u16string_view face, int32_t size) {
+  std::vector<uint8_t> blob(84, 0);
+  const std::vector<uint8_t> units = Utf16ToBytes(face);
+  std::copy(units.begin(), units.end(), blob.begin());
+  blob[64] = static_cast<uint8_t>(size);
+  return blob;
+}
+
+// The smallest rectangle around every pixel of a colour; empty when there is none.
+template <class Picture>
+RECT BoundsOf(const Picture& picture, uint32_t rgb) {
+  RECT bounds{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+  const int height = picture.width ? static_cast<int>(picture.pixels.size()) / picture.width : 0;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < picture.width; ++x)
+      if ((picture.at(x, y) & 0xFFFFFF) == rgb) {
+        bounds.left = std::min<LONG>(bounds.left, x);
+        bounds.top = std::min<LONG>(bounds.top, y);
+        bounds.right = std::max<LONG>(bounds.right, x + 1);
+        bounds.bottom = std::max<LONG>(bounds.bottom, y + 1);
+      }
+  return bounds.right > bounds.left ? bounds : RECT{};
+}
+
 class ElementViews : public EngineWindowTest {
  protected:
   static void SetUpTestSuite() {
@@ -75,13 +134,17 @@ class ElementViews : public EngineWindowTest {
   }
   // A parameter list: columns 60 wide, rows 24 high under a 24-pixel header, an edit field in
   // every cell of column 1 telling CellEdited; row 2 holds "12".
-  int32_t ParameterList() {
+  // The typing field may take at most `max_length` characters, in `typing_colour` (0: no limit,
+  // its own colour).
+  int32_t ParameterList(int32_t max_length = 0, int32_t typing_colour = 0) {
     const int32_t list = Make("SuperListboxEx", 200, 120);
     InsertColumn_SuperListboxEx(list, -1, 2, 0, 0, 0, 60, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     InsertItem_SuperListboxEx(list, -1, 3, 0, 24);
     ControlInsertElem(list, 2, 1, -1, 1);
-    ControlSetElemAttribute_EditText(list, 2, -1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                     0, 0, 0, 0, 0, 0, reinterpret_cast<EngineAddress>(&CellEdited));
+    ControlSetElemAttribute_EditText(list, 2, -1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, /*skin, font*/ 0, 0, /*align*/ 0,
+                                     /*password, pointer*/ 0, 0, /*lines, input*/ 0, 0, max_length, /*font*/ 0,
+                                     typing_colour, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                     reinterpret_cast<EngineAddress>(&CellEdited));
     ControlSetElemData_EditText(list, 2, 2, 1, 0, 4, 0, 0, Text(u"12"), 0);
     UpdateWindow(window_);
     return list;
@@ -210,8 +273,8 @@ TEST_F(ElementViews, ClicksOnTreeElementsRaiseEvents2And3WithTheSlot) {
   InsertItem_TreeListEx(tree, -1, 2, 0, 0, Text(u"项"), 0, 0, 30, 0, 0, 0);
   ControlInsertElem(tree, 1, -1, -1, 2);
   ControlSetElemAttribute_Text(tree, 1, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);  // a data holder
-  // A button 100 wide from the right edge of every row.
-  ControlSetElemAttribute_ComboButton(tree, 1, -1, -1, 1, 0, 330, 0, 0, -100, 0, 0, 0, 0, 16, 16, 2);
+  // A button 100 wide at the right edge of every row, as high as the row.
+  ControlSetElemAttribute_ComboButton(tree, 1, -1, -1, 1, 0, 2 | 8 | 256, 0, 0, 100, 0, 0, 0, 0, 16, 16, 2);
   for (int32_t item : {0, 1}) {
     ControlSetElemData_Text(tree, 1, item, -1, 0, 4, 0, 0, Text(u"record"), 0);
     ControlSetElemData_ComboButton(tree, 1, item, -1, 1, 16, 1, 0, 0, 0, Text(u"值:520"), 0, 0);
@@ -242,7 +305,8 @@ TEST_F(ElementViews, SwatchesDrawTheirColourAtTheirPlace) {
   EXPECT_NE(picture.at(40, 12) & 0xFFFFFF, 0x3366CCu);  // no further than the square
 
   // An icon list cell, as the colour cards set it (slot 0 given in the column's place): a 40 x 40
-  // swatch with a one-pixel frame; a click on it raises event 2 before event 5 (item pressed).
+  // swatch centred across, with a one-pixel frame; a click on it raises event 2 before event 5
+  // (item pressed).
   const int32_t icons = Make("IcoListboxEx", 300, 200);
   ControlInsertElem(icons, 1, -1, -1, 2);
   ControlSetElemAttribute_Colour(icons, 1, -1, 0, -1, 0, 1, 0, 6, 40, 40, 0);
@@ -271,10 +335,10 @@ TEST_F(ElementViews, ControlElementsDrawOverTheItemsAndTextsTakeTheirColour) {
   const int32_t tree = Make("TreeListEx", 200, 100);
   InsertItem_TreeListEx(tree, -1, 3, 0, 0, Text(u"项"), 0, 0, 30, 0, 0, 0);
   ControlInsertElem(tree, 0, -1, -1, 2);
-  ControlSetElemAttribute_Colour(tree, 0, -1, -1, 0, 0, 1, 150, 60, 20, 20, 0);
-  ControlSetElemAttribute_Text(tree, 0, -1, -1, 1, 10, 10, 100, 30, 0, static_cast<int32_t>(0xFFFF0000), 0, 0, 0);
+  ControlSetElemAttribute_Colour(tree, 0, -1, -1, 0, 0, 0, 150, 60, 20, 20, 0);
+  ControlSetElemAttribute_Text(tree, 0, -1, -1, 1, 0, 0, 10, 10, 100, 30, 0, 0, 0);
   ControlSetElemData_Colour(tree, 0, -1, -1, 0, 4, 0, 0, kSwatch, 0);
-  ControlSetElemData_Text(tree, 0, -1, -1, 1, 4, 0, 0, Text(u"WWWW"), 0);
+  ControlSetElemData_Text(tree, 0, -1, -1, 1, 4 | 8, 0, 0, Text(u"WWWW"), static_cast<int32_t>(0xFFFF0000));
   const Picture picture = Paint(tree);
   ASSERT_FALSE(picture.pixels.empty());
   EXPECT_EQ(picture.at(160, 70) & 0xFFFFFF, 0x3366CCu);
@@ -288,6 +352,207 @@ TEST_F(ElementViews, ControlElementsDrawOverTheItemsAndTextsTakeTheirColour) {
   const auto own = Own(651, 651);  // event 2 of the control itself: no item
   ASSERT_EQ(own.size(), 1u);
   EXPECT_EQ(std::vector<int32_t>({own[0].a1, own[0].a3}), std::vector<int32_t>({-1, 0}));
+}
+
+TEST_F(ElementViews, ElementsSitWhereTheirLayoutModePutsThemAtEveryLevel) {
+  // A swatch in each place (its one-pixel frame lies outside the bounds found).
+  struct Case {
+    const char* name;
+    std::string_view kind;
+    int32_t level, item, column, mode, left, top, width, height;
+    RECT inner;
+  } cases[] = {
+      // The control itself, 200 x 100: at the bottom right, 5 pixels in.
+      {"control", "TreeListEx", 0, -1, -1, 2 | 16, -5, -5, 20, 20, {176, 76, 194, 94}},
+      // A tree row (x 1 to 199, 30 high): at the right, 10 in, centred down.
+      {"tree item", "TreeListEx", 1, 0, -1, 2 | 8, -10, 0, 16, 16, {174, 8, 188, 22}},
+      // A list row (x 6 to 199, 24 high): centred both ways.
+      {"list item", "ListboxEx", 1, 0, -1, 1 | 8, 0, 0, 10, 10, {98, 8, 106, 16}},
+      // A toolbar button 80 wide (x 2 to 82, y 2 to 27): centred both ways.
+      {"toolbar button", "ToolbarEx", 1, 0, -1, 1 | 8, 0, 0, 12, 12, {37, 9, 47, 19}},
+      // Column 1 of row 0 of a super list (x 60 to 119, y 24 to 47): the cell less 2 all round.
+      {"super list cell", "SuperListboxEx", 2, 0, 1, 64 | 256, 2, 2, -4, -4, {63, 27, 116, 44}},
+      // The head of column 1 (x 60 to 119, y 0 to 23): the same.
+      {"super list column head", "SuperListboxEx", 1, 1, -1, 64 | 256, 2, 2, -4, -4, {63, 3, 116, 20}},
+  };
+  for (const auto& c : cases) {
+    const int32_t handle = Make(c.kind, 200, c.kind == "ToolbarEx" ? 30 : 100);
+    if (c.kind == "TreeListEx") InsertItem_TreeListEx(handle, -1, 1, 0, 0, 0, 0, 0, 30, 0, 0, 0);
+    if (c.kind == "ListboxEx") InsertItem_ListboxEx(handle, -1, 1, 0, 0, 0, 0, 0);
+    if (c.kind == "ToolbarEx") InsertButton_ToolbarEx(handle, -1, 0, 0, 0, 0, 80, 0, 0, 0, 0);
+    if (c.kind == "SuperListboxEx") {
+      InsertColumn_SuperListboxEx(handle, -1, 2, 0, 0, 0, 60, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+      InsertItem_SuperListboxEx(handle, -1, 1, 0, 24);
+    }
+    ASSERT_EQ(ControlInsertElem(handle, c.level, c.level == 2 ? c.column : -1, -1, 1), 0) << c.name;
+    ControlSetElemAttribute_Colour(handle, c.level, -1, c.column, 0, 8, c.mode, c.left, c.top, c.width, c.height, 0);
+    ControlSetElemData_Colour(handle, c.level, c.item, c.column, 0, 0, 1, 0, -1, kSwatch);
+    const RECT bounds = BoundsOf(Paint(handle), 0x3366CC);
+    EXPECT_EQ(std::vector<LONG>({bounds.left, bounds.top, bounds.right, bounds.bottom}),
+              std::vector<LONG>({c.inner.left, c.inner.top, c.inner.right, c.inner.bottom}))
+        << c.name;
+  }
+}
+
+TEST_F(ElementViews, AColumnHeadsElementShowsInPlaceOfItsTitleAndTakesClicks) {
+  const int32_t list = ParameterList();
+  ControlInsertElem(list, 1, -1, -1, 1);
+  ControlSetElemAttribute_Colour(list, 1, -1, -1, 0, 8, 2 | 8, -4, 0, 16, 16, 0);
+  ControlSetElemData_Colour(list, 1, 1, -1, 0, 0, 1, 0, -1, kSwatch);
+  const RECT bounds = BoundsOf(Paint(list), 0x3366CC);
+  EXPECT_EQ(std::vector<LONG>({bounds.left, bounds.top, bounds.right, bounds.bottom}),
+            std::vector<LONG>({100, 4, 114, 18}));
+  Release(WM_LBUTTONDOWN, WM_LBUTTONUP, {107, 11});
+  const auto own = Own(649, 649);  // event 2: column 1's element, no row
+  ASSERT_EQ(own.size(), 1u);
+  EXPECT_EQ(std::vector<int32_t>({own[0].a1, own[0].a2, own[0].a3}), std::vector<int32_t>({1, -1, 0}));
+}
+
+TEST_F(ElementViews, TextsTakeTheirFontColourAndAlignment) {
+  // The control's own text, 200 x 60 at the top left, in the colour of its data.
+  const int32_t tree = Make("TreeListEx", 220, 80);
+  ControlInsertElem(tree, 0, -1, -1, 1);
+  ControlSetElemData_Text(tree, 0, -1, -1, 0, 4 | 8, 0, 0, Text(u"WW"), static_cast<int32_t>(0xFFFF0000));
+  auto red_bounds = [&](int32_t align, const std::vector<uint8_t>& font) {
+    const std::vector<uint8_t> array = ByteArray(font);
+    ControlSetElemAttribute_Text(tree, 0, -1, -1, 0, 0, 0, 0, 0, 200, 60, 0, font.empty() ? 0 : Address(array), align);
+    return BoundsOf(Paint(tree), 0xFF0000);
+  };
+  const RECT left = red_bounds(0, {}), right = red_bounds(2, {}), centre = red_bounds(1, {});
+  ASSERT_LT(left.left, left.right);
+  EXPECT_LT(left.left, 10);
+  EXPECT_GT(right.right, 190);
+  EXPECT_LE(right.right, 200);
+  EXPECT_NEAR((centre.left + centre.right) / 2, 100, 3);
+  const RECT big = red_bounds(0, FontBlob(u"宋体", 28));
+  EXPECT_GT(big.bottom - big.top, 2 * (left.bottom - left.top) - 4);  // 28 points against the 9-point default
+  EXPECT_LE(big.bottom, 60);
+}
+
+TEST_F(ElementViews, ButtonsDrawTheirSkinForTheMouseAndTheirState) {
+  // Slots: normal green, under the mouse blue, pressed yellow, disabled grey.
+  const std::vector<uint8_t> skin = ByteArray(SolidSkin(1600, {0xFF20A040, 0xFF2040D0, 0xFFE0C020, 0xFF808080}));
+  const int32_t tree = Make("TreeListEx", 300, 100);
+  InsertItem_TreeListEx(tree, -1, 1, 0, 0, Text(u"项"), 0, 0, 30, 0, 0, 0);
+  ControlInsertElem(tree, 1, -1, -1, 1);
+  ControlSetElemAttribute_ComboButton(tree, 1, -1, -1, 0, 0, 2 | 8 | 64 | 256, 0, 0, -180, 0, 0, Address(skin), 0, 24,
+                                      24, 2);
+  ControlSetElemData_ComboButton(tree, 1, 0, -1, 0, 16, 1, 0, 0, 0, Text(u"值"), 0, 0);
+  const POINT on{250, 15};
+  auto colour_at = [&](POINT p) { return Paint(tree).at(p.x, p.y) & 0xFFFFFF; };
+  EXPECT_EQ(colour_at(on), 0x20A040u);
+  EXPECT_NE(colour_at({150, 15}), 0x20A040u);  // left of 180: the title's room
+  SendMessageW(window_, WM_MOUSEMOVE, 0, MAKELPARAM(on.x, on.y));
+  EXPECT_EQ(colour_at(on), 0x2040D0u);
+  SendMessageW(window_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(on.x, on.y));
+  EXPECT_EQ(colour_at(on), 0xE0C020u);
+  SendMessageW(window_, WM_LBUTTONUP, 0, MAKELPARAM(on.x, on.y));
+  EXPECT_EQ(colour_at(on), 0x2040D0u);
+  ControlSetElemData_ComboButton(tree, 1, 0, -1, 0, 2, 0, 1, 0, 0, 0, 0, 0);
+  EXPECT_EQ(colour_at(on), 0x808080u);
+}
+
+TEST_F(ElementViews, TheTypingFieldTakesItsLengthAndColourFromTheAttribute) {
+  const int32_t list = ParameterList(3, static_cast<int32_t>(0xFF10A020));
+  HWND field = StartTyping(list);
+  ASSERT_TRUE(IsTypingField(field));
+  EXPECT_EQ(SendMessageW(field, EM_GETLIMITTEXT, 0, 0), 3);
+  // The field asks the control's window for its colours.
+  HDC dc = CreateCompatibleDC(nullptr);
+  SendMessageW(window_, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(field));
+  EXPECT_EQ(GetTextColor(dc), RGB(0x10, 0xA0, 0x20));
+  DeleteDC(dc);
+  Type(field, L"45678");
+  SendMessageW(field, WM_KEYDOWN, VK_RETURN, 0);
+  EXPECT_EQ(CellText(list), u"456");
+}
+
+TEST_F(ElementViews, ADisabledEditFieldTakesNoInputFromAClick) {
+  const int32_t list = ParameterList();
+  ControlSetElemData_EditText(list, 2, 2, 1, 0, 2, 0, 1, 0, 0);
+  Release(WM_LBUTTONDOWN, WM_LBUTTONUP, {90, 84});
+  EXPECT_EQ(Own(649, 649).size(), 1u);  // the element event still comes
+  EXPECT_FALSE(IsTypingField(GetFocus()));
+  EXPECT_EQ(Editing(list), 0);
+}
+
+// Not a check: with LUMO_SCREENSHOT_DIR naming a folder, saves pictures of each kind of element
+// at each level: cell_elements_super_list.png, cell_elements_tree.png, cell_elements_cards.png.
+TEST_F(ElementViews, Screenshots) {
+  wchar_t folder[MAX_PATH] = {};
+  if (GetEnvironmentVariableW(L"LUMO_SCREENSHOT_DIR", folder, MAX_PATH) == 0) GTEST_SKIP() << "no LUMO_SCREENSHOT_DIR";
+  auto save = [&](int32_t handle, const wchar_t* name) {
+    const Picture picture = Paint(handle);
+    ASSERT_FALSE(picture.pixels.empty());
+    std::vector<uint32_t> opaque(picture.pixels);
+    for (uint32_t& p : opaque) p |= 0xFF000000u;
+    Gdiplus::GpBitmap* bitmap = nullptr;
+    const int height = static_cast<int>(opaque.size()) / picture.width;
+    ASSERT_EQ(Gdiplus::DllExports::GdipCreateBitmapFromScan0(picture.width, height, picture.width * 4,
+                                                             PixelFormat32bppARGB,
+                                                             reinterpret_cast<BYTE*>(opaque.data()), &bitmap),
+              Gdiplus::Ok);
+    const CLSID png{0x557CF406, 0x1A04, 0x11D3, {0x9A, 0x73, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
+    const std::wstring path = std::wstring(folder) + L"\\" + name;
+    EXPECT_EQ(Gdiplus::DllExports::GdipSaveImageToFile(bitmap, path.c_str(), &png, nullptr), Gdiplus::Ok);
+    Gdiplus::DllExports::GdipDisposeImage(bitmap);
+  };
+  const std::vector<uint8_t> skin = ByteArray(SolidSkin(1600, {0xFFDDE8F8, 0xFFB8D0F0, 0xFF90B0E0, 0xFFE0E0E0}));
+  const std::vector<uint8_t> bold = ByteArray([] {
+    std::vector<uint8_t> blob = FontBlob(u"宋体", 11);
+    blob[68] = 1;
+    return blob;
+  }());
+
+  // A super list: texts, edit fields, buttons and swatches in cells; a control swatch at the corner.
+  const int32_t list = Make("SuperListboxEx", 420, 150);
+  InsertColumn_SuperListboxEx(list, -1, 3, 0, 0, 0, 130, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  InsertItem_SuperListboxEx(list, -1, 4, 0, 28);
+  ControlInsertElem(list, 2, 0, -1, 1);
+  ControlInsertElem(list, 2, 1, -1, 1);
+  ControlInsertElem(list, 2, 2, -1, 2);
+  ControlSetElemAttribute_Text(list, 2, -1, 0, 0, 0, 64 | 256, 6, 0, -12, 0, 0, Address(bold), 2);
+  ControlSetElemAttribute_EditText(list, 2, -1, 1, 0, 0, 64 | 256, 3, 3, -6, -6, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                   0, 0, 0, 0, 0, 0, 0, 0);
+  ControlSetElemAttribute_ComboButton(list, 2, -1, 2, 0, 0, 64 | 256, 3, 3, -36, -6, 0, Address(skin), 0, 16, 16, 0);
+  ControlSetElemAttribute_Colour(list, 2, -1, 2, 1, 0, 2 | 8, -6, 0, 20, 20, 0);
+  for (int32_t row = 0; row < 4; ++row) {
+    ControlSetElemData_Text(list, 2, row, 0, 0, 4 | 8, 0, 0, Text(u"右对齐粗体"), static_cast<int32_t>(0xFFC02020));
+    ControlSetElemData_EditText(list, 2, row, 1, 0, 4 | 2, 0, row == 3, Text(row == 3 ? u"禁止" : u"可编辑"), 0);
+    ControlSetElemData_ComboButton(list, 2, row, 2, 0, 16 | 32, 1, 0, 0, 0, Text(u"组合按钮"), static_cast<int32_t>(0xFF203060), 0);
+    ControlSetElemData_Colour(list, 2, row, 2, 1, 0, 1, 0, -1, static_cast<int32_t>(0xFF2060C0 + row * 0x302000));
+  }
+  ControlInsertElem(list, 0, -1, -1, 1);
+  ControlSetElemAttribute_Colour(list, 0, -1, -1, 0, 0, 2 | 16, -14, -4, 10, 10, 0);
+  ControlSetElemData_Colour(list, 0, -1, -1, 0, 0, 1, 0, -1, static_cast<int32_t>(0xFF20A040));
+  SendMessageW(window_, WM_MOUSEMOVE, 0, MAKELPARAM(330, 24 + 28 + 14));  // row 1's button under the mouse
+  save(list, L"cell_elements_super_list.png");
+
+  // The item editor's tree: a summary button from 180 to the right edge of every row.
+  const int32_t tree = Make("TreeListEx", 420, 100);
+  InsertItem_TreeListEx(tree, -1, 3, 0, 0, Text(u"0.图片元素"), 0, 0, 30, 0, 0, 0);
+  ControlInsertElem(tree, 1, -1, -1, 2);
+  ControlSetElemAttribute_Text(tree, 1, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  ControlSetElemAttribute_ComboButton(tree, 1, -1, -1, 1, 0, 2 | 8 | 256 | 64, 0, 0, -180, 0, 0, 0, 0, 24, 24, 2);
+  for (int32_t item = 0; item < 3; ++item)
+    ControlSetElemData_ComboButton(tree, 1, item, -1, 1, 1 | 16, 1, 0, 0, 0, Text(u"图片元素:0,5,5,32,32"), 0, 0);
+  save(tree, L"cell_elements_tree.png");
+
+  // The colour cards: a swatch centred across and the name at the bottom of each icon.
+  const int32_t cards = Make("IcoListboxEx", 420, 120);
+  ControlInsertElem(cards, 1, -1, -1, 2);
+  const std::vector<uint8_t> face = ByteArray(FontBlob(u"微软雅黑", 9));
+  ControlSetElemAttribute_Colour(cards, 1, -1, 0, -1, 0, 1, 0, 6, 40, 40, 0);
+  ControlSetElemAttribute_Text(cards, 1, -1, 1, -1, 0, 16, 0, -3, 80, 35, 0, Address(face), 4);
+  const std::u16string names[] = {u"红色", u"绿色", u"蓝色", u"金色"};
+  const int32_t colours[] = {static_cast<int32_t>(0xFFD02020), static_cast<int32_t>(0xFF20A040),
+                             static_cast<int32_t>(0xFF2040D0), static_cast<int32_t>(0xFFE0C020)};
+  for (int32_t i = 0; i < 4; ++i) {
+    const int32_t item = InsertItem_IcoListboxEx(cards, -1, 1, colours[i], 0, 0, 0);
+    ControlSetElemData_Colour(cards, 1, item, -1, 0, 0, 1, 0, -1, colours[i]);
+    ControlSetElemData_Text(cards, 1, item, -1, 1, 0, 1, 0, Text(names[i]), static_cast<int32_t>(0xFF404040));
+  }
+  save(cards, L"cell_elements_cards.png");
 }
 
 }  // namespace

@@ -13,6 +13,9 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <span>
+#include <tuple>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +24,7 @@
 #include "common/text/text_convert.h"
 #include "engine/controls/win/kind_view.h"
 #include "engine/controls/win/plain_palette.h"
+#include "engine/controls/win/skin_look.h"
 #include "engine/items/item_element_edit.h"
 #include "engine/items/item_element_layout.h"
 #include "engine/items/item_kinds.h"
@@ -35,7 +39,12 @@ COLORREF Rgb(int32_t argb) {
   const auto c = static_cast<uint32_t>(argb);
   return RGB((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
 }
-COLORREF TextInk(int32_t own, int32_t item) { return own ? Rgb(own) : item ? Rgb(item) : plain::kInk; }
+// An element's text colour: its own, else the item's, else the plain ink; muted when disabled.
+COLORREF TextInk(const PlacedElement& e, int32_t item) {
+  if (ElementDisabled(*e.data)) return plain::kMuted;
+  const int32_t own = TextColourOf(e.kind, *e.data);
+  return own ? Rgb(own) : item ? Rgb(item) : plain::kInk;
+}
 
 RECT ToRect(const ElementRect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
@@ -46,27 +55,30 @@ std::u16string TextOf(const ElementData& data) {
   return text;
 }
 
-// The font of a Text look, made once per face and size; the controls' font when it names none.
-HFONT FontFor(const ElementLook* look) {
-  static std::map<std::pair<std::u16string, int32_t>, HFONT> fonts;
-  const ElementFont font = look ? FontOf(*look) : ElementFont{};
+// The font of an element's font bytes, made once per face, size and style; the controls' font
+// when the bytes name none.
+HFONT FontFor(std::span<const uint8_t> bytes) {
+  static std::map<std::tuple<std::u16string, int32_t, int32_t>, gdi::Font> fonts;
+  const ElementFont font = FontOf(bytes);
   if (font.face.empty() && font.size <= 0) return ControlFont();
-  HFONT& made = fonts[{font.face, font.size}];
+  gdi::Font& made = fonts[{font.face, font.size, font.style}];
   if (!made) {
     LOGFONTW description{};
     description.lfHeight = -MulDiv(font.size > 0 ? font.size : 9, 96, 72);
-    description.lfWeight = FW_NORMAL;
+    description.lfWeight = (font.style & 1) ? FW_BOLD : FW_NORMAL;
+    description.lfItalic = (font.style & 2) ? TRUE : FALSE;
+    description.lfUnderline = (font.style & 4) ? TRUE : FALSE;
+    description.lfStrikeOut = (font.style & 8) ? TRUE : FALSE;
     description.lfCharSet = DEFAULT_CHARSET;
     description.lfQuality = DEFAULT_QUALITY;
     const std::u16string face = font.face.empty() ? u"宋体" : font.face.substr(0, LF_FACESIZE - 1);
     std::copy(face.begin(), face.end(), description.lfFaceName);
-    made = CreateFontIndirectW(&description);
+    made.reset(CreateFontIndirectW(&description));
   }
-  return made ? made : ControlFont();
+  return made ? made.get() : ControlFont();
 }
 
-void DrawTextIn(HDC dc, const std::u16string& text, RECT rect, int32_t align, COLORREF colour,
-                HFONT with = nullptr) {
+void DrawTextIn(HDC dc, const std::u16string& text, RECT rect, int32_t align, COLORREF colour, HFONT with) {
   if (text.empty() || rect.right <= rect.left) return;
   const UINT horizontal = align == kAlignCentre ? DT_CENTER : align == kAlignRight ? DT_RIGHT : DT_LEFT;
   gdi::SelectGuard font(dc, with ? with : ControlFont());
@@ -86,31 +98,88 @@ void DrawImage(HDC dc, EngineAddress image, const RECT& at) {
                                           at.bottom - at.top);
 }
 
+// The mouse state of one element: under the mouse, and pressed (the left button went down and
+// is still down while it is under the mouse).
+struct ElementState {
+  bool hot = false;
+  bool pressed = false;
+};
+
+ElementState StateOf(const ElementAddress& element) {
+  const EngineControl* control = FindControl(element.control);
+  if (!control) return {};
+  const ListViewState* view = nullptr;
+  switch (control->kind->code) {
+    case kKindTreeList: view = KindState<TreeKindState>(element.control); break;
+    case kKindSuperList: view = KindState<SuperListState>(element.control); break;
+    case kKindToolbar:
+    case kKindIconList:
+    case kKindListBox: view = KindState<ListKindState>(element.control); break;
+    default: break;
+  }
+  if (!view) return {};
+  const bool hot = view->hover_slot == element.slot && view->hover_level == element.level &&
+                   (element.level == 0 || view->hover_row == element.row) &&
+                   (element.level != 2 || view->hover_column == element.column);
+  return {hot, hot && view->left_down};
+}
+
+// Paints the skin's part for a state (slots normal, under the mouse, pressed, disabled; the
+// normal one where the state's draws nothing). False when the skin bytes draw nothing.
+bool PaintSkin(HDC dc, std::span<const uint8_t> skin, int state, const RECT& r) {
+  if (skin.empty()) return false;
+  const std::shared_ptr<const SkinLook> look = DecodeSkinLook(skin);
+  if (!look || !look->Draws(0)) return false;
+  SkinCanvas canvas(dc);
+  const size_t slot = look->Draws(static_cast<size_t>(state)) ? static_cast<size_t>(state) : 0;
+  const bool painted = canvas.Paint(*look, slot, r);
+  canvas.Close();
+  return painted;
+}
+
+int SkinState(const ElementData& data, const ElementState& state) {
+  if (ElementDisabled(data)) return 3;
+  return state.pressed ? 2 : state.hot ? 1 : 0;
+}
+
 void DrawSwatch(HDC dc, const PlacedElement& e) {
   const RECT r = ToRect(e.rect);
   Fill(dc, r, Rgb(SwatchColourOf(*e.data)));
-  const int border = e.geometry.placed ? e.geometry.border : 1;
-  RECT frame = r;
-  for (int i = 0; i < border && frame.right > frame.left && frame.bottom > frame.top; ++i) {
-    Frame(dc, frame, plain::kBorder);
-    InflateRect(&frame, -1, -1);
-  }
+  Frame(dc, r, plain::kBorder);
 }
 
-void DrawComboButton(HDC dc, const PlacedElement& e, int32_t item_colour) {
+void DrawEditText(HDC dc, const PlacedElement& e, const ElementLook& look, const ElementState& state,
+                  int32_t item_colour, const std::u16string* fallback) {
+  const RECT r = ToRect(e.rect);
+  if (!PaintSkin(dc, look.skin, SkinState(*e.data, state), r)) {
+    Fill(dc, r, ElementDisabled(*e.data) ? plain::kFace : plain::kWhite);
+    Frame(dc, r, plain::kBorder);
+  }
+  std::u16string text = TextOf(*e.data);
+  if (text.empty() && fallback) text = *fallback;
+  DrawTextIn(dc, text, {r.left + 4, r.top, r.right - 4, r.bottom}, e.geometry.align, TextInk(e, item_colour),
+             FontFor(look.font));
+}
+
+void DrawComboButton(HDC dc, const PlacedElement& e, const ElementLook& look, const ElementState& state,
+                     int32_t item_colour) {
   RECT r = ToRect(e.rect);
-  Fill(dc, r, plain::kFace);
-  Frame(dc, r, plain::kButtonLine);
-  // A small arrow at the right edge, then the icon and the text (field 16) from the left.
-  const int cx = r.right - 8, cy = (r.top + r.bottom) / 2;
-  const POINT arrow[3] = {{cx - 3, cy - 1}, {cx + 3, cy - 1}, {cx, cy + 2}};
-  {
+  const bool skinned = PaintSkin(dc, look.skin, SkinState(*e.data, state), r);
+  if (!skinned) {
+    const int32_t face = FaceColourOf(e.kind, *e.data);
+    Fill(dc, r, face ? Rgb(face) : state.pressed ? plain::kPressed : state.hot ? plain::kHover : plain::kFace);
+    Frame(dc, r, plain::kButtonLine);
+    // A small arrow at the right edge.
+    const int cx = r.right - 8, cy = (r.top + r.bottom) / 2;
+    const POINT arrow[3] = {{cx - 3, cy - 1}, {cx + 3, cy - 1}, {cx, cy + 2}};
     gdi::SelectGuard pen(dc, GetStockObject(DC_PEN));
     gdi::SelectGuard brush(dc, GetStockObject(DC_BRUSH));
     SetDCPenColor(dc, plain::kButtonLine);
     SetDCBrushColor(dc, plain::kButtonLine);
     Polygon(dc, arrow, 3);
   }
+  if (state.pressed) OffsetRect(&r, 0, 1);
+  // The icon at the left, at its size from the attribute, then the text (field 16).
   int x = r.left + 4;
   if (e.data->icon.image()) {
     const int w = e.geometry.icon_width > 0 ? e.geometry.icon_width : kDefaultIcon;
@@ -119,7 +188,8 @@ void DrawComboButton(HDC dc, const PlacedElement& e, int32_t item_colour) {
     DrawImage(dc, e.data->icon.image(), {x, top, x + w, top + h});
     x += w + 4;
   }
-  DrawTextIn(dc, TextOf(*e.data), {x, r.top, r.right - 14, r.bottom}, kAlignLeft, TextInk(0, item_colour));
+  DrawTextIn(dc, TextOf(*e.data), {x, r.top, r.right - (skinned ? 4 : 14), r.bottom}, e.geometry.align,
+             TextInk(e, item_colour), FontFor(look.font));
 }
 
 // ---- where the elements were drawn ----------------------------------------------------------
@@ -227,12 +297,14 @@ bool OpenTyping(const ElementAddress& element) {
   HWND field = CreateWindowExW(0, L"EDIT", L"", style, r.left + 1, r.top + 1, r.right - r.left - 2,
                                r.bottom - r.top - 2, window, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (!field) return false;
-  SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont()), FALSE);
+  const HFONT font = FontFor(look->typing_font.empty() ? std::span<const uint8_t>(look->font) : look->typing_font);
+  SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   const std::u16string text = TextOf(*data);
   SetWindowTextW(field, reinterpret_cast<const wchar_t*>(text.c_str()));
   const auto former = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FieldProcedure)));
   if (!g_edit_procedure) g_edit_procedure = former;
+  if (const int32_t limit = TypingOf(*look).max_length; limit > 0) SendMessageW(field, EM_SETLIMITTEXT, limit, 0);
   g_typing = {element, field};
   SendMessageW(field, EM_SETSEL, 0, -1);
   SetFocus(field);
@@ -279,9 +351,22 @@ bool MessageWithElements(int32_t handle, HWND window, UINT message, WPARAM wpara
   if (window == g_busy_window && message == g_busy_message) return run_inner();
 
   if (message == WM_MOUSEWHEEL && g_typing.field && g_typing.element.control == handle) EndTyping(true);
+  // The typing field asks its parent, the control's window, for its colours.
+  if (message == WM_CTLCOLOREDIT && g_typing.field && reinterpret_cast<HWND>(lparam) == g_typing.field) {
+    const ElementLook* look = FindElementLook(g_typing.element);
+    if (const int32_t colour = look ? TypingOf(*look).colour : 0; colour != 0) {
+      const auto dc = reinterpret_cast<HDC>(wparam);
+      SetTextColor(dc, Rgb(colour));
+      SetBkColor(dc, plain::kWhite);
+      SetDCBrushColor(dc, plain::kWhite);
+      *result = reinterpret_cast<LRESULT>(GetStockObject(DC_BRUSH));
+      return true;
+    }
+  }
   if (message != WM_LBUTTONUP) return run_inner();
   const Spot* hit = SpotAt(handle, {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)});
-  const bool on_edit_text = hit && hit->kind == kElementEditText;
+  const ElementData* hit_data = hit ? FindElementData(hit->element) : nullptr;
+  const bool on_edit_text = hit && hit->kind == kElementEditText && hit_data && !ElementDisabled(*hit_data);
   const ElementAddress element = hit ? hit->element : ElementAddress{};
   const bool handled = run_inner();
   if (on_edit_text && FindControl(handle)) StartElementEdit(element);
@@ -307,25 +392,18 @@ int DrawElements(HDC dc, int32_t control, int32_t level, int32_t row, int32_t co
   for (const auto& e : placed) {
     right = std::max<int>(right, e.rect.right);
     const RECT r = ToRect(e.rect);
+    const ElementLook& look = (*looks)[static_cast<size_t>(e.slot)];
+    const ElementAddress element{control, level, row, column, e.slot};
     switch (e.kind) {
       case kElementText:
-        DrawTextIn(dc, TextOf(*e.data), r, e.geometry.align, TextInk(e.geometry.colour, own_colour),
-                   FontFor(&(*looks)[static_cast<size_t>(e.slot)]));
+        DrawTextIn(dc, TextOf(*e.data), r, e.geometry.align, TextInk(e, own_colour), FontFor(look.font));
         break;
-      case kElementEditText: {
-        Fill(dc, r, plain::kWhite);
-        Frame(dc, r, plain::kBorder);
-        std::u16string text = TextOf(*e.data);
-        if (text.empty() && fallback) text = *fallback;
-        DrawTextIn(dc, text, {r.left + 4, r.top, r.right - 4, r.bottom}, e.geometry.align,
-                   TextInk(e.geometry.colour, own_colour));
-        break;
-      }
-      case kElementComboButton: DrawComboButton(dc, e, own_colour); break;
+      case kElementEditText: DrawEditText(dc, e, look, StateOf(element), own_colour, fallback); break;
+      case kElementComboButton: DrawComboButton(dc, e, look, StateOf(element), own_colour); break;
       case kElementColour: DrawSwatch(dc, e); break;
       default: break;
     }
-    spots.push_back({{control, level, row, column, e.slot}, e.kind, r});
+    spots.push_back({element, e.kind, r});
   }
   return right;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/controls/control_kinds.h"
 #include "engine/controls/control_tree.h"
+#include "engine/items/item_kinds.h"
 #include "engine/items/win/item_element_views.h"
 
 namespace lumo::engine {
@@ -39,6 +40,12 @@ void RaiseAtPointer(int32_t handle, int32_t number, const Pointer& p) {
   if (p.item >= 0) Raise(handle, number, p.item, p.x, p.y, p.keys);
 }
 
+// Elements of the control itself, and a super list's column heads, lie in no item (row).
+bool InNoItem(const ElementAddress& e) {
+  const EngineControl* control = FindControl(e.control);
+  return e.level == 0 || (e.level == 1 && control && control->kind->code == kKindSuperList);
+}
+
 void RaiseElement(int32_t handle, int32_t number, const ElementAddress& e) {
   Raise(handle, number, e.level == 0 ? -1 : e.row, e.level == 2 ? e.column : -1, e.slot);
 }
@@ -48,7 +55,8 @@ void RaiseElement(int32_t handle, int32_t number, const ElementAddress& e) {
 void Release(int32_t handle, const Pointer& p, bool went_down, int32_t pressed, int32_t element_number,
              int32_t click_number) {
   if (!went_down) return;
-  if (p.on_element && (p.element.level == 0 || p.element.row == pressed)) RaiseElement(handle, element_number, p.element);
+  if (p.on_element && (InNoItem(p.element) || p.element.row == pressed))
+    RaiseElement(handle, element_number, p.element);
   if (p.item == pressed) RaiseAtPointer(handle, click_number, p);
 }
 
@@ -71,6 +79,7 @@ void Hover(int32_t handle, const Pointer& p, const ItemEventNumbers& numbers, Vi
     view->hover_row = now.row;
     view->hover_column = now.column;
     view->hover_slot = now.slot;
+    RequestRedraw(handle);  // elements show the mouse over them
     RaiseElement(handle, numbers.element_under_mouse, now);
   }
 }
@@ -114,7 +123,7 @@ bool HandleItemPointer(int32_t handle, HWND window, UINT message, WPARAM wparam,
     p.item = -1;  // a release away from the control (it holds the capture) is on no item
   } else if (ElementAtPoint(handle, {p.x, p.y}, &p.element)) {
     p.on_element = true;
-    if (p.element.level == 0) p.item = -1;  // the control's own elements lie over the items
+    if (InNoItem(p.element)) p.item = -1;  // the control's own elements lie over the items
   }
   if (const EngineControl* control = FindControl(handle)) {
     p.x = static_cast<int32_t>(p.x / control->scale + (p.x >= 0 ? 0.5f : -0.5f));
@@ -148,6 +157,8 @@ bool HandleItemPointer(int32_t handle, HWND window, UINT message, WPARAM wparam,
       break;
   }
 
+  // An element under the mouse shows the left button going down and up.
+  if (p.on_element && (message == WM_LBUTTONDOWN || message == WM_LBUTTONUP)) RequestRedraw(handle);
   RunCommonHandling(window, message, wparam, lparam);
   *result = 0;
   const EngineControl* control = FindControl(handle);

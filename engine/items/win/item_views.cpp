@@ -189,6 +189,7 @@ void PaintToolbar(const EngineControl& control, HDC dc, int width, int height) {
       x += kToolbarIcon + 4;
     }
     Text(dc, e.title, {x, 0, right - 4, height}, DT_LEFT | DT_VCENTER | DT_SINGLELINE, Ink(e.font_colour));
+    DrawElements(dc, control.handle, 1, static_cast<int32_t>(i), -1, box, e.font_colour);
   }
 }
 
@@ -641,10 +642,14 @@ void PaintSuperList(const EngineControl& control, HDC dc, int width, int height)
   // The header over everything scrolled under it.
   Fill(dc, {0, 0, right, kHeaderHeight}, plain::kColumnHeader);
   int x = 0;
-  for (const auto& column : list.columns) {
+  for (size_t c = 0; c < list.columns.size(); ++c) {
+    const SuperListColumn& column = list.columns[c];
     const int w = SuperColumnWidth(column);
-    Text(dc, column.title, {x + 6, 0, std::min(x + w, right) - 4, kHeaderHeight}, DT_LEFT | DT_VCENTER | DT_SINGLELINE,
-         Ink(column.font_colour));
+    // A column's own (level 1) elements show in place of its title, as a cell's do.
+    const RECT head{x, 0, std::min(x + w, right) - 1, kHeaderHeight - 1};
+    if (DrawElements(dc, control.handle, 1, static_cast<int32_t>(c), -1, head, column.font_colour) == head.left)
+      Text(dc, column.title, {x + 6, 0, std::min(x + w, right) - 4, kHeaderHeight},
+           DT_LEFT | DT_VCENTER | DT_SINGLELINE, Ink(column.font_colour));
     x += w;
     Line(dc, x - 1, 3, x - 1, kHeaderHeight - 3, plain::kBorder);
   }
