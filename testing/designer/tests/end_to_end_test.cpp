@@ -565,9 +565,8 @@ TEST(EditorsEndToEndTest, KindChooserChangesTheSkinKindOrNothing) {
     EXPECT_FALSE(select(39)) << "39 kinds";
     ASSERT_TRUE(select(38));
     ASSERT_TRUE(select(9));  // "1600.按钮EX"
-    EXPECT_TRUE(DesignerHost::PumpUntil(
-        [&] { return client.GetProperty(std::stoi(chooser), kinds, props::IcoListboxEx::kSelectedItem) == "9"; },
-        kWaitMs));
+    ASSERT_TRUE(client.Sync(kWaitMs));
+    EXPECT_EQ(client.GetProperty(std::stoi(chooser), kinds, props::IcoListboxEx::kSelectedItem), "9");
     auto pressed = client.Request({"press", chooser, change ? confirm : cancel, "0"});
     ASSERT_TRUE(pressed && !pressed->empty() && (*pressed)[0] == "ok");
     ASSERT_TRUE(PressCommand(client, kSkinOk));
@@ -593,8 +592,8 @@ TEST(EditorsEndToEndTest, SkinCopyCountBoxCopiesRunsOfElements) {
     return answer && !answer->empty() && (*answer)[0] == "ok";
   };
   ASSERT_TRUE(ok({"select", "0", "图标列表框EX1", "20"}));
-  EXPECT_TRUE(DesignerHost::PumpUntil(
-      [&] { return client.GetProperty(0, "图标列表框EX1", props::IcoListboxEx::kSelectedItem) == "20"; }, kWaitMs));
+  ASSERT_TRUE(client.Sync(kWaitMs));
+  EXPECT_EQ(client.GetProperty(0, "图标列表框EX1", props::IcoListboxEx::kSelectedItem), "20");
   const std::string sentinel = R"({"LumoDataType":"txt","LumoDataTag":"","LumoData":""})";
   const auto answer_box = [&](const std::vector<std::string>& answer) {
     std::vector<std::pair<std::string, std::string>> boxes;

@@ -123,9 +123,10 @@ class SkinHostRun {
   bool Press(int button) { return Ok({"press", "0", kCommandBar, "0", std::to_string(button)}); }
   // A key on the icon list as its event 21 carries it: key down (256), then the key.
   bool Key(int key) { return Ok({"press", "0", kIcons, "21", "256", "0", std::to_string(key), "0"}); }
-  bool WaitForSelected(const std::string& item) {
-    return DesignerHost::PumpUntil([&] { return Get("0", kIcons, props::IcoListboxEx::kSelectedItem) == item; },
-                                   kWaitMs);
+  bool Sync() { return client_->Sync(kWaitMs); }
+  // Once what was sent before has run: the selected icon is `item`.
+  bool Selected(const std::string& item) {
+    return Sync() && Get("0", kIcons, props::IcoListboxEx::kSelectedItem) == item;
   }
   bool WaitForChooser() { return Eventually({"get", kChooser, kKinds, kSelected}); }
   bool ChooserGone() {
@@ -192,7 +193,7 @@ std::vector<HostCase> HostCases() {
       {"cancelled", [](SkinHostRun& run) { return run.Press(kCancel); }, button, 0},
       {"Right, then Delete: element 2 is cleared",
        [](SkinHostRun& run) {
-         return run.Key(VK_RIGHT) && run.WaitForSelected("1") && run.Key(VK_DELETE) && run.Press(kOk);
+         return run.Key(VK_RIGHT) && run.Selected("1") && run.Key(VK_DELETE) && run.Press(kOk);
        },
        second_cleared, 1},
       {"Ctrl+X puts element 1 on the clipboard, then clears it",
