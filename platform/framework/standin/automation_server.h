@@ -43,6 +43,8 @@ bool AutomationRunning();
 //                                         types the text into the edit element of a super list's
 //                                            cell and ends with Enter (after the answer)
 //   has    window|0  control  index       "ok" when the item control has item `index`; clicks nothing
+//   title  window|0  control  index       -> the title of item `index` of a toolbar, icon list or
+//                                            list box
 //   hold   ctrl|shift ...                 the program's key state (IsCtrlDown, IsShiftDown) reads
 //                                            the keys as down until the next request and what it
 //                                            raises have run

@@ -1,6 +1,7 @@
 // The skin editor in host mode (control kind -3) and in default mode, driven by the designer
 // stand-in and the automation channel: what comes back to the host after keys, typed parameter
-// cells, a paste, the kind chooser and its close button; the preview switch in the settings file.
+// cells, a paste, the kind chooser and its close button; the icons' captions after an insert; the
+// preview switch in the settings file.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -128,6 +129,16 @@ class SkinHostRun {
   bool Selected(const std::string& item) {
     return Sync() && Get("0", kIcons, props::IcoListboxEx::kSelectedItem) == item;
   }
+  // The captions of the icons, once what was sent before has run.
+  std::vector<std::string> Captions() {
+    std::vector<std::string> captions;
+    if (!Sync()) return captions;
+    for (int index = 0;; ++index) {
+      auto answer = client_->Request({"title", "0", kIcons, std::to_string(index)});
+      if (!answer || answer->size() != 2 || (*answer)[0] != "ok") return captions;
+      captions.push_back((*answer)[1]);
+    }
+  }
   bool WaitForChooser() { return Eventually({"get", kChooser, kKinds, kSelected}); }
   bool ChooserGone() {
     return DesignerHost::PumpUntil([&] { return !Get(kChooser, kKinds, props::IcoListboxEx::kSelectedItem); },
@@ -247,6 +258,26 @@ TEST(SkinEditorEndToEndTest, HostModeHandsBackWhatTheUserDid) {
     if (confirmed) EXPECT_EQ(run.host().edits_done()[0].lparam, 0);
     EXPECT_EQ(run.host().ReadData(), c.expected);
   }
+}
+
+// "向前插入" on element 3 of a dialog-box skin puts a "新加帧" icon third; the icons after it keep
+// the captions they had, which then no longer match their element numbers.
+TEST(SkinEditorEndToEndTest, InsertingBeforeKeepsTheOtherCaptions) {
+  SkinHostRun run(EmptyDialogSkin({}, {}));
+  ASSERT_TRUE(run.started());
+  const std::vector<std::string> before = run.Captions();
+  ASSERT_EQ(before.size(), 24u);
+  EXPECT_TRUE(before[2].starts_with("2.")) << before[2];
+  ASSERT_TRUE(run.Ok({"select", "0", kIcons, "2"}));
+  ASSERT_TRUE(run.Selected("2"));
+  ASSERT_TRUE(run.Ok({"press", "0", kIcons, "3", "2"}));  // right click on icon 2: the element menu
+  ASSERT_TRUE(run.Sync());
+  ASSERT_TRUE(run.Ok({"choose", "向前插入"}));
+  std::vector<std::string> expected = before;
+  expected.insert(expected.begin() + 2, "新加帧");
+  EXPECT_EQ(run.Captions(), expected);
+  ASSERT_TRUE(run.Press(kCancel));
+  EXPECT_EQ(run.Result(), std::optional<WPARAM>(0));
 }
 
 int32_t IntAt(const std::vector<uint8_t>& bytes, size_t offset) {
