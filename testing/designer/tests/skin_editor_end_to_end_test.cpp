@@ -139,11 +139,9 @@ class SkinHostRun {
       captions.push_back((*answer)[1]);
     }
   }
-  bool WaitForChooser() { return Eventually({"get", kChooser, kKinds, kSelected}); }
-  bool ChooserGone() {
-    return DesignerHost::PumpUntil([&] { return !Get(kChooser, kKinds, props::IcoListboxEx::kSelectedItem); },
-                                   kWaitMs);
-  }
+  // Once what was sent before has run, the kind chooser is open, or gone.
+  bool ChooserOpen() { return Sync() && Ok({"get", kChooser, kKinds, kSelected}); }
+  bool ChooserGone() { return Sync() && !Get(kChooser, kKinds, props::IcoListboxEx::kSelectedItem); }
   // The chooser's own close button: the window is asked to close.
   bool CloseChooser() {
     struct Search {
@@ -231,13 +229,13 @@ std::vector<HostCase> HostCases() {
        dialog, 1},
       {"new skin of kind 700 keeps the name and author",
        [](SkinHostRun& run) {
-         return run.Press(kNewSkin) && run.WaitForChooser() && run.Ok({"press", kChooser, kChooserOk, "0"}) &&
+         return run.Press(kNewSkin) && run.ChooserOpen() && run.Ok({"press", kChooser, kChooserOk, "0"}) &&
                 run.ChooserGone() && run.Press(kOk);
        },
        named_dialog, 1},
       {"the chooser closed by its close button changes nothing",
        [](SkinHostRun& run) {
-         return run.Press(kChangeKind) && run.WaitForChooser() && run.CloseChooser() && run.ChooserGone() &&
+         return run.Press(kChangeKind) && run.ChooserOpen() && run.CloseChooser() && run.ChooserGone() &&
                 run.Press(kOk);
        },
        button, 1},
@@ -295,11 +293,13 @@ TEST(SkinEditorEndToEndTest, NestedEditorTakesItsTypedCells) {
   SkinHostRun run(EmptyDialogSkin({}, {}));
   ASSERT_TRUE(run.started());
   ASSERT_TRUE(run.Ok({"press", "0", kIcons, "6", "0"}));  // double click on element 1
-  ASSERT_TRUE(run.Eventually({"get", nested, nested_list, kSelected}));
+  ASSERT_TRUE(run.Sync());
+  ASSERT_TRUE(run.Ok({"get", nested, nested_list, kSelected}));
   ASSERT_TRUE(run.Ok({"press", nested, nested_bar, "0", std::to_string(kNestedNew)}));
-  ASSERT_TRUE(run.WaitForChooser());
+  ASSERT_TRUE(run.ChooserOpen());
   ASSERT_TRUE(run.Ok({"press", kChooser, kChooserOk, "0"}));  // "1000.窗口EX", the first offered
-  ASSERT_TRUE(run.Eventually({"select", nested, nested_list, "3"}));
+  ASSERT_TRUE(run.Sync());
+  ASSERT_TRUE(run.Ok({"select", nested, nested_list, "3"}));
   ASSERT_TRUE(run.Ok({"cell", nested, nested_values, "0", "1", "12"}));
   ASSERT_TRUE(run.Ok({"press", nested, nested_bar, "0", std::to_string(kNestedOk)}));
   ASSERT_TRUE(run.Press(kOk));
