@@ -16,7 +16,7 @@
 #include "dispatch/edit_types.h"
 #include "dispatch/editor_launchers.h"
 #include "dispatch/library_folder.h"
-#include "dispatch/webview/tests/png_writer.h"
+#include "dispatch/webview/tests/screen_capture.h"
 #include "editors/data_selector_window.h"
 #include "editors/item_list_editor_window.h"
 #include "editors/nested_edit_answer.h"
@@ -123,26 +123,7 @@ void SaveScreenshot(HWND below, HWND above) {
   if (!GetWindowRect(below, &a) || !GetWindowRect(above, &b)) return;
   UnionRect(&rect, &a, &b);
   for (HWND window : {below, above}) RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  const int width = rect.right - rect.left, height = rect.bottom - rect.top;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
-  GdiFlush();
-  wchar_t path[MAX_PATH];
-  std::wstring folder(path, GetModuleFileNameW(nullptr, path, MAX_PATH));
-  folder.resize(folder.find_last_of(L'\\'));
-  folder += L"\\..\\..\\screenshots";
-  CreateDirectoryW(folder.c_str(), nullptr);
-  EXPECT_TRUE(test::WritePngFile(folder + L"\\data_selector.png", static_cast<uint32_t*>(bits), width, height));
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
+  EXPECT_TRUE(test::WriteScreenPng(rect, test::ScreenshotPath(L"data_selector.png")));
 }
 
 // A library file of the list type, the only item of its folder's tree.

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "binding/hosts/control_hosts.h"
-#include "dispatch/webview/tests/png_writer.h"
+#include "dispatch/webview/tests/screen_capture.h"
 #include "editors/layout_mode_dialog.h"
 #include "engine/abi/control_properties.h"
 #include "forms/layout_position_boxes.h"
@@ -42,26 +42,7 @@ void SaveScreenshot() {
   HWND dialog = FindWindowW(nullptr, L"布局编辑器");
   RECT rect{};
   if (!dialog || !GetWindowRect(dialog, &rect)) return;
-  const int width = rect.right - rect.left, height = rect.bottom - rect.top;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
-  GdiFlush();
-  wchar_t path[MAX_PATH];
-  std::wstring folder(path, GetModuleFileNameW(nullptr, path, MAX_PATH));
-  folder.resize(folder.find_last_of(L'\\'));
-  folder += L"\\..\\..\\screenshots";
-  CreateDirectoryW(folder.c_str(), nullptr);
-  EXPECT_TRUE(test::WritePngFile(folder + L"\\layout_mode_dialog.png", static_cast<uint32_t*>(bits), width, height));
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
+  EXPECT_TRUE(test::WriteScreenPng(rect, test::ScreenshotPath(L"layout_mode_dialog.png")));
 }
 
 std::set<std::string> Ticked(framework::AutomationClient& client) {

@@ -19,7 +19,7 @@
 #include "binding/hosts/control_hosts.h"
 #include "common/dialogs/common_dialogs.h"
 #include "common/text/wide_text.h"
-#include "dispatch/webview/tests/png_writer.h"
+#include "dispatch/webview/tests/screen_capture.h"
 #include "dispatch/editor_launchers.h"
 #include "dispatch/library_folder.h"
 #include "editors/date_time_file_name.h"
@@ -210,26 +210,7 @@ void SaveScreenshot(const wchar_t* name, int32_t window_id = Ids::kWindow) {
   RECT rect{};
   if (!window || !GetWindowRect(window, &rect)) return;
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  const int width = rect.right - rect.left, height = rect.bottom - rect.top;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
-  GdiFlush();
-  wchar_t path[MAX_PATH];
-  std::wstring folder(path, GetModuleFileNameW(nullptr, path, MAX_PATH));
-  folder.resize(folder.find_last_of(L'\\'));
-  folder += L"\\..\\..\\screenshots";
-  CreateDirectoryW(folder.c_str(), nullptr);
-  EXPECT_TRUE(test::WritePngFile(folder + L"\\" + name, static_cast<uint32_t*>(bits), width, height));
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
+  EXPECT_TRUE(test::WriteScreenPng(rect, test::ScreenshotPath(name)));
 }
 
 int32_t ItemCount() { return GetItemCount_TreeListEx(kTree); }

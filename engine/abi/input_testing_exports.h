@@ -11,7 +11,8 @@
 #define LUMO_INPUT_TESTING_EXPORTS(X) \
   X(ChoosePopupItemForTesting)        \
   X(SelectItemForTesting)             \
-  X(TypeIntoCellForTesting)
+  X(TypeIntoCellForTesting)           \
+  X(ItemTitleForTesting)
 
 // Chooses an entry of the engine menu or drop list shown in `window` (any level of it) as a click
 // would: in the deepest open level, the entry titled `title` when it is not null, else the one at
@@ -35,3 +36,10 @@ LUMO_BOX_TESTING_API int32_t LUMO_ENGINE_CALL SelectItemForTesting(EngineAddress
 LUMO_BOX_TESTING_API int32_t LUMO_ENGINE_CALL TypeIntoCellForTesting(EngineAddress window, int32_t row,
                                                                      int32_t column, const char16_t* text,
                                                                      int32_t check_only);
+
+// Reads the title of item `index` (0-based) of the toolbar, icon list or list box shown in
+// `window` into `out` with its U+0000 when `capacity` units hold it. Answers the units the title
+// needs with its U+0000, 0 when the window shows none of these controls, -1 when there is no such
+// item.
+LUMO_BOX_TESTING_API int32_t LUMO_ENGINE_CALL ItemTitleForTesting(EngineAddress window, int32_t index,
+                                                                  char16_t* out, int32_t capacity);

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "binding/commands.h"
 #include "binding/hosts/control_hosts.h"
 #include "binding/engine_entries.h"
 #include "engine/abi/control_kinds.h"
@@ -175,6 +176,36 @@ TEST_F(ControlHostsTest, AutomationSelectClicksAnItemOfTheEnginesItemControl) {
   EXPECT_EQ(g_heard[0].event, 0);
   EXPECT_EQ(g_heard[0].a1, 3);
   EXPECT_EQ(g_heard.size(), 1u);
+}
+
+// "title" reads an item's title from the engine's toolbar, icon list and list box, by index.
+TEST_F(ControlHostsTest, AutomationTitleReadsAnItemsTitle) {
+  const ControlRef icons{window_, Ids::kIcoListboxEx}, bar{window_, Ids::kToolbarEx};
+  DeleteItem_IcoListboxEx(icons, -1, -1);
+  InsertItemA_IcoListboxEx(icons, -1, 1, 0, 0, "0.背景", 0);
+  InsertItemA_IcoListboxEx(icons, -1, 1, 0, 0, "", 0);
+  InsertItemA_IcoListboxEx(icons, 1, 1, 0, 0, "新加帧", 0);
+  DeleteButton_ToolbarEx(bar, -1);
+  InsertButton_ToolbarEx(bar, -1, 1, 0, "确定", 0, 60, 0, 1, false, false);
+  const std::string window = std::to_string(window_);
+  using Answer = std::vector<std::string>;
+  const struct {
+    Answer request;
+    Answer answer;
+  } cases[] = {
+      {{"title", window, "IcoListboxEx", "0"}, {"ok", "0.背景"}},
+      {{"title", window, "IcoListboxEx", "1"}, {"ok", "新加帧"}},
+      {{"title", window, "IcoListboxEx", "2"}, {"ok", ""}},
+      {{"title", window, "IcoListboxEx", "3"}, {"error", "no such item"}},
+      {{"title", window, "IcoListboxEx", "-1"}, {"error", "no such item"}},
+      {{"title", window, "ToolbarEx", "0"}, {"ok", "确定"}},
+      {{"title", window, "ButtonEx", "0"}, {"error", "not a toolbar, icon list or list box"}},
+      {{"title", window, "IcoListboxEx"}, {"error", "title needs window, control and index"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.request[2] + " " + (c.request.size() > 3 ? c.request[3] : ""));
+    EXPECT_EQ(framework::ServeAutomationRequest(c.request), c.answer);
+  }
 }
 
 TEST_F(ControlHostsTest, EngineCodesArriveAsNumberedEvents) {

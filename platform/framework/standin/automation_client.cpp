@@ -58,13 +58,27 @@ std::optional<std::vector<std::string>> AutomationClient::Request(const std::vec
   COPYDATASTRUCT data{kAutomationRequest, static_cast<DWORD>(bytes.size()), const_cast<uint8_t*>(bytes.data())};
   LastAnswer().reset();
   DWORD_PTR result = 0;
-  // The server answers by sending WM_COPYDATA to the reply window while this call waits.
+  const DWORD start = GetTickCount();
+  // The server answers by sending WM_COPYDATA to the reply window while this call waits ...
   if (!SendMessageTimeoutW(server_, WM_COPYDATA, reinterpret_cast<WPARAM>(reply_window_.get()),
                            reinterpret_cast<LPARAM>(&data), SMTO_NORMAL, timeout_ms, &result) ||
       result == FALSE) {
     return std::nullopt;
   }
+  // ... or, for "sync", later: its answer is taken from the thread's sent messages here.
+  while (!LastAnswer()) {
+    const DWORD waited = GetTickCount() - start;
+    if (waited >= timeout_ms) return std::nullopt;
+    MsgWaitForMultipleObjectsEx(0, nullptr, timeout_ms - waited, QS_SENDMESSAGE, MWMO_INPUTAVAILABLE);
+    MSG message;
+    PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+  }
   return std::move(LastAnswer());
+}
+
+bool AutomationClient::Sync(DWORD timeout_ms) {
+  auto answer = Request({"sync"}, timeout_ms);
+  return answer && !answer->empty() && (*answer)[0] == "ok";
 }
 
 bool AutomationClient::Press(std::string_view control, int32_t event, int32_t window_id) {

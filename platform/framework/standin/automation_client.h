@@ -22,6 +22,9 @@ class AutomationClient {
   // Sends the request and answers the reply fields; nothing when the process did not answer.
   [[nodiscard]] std::optional<std::vector<std::string>> Request(const std::vector<std::string>& fields, DWORD timeout_ms = 10000);
 
+  // Waits until the program has run every request sent before and what they raised, and its
+  // message queue is empty: a property read after it sees what an earlier press did.
+  [[nodiscard]] bool Sync(DWORD timeout_ms = 60000);
   [[nodiscard]] bool Press(std::string_view control, int32_t event = 0, int32_t window_id = 0);
   [[nodiscard]] std::optional<std::string> GetProperty(int32_t window_id, std::string_view control, int32_t number);
   // `typed`, when given, first becomes the text of the box's edit field.

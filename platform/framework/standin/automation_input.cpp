@@ -25,6 +25,7 @@ using ChooseRoutine = int32_t(LUMO_INPUT_CALL*)(intptr_t window, int32_t index, 
 using SelectRoutine = int32_t(LUMO_INPUT_CALL*)(intptr_t window, int32_t index, int32_t check_only);
 using TypeRoutine = int32_t(LUMO_INPUT_CALL*)(intptr_t window, int32_t row, int32_t column, const char16_t* text,
                                               int32_t check_only);
+using TitleRoutine = int32_t(LUMO_INPUT_CALL*)(intptr_t window, int32_t index, char16_t* out, int32_t capacity);
 
 std::vector<std::string> Error(std::string why) { return {"error", std::move(why)}; }
 
@@ -177,6 +178,23 @@ std::vector<std::string> TypeIntoCell(const std::vector<std::string>& request) {
   return {"ok"};
 }
 
+// title window control index
+std::vector<std::string> ItemTitle(const std::vector<std::string>& request) {
+  if (request.size() < 4) return Error("title needs window, control and index");
+  HWND window = ControlWindowOf(request[1], request[2]);
+  if (!window) return Error("no such control");
+  const std::optional<int32_t> index = ParseDecimalInt32(request[3]);
+  auto read = reinterpret_cast<TitleRoutine>(ProcedureModuleRoutine(window, "ItemTitleForTesting"));
+  const auto address = reinterpret_cast<intptr_t>(window);
+  const int32_t size = read && index ? read(address, *index, nullptr, 0) : -1;
+  if (!read || size == 0) return Error("not a toolbar, icon list or list box");
+  if (size < 0) return Error("no such item");
+  std::u16string title(static_cast<size_t>(size), u'\0');
+  if (read(address, *index, title.data(), size) != size) return Error("no such item");
+  title.pop_back();  // its U+0000
+  return {"ok", WideToCp936(std::wstring(title.begin(), title.end()))};
+}
+
 std::vector<int>& HeldKeys() {
   static std::vector<int> keys;
   return keys;
@@ -211,6 +229,7 @@ std::optional<std::vector<std::string>> ServeInputRequest(const std::vector<std:
   if (command == "cell") return TypeIntoCell(request);
   if (command == "hold") return HoldKeys(request);
   if (command == "has") return SelectItem(request, false);
+  if (command == "title") return ItemTitle(request);
   return std::nullopt;
 }
 

@@ -17,10 +17,12 @@ namespace lumo::framework {
 namespace {
 
 constexpr UINT kRaisePending = WM_APP + 1;
+constexpr UINT_PTR kIdleTimer = 1;
 
 struct AutomationState {
   UniqueWindow window;
   std::deque<std::function<void()>> pending;  // run after the answer, in order
+  std::vector<HWND> waiting_for_idle;         // reply windows of "sync" requests
 };
 
 AutomationState& Automation() {
@@ -183,6 +185,33 @@ std::vector<std::string> AnswerBox(const std::string& button, const std::string*
   return {"ok"};
 }
 
+void SendAnswer(HWND server, HWND reply_to, const std::vector<std::string>& answer) {
+  const std::vector<uint8_t> bytes = EncodeAutomationFields(answer);
+  COPYDATASTRUCT reply{kAutomationAnswer, static_cast<DWORD>(bytes.size()), const_cast<uint8_t*>(bytes.data())};
+  DWORD_PTR ignored = 0;
+  // The client takes the answer while it waits: inside its request, or for a later answer in its
+  // message loop. One that gave up does not hold the program for long.
+  SendMessageTimeoutW(reply_to, WM_COPYDATA, reinterpret_cast<WPARAM>(server), reinterpret_cast<LPARAM>(&reply),
+                      SMTO_ABORTIFHUNG, 10000, &ignored);
+}
+
+// "sync": runs once every task queued before it has run, and answers when the thread's queue is
+// empty. A timer message is only taken from the queue when no sent, posted, input or paint
+// message waits, so its arrival tells that the queue has drained, also inside a modal loop.
+void AnswerWhenIdle(HWND reply_to) {
+  Automation().waiting_for_idle.push_back(reply_to);
+  SetTimer(Automation().window.get(), kIdleTimer, USER_TIMER_MINIMUM, nullptr);
+}
+
+void AnswerWaitingForIdle(HWND server) {
+  KillTimer(server, kIdleTimer);
+  std::vector<HWND> waiting;
+  waiting.swap(Automation().waiting_for_idle);
+  for (HWND reply_to : waiting) {
+    if (IsWindow(reply_to)) SendAnswer(server, reply_to, {"ok"});
+  }
+}
+
 LRESULT CALLBACK AutomationProc(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_COPYDATA) {
     const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lparam);
@@ -191,14 +220,21 @@ LRESULT CALLBACK AutomationProc(HWND handle, UINT message, WPARAM wparam, LPARAM
     ReadFailure failure;
     auto request = DecodeAutomationFields(
         std::span(static_cast<const uint8_t*>(data->lpData), data->lpData ? data->cbData : 0), &failure);
+    if (request && request->size() == 1 && (*request)[0] == "sync") {
+      // Answered later, by a message of its own; held keys stay held for the next request.
+      RunAfterAutomationAnswer([reply_to] { AnswerWhenIdle(reply_to); });
+      return TRUE;
+    }
     const std::vector<std::string> answer =
         request ? ServeAutomationRequest(*request)
                 : Error("damaged request: " + std::string(ReadErrorName(failure.reason)) + " at offset " +
                         std::to_string(failure.offset));
-    const std::vector<uint8_t> bytes = EncodeAutomationFields(answer);
-    COPYDATASTRUCT reply{kAutomationAnswer, static_cast<DWORD>(bytes.size()), const_cast<uint8_t*>(bytes.data())};
-    SendMessageW(reply_to, WM_COPYDATA, reinterpret_cast<WPARAM>(handle), reinterpret_cast<LPARAM>(&reply));
+    SendAnswer(handle, reply_to, answer);
     return TRUE;
+  }
+  if (message == WM_TIMER && wparam == kIdleTimer) {
+    AnswerWaitingForIdle(handle);
+    return 0;
   }
   if (message == kRaisePending) {
     auto& pending = Automation().pending;

@@ -43,9 +43,17 @@ bool AutomationRunning();
 //                                         types the text into the edit element of a super list's
 //                                            cell and ends with Enter (after the answer)
 //   has    window|0  control  index       "ok" when the item control has item `index`; clicks nothing
+//   title  window|0  control  index       -> the title of item `index` of a toolbar, icon list or
+//                                            list box
 //   hold   ctrl|shift ...                 the program's key state (IsCtrlDown, IsShiftDown) reads
 //                                            the keys as down until the next request and what it
 //                                            raises have run
+//   sync                                  "ok" once every request before it and what they raised
+//                                            have run and the program's message queue is empty
+//                                            (a modal box left open is waiting: it counts as
+//                                            done); answered by a later message, not inside the
+//                                            request (AutomationClient::Sync waits for it); keys
+//                                            held stay held for the next request
 // A control is named by its name or its number; window 0 means the first window that has it.
 // Each request answers an error for an unknown window, control, property, item or entry.
 std::vector<std::string> ServeAutomationRequest(const std::vector<std::string>& request);

@@ -553,11 +553,8 @@ TEST(EditorsEndToEndTest, KindChooserChangesTheSkinKindOrNothing) {
     auto client = Connect(host.process_id());
     EXPECT_EQ(EditorProperty(client, "图标列表框EX1", props::IcoListboxEx::kSelectedItem), "0");
     ASSERT_TRUE(PressCommand(client, change ? kSkinChangeKind : kSkinNew));
-    std::optional<std::string> first;
-    DesignerHost::PumpUntil(
-        [&] { return (first = client.GetProperty(std::stoi(chooser), kinds, props::IcoListboxEx::kSelectedItem)).has_value(); },
-        kWaitMs);
-    EXPECT_EQ(first, std::optional<std::string>("0"));
+    ASSERT_TRUE(client.Sync(kWaitMs));
+    EXPECT_EQ(client.GetProperty(std::stoi(chooser), kinds, props::IcoListboxEx::kSelectedItem), "0");
     const auto select = [&](int item) {
       auto answer = client.Request({"select", chooser, kinds, std::to_string(item)});
       return answer && !answer->empty() && (*answer)[0] == "ok";
@@ -565,9 +562,8 @@ TEST(EditorsEndToEndTest, KindChooserChangesTheSkinKindOrNothing) {
     EXPECT_FALSE(select(39)) << "39 kinds";
     ASSERT_TRUE(select(38));
     ASSERT_TRUE(select(9));  // "1600.按钮EX"
-    EXPECT_TRUE(DesignerHost::PumpUntil(
-        [&] { return client.GetProperty(std::stoi(chooser), kinds, props::IcoListboxEx::kSelectedItem) == "9"; },
-        kWaitMs));
+    ASSERT_TRUE(client.Sync(kWaitMs));
+    EXPECT_EQ(client.GetProperty(std::stoi(chooser), kinds, props::IcoListboxEx::kSelectedItem), "9");
     auto pressed = client.Request({"press", chooser, change ? confirm : cancel, "0"});
     ASSERT_TRUE(pressed && !pressed->empty() && (*pressed)[0] == "ok");
     ASSERT_TRUE(PressCommand(client, kSkinOk));
@@ -593,8 +589,8 @@ TEST(EditorsEndToEndTest, SkinCopyCountBoxCopiesRunsOfElements) {
     return answer && !answer->empty() && (*answer)[0] == "ok";
   };
   ASSERT_TRUE(ok({"select", "0", "图标列表框EX1", "20"}));
-  EXPECT_TRUE(DesignerHost::PumpUntil(
-      [&] { return client.GetProperty(0, "图标列表框EX1", props::IcoListboxEx::kSelectedItem) == "20"; }, kWaitMs));
+  ASSERT_TRUE(client.Sync(kWaitMs));
+  EXPECT_EQ(client.GetProperty(0, "图标列表框EX1", props::IcoListboxEx::kSelectedItem), "20");
   const std::string sentinel = R"({"LumoDataType":"txt","LumoDataTag":"","LumoData":""})";
   const auto answer_box = [&](const std::vector<std::string>& answer) {
     std::vector<std::pair<std::string, std::string>> boxes;
@@ -634,7 +630,8 @@ TEST(EditorsEndToEndTest, SkinCopyCountBoxCopiesRunsOfElements) {
   const std::string eight = clipboard_after(
       [&] {
         EXPECT_TRUE(ok({"press", "0", "图标列表框EX1", "3", "20"}));
-        EXPECT_TRUE(DesignerHost::PumpUntil([&] { return ok({"choose", "复制N"}); }, kWaitMs));
+        EXPECT_TRUE(client.Sync(kWaitMs));
+        EXPECT_TRUE(ok({"choose", "复制N"}));
       },
       {"复制8帧"});
   EXPECT_TRUE(eight.starts_with(R"({"LumoDataType":"json","LumoDataTag":"","LumoData":")")) << eight;
@@ -673,19 +670,18 @@ TEST(EditorsEndToEndTest, NestedSkinEditorPutsANewSkinIntoItsElement) {
     auto answer = client.Request(request);
     return answer && !answer->empty() && (*answer)[0] == "ok";
   };
-  const auto eventually = [&](const std::vector<std::string>& request) {
-    return DesignerHost::PumpUntil([&] { return ok(request); }, kWaitMs);
-  };
+  // The request, once what was sent before has run.
+  const auto synced = [&](const std::vector<std::string>& request) { return client.Sync(kWaitMs) && ok(request); };
   const std::string selected = std::to_string(props::IcoListboxEx::kSelectedItem);
   ASSERT_TRUE(ok({"press", "0", "图标列表框EX1", "6", "0"}));
-  ASSERT_TRUE(eventually({"get", nested, nested_list, selected}));
+  ASSERT_TRUE(synced({"get", nested, nested_list, selected}));
   ASSERT_TRUE(ok({"press", nested, nested_bar, "0", std::to_string(kNestedNew)}));
-  ASSERT_TRUE(eventually({"get", chooser, kinds, selected}));
+  ASSERT_TRUE(synced({"get", chooser, kinds, selected}));
   EXPECT_FALSE(ok({"select", chooser, kinds, "36"})) << "36 kinds";
   ASSERT_TRUE(ok({"select", chooser, kinds, "0"}));
   ASSERT_TRUE(ok({"press", chooser, confirm, "0"}));
   // The built-in window skin shows its four elements.
-  EXPECT_TRUE(eventually({"select", nested, nested_list, "3"}));
+  EXPECT_TRUE(synced({"select", nested, nested_list, "3"}));
   EXPECT_FALSE(ok({"select", nested, nested_list, "4"}));
   ASSERT_TRUE(ok({"press", nested, nested_bar, "0", std::to_string(kNestedOk)}));
   ASSERT_TRUE(PressCommand(client, kSkinOk));

@@ -77,9 +77,9 @@ class FontEditorRun {
   std::optional<std::string> Get(const char* control, int number) { return client_->GetProperty(0, control, number); }
   bool Command(int index) { return Send({"press", "0", "辅助功能工具条EX7", "0", std::to_string(index)}); }
   bool Click(const char* toolbar, int index) { return Send({"select", "0", toolbar, std::to_string(index)}); }
-  // Waits until the property reads `expected`.
+  // Once what was sent before has run, the property reads `expected`.
   bool Reads(const char* control, int number, const std::string& expected) {
-    return DesignerHost::PumpUntil([&] { return Get(control, number) == expected; }, kWaitMs);
+    return client_->Sync(kWaitMs) && Get(control, number) == expected;
   }
   // "确定", then the bytes the host finds in its data file.
   std::optional<std::vector<uint8_t>> Confirm() {

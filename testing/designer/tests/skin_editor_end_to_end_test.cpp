@@ -1,6 +1,7 @@
 // The skin editor in host mode (control kind -3) and in default mode, driven by the designer
 // stand-in and the automation channel: what comes back to the host after keys, typed parameter
-// cells, a paste, the kind chooser and its close button; the preview switch in the settings file.
+// cells, a paste, the kind chooser and its close button; the icons' captions after an insert; the
+// preview switch in the settings file.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -123,15 +124,24 @@ class SkinHostRun {
   bool Press(int button) { return Ok({"press", "0", kCommandBar, "0", std::to_string(button)}); }
   // A key on the icon list as its event 21 carries it: key down (256), then the key.
   bool Key(int key) { return Ok({"press", "0", kIcons, "21", "256", "0", std::to_string(key), "0"}); }
-  bool WaitForSelected(const std::string& item) {
-    return DesignerHost::PumpUntil([&] { return Get("0", kIcons, props::IcoListboxEx::kSelectedItem) == item; },
-                                   kWaitMs);
+  bool Sync() { return client_->Sync(kWaitMs); }
+  // Once what was sent before has run: the selected icon is `item`.
+  bool Selected(const std::string& item) {
+    return Sync() && Get("0", kIcons, props::IcoListboxEx::kSelectedItem) == item;
   }
-  bool WaitForChooser() { return Eventually({"get", kChooser, kKinds, kSelected}); }
-  bool ChooserGone() {
-    return DesignerHost::PumpUntil([&] { return !Get(kChooser, kKinds, props::IcoListboxEx::kSelectedItem); },
-                                   kWaitMs);
+  // The captions of the icons, once what was sent before has run.
+  std::vector<std::string> Captions() {
+    std::vector<std::string> captions;
+    if (!Sync()) return captions;
+    for (int index = 0;; ++index) {
+      auto answer = client_->Request({"title", "0", kIcons, std::to_string(index)});
+      if (!answer || answer->size() != 2 || (*answer)[0] != "ok") return captions;
+      captions.push_back((*answer)[1]);
+    }
   }
+  // Once what was sent before has run, the kind chooser is open, or gone.
+  bool ChooserOpen() { return Sync() && Ok({"get", kChooser, kKinds, kSelected}); }
+  bool ChooserGone() { return Sync() && !Get(kChooser, kKinds, props::IcoListboxEx::kSelectedItem); }
   // The chooser's own close button: the window is asked to close.
   bool CloseChooser() {
     struct Search {
@@ -192,7 +202,7 @@ std::vector<HostCase> HostCases() {
       {"cancelled", [](SkinHostRun& run) { return run.Press(kCancel); }, button, 0},
       {"Right, then Delete: element 2 is cleared",
        [](SkinHostRun& run) {
-         return run.Key(VK_RIGHT) && run.WaitForSelected("1") && run.Key(VK_DELETE) && run.Press(kOk);
+         return run.Key(VK_RIGHT) && run.Selected("1") && run.Key(VK_DELETE) && run.Press(kOk);
        },
        second_cleared, 1},
       {"Ctrl+X puts element 1 on the clipboard, then clears it",
@@ -219,13 +229,13 @@ std::vector<HostCase> HostCases() {
        dialog, 1},
       {"new skin of kind 700 keeps the name and author",
        [](SkinHostRun& run) {
-         return run.Press(kNewSkin) && run.WaitForChooser() && run.Ok({"press", kChooser, kChooserOk, "0"}) &&
+         return run.Press(kNewSkin) && run.ChooserOpen() && run.Ok({"press", kChooser, kChooserOk, "0"}) &&
                 run.ChooserGone() && run.Press(kOk);
        },
        named_dialog, 1},
       {"the chooser closed by its close button changes nothing",
        [](SkinHostRun& run) {
-         return run.Press(kChangeKind) && run.WaitForChooser() && run.CloseChooser() && run.ChooserGone() &&
+         return run.Press(kChangeKind) && run.ChooserOpen() && run.CloseChooser() && run.ChooserGone() &&
                 run.Press(kOk);
        },
        button, 1},
@@ -248,6 +258,26 @@ TEST(SkinEditorEndToEndTest, HostModeHandsBackWhatTheUserDid) {
   }
 }
 
+// "向前插入" on element 3 of a dialog-box skin puts a "新加帧" icon third; the icons after it keep
+// the captions they had, which then no longer match their element numbers.
+TEST(SkinEditorEndToEndTest, InsertingBeforeKeepsTheOtherCaptions) {
+  SkinHostRun run(EmptyDialogSkin({}, {}));
+  ASSERT_TRUE(run.started());
+  const std::vector<std::string> before = run.Captions();
+  ASSERT_EQ(before.size(), 24u);
+  EXPECT_TRUE(before[2].starts_with("2.")) << before[2];
+  ASSERT_TRUE(run.Ok({"select", "0", kIcons, "2"}));
+  ASSERT_TRUE(run.Selected("2"));
+  ASSERT_TRUE(run.Ok({"press", "0", kIcons, "3", "2"}));  // right click on icon 2: the element menu
+  ASSERT_TRUE(run.Sync());
+  ASSERT_TRUE(run.Ok({"choose", "向前插入"}));
+  std::vector<std::string> expected = before;
+  expected.insert(expected.begin() + 2, "新加帧");
+  EXPECT_EQ(run.Captions(), expected);
+  ASSERT_TRUE(run.Press(kCancel));
+  EXPECT_EQ(run.Result(), std::optional<WPARAM>(0));
+}
+
 int32_t IntAt(const std::vector<uint8_t>& bytes, size_t offset) {
   int32_t value = 0;
   if (offset + 4 <= bytes.size()) std::memcpy(&value, bytes.data() + offset, 4);
@@ -263,11 +293,13 @@ TEST(SkinEditorEndToEndTest, NestedEditorTakesItsTypedCells) {
   SkinHostRun run(EmptyDialogSkin({}, {}));
   ASSERT_TRUE(run.started());
   ASSERT_TRUE(run.Ok({"press", "0", kIcons, "6", "0"}));  // double click on element 1
-  ASSERT_TRUE(run.Eventually({"get", nested, nested_list, kSelected}));
+  ASSERT_TRUE(run.Sync());
+  ASSERT_TRUE(run.Ok({"get", nested, nested_list, kSelected}));
   ASSERT_TRUE(run.Ok({"press", nested, nested_bar, "0", std::to_string(kNestedNew)}));
-  ASSERT_TRUE(run.WaitForChooser());
+  ASSERT_TRUE(run.ChooserOpen());
   ASSERT_TRUE(run.Ok({"press", kChooser, kChooserOk, "0"}));  // "1000.窗口EX", the first offered
-  ASSERT_TRUE(run.Eventually({"select", nested, nested_list, "3"}));
+  ASSERT_TRUE(run.Sync());
+  ASSERT_TRUE(run.Ok({"select", nested, nested_list, "3"}));
   ASSERT_TRUE(run.Ok({"cell", nested, nested_values, "0", "1", "12"}));
   ASSERT_TRUE(run.Ok({"press", nested, nested_bar, "0", std::to_string(kNestedOk)}));
   ASSERT_TRUE(run.Press(kOk));

@@ -80,6 +80,7 @@ class AutomationTest : public ::testing::Test {
         {"OnOkPressed",
          [this](const EventArgs& args) -> std::optional<int32_t> {
            pressed_.push_back(args);
+           if (chain_ > 0) ChainOfPostedSteps(chain_);
            if (ask_) box_answer_ = ShowMessageBox(WindowHandle(args.window_id), "确认保存吗?", "提示", MB_OKCANCEL);
            return std::nullopt;
          }},
@@ -88,7 +89,19 @@ class AutomationTest : public ::testing::Test {
   }
   void TearDown() override { DestroyFormWindow(Ids::kWindow); }
 
+  // Each step posts the next one; the last renames the name box.
+  static void ChainOfPostedSteps(int left) {
+    RunAfterAutomationAnswer([left] {
+      if (left > 1) {
+        ChainOfPostedSteps(left - 1);
+      } else {
+        SetProperty(Ids::kWindow, Ids::kNameEdit, 8, std::string("链末"));
+      }
+    });
+  }
+
   std::vector<EventArgs> pressed_;
+  int chain_ = 0;
   bool ask_ = false;
   int box_answer_ = 0;
 };
@@ -133,6 +146,28 @@ TEST_F(AutomationTest, AnswersAMessageBoxOpenedByAHandler) {
   ToolRun press = StartTool({"press", std::to_string(Ids::kWindow), "确定"});
   EXPECT_EQ(FinishTool(press).first, 0u);
   EXPECT_EQ(FinishTool(answer).first, 0u);
+  ASSERT_TRUE(testing::PumpUntil([&] { return box_answer_ != 0; }, 10000));
+  EXPECT_EQ(box_answer_, IDCANCEL);
+}
+
+// "sync" answers once the press and every message it posted have run, so a read right after it
+// sees their work; with a box left open by the handler it answers too (the box's loop waits).
+TEST_F(AutomationTest, SyncAnswersOncePressesAndWhatTheyPostedHaveRun) {
+  const std::string window = std::to_string(Ids::kWindow);
+  chain_ = 20;
+  ToolRun run = StartTool({"press", window, "确定", "--then", "sync", "--then", "get", window, "名称编辑框", "8"});
+  auto [code, answer] = FinishTool(run);
+  EXPECT_EQ(code, 0u);
+  EXPECT_EQ(answer, (std::vector<std::string>{"ok", window, std::to_string(Ids::kOkButton), "ok", "ok", "链末"}));
+
+  chain_ = 0;
+  ask_ = true;
+  ToolRun boxed = StartTool({"press", window, "确定", "--then", "sync", "--then", "boxes", "--then", "answer",
+                             std::to_string(IDCANCEL)});
+  auto [boxed_code, boxed_answer] = FinishTool(boxed);
+  EXPECT_EQ(boxed_code, 0u);
+  EXPECT_EQ(boxed_answer,
+            (std::vector<std::string>{"ok", window, std::to_string(Ids::kOkButton), "ok", "ok", "提示", "确认保存吗?", "ok"}));
   ASSERT_TRUE(testing::PumpUntil([&] { return box_answer_ != 0; }, 10000));
   EXPECT_EQ(box_answer_, IDCANCEL);
 }

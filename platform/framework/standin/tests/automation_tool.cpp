@@ -1,8 +1,10 @@
-// Sends one automation request to a framework program and writes the answer fields to a file,
-// one per line. Usage: automation_tool <process id> <answer file> [--retry] field...
-// With --retry the tool waits for what the request needs: an "answer" is sent once a box is open,
-// and any request is repeated until it is answered "ok", for a minute at the most (a generous
-// deadline for a machine with every core busy).
+// Sends automation requests to a framework program and writes the answer fields to a file, one
+// per line, the answers one after the other.
+// Usage: automation_tool <process id> <answer file> [--retry] field... [--then field...]...
+// "--then" starts the next request, sent once the one before has been answered; the tool stops at
+// the first request not answered "ok". With --retry the tool waits for what each request needs:
+// an "answer" is sent once a box is open, and any request is repeated until it is answered "ok",
+// for a minute at the most (a generous deadline for a machine with every core busy).
 #include <windows.h>
 #include <shellapi.h>
 
@@ -28,7 +30,14 @@ int main() {
   size_t first = 2;
   const bool retry = args[2] == "--retry";
   if (retry) ++first;
-  std::vector<std::string> request(args.begin() + static_cast<std::ptrdiff_t>(first), args.end());
+  std::vector<std::vector<std::string>> requests(1);
+  for (size_t i = first; i < args.size(); ++i) {
+    if (args[i] == "--then") {
+      requests.emplace_back();
+    } else {
+      requests.back().push_back(args[i]);
+    }
+  }
   auto client = AutomationClient::Connect(pid);
   if (!client) return 3;
   constexpr DWORD kDeadlineMs = 60000;
@@ -36,19 +45,24 @@ int main() {
   auto answered = [](const std::optional<std::vector<std::string>>& fields, size_t at_least) {
     return fields && fields->size() >= at_least && (*fields)[0] == "ok";
   };
-  if (retry && !request.empty() && request[0] == "answer") {
-    // "boxes" answers "ok" and two or more fields per open box.
-    while (!answered(client->Request({"boxes"}), 3) && GetTickCount() - start < kDeadlineMs) Sleep(50);
-  }
-  std::optional<std::vector<std::string>> answer;
-  do {
-    answer = client->Request(request);
-    if (answered(answer, 1)) break;
-    Sleep(50);
-  } while (retry && GetTickCount() - start < kDeadlineMs);
-  if (!answer) return 4;
   std::string text;
-  for (const auto& field : *answer) text += field + "\n";
+  bool all_ok = true;
+  for (const std::vector<std::string>& request : requests) {
+    if (retry && !request.empty() && request[0] == "answer") {
+      // "boxes" answers "ok" and two or more fields per open box.
+      while (!answered(client->Request({"boxes"}), 3) && GetTickCount() - start < kDeadlineMs) Sleep(50);
+    }
+    std::optional<std::vector<std::string>> answer;
+    do {
+      answer = client->Request(request);
+      if (answered(answer, 1)) break;
+      Sleep(50);
+    } while (retry && GetTickCount() - start < kDeadlineMs);
+    if (!answer) return 4;
+    for (const auto& field : *answer) text += field + "\n";
+    all_ok = answered(answer, 1);
+    if (!all_ok) break;
+  }
   if (!WriteFileBytes(out_path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()))) return 5;
-  return !answer->empty() && (*answer)[0] == "ok" ? 0 : 1;
+  return all_ok ? 0 : 1;
 }
