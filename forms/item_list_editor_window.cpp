@@ -15,6 +15,9 @@ constexpr std::array<LayoutProperty, 1> kTitleBarProperties{{framework::TextProp
 constexpr std::array<LayoutProperty, 1> kLibraryGroupProperties{{framework::TextProperty(props::MinutesboxEx::kTitle, "素材库")}};
 constexpr std::array<LayoutProperty, 1> kPanelGroupProperties{{framework::TextProperty(props::MinutesboxEx::kTitle, "参数")}};
 constexpr std::array<LayoutProperty, 1> kItemGroupProperties{{framework::TextProperty(props::MinutesboxEx::kTitle, "项目")}};
+// The panel's viewport and content box are no visible groups: without a title the kind would
+// show its own default one over the rows.
+constexpr std::array<LayoutProperty, 1> kUntitledBoxProperties{{framework::TextProperty(props::MinutesboxEx::kTitle, "")}};
 constexpr std::array<LayoutEvent, 1> kCommandEvents{{{0, "OnCommandButton"}}};
 constexpr std::array<LayoutEvent, 1> kItemToolbarEvents{{{0, "OnItemToolbarButton"}}};
 constexpr std::array<LayoutEvent, 1> kItemTreeEvents{{{0, "OnItemChosen"}}};
@@ -41,9 +44,9 @@ constexpr std::array<ControlLayout, 17> ControlsOf(const ItemListEditorIds& ids)
       {.kind = "MinutesboxEx", .name = "分组框EX3", .id = ids.panel_group, .x = 428, .y = 42, .width = 479,
        .height = 506, .properties = kPanelGroupProperties},
       {.kind = "MinutesboxEx", .name = "分组框EX4", .id = ids.viewport, .parent = ids.panel_group, .x = 8, .y = 22,
-       .width = 463, .height = 476},
+       .width = 463, .height = 476, .properties = kUntitledBoxProperties},
       {.kind = "MinutesboxEx", .name = "内容分组框EX", .id = ids.content, .parent = ids.viewport, .x = 0, .y = 0,
-       .width = 556, .height = 556, .events = kPanelContentEvents},
+       .width = 556, .height = 556, .properties = kUntitledBoxProperties, .events = kPanelContentEvents},
       {.kind = "LabelEx", .name = "参数编辑_模版标签", .id = ids.label_template, .parent = ids.content, .x = 14, .y = 8,
        .width = 128, .height = 32, .visible = false, .events = kPanelLabelEvents},
       {.kind = "EditboxEx", .name = "参数编辑_模版编辑框EX", .id = ids.edit_template, .parent = ids.content, .x = 14,

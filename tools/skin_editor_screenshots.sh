@@ -2,13 +2,15 @@
 # Screenshots of the skin editor's pop-ups under Xvfb: the element menu, the copy-count box, the
 # kind chooser and the nested editor, as PNGs in build/screenshots/. Needs a built win64 tree.
 # With "material": the material editor's board with a picture, a drawn kind and a grid; with
-# "preview": the skin editor with its live preview beside it. Otherwise LUMO_SCREENSHOT_FILTER may
+# "preview": the skin editor with its live preview beside it; with "items": the item-list window on a
+# list, a super list, a cursor set and a menu. Otherwise LUMO_SCREENSHOT_FILTER may
 # name other screenshot steps of the end-to-end test (WebPictureEndToEndTest.* for the web picture
 # editor).
 set -euo pipefail
 case "${1:-skin}" in
   material) program=material_editor_end_to_end_test.exe filter=MaterialEditorEndToEndTest.ScreenshotSteps ;;
   preview) program=skin_preview_end_to_end_test.exe filter=SkinPreviewEndToEndTest.ScreenshotSteps ;;
+  items) program=item_list_end_to_end_test.exe filter=ItemListEndToEndTest.ScreenshotSteps ;;
   *) program=designer_end_to_end_test.exe filter=${LUMO_SCREENSHOT_FILTER:-EditorsEndToEndTest.SkinEditorScreenshotSteps} ;;
 esac
 root=$(cd "$(dirname "$0")/.." && pwd)

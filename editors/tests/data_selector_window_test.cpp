@@ -27,6 +27,7 @@
 #include "platform/framework/standin/automation_client.h"
 #include "platform/framework/standin/win_handles.h"
 #include "testing/designer/designer_host.h"
+#include "testing/designer/item_window_change.h"
 #include "testing/designer/samples/item_window_samples.h"
 #include "testing/engine_module_beside.h"
 #include "testing/golden_bytes.h"
@@ -404,8 +405,9 @@ TEST_F(DataSelectorWindowTest, ClosingWhileTheSecondCopyRunsRemovesTheDataFile) 
   EXPECT_FALSE(framework::FileExists(file));
 }
 
-// The real program as the second copy: started in edit mode on the data file, it commits one change
-// made in its item-list window and answers "ok:" on the clipboard, which the selector's poll takes.
+// The real program as the second copy: started in edit mode on the data file, it commits the one
+// change of the samples made in its item-list window and answers "ok:" on the clipboard, which the
+// selector's poll takes.
 TEST_F(DataSelectorWindowTest, SecondCopyOfTheProgramEditsTheValueAndAnswersOnTheClipboard) {
   const designer::ItemWindowSample& sample = ListWindowSample();
   designer::DesignerHost host;
@@ -434,7 +436,14 @@ TEST_F(DataSelectorWindowTest, SecondCopyOfTheProgramEditsTheValueAndAnswersOnTh
          child = framework::AutomationClient::Connect(host.process_id(), 500);
          return child.has_value();
        },
+       // The change of the samples, one request a step: a step must not pump this loop's timer.
+       ask({"has", "0", "编辑项目树形列表框EX", std::to_string(sample.chosen_item)}),
        ask({"select", "0", "编辑项目树形列表框EX", std::to_string(sample.chosen_item)}),
+       [&] { return designer::ItemTreeSelects(*child, sample.chosen_item); },
+       [&] {
+         const auto field = designer::FindRowField(*child, sample.typed_row);
+         return field && designer::TypeIntoRow(*child, *field, sample.typed_text);
+       },
        ask({"select", "0", "编辑项目工具条EX1", "0"}),
        ask({"press", "0", "辅助功能工具条EX7", "0", std::to_string(kOkButton)}),
        [&] { return !DataSelector().nested_edit; },

@@ -15,6 +15,7 @@
 #include "itemdata/type_catalog.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/standin/automation_client.h"
+#include "testing/designer/item_window_change.h"
 #include "testing/designer/samples/item_window_samples.h"
 #include "testing/form_window_test.h"
 #include "testing/golden_bytes.h"
@@ -25,8 +26,10 @@ namespace {
 using designer::ItemWindowSample;
 using designer::kItemWindowSamples;
 
+using Actions = std::function<bool(framework::AutomationClient&)>;
+
 // What runs inside the modal loop once the nested window is up.
-std::vector<std::vector<std::string>> g_requests;
+Actions g_actions;
 bool g_destroy = false;
 
 void CALLBACK DriveNestedWindow(HWND, UINT, UINT_PTR timer, DWORD) {
@@ -39,15 +42,16 @@ void CALLBACK DriveNestedWindow(HWND, UINT, UINT_PTR timer, DWORD) {
   }
   auto client = framework::AutomationClient::Connect(GetCurrentProcessId(), 20000);
   ASSERT_TRUE(client.has_value());
-  for (const auto& request : g_requests) {
-    const auto answer = client->Request(request);
-    ASSERT_TRUE(answer && !answer->empty() && (*answer)[0] == "ok") << request[0] << " " << request[2];
+  // A failed step leaves no window behind: the modal loop ends.
+  if (!g_actions(*client)) {
+    ADD_FAILURE() << "a step in the nested window failed";
+    framework::DestroyFormWindow(window);
   }
 }
 
-std::vector<uint8_t> RunNested(const std::vector<uint8_t>& input, int32_t edit_type,
-                               std::vector<std::vector<std::string>> requests, bool destroy = false) {
-  g_requests = std::move(requests);
+std::vector<uint8_t> RunNested(const std::vector<uint8_t>& input, int32_t edit_type, Actions actions,
+                               bool destroy = false) {
+  g_actions = std::move(actions);
   g_destroy = destroy;
   SetTimer(nullptr, 0, 50, DriveNestedWindow);
   return OpenItemListEditor(input, edit_type, nullptr);
@@ -59,7 +63,14 @@ const ItemWindowSample& CursorSetSample() {
   return kItemWindowSamples[0];
 }
 
-std::vector<std::string> Press(int index) { return {"press", "0", "辅助功能工具条EX7", "0", std::to_string(index)}; }
+// Presses the command button, after the sample's change when one is given.
+Actions Press(int index, const ItemWindowSample* change = nullptr) {
+  return [index, change](framework::AutomationClient& client) {
+    if (change && !designer::MakeSampleChange(client, *change, 20000)) return false;
+    const auto answer = client.Request({"press", "0", "辅助功能工具条EX7", "0", std::to_string(index)});
+    return answer && !answer->empty() && (*answer)[0] == "ok";
+  };
+}
 
 class NestedItemEditorTest : public ::testing::Test {
  protected:
@@ -72,26 +83,21 @@ class NestedItemEditorTest : public ::testing::Test {
 TEST_F(NestedItemEditorTest, OkAnswersTheCommittedBytesCancelAndClosingTheInput) {
   const ItemWindowSample& s = CursorSetSample();
   const std::vector<uint8_t> input = golden::Hex(s.sample);
-  const std::string chosen = std::to_string(s.chosen_item);
-  const std::vector<std::string> choose{"select", "0", "编辑项目树形列表框EX", chosen};
-  const std::vector<std::string> add{"select", "0", "编辑项目工具条EX1", "0"};
-
-  EXPECT_EQ(golden::ToHex(RunNested(input, 10, {Press(7)})), golden::ToHex(input));
-  EXPECT_EQ(golden::ToHex(RunNested(input, 10, {choose, add, Press(7)})), golden::ToHex(golden::Hex(s.changed)));
-  EXPECT_EQ(RunNested(input, 10, {choose, add, Press(8)}), input);
+  EXPECT_EQ(golden::ToHex(RunNested(input, 10, Press(7))), golden::ToHex(input));
+  EXPECT_EQ(golden::ToHex(RunNested(input, 10, Press(7, &s))), golden::ToHex(golden::Hex(s.changed)));
+  EXPECT_EQ(RunNested(input, 10, Press(8, &s)), input);
   EXPECT_EQ(RunNested(input, 10, {}, /*destroy=*/true), input);
   EXPECT_FALSE(framework::IsWindowLoaded(forms::kNestedItemEditorIds.window));
 }
 
-// The window's own steps (select an item, "新增", "确定") give the bytes the editor gives alone, for
-// every sample kind: the panel's rows on real controls read back what they showed.
+// The window's own steps (select an item, type into one of its rows, "新增", "确定") give the bytes
+// the editor gives alone, for every sample kind: the panel's rows on real controls read back what
+// they showed and what was typed.
 TEST_F(NestedItemEditorTest, ChangeThroughTheWindowGivesTheEditorsBytes) {
   for (const ItemWindowSample& s : kItemWindowSamples) {
     SCOPED_TRACE(s.edit_type);
-    const std::vector<std::string> choose{"select", "0", "编辑项目树形列表框EX", std::to_string(s.chosen_item)};
-    const std::vector<std::string> add{"select", "0", "编辑项目工具条EX1", "0"};
     itemdata::testing_hooks::ResetRotatingCounters();
-    EXPECT_EQ(golden::ToHex(RunNested(golden::Hex(s.sample), s.edit_type, {choose, add, Press(7)})),
+    EXPECT_EQ(golden::ToHex(RunNested(golden::Hex(s.sample), s.edit_type, Press(7, &s))),
               golden::ToHex(golden::Hex(s.changed)));
   }
 }

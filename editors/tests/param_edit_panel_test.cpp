@@ -429,7 +429,7 @@ TEST_F(PanelFixture, ItemEditorOwnerRebuildsAndCommits) {
 }
 
 // The item editor showing its rows on the panel gives the bytes it gives alone: untouched rows
-// (an empty font among them) read back as they were loaded.
+// (an empty font among them) read back as they were loaded, the typed row as its text's number.
 TEST_F(PanelFixture, ItemEditorWithThePanelCommitsWhatItCommitsAlone) {
   for (const auto& s : designer::kItemWindowSamples) {
     SCOPED_TRACE(s.edit_type);
@@ -443,6 +443,13 @@ TEST_F(PanelFixture, ItemEditorWithThePanelCommitsWhatItCommitsAlone) {
     itemdata::testing_hooks::ResetRotatingCounters();
     e.LoadItemData(sample);
     e.ChooseTreeItem(s.chosen_item);
+    // This panel's own clone: earlier panels of the loop leave theirs in the port.
+    const std::string tag = RowTag(s.typed_row, 1);
+    const bool dropDown = panel->FindEditClone(tag).control == edit;
+    const FormControl typed = dropDown ? panel->FindComboClone(tag) : panel->FindEditClone(tag);
+    ASSERT_NE(typed.control, dropDown ? combo : edit);
+    port.Set(typed, dropDown ? 45 : 38, std::string(s.typed_text));
+    if (!dropDown) Raise(typed.control, "模版编辑框Ex_内容被改变");
     e.RunToolbarButton(0);
     EXPECT_EQ(golden::ToHex(e.CommitItemData().value()), golden::ToHex(golden::Hex(s.changed)));
     e.Panel = nullptr;

@@ -1,6 +1,9 @@
 // The sample values of the item-list windows' end-to-end runs and the bytes of the one change
-// those runs make through the window (select an item, "新增"), computed here by the editor alone.
+// those runs make through the window (select an item, type into one of its rows, "新增"), computed
+// here by the editor alone.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "itemdata/tests/hex.h"
 #include "itemdata/type_catalog.h"
@@ -50,7 +53,16 @@ TEST(ItemWindowStepsTest, SamplesAreMadeByThePackerAndTheChangeGivesTheGoldenByt
     ItemDataEditor e = EditorFor(s.edit_type);
     testing_hooks::ResetRotatingCounters();
     e.LoadItemData(sample);
-    Act(e, s.chosen_item, 0);
+    e.ChooseTreeItem(s.chosen_item);
+    // What the panel reads back from the typed row: the leading number of its text.
+    ASSERT_GE(s.typed_row, 1);
+    ASSERT_LE(static_cast<size_t>(s.typed_row), e.Rows.size());
+    ParamRow& typed = e.Rows[static_cast<size_t>(s.typed_row - 1)];
+    EXPECT_TRUE(typed.kind == "整数" || typed.kind == "颜色" || typed.kind == "不可编辑待选数值型") << typed.kind;
+    const Bytes before = typed.value;
+    typed.value = Int32Bytes(std::stoi(std::string(s.typed_text)));
+    EXPECT_NE(typed.value, before) << "the typed text changes the row";
+    e.RunToolbarButton(0);
     EXPECT_EQ(ToHex(e.CommitItemData().value()), ToHex(Hex(s.changed)));
   }
 }

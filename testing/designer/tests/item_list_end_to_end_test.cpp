@@ -1,9 +1,11 @@
 // The item-list editor window in the real program under Wine, driven by the designer stand-in in
 // host mode: for every item edit type "确定" without a change, one change made through the window,
-// and "取消"; "粘贴" of the window's own type and of others.
+// and "取消"; "粘贴" of the window's own type and of others; Ctrl+S in a row.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "dispatch/clipboard_data.h"
@@ -12,6 +14,7 @@
 #include "platform/framework/services.h"
 #include "platform/framework/standin/automation_client.h"
 #include "testing/designer/designer_host.h"
+#include "testing/designer/item_window_change.h"
 #include "testing/designer/samples/item_window_samples.h"
 #include "testing/golden_bytes.h"
 
@@ -68,17 +71,43 @@ void EndHostMode(DesignerHost& host) {
   EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
 }
 
+// What a test does in the window before it presses a command button; false when a step failed.
+using WindowActions = std::function<bool(framework::AutomationClient&)>;
+
+const ItemWindowSample& ListSample() {
+  return *std::find_if(std::begin(kItemWindowSamples), std::end(kItemWindowSamples),
+                       [](const auto& s) { return s.edit_type == 9; });
+}
+
+// A key held down for real, through the system's input queue, until the end of the scope.
+class KeyHeld {
+ public:
+  explicit KeyHeld(WORD key) : key_(key) { Send(0); }
+  ~KeyHeld() { Send(KEYEVENTF_KEYUP); }
+  KeyHeld(const KeyHeld&) = delete;
+  KeyHeld& operator=(const KeyHeld&) = delete;
+
+ private:
+  void Send(DWORD flags) const {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key_;
+    input.ki.dwFlags = flags;
+    EXPECT_EQ(SendInput(1, &input, sizeof(input)), 1u);
+  }
+  WORD key_;
+};
+
 // One program start in host mode on the host window, through which edits run one after another.
 class HostEditRun {
  public:
   ~HostEditRun() {
     if (started_) EndHostMode(host_);
   }
-  // Writes the data file, starts the edit of the type, sends the requests, presses the command
+  // Writes the data file, starts the edit of the type, runs the actions, presses the command
   // button, and answers what the host was told (nothing when a step failed) and the data file.
   std::optional<std::pair<EditDone, std::vector<uint8_t>>> Edit(int32_t edit_type, const std::vector<uint8_t>& data,
-                                                                const std::vector<std::vector<std::string>>& requests,
-                                                                int button) {
+                                                                const WindowActions& actions, int button) {
     const size_t done_before = host_.edits_done().size();
     if (!host_.WriteData(data)) return std::nullopt;
     if (!started_) {
@@ -95,8 +124,7 @@ class HostEditRun {
       if (!host_.WriteCommand(request)) return std::nullopt;
       PostMessageW(host_.link_window(), kHostLinkRunCommand, 0, 0);
     }
-    for (const auto& request : requests)
-      if (!Ask(*client_, request)) return Failed(request[0] + " " + request[2]);
+    if (actions && !actions(*client_)) return Failed("the actions in the window");
     if (!PressCommand(*client_, button)) return Failed("press " + std::to_string(button));
     if (!DesignerHost::PumpUntil([&] { return host_.edits_done().size() > done_before; }, kWaitMs))
       return Failed("no answer to the host");
@@ -115,16 +143,14 @@ class HostEditRun {
 };
 
 // Every item edit type in one run of the program each: "确定" without a change keeps the bytes
-// and reports (1, 0); one change (the item clicked in the tree, then "新增" on the item toolbar)
-// and "确定" gives the bytes the editor gives alone; the same change and "取消" leaves the file
-// and reports (0, 0).
+// and reports (1, 0); one change (the item clicked in the tree, a number typed into one of its
+// rows, then "新增" on the item toolbar) and "确定" gives the bytes the editor gives alone; the
+// same change and "取消" leaves the file and reports (0, 0).
 TEST(ItemTypesEndToEndTest, UnchangedChangedAndCancelledEditOfEveryType) {
   for (const ItemWindowSample& s : kItemWindowSamples) {
     SCOPED_TRACE(s.edit_type);
     const std::vector<uint8_t> sample = golden::Hex(s.sample);
-    const std::vector<std::vector<std::string>> change{
-        {"select", "0", "编辑项目树形列表框EX", std::to_string(s.chosen_item)},
-        {"select", "0", "编辑项目工具条EX1", "0"}};
+    const WindowActions change = [&s](framework::AutomationClient& client) { return MakeSampleChange(client, s, kWaitMs); };
     HostEditRun run;
     const auto unchanged = run.Edit(s.edit_type, sample, {}, kOkButton);
     ASSERT_TRUE(unchanged);
@@ -147,8 +173,7 @@ TEST(ItemTypesEndToEndTest, UnchangedChangedAndCancelledEditOfEveryType) {
 
 // "粘贴" takes only a value of the window's own type: another type's leaves the value as it was.
 TEST(ItemListEndToEndTest, PasteTakesOnlyAValueOfTheWindowsType) {
-  const ItemWindowSample& list =
-      *std::find_if(std::begin(kItemWindowSamples), std::end(kItemWindowSamples), [](const auto& s) { return s.edit_type == 9; });
+  const ItemWindowSample& list = ListSample();
   const std::vector<uint8_t> sample = golden::Hex(list.sample);
   const std::vector<uint8_t> changed = golden::Hex(list.changed);
   const std::vector<std::pair<std::string, std::vector<uint8_t>>> cases{
@@ -170,6 +195,69 @@ TEST(ItemListEndToEndTest, PasteTakesOnlyAValueOfTheWindowsType) {
     EXPECT_EQ(done->wparam, 1u);
     EXPECT_EQ(golden::ToHex(host.ReadData()), golden::ToHex(expected));
     EndHostMode(host);
+  }
+}
+
+// Ctrl+S in a row ends the edit as "确定" does: the change is committed, written and reported
+// (1, 0). Ctrl is held for real through SendInput; S comes as the row of the item that "新增" made
+// raises a key-down.
+TEST(ItemListEndToEndTest, CtrlSInARowEndsTheEditAsOk) {
+  const ItemWindowSample& list = ListSample();
+  DesignerHost host;
+  ASSERT_TRUE(host.WriteData(golden::Hex(list.sample)));
+  ASSERT_TRUE(StartHostEdit(host, 9));
+  auto client = Connect(host.process_id());
+  ASSERT_TRUE(MakeSampleChange(client, list, kWaitMs));
+  // "新增" selects the item it made, whose panel then shows.
+  ASSERT_TRUE(DesignerHost::PumpUntil([&] { return !ItemTreeSelects(client, list.chosen_item); }, kWaitMs));
+  std::optional<RowField> row;
+  ASSERT_TRUE(DesignerHost::PumpUntil([&] { return (row = FindRowField(client, 1)).has_value(); }, kWaitMs));
+  std::optional<EditDone> done;
+  {
+    KeyHeld ctrl(VK_CONTROL);
+    ASSERT_TRUE(Ask(client, {"press", row->window, row->control, std::to_string(row->key_event), "256", "0",
+                             std::to_string('S'), "0"}));
+    done = WaitForResult(host);
+  }
+  ASSERT_TRUE(done);
+  EXPECT_EQ(done->wparam, 1u);
+  EXPECT_EQ(done->lparam, 0);
+  EXPECT_EQ(golden::ToHex(host.ReadData()), golden::ToHex(golden::Hex(list.changed)));
+  EndHostMode(host);
+}
+
+// Not a check: with LUMO_SCREENSHOT_STEPS naming a folder, opens the item window in file mode on a
+// list, a super list with rows and cells, a cursor set and a menu, with the samples' chosen item
+// selected, each time writing <name>.ready there and going on once <name>.done exists
+// (tools/skin_editor_screenshots.sh items takes the pictures).
+TEST(ItemListEndToEndTest, ScreenshotSteps) {
+  const char* steps = std::getenv("LUMO_SCREENSHOT_STEPS");
+  if (!steps) GTEST_SKIP() << "only for screenshots";
+  struct Shot {
+    int32_t edit_type;
+    std::string extension;  // what file mode opens the type by
+    std::string name;
+  } shots[] = {{9, ".ListDataEx", "item-window-list"},
+               {16, ".SuperListDataEx", "item-window-super-list"},
+               {10, ".CurEx", "item-window-cursor-set"},
+               {27, ".MenuDataEx", "item-window-menu"}};
+  for (const auto& [edit_type, extension, name] : shots) {
+    const ItemWindowSample& s = *std::find_if(std::begin(kItemWindowSamples), std::end(kItemWindowSamples),
+                                              [type = edit_type](const auto& sample) { return sample.edit_type == type; });
+    DesignerHost host;
+    const std::string path = host.data_file() + extension;
+    ASSERT_TRUE(framework::WriteFileBytes(path, golden::Hex(s.sample)));
+    ASSERT_TRUE(host.StartProgram(Program(), {path}));
+    auto client = Connect(host.process_id());
+    ASSERT_TRUE(Ask(client, {"select", "0", "编辑项目树形列表框EX", std::to_string(s.chosen_item)}));
+    ASSERT_TRUE(DesignerHost::PumpUntil([&] { return ItemTreeSelects(client, s.chosen_item); }, kWaitMs));
+    DesignerHost::PumpUntil([] { return false; }, 1500);  // let the window finish drawing
+    const std::string base = std::string(steps) + "\\" + name;
+    ASSERT_TRUE(framework::WriteFileBytes(base + ".ready", std::vector<uint8_t>{}));
+    ASSERT_TRUE(DesignerHost::PumpUntil([&] { return framework::ReadFileBytes(base + ".done").has_value(); }, kWaitMs));
+    ASSERT_TRUE(PressCommand(client, kCancelButton));
+    EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+    framework::DeleteFileAt(path);
   }
 }
 

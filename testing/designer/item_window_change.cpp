@@ -1,0 +1,79 @@
+#include "testing/designer/item_window_change.h"
+
+#include <functional>
+#include <vector>
+
+#include "engine/abi/control_properties.h"
+#include "testing/designer/designer_host.h"
+
+namespace lumo::designer {
+namespace {
+
+constexpr char kItemTree[] = "编辑项目树形列表框EX";
+
+struct FieldTemplate {
+  std::string_view name;
+  int text_property;
+  int key_event;
+};
+constexpr FieldTemplate kFieldTemplates[] = {
+    {"参数编辑_模版编辑框EX#", props::EditboxEx::kContentCp936, 12},
+    {"参数编辑_模版组合框EX#", props::ComboboxEx::kContentCp936, 13},
+};
+
+bool Taken(const std::optional<std::vector<std::string>>& answer) {
+  return answer && !answer->empty() && (*answer)[0] == "ok";
+}
+
+}  // namespace
+
+bool ItemTreeSelects(framework::AutomationClient& client, int item) {
+  const auto answer = client.Request({"get", "0", kItemTree, std::to_string(props::TreeListEx::kSelectedItem)});
+  return Taken(answer) && answer->size() >= 2 && (*answer)[1] == std::to_string(item);
+}
+
+std::optional<RowField> FindRowField(framework::AutomationClient& client, int row) {
+  // The "list" answer: "ok", then ("window", id, title) and ("control", window, id, kind, name).
+  const auto list = client.Request({"list"});
+  if (!Taken(list)) return std::nullopt;
+  const std::vector<std::string>& a = *list;
+  const std::string tag = std::to_string(row) + "|1";
+  for (size_t i = 1; i < a.size();) {
+    if (a[i] == "window") {
+      i += 3;
+      continue;
+    }
+    if (a[i] != "control" || i + 4 >= a.size()) break;
+    const std::string& window = a[i + 1];
+    const std::string& control = a[i + 2];
+    const std::string& name = a[i + 4];
+    i += 5;
+    for (const FieldTemplate& field : kFieldTemplates) {
+      if (!name.starts_with(field.name)) continue;
+      const auto answer = client.Request({"get", window, control, "4"});
+      if (Taken(answer) && answer->size() >= 2 && (*answer)[1] == tag)
+        return RowField{window, control, field.text_property, field.key_event};
+    }
+  }
+  return std::nullopt;
+}
+
+bool TypeIntoRow(framework::AutomationClient& client, const RowField& field, std::string_view text) {
+  return Taken(
+      client.Request({"set", field.window, field.control, std::to_string(field.text_property), "text", std::string(text)}));
+}
+
+bool MakeSampleChange(framework::AutomationClient& client, const ItemWindowSample& s, DWORD timeout_ms) {
+  const auto until = [&](const std::function<bool()>& condition) { return DesignerHost::PumpUntil(condition, timeout_ms); };
+  const auto ask = [&](const std::vector<std::string>& request) {
+    return until([&] { return Taken(client.Request(request)); });
+  };
+  const std::string item = std::to_string(s.chosen_item);
+  std::optional<RowField> field;
+  return ask({"has", "0", kItemTree, item}) && ask({"select", "0", kItemTree, item}) &&
+         until([&] { return ItemTreeSelects(client, s.chosen_item); }) &&
+         until([&] { return (field = FindRowField(client, s.typed_row)).has_value(); }) &&
+         TypeIntoRow(client, *field, s.typed_text) && ask({"select", "0", "编辑项目工具条EX1", "0"});
+}
+
+}  // namespace lumo::designer
