@@ -407,6 +407,56 @@ TEST(EditorsEndToEndTest, PagePromptAsksThroughTheEngineInputBox) {
   EndHostMode(host);
 }
 
+// The page's alert and confirm ask through the program's message boxes, with the page's text; a
+// confirm answers true only for "是". "exiteditor" in small letters is no command: the page gets
+// the empty text and the edit goes on.
+TEST(EditorsEndToEndTest, PageAlertAndConfirmAskThroughMessageBoxes) {
+  DesignerHost host;
+  ASSERT_TRUE(host.WriteData(kEngineText));
+  ASSERT_TRUE(StartHostEdit(host, -2));
+  auto client = Connect(host.process_id());
+  ASSERT_EQ(EditorProperty(client, "窗口EX1", framework::kPropWidth), "1024");
+  const DWORD pid = host.process_id();
+  struct Case {
+    ULONG_PTR dialog;
+    const wchar_t* message;
+    int button;
+    const char* title;
+    const char* text;
+    intptr_t status;
+  } cases[] = {
+      {webview_test::kFireAlert, L"保存成功", IDOK, "提示", "保存成功", 1},
+      {webview_test::kFireConfirm, L"删除素材?", IDYES, "请确认", "删除素材?", 1},
+      {webview_test::kFireConfirm, L"删除素材?", IDNO, "请确认", "删除素材?", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.dialog << " " << c.button);
+    // The box is modal inside the program while the page's call waits: another thread answers it.
+    auto answering = std::async(std::launch::async, [pid, button = c.button] {
+      auto other = Connect(pid);
+      std::vector<std::pair<std::string, std::string>> boxes = WaitForBoxes(other);
+      return std::make_pair(boxes, other.AnswerMessageBox(std::to_string(button)));
+    });
+    auto [status, answer] = WebViewRequest(pid, c.dialog, {c.message});
+    auto [boxes, answered] = answering.get();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].first, c.title);
+    EXPECT_EQ(boxes[0].second, c.text);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(status, c.status);
+  }
+  auto [status, answer] =
+      WebViewRequest(pid, webview_test::kCallBound, {L"RunLumoEditCmd", L"exiteditor", L"", L"", L""});
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(answer, L"");
+  EXPECT_EQ(EditorProperty(client, "窗口EX1", framework::kPropWidth), "1024") << "the editor stays open";
+  ASSERT_TRUE(PressCommand(client, kTextOk));
+  ASSERT_TRUE(DesignerHost::PumpUntil([&] { return !host.edits_done().empty(); }, kWaitMs));
+  EXPECT_EQ(host.edits_done().size(), 1u);
+  EXPECT_EQ(host.edits_done()[0].wparam, 1u);
+  EndHostMode(host);
+}
+
 TEST(EditorsEndToEndTest, FileModeOkRewritesTheTextFileAndCancelLeavesIt) {
   for (const int button : {kTextOk, kTextCancel}) {
     DesignerHost host;
