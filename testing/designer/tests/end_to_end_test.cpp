@@ -21,6 +21,7 @@
 #include "testing/clipboard_formats.h"
 #include "testing/designer/clipboard_watch.h"
 #include "testing/designer/designer_host.h"
+#include "testing/designer/scripted_dialogs.h"
 #include "testing/golden_bytes.h"
 
 namespace lumo::designer {
@@ -320,44 +321,6 @@ TEST(EditModeTest, CancelledEditAnswersOnTheClipboard) {
 // ---- the text and picture editors ----
 
 // Button indexes of the command toolbars.
-
-// Dialog answers and the log of what the dialogs were asked, for the program started next.
-class ScriptedDialogs {
- public:
-  explicit ScriptedDialogs(const std::string& answers) {
-    EXPECT_TRUE(framework::WriteFileBytes(answers_, std::vector<uint8_t>(answers.begin(), answers.end())));
-    SetEnvironmentVariableW(L"LUMO_TEST_DIALOG_ANSWERS", TextToWide(answers_).c_str());
-    SetEnvironmentVariableW(L"LUMO_TEST_DIALOG_LOG", TextToWide(log_).c_str());
-  }
-  ~ScriptedDialogs() {
-    SetEnvironmentVariableW(L"LUMO_TEST_DIALOG_ANSWERS", nullptr);
-    SetEnvironmentVariableW(L"LUMO_TEST_DIALOG_LOG", nullptr);
-    framework::DeleteFileAt(answers_);
-    framework::DeleteFileAt(log_);
-  }
-  // The logged requests, one line each, fields split at tabs.
-  std::vector<std::vector<std::string>> Requests() const {
-    std::vector<std::vector<std::string>> lines;
-    const auto bytes = framework::ReadFileBytes(log_).value_or(std::vector<uint8_t>{});
-    std::vector<std::string> fields(1);
-    for (uint8_t byte : bytes) {
-      if (byte == '\r') continue;
-      if (byte == '\n') {
-        lines.push_back(std::move(fields));
-        fields.assign(1, "");
-      } else if (byte == '\t') {
-        fields.emplace_back();
-      } else {
-        fields.back() += static_cast<char>(byte);
-      }
-    }
-    return lines;
-  }
-
- private:
-  std::string answers_ = framework::NewTemporaryFileName("ans");
-  std::string log_ = framework::NewTemporaryFileName("log");
-};
 
 TEST(EditorsEndToEndTest, HostModeTextEditConfirmedRewritesTheDataFileAndPostsTheResult) {
   DesignerHost host;
