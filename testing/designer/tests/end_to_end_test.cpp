@@ -21,6 +21,7 @@
 #include "testing/clipboard_formats.h"
 #include "testing/designer/clipboard_watch.h"
 #include "testing/designer/designer_host.h"
+#include "testing/designer/scripted_dialogs.h"
 #include "testing/golden_bytes.h"
 
 namespace lumo::designer {
@@ -321,44 +322,6 @@ TEST(EditModeTest, CancelledEditAnswersOnTheClipboard) {
 
 // Button indexes of the command toolbars.
 
-// Dialog answers and the log of what the dialogs were asked, for the program started next.
-class ScriptedDialogs {
- public:
-  explicit ScriptedDialogs(const std::string& answers) {
-    EXPECT_TRUE(framework::WriteFileBytes(answers_, std::vector<uint8_t>(answers.begin(), answers.end())));
-    SetEnvironmentVariableW(L"LUMO_TEST_DIALOG_ANSWERS", TextToWide(answers_).c_str());
-    SetEnvironmentVariableW(L"LUMO_TEST_DIALOG_LOG", TextToWide(log_).c_str());
-  }
-  ~ScriptedDialogs() {
-    SetEnvironmentVariableW(L"LUMO_TEST_DIALOG_ANSWERS", nullptr);
-    SetEnvironmentVariableW(L"LUMO_TEST_DIALOG_LOG", nullptr);
-    framework::DeleteFileAt(answers_);
-    framework::DeleteFileAt(log_);
-  }
-  // The logged requests, one line each, fields split at tabs.
-  std::vector<std::vector<std::string>> Requests() const {
-    std::vector<std::vector<std::string>> lines;
-    const auto bytes = framework::ReadFileBytes(log_).value_or(std::vector<uint8_t>{});
-    std::vector<std::string> fields(1);
-    for (uint8_t byte : bytes) {
-      if (byte == '\r') continue;
-      if (byte == '\n') {
-        lines.push_back(std::move(fields));
-        fields.assign(1, "");
-      } else if (byte == '\t') {
-        fields.emplace_back();
-      } else {
-        fields.back() += static_cast<char>(byte);
-      }
-    }
-    return lines;
-  }
-
- private:
-  std::string answers_ = framework::NewTemporaryFileName("ans");
-  std::string log_ = framework::NewTemporaryFileName("log");
-};
-
 TEST(EditorsEndToEndTest, HostModeTextEditConfirmedRewritesTheDataFileAndPostsTheResult) {
   DesignerHost host;
   ASSERT_TRUE(host.WriteData(kEngineText));
@@ -404,6 +367,56 @@ TEST(EditorsEndToEndTest, PagePromptAsksThroughTheEngineInputBox) {
       EXPECT_EQ(answer, L"素材");
     }
   }
+  EndHostMode(host);
+}
+
+// The page's alert and confirm ask through the program's message boxes, with the page's text; a
+// confirm answers true only for "是". "exiteditor" in small letters is no command: the page gets
+// the empty text and the edit goes on.
+TEST(EditorsEndToEndTest, PageAlertAndConfirmAskThroughMessageBoxes) {
+  DesignerHost host;
+  ASSERT_TRUE(host.WriteData(kEngineText));
+  ASSERT_TRUE(StartHostEdit(host, -2));
+  auto client = Connect(host.process_id());
+  ASSERT_EQ(EditorProperty(client, "窗口EX1", framework::kPropWidth), "1024");
+  const DWORD pid = host.process_id();
+  struct Case {
+    ULONG_PTR dialog;
+    const wchar_t* message;
+    int button;
+    const char* title;
+    const char* text;
+    intptr_t status;
+  } cases[] = {
+      {webview_test::kFireAlert, L"保存成功", IDOK, "提示", "保存成功", 1},
+      {webview_test::kFireConfirm, L"删除素材?", IDYES, "请确认", "删除素材?", 1},
+      {webview_test::kFireConfirm, L"删除素材?", IDNO, "请确认", "删除素材?", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.dialog << " " << c.button);
+    // The box is modal inside the program while the page's call waits: another thread answers it.
+    auto answering = std::async(std::launch::async, [pid, button = c.button] {
+      auto other = Connect(pid);
+      std::vector<std::pair<std::string, std::string>> boxes = WaitForBoxes(other);
+      return std::make_pair(boxes, other.AnswerMessageBox(std::to_string(button)));
+    });
+    auto [status, answer] = WebViewRequest(pid, c.dialog, {c.message});
+    auto [boxes, answered] = answering.get();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].first, c.title);
+    EXPECT_EQ(boxes[0].second, c.text);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(status, c.status);
+  }
+  auto [status, answer] =
+      WebViewRequest(pid, webview_test::kCallBound, {L"RunLumoEditCmd", L"exiteditor", L"", L"", L""});
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(answer, L"");
+  EXPECT_EQ(EditorProperty(client, "窗口EX1", framework::kPropWidth), "1024") << "the editor stays open";
+  ASSERT_TRUE(PressCommand(client, kTextOk));
+  ASSERT_TRUE(DesignerHost::PumpUntil([&] { return !host.edits_done().empty(); }, kWaitMs));
+  EXPECT_EQ(host.edits_done().size(), 1u);
+  EXPECT_EQ(host.edits_done()[0].wparam, 1u);
   EndHostMode(host);
 }
 

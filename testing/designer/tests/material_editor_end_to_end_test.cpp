@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "dispatch/webview/tests/png_writer.h"
@@ -17,6 +19,7 @@
 #include "skin/skin_catalogue.h"
 #include "skin/skin_info.h"
 #include "testing/designer/designer_host.h"
+#include "testing/designer/scripted_dialogs.h"
 #include "testing/engine_module_beside.h"
 #include "testing/golden_bytes.h"
 
@@ -27,7 +30,7 @@ constexpr DWORD kWaitMs = 60000;
 const std::string kMaterialWindow = "1375802380";
 const std::string kSkinWindow = "369180690";
 constexpr int kSkinOk = 8;
-enum MaterialCommand { kSave, kChooseFile, kCopy, kPaste, kExport, kOk = 10, kCancel = 11 };
+enum MaterialCommand { kSave, kChooseFile, kCopy, kPaste, kExport, kChoosePicture, kPicker, kGenerateText = 8, kOk = 10, kCancel = 11 };
 
 std::string Program() { return ProgramFolder() + "lumo\\LumoAttributeEditor_lumo.exe"; }
 
@@ -58,44 +61,6 @@ skin::SkinInfo ButtonSkin(const std::vector<uint8_t>& picture, const skin::Eleme
   for (int32_t p = 1; p <= catalogue.ParamCount; ++p) skin.InsertParam(-1, 0);
   return skin;
 }
-
-// Dialog answers for the program started next, one line per dialog, and the log of what the
-// dialogs were asked.
-class ScriptedDialogs {
- public:
-  explicit ScriptedDialogs(const std::string& answers) {
-    EXPECT_TRUE(framework::WriteFileBytes(answers_, std::vector<uint8_t>(answers.begin(), answers.end())));
-    SetEnvironmentVariableA("LUMO_TEST_DIALOG_ANSWERS", answers_.c_str());
-    SetEnvironmentVariableA("LUMO_TEST_DIALOG_LOG", log_.c_str());
-  }
-  ~ScriptedDialogs() {
-    SetEnvironmentVariableA("LUMO_TEST_DIALOG_ANSWERS", nullptr);
-    SetEnvironmentVariableA("LUMO_TEST_DIALOG_LOG", nullptr);
-    framework::DeleteFileAt(answers_);
-    framework::DeleteFileAt(log_);
-  }
-  // The proposed file name of each dialog asked, in order (the log's fourth field).
-  std::vector<std::string> ProposedNames() const {
-    std::vector<std::string> names;
-    std::vector<std::string> fields(1);
-    for (uint8_t byte : framework::ReadFileBytes(log_).value_or(std::vector<uint8_t>{})) {
-      if (byte == '\r') continue;
-      if (byte == '\t') {
-        fields.emplace_back();
-      } else if (byte != '\n') {
-        fields.back() += static_cast<char>(byte);
-      } else {
-        names.push_back(fields.size() > 3 ? fields[3] : "");
-        fields.assign(1, "");
-      }
-    }
-    return names;
-  }
-
- private:
-  std::string answers_ = framework::NewTemporaryFileName("ans");
-  std::string log_ = framework::NewTemporaryFileName("log");
-};
 
 // One skin edit in file mode with the material editor open on element 1.
 class MaterialSession {
@@ -164,6 +129,23 @@ class MaterialSession {
     return record;
   }
   DesignerHost& host() { return host_; }
+  // The id of the open window with the title, or the empty text.
+  std::string WindowTitled(const std::string& title) {
+    auto answer = client_->Request({"list"});
+    if (!answer) return {};
+    for (size_t i = 1; i + 2 < answer->size(); ++i) {
+      if ((*answer)[i] == "window" && (*answer)[i + 2] == title) return (*answer)[i + 1];
+    }
+    return {};
+  }
+  // Opens a picture source window with the command, presses its command button and waits until
+  // the window has gone.
+  bool ThroughWindow(int command, const std::string& title, int button) {
+    std::string window;
+    return Command(command) && DesignerHost::PumpUntil([&] { return !(window = WindowTitled(title)).empty(); }, kWaitMs) &&
+           Ok({"press", window, "辅助功能工具条EX7", "0", std::to_string(button)}) &&
+           DesignerHost::PumpUntil([&] { return WindowTitled(title).empty(); }, kWaitMs);
+  }
 
  private:
   DesignerHost host_;
@@ -298,12 +280,75 @@ TEST(MaterialEditorEndToEndTest, SaveAndExportWriteTheElementAndItsPicture) {
   EXPECT_EQ(records[0], Record({0, 0, 0, 100, 50, 50, 25, 0, 0, 12345, 3, 0x112233, 4, 1, 0x445566}));
   EXPECT_EQ(pictures[0], kPicture);
   EXPECT_EQ(framework::ReadFileBytes(exported), kPicture);
-  const std::vector<std::string> names = dialogs.ProposedNames();
+  std::vector<std::string> names;
+  for (const auto& request : dialogs.Requests()) names.push_back(request.size() > 3 ? request[3] : "");
   ASSERT_EQ(names.size(), 2u);
   EXPECT_EQ(names[0], "2026年12月14日4时25分7秒.skinrc");
   EXPECT_EQ(names[1], "2026年12月14日4时25分7秒");
   framework::DeleteFileAt(saved);
   framework::DeleteFileAt(exported);
+}
+
+// "选择图片", the picture selector's "确定" and the text picture generator's "确定" each make a new
+// picture element with all fields 0 (shown with its crop at the picture's edges); a cancelled
+// dialog, selector or generator and a file that cannot be read leave the element as it was.
+TEST(MaterialEditorEndToEndTest, NewPictureElementsAndTheirCancelledCases) {
+  const std::vector<uint8_t> small = Png(40, 20, 0xFF00AA00);
+  const std::string file = framework::NewTemporaryFileName("png");
+  const skin::ElementRecord kept = Record({0, 0, 0, 100, 50, 0, 0, 0, 0, 12345, 3, 0x112233, 4, 1, 0x445566});
+  constexpr int kPickerOk = 8, kPickerCancel = 9, kGeneratorOk = 1, kGeneratorCancel = 2;
+  struct Case {
+    const char* what;
+    std::string answers;
+    std::function<bool(MaterialSession&)> steps;
+    skin::ElementRecord record;
+    std::optional<std::vector<uint8_t>> picture;  // none: a picture the generator made
+  } cases[] = {
+      {"a picture file", file, [](MaterialSession& s) { return s.Command(kChoosePicture); }, Record({0, 0, 0, 40, 20}),
+       small},
+      {"the dialog cancelled", "", [](MaterialSession& s) { return s.Command(kChoosePicture); }, kept, kPicture},
+      {"a file that cannot be read", file + ".none", [](MaterialSession& s) { return s.Command(kChoosePicture); },
+       kept, kPicture},
+      {"the selector confirmed", "", [](MaterialSession& s) { return s.ThroughWindow(kPicker, "图片选择器", kPickerOk); },
+       Record({0, 0, 0, 100, 50}), kPicture},
+      {"the selector cancelled", "",
+       [](MaterialSession& s) { return s.ThroughWindow(kPicker, "图片选择器", kPickerCancel); }, kept, kPicture},
+      {"the generator confirmed", "",
+       [](MaterialSession& s) { return s.ThroughWindow(kGenerateText, "图片文本生成", kGeneratorOk); },
+       Record({0, 0, 0, 100, 30}), std::nullopt},
+      {"the generator cancelled", "",
+       [](MaterialSession& s) { return s.ThroughWindow(kGenerateText, "图片文本生成", kGeneratorCancel); }, kept,
+       kPicture},
+  };
+  ASSERT_TRUE(framework::WriteFileBytes(file, small));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedDialogs dialogs(c.answers + "\n");
+    MaterialSession session(ButtonSkin(kPicture, kStart).PackSkinInfo());
+    ASSERT_TRUE(c.steps(session));
+    skin::SkinInfo written;
+    ASSERT_TRUE(written.LoadSkinInfo(session.FinishWith(kOk)));
+    skin::ElementRecord record{};
+    skin::ByteBlock picture;
+    written.GetElement(1, record, picture, false, false);
+    EXPECT_EQ(record, c.record);
+    if (c.answers == file) {
+      const auto requests = dialogs.Requests();
+      ASSERT_EQ(requests.size(), 1u);
+      ASSERT_GE(requests[0].size(), 6u);
+      EXPECT_EQ(requests[0][2], "选择文件");
+      EXPECT_EQ(requests[0][4], "所有图片(*.jpg;*.bmp;*.png;*.gif)|*.jpg;*.bmp;*.png;*.gif|JPEG图片(*.jpg)|*.jpg|"
+                                "位图文件(*.bmp)|*.bmp|PNG图片文件(*.png)|*.png|所有文件(*.*)|*.*");
+      EXPECT_TRUE(requests[0][5].ends_with("\\lumo\\Image")) << requests[0][5];
+    }
+    if (c.picture) {
+      EXPECT_EQ(picture, *c.picture);
+    } else {
+      EXPECT_FALSE(picture.empty());
+      EXPECT_NE(picture, kPicture);
+    }
+  }
+  framework::DeleteFileAt(file);
 }
 
 // Not a check: with LUMO_SCREENSHOT_STEPS naming a folder, stops at a picture element with its crop
