@@ -29,7 +29,7 @@ constexpr int32_t kCaptionX = 12, kCaptionWidth = 64, kFieldX = 80, kRowHeight =
 constexpr int32_t Row(int32_t n) { return 22 + 36 * n; }
 
 constexpr LibraryWindowRows kRows{.ids = LibraryRowIdsOf<Ids>(), .width = 1024, .title = kTitleBarProperties,
-                                  .library_height = 550, .command_bar = {8, 556, 1008}};
+                                  .library_height = 506, .command_bar = {8, 556, 1008}};
 constexpr std::array<ControlLayout, 18> kOwnControls{{
     {.kind = "MinutesboxEx", .name = "中间布局分组框EX", .id = Ids::kMiddleGroup, .x = 428, .y = 42, .width = 588,
      .height = 506, .properties = kMiddleGroupProperties},
