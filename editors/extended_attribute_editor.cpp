@@ -16,6 +16,7 @@ ExtendedAttributeEditor::ExtendedAttributeEditor()
                             .buttons = forms::kAttributeEditorButtons,
                             .command_bar = Ids::kCommandBar,
                             .library_tree = Ids::kLibraryTree,
+                            .library_toolbar = Ids::kLibraryToolbar,
                             .save_with_extension = true}) {}
 
 void ExtendedAttributeEditor::PrepareControls() { FillChoiceList({window_id(), Ids::kModeList}, kExtensionModes); }

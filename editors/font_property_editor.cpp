@@ -15,6 +15,7 @@ FontPropertyEditor::FontPropertyEditor()
                             .buttons = forms::kFontEditorButtons,
                             .command_bar = Ids::kCommandBar,
                             .library_tree = Ids::kLibraryTree,
+                            .library_toolbar = Ids::kLibraryToolbar,
                             .save_with_extension = true}),
       font_(FontControlIdsOf<Ids>()) {}
 

@@ -30,6 +30,7 @@ LayoutEditor::LayoutEditor()
                             .buttons = forms::kLayoutEditorButtons,
                             .command_bar = Ids::kCommandBar,
                             .library_tree = Ids::kLibraryTree,
+                            .library_toolbar = Ids::kLibraryToolbar,
                             .save_with_extension = true,
                             .default_library_colours = true}) {}
 

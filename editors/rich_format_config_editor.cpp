@@ -15,6 +15,7 @@ RichFormatConfigEditor::RichFormatConfigEditor()
                             .buttons = forms::kRichFormatEditorButtons,
                             .command_bar = Ids::kCommandBar,
                             .library_tree = Ids::kLibraryTree,
+                            .library_toolbar = Ids::kLibraryToolbar,
                             .save_with_extension = true}) {}
 
 void RichFormatConfigEditor::ShowBytes(std::span<const uint8_t> bytes) {

@@ -16,6 +16,7 @@ WebContentEditor::WebContentEditor()
                             .buttons = forms::kWebContentEditorButtons,
                             .command_bar = Ids::kCommandBar,
                             .library_tree = Ids::kLibraryTree,
+                            .library_toolbar = Ids::kLibraryToolbar,
                             .save_with_extension = true}) {}
 
 void WebContentEditor::PrepareControls() { FillChoiceList({window_id(), Ids::kModeList}, kWebContentModes); }

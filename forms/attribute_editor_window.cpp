@@ -3,34 +3,23 @@
 #include <array>
 
 #include "engine/abi/control_properties.h"
+#include "forms/library_window_rows.h"
 
 namespace lumo::forms {
 namespace {
 
 using framework::ControlLayout;
-using framework::LayoutEvent;
 using framework::LayoutProperty;
 using Ids = AttributeEditorIds;
 
 constexpr std::array<LayoutProperty, 1> kTitleBarProperties{{framework::TextProperty(props::WindowEx::kTitle, "扩展属性编辑")}};
 constexpr std::array<LayoutProperty, 1> kMultiLine{{framework::FlagProperty(props::EditboxEx::kMultiLine, true)}};
-constexpr std::array<LayoutProperty, 1> kLibraryGroupProperties{{framework::TextProperty(props::MinutesboxEx::kTitle, "素材库")}};
 constexpr std::array<LayoutProperty, 1> kMiddleGroupProperties{{framework::TextProperty(props::MinutesboxEx::kTitle, "")}};
-constexpr std::array<LayoutEvent, 1> kCommandEvents{{{0, "OnCommandButton"}}};
-constexpr std::array<LayoutEvent, 2> kTreeEvents{{{0, "OnLibraryItemChosen"}, {10, "OnLibraryFolderFold"}}};
-constexpr std::array<LayoutEvent, 1> kLibraryBarEvents{{{0, "OnLibraryButton"}}};
 
-// The library group is as wide as its toolbar's six buttons need; the middle group and the command
-// bar under it take what is left.
-constexpr std::array<ControlLayout, 14> kControls{{
-    {.kind = "WindowEx", .name = "窗口EX1", .id = Ids::kTitleBar, .x = 0, .y = 0, .width = 1200, .height = 34,
-     .properties = kTitleBarProperties},
-    {.kind = "MinutesboxEx", .name = "左边分组框EX1", .id = Ids::kLibraryGroup, .x = 8, .y = 42, .width = 412,
-     .height = 550, .properties = kLibraryGroupProperties},
-    {.kind = "ToolbarEx", .name = "项目管理工具条EX1", .id = Ids::kLibraryToolbar, .parent = Ids::kLibraryGroup,
-     .x = 6, .y = 22, .width = 400, .height = 30, .events = kLibraryBarEvents},
-    {.kind = "TreeListEx", .name = "树形列表框EX1", .id = Ids::kLibraryTree, .parent = Ids::kLibraryGroup, .x = 6,
-     .y = 56, .width = 400, .height = 488, .events = kTreeEvents},
+// The middle group and the command bar under it take what the library group leaves.
+constexpr LibraryWindowRows kRows{.ids = LibraryRowIdsOf<Ids>(), .width = 1200, .title = kTitleBarProperties,
+                                  .library_height = 550, .command_bar = {428, 556, 764}};
+constexpr std::array<ControlLayout, 9> kOwnControls{{
     {.kind = "MinutesboxEx", .name = "中间布局分组框EX", .id = Ids::kMiddleGroup, .x = 428, .y = 42, .width = 764,
      .height = 506, .properties = kMiddleGroupProperties},
     {.kind = "LabelEx", .name = "模式标签EX", .id = Ids::kModeLabel, .parent = Ids::kMiddleGroup, .x = 12, .y = 26,
@@ -49,9 +38,8 @@ constexpr std::array<ControlLayout, 14> kControls{{
      .y = 416, .width = 80, .height = 28, .text = "初始参数:"},
     {.kind = "EditboxEx", .name = "初始参数编辑框EX", .id = Ids::kParametersBox, .parent = Ids::kMiddleGroup,
      .x = 96, .y = 416, .width = 656, .height = 78, .properties = kMultiLine},
-    {.kind = "ToolbarEx", .name = "辅助功能工具条EX7", .id = Ids::kCommandBar, .x = 428, .y = 556, .width = 764,
-     .height = 36, .events = kCommandEvents},
 }};
+constexpr auto kControls = LibraryWindowControls(kRows, kOwnControls);
 
 constexpr std::array<ToolbarButtonLayout, 9> kButtons{{
     {"保存到文件", kToolbarButtonAutoWidth, 1},

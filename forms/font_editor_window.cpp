@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/abi/control_properties.h"
+#include "forms/library_window_rows.h"
 
 namespace lumo::forms {
 namespace {
@@ -13,11 +14,7 @@ using framework::LayoutProperty;
 using Ids = FontEditorIds;
 
 constexpr std::array<LayoutProperty, 1> kTitleBarProperties{{framework::TextProperty(props::WindowEx::kTitle, "字体编辑")}};
-constexpr std::array<LayoutProperty, 1> kLibraryGroupProperties{{framework::TextProperty(props::MinutesboxEx::kTitle, "素材库")}};
 constexpr std::array<LayoutProperty, 1> kMiddleGroupProperties{{framework::TextProperty(props::MinutesboxEx::kTitle, "")}};
-constexpr std::array<LayoutEvent, 1> kCommandEvents{{{0, "OnCommandButton"}}};
-constexpr std::array<LayoutEvent, 2> kTreeEvents{{{0, "OnLibraryItemChosen"}, {10, "OnLibraryFolderFold"}}};
-constexpr std::array<LayoutEvent, 1> kLibraryBarEvents{{{0, "OnLibraryButton"}}};
 constexpr std::array<LayoutEvent, 1> kBoxChanged{{{0, "OnFontBoxChanged"}}};
 constexpr std::array<LayoutEvent, 1> kFaceEvents{{{0, "OnFaceButton"}}};
 constexpr std::array<LayoutEvent, 1> kSizeEvents{{{0, "OnSizeButton"}}};
@@ -25,22 +22,15 @@ constexpr std::array<LayoutEvent, 1> kStyleEvents{{{0, "OnStyleButton"}}};
 constexpr std::array<LayoutEvent, 1> kRenderEvents{{{0, "OnRenderButton"}}};
 constexpr std::array<LayoutEvent, 1> kColourEvents{{{0, "OnColourButton"}}};
 
-// The library group is as wide as its toolbar's six buttons need; the command bar runs under both
-// groups, since its nine buttons need more than the middle group's width. Inside the middle group:
-// captions at x 12 (the longest takes 60 pixels), boxes from x 80, each row 36 high; the size
-// buttons "8" to "24" take 432 pixels right of a narrow size box.
+// The command bar runs under both groups, since its nine buttons need more than the middle group's
+// width. Inside the middle group: captions at x 12 (the longest takes 60 pixels), boxes from x 80,
+// each row 36 high; the size buttons "8" to "24" take 432 pixels right of a narrow size box.
 constexpr int32_t kCaptionX = 12, kCaptionWidth = 64, kFieldX = 80, kRowHeight = 28;
 constexpr int32_t Row(int32_t n) { return 22 + 36 * n; }
 
-constexpr std::array<ControlLayout, 23> kControls{{
-    {.kind = "WindowEx", .name = "窗口EX1", .id = Ids::kTitleBar, .x = 0, .y = 0, .width = 1024, .height = 34,
-     .properties = kTitleBarProperties},
-    {.kind = "MinutesboxEx", .name = "左边分组框EX1", .id = Ids::kLibraryGroup, .x = 8, .y = 42, .width = 412,
-     .height = 550, .properties = kLibraryGroupProperties},
-    {.kind = "ToolbarEx", .name = "项目管理工具条EX1", .id = Ids::kLibraryToolbar, .parent = Ids::kLibraryGroup,
-     .x = 6, .y = 22, .width = 400, .height = 30, .events = kLibraryBarEvents},
-    {.kind = "TreeListEx", .name = "树形列表框EX1", .id = Ids::kLibraryTree, .parent = Ids::kLibraryGroup, .x = 6,
-     .y = 56, .width = 400, .height = 488, .events = kTreeEvents},
+constexpr LibraryWindowRows kRows{.ids = LibraryRowIdsOf<Ids>(), .width = 1024, .title = kTitleBarProperties,
+                                  .library_height = 506, .command_bar = {8, 556, 1008}};
+constexpr std::array<ControlLayout, 18> kOwnControls{{
     {.kind = "MinutesboxEx", .name = "中间布局分组框EX", .id = Ids::kMiddleGroup, .x = 428, .y = 42, .width = 588,
      .height = 506, .properties = kMiddleGroupProperties},
     {.kind = "LabelEx", .name = "标签EX5", .id = 730, .parent = Ids::kMiddleGroup, .x = kCaptionX, .y = Row(0),
@@ -77,9 +67,8 @@ constexpr std::array<ControlLayout, 23> kControls{{
      .x = 248, .y = Row(6), .width = 133, .height = kRowHeight, .events = kColourEvents},
     {.kind = "LabelEx", .name = "预览标签EX7", .id = Ids::kPreview, .parent = Ids::kMiddleGroup, .x = kCaptionX,
      .y = Row(7) + 8, .width = 564, .height = 220, .text = "字体预览效果"},
-    {.kind = "ToolbarEx", .name = "辅助功能工具条EX7", .id = Ids::kCommandBar, .x = 8, .y = 556, .width = 1008,
-     .height = 36, .events = kCommandEvents},
 }};
+constexpr auto kControls = LibraryWindowControls(kRows, kOwnControls);
 
 constexpr std::array<ToolbarButtonLayout, 9> kButtons{{
     {"保存到文件"},

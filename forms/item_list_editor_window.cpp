@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/abi/control_properties.h"
+#include "forms/library_window_rows.h"
 #include "forms/param_panel_bindings.h"
 
 namespace lumo::forms {
@@ -12,35 +13,26 @@ using framework::ControlLayout;
 using framework::LayoutProperty;
 
 constexpr std::array<LayoutProperty, 1> kTitleBarProperties{{framework::TextProperty(props::WindowEx::kTitle, "项目编辑")}};
-constexpr std::array<LayoutProperty, 1> kLibraryGroupProperties{{framework::TextProperty(props::MinutesboxEx::kTitle, "素材库")}};
 constexpr std::array<LayoutProperty, 1> kPanelGroupProperties{{framework::TextProperty(props::MinutesboxEx::kTitle, "参数")}};
 constexpr std::array<LayoutProperty, 1> kItemGroupProperties{{framework::TextProperty(props::MinutesboxEx::kTitle, "项目")}};
 // The panel's viewport and content box are no visible groups: without a title the kind would
 // show its own default one over the rows.
 constexpr std::array<LayoutProperty, 1> kUntitledBoxProperties{{framework::TextProperty(props::MinutesboxEx::kTitle, "")}};
-constexpr std::array<LayoutEvent, 1> kCommandEvents{{{0, "OnCommandButton"}}};
 constexpr std::array<LayoutEvent, 1> kItemToolbarEvents{{{0, "OnItemToolbarButton"}}};
 constexpr std::array<LayoutEvent, 1> kItemTreeEvents{{{0, "OnItemChosen"}}};
-constexpr std::array<LayoutEvent, 2> kLibraryTreeEvents{{{0, "OnLibraryItemChosen"}, {10, "OnLibraryFolderFold"}}};
-constexpr std::array<LayoutEvent, 1> kLibraryBarEvents{{{0, "OnLibraryButton"}}};
 
 constexpr int32_t kWidth = 1250;
 constexpr int32_t kHeight = 600;
 
 // Both windows bind the templates alike, so the nested window's button rows answer clicks, keys
 // and focus as the top-level window's do. The viewport keeps the panel's design width (463);
-// the scroll bar lies over its right edge, where the content box leaves room for it. The library
-// group is as wide as its toolbar's six buttons need; the item group takes what is left.
+// the scroll bar lies over its right edge, where the content box leaves room for it. The item
+// group takes what the library group leaves.
 constexpr std::array<ControlLayout, 17> ControlsOf(const ItemListEditorIds& ids) {
-  return {{
-      {.kind = "WindowEx", .name = "窗口EX1", .id = ids.title_bar, .x = 0, .y = 0, .width = kWidth, .height = 34,
-       .properties = kTitleBarProperties},
-      {.kind = "MinutesboxEx", .name = "左边分组框EX1", .id = ids.library_group, .x = 8, .y = 42, .width = 412,
-       .height = 550, .properties = kLibraryGroupProperties},
-      {.kind = "ToolbarEx", .name = "项目管理工具条EX1", .id = ids.library_toolbar, .parent = ids.library_group, .x = 6,
-       .y = 22, .width = 400, .height = 30, .events = kLibraryBarEvents},
-      {.kind = "TreeListEx", .name = "树形列表框EX1", .id = ids.library_tree, .parent = ids.library_group, .x = 6,
-       .y = 56, .width = 400, .height = 488, .events = kLibraryTreeEvents},
+  const LibraryWindowRows rows{
+      .ids = {ids.title_bar, ids.library_group, ids.library_toolbar, ids.library_tree, ids.command_bar},
+      .width = kWidth, .title = kTitleBarProperties, .library_height = 550, .command_bar = {428, 556, 814}};
+  return LibraryWindowControls(rows, std::array<ControlLayout, 12>{{
       {.kind = "MinutesboxEx", .name = "分组框EX3", .id = ids.panel_group, .x = 428, .y = 42, .width = 479,
        .height = 506, .properties = kPanelGroupProperties},
       {.kind = "MinutesboxEx", .name = "分组框EX4", .id = ids.viewport, .parent = ids.panel_group, .x = 8, .y = 22,
@@ -65,9 +57,7 @@ constexpr std::array<ControlLayout, 17> ControlsOf(const ItemListEditorIds& ids)
        .y = 22, .width = 315, .height = 30, .events = kItemToolbarEvents},
       {.kind = "TreeListEx", .name = "编辑项目树形列表框EX", .id = ids.item_tree, .parent = ids.item_group, .x = 6,
        .y = 56, .width = 315, .height = 444, .events = kItemTreeEvents},
-      {.kind = "ToolbarEx", .name = "辅助功能工具条EX7", .id = ids.command_bar, .x = 428, .y = 556, .width = 814,
-       .height = 36, .events = kCommandEvents},
-  }};
+  }});
 }
 
 constexpr auto kTopLevelControls = ControlsOf(kItemListEditorIds);

@@ -4,23 +4,19 @@
 
 #include "engine/abi/control_properties.h"
 #include "forms/layout_flex_lists.h"
+#include "forms/library_window_rows.h"
 
 namespace lumo::forms {
 namespace {
 
 using framework::ControlLayout;
-using framework::LayoutEvent;
 using framework::LayoutProperty;
 using Ids = LayoutEditorIds;
 
 constexpr std::array<LayoutProperty, 1> kTitleBarProperties{{framework::TextProperty(props::WindowEx::kTitle, "布局编辑器")}};
 constexpr std::array<LayoutProperty, 1> kMultiLine{{framework::FlagProperty(props::EditboxEx::kMultiLine, true)}};
-constexpr std::array<LayoutProperty, 1> kLibraryGroupProperties{{framework::TextProperty(props::MinutesboxEx::kTitle, "素材库")}};
 constexpr std::array<LayoutProperty, 1> kMiddleGroupProperties{{framework::TextProperty(props::MinutesboxEx::kTitle, "")}};
 constexpr std::array<LayoutProperty, 1> kDesignHiddenTitle{{framework::TextProperty(props::ChoiceboxEx::kTitle, "设计时隐藏")}};
-constexpr std::array<LayoutEvent, 1> kCommandEvents{{{0, "OnCommandButton"}}};
-constexpr std::array<LayoutEvent, 2> kTreeEvents{{{0, "OnLibraryItemChosen"}, {10, "OnLibraryFolderFold"}}};
-constexpr std::array<LayoutEvent, 1> kLibraryBarEvents{{{0, "OnLibraryButton"}}};
 
 constexpr int32_t kRowPitch = 36;
 constexpr int32_t kParameterBoxX = 12 + kPositionRowsWidth + 12;
@@ -30,17 +26,12 @@ constexpr ControlLayout ParameterBox(std::string_view name, int32_t id, int32_t 
           .y = 26 + row * kRowPitch, .width = 120, .height = 28};
 }
 
-// The library group is as wide as its toolbar's six buttons need; in the middle group the
-// information box gives up that width, so the flexible-layout panel keeps its two columns.
-constexpr std::array<ControlLayout, 14> kFixedControls{{
-    {.kind = "WindowEx", .name = "窗口EX1", .id = Ids::kTitleBar, .x = 0, .y = 0, .width = 1379, .height = 34,
-     .properties = kTitleBarProperties},
-    {.kind = "MinutesboxEx", .name = "左边分组框EX1", .id = Ids::kLibraryGroup, .x = 8, .y = 42, .width = 412,
-     .height = 574, .properties = kLibraryGroupProperties},
-    {.kind = "ToolbarEx", .name = "项目管理工具条EX1", .id = Ids::kLibraryToolbar, .parent = Ids::kLibraryGroup,
-     .x = 6, .y = 22, .width = 400, .height = 30, .events = kLibraryBarEvents},
-    {.kind = "TreeListEx", .name = "树形列表框EX1", .id = Ids::kLibraryTree, .parent = Ids::kLibraryGroup, .x = 6,
-     .y = 56, .width = 400, .height = 510, .events = kTreeEvents},
+// In the middle group the information box gives up the library's width, so the flexible-layout
+// panel keeps its two columns.
+constexpr LibraryWindowRows kRows{.ids = LibraryRowIdsOf<Ids>(), .width = 1379, .title = kTitleBarProperties,
+                                  .library_height = 574, .command_bar = {428, 624, 943},
+                                  .tree_height = 510};
+constexpr std::array<ControlLayout, 9> kFixedControls{{
     {.kind = "MinutesboxEx", .name = "中间布局分组框EX", .id = Ids::kMiddleGroup, .x = 428, .y = 42, .width = 943,
      .height = 574, .properties = kMiddleGroupProperties},
     ParameterBox("左边编辑框EX1", Ids::kLeftBox, 0),
@@ -55,8 +46,6 @@ constexpr std::array<ControlLayout, 14> kFixedControls{{
      .width = 510, .height = 28, .text = "以下布局功能,参数可参考css的弹性布局器"},
     {.kind = "ScrollLayoutBoxEx", .name = "滚动布局框EX1", .id = Ids::kFlexPanel, .parent = Ids::kMiddleGroup,
      .x = 420, .y = 242, .width = 510, .height = 322},
-    {.kind = "ToolbarEx", .name = "辅助功能工具条EX7", .id = Ids::kCommandBar, .x = 428, .y = 624, .width = 943,
-     .height = 36, .events = kCommandEvents},
 }};
 
 // The flexible-layout panel: two columns of nine label and drop-down pairs.
@@ -78,8 +67,8 @@ constexpr auto kFlexControls = [] {
   return controls;
 }();
 
-constexpr auto kControls =
-    JoinControls(JoinControls(kFixedControls, PositionBoxControls(kLayoutEditorPositionBoxes)), kFlexControls);
+constexpr auto kControls = LibraryWindowControls(
+    kRows, JoinControls(JoinControls(kFixedControls, PositionBoxControls(kLayoutEditorPositionBoxes)), kFlexControls));
 
 constexpr std::array<ToolbarButtonLayout, 9> kButtons{{
     {"保存到文件", kToolbarButtonAutoWidth, 1},

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/abi/control_properties.h"
+#include "forms/library_toolbar_buttons.h"
 #include "forms/param_panel_bindings.h"
 
 namespace lumo::forms {
@@ -103,9 +104,6 @@ constexpr std::array<ToolbarButtonLayout, 12> kCommandButtons{{
     {"确定", 100},
     {"取消", 100},
 }};
-constexpr std::array<ToolbarButtonLayout, 6> kFavouritesButtons{{
-    {"刷新"}, {"导入到同级"}, {"导入到子级"}, {"建目录到同级"}, {"建目录到子级"}, {"删除"},
-}};
 
 // Seventeen: four of the edit template, four of the drop-down, three of the slide button, four of
 // the button, one of the label and the scroll bar's.
@@ -131,7 +129,7 @@ const framework::WindowLayout kMaterialEditorLayout{
 const std::span<const ToolbarButtonLayout> kMaterialFrameKindButtons = kFrameKindButtons;
 const std::span<const ToolbarButtonLayout> kMaterialShapeKindButtons = kShapeKindButtons;
 const std::span<const ToolbarButtonLayout> kMaterialCommandButtons = kCommandButtons;
-const std::span<const ToolbarButtonLayout> kMaterialFavouritesButtons = kFavouritesButtons;
+const std::span<const ToolbarButtonLayout> kMaterialFavouritesButtons = kLibraryToolbarButtons;
 
 std::span<const std::string_view> MaterialGridEventNames() { return kGridEventNames; }
 

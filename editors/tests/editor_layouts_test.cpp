@@ -164,5 +164,23 @@ TEST(EditorLayoutsTest, LibraryWindowsClipNoControl) {
   }
 }
 
+// The controls placed on the window itself (the title bar, the groups, the command toolbar) lie
+// apart, so none hides part of another: the library tree ends above a command bar under it.
+TEST(EditorLayoutsTest, LibraryWindowsTopLevelControlsDoNotOverlap) {
+  for (const framework::WindowLayout* layout :
+       {&kTextEditorLayout, &kPictureEditorLayout, &kItemListEditorLayout, &kNestedItemEditorLayout,
+        &kRichFormatEditorLayout, &kWebContentEditorLayout, &kAttributeEditorLayout, &kFontEditorLayout,
+        &kLayoutEditorLayout, &kMaterialEditorLayout}) {
+    for (const auto& a : layout->controls) {
+      for (const auto& b : layout->controls) {
+        if (a.parent != 0 || b.parent != 0 || a.id >= b.id) continue;
+        const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
+                           b.y + b.height <= a.y;
+        EXPECT_TRUE(apart) << layout->name << ": " << a.name << " and " << b.name;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lumo::forms

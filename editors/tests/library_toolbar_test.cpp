@@ -1,5 +1,5 @@
 // The library tree's toolbar in the text editor, on real engine controls and a private library
-// folder: every operation pressed on its button, its boxes answered through the automation
+// folder (and clicked in every window with a library tree): every operation pressed on its button, its boxes answered through the automation
 // channel from inside their modal loops, the file dialog answered in place. A file item chosen
 // afterwards shows that the kept item paths followed every insert and delete.
 #include <gtest/gtest.h>
@@ -23,17 +23,29 @@
 #include "dispatch/editor_launchers.h"
 #include "dispatch/library_folder.h"
 #include "editors/date_time_file_name.h"
+#include "editors/extended_attribute_editor.h"
+#include "editors/font_property_editor.h"
 #include "editors/item_list_editor_window.h"
+#include "editors/layout_editor.h"
 #include "editors/library_names.h"
 #include "editors/material_tree_panel.h"
 #include "editors/picture_property_editor.h"
+#include "editors/rich_format_config_editor.h"
 #include "editors/text_property_editor.h"
+#include "editors/web_content_editor.h"
+#include "forms/attribute_editor_window.h"
+#include "forms/font_editor_window.h"
+#include "forms/material_editor_window.h"
+#include "forms/layout_editor_window.h"
 #include "forms/library_toolbar_buttons.h"
 #include "forms/picture_editor_window.h"
+#include "forms/rich_format_editor_window.h"
 #include "forms/text_editor_window.h"
+#include "forms/web_content_editor_window.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/standin/automation_client.h"
 #include "skin/element_list.h"
+#include "skineditor/material_editor_window.h"
 #include "testing/engine_module_beside.h"
 
 namespace lumo::editors {
@@ -53,6 +65,11 @@ void StartOnce() {
     hosts::RegisterControlHosts();
     RegisterEditorWindow(EditorKind::kText, TextEditorWindow().Plug());
     RegisterEditorWindow(EditorKind::kPicture, PictureEditorWindow().Plug());
+    RegisterEditorWindow(EditorKind::kRichFormat, RichFormatEditorWindow().Plug());
+    RegisterEditorWindow(EditorKind::kWebContent, WebContentEditorWindow().Plug());
+    RegisterEditorWindow(EditorKind::kAttribute, AttributeEditorWindow().Plug());
+    RegisterEditorWindow(EditorKind::kFont, FontEditorWindow().Plug());
+    RegisterEditorWindow(EditorKind::kLayout, LayoutEditorWindow().Plug());
     framework::RunFramework([] { framework::QuitMessageLoop(0); });
     return true;
   }();
@@ -100,12 +117,21 @@ void GiveUp() {
   Request({"answer", "-1"});
   framework::DestroyFormWindow(g_script.window_id);
   g_script.next = g_script.steps.size();
+  g_script.step_started = 0;
 }
 
 void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-  if (g_script.running || g_script.next >= g_script.steps.size()) return;
-  g_script.running = true;
+  if (g_script.running) return;
   if (g_script.step_started == 0) g_script.step_started = GetTickCount();
+  if (g_script.next >= g_script.steps.size()) {
+    // The last step closes the window; one that stays open would leave the test waiting for ever.
+    if (GetTickCount() - g_script.step_started > kStepDeadlineMs && framework::IsWindowLoaded(g_script.window_id)) {
+      ADD_FAILURE() << "the window stayed open after the last step";
+      framework::DestroyFormWindow(g_script.window_id);
+    }
+    return;
+  }
+  g_script.running = true;
   if (g_script.steps[g_script.next]()) {
     ++g_script.next;
     g_script.step_started = 0;
@@ -115,13 +141,23 @@ void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
   g_script.running = false;
 }
 
-// Opens an editor window with `open`, runs the steps, and closes it with "取消" after the last one.
+// Presses the command toolbar's "取消", found by its title: each window has its own buttons.
+Step PressCancel(int32_t window_id) {
+  return [window_id] {
+    const ControlRef bar{window_id, framework::FindControlId(window_id, "辅助功能工具条EX7")};
+    for (int32_t i = 0; i < GetButtonCount_ToolbarEx(bar); ++i) {
+      if (GetButtonTitle_ToolbarEx(bar, i) == "取消")
+        return !Request({"press", "0", "辅助功能工具条EX7", "0", std::to_string(i)}).empty();
+    }
+    return false;
+  };
+}
+
+// Opens an editor window with `open`, runs the steps, and closes it with "取消" after the last one;
+// a window that stays open past the step deadline is destroyed, so the test fails instead of hanging.
 void RunInWindow(int32_t window_id, const std::function<void()>& open, std::vector<Step> steps) {
   steps.insert(steps.begin(), [window_id] { return framework::IsWindowLoaded(window_id); });
-  steps.push_back([] {
-    constexpr int kCancelButton = 8;
-    return !Request({"press", "0", "辅助功能工具条EX7", "0", std::to_string(kCancelButton)}).empty();
-  });
+  steps.push_back(PressCancel(window_id));
   g_script = Script{.steps = std::move(steps), .window_id = window_id};
   const UINT_PTR timer = SetTimer(nullptr, 0, 40, Tick);
   open();
@@ -465,32 +501,63 @@ TEST_F(LibraryToolbarTest, TheItemListWindowsToolbarMakesAFolder) {
   EXPECT_TRUE(fs::is_directory(root_ / L"CurEx" / L"指针"));
 }
 
-// The two rightmost buttons, clicked with the mouse, reach the panel in the picture editor and the
-// item-list window: the toolbar leaves room for all six. Each window's screenshot shows them.
-TEST_F(LibraryToolbarTest, TheRightmostButtonsAnswerClicksInThePictureAndItemListWindows) {
-  struct Case {
-    int32_t window_id, toolbar_id, tree_id;
-    std::function<void()> open;
-    const wchar_t* folder;
-    const wchar_t* screenshot;
-  } cases[] = {
-      {forms::PictureEditorIds::kWindow, forms::PictureEditorIds::kLibraryToolbar,
-       forms::PictureEditorIds::kLibraryTree,
-       [] { (void)OpenPictureEditor(std::vector<uint8_t>{}, false, 1, nullptr); }, L"Image",
-       L"library_toolbar_picture_editor.png"},
+// One window with a library tree: how to open it, its tree and toolbar, its library folder.
+struct LibraryWindow {
+  int32_t window_id, toolbar_id, tree_id;
+  std::string tree_name;
+  std::function<void()> open;
+  const wchar_t* folder;
+  const wchar_t* screenshot;
+};
+
+template <class Ids>
+LibraryWindow PropertyEditorCase(std::function<void()> open, const wchar_t* folder, const wchar_t* screenshot) {
+  return {Ids::kWindow, Ids::kLibraryToolbar, Ids::kLibraryTree, "树形列表框EX1", std::move(open), folder, screenshot};
+}
+
+// The two rightmost buttons, clicked with the mouse, reach the panel in every window with a library
+// tree: the toolbar holds all six buttons and its handler is bound. Each window's screenshot shows them.
+TEST_F(LibraryToolbarTest, TheRightmostButtonsAnswerClicksInEveryLibraryWindow) {
+  const LibraryWindow cases[] = {
+      PropertyEditorCase<forms::PictureEditorIds>(
+          [] { (void)OpenPictureEditor(std::vector<uint8_t>{}, false, 1, nullptr); }, L"Image",
+          L"library_toolbar_picture_editor.png"),
       {forms::kNestedItemEditorIds.window, forms::kNestedItemEditorIds.library_toolbar,
-       forms::kNestedItemEditorIds.library_tree,
+       forms::kNestedItemEditorIds.library_tree, "树形列表框EX1",
        [] { (void)OpenItemListEditor(std::vector<uint8_t>{}, 10, nullptr); }, L"CurEx",
        L"library_toolbar_item_list_editor.png"},
+      PropertyEditorCase<forms::RichFormatEditorIds>(
+          [] { (void)OpenRichFormatEditor(std::vector<uint8_t>{}, false, 13, nullptr); }, L"CharFormatEx",
+          L"library_toolbar_rich_format_editor.png"),
+      PropertyEditorCase<forms::WebContentEditorIds>(
+          [] { (void)OpenWebContentEditor(std::vector<uint8_t>{}, false, 11, nullptr); }, L"WebPageEx",
+          L"library_toolbar_web_content_editor.png"),
+      PropertyEditorCase<forms::AttributeEditorIds>(
+          [] { (void)OpenAttributeEditor(std::vector<uint8_t>{}, false, 15, nullptr); }, L"AttrEx",
+          L"library_toolbar_attribute_editor.png"),
+      PropertyEditorCase<forms::FontEditorIds>(
+          [] { (void)OpenFontEditor(std::vector<uint8_t>{}, false, 4, nullptr); }, L"FontEx",
+          L"library_toolbar_font_editor.png"),
+      PropertyEditorCase<forms::LayoutEditorIds>(
+          [] { (void)OpenLayoutEditor(std::vector<uint8_t>{}, false, 25, nullptr); }, L"LayoutEx",
+          L"library_toolbar_layout_editor.png"),
+      {forms::MaterialEditorIds::kWindow, forms::MaterialEditorIds::kFavouritesBar,
+       forms::MaterialEditorIds::kFavouritesTree, "收藏树形列表框EX1",
+       [] {
+         skin::ByteBlock picture;
+         skin::ElementRecord record;
+         (void)skineditor::OpenMaterialEditor(picture, record, nullptr);
+       },
+       L"resources", L"library_toolbar_material_editor.png"},
   };
-  for (const Case& c : cases) {
+  for (const LibraryWindow& c : cases) {
     Fields boxes;
     const ControlRef tree{c.window_id, c.tree_id};
     RunInWindow(c.window_id, c.open,
                 {Check([&] { SaveScreenshot(c.screenshot, c.window_id); }),
                  Click(c.window_id, c.toolbar_id, "建目录到子级"), Answer(&boxes, "0", "新目录"),
                  Check([&] { EXPECT_EQ(GetItemCount_TreeListEx(tree), 1); }),
-                 [&] { return !Request({"select", "0", "树形列表框EX1", "0"}).empty(); },
+                 [&] { return !Request({"select", "0", c.tree_name, "0"}).empty(); },
                  Click(c.window_id, c.toolbar_id, "删除"), Answer(&boxes, "0"),
                  Check([&] { EXPECT_EQ(GetItemCount_TreeListEx(tree), 0); })});
     EXPECT_EQ(boxes, (Fields{"输入目录名称", "输入目录名称", "是否删除", "请谨慎抉择是否删除"})) << c.folder;
