@@ -1,6 +1,7 @@
 #include "engine/items/item_element_layout.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "common/layout/layout_record.h"
 #include "common/text/text_convert.h"
@@ -108,7 +109,8 @@ std::vector<PlacedElement> LayOutElements(const ElementLooks& looks, const Eleme
 ElementFont FontOf(std::span<const uint8_t> bytes) {
   ElementFont font;
   if (bytes.empty()) return font;
-  if (const auto blob = ReadFontBlob(bytes)) return {blob->face, blob->size, blob->style};
+  if (const auto blob = ReadFontBlob(bytes))
+    return {blob->face, blob->size, blob->style, blob->render_mode, blob->render_param1, blob->render_param2};
   RecordNodePtr record = NewRecordNode();
   if (!record || !LoadRecordNode(*record, bytes)) return font;
   const auto& members = record->members;
@@ -116,12 +118,9 @@ ElementFont FontOf(std::span<const uint8_t> bytes) {
     font.face = BytesToUtf16(BlockData(members[0]->block));
     while (!font.face.empty() && font.face.back() == u'\0') font.face.pop_back();
   }
-  if (members.size() > 1 && members[1]->kind == kIntMember) {
-    font.size = static_cast<int32_t>(static_cast<uint32_t>(members[1]->bits));
-  }
-  if (members.size() > 2 && members[2]->kind == kIntMember) {
-    font.style = static_cast<int32_t>(static_cast<uint32_t>(members[2]->bits));
-  }
+  int32_t* values[] = {&font.size, &font.style, &font.render_mode, &font.render_param1, &font.render_param2};
+  for (size_t i = 0; i < std::size(values) && i + 1 < members.size(); ++i)
+    if (members[i + 1]->kind == kIntMember) *values[i] = static_cast<int32_t>(members[i + 1]->bits);
   return font;
 }
 

@@ -64,12 +64,16 @@ struct PlacedElement {
 std::vector<PlacedElement> LayOutElements(const ElementLooks& looks, const ElementRow& row, const ElementRect& cell);
 
 // An element's font, from its font bytes: a `FontBlob` (84 bytes), or a packed record whose
-// first member is the face and whose next int32 members are the size in points and the style
-// bits (a record as PackArgs_StructEx makes it). Empty face and size 0 for none or other bytes.
+// first member is the face and whose next int32 members are the size in points, the style bits,
+// the render mode and its two parameters (a record as PackArgs_StructEx makes it; the members it
+// lacks stay 0). Empty face and size 0 for none or other bytes.
 struct ElementFont {
   std::u16string face;
   int32_t size = 0;
   int32_t style = 0;  // 1 bold, 2 italic, 4 underline, 8 strikeout
+  int32_t render_mode = 0;
+  int32_t render_param1 = 0;
+  int32_t render_param2 = 0;
   bool operator==(const ElementFont&) const = default;
 };
 ElementFont FontOf(std::span<const uint8_t> bytes);

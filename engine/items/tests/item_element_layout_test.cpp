@@ -96,14 +96,14 @@ TEST(ElementLayout, EditFieldsTypeUpToTheirLengthInTheirColour) {
 }
 
 TEST(ElementLayout, FontsComeFromAPackedRecordOrAFontBlob) {
-  // ("微软雅黑", 13, 1, 0, 0, 0) as a packed record.
+  // ("微软雅黑", 13, bold, render mode 7 with 3 and a colour) as a packed record.
   RecordNodePtr record = NewRecordNode();
   MakeEmptyRecord(*record);
   RecordNode* face = AppendMember(*record);
   const std::vector<uint8_t> face_bytes = Utf16ToBytes(u"微软雅黑");
   face->kind = kTextMember;
   face->block = NewCountedBlock(face_bytes.data(), face_bytes.size());
-  for (int32_t value : {13, 1, 0, 0, 0}) {
+  for (int32_t value : {13, 1, 7, 3, static_cast<int32_t>(0xFF00E0F0)}) {
     RecordNode* member = AppendMember(*record);
     member->kind = kIntMember;
     member->bits = static_cast<uint32_t>(value);
@@ -113,15 +113,17 @@ TEST(ElementLayout, FontsComeFromAPackedRecordOrAFontBlob) {
   const auto span = BlockData(packed);
   const std::vector<uint8_t> bytes(span.begin(), span.end());
   ReleaseBlock(packed);
-  EXPECT_EQ(FontOf(bytes), (ElementFont{u"微软雅黑", 13, 1}));
+  EXPECT_EQ(FontOf(bytes), (ElementFont{u"微软雅黑", 13, 1, 7, 3, static_cast<int32_t>(0xFF00E0F0)}));
 
-  // 黑体 20, italic, as the 84-byte font blob.
+  // 黑体 20, italic, render mode 9 with 2 and 0, as the 84-byte font blob.
   std::vector<uint8_t> blob(84, 0);
   const std::vector<uint8_t> face_units = Utf16ToBytes(u"黑体");
   std::copy(face_units.begin(), face_units.end(), blob.begin());
   blob[64] = 20;
   blob[68] = 2;
-  EXPECT_EQ(FontOf(blob), (ElementFont{u"黑体", 20, 2}));
+  blob[72] = 9;
+  blob[76] = 2;
+  EXPECT_EQ(FontOf(blob), (ElementFont{u"黑体", 20, 2, 9, 2, 0}));
 
   EXPECT_EQ(FontOf(std::vector<uint8_t>{1, 2, 3}), ElementFont{});  // neither
   EXPECT_EQ(FontOf({}), ElementFont{});

@@ -81,29 +81,45 @@ std::vector<uint8_t> ByteArray(const std::vector<uint8_t>& bytes) {
 }
 EngineAddress Address(const std::vector<uint8_t>& array) { return reinterpret_cast<EngineAddress>(array.data()); }
 
-// A font blob: the face, then the size in points.
-std::vector<uint8_t> FontBlob(std::u16string_view face, int32_t size) {
+// A font blob: the face, then the size in points, no style bits, the render mode and its two
+// parameters.
+std::vector<uint8_t> FontBlob(std::u16string_view face, int32_t size, int32_t mode = 0, int32_t param1 = 0,
+                              uint32_t param2 = 0) {
   std::vector<uint8_t> blob(84, 0);
   const std::vector<uint8_t> units = Utf16ToBytes(face);
   std::copy(units.begin(), units.end(), blob.begin());
-  blob[64] = static_cast<uint8_t>(size);
+  const uint32_t values[] = {static_cast<uint32_t>(size), 0, static_cast<uint32_t>(mode),
+                             static_cast<uint32_t>(param1), param2};
+  for (size_t v = 0; v < std::size(values); ++v)
+    for (int i = 0; i < 4; ++i) blob[64 + 4 * v + i] = static_cast<uint8_t>(values[v] >> (8 * i));
   return blob;
 }
 
-// The smallest rectangle around every pixel of a colour; empty when there is none.
-template <class Picture>
-RECT BoundsOf(const Picture& picture, uint32_t rgb) {
+// The smallest rectangle around every pixel that passes `test`; empty when there is none.
+template <class Picture, class Test>
+RECT BoundsWhere(const Picture& picture, Test test) {
   RECT bounds{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
   const int height = picture.width ? static_cast<int>(picture.pixels.size()) / picture.width : 0;
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < picture.width; ++x)
-      if ((picture.at(x, y) & 0xFFFFFF) == rgb) {
+      if (test(picture.at(x, y))) {
         bounds.left = std::min<LONG>(bounds.left, x);
         bounds.top = std::min<LONG>(bounds.top, y);
         bounds.right = std::max<LONG>(bounds.right, x + 1);
         bounds.bottom = std::max<LONG>(bounds.bottom, y + 1);
       }
   return bounds.right > bounds.left ? bounds : RECT{};
+}
+template <class Picture>
+RECT BoundsOf(const Picture& picture, uint32_t rgb) {
+  return BoundsWhere(picture, [rgb](uint32_t pixel) { return (pixel & 0xFFFFFF) == rgb; });
+}
+
+// Texts are drawn smoothed, as labels draw theirs: a red text's pixels are red blended with
+// what lies under it (grey or white here), so red stands well above green and blue.
+bool Reddish(uint32_t pixel) {
+  const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+  return r - std::max(g, b) >= 0x60;
 }
 
 class ElementViews : public EngineWindowTest {
@@ -345,7 +361,7 @@ TEST_F(ElementViews, ControlElementsDrawOverTheItemsAndTextsTakeTheirColour) {
   int red_inside = 0, red_outside = 0;
   for (int y = 0; y < 100; ++y)
     for (int x = 0; x < 200; ++x)
-      if ((picture.at(x, y) & 0xFFFFFF) == 0xFF0000u) ++(x >= 10 && x < 110 && y >= 10 && y < 40 ? red_inside : red_outside);
+      if (Reddish(picture.at(x, y))) ++(x >= 10 && x < 110 && y >= 10 && y < 40 ? red_inside : red_outside);
   EXPECT_GT(red_inside, 0);
   EXPECT_EQ(red_outside, 0);
   Release(WM_LBUTTONDOWN, WM_LBUTTONUP, {160, 70});
@@ -416,7 +432,7 @@ TEST_F(ElementViews, TextsTakeTheirFontColourAndAlignment) {
   auto red_bounds = [&](int32_t align, const std::vector<uint8_t>& font) {
     const std::vector<uint8_t> array = ByteArray(font);
     ControlSetElemAttribute_Text(tree, 0, -1, -1, 0, 0, 0, 0, 0, 200, 60, 0, font.empty() ? 0 : Address(array), align);
-    return BoundsOf(Paint(tree), 0xFF0000);
+    return BoundsWhere(Paint(tree), Reddish);
   };
   const RECT left = red_bounds(0, {}), right = red_bounds(2, {}), centre = red_bounds(1, {});
   ASSERT_LT(left.left, left.right);
@@ -427,6 +443,46 @@ TEST_F(ElementViews, TextsTakeTheirFontColourAndAlignment) {
   const RECT big = red_bounds(0, FontBlob(u"宋体", 28));
   EXPECT_GT(big.bottom - big.top, 2 * (left.bottom - left.top) - 4);  // 28 points against the 9-point default
   EXPECT_LE(big.bottom, 60);
+}
+
+// Each kind of element with a text draws it in its font's render mode: in mode 7 (an outline 3
+// pixels wide in kOutline) the outline's colour shows, in mode 0 it does not.
+TEST_F(ElementViews, EveryElementDrawsItsTextInItsFontsRenderMode) {
+  constexpr uint32_t kOutline = 0xFF00E0F0;
+  auto outline_pixels = [&](int32_t kind, int32_t mode) {
+    const int32_t tree = Make("TreeListEx", 240, 80);
+    ControlInsertElem(tree, 0, -1, -1, 1);
+    const std::vector<uint8_t> font = ByteArray(FontBlob(u"SimSun", 20, mode, 3, kOutline));
+    const EngineAddress text = Text(u"文字WW");
+    // Each at 10, 10, 220 x 50 in the control, in that font.
+    switch (kind) {
+      case kElementText:
+        ControlSetElemAttribute_Text(tree, 0, -1, -1, 0, 0, 0, 10, 10, 220, 50, 0, Address(font), 0);
+        ControlSetElemData_Text(tree, 0, -1, -1, 0, 4, 0, 0, text, 0);
+        break;
+      case kElementEditText:
+        ControlSetElemAttribute_EditText(tree, 0, -1, -1, 0, 0, 0, 10, 10, 220, 50, 0, 0, 0, Address(font), 0, 0, 0,
+                                         0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        ControlSetElemData_EditText(tree, 0, -1, -1, 0, 4, 0, 0, text, 0);
+        break;
+      default:
+        ControlSetElemAttribute_ComboButton(tree, 0, -1, -1, 0, 0, 0, 10, 10, 220, 50, 0, 0, Address(font), 0, 0, 0);
+        ControlSetElemData_ComboButton(tree, 0, -1, -1, 0, 16, 0, 0, 0, 0, text, 0, 0);
+        break;
+    }
+    const Picture picture = Paint(tree);
+    EXPECT_FALSE(picture.pixels.empty());
+    return std::count_if(picture.pixels.begin(), picture.pixels.end(),
+                         [&](uint32_t p) { return (p & 0xFFFFFF) == (kOutline & 0xFFFFFF); });
+  };
+  const struct {
+    const char* name;
+    int32_t kind;
+  } cases[] = {{"Text", kElementText}, {"EditText", kElementEditText}, {"ComboButton", kElementComboButton}};
+  for (const auto& c : cases) {
+    EXPECT_GT(outline_pixels(c.kind, 7), 20) << c.name;
+    EXPECT_EQ(outline_pixels(c.kind, 0), 0) << c.name;
+  }
 }
 
 TEST_F(ElementViews, ButtonsDrawTheirSkinForTheMouseAndTheirState) {
@@ -477,7 +533,8 @@ TEST_F(ElementViews, ADisabledEditFieldTakesNoInputFromAClick) {
 }
 
 // Not a check: with LUMO_SCREENSHOT_DIR naming a folder, saves pictures of each kind of element
-// at each level: cell_elements_super_list.png, cell_elements_tree.png, cell_elements_cards.png.
+// at each level: cell_elements_super_list.png, cell_elements_tree.png, cell_elements_cards.png,
+// and of element texts in fonts with render modes: cell_elements_render_modes.png.
 TEST_F(ElementViews, Screenshots) {
   wchar_t folder[MAX_PATH] = {};
   if (GetEnvironmentVariableW(L"LUMO_SCREENSHOT_DIR", folder, MAX_PATH) == 0) GTEST_SKIP() << "no LUMO_SCREENSHOT_DIR";
@@ -553,6 +610,31 @@ TEST_F(ElementViews, Screenshots) {
     ControlSetElemData_Text(cards, 1, item, -1, 1, 0, 1, 0, Text(names[i]), static_cast<int32_t>(0xFF404040));
   }
   save(cards, L"cell_elements_cards.png");
+
+  // The control's own elements in fonts with render modes: texts in glow, outline, shadow,
+  // gradient and hollow, then an edit field and a button in outline.
+  const int32_t modes = Make("TreeListEx", 420, 250);
+  ControlInsertElem(modes, 0, -1, -1, 7);
+  std::vector<std::vector<uint8_t>> fonts;
+  for (int32_t slot = 0; slot < 7; ++slot) {
+    const int32_t mode = slot < 5 ? 6 + slot : 7;
+    fonts.push_back(ByteArray(FontBlob(u"宋体", 16, mode, 0, mode == 7 ? 0xFF00C0E0 : mode == 9 ? 0xFF2060C0 : 0)));
+    const int32_t top = 5 + slot * 34;
+    const std::u16string title = u"渲染模式 " + TextToUtf16(std::to_string(mode));
+    if (slot < 5) {
+      ControlSetElemAttribute_Text(modes, 0, -1, -1, slot, 0, 0, 10, top, 400, 30, 0, Address(fonts.back()), 0);
+      ControlSetElemData_Text(modes, 0, -1, -1, slot, 4 | 8, 0, 0, Text(title), static_cast<int32_t>(0xFFC02020));
+    } else if (slot == 5) {
+      ControlSetElemAttribute_EditText(modes, 0, -1, -1, slot, 0, 0, 10, top, 400, 30, 0, 0, 0, Address(fonts.back()),
+                                       0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+      ControlSetElemData_EditText(modes, 0, -1, -1, slot, 4, 0, 0, Text(title + u" 编辑框"), 0);
+    } else {
+      ControlSetElemAttribute_ComboButton(modes, 0, -1, -1, slot, 0, 0, 10, top, 400, 30, 0, Address(skin),
+                                          Address(fonts.back()), 0, 0, 0);
+      ControlSetElemData_ComboButton(modes, 0, -1, -1, slot, 16, 0, 0, 0, 0, Text(title + u" 组合按钮"), 0, 0);
+    }
+  }
+  save(modes, L"cell_elements_render_modes.png");
 }
 
 }  // namespace

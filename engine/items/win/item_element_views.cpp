@@ -17,6 +17,7 @@
 #include <span>
 #include <tuple>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "engine/items/item_element_edit.h"
 #include "engine/items/item_element_layout.h"
 #include "engine/items/item_kinds.h"
+#include "engine/popups/win/popup_text.h"
 #include "engine/abi/shell_exports.h"
 
 namespace lumo::engine {
@@ -55,37 +57,33 @@ std::u16string TextOf(const ElementData& data) {
   return text;
 }
 
-// The font of an element's font bytes, made once per face, size and style; the controls' font
-// when the bytes name none.
-HFONT FontFor(std::span<const uint8_t> bytes) {
-  static std::map<std::tuple<std::u16string, int32_t, int32_t>, gdi::Font> fonts;
+// The font of an element's font bytes, made once per description: 宋体 when the bytes name no
+// face, 9 points when they give no size, the engine's font when they give neither.
+const PopupFont& FontFor(std::span<const uint8_t> bytes) {
+  static std::map<std::tuple<std::u16string, int32_t, int32_t, int32_t, int32_t, int32_t>, PopupFont> fonts;
   const ElementFont font = FontOf(bytes);
-  if (font.face.empty() && font.size <= 0) return ControlFont();
-  gdi::Font& made = fonts[{font.face, font.size, font.style}];
-  if (!made) {
-    LOGFONTW description{};
-    description.lfHeight = -MulDiv(font.size > 0 ? font.size : 9, 96, 72);
-    description.lfWeight = (font.style & 1) ? FW_BOLD : FW_NORMAL;
-    description.lfItalic = (font.style & 2) ? TRUE : FALSE;
-    description.lfUnderline = (font.style & 4) ? TRUE : FALSE;
-    description.lfStrikeOut = (font.style & 8) ? TRUE : FALSE;
-    description.lfCharSet = DEFAULT_CHARSET;
-    description.lfQuality = DEFAULT_QUALITY;
-    const std::u16string face = font.face.empty() ? u"宋体" : font.face.substr(0, LF_FACESIZE - 1);
-    std::copy(face.begin(), face.end(), description.lfFaceName);
-    made.reset(CreateFontIndirectW(&description));
+  LabelFont described;
+  if (!font.face.empty() || font.size > 0) {
+    described.face = font.face.empty() ? u"宋体" : font.face.substr(0, LF_FACESIZE - 1);
+    described.size = font.size > 0 ? font.size : 9;
+    described.style = font.style;
+    described.render_mode = font.render_mode;
+    described.render_param1 = font.render_param1;
+    described.render_param2 = font.render_param2;
   }
-  return made ? made.get() : ControlFont();
+  const auto key = std::make_tuple(described.face, described.size, described.style, described.render_mode,
+                                   described.render_param1, described.render_param2);
+  auto found = fonts.find(key);
+  if (found == fonts.end()) found = fonts.emplace(key, PopupFontOf(described)).first;
+  return found->second;
 }
 
-void DrawTextIn(HDC dc, const std::u16string& text, RECT rect, int32_t align, COLORREF colour, HFONT with) {
+// One line in the element's font with its render mode, as labels and pop-ups draw their texts.
+void DrawTextIn(HDC dc, const std::u16string& text, RECT rect, int32_t align, COLORREF colour, const PopupFont& font) {
   if (text.empty() || rect.right <= rect.left) return;
   const UINT horizontal = align == kAlignCentre ? DT_CENTER : align == kAlignRight ? DT_RIGHT : DT_LEFT;
-  gdi::SelectGuard font(dc, with ? with : ControlFont());
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, colour);
-  DrawTextW(dc, reinterpret_cast<const wchar_t*>(text.c_str()), static_cast<int>(text.size()), &rect,
-            horizontal | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+  DrawPopupText(dc, rect, std::wstring_view(reinterpret_cast<const wchar_t*>(text.data()), text.size()), font, colour,
+                horizontal | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
 }
 
 void DrawImage(HDC dc, EngineAddress image, const RECT& at) {
@@ -297,7 +295,9 @@ bool OpenTyping(const ElementAddress& element) {
   HWND field = CreateWindowExW(0, L"EDIT", L"", style, r.left + 1, r.top + 1, r.right - r.left - 2,
                                r.bottom - r.top - 2, window, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (!field) return false;
-  const HFONT font = FontFor(look->typing_font.empty() ? std::span<const uint8_t>(look->font) : look->typing_font);
+  // A system edit box: it takes the font without its render mode.
+  const HFONT font =
+      FontFor(look->typing_font.empty() ? std::span<const uint8_t>(look->font) : look->typing_font).get();
   SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   const std::u16string text = TextOf(*data);
   SetWindowTextW(field, reinterpret_cast<const wchar_t*>(text.c_str()));

@@ -145,6 +145,8 @@ PopupFont PopupFontFromRecord(int32_t record) {
   return MakePopupFont(font);
 }
 
+PopupFont PopupFontOf(const LabelFont& font) { return MakePopupFont(font); }
+
 SIZE MeasurePopupText(const PopupFont& font, std::wstring_view text, UINT format, int wrap_width) {
   gdi::WindowDc screen(nullptr);
   gdi::SelectGuard selected(screen.get(), font.get());

@@ -27,6 +27,9 @@ PopupFont PopupFontFromBlob(std::span<const uint8_t> blob);
 // style, render mode, two parameters); the engine's font for any other handle.
 PopupFont PopupFontFromRecord(int32_t record);
 
+// The font of a description; the engine's font for an empty face or a size outside 1 to 400.
+PopupFont PopupFontOf(const LabelFont& font);
+
 // The size `text` takes as DrawPopupText lays it out with `format` (DT_WORDBREAK: wrapped at
 // `wrap_width`).
 SIZE MeasurePopupText(const PopupFont& font, std::wstring_view text, UINT format, int wrap_width = 0);
