@@ -14,7 +14,7 @@
 namespace lumo::forms {
 
 struct LayoutEditorIds {
-  static constexpr int32_t kWindow = 1375802314;
+  static constexpr int32_t kWindow = 1375802316;
   static constexpr int32_t kTitleBar = 801;        // "窗口EX1"
   static constexpr int32_t kLibraryGroup = 802;    // "左边分组框EX1"
   static constexpr int32_t kLibraryToolbar = 803;  // "项目管理工具条EX1"

@@ -10,6 +10,11 @@
 #include "forms/material_editor_window.h"
 #include "forms/param_panel_test_window.h"
 #include "forms/colour_picker_window.h"
+#include "forms/control_gallery_window.h"
+#include "forms/data_selector_window.h"
+#include "forms/edit_frame_window.h"
+#include "forms/skin_editor_window.h"
+#include "forms/skin_kind_chooser_window.h"
 #include "forms/font_editor_window.h"
 #include "forms/item_list_editor_window.h"
 #include "forms/library_toolbar_buttons.h"
@@ -180,6 +185,21 @@ TEST(EditorLayoutsTest, LibraryWindowsTopLevelControlsDoNotOverlap) {
       }
     }
   }
+}
+
+// The framework finds a window by its number, so two windows that share one would be mistaken for
+// each other while both are open.
+TEST(EditorLayoutsTest, EveryWindowHasItsOwnNumber) {
+  const framework::WindowLayout* layouts[] = {
+      &kAttributeEditorLayout,   &kColourPickerLayout,         &kControlGalleryLayout,   &kDataSelectorLayout,
+      &kEditFrameLayout,         &kHostLinkLayout,             &kFontEditorLayout,       &kItemListEditorLayout,
+      &kNestedItemEditorLayout,  &kLayoutEditorLayout,         &kLayoutModeDialogLayout, &kMaterialEditorLayout,
+      &kParamPanelTestLayout,    &kPictureEditorLayout,        &kRichFormatEditorLayout, &kSkinEditorLayout,
+      &kNestedSkinEditorLayout,  &kSkinKindChooserLayout,      &kTextEditorLayout,       &kTextPictureGeneratorLayout,
+      &kWebContentEditorLayout,  &kWebPictureEditorLayout};
+  for (const framework::WindowLayout* a : layouts)
+    for (const framework::WindowLayout* b : layouts)
+      if (a != b) EXPECT_NE(a->id, b->id) << a->name << " and " << b->name;
 }
 
 }  // namespace
