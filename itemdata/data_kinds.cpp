@@ -176,8 +176,8 @@ void ItemDataEditor::DescribeTypeMembers(int32_t item, int32_t type_id, std::spa
   std::string name = TypeNameOfItem(working, type_id, item);
   rows.clear();
   int32_t counter = 1;
-  if (const TypeSpec* type = FindType(name)) {
-    for (const MemberSpec& member : type->members) {
+  if (const TypeShape* type = FindType(name)) {
+    for (const MemberShape& member : type->members) {
       // Every row the editor shows notifies it of changes, so its summary never goes stale; the
       // catalogue's own flag is a retitle hint only.
       MemberDescription described = DescribeMember(member);

@@ -16,8 +16,8 @@ int32_t Rotate(int32_t& counter, const int32_t (&table)[7]) {
 
 }  // namespace
 
-const TypeSpec* FindType(std::string_view name) {
-  for (const TypeSpec& type : TypeCatalog())
+const TypeShape* FindType(std::string_view name) {
+  for (const TypeShape& type : TypeCatalog())
     if (name == type.name) return &type;
   return nullptr;
 }
@@ -58,13 +58,13 @@ int32_t NextSampleNumber() {
   return Rotate(g_sample_counter, kSamples);
 }
 
-MemberDescription DescribeMember(const MemberSpec& spec) {
-  MemberDescription d{spec.label, spec.key, spec.kind, {}, spec.choices, spec.retitle};
-  switch (spec.form) {
+MemberDescription DescribeMember(const MemberShape& shape) {
+  MemberDescription d{shape.label, shape.key, shape.kind, {}, shape.choices, shape.retitle};
+  switch (shape.form) {
     case DefaultForm::kNone:
     case DefaultForm::kEmptyBytes: break;
-    case DefaultForm::kInt: d.default_value = Int32Bytes(spec.number); break;
-    case DefaultForm::kText: d.default_value = EngineText(spec.text); break;
+    case DefaultForm::kInt: d.default_value = Int32Bytes(shape.number); break;
+    case DefaultForm::kText: d.default_value = EngineText(shape.text); break;
     case DefaultForm::kNextPaletteColour: d.default_value = Int32Bytes(NextPaletteColour()); break;
     case DefaultForm::kNextSampleNumber: d.default_value = Int32Bytes(NextSampleNumber()); break;
   }

@@ -15,7 +15,7 @@ namespace lumo::itemdata {
 enum class DefaultForm { kNone, kInt, kText, kEmptyBytes, kNextPaletteColour, kNextSampleNumber };
 
 // One member as the catalogue states it. Texts are the program's code page 936 texts.
-struct MemberSpec {
+struct MemberShape {
   const char* label;
   const char* key;
   const char* kind;  // `ValueKind`
@@ -26,15 +26,15 @@ struct MemberSpec {
   int32_t retitle;
 };
 
-struct TypeSpec {
+struct TypeShape {
   const char* name;
-  std::span<const MemberSpec> members;
+  std::span<const MemberShape> members;
 };
 
 // All 46 types in lookup order.
-std::span<const TypeSpec> TypeCatalog();
+std::span<const TypeShape> TypeCatalog();
 // The first type whose name equals `name` byte for byte; null for any other name.
-const TypeSpec* FindType(std::string_view name);
+const TypeShape* FindType(std::string_view name);
 
 // How a `ValueKind` is stored in a record.
 enum class StorageGroup { kInteger, kText, kBytes, kOther };
@@ -76,7 +76,7 @@ int32_t NextPaletteColour();
 int32_t NextSampleNumber();
 
 // Builds a member's description, drawing a rotating default now.
-MemberDescription DescribeMember(const MemberSpec& spec);
+MemberDescription DescribeMember(const MemberShape& shape);
 
 // Fills row `counter` (1-based; below 1 counts as 1) from record member counter-1 when the record
 // has that member, else from the default (also for no record); grows the list as needed; advances

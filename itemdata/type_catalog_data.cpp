@@ -7,29 +7,29 @@ namespace {
 
 using D = DefaultForm;
 
-constexpr MemberSpec kType1[] = {
+constexpr MemberShape kType1[] = {
     {"底层元素数", "Value", "整数", D::kInt, 0, nullptr, "", 1},
 };
-constexpr MemberSpec kType2[] = {
+constexpr MemberShape kType2[] = {
     {"起始行", "Value", "整数", D::kInt, 0, nullptr, "", 1},
     {"起始列", "Value", "整数", D::kInt, 0, nullptr, "", 1},
     {"结束行", "Value", "整数", D::kInt, 0, nullptr, "", 1},
     {"结束列", "Value", "整数", D::kInt, 0, nullptr, "", 1},
 };
-constexpr MemberSpec kType3[] = {
+constexpr MemberShape kType3[] = {
     {"颜色", "Color", "颜色", D::kNextPaletteColour, 0, nullptr, "", 1},
     {"图例值", "Value", "整数", D::kInt, 520, nullptr, "", 1},
 };
-constexpr MemberSpec kType4[] = {
+constexpr MemberShape kType4[] = {
     {"起始值", "openVal", "整数", D::kNextSampleNumber, 0, nullptr, "", 1},
     {"结束值", "closeVal", "整数", D::kNextSampleNumber, 0, nullptr, "", 1},
     {"lowVal", "Value", "整数", D::kNextSampleNumber, 0, nullptr, "", 1},
     {"heighVal", "Value", "整数", D::kNextSampleNumber, 0, nullptr, "", 1},
 };
-constexpr MemberSpec kType5[] = {
+constexpr MemberShape kType5[] = {
     {"图例值", "Value", "整数", D::kNextSampleNumber, 0, nullptr, "", 1},
 };
-constexpr MemberSpec kType6[] = {
+constexpr MemberShape kType6[] = {
     {"颜色", "Color", "颜色", D::kNextPaletteColour, 0, nullptr, "", 1},
     {"张力", "Tension", "整数", D::kInt, 0, nullptr, "", 0},
     {"宽度", "width", "整数", D::kInt, 1, nullptr, "", 0},
@@ -37,21 +37,21 @@ constexpr MemberSpec kType6[] = {
     {"图例点大小", "PointSize", "整数", D::kInt, 10, nullptr, "", 0},
     {"图例点热点大小", "PointSize", "整数", D::kInt, 10, nullptr, "", 0},
 };
-constexpr MemberSpec kType7[] = {
+constexpr MemberShape kType7[] = {
     {"图例值", "Value", "整数", D::kNextSampleNumber, 0, nullptr, "", 1},
 };
-constexpr MemberSpec kType8[] = {
+constexpr MemberShape kType8[] = {
     {"颜色", "Color", "颜色", D::kNextPaletteColour, 0, nullptr, "", 1},
     {"圆角度", "rgn", "整数", D::kInt, 35, nullptr, "", 1},
 };
-constexpr MemberSpec kType9[] = {
+constexpr MemberShape kType9[] = {
     {"附加数值", "num", "整数", D::kNone, 0, nullptr, "", 0},
     {"图标", "icon", "图标", D::kNone, 0, nullptr, "", 1},
     {"标题", "title", "文本", D::kText, 0, u"标题", "", 1},
     {"标题色", "fontColor", "颜色", D::kInt, -16777216, nullptr, "", 0},
     {"项目高度", "ItemHidth", "整数", D::kInt, 35, nullptr, "", 0},
 };
-constexpr MemberSpec kType10[] = {
+constexpr MemberShape kType10[] = {
     {"附加数值", "num", "整数", D::kNone, 0, nullptr, "", 0},
     {"图标", "icon", "图标", D::kNone, 0, nullptr, "", 1},
     {"标题", "title", "文本", D::kText, 0, u"菜单项目", "", 1},
@@ -62,7 +62,7 @@ constexpr MemberSpec kType10[] = {
     {"菜单类型", "ItemType", "不可编辑待选数值型", D::kInt, 0, nullptr, "0.普通菜单||1.分割线", 0},
     {"禁止", "Disabled", "逻辑", D::kInt, 0, nullptr, "", 0},
 };
-constexpr MemberSpec kType11[] = {
+constexpr MemberShape kType11[] = {
     {"数据类型", "cur", "不可编辑待选数值型", D::kInt, 0, nullptr, "0.整数||1.逻辑||2.文本||3.图片||4.文件||5.字体||6.皮肤", 1},
     {"整数数据", "int", "整数", D::kNone, 0, nullptr, "", 1},
     {"逻辑数据", "int", "逻辑", D::kNone, 0, nullptr, "", 1},
@@ -72,16 +72,16 @@ constexpr MemberSpec kType11[] = {
     {"字体数据", "Font", "字体", D::kNone, 0, nullptr, "", 1},
     {"皮肤数据", "skin", "皮肤", D::kNone, 0, nullptr, "", 1},
 };
-constexpr MemberSpec kType12[] = {
+constexpr MemberShape kType12[] = {
     {"指针配置", "cur", "不可编辑待选数值型", D::kInt, 32512, nullptr, "-1.自定义||0.鼠标指针_标准箭头||32512.鼠标指针_标准箭头||32513.文本编辑(IDC_IBEAM)||32514.沙漏(IDC_WAIT)||32515.十字光标(IDC_CROSS)||32516.向上垂直箭头(IDC_UPARROW)||32640.(IDC_SIZE)||32641.(IDC_ICON)||32642.双箭头指向西北和东南(IDC_SIZENWSE)||32643.双箭头指向东北和西南(IDC_SIZENESW)||32644.双箭头指向西和东(IDC_SIZEWE)||32645.双箭头指向南北(IDC_SIZENS)||32646.四向箭头(IDC_SIZEALL)||32648.禁止圈(IDC_NO)||32649.手型(IDC_HAND)||32650.标准的箭头和小沙漏(IDC_APPSTARTING)||32651.箭头和问号(IDC_HELP)||32671.PERSON(IDC_PERSON)||32672.PERSON(IDC_PERSON)", 1},
     {"自定义指针数据", "curdata", "鼠标指针素材", D::kEmptyBytes, 0, nullptr, "", 1},
     {"名称", "name", "不可编辑文本", D::kText, 0, u"类型不匹配", "", 1},
     {"描述", "Introduction", "不可编辑文本", D::kText, 0, u"类型不匹配", "", 1},
 };
-constexpr MemberSpec kType13[] = {
+constexpr MemberShape kType13[] = {
     {"颜色值", "Color", "颜色", D::kInt, 0, nullptr, "", 1},
 };
-constexpr MemberSpec kType14[] = {
+constexpr MemberShape kType14[] = {
     {"元素类型", "ElemeType", "元素类型", D::kInt, 0, nullptr, "0.图片||1.文本||2.按钮||3.选择框||4.可编辑文本||5.组合按钮||6.进度条||7.滑块条||8.颜色||9.直线", 1},
     {"布局模式", "layoutMode", "布局模式", D::kNone, 0, nullptr, "", 1},
     {"左", "left", "整数", D::kInt, 5, nullptr, "", 1},
@@ -90,14 +90,14 @@ constexpr MemberSpec kType14[] = {
     {"高", "height", "整数", D::kInt, 32, nullptr, "", 1},
     {"类型", "MyType", "整数", D::kNone, 0, nullptr, "", 0},
 };
-constexpr MemberSpec kType15[] = {
+constexpr MemberShape kType15[] = {
     {"可视", "Visual", "逻辑", D::kInt, 1, nullptr, "", 0},
     {"禁止", "Disabled", "逻辑", D::kNone, 0, nullptr, "", 0},
     {"图标", "icon", "图标", D::kNone, 0, nullptr, "", 1},
     {"对齐方式", "Align", "整数", D::kInt, 0, nullptr, "", 0},
     {"播放动画", "PlayAnimation", "整数", D::kInt, 0, nullptr, "", 0},
 };
-constexpr MemberSpec kType16[] = {
+constexpr MemberShape kType16[] = {
     {"元素类型", "ElemeType", "元素类型", D::kInt, 0, nullptr, "0.图片||1.文本||2.按钮||3.选择框||4.可编辑文本||5.组合按钮||6.进度条||7.滑块条||8.颜色||9.直线", 1},
     {"布局模式", "layoutMode", "布局模式", D::kNone, 0, nullptr, "", 1},
     {"左", "left", "整数", D::kInt, 5, nullptr, "", 1},
@@ -108,13 +108,13 @@ constexpr MemberSpec kType16[] = {
     {"字体", "Font", "字体", D::kNone, 0, nullptr, "", 0},
     {"对齐方式", "Algin", "整数", D::kNone, 0, nullptr, "", 0},
 };
-constexpr MemberSpec kType17[] = {
+constexpr MemberShape kType17[] = {
     {"可视", "Visual", "逻辑", D::kInt, 1, nullptr, "", 0},
     {"禁止", "Disabled", "逻辑", D::kNone, 0, nullptr, "", 0},
     {"标题", "title", "文本", D::kText, 0, u"标签", "", 1},
     {"标题色", "fontColor", "颜色", D::kInt, -16777216, nullptr, "", 0},
 };
-constexpr MemberSpec kType18[] = {
+constexpr MemberShape kType18[] = {
     {"元素类型", "ElemeType", "元素类型", D::kInt, 0, nullptr, "0.图片||1.文本||2.按钮||3.选择框||4.可编辑文本||5.组合按钮||6.进度条||7.滑块条||8.颜色||9.直线", 1},
     {"布局模式", "layoutMode", "布局模式", D::kNone, 0, nullptr, "", 1},
     {"左", "left", "整数", D::kInt, 5, nullptr, "", 1},
@@ -125,14 +125,14 @@ constexpr MemberSpec kType18[] = {
     {"皮肤", "Font", "皮肤", D::kNone, 0, nullptr, "", 0},
     {"字体", "Font", "字体", D::kNone, 0, nullptr, "", 0},
 };
-constexpr MemberSpec kType19[] = {
+constexpr MemberShape kType19[] = {
     {"可视", "Visual", "逻辑", D::kInt, 1, nullptr, "", 0},
     {"禁止", "Disabled", "逻辑", D::kNone, 0, nullptr, "", 0},
     {"标题", "title", "文本", D::kText, 0, u"按钮", "", 1},
     {"标题色", "fontColor", "颜色", D::kInt, -16777216, nullptr, "", 1},
     {"选中", "select", "逻辑", D::kNone, 0, nullptr, "", 0},
 };
-constexpr MemberSpec kType20[] = {
+constexpr MemberShape kType20[] = {
     {"元素类型", "ElemeType", "元素类型", D::kInt, 0, nullptr, "0.图片||1.文本||2.按钮||3.选择框||4.可编辑文本||5.组合按钮||6.进度条||7.滑块条||8.颜色||9.直线", 1},
     {"布局模式", "layoutMode", "布局模式", D::kNone, 0, nullptr, "", 1},
     {"左", "left", "整数", D::kInt, 5, nullptr, "", 1},
@@ -146,14 +146,14 @@ constexpr MemberSpec kType20[] = {
     {"图标高", "IconHeight", "整数", D::kInt, 16, nullptr, "", 0},
     {"选中模式", "SelectMode", "整数", D::kInt, 0, nullptr, "", 0},
 };
-constexpr MemberSpec kType21[] = {
+constexpr MemberShape kType21[] = {
     {"可视", "Visual", "逻辑", D::kInt, 1, nullptr, "", 0},
     {"禁止", "Disabled", "逻辑", D::kNone, 0, nullptr, "", 0},
     {"标题", "title", "文本", D::kText, 0, u"选择框", "", 1},
     {"标题色", "fontColor", "颜色", D::kInt, -16777216, nullptr, "", 0},
     {"选中", "Select", "逻辑", D::kNone, 0, nullptr, "", 0},
 };
-constexpr MemberSpec kType22[] = {
+constexpr MemberShape kType22[] = {
     {"元素类型", "ElemeType", "元素类型", D::kInt, 0, nullptr, "0.图片||1.文本||2.按钮||3.选择框||4.可编辑文本||5.组合按钮||6.进度条||7.滑块条||8.颜色||9.直线", 1},
     {"布局模式", "layoutMode", "布局模式", D::kNone, 0, nullptr, "", 1},
     {"左", "left", "整数", D::kInt, 5, nullptr, "", 1},
@@ -182,13 +182,13 @@ constexpr MemberSpec kType22[] = {
     {"菜单禁止字体色", "menuBanFontColor", "颜色", D::kInt, -16777216, nullptr, "", 0},
     {"菜单语言", "mentLanguage", "整数", D::kNone, 0, nullptr, "", 0},
 };
-constexpr MemberSpec kType23[] = {
+constexpr MemberShape kType23[] = {
     {"可视", "Visual", "逻辑", D::kInt, 1, nullptr, "", 0},
     {"禁止", "Disabled", "逻辑", D::kNone, 0, nullptr, "", 0},
     {"标题", "title", "文本", D::kText, 0, u"编辑框", "", 1},
     {"标题色", "fontColor", "颜色", D::kInt, -16777216, nullptr, "", 0},
 };
-constexpr MemberSpec kType24[] = {
+constexpr MemberShape kType24[] = {
     {"元素类型", "ElemeType", "元素类型", D::kInt, 0, nullptr, "0.图片||1.文本||2.按钮||3.选择框||4.可编辑文本||5.组合按钮||6.进度条||7.滑块条||8.颜色||9.直线", 1},
     {"布局模式", "layoutMode", "布局模式", D::kNone, 0, nullptr, "", 1},
     {"左", "left", "整数", D::kInt, 5, nullptr, "", 1},
@@ -202,7 +202,7 @@ constexpr MemberSpec kType24[] = {
     {"图标高", "IconHeight", "整数", D::kInt, 16, nullptr, "", 0},
     {"对齐方式", "Algin", "整数", D::kInt, 0, nullptr, "", 0},
 };
-constexpr MemberSpec kType25[] = {
+constexpr MemberShape kType25[] = {
     {"可视", "Visual", "逻辑", D::kInt, 1, nullptr, "", 0},
     {"禁止", "Disabled", "逻辑", D::kNone, 0, nullptr, "", 0},
     {"背景色", "fontColor", "颜色", D::kInt, -16777216, nullptr, "", 0},
@@ -211,7 +211,7 @@ constexpr MemberSpec kType25[] = {
     {"标题色", "fontColor", "颜色", D::kInt, -16777216, nullptr, "", 0},
     {"按钮状态", "title", "整数", D::kNone, 0, nullptr, "", 0},
 };
-constexpr MemberSpec kType26[] = {
+constexpr MemberShape kType26[] = {
     {"元素类型", "ElemeType", "元素类型", D::kInt, 0, nullptr, "0.图片||1.文本||2.按钮||3.选择框||4.可编辑文本||5.组合按钮||6.进度条||7.滑块条||8.颜色||9.直线", 1},
     {"布局模式", "layoutMode", "布局模式", D::kNone, 0, nullptr, "", 1},
     {"左", "left", "整数", D::kInt, 5, nullptr, "", 1},
@@ -222,12 +222,12 @@ constexpr MemberSpec kType26[] = {
     {"皮肤", "Font", "皮肤", D::kNone, 0, nullptr, "", 0},
     {"样式", "style", "整数", D::kNone, 0, nullptr, "", 0},
 };
-constexpr MemberSpec kType27[] = {
+constexpr MemberShape kType27[] = {
     {"可视", "Visual", "逻辑", D::kInt, 1, nullptr, "", 0},
     {"禁止", "Disabled", "逻辑", D::kNone, 0, nullptr, "", 0},
     {"位置", "position", "整数", D::kInt, 60, nullptr, "", 1},
 };
-constexpr MemberSpec kType28[] = {
+constexpr MemberShape kType28[] = {
     {"元素类型", "ElemeType", "元素类型", D::kInt, 0, nullptr, "0.图片||1.文本||2.按钮||3.选择框||4.可编辑文本||5.组合按钮||6.进度条||7.滑块条||8.颜色||9.直线", 1},
     {"布局模式", "layoutMode", "布局模式", D::kNone, 0, nullptr, "", 1},
     {"左", "left", "整数", D::kInt, 5, nullptr, "", 1},
@@ -238,12 +238,12 @@ constexpr MemberSpec kType28[] = {
     {"皮肤", "Font", "皮肤", D::kNone, 0, nullptr, "", 0},
     {"样式", "style", "整数", D::kNone, 0, nullptr, "", 0},
 };
-constexpr MemberSpec kType29[] = {
+constexpr MemberShape kType29[] = {
     {"可视", "Visual", "逻辑", D::kInt, 1, nullptr, "", 0},
     {"禁止", "Disabled", "逻辑", D::kNone, 0, nullptr, "", 0},
     {"位置", "position", "整数", D::kInt, 60, nullptr, "", 1},
 };
-constexpr MemberSpec kType30[] = {
+constexpr MemberShape kType30[] = {
     {"元素类型", "ElemeType", "元素类型", D::kInt, 0, nullptr, "0.图片||1.文本||2.按钮||3.选择框||4.可编辑文本||5.组合按钮||6.进度条||7.滑块条||8.颜色||9.直线", 1},
     {"布局模式", "layoutMode", "布局模式", D::kNone, 0, nullptr, "", 0},
     {"左", "left", "整数", D::kInt, 5, nullptr, "", 0},
@@ -252,13 +252,13 @@ constexpr MemberSpec kType30[] = {
     {"高", "height", "整数", D::kInt, 32, nullptr, "", 0},
     {"类型", "MyType", "整数", D::kNone, 0, nullptr, "", 0},
 };
-constexpr MemberSpec kType31[] = {
+constexpr MemberShape kType31[] = {
     {"可视", "Visual", "逻辑", D::kInt, 1, nullptr, "", 0},
     {"禁止", "Disabled", "逻辑", D::kNone, 0, nullptr, "", 0},
     {"类型", "Type", "整数", D::kNone, 0, nullptr, "", 0},
     {"颜色", "color", "颜色", D::kInt, -16777216, nullptr, "", 1},
 };
-constexpr MemberSpec kType32[] = {
+constexpr MemberShape kType32[] = {
     {"元素类型", "ElemeType", "元素类型", D::kInt, 0, nullptr, "0.图片||1.文本||2.按钮||3.选择框||4.可编辑文本||5.组合按钮||6.进度条||7.滑块条||8.颜色||9.直线", 1},
     {"布局模式", "layoutMode", "布局模式", D::kNone, 0, nullptr, "", 1},
     {"左", "left", "整数", D::kInt, 5, nullptr, "", 1},
@@ -268,13 +268,13 @@ constexpr MemberSpec kType32[] = {
     {"类型", "MyType", "不可编辑待选数值型", D::kInt, 0, nullptr, " 0.横向||1.竖线||2.左斜线||3.右斜线||4.矩形||5.圆形||6.左竖线||7.顶横||8.右竖线||9.底横线", 0},
     {"线段宽度", "lineWidth", "整数", D::kInt, 1, nullptr, "", 0},
 };
-constexpr MemberSpec kType33[] = {
+constexpr MemberShape kType33[] = {
     {"可视", "Visual", "逻辑", D::kInt, 1, nullptr, "", 0},
     {"禁止", "Disabled", "逻辑", D::kNone, 0, nullptr, "", 0},
     {"类型", "Type", "整数", D::kInt, 0, nullptr, "", 1},
     {"颜色", "color", "颜色", D::kInt, -16777216, nullptr, "", 1},
 };
-constexpr MemberSpec kType34[] = {
+constexpr MemberShape kType34[] = {
     {"附加数值", "num", "整数", D::kNone, 0, nullptr, "", 0},
     {"控制纽类型", "type", "不可编辑待选数值型", D::kInt, 0, nullptr, "0.自定义||-1.关闭按钮||-2.最大化还原按钮||-3.最小化按钮", 1},
     {"皮肤", "type", "控制钮皮肤", D::kNone, 0, nullptr, "", 1},
@@ -282,7 +282,7 @@ constexpr MemberSpec kType34[] = {
     {"禁止", "Disabled", "逻辑", D::kNone, 0, nullptr, "", 0},
     {"选中", "Selected", "逻辑", D::kNone, 0, nullptr, "", 0},
 };
-constexpr MemberSpec kType35[] = {
+constexpr MemberShape kType35[] = {
     {"附加数值", "num", "整数", D::kNone, 0, nullptr, "", 0},
     {"图标", "icon", "图标", D::kNone, 0, nullptr, "", 1},
     {"标题", "title", "文本", D::kText, 0, u"标题", "", 1},
@@ -293,7 +293,7 @@ constexpr MemberSpec kType35[] = {
     {"禁止", "Disabled", "逻辑", D::kNone, 0, nullptr, "", 0},
     {"选中", "Selected", "逻辑", D::kNone, 0, nullptr, "", 0},
 };
-constexpr MemberSpec kType36[] = {
+constexpr MemberShape kType36[] = {
     {"附加数值", "num", "整数", D::kNone, 0, nullptr, "", 0},
     {"图标", "icon", "图标", D::kNone, 0, nullptr, "", 1},
     {"标题", "title", "文本", D::kText, 0, u"标题", "", 1},
@@ -301,20 +301,20 @@ constexpr MemberSpec kType36[] = {
     {"子夹尺寸", "BtnSize", "整数", D::kInt, 80, nullptr, "", 0},
     {"子夹数据", "TabData", "不可编辑数据", D::kNone, 0, nullptr, "", 0},
 };
-constexpr MemberSpec kType37[] = {
+constexpr MemberShape kType37[] = {
     {"附加数值", "num", "整数", D::kNone, 0, nullptr, "", 0},
     {"图标", "icon", "图标", D::kNone, 0, nullptr, "", 1},
     {"标题", "title", "文本", D::kText, 0, u"标题", "", 1},
     {"标题色", "fontColor", "颜色", D::kInt, -16777216, nullptr, "", 0},
     {"项目高度", "ItemHidth", "整数", D::kInt, 35, nullptr, "", 0},
 };
-constexpr MemberSpec kType38[] = {
+constexpr MemberShape kType38[] = {
     {"附加数值", "num", "整数", D::kNone, 0, nullptr, "", 0},
     {"图标", "icon", "图标", D::kNone, 0, nullptr, "", 1},
     {"标题", "title", "文本", D::kText, 0, u"标题", "", 1},
     {"标题色", "fontColor", "颜色", D::kInt, -16777216, nullptr, "", 0},
 };
-constexpr MemberSpec kType39[] = {
+constexpr MemberShape kType39[] = {
     {"图标", "icon", "图标", D::kNone, 0, nullptr, "", 1},
     {"标题", "title", "文本", D::kText, 0, u"表头", "", 1},
     {"标题色", "fontColor", "颜色", D::kInt, -16777216, nullptr, "", 0},
@@ -330,7 +330,7 @@ constexpr MemberSpec kType39[] = {
     {"项目图标高", "itemIconHeight", "整数", D::kInt, 16, nullptr, "", 0},
     {"项目对齐方式", "itemAlgin", "整数", D::kNone, 0, nullptr, "", 0},
 };
-constexpr MemberSpec kType40[] = {
+constexpr MemberShape kType40[] = {
     {"父项目", "Father", "整数", D::kInt, -1, nullptr, "", 1},
     {"附加数值", "num", "整数", D::kNone, 0, nullptr, "", 0},
     {"图标", "icon", "图标", D::kNone, 0, nullptr, "", 1},
@@ -341,7 +341,7 @@ constexpr MemberSpec kType40[] = {
     {"项目风格", "ItemType", "整数", D::kNone, 0, nullptr, "", 0},
     {"展开", "SetFold", "逻辑", D::kNone, 0, nullptr, "", 0},
 };
-constexpr MemberSpec kType41[] = {
+constexpr MemberShape kType41[] = {
     {"列宽", "columnWidth", "整数", D::kInt, 80, nullptr, "", 1},
     {"最小列宽", "minColumnWidth", "整数", D::kInt, 80, nullptr, "", 1},
     {"最大列宽", "maxColumnWidth", "整数", D::kInt, 80, nullptr, "", 1},
@@ -365,11 +365,11 @@ constexpr MemberSpec kType41[] = {
     {"表格线样式", "FixedItemIcoH", "整数", D::kInt, 0, nullptr, "", 0},
     {"折叠钮皮肤", "FixedItemIcoW", "皮肤", D::kNone, 0, nullptr, "", 0},
 };
-constexpr MemberSpec kType42[] = {
+constexpr MemberShape kType42[] = {
     {"附加数值", "num", "整数", D::kNone, 0, nullptr, "", 0},
     {"项目高度", "ItemHidth", "整数", D::kInt, 35, nullptr, "", 1},
 };
-constexpr MemberSpec kType43[] = {
+constexpr MemberShape kType43[] = {
     {"父项目", "Father", "整数", D::kInt, -1, nullptr, "", 1},
     {"附加数值", "num", "整数", D::kNone, 0, nullptr, "", 0},
     {"项目高度", "ItemHidth", "整数", D::kInt, 35, nullptr, "", 1},
@@ -378,18 +378,18 @@ constexpr MemberSpec kType43[] = {
     {"风格", "Style", "整数", D::kNone, 0, nullptr, "", 0},
     {"展开", "SetFold", "整数", D::kNone, 0, nullptr, "", 0},
 };
-constexpr MemberSpec kType44[] = {
+constexpr MemberShape kType44[] = {
     {"图标", "icon", "图标", D::kNone, 0, nullptr, "", 1},
     {"标题", "title", "文本", D::kText, 0, u"标题", "", 1},
     {"标题色", "fontColor", "颜色", D::kInt, -16777216, nullptr, "", 0},
 };
-constexpr MemberSpec kType45[] = {
+constexpr MemberShape kType45[] = {
     {"图标", "icon", "图标", D::kNone, 0, nullptr, "", 1},
     {"标题", "title", "文本", D::kText, 0, u"标题", "", 1},
     {"标题色", "fontColor", "颜色", D::kInt, -16777216, nullptr, "", 0},
 };
 
-constexpr TypeSpec kTypes[] = {
+constexpr TypeShape kTypes[] = {
     {"类型_元素属性表", kType1},
     {"类型_高表合并数据", kType2},
     {"类型_饼形图数据", kType3},
@@ -440,6 +440,6 @@ constexpr TypeSpec kTypes[] = {
 
 }  // namespace
 
-std::span<const TypeSpec> TypeCatalog() { return kTypes; }
+std::span<const TypeShape> TypeCatalog() { return kTypes; }
 
 }  // namespace lumo::itemdata

@@ -31,15 +31,15 @@ const char* const kValueKindIcon = "图标";
 
 namespace {
 
-using Rows = std::vector<MaterialRowSpec>;
+using Rows = std::vector<MaterialRowShape>;
 
-MaterialRowSpec Int(const char* label, int field, FieldPart part = FieldPart::kWhole, const char* key = "") {
+MaterialRowShape Int(const char* label, int field, FieldPart part = FieldPart::kWhole, const char* key = "") {
   return {label, key, kValueKindInteger, "", field, part};
 }
-MaterialRowSpec Colour(const char* label, int field, const char* key = "") {
+MaterialRowShape Colour(const char* label, int field, const char* key = "") {
   return {label, key, kValueKindColour, "", field, FieldPart::kWhole};
 }
-MaterialRowSpec Choice(const char* label, const char* choices, int field, FieldPart part = FieldPart::kWhole) {
+MaterialRowShape Choice(const char* label, const char* choices, int field, FieldPart part = FieldPart::kWhole) {
   return {label, "", kValueKindChoice, choices, field, part};
 }
 
@@ -138,7 +138,7 @@ const std::map<int32_t, Rows>& RowTable() {
 
 }  // namespace
 
-const std::vector<MaterialRowSpec>& MaterialRowSpecs(int32_t material_kind) {
+const std::vector<MaterialRowShape>& MaterialRowShapes(int32_t material_kind) {
   static const Rows none;
   auto found = RowTable().find(material_kind);
   return found == RowTable().end() ? none : found->second;
@@ -164,15 +164,15 @@ std::string_view MaterialKindTitle(int32_t material_kind) {
 
 std::vector<MaterialRow> BuildMaterialRows(const ElementRecord& record) {
   std::vector<MaterialRow> rows;
-  for (const auto& spec : MaterialRowSpecs(record[0])) {
+  for (const auto& shape : MaterialRowShapes(record[0])) {
     int32_t value = 0;
-    switch (spec.part) {
-      case FieldPart::kWhole: value = record[spec.field]; break;
-      case FieldPart::kLowHalf: value = LowHalf(record[spec.field]); break;
-      case FieldPart::kHighHalf: value = HighHalf(record[spec.field]); break;
+    switch (shape.part) {
+      case FieldPart::kWhole: value = record[shape.field]; break;
+      case FieldPart::kLowHalf: value = LowHalf(record[shape.field]); break;
+      case FieldPart::kHighHalf: value = HighHalf(record[shape.field]); break;
       case FieldPart::kNotStored: break;
     }
-    rows.push_back({&spec, value});
+    rows.push_back({&shape, value});
   }
   return rows;
 }
@@ -181,13 +181,13 @@ void CollectMaterialRows(const std::vector<int32_t>& values, ElementRecord& reco
   const int32_t kind = record[0];
   // Icon graphics keep their fields: where their edits belong is not settled.
   if (kind == kMaterialIconGraphic) return;
-  const auto& specs = MaterialRowSpecs(kind);
-  if (specs.empty() || values.size() < specs.size()) return;
+  const auto& shapes = MaterialRowShapes(kind);
+  if (shapes.empty() || values.size() < shapes.size()) return;
   ElementRecord out = record;
-  for (size_t i = 0; i < specs.size(); ++i) {
-    const auto& spec = specs[i];
-    int32_t& field = out[spec.field];
-    switch (spec.part) {
+  for (size_t i = 0; i < shapes.size(); ++i) {
+    const auto& shape = shapes[i];
+    int32_t& field = out[shape.field];
+    switch (shape.part) {
       case FieldPart::kWhole: field = values[i]; break;
       case FieldPart::kLowHalf: field = CombineHalves(HighHalf(field), values[i]); break;
       case FieldPart::kHighHalf: field = CombineHalves(values[i], LowHalf(field)); break;

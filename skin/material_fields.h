@@ -26,7 +26,7 @@ extern const char* const kValueKindIcon;     // "图标"
 
 enum class FieldPart { kWhole, kLowHalf, kHighHalf, kNotStored };
 
-struct MaterialRowSpec {
+struct MaterialRowShape {
   const char* label;
   const char* key;         // "" for most rows
   const char* value_kind;
@@ -36,13 +36,13 @@ struct MaterialRowSpec {
 };
 
 // The rows of a kind in grid order; empty for kinds without rows (1 and unknown kinds).
-const std::vector<MaterialRowSpec>& MaterialRowSpecs(int32_t material_kind);
+const std::vector<MaterialRowShape>& MaterialRowShapes(int32_t material_kind);
 
 // The title under which the editor offers a kind; empty for kinds it does not offer (1, 100).
 std::string_view MaterialKindTitle(int32_t material_kind);
 
 struct MaterialRow {
-  const MaterialRowSpec* spec;
+  const MaterialRowShape* shape;
   int32_t value;
 };
 

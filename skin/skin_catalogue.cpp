@@ -21,7 +21,7 @@ Names Repeat(const Names& names, int times) {
   return out;
 }
 
-struct SlotSpec {
+struct SlotShape {
   std::string name;
   int32_t type = kElementMaterial;
   int32_t parameter = 0;
@@ -29,14 +29,14 @@ struct SlotSpec {
 
 struct Layout {
   std::string caption;
-  std::vector<SlotSpec> elements;
+  std::vector<SlotShape> elements;
   Names params;
   std::map<int, std::string> element_hints;  // by 1-based slot
   std::map<int, std::string> param_hints;    // by 1-based parameter
 };
 
-std::vector<SlotSpec> Materials(const Names& names) {
-  std::vector<SlotSpec> out;
+std::vector<SlotShape> Materials(const Names& names) {
+  std::vector<SlotShape> out;
   for (const auto& name : names) out.push_back({name});
   return out;
 }

@@ -187,10 +187,10 @@ void MaterialEditorWindow::BuildMaterialGrid() {
   shown[0] = record_[0];
   std::vector<itemdata::ParamRow> rows;
   for (const skin::MaterialRow& row : skin::BuildMaterialRows(shown)) {
-    rows.push_back({.label = row.spec->label,
-                    .key = row.spec->key,
-                    .kind = row.spec->value_kind,
-                    .choices = row.spec->choices,
+    rows.push_back({.label = row.shape->label,
+                    .key = row.shape->key,
+                    .kind = row.shape->value_kind,
+                    .choices = row.shape->choices,
                     .value = IntegerBytes(row.value),
                     .retitle = 1});  // every row tells the window of its changes
   }

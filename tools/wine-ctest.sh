@@ -37,17 +37,17 @@ trap finish EXIT
 lumo_wine_prefix
 template=$WINEPREFIX
 unset WINEPREFIX
-spec='{"version": {"major": 1, "minor": 0}, "local": [{"wine": ['
+resources='{"version": {"major": 1, "minor": 0}, "local": [{"wine": ['
 for ((s = 0; s < slots; s++)); do
   cp -a "$template" "$LUMO_WINE_SLOTS/$s"
   Xvfb -displayfd 1 -screen 0 1600x1000x24 -nolisten tcp >"$LUMO_WINE_SLOTS/$s.display" 2>/dev/null &
   xvfb_pids+=($!)
   WINEPREFIX="$LUMO_WINE_SLOTS/$s" "$WINESERVER" -p
-  [ "$s" -eq 0 ] || spec+=", "
-  spec+="{\"id\": \"$s\", \"slots\": 1}"
+  [ "$s" -eq 0 ] || resources+=", "
+  resources+="{\"id\": \"$s\", \"slots\": 1}"
 done
 rm -rf "$template"
-echo "$spec]}]}" >"$LUMO_WINE_SLOTS/resources.json"
+echo "$resources]}]}" >"$LUMO_WINE_SLOTS/resources.json"
 for ((s = 0; s < slots; s++)); do
   for ((t = 0; t < 600; t++)); do
     [ -s "$LUMO_WINE_SLOTS/$s.display" ] && break

@@ -44,8 +44,8 @@ TEST(TypeCatalog, TypesAndMemberCountsInLookupOrder) {
 TEST(TypeCatalog, KindsChoicesAndGroups) {
   std::map<std::string, int> kinds;
   int with_choices = 0, element_type_lists = 0;
-  for (const TypeSpec& t : TypeCatalog()) {
-    for (const MemberSpec& m : t.members) {
+  for (const TypeShape& t : TypeCatalog()) {
+    for (const MemberShape& m : t.members) {
       ++kinds[m.kind];
       EXPECT_NE(StorageGroupOf(m.kind), StorageGroup::kOther) << m.kind;
       bool picks = std::string_view(m.kind) == "不可编辑待选数值型" || std::string_view(m.kind) == "元素类型";
@@ -107,10 +107,10 @@ TEST(TypeCatalog, MembersKeepTheirStatedTexts) {
       {"类型_扩展属性表", 6, "data", "文件数据", "文件", DefaultForm::kNone, 0, u"", 1},
   };
   for (const auto& c : cases) {
-    const TypeSpec* t = FindType(c.type);
+    const TypeShape* t = FindType(c.type);
     ASSERT_NE(t, nullptr) << c.type;
     ASSERT_LE(c.no, t->members.size());
-    const MemberSpec& m = t->members[c.no - 1];
+    const MemberShape& m = t->members[c.no - 1];
     SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.no));
     EXPECT_STREQ(m.key, c.key);
     EXPECT_STREQ(m.label, c.label);
@@ -161,14 +161,14 @@ TEST(TypeCatalog, RotatingDefaultsWrapAfterSeven) {
 }
 
 TEST(TypeCatalog, RowsComeFromTheRecordOrTheDefault) {
-  const TypeSpec* list = FindType("类型_普通列表项目数据");
+  const TypeShape* list = FindType("类型_普通列表项目数据");
   EngineRecord record;
   record.Append(3);
   record.SetInt(0, 5);
   record.SetText(2, EngineText(u"表"));
   std::vector<ParamRow> rows;
   int32_t counter = 0;
-  for (const MemberSpec& m : list->members) SetRowFromMember(record, rows, counter, DescribeMember(m));
+  for (const MemberShape& m : list->members) SetRowFromMember(record, rows, counter, DescribeMember(m));
   ASSERT_EQ(rows.size(), 5u);
   EXPECT_EQ(counter, 6);
   EXPECT_EQ(rows[0].value, Int32Bytes(5));
@@ -184,7 +184,7 @@ TEST(TypeCatalog, RowsComeFromTheRecordOrTheDefault) {
   attr.Append(8);
   rows.clear();
   counter = 1;
-  for (const MemberSpec& m : FindType("类型_扩展属性表")->members) SetRowFromMember(attr, rows, counter, DescribeMember(m));
+  for (const MemberShape& m : FindType("类型_扩展属性表")->members) SetRowFromMember(attr, rows, counter, DescribeMember(m));
   EXPECT_TRUE(rows[5].value.empty());
   EXPECT_EQ(rows[1].value, Int32Bytes(0));
 }

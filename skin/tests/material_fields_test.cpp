@@ -16,17 +16,17 @@ ElementRecord Record(int32_t kind, std::initializer_list<std::pair<int, int32_t>
 
 std::string Labels(int32_t kind) {
   std::string out;
-  for (const auto& spec : MaterialRowSpecs(kind)) out += std::string(spec.label) + "|";
+  for (const auto& shape : MaterialRowShapes(kind)) out += std::string(shape.label) + "|";
   return out;
 }
 
 std::string Fields(int32_t kind) {
   std::string out;
-  for (const auto& spec : MaterialRowSpecs(kind)) {
-    out += std::to_string(spec.field);
-    if (spec.part == FieldPart::kLowHalf) out += "L";
-    if (spec.part == FieldPart::kHighHalf) out += "H";
-    if (spec.part == FieldPart::kNotStored) out += "-";
+  for (const auto& shape : MaterialRowShapes(kind)) {
+    out += std::to_string(shape.field);
+    if (shape.part == FieldPart::kLowHalf) out += "L";
+    if (shape.part == FieldPart::kHighHalf) out += "H";
+    if (shape.part == FieldPart::kNotStored) out += "-";
     out += " ";
   }
   return out;
@@ -59,20 +59,20 @@ TEST(MaterialFields, RowsOfEveryKind) {
 }
 
 TEST(MaterialFields, ValueKindsKeysAndChoices) {
-  const auto& picture = MaterialRowSpecs(0);
+  const auto& picture = MaterialRowShapes(0);
   EXPECT_STREQ(picture[0].key, "cutl");
   EXPECT_STREQ(picture[9].value_kind, "颜色");
   EXPECT_STREQ(picture[12].key, "drawb");
-  const auto& rect = MaterialRowSpecs(2);
+  const auto& rect = MaterialRowShapes(2);
   EXPECT_STREQ(rect[0].value_kind, "不可编辑待选数值型");
   EXPECT_STREQ(rect[0].choices, "0.线性渐变||1.纯色||2.阴影");
   EXPECT_STREQ(rect[4].choices, "0.实线||1.划线||2.点线||3.点划线||4.双点划线");
   EXPECT_STREQ(rect[2].value_kind, "颜色");
   EXPECT_STREQ(rect[7].value_kind, "整数");
-  EXPECT_STREQ(MaterialRowSpecs(4)[0].choices, "0.左||1.上||2.右||3.下");
-  EXPECT_STREQ(MaterialRowSpecs(5)[0].choices,
+  EXPECT_STREQ(MaterialRowShapes(4)[0].choices, "0.左||1.上||2.右||3.下");
+  EXPECT_STREQ(MaterialRowShapes(5)[0].choices,
                "0.横向||1.竖线||2.左斜线||3.右斜线||4.矩形||5.圆形||6.左竖线||7.顶横||8.右竖线||9.底横线");
-  EXPECT_STREQ(MaterialRowSpecs(100)[0].value_kind, "图标");
+  EXPECT_STREQ(MaterialRowShapes(100)[0].value_kind, "图标");
   std::string brushes = kBrushStyleChoices;
   EXPECT_EQ(brushes.rfind("53.阴影_Total||"), brushes.size() - std::string("53.阴影_Total||").size());
   EXPECT_EQ(brushes.find("0.渐变_左到右/阴影_水平线||"), 0u);
@@ -111,7 +111,7 @@ TEST(MaterialFields, WriteBackRulesOfSpecialKinds) {
   EXPECT_EQ(shadow_rect[1], 0);
 
   ElementRecord frame = Record(22, {{7, 111}, {14, 222}});
-  values.assign(MaterialRowSpecs(22).size(), 0);
+  values.assign(MaterialRowShapes(22).size(), 0);
   values.back() = 333;
   CollectMaterialRows(values, frame);
   EXPECT_EQ(frame[14], 333);

@@ -128,7 +128,7 @@ std::string WindowText(HWND handle) {
 
 // ---- control creation -------------------------------------------------------------------
 
-struct ControlSpec {
+struct ControlShape {
   const ControlKindInfo* kind = nullptr;
   int32_t id = 0;
   std::string name;
@@ -161,34 +161,34 @@ UniqueGlobal MakePageBlock(int32_t page) {
   return block;
 }
 
-bool CreateHostedControl(WindowEntry& window, ControlEntry& control, const ControlSpec& spec, HGLOBAL block) {
-  auto create = HostRoutineOf<HostCreateRoutine>(spec.kind, kHostCreate);
+bool CreateHostedControl(WindowEntry& window, ControlEntry& control, const ControlShape& shape, HGLOBAL block) {
+  auto create = HostRoutineOf<HostCreateRoutine>(shape.kind, kHostCreate);
   if (create == nullptr) return false;
   UniqueGlobal page_block;
-  if (block == nullptr && spec.page != 0) {
-    page_block = MakePageBlock(spec.page);
+  if (block == nullptr && shape.page != 0) {
+    page_block = MakePageBlock(shape.page);
     block = page_block.get();
   }
   GlobalLockGuard lock(block);
   const auto size = block ? static_cast<int32_t>(GlobalSize(block)) : 0;
-  const uint32_t style = WS_CHILD | (spec.visible ? WS_VISIBLE : 0) | (spec.disabled ? WS_DISABLED : 0);
+  const uint32_t style = WS_CHILD | (shape.visible ? WS_VISIBLE : 0) | (shape.disabled ? WS_DISABLED : 0);
   const intptr_t object = create(reinterpret_cast<intptr_t>(lock.data()), size, style,
-                                 ParentHandleFor(window, spec.parent), spec.id, 0, spec.x, spec.y, spec.width,
-                                 spec.height, window.id, spec.id, 0, 0);
+                                 ParentHandleFor(window, shape.parent), shape.id, 0, shape.x, shape.y, shape.width,
+                                 shape.height, window.id, shape.id, 0, 0);
   if (object == 0) return false;
   auto* window_object = reinterpret_cast<WindowObject*>(object);
   window_object->window_id = window.id;
-  window_object->control_id = spec.id;
+  window_object->control_id = shape.id;
   control.window_object = object;
   control.native_window = window_object->window;
   return true;
 }
 
-bool CreateNativeControl(WindowEntry& window, ControlEntry& control, const ControlSpec& spec) {
+bool CreateNativeControl(WindowEntry& window, ControlEntry& control, const ControlShape& shape) {
   const wchar_t* window_class = L"STATIC";
-  DWORD style = WS_CHILD | (spec.visible ? WS_VISIBLE : 0) | (spec.disabled ? WS_DISABLED : 0);
+  DWORD style = WS_CHILD | (shape.visible ? WS_VISIBLE : 0) | (shape.disabled ? WS_DISABLED : 0);
   DWORD extended = 0;
-  switch (spec.kind->number) {
+  switch (shape.kind->number) {
     case kNativeButtonKind:
       window_class = L"BUTTON";
       style |= BS_PUSHBUTTON | WS_TABSTOP;
@@ -207,9 +207,9 @@ bool CreateNativeControl(WindowEntry& window, ControlEntry& control, const Contr
       style |= SS_CENTER | SS_CENTERIMAGE | WS_BORDER;
       break;
   }
-  HWND handle = CreateWindowExW(extended, window_class, L"", style, spec.x, spec.y, spec.width, spec.height,
-                                ParentHandleFor(window, spec.parent),
-                                reinterpret_cast<HMENU>(static_cast<intptr_t>(spec.id & 0xFFFF)), Instance(),
+  HWND handle = CreateWindowExW(extended, window_class, L"", style, shape.x, shape.y, shape.width, shape.height,
+                                ParentHandleFor(window, shape.parent),
+                                reinterpret_cast<HMENU>(static_cast<intptr_t>(shape.id & 0xFFFF)), Instance(),
                                 nullptr);
   if (handle == nullptr) return false;
   SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(UiFont()), FALSE);
@@ -217,22 +217,22 @@ bool CreateNativeControl(WindowEntry& window, ControlEntry& control, const Contr
   return true;
 }
 
-std::shared_ptr<ControlEntry> CreateControl(WindowEntry& window, const ControlSpec& spec, HGLOBAL block) {
+std::shared_ptr<ControlEntry> CreateControl(WindowEntry& window, const ControlShape& shape, HGLOBAL block) {
   ControlEntry entry;
-  entry.id = spec.id;
-  entry.name = spec.name;
-  entry.kind = spec.kind;
-  entry.parent = spec.parent;
-  entry.page = spec.page;
-  entry.visible = spec.visible;
-  entry.disabled = spec.disabled;
+  entry.id = shape.id;
+  entry.name = shape.name;
+  entry.kind = shape.kind;
+  entry.parent = shape.parent;
+  entry.page = shape.page;
+  entry.visible = shape.visible;
+  entry.disabled = shape.disabled;
   // Registered before creation: the binding may call the services for it while creating.
   auto control = window.AddControl(std::move(entry));
   if (!control) return nullptr;
-  const bool made = HostInterfaceOf(spec.kind) ? CreateHostedControl(window, *control, spec, block)
-                                               : CreateNativeControl(window, *control, spec);
+  const bool made = HostInterfaceOf(shape.kind) ? CreateHostedControl(window, *control, shape, block)
+                                               : CreateNativeControl(window, *control, shape);
   if (!made) {
-    window.RemoveControl(spec.id);
+    window.RemoveControl(shape.id);
     return nullptr;
   }
   return control;
@@ -615,23 +615,23 @@ int32_t OpenWindow(const WindowLayout& layout, const HandlerMap& handlers, OpenO
   SetWindowLongPtrW(handle, GWLP_USERDATA, layout.id);
 
   for (const ControlLayout& control_layout : layout.controls) {
-    ControlSpec spec;
-    spec.kind = FindControlKind(control_layout.kind);
-    if (spec.kind == nullptr) continue;
-    spec.id = control_layout.id;
-    spec.name = std::string(control_layout.name);
-    spec.parent = control_layout.parent;
-    spec.page = control_layout.page;
-    spec.x = control_layout.x;
-    spec.y = control_layout.y;
-    spec.width = control_layout.width;
-    spec.height = control_layout.height;
-    spec.visible = control_layout.visible;
-    spec.disabled = control_layout.disabled;
-    auto control = CreateControl(*window, spec, nullptr);
+    ControlShape shape;
+    shape.kind = FindControlKind(control_layout.kind);
+    if (shape.kind == nullptr) continue;
+    shape.id = control_layout.id;
+    shape.name = std::string(control_layout.name);
+    shape.parent = control_layout.parent;
+    shape.page = control_layout.page;
+    shape.x = control_layout.x;
+    shape.y = control_layout.y;
+    shape.width = control_layout.width;
+    shape.height = control_layout.height;
+    shape.visible = control_layout.visible;
+    shape.disabled = control_layout.disabled;
+    auto control = CreateControl(*window, shape, nullptr);
     if (!control) continue;
-    if (spec.kind->text_property != 0 && !control_layout.text.empty()) {
-      SetControlProperty(*control, spec.kind->text_property, std::string(control_layout.text));
+    if (shape.kind->text_property != 0 && !control_layout.text.empty()) {
+      SetControlProperty(*control, shape.kind->text_property, std::string(control_layout.text));
     }
     for (const LayoutProperty& property : control_layout.properties) {
       SetControlProperty(*control, property.number, PropertyFromLayout(property));
@@ -731,19 +731,19 @@ int32_t CloneControl(int32_t window_id, int32_t template_id, std::string_view ta
   if (!window) return 0;
   auto source = window->FindControl(template_id);
   if (!source || !source->native_window) return 0;
-  ControlSpec spec;
-  spec.kind = source->kind;
-  spec.id = window->NewControlId();
-  spec.name = source->name + "#" + std::to_string(spec.id);
-  spec.parent = source->parent;
-  spec.page = source->page;
+  ControlShape shape;
+  shape.kind = source->kind;
+  shape.id = window->NewControlId();
+  shape.name = source->name + "#" + std::to_string(shape.id);
+  shape.parent = source->parent;
+  shape.page = source->page;
   HWND source_handle = static_cast<HWND>(source->native_window);
-  spec.x = GetGeometry(source_handle, kPropLeft);
-  spec.y = GetGeometry(source_handle, kPropTop);
-  spec.width = GetGeometry(source_handle, kPropWidth);
-  spec.height = GetGeometry(source_handle, kPropHeight);
-  spec.visible = source->visible;
-  spec.disabled = source->disabled;
+  shape.x = GetGeometry(source_handle, kPropLeft);
+  shape.y = GetGeometry(source_handle, kPropTop);
+  shape.width = GetGeometry(source_handle, kPropWidth);
+  shape.height = GetGeometry(source_handle, kPropHeight);
+  shape.visible = source->visible;
+  shape.disabled = source->disabled;
 
   // A hosted control is recreated from its whole property data, with the page in the head.
   UniqueGlobal block;
@@ -753,7 +753,7 @@ int32_t CloneControl(int32_t window_id, int32_t template_id, std::string_view ta
       block.reset(reinterpret_cast<HGLOBAL>(all(source->window_object)));
     }
   }
-  auto control = CreateControl(*window, spec, block.get());
+  auto control = CreateControl(*window, shape, block.get());
   if (!control) return 0;
   if (!HostInterfaceOf(source->kind)) {
     for (int32_t number = kFirstOwnProperty; number < source->kind->property_count; ++number) {
