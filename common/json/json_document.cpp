@@ -279,21 +279,29 @@ JsonValue JsonValue::AppendNewW(std::u16string_view path, JsonType type) {
   return InsertNewW(path, -1, type);
 }
 
-bool JsonValue::AppendFrom(std::string_view path, const JsonValue& source) {
-  return AppendFromW(W(path), source);
-}
-bool JsonValue::AppendFromW(std::u16string_view path, const JsonValue& source) {
+template <typename Place>
+bool JsonValue::CopyAndPlace(std::u16string_view path, const JsonValue& source, Place&& place) {
   if (node_ == nullptr || source.node_ == nullptr) return false;
   return Guarded(false, [&] {
+    // Copy first, so that a source inside the target (or the target itself) is read whole.
     JsonNode* copy = CloneJsonNode(source.node_, *node_->heap);
     JsonNode* node = Make(path);
     if (node == nullptr) {
       FreeJsonNode(copy);
       return false;
     }
+    place(node, copy);
+    return true;
+  });
+}
+
+bool JsonValue::AppendFrom(std::string_view path, const JsonValue& source) {
+  return AppendFromW(W(path), source);
+}
+bool JsonValue::AppendFromW(std::u16string_view path, const JsonValue& source) {
+  return CopyAndPlace(path, source, [](JsonNode* node, JsonNode* copy) {
     if (node->type != JsonType::Array) MakeJsonArray(node);
     AppendJsonElement(node, copy);
-    return true;
   });
 }
 
@@ -333,14 +341,8 @@ bool JsonValue::SetElementFrom(std::string_view path, int32_t index, const JsonV
   return SetElementFromW(W(path), index, source);
 }
 bool JsonValue::SetElementFromW(std::u16string_view path, int32_t index, const JsonValue& source) {
-  if (node_ == nullptr || source.node_ == nullptr || index < 0) return false;
-  return Guarded(false, [&] {
-    JsonNode* copy = CloneJsonNode(source.node_, *node_->heap);
-    JsonNode* node = Make(path);
-    if (node == nullptr) {
-      FreeJsonNode(copy);
-      return false;
-    }
+  if (index < 0) return false;
+  return CopyAndPlace(path, source, [index](JsonNode* node, JsonNode* copy) {
     if (node->type != JsonType::Array || node->value.list == nullptr) MakeJsonArray(node);
     JsonList* list = node->value.list;
     while (list->count < index) AppendJsonElement(node, NewJsonNode(*node->heap, JsonType::Null));
@@ -352,7 +354,6 @@ bool JsonValue::SetElementFromW(std::u16string_view path, int32_t index, const J
     } else {
       AppendJsonElement(node, copy);
     }
-    return true;
   });
 }
 
@@ -443,18 +444,7 @@ bool JsonValue::SetFrom(std::string_view path, const JsonValue& source) {
   return SetFromW(W(path), source);
 }
 bool JsonValue::SetFromW(std::u16string_view path, const JsonValue& source) {
-  if (node_ == nullptr || source.node_ == nullptr) return false;
-  return Guarded(false, [&] {
-    // Copy first, so that a source inside the target (or the target itself) is read whole.
-    JsonNode* copy = CloneJsonNode(source.node_, *node_->heap);
-    JsonNode* node = Make(path);
-    if (node == nullptr) {
-      FreeJsonNode(copy);
-      return false;
-    }
-    MoveJsonValue(node, copy);
-    return true;
-  });
+  return CopyAndPlace(path, source, [](JsonNode* node, JsonNode* copy) { MoveJsonValue(node, copy); });
 }
 
 std::string JsonValue::GetValueText(std::string_view path) const { return A(GetValueTextW(W(path))); }

@@ -128,6 +128,9 @@ class JsonValue {
   // Finds or creates the node at path and gives it a new value with `set`.
   template <typename Set>
   bool MakeAndSet(std::u16string_view path, Set&& set);
+  // Copies `source`, then finds or creates the node at path and hands it the copy with `place`.
+  template <typename Place>
+  bool CopyAndPlace(std::u16string_view path, const JsonValue& source, Place&& place);
 
   JsonNode* node_ = nullptr;
 };

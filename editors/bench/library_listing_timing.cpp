@@ -7,22 +7,17 @@
 // Usage: library_listing_timing.exe [runs]   (default 7)
 #include <windows.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "binding/commands.h"
-#include "binding/engine_entries.h"
-#include "binding/hosts/control_hosts.h"
 #include "common/text/wide_text.h"
 #include "demos/forms/controls_demo_window.h"
 #include "editors/material_tree_panel.h"
 #include "platform/framework/framework.h"
-#include "testing/engine_module_beside.h"
+#include "testing/win_bench_window.h"
 
 namespace {
 using namespace lumo;
@@ -43,11 +38,6 @@ fs::path LibraryOf(int32_t count) {
   return folder;
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 // The times of `runs` listings of the folder, after one untimed listing that warms the file
 // system's caches; nothing when the tree did not show every file.
 std::vector<double> ListingTimes(int32_t window, const fs::path& folder, int32_t count, int runs) {
@@ -59,28 +49,16 @@ std::vector<double> ListingTimes(int32_t window, const fs::path& folder, int32_t
     return {};
   }
   std::vector<double> times;
-  for (int run = 0; run < runs; ++run) {
-    const auto start = std::chrono::steady_clock::now();
-    panel.RefreshMaterialTree();
-    const auto end = std::chrono::steady_clock::now();
-    times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-  }
+  for (int run = 0; run < runs; ++run) times.push_back(testing::TimeOf([&] { panel.RefreshMaterialTree(); }));
   return times;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int runs = std::max(1, argc > 1 ? std::atoi(argv[1]) : 7);
-  std::setvbuf(stdout, nullptr, _IONBF, 0);  // each line as it comes, also into a pipe
-  testing::InstallEngineModuleBesideProgram();
-  hosts::RegisterControlHosts();
-  framework::RunFramework([] { framework::QuitMessageLoop(0); });
-  const int32_t window = framework::OpenWindow(forms::kControlsDemoWindowLayout, {});
-  if (window == 0 || !binding::BoundEntries().ControlGetWidth) {
-    std::printf("no window or no engine module\n");
-    return 1;
-  }
+  const int runs = testing::RunsFromCommandLine(argc, argv);
+  const int32_t window = testing::OpenBenchWindow();
+  if (window == 0) return 1;
   const fs::path small_folder = LibraryOf(1000), large_folder = LibraryOf(10000);
   const std::vector<double> small = ListingTimes(window, small_folder, 1000, runs);
   const std::vector<double> large = ListingTimes(window, large_folder, 10000, runs);
@@ -91,7 +69,7 @@ int main(int argc, char** argv) {
   if (small.empty() || large.empty()) return 1;
   for (size_t run = 0; run < small.size(); ++run)
     std::printf("run %2zu  1000 files %8.2f ms  10000 files %8.2f ms\n", run + 1, small[run], large[run]);
-  const double small_median = Median(small), large_median = Median(large);
+  const double small_median = testing::Median(small), large_median = testing::Median(large);
   std::printf("library listing: 1000 files %.2f ms, 10000 files %.2f ms (medians of %d)\n", small_median,
               large_median, runs);
   std::printf("10x the files costs %.2fx the time (limit 12x)%s\n", large_median / small_median,

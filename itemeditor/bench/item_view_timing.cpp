@@ -4,19 +4,15 @@
 // time grows with 10x the rows (goal: at most 12x). A measuring program, not a test.
 #include <windows.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
 #include "binding/commands.h"
-#include "binding/engine_entries.h"
-#include "binding/hosts/control_hosts.h"
 #include "demos/forms/controls_demo_window.h"
 #include "itemdata/item_data_editor.h"
 #include "itemeditor/item_tree_list_view.h"
 #include "platform/framework/framework.h"
-#include "testing/engine_module_beside.h"
+#include "testing/win_bench_window.h"
 
 namespace {
 using namespace lumo;
@@ -55,26 +51,16 @@ double MedianMilliseconds(int32_t window, int32_t rows) {
     e.LoadItemData(value);
     const int32_t item_table = e.Tree.NextSibling(0);
     e.ChooseTreeItem(item_table);
-    const auto start = std::chrono::steady_clock::now();
-    e.RunToolbarButton(0);
-    const auto end = std::chrono::steady_clock::now();
-    times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    times.push_back(testing::TimeOf([&] { e.RunToolbarButton(0); }));
   }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
+  return testing::Median(times);
 }
 
 }  // namespace
 
 int main() {
-  testing::InstallEngineModuleBesideProgram();
-  hosts::RegisterControlHosts();
-  framework::RunFramework([] { framework::QuitMessageLoop(0); });
-  const int32_t window = framework::OpenWindow(forms::kControlsDemoWindowLayout, {});
-  if (window == 0 || !binding::BoundEntries().ControlGetWidth) {
-    std::printf("no window or no engine module\n");
-    return 1;
-  }
+  const int32_t window = testing::OpenBenchWindow();
+  if (window == 0) return 1;
   const double small = MedianMilliseconds(window, 1000), large = MedianMilliseconds(window, 10000);
   std::printf("add item, shown: 1000 rows %.2f ms, 10000 rows %.2f ms (medians of 5)\n", small, large);
   std::printf("10x the rows costs %.2fx the time (limit 12x)%s\n", large / small, large / small <= 12.0 ? "" : "  OVER");

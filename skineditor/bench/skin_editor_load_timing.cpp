@@ -8,7 +8,6 @@
 // beside each load. A measuring program under wine64, not a test.
 //
 // Usage: skin_editor_load_timing.exe [runs]   (default 7)
-#include <cstdlib>
 #include <string>
 
 #include "skineditor/bench/skin_editor_timing_support.h"
@@ -34,7 +33,7 @@ void PrintRatio(const char* what, double large, double small, double limit) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int runs = std::max(1, argc > 1 ? std::atoi(argv[1]) : 7);
+  const int runs = testing::RunsFromCommandLine(argc, argv);
   if (!StartSkinEditorProgram()) {
     std::printf("no engine module\n");
     return 1;

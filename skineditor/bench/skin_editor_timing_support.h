@@ -6,7 +6,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -14,8 +13,6 @@
 #include <random>
 #include <vector>
 
-#include "binding/engine_entries.h"
-#include "binding/hosts/control_hosts.h"
 #include "dispatch/edit_types.h"
 #include "dispatch/editor_launchers.h"
 #include "dispatch/webview/tests/png_writer.h"
@@ -23,41 +20,23 @@
 #include "platform/framework/framework.h"
 #include "skin/skin_info.h"
 #include "skineditor/skin_editor_window.h"
-#include "testing/engine_module_beside.h"
+#include "testing/win_bench_window.h"
 
 namespace lumo::skineditor::timing {
 
-using Clock = std::chrono::steady_clock;
+using testing::Median;
+using testing::TimeOf;
 
 // The table kind: 88 element slots, each a picture.
 constexpr int32_t kTableKind = 3800;
 constexpr int kDistinctPictures = 88;
 
-inline double Milliseconds(Clock::time_point from, Clock::time_point to) {
-  return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
-inline double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
-// Times one call of `step`.
-inline double TimeOf(const std::function<void()>& step) {
-  const auto start = Clock::now();
-  step();
-  return Milliseconds(start, Clock::now());
-}
-
 // The framework running with the control hosts, the engine module beside the program and the
 // skin editor plugged into its launcher; false without the engine module.
 inline bool StartSkinEditorProgram() {
-  std::setvbuf(stdout, nullptr, _IONBF, 0);  // each line as it comes, also into a pipe
-  testing::InstallEngineModuleBesideProgram();
-  hosts::RegisterControlHosts();
-  framework::RunFramework([] { framework::QuitMessageLoop(0); });
+  testing::StartBenchFramework();
   RegisterEditorWindow(EditorKind::kSkin, MainSkinEditor().Plug());
-  return binding::BoundEntries().ControlGetWidth != nullptr;
+  return testing::EngineBound();
 }
 
 // A PNG of random pixels of about `bytes` bytes (stored, not compressed), 4:3; the seed makes each

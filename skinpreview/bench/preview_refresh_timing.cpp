@@ -10,7 +10,6 @@
 // under wine64, not a test.
 //
 // Usage: preview_refresh_timing.exe [runs]   (default 7)
-#include <cstdlib>
 
 #include "skineditor/bench/skin_editor_timing_support.h"
 #include "skineditor/skin_preview_hook.h"
@@ -70,7 +69,7 @@ bool TimeRefreshes(int32_t kind, int runs) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int runs = std::max(1, argc > 1 ? std::atoi(argv[1]) : 7);
+  const int runs = testing::RunsFromCommandLine(argc, argv);
   if (!StartSkinEditorProgram()) {
     std::printf("no engine module\n");
     return 1;

@@ -33,6 +33,13 @@ struct LumoWkeExecState {
   std::deque<std::wstring> values;
 };
 
+// A callback the page calls, with the value handed back to it.
+template <class F>
+struct Hook {
+  F fn = nullptr;
+  void* param = nullptr;
+};
+
 struct LumoWkeView {
   int id = 0;
   HWND window = nullptr;
@@ -63,15 +70,11 @@ struct LumoWkeView {
   std::map<std::string, bool> flags;
   wkePaintUpdatedCallback paint = nullptr;
   void* paintParam = nullptr;
-  wkeAlertBoxCallback alert = nullptr;
-  void* alertParam = nullptr;
-  wkeConfirmBoxCallback confirm = nullptr;
-  void* confirmParam = nullptr;
-  wkePromptBoxCallback prompt = nullptr;
-  void* promptParam = nullptr;
+  Hook<wkeAlertBoxCallback> alert;
+  Hook<wkeConfirmBoxCallback> confirm;
+  Hook<wkePromptBoxCallback> prompt;
   std::wstring lastScript;  // the last script given to wkeRunJSW
-  wkeDownloadCallback download = nullptr;
-  void* downloadParam = nullptr;
+  Hook<wkeDownloadCallback> download;
   std::map<std::string, std::pair<const void*, void*>> otherCallbacks;  // recorded, never called
 
   ~LumoWkeView() {
@@ -333,33 +336,33 @@ LumoWkeView* TargetById(const std::wstring& id) {
 
 // Runs the view's download callback as the library would when its page starts a download.
 int FireDownload(LumoWkeView* v, const wchar_t* address) {
-  if (!v || !v->download) return -1;
+  if (!v || !v->download.fn) return -1;
   std::string url = Utf8(address ? address : L"");
-  return v->download(v, v->downloadParam, url.c_str()) ? 1 : 0;
+  return v->download.fn(v, v->download.param, url.c_str()) ? 1 : 0;
 }
 
 int FireAlert(wkeWebView view, const wchar_t* message) {
   LumoWkeView* v = Target(view);
-  if (!v || !v->alert) return -1;
+  if (!v || !v->alert.fn) return -1;
   LumoWkeString text{message ? message : L""};
-  v->alert(v, v->alertParam, &text);
+  v->alert.fn(v, v->alert.param, &text);
   return 1;
 }
 
 int FireConfirm(wkeWebView view, const wchar_t* message) {
   LumoWkeView* v = Target(view);
-  if (!v || !v->confirm) return -1;
+  if (!v || !v->confirm.fn) return -1;
   LumoWkeString text{message ? message : L""};
-  return v->confirm(v, v->confirmParam, &text) ? 1 : 0;
+  return v->confirm.fn(v, v->confirm.param, &text) ? 1 : 0;
 }
 
 int FirePrompt(wkeWebView view, const wchar_t* message, const wchar_t* defaultText, std::wstring* result) {
   LumoWkeView* v = Target(view);
-  if (!v || !v->prompt) return -1;
+  if (!v || !v->prompt.fn) return -1;
   LumoWkeString text{message ? message : L""};
   LumoWkeString initial{defaultText ? defaultText : L""};
   LumoWkeString answer;
-  bool ok = v->prompt(v, v->promptParam, &text, &initial, &answer);
+  bool ok = v->prompt.fn(v, v->prompt.param, &text, &initial, &answer);
   if (ok) *result = answer.text;
   return ok ? 1 : 0;
 }
@@ -463,6 +466,43 @@ void SetFlag(wkeWebView view, const char* name, bool enabled) {
 
 void Action(wkeWebView view, const char* name) { Log(name, view); }
 
+// A query this library has one answer to, whatever the view.
+template <class T>
+T Answer(wkeWebView view, const char* name, T answer) {
+  Log(name, view);
+  return answer;
+}
+
+// A query of one of the view's own values; an empty answer for a view this library did not make or
+// has destroyed.
+template <class T>
+T Field(wkeWebView view, const char* name, T LumoWkeView::*field) {
+  Log(name, view);
+  LumoWkeView* v = Live(view);
+  return v ? v->*field : T{};
+}
+
+// The same for a text value, answered as the view's own C string.
+const char* TextField(wkeWebView view, const char* name, std::string LumoWkeView::*field) {
+  Log(name, view);
+  LumoWkeView* v = Live(view);
+  return v ? (v->*field).c_str() : nullptr;
+}
+
+// Keeps the callback the page calls with its value, logged.
+template <class F>
+void SetHook(wkeWebView view, const char* name, Hook<F> LumoWkeView::*hook, F callback, void* param) {
+  Log(name, view, Cb(callback), static_cast<const void*>(param));
+  if (LumoWkeView* v = Live(view)) v->*hook = {callback, param};
+}
+
+// Sets one of the view's own values, logged with it.
+template <class T>
+void SetField(wkeWebView view, const char* name, T LumoWkeView::*field, T value) {
+  Log(name, view, value);
+  if (LumoWkeView* v = Live(view)) v->*field = value;
+}
+
 template <class F>
 void Register(wkeWebView view, const char* name, F callback, void* param) {
   Log(name, view, Cb(callback), static_cast<const void*>(param));
@@ -541,15 +581,10 @@ void WKE_CALL wkeDestroyWebView(wkeWebView view) {
 }
 
 void WKE_CALL wkeSetHandle(wkeWebView view, HWND window) {
-  Log("wkeSetHandle", view, window);
-  if (LumoWkeView* v = Live(view)) v->window = window;
+  SetField(view, "wkeSetHandle", &LumoWkeView::window, window);
 }
 
-HWND WKE_CALL wkeGetHostHWND(wkeWebView view) {
-  Log("wkeGetHostHWND", view);
-  LumoWkeView* v = Live(view);
-  return v ? v->window : nullptr;
-}
+HWND WKE_CALL wkeGetHostHWND(wkeWebView view) { return Field(view, "wkeGetHostHWND", &LumoWkeView::window); }
 
 void WKE_CALL wkeSetUserKeyValue(wkeWebView view, const char* key, void* value) {
   Log("wkeSetUserKeyValue", view, key, static_cast<const void*>(value));
@@ -574,8 +609,7 @@ void WKE_CALL wkeOnPaintUpdated(wkeWebView view, wkePaintUpdatedCallback callbac
 }
 
 void WKE_CALL wkeSetTransparent(wkeWebView view, bool transparent) {
-  Log("wkeSetTransparent", view, transparent);
-  if (LumoWkeView* v = Live(view)) v->transparent = transparent;
+  SetField(view, "wkeSetTransparent", &LumoWkeView::transparent, transparent);
 }
 
 void WKE_CALL wkeResize(wkeWebView view, int width, int height) {
@@ -697,10 +731,7 @@ void WKE_CALL wkeKillFocus(wkeWebView view) {
   if (LumoWkeView* v = Live(view)) v->focused = false;
 }
 
-wkeRect WKE_CALL wkeGetCaretRect(wkeWebView view) {
-  Log("wkeGetCaretRect", view);
-  return wkeRect{0, 0, 0, 0};
-}
+wkeRect WKE_CALL wkeGetCaretRect(wkeWebView view) { return Answer(view, "wkeGetCaretRect", wkeRect{0, 0, 0, 0}); }
 
 // ---- script ---------------------------------------------------------------------------------------
 
@@ -786,27 +817,15 @@ wkeString WKE_CALL wkeCreateStringW(const wchar_t* value, size_t length) {
 // ---- page dialogs -------------------------------------------------------------------------------
 
 void WKE_CALL wkeOnAlertBox(wkeWebView view, wkeAlertBoxCallback callback, void* param) {
-  Log("wkeOnAlertBox", view, Cb(callback), static_cast<const void*>(param));
-  if (LumoWkeView* v = Live(view)) {
-    v->alert = callback;
-    v->alertParam = param;
-  }
+  SetHook(view, "wkeOnAlertBox", &LumoWkeView::alert, callback, param);
 }
 
 void WKE_CALL wkeOnConfirmBox(wkeWebView view, wkeConfirmBoxCallback callback, void* param) {
-  Log("wkeOnConfirmBox", view, Cb(callback), static_cast<const void*>(param));
-  if (LumoWkeView* v = Live(view)) {
-    v->confirm = callback;
-    v->confirmParam = param;
-  }
+  SetHook(view, "wkeOnConfirmBox", &LumoWkeView::confirm, callback, param);
 }
 
 void WKE_CALL wkeOnPromptBox(wkeWebView view, wkePromptBoxCallback callback, void* param) {
-  Log("wkeOnPromptBox", view, Cb(callback), static_cast<const void*>(param));
-  if (LumoWkeView* v = Live(view)) {
-    v->prompt = callback;
-    v->promptParam = param;
-  }
+  SetHook(view, "wkeOnPromptBox", &LumoWkeView::prompt, callback, param);
 }
 
 // ---- settings -------------------------------------------------------------------------------------
@@ -854,15 +873,8 @@ void WKE_CALL wkeEditorRedo(wkeWebView view) { Action(view, "wkeEditorRedo"); }
 
 // ---- queries --------------------------------------------------------------------------------------
 
-bool WKE_CALL wkeIsAwake(wkeWebView view) {
-  Log("wkeIsAwake", view);
-  LumoWkeView* v = Live(view);
-  return v && v->awake;
-}
-bool WKE_CALL wkeIsLoading(wkeWebView view) {
-  Log("wkeIsLoading", view);
-  return false;
-}
+bool WKE_CALL wkeIsAwake(wkeWebView view) { return Field(view, "wkeIsAwake", &LumoWkeView::awake); }
+bool WKE_CALL wkeIsLoading(wkeWebView view) { return Answer(view, "wkeIsLoading", false); }
 // An address never loads here: its page counts as failed and completed.
 bool WKE_CALL wkeIsLoadingSucceeded(wkeWebView view) {
   Log("wkeIsLoadingSucceeded", view);
@@ -870,86 +882,38 @@ bool WKE_CALL wkeIsLoadingSucceeded(wkeWebView view) {
   return v && v->loaded && !v->showsAddress;
 }
 bool WKE_CALL wkeIsLoadingFailed(wkeWebView view) {
-  Log("wkeIsLoadingFailed", view);
-  LumoWkeView* v = Live(view);
-  return v && v->showsAddress;
+  return Field(view, "wkeIsLoadingFailed", &LumoWkeView::showsAddress);
 }
 bool WKE_CALL wkeIsLoadingCompleted(wkeWebView view) {
-  Log("wkeIsLoadingCompleted", view);
-  LumoWkeView* v = Live(view);
-  return v && v->loaded;
+  return Field(view, "wkeIsLoadingCompleted", &LumoWkeView::loaded);
 }
 bool WKE_CALL wkeIsDocumentReady(wkeWebView view) {
   Log("wkeIsDocumentReady", view);
   LumoWkeView* v = Live(view);
   return v && v->loaded && !v->showsAddress;
 }
-bool WKE_CALL wkeCanGoBack(wkeWebView view) {
-  Log("wkeCanGoBack", view);
-  return false;
-}
-bool WKE_CALL wkeGoBack(wkeWebView view) {
-  Log("wkeGoBack", view);
-  return false;
-}
-bool WKE_CALL wkeCanGoForward(wkeWebView view) {
-  Log("wkeCanGoForward", view);
-  return false;
-}
-bool WKE_CALL wkeGoForward(wkeWebView view) {
-  Log("wkeGoForward", view);
-  return false;
-}
+bool WKE_CALL wkeCanGoBack(wkeWebView view) { return Answer(view, "wkeCanGoBack", false); }
+bool WKE_CALL wkeGoBack(wkeWebView view) { return Answer(view, "wkeGoBack", false); }
+bool WKE_CALL wkeCanGoForward(wkeWebView view) { return Answer(view, "wkeCanGoForward", false); }
+bool WKE_CALL wkeGoForward(wkeWebView view) { return Answer(view, "wkeGoForward", false); }
 bool WKE_CALL wkeIsCookieEnabled(wkeWebView view) {
-  Log("wkeIsCookieEnabled", view);
-  LumoWkeView* v = Live(view);
-  return v && v->cookieEnabled;
+  return Field(view, "wkeIsCookieEnabled", &LumoWkeView::cookieEnabled);
 }
-bool WKE_CALL wkeIsProcessingUserGesture(wkeWebView view) {
-  Log("wkeIsProcessingUserGesture", view);
-  return false;
-}
-int WKE_CALL wkeGetWidth(wkeWebView view) {
-  Log("wkeGetWidth", view);
-  LumoWkeView* v = Live(view);
-  return v ? v->width : 0;
-}
-int WKE_CALL wkeGetHeight(wkeWebView view) {
-  Log("wkeGetHeight", view);
-  LumoWkeView* v = Live(view);
-  return v ? v->height : 0;
-}
-int WKE_CALL wkeGetContentWidth(wkeWebView view) {
-  Log("wkeGetContentWidth", view);
-  LumoWkeView* v = Live(view);
-  return v ? v->width : 0;
-}
-int WKE_CALL wkeGetContentHeight(wkeWebView view) {
-  Log("wkeGetContentHeight", view);
-  LumoWkeView* v = Live(view);
-  return v ? v->height : 0;
-}
-int WKE_CALL wkeGetCursorInfoType(wkeWebView view) {
-  Log("wkeGetCursorInfoType", view);
-  return 0;
-}
+bool WKE_CALL wkeIsProcessingUserGesture(wkeWebView view) { return Answer(view, "wkeIsProcessingUserGesture", false); }
+int WKE_CALL wkeGetWidth(wkeWebView view) { return Field(view, "wkeGetWidth", &LumoWkeView::width); }
+int WKE_CALL wkeGetHeight(wkeWebView view) { return Field(view, "wkeGetHeight", &LumoWkeView::height); }
+int WKE_CALL wkeGetContentWidth(wkeWebView view) { return Field(view, "wkeGetContentWidth", &LumoWkeView::width); }
+int WKE_CALL wkeGetContentHeight(wkeWebView view) { return Field(view, "wkeGetContentHeight", &LumoWkeView::height); }
+int WKE_CALL wkeGetCursorInfoType(wkeWebView view) { return Answer(view, "wkeGetCursorInfoType", 0); }
 float WKE_CALL wkeGetMediaVolume(wkeWebView view) {
-  Log("wkeGetMediaVolume", view);
-  LumoWkeView* v = Live(view);
-  return v ? v->mediaVolume : 0.0f;
+  return Field(view, "wkeGetMediaVolume", &LumoWkeView::mediaVolume);
 }
-float WKE_CALL wkeGetZoomFactor(wkeWebView view) {
-  Log("wkeGetZoomFactor", view);
-  LumoWkeView* v = Live(view);
-  return v ? v->zoomFactor : 0.0f;
-}
+float WKE_CALL wkeGetZoomFactor(wkeWebView view) { return Field(view, "wkeGetZoomFactor", &LumoWkeView::zoomFactor); }
 void WKE_CALL wkeSetMediaVolume(wkeWebView view, float volume) {
-  Log("wkeSetMediaVolume", view, volume);
-  if (LumoWkeView* v = Live(view)) v->mediaVolume = volume;
+  SetField(view, "wkeSetMediaVolume", &LumoWkeView::mediaVolume, volume);
 }
 void WKE_CALL wkeSetZoomFactor(wkeWebView view, float factor) {
-  Log("wkeSetZoomFactor", view, factor);
-  if (LumoWkeView* v = Live(view)) v->zoomFactor = factor;
+  SetField(view, "wkeSetZoomFactor", &LumoWkeView::zoomFactor, factor);
 }
 wkeWebFrameHandle WKE_CALL wkeWebFrameGetMainFrame(wkeWebView view) {
   Log("wkeWebFrameGetMainFrame", view);
@@ -966,18 +930,12 @@ bool WKE_CALL wkeIsWebRemoteFrame(wkeWebView view, wkeWebFrameHandle frame) {
 
 // ---- texts ----------------------------------------------------------------------------------------
 
-const char* WKE_CALL wkeGetSource(wkeWebView view) {
-  Log("wkeGetSource", view);
-  return nullptr;  // no page source is kept
-}
+// No page source is kept.
+const char* WKE_CALL wkeGetSource(wkeWebView view) { return Answer(view, "wkeGetSource", nullptr); }
 void WKE_CALL wkeSetDebugConfig(wkeWebView view, const char* name, const char* value) {
   Log("wkeSetDebugConfig", view, name, value);
 }
-const char* WKE_CALL wkeGetName(wkeWebView view) {
-  Log("wkeGetName", view);
-  LumoWkeView* v = Live(view);
-  return v ? v->name.c_str() : nullptr;
-}
+const char* WKE_CALL wkeGetName(wkeWebView view) { return TextField(view, "wkeGetName", &LumoWkeView::name); }
 void WKE_CALL wkeSetName(wkeWebView view, const char* name) {
   Log("wkeSetName", view, name);
   if (LumoWkeView* v = Live(view)) v->name = name ? name : "";
@@ -987,28 +945,17 @@ void WKE_CALL wkeSetUserAgentW(wkeWebView view, const wchar_t* agent) {
   if (LumoWkeView* v = Live(view)) v->userAgent = Utf8(agent);
 }
 const char* WKE_CALL wkeGetUserAgent(wkeWebView view) {
-  Log("wkeGetUserAgent", view);
-  LumoWkeView* v = Live(view);
-  return v ? v->userAgent.c_str() : nullptr;
+  return TextField(view, "wkeGetUserAgent", &LumoWkeView::userAgent);
 }
-const char* WKE_CALL wkeGetURL(wkeWebView view) {
-  Log("wkeGetURL", view);
-  LumoWkeView* v = Live(view);
-  return v ? v->addressUtf8.c_str() : nullptr;
-}
-const wchar_t* WKE_CALL wkeGetTitleW(wkeWebView view) {
-  Log("wkeGetTitleW", view);
-  return nullptr;  // no page, no title
-}
+const char* WKE_CALL wkeGetURL(wkeWebView view) { return TextField(view, "wkeGetURL", &LumoWkeView::addressUtf8); }
+// No page, no title.
+const wchar_t* WKE_CALL wkeGetTitleW(wkeWebView view) { return Answer(view, "wkeGetTitleW", nullptr); }
 const char* WKE_CALL wkeGetCookie(wkeWebView view) {
   Log("wkeGetCookie", view);
   LumoWkeView* v = Live(view);
   return v && !v->cookie.empty() ? v->cookie.c_str() : nullptr;
 }
-const wchar_t* WKE_CALL wkeGetCookieW(wkeWebView view) {
-  Log("wkeGetCookieW", view);
-  return nullptr;
-}
+const wchar_t* WKE_CALL wkeGetCookieW(wkeWebView view) { return Answer(view, "wkeGetCookieW", nullptr); }
 void WKE_CALL wkeSetCookie(wkeWebView view, const char* url, const char* cookie) {
   Log("wkeSetCookie", view, url, cookie);
   if (LumoWkeView* v = Live(view)) v->cookie = cookie ? cookie : "";
@@ -1041,8 +988,7 @@ const char* WKE_CALL wkeGetFrameUrl(wkeWebView view, wkeWebFrameHandle frame) {
 }
 void WKE_CALL wkePerformCookieCommand(wkeWebView view, int command) { Log("wkePerformCookieCommand", view, command); }
 const char* WKE_CALL wkeUtilSerializeToMHTML(wkeWebView view) {
-  Log("wkeUtilSerializeToMHTML", view);
-  return nullptr;
+  return Answer(view, "wkeUtilSerializeToMHTML", nullptr);
 }
 
 // The proxy record: type at 0, host at 4 (100 bytes), port at 104, user at 106 and password at 156
@@ -1116,11 +1062,7 @@ void WKE_CALL wkeOnLoadingFinish(wkeWebView view, wkeLoadingFinishCallback callb
   Register(view, "wkeOnLoadingFinish", callback, param);
 }
 void WKE_CALL wkeOnDownload(wkeWebView view, wkeDownloadCallback callback, void* param) {
-  Log("wkeOnDownload", view, Cb(callback), static_cast<const void*>(param));
-  if (LumoWkeView* v = Live(view)) {
-    v->download = callback;
-    v->downloadParam = param;
-  }
+  SetHook(view, "wkeOnDownload", &LumoWkeView::download, callback, param);
 }
 void WKE_CALL wkeOnConsole(wkeWebView view, wkeConsoleCallback callback, void* param) {
   Register(view, "wkeOnConsole", callback, param);

@@ -8,18 +8,14 @@
 // Usage: item_window_open_timing.exe [runs]   (default 7)
 #include <windows.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "binding/commands.h"
-#include "binding/engine_entries.h"
-#include "binding/hosts/control_hosts.h"
 #include "demos/forms/controls_demo_window.h"
 #include "dispatch/edit_request.h"
 #include "dispatch/host_link_messages.h"
@@ -30,29 +26,22 @@
 #include "platform/framework/standin/automation_client.h"
 #include "platform/framework/standin/automation_server.h"
 #include "testing/designer/designer_host.h"
-#include "testing/engine_module_beside.h"
+#include "testing/win_bench_window.h"
 
 namespace {
 using namespace lumo;
-using Clock = std::chrono::steady_clock;
+using Clock = testing::BenchClock;
 using Ids = forms::ControlsDemoWindowIds;
 using itemdata::Bytes;
 using itemdata::ItemDataEditor;
+using testing::Median;
+using testing::Milliseconds;
 
 constexpr int32_t kListEditType = 9;
 constexpr int32_t kItems = 10000;
 constexpr DWORD kWaitMs = 120000;
 constexpr int kCancelButton = 8;
 constexpr char kItemTree[] = "编辑项目树形列表框EX";
-
-double Milliseconds(Clock::time_point from, Clock::time_point to) {
-  return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
 
 ItemDataEditor ListEditor() {
   ItemDataEditor e;
@@ -104,14 +93,12 @@ std::pair<double, int32_t> TimeLoad(int32_t window, const Bytes& value) {
   ItemDataEditor e;
   itemeditor::ItemTreeListView view(e, {window, Ids::kTreeListEx}, {window, Ids::kToolbarEx});
   e.InitItemEditor({window, Ids::kTreeListEx}, {window, Ids::kToolbarEx}, kListEditType, {}, 1);
-  const auto start = Clock::now();
-  e.LoadItemData(value);
-  const auto end = Clock::now();
+  const double time = testing::TimeOf([&] { e.LoadItemData(value); });
   const auto has = [window](int32_t item) {
     return framework::ServeAutomationRequest({"has", std::to_string(window), "TreeListEx", std::to_string(item)})
                .front() == "ok";
   };
-  return {Milliseconds(start, end), ReachableItems(has, GetItemCount_TreeListEx(ControlRef{window, Ids::kTreeListEx}))};
+  return {time, ReachableItems(has, GetItemCount_TreeListEx(ControlRef{window, Ids::kTreeListEx}))};
 }
 
 // The last answer of the program to "has", for the message when the tree never filled.
@@ -193,16 +180,9 @@ class HostedProgram {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int runs = std::max(1, argc > 1 ? std::atoi(argv[1]) : 7);
-  std::setvbuf(stdout, nullptr, _IONBF, 0);  // each line as it comes, also into a pipe
-  testing::InstallEngineModuleBesideProgram();
-  hosts::RegisterControlHosts();
-  framework::RunFramework([] { framework::QuitMessageLoop(0); });
-  const int32_t window = framework::OpenWindow(forms::kControlsDemoWindowLayout, {});
-  if (window == 0 || !binding::BoundEntries().ControlGetWidth) {
-    std::printf("no window or no engine module\n");
-    return 1;
-  }
+  const int runs = testing::RunsFromCommandLine(argc, argv);
+  const int32_t window = testing::OpenBenchWindow();
+  if (window == 0) return 1;
   const Bytes value = ListValue(kItems);
   const auto [first_load, tree_items] = TimeLoad(window, value);
   std::printf("LoadItemData %.1f ms (%d reachable tree items, value of %zu bytes)\n", first_load, tree_items, value.size());
