@@ -39,11 +39,11 @@
 #include "skineditor/skin_editor_window.h"
 #include "skineditor/skin_preview_hook.h"
 #include "skinpreview/control_gallery_window.h"
-#include "testing/engine_module_beside.h"
+#include "testing/win_bench_window.h"
 
 namespace {
 using namespace lumo;
-using Clock = std::chrono::steady_clock;
+using testing::Median;
 using MaterialIds = forms::MaterialEditorIds;
 constexpr forms::SkinEditorIds kSkinIds = forms::kSkinEditorIds;
 
@@ -53,11 +53,6 @@ constexpr int32_t kSliceLeftRow = 5;  // "九宫左" of a picture element
 constexpr int32_t kMaterialCancel = 11, kSkinCancel = 9;
 constexpr std::array<int32_t, 4> kEnterOnIcon{256, 0, 13, 0};  // the icon list's key message
 constexpr ULONGLONG kDeadlineMs = 600000;
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
 
 // A picture whose colours run across and down, the same pattern at every size.
 std::vector<uint8_t> Picture(int side) {
@@ -132,10 +127,10 @@ int32_t RowEditBox(int32_t row) {
 // The time of the call until painted.
 double TimePainted(const std::function<void()>& call) {
   FinishPainting();
-  const auto start = Clock::now();
-  call();
-  FinishPainting();
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  return testing::TimeOf([&] {
+    call();
+    FinishPainting();
+  });
 }
 
 // Types the value into the row's edit box; answers the time of its change event until painted.
@@ -188,12 +183,9 @@ void Measure(int runs, const std::vector<std::vector<uint8_t>>& elements, Timing
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int runs = std::max(1, argc > 1 ? std::atoi(argv[1]) : 7);
-  std::setvbuf(stdout, nullptr, _IONBF, 0);  // each line as it comes, also into a pipe
-  testing::InstallEngineModuleBesideProgram();
-  hosts::RegisterControlHosts();
-  framework::RunFramework([] { framework::QuitMessageLoop(0); });
-  if (!binding::BoundEntries().ControlGetWidth) {
+  const int runs = testing::RunsFromCommandLine(argc, argv);
+  testing::StartBenchFramework();
+  if (!testing::EngineBound()) {
     std::printf("no engine module\n");
     return 1;
   }
