@@ -152,5 +152,21 @@ TEST_F(SkinRowPickerTest, ConfirmedNestedEditSetsTheValueCancelledKeepsIt) {
   }
 }
 
+// Elements 3 ("窗口光标", a cursor set) and 4 ("窗口控制按钮", control buttons) of a dialog-box skin
+// are edited in the nested item-list window, also from a skin editor that a row of an item-list
+// edit opened; its "确定" puts the window's bytes into the element as a picture.
+TEST_F(SkinRowPickerTest, CursorSetAndControlButtonElementsOpenTheNestedItemWindow) {
+  for (const int item : {2, 3}) {
+    SCOPED_TRACE(item);
+    panel_->BuildParamRows({MakeRow("皮肤", Bytes{0xBC, 0x02, 0, 0})}, 0, 0);
+    PumpMessages();
+    const Bytes skin = Pick(1, {EditElement(item), ItemsCommand(kItemsOk), SkinCommand(kNestedSkinOk)});
+    EXPECT_EQ(Int32At(skin, 20), 700);
+    EXPECT_EQ(Int32At(skin, 24), 1) << "one picture";
+    for (int element = 0; element < 24; ++element)
+      EXPECT_EQ(Int32At(skin, 240 + element * 60), element == item ? 0 : -1) << "element " << element + 1;
+  }
+}
+
 }  // namespace
 }  // namespace lumo::skineditor
