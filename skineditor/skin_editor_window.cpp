@@ -220,6 +220,9 @@ int32_t LUMO_ENGINE_CALL SkinEditorWindow::OnParamCellEdited(int32_t control, in
 
 void SkinEditorWindow::OnClosed() {
   if (variant_ == Variant::kMain && SkinPreview().close) SkinPreview().close();
+  // The material editor of this window's element goes with it: docked in the edit frame, this
+  // window owns no window, so the system would leave it open over the frame.
+  if (material_element_ != 0) MaterialEditor().Close();
   window_id_ = 0;
 }
 

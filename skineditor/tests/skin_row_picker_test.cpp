@@ -1,25 +1,33 @@
 // The skin rows of a parameter panel with the nested skin editor plugged in as the program plugs
 // it, on real engine controls: the row's button opens the nested skin editor on the row's value,
 // "确定" there makes the edited skin the value and "取消" keeps it; a cursor-set element edited
-// from that editor opens the nested item-list window. The windows are driven through the
-// automation channel from inside their modal loops.
+// from that editor opens the nested item-list window; closing a skin editor takes the material and
+// picture editors opened over it. The windows are driven through the automation channel from
+// inside their modal loops.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "binding/engine_entries.h"
+#include "dispatch/edit_frame.h"
+#include "dispatch/edit_types.h"
+#include "dispatch/editor_launchers.h"
 #include "editors/framework_panel_port.h"
 #include "editors/param_edit_panel.h"
 #include "editors/param_panel_layout.h"
+#include "editors/picture_property_editor.h"
 #include "editors/row_pickers.h"
 #include "editors/tests/param_rows.h"
 #include "forms/item_list_editor_window.h"
+#include "forms/material_editor_window.h"
 #include "forms/param_panel_test_window.h"
+#include "forms/picture_editor_window.h"
 #include "forms/skin_editor_window.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/services.h"
@@ -36,10 +44,11 @@ using editors::testing::MakeRow;
 using forms::ParamPanelIds;
 using lumo::testing::PumpMessages;
 
-// One automation request, sent once its window is open.
+// One automation request, or an action of the test, run once its window is open.
 struct Step {
   int32_t window;
   std::vector<std::string> request;
+  std::function<void()> action = nullptr;
 };
 
 std::deque<Step> g_steps;
@@ -49,6 +58,7 @@ void CALLBACK RunNextStep(HWND, UINT, UINT_PTR, DWORD) {
   if (g_steps.empty() || !framework::IsWindowLoaded(g_steps.front().window)) return;
   const Step step = g_steps.front();
   g_steps.pop_front();
+  if (step.action) return step.action();
   auto client = framework::AutomationClient::Connect(GetCurrentProcessId(), 20000);
   const auto answer = client ? client->Request(step.request) : std::nullopt;
   if (!answer || answer->empty() || (*answer)[0] != "ok") g_failed.push_back(step.request[2]);
@@ -56,7 +66,9 @@ void CALLBACK RunNextStep(HWND, UINT, UINT_PTR, DWORD) {
 
 constexpr int32_t kNestedSkin = forms::kNestedSkinEditorIds.window;
 constexpr int32_t kNestedItems = forms::kNestedItemEditorIds.window;
-constexpr int kNestedSkinOk = 7, kNestedSkinCancel = 8, kItemsOk = 7;
+constexpr int32_t kMaterial = forms::MaterialEditorIds::kWindow;
+constexpr int32_t kPicture = forms::PictureEditorIds::kWindow;
+constexpr int kNestedSkinOk = 7, kNestedSkinCancel = 8, kItemsOk = 7, kMaterialPickPicture = 6;
 
 Step PressCommand(int32_t window, int32_t bar, int index) {
   return {window, {"press", std::to_string(window), std::to_string(bar), "0", std::to_string(index)}};
@@ -71,6 +83,11 @@ Step EditElement(int item) {
                         "6", std::to_string(item)}};
 }
 
+// Closes the nested skin editor, as the end of the edit would, once `window` is open over it.
+Step CloseSkinEditorOver(int32_t window) {
+  return {window, {}, [] { framework::DestroyFormWindow(kNestedSkin); }};
+}
+
 int32_t Int32At(const Bytes& bytes, size_t offset) {
   int32_t value = 0;
   if (offset + 4 <= bytes.size()) std::memcpy(&value, bytes.data() + offset, 4);
@@ -80,6 +97,11 @@ int32_t Int32At(const Bytes& bytes, size_t offset) {
 class SkinRowPickerTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    static const bool registered = [] {
+      RegisterEditorWindow(EditorKind::kPicture, editors::PictureEditorWindow().Plug());
+      return true;
+    }();
+    (void)registered;
     lumo::testing::StartFrameworkWithEngine();
     ASSERT_TRUE(binding::BoundEntries().ControlGetWidth) << "LumoCore_X32.dll beside the test";
     editors::PlugSkinRowEditor([](std::span<const uint8_t> skin) { return OpenNestedSkinEditor(skin, nullptr); });
@@ -166,6 +188,53 @@ TEST_F(SkinRowPickerTest, CursorSetAndControlButtonElementsOpenTheNestedItemWind
     for (int element = 0; element < 24; ++element)
       EXPECT_EQ(Int32At(skin, 240 + element * 60), element == item ? 0 : -1) << "element " << element + 1;
   }
+}
+
+// Closing the skin editor while its element is being edited takes the material editor, and the
+// picture editor opened from it, with it; the row keeps its value.
+TEST_F(SkinRowPickerTest, ClosingTheSkinEditorClosesTheMaterialAndPictureEditors) {
+  const Bytes window_kind{0xE8, 0x03, 0, 0};  // kind 1000: element 1 ("背景") is a material
+  panel_->BuildParamRows({MakeRow("皮肤", window_kind)}, 0, 0);
+  PumpMessages();
+  for (const bool picture_editor : {false, true}) {
+    SCOPED_TRACE(picture_editor);
+    std::deque<Step> steps{EditElement(0)};
+    if (picture_editor) {
+      steps.push_back(PressCommand(kMaterial, forms::MaterialEditorIds::kCommandBar, kMaterialPickPicture));
+      steps.push_back(CloseSkinEditorOver(kPicture));
+    } else {
+      steps.push_back(CloseSkinEditorOver(kMaterial));
+    }
+    EXPECT_EQ(Pick(1, std::move(steps)), window_kind);
+    EXPECT_FALSE(framework::IsWindowLoaded(kMaterial));
+    EXPECT_FALSE(framework::IsWindowLoaded(kPicture));
+  }
+}
+
+// Docked in the edit frame the skin editor is a child window and owns nothing: closing it while an
+// element is in the material editor still closes that editor. A plain window stands for the frame.
+TEST(SkinEditorClosingTest, DockedSkinEditorTakesItsMaterialEditor) {
+  lumo::testing::StartFrameworkWithEngine();
+  ASSERT_TRUE(binding::BoundEntries().ControlGetWidth) << "LumoCore_X32.dll beside the test";
+  RegisterEditorWindow(EditorKind::kSkin, MainSkinEditor().Plug());
+  const int32_t frame = framework::OpenWindow(forms::kParamPanelTestLayout, {});
+  ASSERT_NE(frame, 0);
+  constexpr int32_t kMain = forms::kSkinEditorIds.window;
+  (void)OpenSkinEditor(std::vector<uint8_t>{0xE8, 0x03, 0, 0}, true, kEditTypeSkin, nullptr);
+  ASSERT_TRUE(lumo::testing::PumpUntil([] { return framework::IsWindowLoaded(kMain); }, 60000));
+  MakeChildOf(framework::WindowHandle(kMain), framework::WindowHandle(frame));
+  g_steps = {{kMain, {"press", std::to_string(kMain), std::to_string(forms::kSkinEditorIds.icon_list), "6", "0"}},
+             {kMaterial, {}, [] { framework::DestroyFormWindow(kMain); }}};
+  g_failed.clear();
+  const UINT_PTR timer = SetTimer(nullptr, 0, 50, RunNextStep);
+  EXPECT_TRUE(lumo::testing::PumpUntil(
+      [] { return g_steps.empty() && !framework::IsWindowLoaded(kMain) && !framework::IsWindowLoaded(kMaterial); },
+      60000));
+  KillTimer(nullptr, timer);
+  EXPECT_TRUE(g_failed.empty());
+  EXPECT_FALSE(framework::IsWindowLoaded(kMaterial));
+  framework::DestroyFormWindow(frame);
+  PumpMessages();
 }
 
 }  // namespace
