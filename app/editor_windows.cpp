@@ -9,6 +9,7 @@
 #include "editors/font_property_editor.h"
 #include "editors/item_list_editor_window.h"
 #include "editors/picture_property_editor.h"
+#include "editors/row_pickers.h"
 #include "editors/rich_format_config_editor.h"
 #include "editors/text_property_editor.h"
 #include "editors/web_content_editor.h"
@@ -20,6 +21,9 @@
 namespace lumo {
 
 void RegisterEditorWindows() {
+  // First: every parameter panel takes it when its window object is made.
+  editors::PlugSkinRowEditor(
+      [](std::span<const uint8_t> skin) { return skineditor::OpenNestedSkinEditor(skin, nullptr); });
   RegisterEditorWindow(EditorKind::kText, editors::TextEditorWindow().Plug());
   RegisterEditorWindow(EditorKind::kPicture, editors::PictureEditorWindow().Plug());
   RegisterEditorWindow(EditorKind::kRichFormat, editors::RichFormatEditorWindow().Plug());

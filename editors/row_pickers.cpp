@@ -10,6 +10,16 @@
 #include "platform/framework/services.h"
 
 namespace lumo::editors {
+namespace {
+
+SkinRowEditor& PluggedSkinRowEditor() {
+  static SkinRowEditor editor;
+  return editor;
+}
+
+}  // namespace
+
+void PlugSkinRowEditor(SkinRowEditor editor) { PluggedSkinRowEditor() = std::move(editor); }
 
 RowPickers MakeRowPickers(std::function<HWND()> owner) {
   constexpr int32_t kPictureEditType = 1, kTextEditType = 2;
@@ -35,8 +45,7 @@ RowPickers MakeRowPickers(std::function<HWND()> owner) {
   p.colour = [owner](int32_t colour) { return OpenColourPicker(colour, 0, 0, owner()); };
   p.font = [owner](std::span<const uint8_t> value) { return OpenFontEditor(value, false, kEditTypeFont, owner()); };
   p.showPending = [owner] { framework::ShowMessageBox(owner(), kEditorPendingText, kEditorPendingTitle, MB_OK); };
-  // The nested skin editor lives above the editors; until the program plugs it in, the skin rows
-  // show the pending notice.
+  p.skin = PluggedSkinRowEditor();
   return p;
 }
 

@@ -66,6 +66,10 @@ MaterialEditorWindow::MaterialEditorWindow() {
 
 bool MaterialEditorWindow::Loaded() const { return framework::IsWindowLoaded(Ids::kWindow); }
 
+void MaterialEditorWindow::Close() {
+  if (Loaded()) framework::DestroyFormWindow(Ids::kWindow);
+}
+
 HWND MaterialEditorWindow::Window() const { return framework::WindowHandle(window_id_); }
 
 bool MaterialEditorWindow::Run(skin::ByteBlock& picture, skin::ElementRecord& record, HWND owner) {

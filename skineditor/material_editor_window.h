@@ -34,6 +34,9 @@ class MaterialEditorWindow {
   // call answers false and changes nothing.
   bool Run(skin::ByteBlock& picture, skin::ElementRecord& record, HWND owner);
   bool Loaded() const;
+  // Destroys the window when it is open, as a cancel: the element stays as it was, and the picture
+  // editor opened from the window goes with it.
+  void Close();
 
   // The element being edited, with the grid's values collected into it (CollectMaterialParams).
   const skin::ElementRecord& record() const { return record_; }

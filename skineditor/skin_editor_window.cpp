@@ -14,6 +14,7 @@
 #include "dispatch/library_folder.h"
 #include "editors/date_time_file_name.h"
 #include "editors/editor_command_runner.h"
+#include "editors/item_list_editor_window.h"
 #include "engine/abi/control_properties.h"
 #include "forms/library_toolbar_buttons.h"
 #include "platform/framework/framework.h"
@@ -38,6 +39,8 @@ constexpr char kElementClipboardType[] = "json";
 constexpr int32_t kCellLevel = 2;
 constexpr int32_t kValueColumn = 1;
 constexpr int32_t kCellTextField = 4;
+// The item-list window's edit type for a skin's control buttons (cursor sets are kEditTypeCursor).
+constexpr int32_t kEditTypeControlButtons = 5;
 
 using Props = props::IcoListboxEx;
 
@@ -217,6 +220,9 @@ int32_t LUMO_ENGINE_CALL SkinEditorWindow::OnParamCellEdited(int32_t control, in
 
 void SkinEditorWindow::OnClosed() {
   if (variant_ == Variant::kMain && SkinPreview().close) SkinPreview().close();
+  // The material editor of this window's element goes with it: docked in the edit frame, this
+  // window owns no window, so the system would leave it open over the frame.
+  if (material_element_ != 0) MaterialEditor().Close();
   window_id_ = 0;
 }
 
@@ -594,8 +600,10 @@ void SkinEditorWindow::EditSkinElement(int32_t item) {
   switch (editor) {
     case ElementEditor::kNestedSkin: picture = OpenNestedSkinEditor(picture, owner); break;
     case ElementEditor::kFont: picture = OpenFontEditor(picture, false, kEditTypeFont, nullptr); break;
-    case ElementEditor::kCursorSet: picture = OpenItemDataEditor(picture, false, 10, owner); break;
-    case ElementEditor::kControlButtons: picture = OpenItemDataEditor(picture, false, 5, owner); break;
+    case ElementEditor::kCursorSet: picture = editors::OpenItemListEditor(picture, kEditTypeCursor, owner); break;
+    case ElementEditor::kControlButtons:
+      picture = editors::OpenItemListEditor(picture, kEditTypeControlButtons, owner);
+      break;
     case ElementEditor::kMaterial: break;
   }
   skin.SetElement(n, record, picture, false, false);

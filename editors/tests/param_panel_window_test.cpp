@@ -253,6 +253,7 @@ TEST_F(ParamPanelWindowTest, FileRowChosenCancelledOrUnreadable) {
   DeleteFileW(reinterpret_cast<const wchar_t*>(wide.c_str()));
 }
 
+// The skin rows' editor is not plugged into this program's pickers: the row shows the pending box.
 TEST_F(ParamPanelWindowTest, PendingPickerShowsTheBoxAndThePanelGoesOn) {
   std::vector<std::string> boxes;
   framework::SetMessageBoxAnswerer([&](const framework::MessageBoxRequest& r) {
