@@ -199,7 +199,9 @@ TEST(EditorLayoutsTest, EveryWindowHasItsOwnNumber) {
       &kWebContentEditorLayout,  &kWebPictureEditorLayout};
   for (const framework::WindowLayout* a : layouts)
     for (const framework::WindowLayout* b : layouts)
-      if (a != b) EXPECT_NE(a->id, b->id) << a->name << " and " << b->name;
+      if (a != b) {
+        EXPECT_NE(a->id, b->id) << a->name << " and " << b->name;
+      }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/framework/services.h"
 #include "platform/framework/standin/automation_client.h"
 #include "testing/designer/designer_host.h"
+#include "testing/designer/item_window_change.h"
 #include "testing/designer/samples/item_window_samples.h"
 #include "testing/designer/scripted_dialogs.h"
 #include "testing/golden_bytes.h"
@@ -87,11 +88,8 @@ class ItemListRun {
         kWaitMs);
   }
   bool Press(int button) { return Ask({"press", "0", "辅助功能工具条EX7", "0", std::to_string(button)}); }
-  // One change: the sample's item chosen in the item tree, then "新增" on the item toolbar.
-  bool Change(int32_t edit_type) {
-    return Ask({"select", "0", "编辑项目树形列表框EX", std::to_string(SampleOf(edit_type).chosen_item)}) &&
-           Ask({"select", "0", "编辑项目工具条EX1", "0"});
-  }
+  // The sample's one change, as the item-list runs make it (its golden bytes are the sample's).
+  bool Change(int32_t edit_type) { return MakeSampleChange(*client_, SampleOf(edit_type), kWaitMs); }
   // The window's own close command, as its title bar's close button gives it.
   bool CloseWindow() {
     struct Search {
