@@ -9,19 +9,4 @@
 # Usage: tools/bench-material-editor.sh [runs]   (default 7)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-runs=${1:-7}
-bash "$root/tools/deps.sh"
-cmake --preset win64 -B "$root/build/win64" >/dev/null
-cmake --build "$root/build/win64" -j "${LUMO_JOBS:-$(nproc)}" --target material_grid_change_timing >/dev/null
-
-run_bench='
-  set -euo pipefail
-  root=$1 runs=$2
-  source "$root/tools/wine-env.sh"
-  lumo_wine_prefix
-  trap lumo_wine_done EXIT
-  echo "load before: $(uptime)"
-  "$WINE64" "$root/build/win64/skineditor/material_grid_change_timing.exe" "$runs"
-  echo "load after: $(uptime)"
-'
-xvfb-run -a -s "-screen 0 1600x1000x24" bash -c "$run_bench" _ "$root" "$runs"
+exec bash "$root/tools/wine-bench.sh" "${1:-7}" skineditor/material_grid_change_timing.exe

@@ -11,22 +11,4 @@
 # Usage: tools/bench-skin-editor.sh [runs]   (default 7)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-runs=${1:-7}
-bash "$root/tools/deps.sh"
-cmake --preset win64 -B "$root/build/win64" >/dev/null
-cmake --build "$root/build/win64" -j "${LUMO_JOBS:-$(nproc)}" --target skin_editor_load_timing preview_refresh_timing \
-  >/dev/null
-
-run_bench='
-  set -euo pipefail
-  root=$1 runs=$2
-  source "$root/tools/wine-env.sh"
-  lumo_wine_prefix
-  trap lumo_wine_done EXIT
-  uptime
-  "$WINE64" "$root/build/win64/skineditor/skin_editor_load_timing.exe" "$runs"
-  uptime
-  "$WINE64" "$root/build/win64/skinpreview/preview_refresh_timing.exe" "$runs"
-  uptime
-'
-xvfb-run -a -s "-screen 0 1600x1000x24" bash -c "$run_bench" _ "$root" "$runs"
+exec bash "$root/tools/wine-bench.sh" "${1:-7}" skineditor/skin_editor_load_timing.exe skinpreview/preview_refresh_timing.exe
