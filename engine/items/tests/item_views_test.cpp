@@ -130,14 +130,6 @@ TEST_F(ItemViews, TreeClicksChooseItemsAndFoldButtonsAskFirst) {
   EXPECT_EQ(PropertyInt(tree, kPropIndexSelection), 1);
 }
 
-// Counts the pixels in the area that are not the tree's white background.
-int InkIn(const EngineWindowTest::Picture& picture, RECT area) {
-  int ink = 0;
-  for (int y = area.top; y < area.bottom; ++y)
-    for (int x = area.left; x < area.right; ++x) ink += (picture.at(x, y) & 0xFFFFFF) != 0xFFFFFF;
-  return ink;
-}
-
 TEST_F(ItemViews, TreeDrawsFoldMarksOnlyForShownChildrenAndTitlesPastTheItemWidth) {
   const int32_t tree = Make("TreeListEx", 300, 200);
   // Row 0: a parent whose one child is hidden (height 0); row 1: a parent with a shown child;
@@ -149,9 +141,16 @@ TEST_F(ItemViews, TreeDrawsFoldMarksOnlyForShownChildrenAndTitlesPastTheItemWidt
   InsertItem_TreeListEx(tree, -1, 1, 0, 0, Text(u"保存到文件保存到文件"), 0, 40, 20, 0, 0, 0);
   const Picture picture = Paint(tree);
   ASSERT_FALSE(picture.pixels.empty());
-  EXPECT_EQ(InkIn(picture, {4, 2, 20, 18}), 0) << "no fold mark over hidden children";
-  EXPECT_GT(InkIn(picture, {4, 22, 20, 38}), 0) << "fold mark over a shown child";
-  EXPECT_GT(InkIn(picture, {60, 42, 200, 58}), 0) << "the title runs past the item's width";
+  // The pixels in the area that are not the tree's white background.
+  auto InkIn = [&picture](RECT area) {
+    int ink = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+      for (int x = area.left; x < area.right; ++x) ink += (picture.at(x, y) & 0xFFFFFF) != 0xFFFFFF;
+    return ink;
+  };
+  EXPECT_EQ(InkIn({4, 2, 20, 18}), 0) << "no fold mark over hidden children";
+  EXPECT_GT(InkIn({4, 22, 20, 38}), 0) << "fold mark over a shown child";
+  EXPECT_GT(InkIn({60, 42, 200, 58}), 0) << "the title runs past the item's width";
 
   Click(10, 10);  // no fold button there: selects the item, raises no fold event (659)
   EXPECT_EQ(Codes(659, 659), std::vector<int32_t>{});
