@@ -86,6 +86,18 @@ void DrawTextIn(HDC dc, const std::u16string& text, RECT rect, int32_t align, CO
                 horizontal | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
 }
 
+// Several lines, wrapped at words, the block centred down while it fits (else from the top).
+void DrawLinesIn(HDC dc, const std::u16string& text, RECT rect, int32_t align, COLORREF colour,
+                 const PopupFont& font) {
+  if (text.empty() || rect.right <= rect.left) return;
+  const std::wstring_view wide(reinterpret_cast<const wchar_t*>(text.data()), text.size());
+  const UINT horizontal = align == kAlignCentre ? DT_CENTER : align == kAlignRight ? DT_RIGHT : DT_LEFT;
+  const int room = rect.bottom - rect.top;
+  const int height = MeasurePopupText(font, wide, DT_WORDBREAK | DT_NOPREFIX, rect.right - rect.left).cy;
+  if (height < room) rect.top += (room - height) / 2;
+  DrawPopupText(dc, rect, wide, font, colour, horizontal | DT_WORDBREAK | DT_NOPREFIX | DT_END_ELLIPSIS);
+}
+
 void DrawImage(HDC dc, EngineAddress image, const RECT& at) {
   auto* picture = image ? reinterpret_cast<Gdiplus::GpImage*>(GetImageAttributeEx(image, 0)) : nullptr;
   Gdiplus::GpGraphics* raw = nullptr;
@@ -155,8 +167,14 @@ void DrawEditText(HDC dc, const PlacedElement& e, const ElementLook& look, const
   }
   std::u16string text = TextOf(*e.data);
   if (text.empty() && fallback) text = *fallback;
-  DrawTextIn(dc, text, {r.left + 4, r.top, r.right - 4, r.bottom}, e.geometry.align, TextInk(e, item_colour),
-             FontFor(look.font));
+  const ElementTyping typing = TypingOf(look);
+  if (typing.hidden) text.assign(text.size(), typing.password);
+  const RECT inside{r.left + 4, r.top, r.right - 4, r.bottom};
+  if (typing.multi_line) {
+    DrawLinesIn(dc, text, inside, e.geometry.align, TextInk(e, item_colour), FontFor(look.font));
+  } else {
+    DrawTextIn(dc, text, inside, e.geometry.align, TextInk(e, item_colour), FontFor(look.font));
+  }
 }
 
 void DrawComboButton(HDC dc, const PlacedElement& e, const ElementLook& look, const ElementState& state,
@@ -224,6 +242,7 @@ const Spot* SpotAt(int32_t control, POINT p) {
 struct Typing {
   ElementAddress element;
   HWND field = nullptr;
+  bool multi_line = false;
 };
 Typing g_typing;
 WNDPROC g_edit_procedure = nullptr;
@@ -247,13 +266,18 @@ LRESULT CALLBACK FieldProcedure(HWND field, UINT message, WPARAM wparam, LPARAM 
   switch (message) {
     case WM_GETDLGCODE: return CallWindowProcW(g_edit_procedure, field, message, wparam, lparam) | DLGC_WANTALLKEYS;
     case WM_KEYDOWN:
+      if (current && wparam == VK_RETURN && g_typing.multi_line && GetKeyState(VK_CONTROL) < 0) {
+        SendMessageW(field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"\r\n"));  // a new line
+        return 0;
+      }
       if (current && (wparam == VK_RETURN || wparam == VK_ESCAPE)) {
         EndTyping(wparam == VK_RETURN);
         return 0;
       }
       break;
     case WM_CHAR:
-      if (wparam == L'\r' || wparam == 27) return 0;  // no beep for the keys that end input
+      // No beep for the keys that end input, and Ctrl+Enter's line feed is already a new line.
+      if (wparam == L'\r' || wparam == L'\n' || wparam == 27) return 0;
       break;
     case WM_KILLFOCUS:
       if (current) {
@@ -289,7 +313,14 @@ bool OpenTyping(const ElementAddress& element) {
   }
   if (!spot || spot->kind != kElementEditText) return false;
   const int32_t align = GeometryOf(*look).align;
-  const DWORD style = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL |
+  const ElementTyping typing = TypingOf(*look);
+  const DWORD lines = typing.multi_line ? ES_MULTILINE | ES_AUTOVSCROLL : ES_AUTOHSCROLL;
+  const DWORD input = typing.hidden                        ? ES_PASSWORD
+                      : typing.input == kInputDigits ? ES_NUMBER
+                      : typing.input == kInputUpper  ? ES_UPPERCASE
+                      : typing.input == kInputLower  ? ES_LOWERCASE
+                                                     : 0;
+  const DWORD style = WS_CHILD | WS_VISIBLE | lines | input |
                       (align == kAlignCentre ? ES_CENTER : align == kAlignRight ? ES_RIGHT : ES_LEFT);
   const RECT r = spot->rect;
   HWND field = CreateWindowExW(0, L"EDIT", L"", style, r.left + 1, r.top + 1, r.right - r.left - 2,
@@ -304,8 +335,9 @@ bool OpenTyping(const ElementAddress& element) {
   const auto former = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FieldProcedure)));
   if (!g_edit_procedure) g_edit_procedure = former;
-  if (const int32_t limit = TypingOf(*look).max_length; limit > 0) SendMessageW(field, EM_SETLIMITTEXT, limit, 0);
-  g_typing = {element, field};
+  if (typing.max_length > 0) SendMessageW(field, EM_SETLIMITTEXT, typing.max_length, 0);
+  if (typing.hidden) SendMessageW(field, EM_SETPASSWORDCHAR, typing.password, 0);
+  g_typing = {element, field, typing.multi_line};
   SendMessageW(field, EM_SETSEL, 0, -1);
   SetFocus(field);
   return true;
