@@ -122,6 +122,15 @@ bool Reddish(uint32_t pixel) {
   return r - std::max(g, b) >= 0x60;
 }
 
+// An edit field's typing look: `show` the show mode (1: hidden behind `password`), `lines` several
+// lines, `input` the input type, `pointer` its mouse pointer (a cursor set).
+struct FieldLook {
+  int32_t show = 0;
+  EngineAddress password = 0;
+  int32_t lines = 0, input = 0;
+  EngineAddress pointer = 0;
+};
+
 class ElementViews : public EngineWindowTest {
  protected:
   static void SetUpTestSuite() {
@@ -152,19 +161,13 @@ class ElementViews : public EngineWindowTest {
   // every cell of column 1 telling CellEdited; row 2 holds "12".
   // The typing field may take at most `max_length` characters, in `typing_colour` (0: no limit,
   // its own colour).
-  // `show` the show mode (1: hidden behind `password`), `lines` several lines, `input` the input type.
-  struct Typing {
-    int32_t show = 0;
-    EngineAddress password = 0;
-    int32_t lines = 0, input = 0;
-  };
-  int32_t ParameterList(int32_t max_length = 0, int32_t typing_colour = 0, Typing typing = {}) {
+  int32_t ParameterList(int32_t max_length = 0, int32_t typing_colour = 0, FieldLook typing = {}) {
     const int32_t list = Make("SuperListboxEx", 200, 120);
     InsertColumn_SuperListboxEx(list, -1, 2, 0, 0, 0, 60, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     InsertItem_SuperListboxEx(list, -1, 3, 0, 24);
     ControlInsertElem(list, 2, 1, -1, 1);
     ControlSetElemAttribute_EditText(list, 2, -1, 1, 0, 0, 0, 0, 0, 0, 0, 0, typing.show, /*skin, font*/ 0, 0,
-                                     /*align*/ 0, typing.password, /*pointer*/ 0, typing.lines, typing.input,
+                                     /*align*/ 0, typing.password, typing.pointer, typing.lines, typing.input,
                                      max_length, /*font*/ 0,
                                      typing_colour, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                      reinterpret_cast<EngineAddress>(&CellEdited));
@@ -294,6 +297,22 @@ TEST_F(ElementViews, ADigitsOnlyFieldRefusesLetters) {
   Type(field, L"4x2");
   SendMessageW(field, WM_KEYDOWN, VK_RETURN, 0);
   EXPECT_EQ(CellText(list), u"42");
+}
+
+TEST_F(ElementViews, AnEditFieldShowsItsOwnPointer) {
+  // A cursor set of version 1 with one entry: the standard hand (32649).
+  const std::vector<uint8_t> hand =
+      ByteArray({1, 0, 0, 0, 1, 0, 0, 0, 16, 0, 0, 0, 4, 0, 0, 0, 0x89, 0x7F, 0, 0});
+  ParameterList(0, 0, {.pointer = Address(hand)});
+  auto pointer_at = [this](POINT p) {
+    ClientToScreen(window_, &p);
+    SetCursorPos(p.x, p.y);
+    SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)));
+    SendMessageW(window_, WM_SETCURSOR, reinterpret_cast<WPARAM>(window_), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    return GetCursor();
+  };
+  EXPECT_EQ(pointer_at({90, 84}), LoadCursorW(nullptr, MAKEINTRESOURCEW(32649))) << "over the field of row 2";
+  EXPECT_NE(pointer_at({30, 84}), LoadCursorW(nullptr, MAKEINTRESOURCEW(32649))) << "over column 0";
 }
 
 TEST_F(ElementViews, ClickOnAnEditFieldRaisesEvent2AndStartsInput) {

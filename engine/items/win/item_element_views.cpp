@@ -23,6 +23,7 @@
 
 #include "common/gdi/gdi_owners.h"
 #include "common/text/text_convert.h"
+#include "engine/controls/pointer_bytes.h"
 #include "engine/controls/win/kind_view.h"
 #include "engine/controls/win/plain_palette.h"
 #include "engine/controls/win/skin_look.h"
@@ -360,6 +361,25 @@ void PaintWithElements(const EngineControl& control, HDC dc, int width, int heig
   if (FindControl(handle)) DrawElements(dc, handle, 0, -1, -1, {0, 0, width, height});
 }
 
+// The cursor of an element's pointer bytes (entry 0 of a cursor set), made once per value; null
+// for none.
+HCURSOR ElementCursor(const std::vector<uint8_t>& bytes) {
+  if (bytes.empty()) return nullptr;
+  static std::map<std::vector<uint8_t>, HCURSOR> made;
+  if (auto it = made.find(bytes); it != made.end()) return it->second;
+  const ControlPointer pointer = ReadControlPointer(bytes, 0);
+  HCURSOR cursor = nullptr;
+  if (pointer.source == ControlPointer::Source::kStandard) {
+    cursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(pointer.id));
+  } else if (pointer.source == ControlPointer::Source::kCursorFile) {
+    std::vector<uint8_t> resource = CursorResourceOfFile(pointer.file);
+    if (!resource.empty())
+      cursor = reinterpret_cast<HCURSOR>(CreateIconFromResourceEx(
+          resource.data(), static_cast<DWORD>(resource.size()), FALSE, 0x00030000, 0, 0, LR_DEFAULTCOLOR));
+  }
+  return made.emplace(bytes, cursor).first->second;
+}
+
 // The inner view runs the common handling through the window procedure again; that nested call
 // goes straight to it.
 HWND g_busy_window = nullptr;
@@ -383,6 +403,19 @@ bool MessageWithElements(int32_t handle, HWND window, UINT message, WPARAM wpara
   if (window == g_busy_window && message == g_busy_message) return run_inner();
 
   if (message == WM_MOUSEWHEEL && g_typing.field && g_typing.element.control == handle) EndTyping(true);
+  // Over an element with a pointer of its own, that pointer shows in place of the control's.
+  if (message == WM_SETCURSOR && reinterpret_cast<HWND>(wparam) == window && LOWORD(lparam) == HTCLIENT) {
+    POINT p{};
+    GetCursorPos(&p);
+    ScreenToClient(window, &p);
+    const Spot* over = SpotAt(handle, p);
+    const ElementLook* look = over ? FindElementLook(over->element) : nullptr;
+    if (HCURSOR cursor = look ? ElementCursor(look->pointer) : nullptr) {
+      SetCursor(cursor);
+      *result = TRUE;
+      return true;
+    }
+  }
   // The typing field asks its parent, the control's window, for its colours.
   if (message == WM_CTLCOLOREDIT && g_typing.field && reinterpret_cast<HWND>(lparam) == g_typing.field) {
     const ElementLook* look = FindElementLook(g_typing.element);

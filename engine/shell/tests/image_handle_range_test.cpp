@@ -37,7 +37,7 @@ TEST(ImageHandleRange, CallersBytesInTheRangeAreReadAndTheRestIsReserved) {
 
   const int32_t image = LoadImageEx(static_cast<EngineAddress>(kCallersPlace), 0, 0, 0, 0, 0, 0, 0);
   ASSERT_NE(image, 0) << "the caller's bytes at an address of the handles' form";
-  EXPECT_EQ(GetImageAttributeEx(image, 0), 2);
+  EXPECT_EQ(GetImageAttributeEx(image, 1), 2) << "its height";
   EXPECT_EQ(LoadImageEx(image, 0, 0, 0, 0, 0, 0, 0), image) << "a live handle is still an image";
   DestroyImageEx(image);
   DestroyImageEx(image);
