@@ -83,8 +83,8 @@ void LayOutControl(int32_t handle) {
     LayoutRect placed = now;
     if (!(record.positionMode & kLayoutCustom)) {
       placed = PlaceByLayout(record, now, parent);
-    } else if (!AskCustomPlacement(handle, control->parent, record, now, &placed)) {
-      return;
+    } else if (!AskCustomPlacement(handle, control->parent, record, now, &placed) && !FindControl(handle)) {
+      return;  // the callback destroyed the control
     }
     if (placed != now) {
       resized = placed.width != now.width || placed.height != now.height;
