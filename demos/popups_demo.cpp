@@ -21,6 +21,7 @@
 #include "engine/abi/shell_exports.h"
 #include "engine/controls/win/control_window.h"
 #include "engine/core/engine_blocks.h"
+#include "engine/items/win/item_views.h"
 #include "engine/popups/win/popups_install.h"
 #include "engine/shell/win/engine_shell.h"
 #include "engine/skininfo/packed_skin.h"
@@ -383,6 +384,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR arguments, int) {
   ULONG_PTR gdiplus_token = 0;
   GdiplusStartup(&gdiplus_token, &gdiplus_input, nullptr);
   InstallControlWindows();
+  InstallItemViews();  // the items' icons, which menu items hold too
   InstallPopups();
 
   const std::vector<uint8_t> none;
