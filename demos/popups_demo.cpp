@@ -18,8 +18,10 @@
 #include "common/gdi/gdi_owners.h"
 #include "engine/abi/popups_exports.h"
 #include "engine/abi/record_exports.h"
+#include "engine/abi/shell_exports.h"
 #include "engine/controls/win/control_window.h"
 #include "engine/core/engine_blocks.h"
+#include "engine/items/win/item_views.h"
 #include "engine/popups/win/popups_install.h"
 #include "engine/shell/win/engine_shell.h"
 #include "engine/skininfo/packed_skin.h"
@@ -240,23 +242,34 @@ void PressEscape(HWND) { PostMessageW(nullptr, WM_KEYDOWN, VK_ESCAPE, 0); }
 
 // ---- the pop-ups ----
 
-// `colours`: the titles' colour and the highlighted title's (0, 0: the skin's ink).
-Shot MenuShot(const std::vector<uint8_t>& skin, const std::vector<uint8_t>& font, std::pair<uint32_t, uint32_t> colours) {
+// The engine's logo, shown as the box's title icon and message picture.
+std::vector<uint8_t> Logo() {
+  std::span<const uint8_t> bytes;
+  if (!FindBuiltinData(1002, &bytes)) return {};
+  return {bytes.begin(), bytes.end()};
+}
+
+// `colour`: the titles' colour (0: the skin's ink). Two items show the engine's logo as their icon.
+Shot MenuShot(const std::vector<uint8_t>& skin, const std::vector<uint8_t>& font, uint32_t colour) {
   Block skin_block(skin), font_block(font);
   const int32_t menu = Create_MenuEx(16, 16, skin.empty() ? 0 : skin_block.address(),
                                      font.empty() ? 0 : font_block.address(), 0, 255, 0, 123);
-  auto add = [&](int32_t parent, std::u16string_view title, int32_t height, int32_t separator) {
+  const std::vector<uint8_t> logo = Logo();
+  Block logo_block(logo);
+  const int32_t icon = logo.empty() ? 0 : LoadImageEx(logo_block.address(), 0, 0, 0, 0, 0, 0, 0);
+  auto add = [&](int32_t parent, std::u16string_view title, int32_t height, int32_t separator, int32_t image = 0) {
     Block text(Utf16(title));
-    return InsertItem_MenuEx(menu, parent, -1, 0, 0, text.address(), static_cast<int32_t>(colours.first),
-                             static_cast<int32_t>(colours.second), 150, height, separator, 0);
+    return InsertItem_MenuEx(menu, parent, -1, 0, 0, text.address(), static_cast<int32_t>(colour), image, 150,
+                             height, separator, 0);
   };
   const int32_t open = add(0, u"&O.打开\tCtrl+O", 22, 0);
   for (auto title : {u"测试子菜单1", u"测试子菜单2", u"测试子菜单3"}) add(open, title, 22, 0);
-  add(0, u"测试菜单2", 22, 0);
+  add(0, u"测试菜单2", 22, 0, icon);
   add(0, u"测试菜单3", 22, 0);
   add(0, u"测试菜单分割线", 3, 1);
-  add(0, u"测试菜单5", 22, 0);
+  add(0, u"测试菜单5", 22, 0, icon);
   add(0, u"测试菜单6", 22, 0);
+  DestroyImageEx(icon);  // the items hold it
   // The first item hot with its sub-menu open, as the mouse would leave it.
   return ShowAndShoot(
       L"LumoCorePopup",
@@ -283,13 +296,6 @@ Shot ListShot(const std::vector<uint8_t>& skin) {
         PopUp_DownlistEx(list, 200, 200, 200, 260, 0, 1, 0, 0, 0);
       },
       PressEscape);
-}
-
-// The engine's logo, shown as the box's title icon and message picture.
-std::vector<uint8_t> Logo() {
-  std::span<const uint8_t> bytes;
-  if (!FindBuiltinData(1002, &bytes)) return {};
-  return {bytes.begin(), bytes.end()};
 }
 
 Shot MessageBoxShot(const std::vector<uint8_t>& skin) {
@@ -378,13 +384,14 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR arguments, int) {
   ULONG_PTR gdiplus_token = 0;
   GdiplusStartup(&gdiplus_token, &gdiplus_input, nullptr);
   InstallControlWindows();
+  InstallItemViews();  // the items' icons, which menu items hold too
   InstallPopups();
 
   const std::vector<uint8_t> none;
   const std::vector<uint8_t> menu_font = FontBlob(u"SimSun", 11, 1, kShadow, 1, 0xC0000000);
   bool written = true;
   // The dark menu in the colours the skin preview gives its demo menu.
-  written &= SavePair(MenuShot(none, none, {0, 0}), MenuShot(DarkMenuSkin(), menu_font, {0xFFDEB887, 0xFF808080}),
+  written &= SavePair(MenuShot(none, none, 0), MenuShot(DarkMenuSkin(), menu_font, 0xFFDEB887),
                       folder + L"\\popups-menu.png");
   written &= SavePair(ListShot(none), ListShot(DarkListSkin()), folder + L"\\popups-droplist.png");
   written &= SavePair(MessageBoxShot(none), MessageBoxShot(DarkDialogSkin()), folder + L"\\popups-msgbox.png");

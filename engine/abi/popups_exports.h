@@ -42,13 +42,13 @@ LUMO_ENGINE_API void LUMO_ENGINE_CALL SetAttribute_MenuEx(int32_t menu, int32_t 
                                                           EngineAddress second_font, int32_t opacity,
                                                           EngineAddress callback, int32_t further);
 // Answers the new item's number (never 0); parent 0 is the top level, index -1 the end.
-// `font_colour` is the title's colour, `second_colour` its colour while the item is highlighted
-// (each an ArgbColour; alpha 0: dark or light over the skin's part). Items show no icon: every
-// caller passes a colour in that place, and an int32 could not carry a picture's address on
-// 64-bit Windows.
+// `font_colour` is the title's colour (an ArgbColour; alpha 0: dark or light over the skin's part);
+// a highlighted title takes the ink of the skin's highlighted part. `icon` is an engine image
+// handle: a live one is held by the item and drawn in the icon column at the menu's icon size;
+// any other value (callers that pass a colour there) draws no icon and is never read as an address.
 LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL InsertItem_MenuEx(int32_t menu, int32_t parent, int32_t index,
                                                            int32_t value1, int32_t value2, EngineAddress title,
-                                                           int32_t font_colour, int32_t second_colour, int32_t width,
+                                                           int32_t font_colour, int32_t icon, int32_t width,
                                                            int32_t height, int32_t separator, int32_t flag);
 LUMO_ENGINE_API EngineAddress LUMO_ENGINE_CALL GetItemTitle_MenuEx(int32_t menu, int32_t item);
 // Shows the menu at the screen point; `owner` is a window handle (int32, sign-extended).

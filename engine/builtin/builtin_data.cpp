@@ -238,6 +238,11 @@ std::vector<uint8_t> DrawBox(const Box& box) {
           bool in = false;
           for (auto& st : strokes) in = in || SegmentDistance(px, py, st[0], st[1], st[2], st[3]) <= width / 2 + 0.25f;
           if (box.glyph == "dot") in = std::hypot(px - cx, py - cy) <= u;
+          // A slide button's knob: a disc filling the height, at the left (off) or right (on) end.
+          if (box.glyph == "knobleft" || box.glyph == "knobright") {
+            const float r = box.h / 2.0f - 2, kx = box.glyph == "knobleft" ? box.h / 2.0f : box.w - box.h / 2.0f;
+            in = std::hypot(px - kx, py - cy) <= r;
+          }
           if (in) cover += 1;
         }
       canvas.Blend(x, y, box.glyph_colour, cover / (ss * ss));

@@ -11,7 +11,7 @@
 //   picture <name> box <w> <h> <radius> <top> <bottom> <border> [glyph [glyph colour]]
 //                                                      a named picture: a rounded box with a vertical
 //                                                      gradient; glyph: none up down left right check
-//                                                      dot cross min max
+//                                                      dot cross min max knobleft knobright
 //   picture <name> pixels <w> <h> <key>=<colour> ...  a named picture drawn pixel by pixel: <h> lines
 //                                                      of <w> keys follow, then "end"; "." is transparent
 //   pointer <id> <pixels picture> <hot x> <hot y>     a control's mouse pointer: a cursor set (version

@@ -110,6 +110,9 @@ uint32_t PickOnBoard(ColourBoardState& state, const ColourBoardGeometry& geometr
   if (part == BoardPart::kPlane) {
     state.hsv.hue = HueAt(geometry.plane, x);
     state.hsv.saturation = SaturationAt(geometry.plane, y);
+    // At value 0 every point of the plane is black: the pick brings the value to full so that it
+    // shows the hue and saturation under the pointer.
+    if (state.hsv.value <= 0) state.hsv.value = 1;
   } else if (part == BoardPart::kStrip) {
     state.hsv.value = ValueAt(geometry.strip, y);
   }

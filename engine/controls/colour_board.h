@@ -60,7 +60,8 @@ BoardPoint PlaneMarker(const BoardRect& plane, const Hsv& hsv);
 int32_t StripMarker(const BoardRect& strip, const Hsv& hsv);
 
 // A pick at (x, y) on `part`: the state takes the hue and saturation (plane) or the value (strip)
-// of the point, and the new opaque ARGB colour is answered.
+// of the point, and the new opaque ARGB colour is answered. A plane pick at value 0 first raises the
+// value to full.
 uint32_t PickOnBoard(ColourBoardState& state, const ColourBoardGeometry& geometry, BoardPart part, int32_t x,
                      int32_t y);
 

@@ -5,6 +5,7 @@
 #include "common/layout/flex_layout.h"
 #include "common/layout/layout_record.h"
 #include "engine/controls/control_tree.h"
+#include "engine/controls/custom_layout.h"
 
 namespace lumo::engine {
 namespace {
@@ -79,7 +80,12 @@ void LayOutControl(int32_t handle) {
   bool resized = false;
   if (record.positionMode != kLayoutAbsolute && ParentSize(*control, &parent)) {
     const LayoutRect now{ControlLeft(handle), ControlTop(handle), ControlWidth(handle), ControlHeight(handle)};
-    const LayoutRect placed = PlaceByLayout(record, now, parent);
+    LayoutRect placed = now;
+    if (!(record.positionMode & kLayoutCustom)) {
+      placed = PlaceByLayout(record, now, parent);
+    } else if (!AskCustomPlacement(handle, control->parent, record, now, &placed) && !FindControl(handle)) {
+      return;  // the callback destroyed the control
+    }
     if (placed != now) {
       resized = placed.width != now.width || placed.height != now.height;
       PlaceAsLayout(handle, placed);

@@ -247,7 +247,9 @@ std::u16string ReadZeroTerminatedUtf16(const uint8_t* text) {
 }  // namespace
 
 bool TakenAsImage(EngineAddress value) {
-  return IsImageHandleForm(value) && !IsLiveCountedBlock(reinterpret_cast<const void*>(value));
+  if (!IsImageHandleForm(value) || IsLiveCountedBlock(reinterpret_cast<const void*>(value))) return false;
+  const auto taken = Hooks().taken_as_image;
+  return !taken || taken(static_cast<int64_t>(value));
 }
 
 void SetEngineCoreHooks(const EngineCoreHooks& hooks) { Hooks() = hooks; }

@@ -28,7 +28,8 @@ uint8_t* NewUninitialisedBlock(size_t size);
 // True for a counted block the engine made and has not freed yet.
 bool IsLiveCountedBlock(const void* block);
 // True when a block argument is to be taken as an image handle (engine/core/image_handles.h):
-// it has their form and is no counted block of the engine's. Such a value is never read.
+// it has their form, is no counted block of the engine's, and the shell takes it as an image
+// (EngineCoreHooks::taken_as_image). Such a value is never read.
 bool TakenAsImage(EngineAddress value);
 // One more holder / one less holder of a counted block (freed at the last); anything else: nothing.
 void HoldBlock(const void* block);

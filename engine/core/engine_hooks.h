@@ -29,6 +29,10 @@ struct EngineCoreHooks {
   // When `image` is an image handle that the shell issued and still holds, copies the image's
   // bytes as GetImageData gives them and answers true; otherwise false.
   bool (*image_bytes)(int32_t image, std::vector<uint8_t>* bytes) = nullptr;
+  // For a value of the image handles' form: true when it is taken as an image (a live one, or one
+  // lying where the shell reserved the range, so no caller's bytes can be there); false when it
+  // may be the address of a caller's bytes. Empty: every such value is taken as an image.
+  bool (*taken_as_image)(int64_t value) = nullptr;
 };
 
 void SetEngineCoreHooks(const EngineCoreHooks& hooks);

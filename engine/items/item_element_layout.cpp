@@ -126,7 +126,18 @@ ElementFont FontOf(std::span<const uint8_t> bytes) {
 
 ElementTyping TypingOf(const ElementLook& look) {
   if (look.kind != kElementEditText) return {};
-  return {std::max(0, Value(look, 12)), Value(look, 13)};
+  ElementTyping typing;
+  typing.max_length = std::max(0, Value(look, 12));
+  typing.colour = Value(look, 13);
+  typing.hidden = Value(look, 8) == 1;
+  if (look.password.size() >= 2) {
+    const auto first = static_cast<char16_t>(look.password[0] | (look.password[1] << 8));
+    if (first != u'\0') typing.password = first;
+  }
+  typing.multi_line = Value(look, 10) != 0 && !typing.hidden;
+  const int32_t input = Value(look, 11);
+  typing.input = input >= kInputDigits && input <= kInputLower ? input : kInputAny;
+  return typing;
 }
 
 int32_t TextColourOf(int32_t kind, const ElementData& data) {

@@ -79,10 +79,20 @@ struct ElementFont {
 ElementFont FontOf(std::span<const uint8_t> bytes);
 
 // What an EditText's typing field takes from its attribute: the longest text it accepts (value
-// 12; 0 or less: no limit) and its text colour (value 13; 0: the field's own).
+// 12; 0 or less: no limit), its text colour (value 13; 0: the field's own), the show mode (value
+// 8: 1 hides the text behind the password character, drawn and typed), the password character
+// (the first character of the attribute's password text; '*' when it gives none), several lines
+// (value 10 not 0: the text wraps, Ctrl+Enter starts a new line, Enter still ends the input; a
+// hidden text keeps one line) and the input type (value 11: 1 digits only, 2 capitals, 3 small
+// letters, anything else any text).
+enum ElementInputType : int32_t { kInputAny = 0, kInputDigits = 1, kInputUpper = 2, kInputLower = 3 };
 struct ElementTyping {
   int32_t max_length = 0;
   int32_t colour = 0;
+  bool hidden = false;
+  char16_t password = u'*';
+  bool multi_line = false;
+  int32_t input = kInputAny;
   bool operator==(const ElementTyping&) const = default;
 };
 ElementTyping TypingOf(const ElementLook& look);

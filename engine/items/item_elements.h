@@ -39,6 +39,8 @@ struct ElementLook {
   std::vector<uint8_t> font;    // Text, EditText, ComboButton: its font bytes, empty for none
   std::vector<uint8_t> skin;    // EditText, ComboButton: packed skin bytes, empty for none
   std::vector<uint8_t> typing_font;  // EditText: the typing field's font bytes
+  std::vector<uint8_t> password;     // EditText: the password character as an engine text, empty for none
+  std::vector<uint8_t> pointer;      // EditText: the mouse pointer over it (a CursorSetBlob, entry 0), empty for none
 };
 using ElementLooks = std::vector<ElementLook>;
 

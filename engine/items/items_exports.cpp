@@ -167,7 +167,7 @@ int32_t InsertElements(int32_t control, int32_t level, int32_t item, int32_t ind
 
 // The byte arguments of an attribute.
 struct LookBytes {
-  std::span<const uint8_t> font, skin, typing_font;
+  std::span<const uint8_t> font, skin, typing_font, password, pointer;
 };
 
 void SetLook(int32_t control, int32_t level, int32_t item, int32_t column, int32_t slot, int32_t kind,
@@ -179,8 +179,9 @@ void SetLook(int32_t control, int32_t level, int32_t item, int32_t column, int32
   if (!looks || slot < 0 || slot >= kMaxElementSlots) return;
   if (looks->size() <= static_cast<size_t>(slot)) looks->resize(static_cast<size_t>(slot) + 1);
   auto copy = [](std::span<const uint8_t> b) { return std::vector<uint8_t>(b.begin(), b.end()); };
-  (*looks)[static_cast<size_t>(slot)] = ElementLook{kind,         std::vector<int32_t>(values), routine,
-                                                    copy(bytes.font), copy(bytes.skin),           copy(bytes.typing_font)};
+  (*looks)[static_cast<size_t>(slot)] =
+      ElementLook{kind,         std::vector<int32_t>(values), routine, copy(bytes.font), copy(bytes.skin),
+                  copy(bytes.typing_font), copy(bytes.password), copy(bytes.pointer)};
   RequestRedraw(control);
 }
 
@@ -664,14 +665,16 @@ LUMO_ENGINE_API void LUMO_ENGINE_CALL ControlSetElemAttribute_Text(int32_t contr
 LUMO_ENGINE_API void LUMO_ENGINE_CALL ControlSetElemAttribute_EditText(
     int32_t control, int32_t level, int32_t item, int32_t column, int32_t slot, int32_t v1, int32_t v2, int32_t v3,
     int32_t v4, int32_t v5, int32_t v6, int32_t v7, int32_t v8, EngineAddress skin, EngineAddress font, int32_t v9,
-    EngineAddress, EngineAddress, int32_t f1, int32_t v10, int32_t v11, EngineAddress typing_font, int32_t v12,
-    int32_t v13, int32_t v14, int32_t v15, int32_t v16, int32_t v17, EngineAddress, int32_t v18, int32_t v19,
-    int32_t v20, EngineAddress edit_ended) {
+    EngineAddress password, EngineAddress pointer, int32_t f1, int32_t v10, int32_t v11, EngineAddress typing_font,
+    int32_t v12, int32_t v13, int32_t v14, int32_t v15, int32_t v16, int32_t v17, EngineAddress, int32_t v18,
+    int32_t v19, int32_t v20, EngineAddress edit_ended) {
   BlockView skin_bytes(reinterpret_cast<const void*>(skin)), font_bytes(reinterpret_cast<const void*>(font)),
-      typing_bytes(reinterpret_cast<const void*>(typing_font));
+      typing_bytes(reinterpret_cast<const void*>(typing_font)), password_bytes(reinterpret_cast<const void*>(password)),
+      pointer_bytes(reinterpret_cast<const void*>(pointer));
   SetLook(control, level, item, column, slot, kElementEditText,
           {v1, v2, v3, v4, v5, v6, v7, v8, v9, f1, v10, v11, v12, v13, v14, v15, v16, v17, v18, v19, v20}, edit_ended,
-          {.font = font_bytes.bytes(), .skin = skin_bytes.bytes(), .typing_font = typing_bytes.bytes()});
+          {.font = font_bytes.bytes(), .skin = skin_bytes.bytes(), .typing_font = typing_bytes.bytes(),
+           .password = password_bytes.bytes(), .pointer = pointer_bytes.bytes()});
 }
 
 LUMO_ENGINE_API void LUMO_ENGINE_CALL ControlSetElemAttribute_ComboButton(

@@ -151,6 +151,17 @@ void TreeListItems::ExpandAncestors(int32_t item) {
     items_[static_cast<size_t>(a)].expanded = true;
 }
 
+bool TreeListItems::HasShownChild(int32_t item) const {
+  if (!Valid(item)) return false;
+  const int32_t end = item + 1 + items_[static_cast<size_t>(item)].descendant_count;
+  for (int32_t i = item + 1; i < end && i < GetItemCount();) {
+    const TreeListItem& it = items_[static_cast<size_t>(i)];
+    if (it.height > 0) return true;
+    i += it.expanded ? 1 : it.descendant_count + 1;
+  }
+  return false;
+}
+
 std::vector<uint8_t> TreeListItems::GetElemText(int32_t item, int32_t slot) const {
   if (!Valid(item)) return {};
   const ElementData* e = ReadableSlot(items_[static_cast<size_t>(item)].elements, slot);

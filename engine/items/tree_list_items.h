@@ -103,6 +103,9 @@ class TreeListItems {
   bool Shown(int32_t item) const;
   // Expands every ancestor of the item.
   void ExpandAncestors(int32_t item);
+  // True when unfolding the item would show a row: a descendant of height above 0 whose ancestors
+  // below the item are unfolded. Items whose children are all hidden get no fold button.
+  bool HasShownChild(int32_t item) const;
 
   // Element slots of an item (field 4: bytes kept exactly; other fields int32).
   std::vector<uint8_t> GetElemText(int32_t item, int32_t slot) const;

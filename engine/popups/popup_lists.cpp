@@ -8,6 +8,7 @@
 #include "engine/controls/control_kinds.h"
 #include "engine/core/engine_blocks.h"
 #include "engine/core/handle_table.h"
+#include "engine/core/image_handles.h"
 #include "engine/items/item_texts.h"
 #include "engine/abi/popups_exports.h"
 
@@ -153,7 +154,7 @@ std::vector<MenuItemView> MenuChildren(int32_t menu_handle, int32_t parent) {
     view.item = e.value;
     view.title = e.title;
     view.font_colour = e.font_colour;
-    view.hot_colour = e.extra[0];
+    view.icon = e.icon.image();
     view.width = e.width;
     view.height = e.height;
     view.separator = e.flag != 0;
@@ -249,15 +250,17 @@ LUMO_ENGINE_API void LUMO_ENGINE_CALL SetAttribute_MenuEx(int32_t menu, int32_t 
 
 LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL InsertItem_MenuEx(int32_t menu, int32_t parent, int32_t index,
                                                            int32_t value1, int32_t value2, EngineAddress title,
-                                                           int32_t font_colour, int32_t second_colour, int32_t width,
+                                                           int32_t font_colour, int32_t icon, int32_t width,
                                                            int32_t height, int32_t separator, int32_t flag) {
   ListEntryValues values;
   values.title = TitleFromEngineText(title);
   values.font_colour = font_colour;
+  // The icon is an int32: only an image handle is taken (a live one gains a holder). Callers that
+  // pass a colour there pass no image, and the value is never read as an address.
+  values.icon = IsImageHandleForm(icon) ? icon : 0;
   values.width = width;
   values.height = height;
   values.flag = separator;
-  values.extra[0] = second_colour;
   values.extra[1] = flag;
   values.extra[2] = value1;
   values.extra[3] = value2;

@@ -40,7 +40,7 @@ struct MenuItemView {
   int32_t item = 0;
   std::u16string title;
   int32_t font_colour = 0;
-  int32_t hot_colour = 0;  // the title's colour while the item is highlighted
+  int32_t icon = 0;  // a held engine image, or 0
   int32_t width = 0, height = 0;
   bool separator = false;
   bool has_children = false;

@@ -72,6 +72,20 @@ TEST(ColourBoardTest, DragsPastTheEdgesPickTheNearestEdge) {
   EXPECT_EQ(PickOnBoard(state, geometry, BoardPart::kStrip, 9999, 9999), 0xFF000000u);
 }
 
+TEST(ColourBoardTest, APlanePickOnBlackRaisesTheValueToFull) {
+  const ColourBoardGeometry geometry = ColourBoardLayout(300, 240);
+  ColourBoardState state;
+  FollowBoardColour(state, 0xFF000000);
+  EXPECT_EQ(PickOnBoard(state, geometry, BoardPart::kPlane, 8, 8), 0xFFFF0000u);
+  EXPECT_EQ(state.hsv.value, 1);
+  // The strip still picks black, and then a plane pick keeps the strip's value.
+  EXPECT_EQ(PickOnBoard(state, geometry, BoardPart::kStrip, 280, 9999), 0xFF000000u);
+  FollowBoardColour(state, 0xFF404040);
+  const double value = state.hsv.value;
+  PickOnBoard(state, geometry, BoardPart::kPlane, 8, 8);
+  EXPECT_EQ(state.hsv.value, value);
+}
+
 TEST(ColourBoardTest, FollowingTheProgramsColourKeepsThePickedState) {
   const ColourBoardGeometry geometry = ColourBoardLayout(300, 240);
   ColourBoardState state;

@@ -57,6 +57,15 @@ TEST_F(ColourBoardViewTest, AClickRaisesEventZeroOnceWithTheColourAtThatPoint) {
   }
 }
 
+TEST_F(ColourBoardViewTest, APressOnTheBlackPlanePicksTheHueUnderThePointerAtFullValue) {
+  ASSERT_TRUE(SetPropertyInt(board_, kBoardColourIndex, static_cast<int32_t>(0xFF000000u)));
+  Press(8, 8);  // the plane's top left corner: red at full value
+  Release(8, 8);
+  ASSERT_EQ(g_picked.size(), 1u);
+  EXPECT_EQ(g_picked[0].colour, 0xFFFF0000u);
+  EXPECT_EQ(Pixel(board_, 8, 8), 0xFFFF0000u) << "the plane is drawn at full value";
+}
+
 TEST_F(ColourBoardViewTest, TheProgramsColourShowsWithoutAnEvent) {
   ASSERT_TRUE(SetPropertyInt(board_, kBoardColourIndex, static_cast<int32_t>(0xFFFF0000u)));
   EXPECT_EQ(Pixel(board_, geometry_.swatch.left + 3, geometry_.swatch.top + 3), 0xFFFF0000u) << "the swatch";

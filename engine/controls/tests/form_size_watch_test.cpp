@@ -1,6 +1,10 @@
 // Controls placed directly on a form are placed again by their layout records when the form is
 // resized; the form is watched only while such a control sits in it (wine64).
+#include <vector>
+
 #include "common/layout/layout_record.h"
+#include "engine/abi/custom_layout.h"
+#include "engine/abi/record_exports.h"
 #include "engine/controls/control_layout.h"
 #include "engine/controls/win/form_size_watch.h"
 #include "testing/engine_test_window.h"
@@ -22,7 +26,7 @@ class FormSizeWatchTest : public EngineWindowTest {
   }
 
   // A control of level 1 in a host window on the form, as the binding makes it.
-  int32_t MakeOnForm(std::string_view kind, RECT place) {
+  int32_t MakeOnForm(std::string_view kind, RECT place, EngineEventCallback callback = nullptr) {
     HWND host = CreateWindowExW(0, kWindowClass, L"", WS_CHILD | WS_VISIBLE, place.left, place.top,
                                 place.right - place.left, place.bottom - place.top, form_, nullptr,
                                 GetModuleHandleW(nullptr), nullptr);
@@ -35,6 +39,7 @@ class FormSizeWatchTest : public EngineWindowTest {
     creation.width = place.right - place.left;
     creation.height = place.bottom - place.top;
     creation.host = &record;
+    creation.callback = callback;
     const int32_t handle = CreateEngineControl(creation);
     hosts_[handle] = host;
     return handle;
@@ -66,6 +71,42 @@ class FormSizeWatchTest : public EngineWindowTest {
 
   HWND form_ = nullptr;
 };
+
+// A custom-layout control that keeps a 20-pixel margin around itself inside its form, reading the
+// configured margin from the first record and the form's size from the Windows side.
+struct CustomAsked {
+  int32_t parent, configured_left, configured_top;
+};
+std::vector<CustomAsked> g_asked;
+int g_form_width = 0, g_form_height = 0;
+int32_t LUMO_ENGINE_CALL FillWithMargin(int32_t, int32_t code, int32_t a1, int32_t a2, int32_t a3, int32_t) {
+  if (code != kEventCustomLayout) return 0;
+  const int32_t margin = GetMemberInt_StructEx(a2, kCustomLayoutLeft);
+  g_asked.push_back({a1, margin, GetMemberInt_StructEx(a2, kCustomLayoutTop)});
+  SetMemberInt_StructEx(a3, kCustomLayoutLeft, margin);
+  SetMemberInt_StructEx(a3, kCustomLayoutTop, margin);
+  SetMemberInt_StructEx(a3, kCustomLayoutWidth, g_form_width - 2 * margin);
+  SetMemberInt_StructEx(a3, kCustomLayoutHeight, g_form_height - 2 * margin);
+  return 0;
+}
+
+TEST_F(FormSizeWatchTest, ACustomLayoutControlIsPlacedWhereItsEventWrites) {
+  g_asked.clear();
+  g_form_width = 400;
+  g_form_height = 300;
+  const int32_t custom = MakeOnForm("MinutesboxEx", {0, 0, 50, 50}, &FillWithMargin);
+  SetLayout(custom, kLayoutCustom, 20, 21, 0, 0);
+  ASSERT_EQ(g_asked.size(), 1u);
+  EXPECT_EQ(g_asked[0].parent, 0) << "placed directly on the form";
+  EXPECT_EQ(g_asked[0].configured_top, 21);
+  EXPECT_EQ(WindowRect(custom), (LayoutRect{20, 20, 360, 260}));
+
+  g_form_width = 600;
+  g_form_height = 500;
+  ResizeForm(600, 500);
+  ASSERT_EQ(g_asked.size(), 2u);
+  EXPECT_EQ(WindowRect(custom), (LayoutRect{20, 20, 560, 460}));
+}
 
 TEST_F(FormSizeWatchTest, ControlsOnTheFormFollowItsSize) {
   const int32_t filling = MakeOnForm("MinutesboxEx", {10, 10, 110, 60});

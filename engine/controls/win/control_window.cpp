@@ -291,6 +291,22 @@ int RoomOfChildrenAtRight(HWND window, HWND edit, const RECT& client) {
   return room;
 }
 
+// The edit box's property 28 (index 20) asks for several lines; the rich edit always has them.
+constexpr int32_t kEditMultiLineIndex = 20;
+bool IsMultiLine(const EngineControl& control) {
+  return control.kind->code == 3500 ||
+         (control.kind->code == kKindEditBox && control.properties[kEditMultiLineIndex].number != 0);
+}
+
+// The height of one line of the edit child's font.
+int LineHeight(HWND edit) {
+  gdi::WindowDc dc(edit);
+  if (!dc.get()) return 0;
+  gdi::SelectGuard font(dc.get(), reinterpret_cast<HGDIOBJ>(SendMessageW(edit, WM_GETFONT, 0, 0)));
+  TEXTMETRICW metrics{};
+  return GetTextMetricsW(dc.get(), &metrics) ? metrics.tmHeight : 0;
+}
+
 void PlaceEdit(ControlWindow& state) {
   if (!state.edit) return;
   RECT client{};
@@ -306,8 +322,17 @@ void PlaceEdit(ControlWindow& state) {
     bottom = std::max(look->Param(3), 1);
   }
   right = std::max(right, RoomOfChildrenAtRight(state.window, state.edit, client));
-  MoveWindow(state.edit, left, top, std::max<int>(0, client.right - left - right),
-             std::max<int>(0, client.bottom - top - bottom), TRUE);
+  int height = std::max<int>(0, client.bottom - top - bottom);
+  if (control && !IsMultiLine(*control)) {
+    // One line: the field is one text line high, centred down the room, as a system edit box of
+    // that height shows its text (an edit child draws its line at its own top).
+    const int line = LineHeight(state.edit);
+    if (line > 0 && line < height) {
+      top += (height - line) / 2;
+      height = line;
+    }
+  }
+  MoveWindow(state.edit, left, top, std::max<int>(0, client.right - left - right), height, TRUE);
 }
 
 // What the typing child shows: the content of the edit and combo boxes, the title of the others.
@@ -324,13 +349,6 @@ void ShowEditText(ControlWindow& state, const EngineControl& control) {
   state.updating_edit = true;
   SetWindowTextW(state.edit, EditText(control).c_str());
   state.updating_edit = false;
-}
-
-// The edit box's property 28 (index 20) asks for several lines; the rich edit always has them.
-constexpr int32_t kEditMultiLineIndex = 20;
-bool IsMultiLine(const EngineControl& control) {
-  return control.kind->code == 3500 ||
-         (control.kind->code == kKindEditBox && control.properties[kEditMultiLineIndex].number != 0);
 }
 
 // Makes (or remakes, when the line mode changed) the typing child of an edit kind.

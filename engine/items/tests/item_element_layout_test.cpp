@@ -90,7 +90,25 @@ TEST(ElementLayout, ShowsOnlyVisibleSlotsWithDataAndAKind) {
 
 TEST(ElementLayout, EditFieldsTypeUpToTheirLengthInTheirColour) {
   EXPECT_EQ(TypingOf(Look(kElementEditText, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8, 0x7F00FF00})),
-            (ElementTyping{8, 0x7F00FF00}));
+            (ElementTyping{.max_length = 8, .colour = 0x7F00FF00}));
+  // Show mode 1 hides the text; several lines and the input type; unknown input types take any text.
+  struct Case {
+    int32_t show, lines, input;
+    std::vector<uint8_t> password;
+    ElementTyping expected;
+  } cases[] = {
+      {1, 0, 0, {'#', 0, 0, 0}, {.hidden = true, .password = u'#'}},
+      {1, 1, 0, {}, {.hidden = true}},  // '*' and one line for a hidden text
+      {1, 0, 0, {0, 0}, {.hidden = true}},
+      {0, 1, 1, {}, {.multi_line = true, .input = kInputDigits}},
+      {2, 0, 3, {}, {.input = kInputLower}},
+      {0, 0, 7, {}, {}},
+  };
+  for (const Case& c : cases) {
+    ElementLook look = Look(kElementEditText, {0, 0, 0, 0, 0, 0, 0, c.show, 0, c.lines, c.input});
+    look.password = c.password;
+    EXPECT_EQ(TypingOf(look), c.expected) << c.show << "/" << c.lines << "/" << c.input;
+  }
   EXPECT_EQ(TypingOf(Look(kElementEditText, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -3})), ElementTyping{});
   EXPECT_EQ(TypingOf(Look(kElementText, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8, 5})), ElementTyping{});
 }

@@ -122,6 +122,15 @@ bool Reddish(uint32_t pixel) {
   return r - std::max(g, b) >= 0x60;
 }
 
+// An edit field's typing look: `show` the show mode (1: hidden behind `password`), `lines` several
+// lines, `input` the input type, `pointer` its mouse pointer (a cursor set).
+struct FieldLook {
+  int32_t show = 0;
+  EngineAddress password = 0;
+  int32_t lines = 0, input = 0;
+  EngineAddress pointer = 0;
+};
+
 class ElementViews : public EngineWindowTest {
  protected:
   static void SetUpTestSuite() {
@@ -152,13 +161,14 @@ class ElementViews : public EngineWindowTest {
   // every cell of column 1 telling CellEdited; row 2 holds "12".
   // The typing field may take at most `max_length` characters, in `typing_colour` (0: no limit,
   // its own colour).
-  int32_t ParameterList(int32_t max_length = 0, int32_t typing_colour = 0) {
+  int32_t ParameterList(int32_t max_length = 0, int32_t typing_colour = 0, FieldLook typing = {}) {
     const int32_t list = Make("SuperListboxEx", 200, 120);
     InsertColumn_SuperListboxEx(list, -1, 2, 0, 0, 0, 60, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     InsertItem_SuperListboxEx(list, -1, 3, 0, 24);
     ControlInsertElem(list, 2, 1, -1, 1);
-    ControlSetElemAttribute_EditText(list, 2, -1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, /*skin, font*/ 0, 0, /*align*/ 0,
-                                     /*password, pointer*/ 0, 0, /*lines, input*/ 0, 0, max_length, /*font*/ 0,
+    ControlSetElemAttribute_EditText(list, 2, -1, 1, 0, 0, 0, 0, 0, 0, 0, 0, typing.show, /*skin, font*/ 0, 0,
+                                     /*align*/ 0, typing.password, typing.pointer, typing.lines, typing.input,
+                                     max_length, /*font*/ 0,
                                      typing_colour, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                      reinterpret_cast<EngineAddress>(&CellEdited));
     ControlSetElemData_EditText(list, 2, 2, 1, 0, 4, 0, 0, Text(u"12"), 0);
@@ -226,6 +236,83 @@ TEST_F(ElementViews, EscapeCancelsAndFocusLossKeeps) {
   EXPECT_EQ(CellText(list), u"7");
   ASSERT_EQ(g_ended.size(), 1u);
   EXPECT_EQ(g_ended[0].text, u"7");
+}
+
+TEST_F(ElementViews, AHiddenFieldShowsAndTakesItsPasswordCharacter) {
+  const int32_t list = ParameterList(0, 0, {.show = 1, .password = Text(u"#")});
+  // The cell draws "##" in place of "12": no digit's ink, but ink of the same width class.
+  HWND field = StartTyping(list);
+  ASSERT_TRUE(IsTypingField(field));
+  EXPECT_TRUE(GetWindowLongW(field, GWL_STYLE) & ES_PASSWORD);
+  EXPECT_EQ(SendMessageW(field, EM_GETPASSWORDCHAR, 0, 0), L'#');
+  Type(field, L"ab");
+  SendMessageW(field, WM_KEYDOWN, VK_RETURN, 0);
+  EXPECT_EQ(CellText(list), u"ab") << "the text itself is kept";
+  ASSERT_EQ(g_ended.size(), 1u);
+  EXPECT_EQ(g_ended[0].text, u"ab");
+
+  // The cell as drawn: "ab" hidden looks exactly as a shown "##" does.
+  const Picture hidden = Paint(list);
+  const int32_t plain = ParameterList();
+  ControlSetElemData_EditText(plain, 2, 2, 1, 0, 4, 0, 0, Text(u"##"), 0);
+  const Picture shown = Paint(plain);
+  ASSERT_FALSE(hidden.pixels.empty());
+  ASSERT_EQ(hidden.pixels.size(), shown.pixels.size());
+  int differing = 0, ink = 0;
+  for (int y = 73; y < 95; ++y)
+    for (int x = 63; x < 119; ++x) {
+      differing += hidden.at(x, y) != shown.at(x, y);
+      ink += (hidden.at(x, y) & 0xFF) < 0x80;
+    }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(ink, 0) << "the password characters are drawn";
+}
+
+TEST_F(ElementViews, AMultiLineFieldTakesCtrlEnterAsANewLineAndEnterEndsIt) {
+  const int32_t list = ParameterList(0, 0, {.lines = 1});
+  HWND field = StartTyping(list);
+  ASSERT_TRUE(IsTypingField(field));
+  EXPECT_TRUE(GetWindowLongW(field, GWL_STYLE) & ES_MULTILINE);
+  Type(field, L"ab");
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  keys[VK_CONTROL] = 0x80;
+  SetKeyboardState(keys);
+  SendMessageW(field, WM_KEYDOWN, VK_RETURN, 0);
+  SendMessageW(field, WM_CHAR, L'\n', 0);  // what Ctrl+Enter types
+  keys[VK_CONTROL] = 0;
+  SetKeyboardState(keys);
+  EXPECT_TRUE(IsWindow(field)) << "Ctrl+Enter keeps the input going";
+  Type(field, L"cd");
+  SendMessageW(field, WM_KEYDOWN, VK_RETURN, 0);
+  EXPECT_FALSE(IsWindow(field));
+  EXPECT_EQ(CellText(list), u"ab\r\ncd");
+}
+
+TEST_F(ElementViews, ADigitsOnlyFieldRefusesLetters) {
+  const int32_t list = ParameterList(0, 0, {.input = 1});
+  HWND field = StartTyping(list);
+  ASSERT_TRUE(IsTypingField(field));
+  EXPECT_TRUE(GetWindowLongW(field, GWL_STYLE) & ES_NUMBER);
+  Type(field, L"4x2");
+  SendMessageW(field, WM_KEYDOWN, VK_RETURN, 0);
+  EXPECT_EQ(CellText(list), u"42");
+}
+
+TEST_F(ElementViews, AnEditFieldShowsItsOwnPointer) {
+  // A cursor set of version 1 with one entry: the standard hand (32649).
+  const std::vector<uint8_t> hand =
+      ByteArray({1, 0, 0, 0, 1, 0, 0, 0, 16, 0, 0, 0, 4, 0, 0, 0, 0x89, 0x7F, 0, 0});
+  ParameterList(0, 0, {.pointer = Address(hand)});
+  auto pointer_at = [this](POINT p) {
+    ClientToScreen(window_, &p);
+    SetCursorPos(p.x, p.y);
+    SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)));
+    SendMessageW(window_, WM_SETCURSOR, reinterpret_cast<WPARAM>(window_), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    return GetCursor();
+  };
+  EXPECT_EQ(pointer_at({90, 84}), LoadCursorW(nullptr, MAKEINTRESOURCEW(32649))) << "over the field of row 2";
+  EXPECT_NE(pointer_at({30, 84}), LoadCursorW(nullptr, MAKEINTRESOURCEW(32649))) << "over column 0";
 }
 
 TEST_F(ElementViews, ClickOnAnEditFieldRaisesEvent2AndStartsInput) {

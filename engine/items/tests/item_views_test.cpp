@@ -130,6 +130,33 @@ TEST_F(ItemViews, TreeClicksChooseItemsAndFoldButtonsAskFirst) {
   EXPECT_EQ(PropertyInt(tree, kPropIndexSelection), 1);
 }
 
+TEST_F(ItemViews, TreeDrawsFoldMarksOnlyForShownChildrenAndTitlesPastTheItemWidth) {
+  const int32_t tree = Make("TreeListEx", 300, 200);
+  // Row 0: a parent whose one child is hidden (height 0); row 1: a parent with a shown child;
+  // row 2: an item 40 pixels wide with a long title.
+  const int32_t hidden_parent = InsertItem_TreeListEx(tree, -1, 1, 0, 0, Text(u"甲"), 0, 0, 20, 0, 0, 0);
+  InsertItem_TreeListEx(tree, hidden_parent, 1, 0, 0, Text(u"隐"), 0, 0, 0, 0, 0, 0);
+  const int32_t parent = InsertItem_TreeListEx(tree, -1, 1, 0, 0, Text(u"乙"), 0, 0, 20, 0, 0, 0);
+  InsertItem_TreeListEx(tree, parent, 1, 0, 0, Text(u"丁"), 0, 0, 20, 0, 0, 0);
+  InsertItem_TreeListEx(tree, -1, 1, 0, 0, Text(u"保存到文件保存到文件"), 0, 40, 20, 0, 0, 0);
+  const Picture picture = Paint(tree);
+  ASSERT_FALSE(picture.pixels.empty());
+  // The pixels in the area that are not the tree's white background.
+  auto InkIn = [&picture](RECT area) {
+    int ink = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+      for (int x = area.left; x < area.right; ++x) ink += (picture.at(x, y) & 0xFFFFFF) != 0xFFFFFF;
+    return ink;
+  };
+  EXPECT_EQ(InkIn({4, 2, 20, 18}), 0) << "no fold mark over hidden children";
+  EXPECT_GT(InkIn({4, 22, 20, 38}), 0) << "fold mark over a shown child";
+  EXPECT_GT(InkIn({60, 42, 200, 58}), 0) << "the title runs past the item's width";
+
+  Click(10, 10);  // no fold button there: selects the item, raises no fold event (659)
+  EXPECT_EQ(Codes(659, 659), std::vector<int32_t>{});
+  EXPECT_FALSE(KindState<TreeKindState>(tree)->items.Item(0)->expanded);
+}
+
 TEST_F(ItemViews, IconListRaisesEvent21OnceForEachKeyMessage) {
   const int32_t list = Make("IcoListboxEx", 300, 200);
   InsertItem_IcoListboxEx(list, -1, 3, 0, 0, Text(u"项"), 0);

@@ -45,6 +45,22 @@ TEST(TreeListItems, NavigatesTheFlatArray) {
   EXPECT_EQ(t.GetLevel(2), 2);
 }
 
+// Hidden items (height 0) give their parent no fold button unless unfolding shows a row below them.
+TEST(TreeListItems, HasShownChildOnlyWhenUnfoldingShowsARow) {
+  TreeListItems t = Sample();  // every item of height 0
+  EXPECT_FALSE(t.HasShownChild(0));
+  t.ForEach(2, [](TreeListItem& it) { it.height = 20; });
+  EXPECT_FALSE(t.HasShownChild(0)) << "the shown grandchild sits under a hidden, folded child";
+  EXPECT_TRUE(t.HasShownChild(1));
+  t.ForEach(1, [](TreeListItem& it) { it.expanded = true; });
+  EXPECT_TRUE(t.HasShownChild(0)) << "the hidden child is unfolded";
+  t.ForEach(1, [](TreeListItem& it) { it.expanded = false; });
+  t.ForEach(3, [](TreeListItem& it) { it.height = 20; });
+  EXPECT_TRUE(t.HasShownChild(0));
+  EXPECT_FALSE(t.HasShownChild(4)) << "no children";
+  EXPECT_FALSE(t.HasShownChild(9)) << "no item";
+}
+
 TEST(TreeListItems, InsertsByRelation) {
   struct Case {
     int32_t reference, relation, position;

@@ -23,6 +23,7 @@
 
 #include "common/gdi/gdi_owners.h"
 #include "common/text/text_convert.h"
+#include "engine/controls/pointer_bytes.h"
 #include "engine/controls/win/kind_view.h"
 #include "engine/controls/win/plain_palette.h"
 #include "engine/controls/win/skin_look.h"
@@ -84,6 +85,18 @@ void DrawTextIn(HDC dc, const std::u16string& text, RECT rect, int32_t align, CO
   const UINT horizontal = align == kAlignCentre ? DT_CENTER : align == kAlignRight ? DT_RIGHT : DT_LEFT;
   DrawPopupText(dc, rect, std::wstring_view(reinterpret_cast<const wchar_t*>(text.data()), text.size()), font, colour,
                 horizontal | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+}
+
+// Several lines, wrapped at words, the block centred down while it fits (else from the top).
+void DrawLinesIn(HDC dc, const std::u16string& text, RECT rect, int32_t align, COLORREF colour,
+                 const PopupFont& font) {
+  if (text.empty() || rect.right <= rect.left) return;
+  const std::wstring_view wide(reinterpret_cast<const wchar_t*>(text.data()), text.size());
+  const UINT horizontal = align == kAlignCentre ? DT_CENTER : align == kAlignRight ? DT_RIGHT : DT_LEFT;
+  const int room = rect.bottom - rect.top;
+  const int height = MeasurePopupText(font, wide, DT_WORDBREAK | DT_NOPREFIX, rect.right - rect.left).cy;
+  if (height < room) rect.top += (room - height) / 2;
+  DrawPopupText(dc, rect, wide, font, colour, horizontal | DT_WORDBREAK | DT_NOPREFIX | DT_END_ELLIPSIS);
 }
 
 void DrawImage(HDC dc, EngineAddress image, const RECT& at) {
@@ -155,8 +168,14 @@ void DrawEditText(HDC dc, const PlacedElement& e, const ElementLook& look, const
   }
   std::u16string text = TextOf(*e.data);
   if (text.empty() && fallback) text = *fallback;
-  DrawTextIn(dc, text, {r.left + 4, r.top, r.right - 4, r.bottom}, e.geometry.align, TextInk(e, item_colour),
-             FontFor(look.font));
+  const ElementTyping typing = TypingOf(look);
+  if (typing.hidden) text.assign(text.size(), typing.password);
+  const RECT inside{r.left + 4, r.top, r.right - 4, r.bottom};
+  if (typing.multi_line) {
+    DrawLinesIn(dc, text, inside, e.geometry.align, TextInk(e, item_colour), FontFor(look.font));
+  } else {
+    DrawTextIn(dc, text, inside, e.geometry.align, TextInk(e, item_colour), FontFor(look.font));
+  }
 }
 
 void DrawComboButton(HDC dc, const PlacedElement& e, const ElementLook& look, const ElementState& state,
@@ -224,6 +243,7 @@ const Spot* SpotAt(int32_t control, POINT p) {
 struct Typing {
   ElementAddress element;
   HWND field = nullptr;
+  bool multi_line = false;
 };
 Typing g_typing;
 WNDPROC g_edit_procedure = nullptr;
@@ -247,13 +267,18 @@ LRESULT CALLBACK FieldProcedure(HWND field, UINT message, WPARAM wparam, LPARAM 
   switch (message) {
     case WM_GETDLGCODE: return CallWindowProcW(g_edit_procedure, field, message, wparam, lparam) | DLGC_WANTALLKEYS;
     case WM_KEYDOWN:
+      if (current && wparam == VK_RETURN && g_typing.multi_line && GetKeyState(VK_CONTROL) < 0) {
+        SendMessageW(field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"\r\n"));  // a new line
+        return 0;
+      }
       if (current && (wparam == VK_RETURN || wparam == VK_ESCAPE)) {
         EndTyping(wparam == VK_RETURN);
         return 0;
       }
       break;
     case WM_CHAR:
-      if (wparam == L'\r' || wparam == 27) return 0;  // no beep for the keys that end input
+      // No beep for the keys that end input, and Ctrl+Enter's line feed is already a new line.
+      if (wparam == L'\r' || wparam == L'\n' || wparam == 27) return 0;
       break;
     case WM_KILLFOCUS:
       if (current) {
@@ -289,7 +314,14 @@ bool OpenTyping(const ElementAddress& element) {
   }
   if (!spot || spot->kind != kElementEditText) return false;
   const int32_t align = GeometryOf(*look).align;
-  const DWORD style = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL |
+  const ElementTyping typing = TypingOf(*look);
+  const DWORD lines = typing.multi_line ? ES_MULTILINE | ES_AUTOVSCROLL : ES_AUTOHSCROLL;
+  const DWORD input = typing.hidden                        ? ES_PASSWORD
+                      : typing.input == kInputDigits ? ES_NUMBER
+                      : typing.input == kInputUpper  ? ES_UPPERCASE
+                      : typing.input == kInputLower  ? ES_LOWERCASE
+                                                     : 0;
+  const DWORD style = WS_CHILD | WS_VISIBLE | lines | input |
                       (align == kAlignCentre ? ES_CENTER : align == kAlignRight ? ES_RIGHT : ES_LEFT);
   const RECT r = spot->rect;
   HWND field = CreateWindowExW(0, L"EDIT", L"", style, r.left + 1, r.top + 1, r.right - r.left - 2,
@@ -304,8 +336,9 @@ bool OpenTyping(const ElementAddress& element) {
   const auto former = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FieldProcedure)));
   if (!g_edit_procedure) g_edit_procedure = former;
-  if (const int32_t limit = TypingOf(*look).max_length; limit > 0) SendMessageW(field, EM_SETLIMITTEXT, limit, 0);
-  g_typing = {element, field};
+  if (typing.max_length > 0) SendMessageW(field, EM_SETLIMITTEXT, typing.max_length, 0);
+  if (typing.hidden) SendMessageW(field, EM_SETPASSWORDCHAR, typing.password, 0);
+  g_typing = {element, field, typing.multi_line};
   SendMessageW(field, EM_SETSEL, 0, -1);
   SetFocus(field);
   return true;
@@ -326,6 +359,25 @@ void PaintWithElements(const EngineControl& control, HDC dc, int width, int heig
   const int32_t handle = control.handle;
   if (inner.paint) inner.paint(control, dc, width, height);
   if (FindControl(handle)) DrawElements(dc, handle, 0, -1, -1, {0, 0, width, height});
+}
+
+// The cursor of an element's pointer bytes (entry 0 of a cursor set), made once per value; null
+// for none.
+HCURSOR ElementCursor(const std::vector<uint8_t>& bytes) {
+  if (bytes.empty()) return nullptr;
+  static std::map<std::vector<uint8_t>, HCURSOR> made;
+  if (auto it = made.find(bytes); it != made.end()) return it->second;
+  const ControlPointer pointer = ReadControlPointer(bytes, 0);
+  HCURSOR cursor = nullptr;
+  if (pointer.source == ControlPointer::Source::kStandard) {
+    cursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(pointer.id));
+  } else if (pointer.source == ControlPointer::Source::kCursorFile) {
+    std::vector<uint8_t> resource = CursorResourceOfFile(pointer.file);
+    if (!resource.empty())
+      cursor = reinterpret_cast<HCURSOR>(CreateIconFromResourceEx(
+          resource.data(), static_cast<DWORD>(resource.size()), FALSE, 0x00030000, 0, 0, LR_DEFAULTCOLOR));
+  }
+  return made.emplace(bytes, cursor).first->second;
 }
 
 // The inner view runs the common handling through the window procedure again; that nested call
@@ -351,6 +403,19 @@ bool MessageWithElements(int32_t handle, HWND window, UINT message, WPARAM wpara
   if (window == g_busy_window && message == g_busy_message) return run_inner();
 
   if (message == WM_MOUSEWHEEL && g_typing.field && g_typing.element.control == handle) EndTyping(true);
+  // Over an element with a pointer of its own, that pointer shows in place of the control's.
+  if (message == WM_SETCURSOR && reinterpret_cast<HWND>(wparam) == window && LOWORD(lparam) == HTCLIENT) {
+    POINT p{};
+    GetCursorPos(&p);
+    ScreenToClient(window, &p);
+    const Spot* over = SpotAt(handle, p);
+    const ElementLook* look = over ? FindElementLook(over->element) : nullptr;
+    if (HCURSOR cursor = look ? ElementCursor(look->pointer) : nullptr) {
+      SetCursor(cursor);
+      *result = TRUE;
+      return true;
+    }
+  }
   // The typing field asks its parent, the control's window, for its colours.
   if (message == WM_CTLCOLOREDIT && g_typing.field && reinterpret_cast<HWND>(lparam) == g_typing.field) {
     const ElementLook* look = FindElementLook(g_typing.element);

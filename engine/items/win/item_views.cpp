@@ -272,13 +272,14 @@ void PaintTree(const EngineControl& control, HDC dc, int width, int height) {
       Fill(dc, band, plain::kHover);
     }
     int x = 4 + it.level * kTreeIndent;
-    if (it.child_count > 0) FoldMark(dc, x + kTreeIndent / 2, top + row.height / 2, it.expanded);
+    if (tree.items.HasShownChild(row.item)) FoldMark(dc, x + kTreeIndent / 2, top + row.height / 2, it.expanded);
     x += kTreeIndent;
     if (it.icon.image()) {
       DrawIcon(dc, it.icon.image(), x, top + (row.height - kTreeIcon) / 2, kTreeIcon, kTreeIcon);
       x += kTreeIcon + 4;
     }
-    Text(dc, it.title, {x, top, row_right - 4, top + row.height}, DT_LEFT | DT_VCENTER | DT_SINGLELINE, Ink(it.font_colour));
+    // The item's width bounds its band and elements; its title runs on to the row's right edge.
+    Text(dc, it.title, {x, top, right_edge - 4, top + row.height}, DT_LEFT | DT_VCENTER | DT_SINGLELINE, Ink(it.font_colour));
     DrawElements(dc, control.handle, 1, row.item, -1, band, it.font_colour);
   }
   ScrollBar(dc, width, height, content, tree.scroll);
@@ -336,12 +337,12 @@ bool TreeMouse(int32_t handle, TreeKindState& tree, HWND window, UINT message, W
   } else if (press && item >= 0) {
     const TreeListItem& it = *tree.items.Item(item);
     const int fold_left = 4 + it.level * kTreeIndent;
-    if (it.child_count > 0 && p.x >= fold_left && p.x < fold_left + kTreeIndent) {
+    if (tree.items.HasShownChild(item) && p.x >= fold_left && p.x < fold_left + kTreeIndent) {
       fold = item;
       item = -1;
     } else if (message == WM_LBUTTONDOWN) {
       SelectTreeItem(handle, item);
-    } else if (it.child_count > 0) {
+    } else if (tree.items.HasShownChild(item)) {
       fold = item;
     }
   }
@@ -388,11 +389,11 @@ bool TreeMessage(int32_t handle, HWND window, UINT message, WPARAM wparam, LPARA
         case VK_HOME: target = rows.front().item; break;
         case VK_END: target = rows.back().item; break;
         case VK_LEFT:
-          if (it && it->child_count > 0 && it->expanded) FoldButton(handle, selected);
+          if (it && tree->items.HasShownChild(selected) && it->expanded) FoldButton(handle, selected);
           else if (it && it->parent >= 0) target = it->parent;
           break;
         case VK_RIGHT:
-          if (it && it->child_count > 0 && !it->expanded) FoldButton(handle, selected);
+          if (it && tree->items.HasShownChild(selected) && !it->expanded) FoldButton(handle, selected);
           else if (it && it->child_count > 0) target = selected + 1;
           break;
         default: break;

@@ -12,12 +12,14 @@
 
 #include "engine/abi/popups_exports.h"
 #include "engine/abi/record_exports.h"
+#include "engine/abi/shell_exports.h"
 #include "engine/controls/control_tree.h"
 #include "engine/controls/win/control_window.h"
 #include "engine/items/win/item_views.h"
 #include "engine/core/engine_blocks.h"
 #include "engine/core/engine_hooks.h"
 #include "engine/popups/tests/held_text.h"
+#include "engine/popups/popup_lists.h"
 #include "engine/popups/tests/popup_capture.h"
 #include "engine/popups/win/popups_install.h"
 #include "engine/shell/win/engine_shell.h"
@@ -197,24 +199,50 @@ int CountInBand(const Capture& shown, int top, int bottom, uint32_t rgb) {
   return count;
 }
 
-TEST_F(PopupSkinsTest, AMenuItemsTitleTakesItsSecondColourWhileHighlighted) {
-  constexpr uint32_t kTitle = 0xFFDEB887, kHotTitle = 0xFF808080;
+// Callers pass a colour in the icon's place: it draws no icon, and a highlighted title takes the
+// ink of the skin's highlighted part rather than that colour.
+TEST_F(PopupSkinsTest, AMenuItemsHighlightedTitleTakesTheSkinsInk) {
+  constexpr uint32_t kTitle = 0xFFDEB887, kColourInIconPlace = 0xFF808080;
   // A large font, so that the strokes have pixels of full cover.
   Block skin_block(MenuSkin(kRed, kBlue, kGreen)), font_block(FontBlob(u"SimSun", 20, 1));
   const int32_t menu = Create_MenuEx(16, 16, skin_block.address(), font_block.address(), 0, 255, 0, 123);
   for (std::u16string_view title : {u"测试菜单1", u"测试菜单2"}) {
     Text text(title);
     InsertItem_MenuEx(menu, 0, -1, 0, 0, text.address(), static_cast<int32_t>(kTitle),
-                      static_cast<int32_t>(kHotTitle), 150, 40, 0, 0);
+                      static_cast<int32_t>(kColourInIconPlace), 150, 40, 0, 0);
   }
   PostKeys({VK_DOWN});  // the first item highlighted
   const Capture shown = CaptureWhileShown([&] { PopUp_MenuEx(menu, 0, 100, 100, 0, 0, 0, 0, 0); });
   ASSERT_FALSE(shown.pixels.empty());
   // Rows: 2 to 42 the highlighted one, 42 to 82 the other.
-  EXPECT_GT(CountInBand(shown, 2, 42, kHotTitle), 10);
   EXPECT_EQ(CountInBand(shown, 2, 42, kTitle), 0);
+  EXPECT_EQ(CountInBand(shown, 2, 42, kColourInIconPlace), 0);
+  EXPECT_GT(CountInBand(shown, 2, 42, 0xFFFFFFFF) + CountInBand(shown, 2, 42, 0xFF000000), 10) << "the skin's ink";
   EXPECT_GT(CountInBand(shown, 42, 82, kTitle), 10);
-  EXPECT_EQ(CountInBand(shown, 42, 82, kHotTitle), 0);
+  EXPECT_EQ(shown.Rgb(14, 22), kGreen & 0xFFFFFF) << "no icon";
+}
+
+TEST_F(PopupSkinsTest, AMenuItemWithALiveImageHandleShowsItsIcon) {
+  Block skin_block(MenuSkin(kRed, kBlue, kGreen)), picture(SolidBmp(kYellow));
+  const int32_t image = LoadImageEx(picture.address(), 0, 0, 0, 0, 0, 0, 0);
+  ASSERT_NE(image, 0);
+  const int32_t menu = Create_MenuEx(16, 16, skin_block.address(), 0, 0, 255, 0, 123);
+  Text with_icon(u"有图标"), stale(u"失效图标");
+  InsertItem_MenuEx(menu, 0, -1, 0, 0, with_icon.address(), 0, image, 150, 40, 0, 0);
+  DestroyImageEx(image);  // the caller lets go: the item still holds it
+  ASSERT_EQ(GetImageAttributeEx(image, 1), 2) << "still held (its height)";
+  const int32_t gone = LoadImageEx(picture.address(), 0, 0, 0, 0, 0, 0, 0);
+  DestroyImageEx(gone);  // a stale handle: no icon, never read as an address
+  InsertItem_MenuEx(menu, 0, -1, 0, 0, stale.address(), 0, gone, 150, 40, 0, 0);
+  const Capture shown = CaptureWhileShown([&] { PopUp_MenuEx(menu, 0, 100, 100, 0, 0, 0, 0, 0); });
+  ASSERT_FALSE(shown.pixels.empty());
+  // 16 x 16, centred in the icon column (2 to 26) of the first 40-pixel row: x 6 to 22, y 14 to 30.
+  EXPECT_EQ(shown.Rgb(7, 15), kYellow & 0xFFFFFF);
+  EXPECT_EQ(shown.Rgb(21, 29), kYellow & 0xFFFFFF);
+  EXPECT_EQ(shown.Rgb(4, 22), kBlue & 0xFFFFFF) << "the row left of the icon";
+  EXPECT_EQ(shown.Rgb(14, 62), kBlue & 0xFFFFFF) << "no icon in the second row";
+  DestroyPopupList(menu);
+  EXPECT_EQ(GetImageAttributeEx(image, 1), 0) << "the menu gave the image back";
 }
 
 TEST_F(PopupSkinsTest, AMenuMeasuresItsTitlesInItsOwnFont) {

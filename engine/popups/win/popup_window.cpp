@@ -54,8 +54,7 @@ struct Row {
   int32_t id = 0;  // menus: the item; drop lists: the entry's index
   std::wstring title, shortcut;
   int32_t colour = 0;  // ArgbColour of the title; alpha 0: the skin's ink
-  int32_t hot_colour = 0;  // menus: the same while the item is highlighted
-  // Drop lists: the entry's icon as a one-picture skin (decoded pictures are shared by their bytes).
+  // The entry's or menu item's icon as a one-picture skin (decoded pictures are shared by their bytes).
   std::shared_ptr<const SkinLook> icon;
   int top = 0, height = 0;
   bool separator = false;
@@ -77,7 +76,7 @@ struct Session {
   SkinRun run;
   PopupFont font;
   int32_t selected = -1;  // drop lists: the entry chosen last
-  SIZE icon{16, 16};      // drop lists: the entries' icon size
+  SIZE icon{16, 16};      // the icons' size (the list's or menu's own)
   std::vector<Level> levels;
   PopupPointer pointer;  // shown over the pop-up's levels
   bool done = false;
@@ -104,6 +103,13 @@ int TextWidth(const PopupFont& font, const std::wstring& text) {
 int MenuTitleLeft(const Session& s) { return std::max(s.Param(6, 28), 0); }
 SIZE MenuArrow(const Session& s) { return {std::clamp(s.Param(7, 16), 1, 64), std::clamp(s.Param(8, 16), 1, 64)}; }
 
+// A held image as a one-picture skin to paint; null for none.
+std::shared_ptr<const SkinLook> IconLook(int32_t image) {
+  if (image == 0) return nullptr;
+  BlockView picture(reinterpret_cast<const void*>(static_cast<EngineAddress>(image)));
+  return DecodeSkinLook(picture.bytes());
+}
+
 // The rows of a menu level and the width it needs.
 std::vector<Row> MenuRows(const Session& session, int32_t parent, int* width) {
   std::vector<Row> rows;
@@ -122,7 +128,7 @@ std::vector<Row> MenuRows(const Session& session, int32_t parent, int* width) {
     row.separator = item.separator;
     row.has_children = item.has_children;
     row.colour = item.font_colour;
-    row.hot_colour = item.hot_colour;
+    row.icon = IconLook(item.icon);
     row.height = item.height > 0 ? item.height : (item.separator ? kSeparatorHeight : kDefaultMenuHeight);
     row.top = top;
     top += row.height;
@@ -146,10 +152,7 @@ std::vector<Row> ListRows(const Session& session, const PopupList& list) {
     row.id = i;
     row.title = Wide(entry->title);
     row.colour = entry->font_colour;
-    if (const EngineAddress image = entry->icon.image()) {
-      BlockView picture(reinterpret_cast<const void*>(image));
-      row.icon = DecodeSkinLook(picture.bytes());
-    }
+    row.icon = IconLook(entry->icon.image());
     row.height = entry->height > 0 ? entry->height : kDefaultEntryHeight;
     row.top = top;
     top += row.height;
@@ -199,10 +202,10 @@ ListGeometry MeasureList(const Session& s, const Level& level, const RECT& all) 
   return g;
 }
 
-// The colour of a row's title: its own (a menu item's second one while it is highlighted), else
-// dark or light over the part it sits on.
+// The colour of a row's title: its own, else dark or light over the part it sits on; a highlighted
+// menu item's title always takes the ink of the skin's highlighted part.
 COLORREF RowInk(const Session& s, const Row& row, size_t under, bool hot = false) {
-  return GdiColour(hot && s.menu ? row.hot_colour : row.colour, InkOverTone(SkinElementTone(*s.look, under)));
+  return GdiColour(hot && s.menu ? 0 : row.colour, InkOverTone(SkinElementTone(*s.look, under)));
 }
 
 void PaintMenu(HDC dc, const Session& s, const Level& level, const RECT& all) {
@@ -222,6 +225,11 @@ void PaintMenu(HDC dc, const Session& s, const Level& level, const RECT& all) {
       continue;
     }
     canvas.Paint(look, s.Slot(static_cast<int>(i) == level.hot ? kMenuHot : kMenuItem), box);
+    if (row.icon) {  // centred in the icon column, at the menu's icon size
+      const int left = m.left + std::max<int>(0, (title_left - 2 - m.left - s.icon.cx) / 2);
+      const int top = box.top + (row.height - s.icon.cy) / 2;
+      canvas.Paint(*row.icon, 0, {left, top, left + s.icon.cx, top + s.icon.cy});
+    }
     if (row.has_children) {
       const int top = box.top + (row.height - arrow.cy) / 2;
       arrow_drawn[i] = canvas.Paint(look, s.Slot(kMenuArrow),
@@ -616,6 +624,7 @@ void ShowMenu(int32_t menu, POINT at, HWND owner) {
   session.look = PopupSkinLook(kKindMenu, list->skin);
   session.run = kMenuRun;
   session.font = PopupFontFromBlob(list->font);
+  session.icon = {std::clamp(list->icon_width, 1, 256), std::clamp(list->icon_height, 1, 256)};
   int width = 0;
   Level top;
   top.rows = MenuRows(session, 0, &width);

@@ -45,10 +45,12 @@ bool FindBuiltinData(int32_t id, std::span<const uint8_t>* bytes) {
 }
 
 void InstallCoreHooks() {
+  ReserveImageHandleRange();
   EngineCoreHooks hooks;
   hooks.find_builtin_data = &FindBuiltinData;
   hooks.decode_packed_skin = &DecodeSkinForCore;
   hooks.image_bytes = &CopyImageBytes;
+  hooks.taken_as_image = &TakenAsImageValue;
   SetEngineCoreHooks(hooks);
 }
 

@@ -401,6 +401,8 @@ int32_t LoadByMode(std::span<const uint8_t> bytes, int32_t mode, int32_t width, 
 
 bool StartGdiplus() { return EnsureGdiplus(); }
 
+bool IsHeldImage(int32_t handle) { return HeldImage(handle) != nullptr; }
+
 bool CopyImageBytes(int32_t handle, std::vector<uint8_t>* bytes) {
   EngineImage* image = HeldImage(handle);
   if (!image || !EnsureGdiplus()) return false;

@@ -46,7 +46,19 @@ bool DrawImageToDc(HDC dc, int32_t image, int x, int y, int width, int height);
 bool AlternativeMessageHandling();
 EngineAddress AlternativeMessageValue();
 
-// Fills the core's hook table with the shell's services (built-in data, images, skin decoding).
+// True for an image handle the shell issued and still holds.
+bool IsHeldImage(int32_t image);
+
+// Reserves the free parts of the image handles' address range (0x49000000 to 0x49FFFFFF) so that
+// no caller's bytes can come to lie there; safe under the loader lock, and done once.
+void ReserveImageHandleRange();
+// For a value of the image handles' form: true when it is taken as an image: it lies in a part of
+// the range reserved at load, or it is a held image. A value in a part that was in use before the
+// engine loaded and names no held image may be a caller's bytes and is read as an address.
+bool TakenAsImageValue(int64_t value);
+
+// Fills the core's hook table with the shell's services (built-in data, images, skin decoding,
+// the image handles' range, reserved first).
 void InstallCoreHooks();
 
 // Cancels the version-mismatch timer when the module is unloaded.
