@@ -1,6 +1,6 @@
 // LumoAttributeEditor_lumo.exe: the binding's start notice and the control hosts are registered,
 // then the window framework starts (its start notice loads the engine, binds the commands and
-// the hosts to it), the web view library is loaded from the library folder, and the start
+// the hosts to it), the web view library is loaded from the program's folder, and the start
 // routine reads the command line. Only host mode comes back here, to run the framework's message
 // loop until the process ends.
 #include <windows.h>
@@ -45,7 +45,9 @@ bool AskWithEngineInputBox(HWND owner, const std::string& prompt, const std::str
 void LoadEngineAndWebView() {
   lumo::SetEngineDataSource([](int32_t id) { return lumo::loader::FetchEngineData(id); });
   lumo::WebViewDialogs().inputBox = &AskWithEngineInputBox;
-  lumo::LoadWebViewLibrary(lumo::LibraryFolder());
+  // From the program's own folder only: a path file that moves the library folder elsewhere must
+  // not choose code that runs in the program.
+  lumo::LoadWebViewLibrary(lumo::RunFolder());
   TellEngineWebViewLibrary();
 }
 

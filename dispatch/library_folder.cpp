@@ -57,6 +57,11 @@ bool HasDesignerModule() {
   return Probe()->file_exists(LibraryFolder() + "\\" + kDesignerModuleName);
 }
 
+std::string RunFolder() {
+  if (!Probe()) Probe() = SystemLibraryFolderProbe();
+  return Probe()->run_folder;
+}
+
 void SetLibraryFolderProbe(LibraryFolderProbe probe) {
   Probe() = std::move(probe);
   Cache().reset();

@@ -21,6 +21,9 @@ std::string FindLibraryFolder(const LibraryFolderProbe& probe);
 // SetLibraryFolderProbe gave (on Windows the real file system by default); later calls only copy.
 std::string LibraryFolder();
 bool HasDesignerModule();
+// The program's own folder (without trailing backslash), whatever the library folder is: code the
+// program loads, such as the web view library, comes only from here.
+std::string RunFolder();
 void SetLibraryFolderProbe(LibraryFolderProbe probe);  // also clears the cache (tests)
 
 // The file names the search looks for.

@@ -16,6 +16,7 @@ constexpr size_t kMappingSize = 1024;
 constexpr UINT kCodePage = 936;
 constexpr DWORD kSafeSearch = LOAD_LIBRARY_SEARCH_APPLICATION_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32;
 const char* const kTempModuleName = "LumoCore_Win32_20230415.lib";
+const size_t kTempModuleNameLength = std::strlen(kTempModuleName);
 
 // ---- owners of system handles ----
 struct HandleCloser {
@@ -95,21 +96,25 @@ std::span<const uint8_t> CarriedImage() {
   return std::span<const uint8_t>(EngineImage(), static_cast<size_t>(EngineImageSize()));
 }
 
-bool FileEquals(const std::wstring& path, std::span<const uint8_t> bytes) {
-  File file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                        FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (file.get() == INVALID_HANDLE_VALUE) return false;
+// Whether the open file holds exactly `bytes`.
+bool HandleHolds(HANDLE file, std::span<const uint8_t> bytes) {
   LARGE_INTEGER size{};
-  if (!GetFileSizeEx(file.get(), &size) || static_cast<uint64_t>(size.QuadPart) != bytes.size()) return false;
+  if (!GetFileSizeEx(file, &size) || static_cast<uint64_t>(size.QuadPart) != bytes.size()) return false;
   std::vector<uint8_t> chunk(1 << 16);
   size_t at = 0;
   while (at < bytes.size()) {
     DWORD want = static_cast<DWORD>(std::min(chunk.size(), bytes.size() - at)), got = 0;
-    if (!ReadFile(file.get(), chunk.data(), want, &got, nullptr) || got != want) return false;
+    if (!ReadFile(file, chunk.data(), want, &got, nullptr) || got != want) return false;
     if (std::memcmp(chunk.data(), bytes.data() + at, want) != 0) return false;
     at += want;
   }
   return true;
+}
+
+bool FileEquals(const std::wstring& path, std::span<const uint8_t> bytes) {
+  File file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                        FILE_ATTRIBUTE_NORMAL, nullptr));
+  return file.get() != INVALID_HANDLE_VALUE && HandleHolds(file.get(), bytes);
 }
 
 // Writes `bytes` as the whole file; true only when every byte was written.
@@ -136,13 +141,47 @@ bool ReplaceWholeFile(const std::wstring& path, std::span<const uint8_t> bytes) 
   return moved || FileEquals(path, bytes);
 }
 
+// Modules this process loaded from a file that held exactly the engine's image.
+std::vector<HMODULE>& VerifiedModules() {
+  static std::vector<HMODULE> modules;
+  return modules;
+}
+
+// Loads the module file at the full path `path` only when it holds exactly `image`. The file is
+// held open without write or delete sharing from the comparison until the module is mapped, so
+// nothing can change or swap it in between. Its dependencies are searched in the program's folder
+// and the system folders only, never beside it. A module this process already loaded that way is
+// answered without reading the file again.
+HMODULE LoadVerifiedModule(const std::wstring& path, std::span<const uint8_t> image) {
+  if (image.empty() || !IsAbsolute(path)) return nullptr;
+  if (HMODULE loaded = GetModuleHandleW(path.c_str())) {
+    const auto& verified = VerifiedModules();
+    return std::find(verified.begin(), verified.end(), loaded) != verified.end() ? loaded : nullptr;
+  }
+  File file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                        nullptr));
+  if (file.get() == INVALID_HANDLE_VALUE || !HandleHolds(file.get(), image)) return nullptr;
+  HMODULE module = LoadLibraryExW(path.c_str(), nullptr, kSafeSearch);
+  if (module) VerifiedModules().push_back(module);
+  return module;
+}
+
+// A path that came from outside the program (the shared mapping, a path file): a relative one is
+// taken below the program's folder, and the file is loaded only when it is the carried engine.
+HMODULE LoadOutsideModule(const std::string& path) {
+  std::wstring wide = TextToWide(path);
+  if (wide.empty()) return nullptr;
+  if (!IsAbsolute(wide)) wide = ProgramFolder() + wide;
+  return LoadVerifiedModule(wide, CarriedImage());
+}
+
 // The module file in the temporary folder is loaded only when it holds exactly `image`: a file
 // left by another version (or by anyone else) is rewritten first, and when it cannot be
 // rewritten it is not loaded.
 HMODULE LoadCheckedModuleFile(const std::wstring& path, std::span<const uint8_t> image) {
-  if (image.empty()) return nullptr;
-  if (!FileEquals(path, image) && !ReplaceWholeFile(path, image)) return nullptr;
-  return LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+  if (HMODULE module = LoadVerifiedModule(path, image)) return module;
+  if (image.empty() || GetModuleHandleW(path.c_str()) || !ReplaceWholeFile(path, image)) return nullptr;
+  return LoadVerifiedModule(path, image);
 }
 
 // The text of a path file (read as bytes, at most `limit`), or empty when it cannot be opened.
@@ -272,7 +311,7 @@ HMODULE SearchFurther(char* buffer) {
   if (!opened) text = ReadPathFile(L"D:\\LumoCore_Win32.ini", kPathBufferSize - 1, &opened);
   std::memcpy(buffer, text.data(), text.size());
   if (buffer[0] != 0) {
-    if (HMODULE module = LoadModuleFile(UpToZero(buffer, kPathBufferSize))) return module;
+    if (HMODULE module = LoadOutsideModule(UpToZero(buffer, kPathBufferSize))) return module;
   }
   return nullptr;
 }
@@ -287,15 +326,14 @@ intptr_t SearchForBindingLayer() {
   if (buffer[0] == 0 && !PutPath(buffer, kPathBufferSize, temp_path)) std::memset(buffer, 0, kPathBufferSize);
 
   // Attempts 1 and 2: the path this process loaded before, or the temporary module file (its
-  // bytes checked against the carried image, rewritten when they differ).
+  // bytes checked against the carried image, rewritten when they differ). Any process of the
+  // session can create the mapping first, so a path found there is loaded only when its file is
+  // the carried engine; otherwise the temporary module file is taken.
   HMODULE module = nullptr;
   const std::string first = UpToZero(buffer, kPathBufferSize);
-  if (!first.empty()) {
-    if (first == temp_path)
-      module = LoadCheckedModuleFile(TextToWide(first), CarriedImage());
-    else
-      module = LoadModuleFile(first);
-  }
+  if (!first.empty() && first != temp_path) module = LoadOutsideModule(first);
+  if (!module && temp_path.size() > kTempModuleNameLength && temp_path.size() < kPathBufferSize)
+    module = LoadCheckedModuleFile(TextToWide(temp_path), CarriedImage());
   if (!module) module = SearchFurther(buffer);
   if (!module) {
     std::memset(buffer, 0, kPathBufferSize);
@@ -320,9 +358,11 @@ intptr_t SearchForProgramSide(const std::string& path, std::span<const uint8_t> 
   char* mapped = static_cast<char*>(view.get());
   mapped[kMappingSize - 1] = 0;
 
-  std::string candidate = UpToZero(mapped, kMappingSize);
-  if (!candidate.empty()) {
-    if (HMODULE module = LoadModuleFile(candidate)) {
+  // The path in the mapping is loaded only when its file is the carried engine (any process of
+  // the session can create the mapping first); when it is not, the search goes on as if the
+  // mapping were empty.
+  if (const std::string mapped_path = UpToZero(mapped, kMappingSize); !mapped_path.empty()) {
+    if (HMODULE module = LoadOutsideModule(mapped_path)) {
       view.reset();
       intptr_t handle = reinterpret_cast<intptr_t>(module);
       BindProgramSide(handle);
@@ -330,33 +370,34 @@ intptr_t SearchForProgramSide(const std::string& path, std::span<const uint8_t> 
     }
   }
   HMODULE module = nullptr;
-  if (candidate.empty()) {
-    if (!image.empty()) {
-      std::string name = version.empty() ? Narrow(SharedPathMappingName()) : "LumoCore_Win32_" + version + ".lib";
-      std::wstring file = TempFolder() + TextToWide(name);
-      module = LoadCheckedModuleFile(file, image);
-      if (module) candidate = Narrow(file);
-    } else {
-      candidate = path;
-    }
+  if (!image.empty()) {
+    std::string name = version.empty() ? Narrow(SharedPathMappingName()) : "LumoCore_Win32_" + version + ".lib";
+    module = LoadCheckedModuleFile(TempFolder() + TextToWide(name), image);
+  } else if (!path.empty()) {
+    module = LoadModuleFile(path);
   }
-  if (!module && !candidate.empty()) module = LoadModuleFile(candidate);
   if (!module) {
     std::wstring folder = ProgramFolder();
     if (!folder.empty()) folder.pop_back();  // here the folder has no trailing backslash
     const std::string folder_text = Narrow(folder);
-    std::vector<std::string> fallbacks;
+    // Files of the program's own folder load as they are; a path file's path only when it names
+    // the carried engine.
+    struct Fallback {
+      std::string path;
+      bool from_outside;
+    };
+    std::vector<Fallback> fallbacks;
     if (!folder_text.empty()) {
-      fallbacks.push_back(folder_text + "\\LumoCore_Win32.lib");
-      fallbacks.push_back(folder_text + "\\lib\\LumoCore\\LumoCore_Win32.lib");
+      fallbacks.push_back({folder_text + "\\LumoCore_Win32.lib", false});
+      fallbacks.push_back({folder_text + "\\lib\\LumoCore\\LumoCore_Win32.lib", false});
     }
     bool opened = false;
-    fallbacks.push_back(UpToZero(ReadPathFile(L"C:\\LumoCore_win32.ini", kMappingSize, &opened).c_str(), kMappingSize));
-    fallbacks.push_back(UpToZero(ReadPathFile(L"D:\\LumoCore_win32.ini", kMappingSize, &opened).c_str(), kMappingSize));
-    fallbacks.push_back("LumoCore_Win32.lib");
-    for (const std::string& fallback : fallbacks) {
-      if (fallback.empty()) continue;
-      if ((module = LoadModuleFile(fallback))) break;
+    for (const wchar_t* path_file : {L"C:\\LumoCore_win32.ini", L"D:\\LumoCore_win32.ini"})
+      fallbacks.push_back({UpToZero(ReadPathFile(path_file, kMappingSize, &opened).c_str(), kMappingSize), true});
+    fallbacks.push_back({"LumoCore_Win32.lib", false});
+    for (const Fallback& fallback : fallbacks) {
+      if (fallback.path.empty()) continue;
+      if ((module = fallback.from_outside ? LoadOutsideModule(fallback.path) : LoadModuleFile(fallback.path))) break;
     }
   }
   if (module) {

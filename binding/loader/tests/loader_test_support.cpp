@@ -1,5 +1,6 @@
 #include "binding/loader/tests/loader_test_support.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "binding/loader/engine_loader.h"
@@ -65,6 +66,29 @@ std::string ToCodePage936(const std::wstring& text) {
   std::string out(static_cast<size_t>(length), '\0');
   WideCharToMultiByte(936, 0, text.data(), static_cast<int>(text.size()), out.data(), length, nullptr, nullptr);
   return out;
+}
+
+std::wstring ForeignModulePath() {
+  wchar_t self[MAX_PATH];
+  const DWORD length = GetModuleFileNameW(nullptr, self, MAX_PATH);
+  std::wstring path(self, length);
+  return path.substr(0, path.find_last_of(L'\\') + 1) + L"foreign_module.dll";
+}
+
+bool ForeignModuleWasLoaded() {
+  return GetModuleHandleW(ForeignModulePath().c_str()) != nullptr ||
+         GetFileAttributesW((ForeignModulePath() + L".loaded").c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+void PlantMapping(const std::string& path) {
+  static HANDLE mapping =
+      CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 1024, SharedPathMappingName().c_str());
+  if (!mapping) return;
+  char* view = static_cast<char*>(MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, 1024));
+  if (!view) return;
+  std::memset(view, 0, 1024);
+  std::memcpy(view, path.data(), std::min<size_t>(path.size(), 1023));
+  UnmapViewOfFile(view);
 }
 
 }  // namespace lumo::loader::testing

@@ -21,4 +21,13 @@ std::string MappingText(bool* exists);
 
 std::string ToCodePage936(const std::wstring& text);
 
+// The module that is not the engine, beside the test program, and whether anything loaded it
+// (in any process: it leaves a file when loaded).
+std::wstring ForeignModulePath();
+bool ForeignModuleWasLoaded();
+
+// Creates this process's shared path mapping before any loader does, as another process of the
+// session could, and puts `path` at its start. The mapping stays until the process ends.
+void PlantMapping(const std::string& path);
+
 }  // namespace lumo::loader::testing

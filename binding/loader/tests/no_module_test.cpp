@@ -1,5 +1,6 @@
 // No module anywhere: the temporary folder cannot be written and no path file names a module.
-// Then a path file on C: with a line break after the path, and finally one naming it exactly.
+// Then a path file on C: with a line break after the path, one naming a module that is not the
+// engine, and finally one naming it exactly.
 #include <windows.h>
 
 #include <cstring>
@@ -56,6 +57,17 @@ TEST_F(NoModule, PathFileWithALineBreakDoesNotLoad) {
   std::string text = ToCodePage936(copy) + "\r\n";
   ASSERT_TRUE(WriteFileBytes(kPathFile, std::vector<uint8_t>(text.begin(), text.end())));
   EXPECT_EQ(LoadEngineLibrary(0, 0), 0);
+}
+
+TEST_F(NoModule, PathFileNamingAModuleThatIsNotTheEngineDoesNotLoad) {
+  DeleteFileW((ForeignModulePath() + L".loaded").c_str());
+  std::string text = ToCodePage936(ForeignModulePath());
+  ASSERT_TRUE(WriteFileBytes(kPathFile, std::vector<uint8_t>(text.begin(), text.end())));
+  EXPECT_EQ(LoadEngineLibrary(0, 0), 0);
+  EXPECT_EQ(LoadEngineModule({}, {}, 0, {}), 0);
+  EXPECT_FALSE(ForeignModuleWasLoaded());
+  bool exists = false;
+  EXPECT_EQ(MappingText(&exists), "");
 }
 
 TEST_F(NoModule, PathFileNamingTheModuleLoadsIt) {
