@@ -24,7 +24,8 @@ constexpr std::array<LayoutEvent, 1> kColourEvents{{{0, "OnColourButton"}}};
 
 // The command bar runs under both groups, since its nine buttons need more than the middle group's
 // width. Inside the middle group: captions at x 12 (the longest takes 60 pixels), boxes from x 80,
-// each row 36 high; the size buttons "8" to "24" take 432 pixels right of a narrow size box.
+// each row 36 high; the seventeen size buttons "8" to "24", 24 pixels each, take 444 pixels right of
+// a narrow size box.
 constexpr int32_t kCaptionX = 12, kCaptionWidth = 64, kFieldX = 80, kRowHeight = 28;
 constexpr int32_t Row(int32_t n) { return 22 + 36 * n; }
 
@@ -42,9 +43,9 @@ constexpr std::array<ControlLayout, 18> kOwnControls{{
     {.kind = "LabelEx", .name = "标签EX1", .id = 731, .parent = Ids::kMiddleGroup, .x = kCaptionX, .y = Row(1),
      .width = kCaptionWidth, .height = kRowHeight, .text = "字体大小:"},
     {.kind = "EditboxEx", .name = "字体大小编辑框EX1", .id = Ids::kSizeBox, .parent = Ids::kMiddleGroup,
-     .x = kFieldX, .y = Row(1), .width = 60, .height = kRowHeight, .events = kBoxChanged},
-    {.kind = "ToolbarEx", .name = "字体大小工具条EX1", .id = Ids::kSizeBar, .parent = Ids::kMiddleGroup, .x = 144,
-     .y = Row(1), .width = 432, .height = kRowHeight, .events = kSizeEvents},
+     .x = kFieldX, .y = Row(1), .width = 44, .height = kRowHeight, .events = kBoxChanged},
+    {.kind = "ToolbarEx", .name = "字体大小工具条EX1", .id = Ids::kSizeBar, .parent = Ids::kMiddleGroup, .x = 128,
+     .y = Row(1), .width = 452, .height = kRowHeight, .events = kSizeEvents},
     {.kind = "LabelEx", .name = "标签EX2", .id = 732, .parent = Ids::kMiddleGroup, .x = kCaptionX, .y = Row(2),
      .width = kCaptionWidth, .height = kRowHeight, .text = "字体风格:"},
     {.kind = "ToolbarEx", .name = "字体风格工具条EX6", .id = Ids::kStyleBar, .parent = Ids::kMiddleGroup,

@@ -25,6 +25,8 @@ constexpr std::array<LayoutProperty, 1> kNestedTitleBarProperties{
     {framework::TextProperty(props::WindowEx::kTitle, "嵌套皮肤编辑器")}};
 constexpr std::array<LayoutProperty, 1> kLibraryGroupProperties{{framework::TextProperty(props::MinutesboxEx::kTitle, "皮肤库")}};
 constexpr std::array<LayoutProperty, 1> kMiddleGroupProperties{{framework::TextProperty(props::MinutesboxEx::kTitle, "皮肤元素")}};
+// The test box draws the drawn elements' thumbnails: a title would show in each of them.
+constexpr std::array<LayoutProperty, 1> kTestBoxProperties{{framework::TextProperty(props::MinutesboxEx::kTitle, "")}};
 constexpr std::array<LayoutProperty, 1> kIconListProperties{
     {framework::IntProperty(props::IcoListboxEx::kItemSpacing, kSkinIconSpacing)}};
 constexpr std::array<LayoutEvent, 4> kIconEvents{
@@ -47,7 +49,7 @@ constexpr std::array<ControlLayout, 9> Controls(const SkinEditorIds& ids, std::s
        .width = kSkinIconListWidth + 16, .height = kGroupHeight, .properties = kMiddleGroupProperties},
       // Before the icon list, so that the list covers it.
       {.kind = "MinutesboxEx", .name = "测试分组框EX1", .id = ids.test_box, .parent = ids.middle_group, .x = 227,
-       .y = 200, .width = 256, .height = 184},
+       .y = 200, .width = 256, .height = 184, .properties = kTestBoxProperties},
       {.kind = "IcoListboxEx", .name = "图标列表框EX1", .id = ids.icon_list, .parent = ids.middle_group, .x = 8,
        .y = 22, .width = kSkinIconListWidth, .height = kSkinIconListHeight, .properties = kIconListProperties,
        .events = kIconEvents},

@@ -270,6 +270,12 @@ bool SkinEditorWindow::LoadSkinIntoEditor(std::span<const uint8_t> bytes) {
     }
   }
   if (catalogue_.ElementCount > 0) SelectItem(0);
+  // Keys go to the icon list unless the user is in the library tree; the engine's focus names the
+  // control, the system's keyboard focus must follow it for keys to arrive.
+  if (ControlGetFocusControl() != binding::EngineControlOfUnit(Control(ids.library_tree))) {
+    ControlSetFocusControl(binding::EngineControlOfUnit(icons));
+    SetFocus(framework::ControlHandle(window_id_, ids.icon_list));
+  }
   ControlUnlockUpdate(binding::EngineControlOfUnit(icons));
   ControlUnlockUpdate(binding::EngineControlOfUnit(values));
   RefreshSkinPreview();

@@ -40,6 +40,8 @@ using MemoryDc = std::unique_ptr<std::remove_pointer_t<HDC>, MemoryDcDeleter>;
 class WindowDc {
  public:
   explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
+  // A DC of GetDCEx's kind (DCX_ flags), for example one that leaves child windows alone.
+  WindowDc(HWND window, DWORD dcx_flags) : window_(window), dc_(GetDCEx(window, nullptr, dcx_flags)) {}
   ~WindowDc() {
     if (dc_ != nullptr) ReleaseDC(window_, dc_);
   }

@@ -33,6 +33,9 @@ constexpr FontButton kRenderButtonsB[] = {{"ClearType文本和hinting技术", 5}
 constexpr FontButton kColourButtons[] = {{"选择颜色", 0, 125}};
 constexpr int32_t kSmallestSizeButton = 8;
 constexpr int32_t kLargestSizeButton = 24;
+// The size buttons are of one fixed width, so the row's width does not hang on the face that
+// draws the digits.
+constexpr int32_t kSizeButtonWidth = 24;
 // The style buttons in the font dialog's terms.
 constexpr int32_t kBoldButton = 0, kItalicButton = 1, kUnderlineButton = 2, kStrikeoutButton = 3;
 
@@ -84,7 +87,7 @@ void FontControls::PrepareControls(int32_t window_id) {
   const ControlRef size_bar = At(ids_.size_bar);
   DeleteButton_ToolbarEx(size_bar, -1);
   for (int32_t size = kSmallestSizeButton; size <= kLargestSizeButton; ++size) {
-    InsertButton_ToolbarEx(size_bar, -1, size, 0, std::to_string(size), 0, -2, 0, 1, 0, 0);
+    InsertButton_ToolbarEx(size_bar, -1, size, 0, std::to_string(size), 0, kSizeButtonWidth, 0, 1, 0, 0);
   }
   FillToolbar(At(ids_.style_bar), kStyleButtons);
   FillToolbar(At(ids_.render_bar_a), kRenderButtonsA);

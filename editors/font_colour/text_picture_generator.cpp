@@ -74,7 +74,10 @@ class TextPictureGenerator {
     SetLabel(framework::kPropWidth, size.width);
     SetLabel(framework::kPropHeight, size.height);
     SetLabel(props::LabelEx::kText, font_.BoxText(Ids::kTextBox));
-    ControlUpdateCache();
+    // Only the label is drawn now: drawing every control would paint over the box being typed in,
+    // whose typing child then shows nothing until it is drawn again.
+    RedrawWindow(framework::ControlHandle(window_id_, Ids::kPreview), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     const auto label = static_cast<uint32_t>(ControlGetBindControl(ControlRef{window_id_, Ids::kPreview}));
     const std::vector<uint8_t> handle{static_cast<uint8_t>(label), static_cast<uint8_t>(label >> 8),
                                       static_cast<uint8_t>(label >> 16), static_cast<uint8_t>(label >> 24)};
@@ -88,6 +91,8 @@ class TextPictureGenerator {
   void OnCommandButton(int32_t index) {
     const std::string title = GetButtonTitle_ToolbarEx(ControlRef{window_id_, Ids::kCommandBar}, index);
     if (title == "确定") {
+      // The picture is taken from the boxes as they are now, not from the last change's drawing.
+      RenderTextPicturePreview();
       confirmed_ = true;
       framework::PropertyValue value = framework::GetProperty(window_id_, Ids::kPictureBox, props::PictureBoxEx::kPicture);
       if (const auto* bytes = std::get_if<framework::Bytes>(&value)) result_ = *bytes;

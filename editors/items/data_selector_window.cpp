@@ -228,9 +228,9 @@ void DataSelectorWindow::PollNestedEdit() {
   switch (answer.kind) {
     case NestedAnswerKind::kConfirmed:
       state.nested_edit = false;
-      // An answer of another type leaves the value; the message is the same.
+      // An answer of another type leaves the value and is told as a failure.
       if (answer.value) state.bytes = std::move(*answer.value);
-      ShowMessage(kNestedEditConfirmedText);
+      ShowMessage(answer.value ? kNestedEditConfirmedText : kNestedEditFailedText);
       RemoveTemporaryFile();
       break;
     case NestedAnswerKind::kCancelled:

@@ -122,7 +122,6 @@ FormControl ParamEditPanel::BuildDropDownRow(int32_t row, int32_t top, int32_t o
   const DropDownPlan plan = PlanDropDown(r.choices, ValueInt(r.value), port_.ScreenHeight());
   for (const DropDownEntry& e : plan.entries) port_.AddDropItem(combo, e.number, e.title);
   port_.Set(combo, prop::kComboText, plan.shown);
-  if (plan.takenValue) r.value = itemdata::Int32Bytes(*plan.takenValue);
   port_.Set(combo, prop::kComboListHeight, plan.listHeight);
   return combo;
 }
@@ -253,7 +252,10 @@ void ParamEditPanel::ReadParamRows(std::vector<ParamRow>& out) {
     if (kind == "整数" || kind == "颜色" || kind == "布局模式") {
       r.value = itemdata::Int32Bytes(LeadingInt32(TextOf(port_.Get(FindEditClone(tag), prop::kEditText))));
     } else if (IsChoiceKind(kind)) {
-      r.value = itemdata::Int32Bytes(LeadingInt32(TextOf(port_.Get(FindComboClone(tag), prop::kComboText))));
+      // An entry's title or a typed number gives its leading number (a value outside the choices is
+      // shown as its number); a row without entries keeps its value.
+      const std::string shown = TextOf(port_.Get(FindComboClone(tag), prop::kComboText));
+      if (shown != kNothingChosen) r.value = itemdata::Int32Bytes(LeadingInt32(shown));
     } else if (kind == "逻辑") {
       r.value = itemdata::Int32Bytes(IntOf(port_.Get(FindSlideClone(tag), prop::kSlideOn)) != 0 ? 1 : 0);
     } else if (kind == "文本" || kind == "不可编辑文本") {
@@ -285,11 +287,13 @@ void ParamEditPanel::SetRowValue(int32_t row, std::span<const uint8_t> value) {
   } else if (IsChoiceKind(kind)) {
     const FormControl combo = FindComboClone(tag);
     const int32_t wanted = ValueInt(r.value);
+    std::string shown = std::to_string(wanted);
     for (int32_t k = 0, n = port_.DropItemCount(combo); k < n; ++k) {
       if (port_.DropItemData(combo, k) != wanted) continue;
-      port_.Set(combo, prop::kComboContent, port_.DropItemTitleBytes(combo, k));
+      shown = port_.DropItemTitle(combo, k);
       break;
     }
+    port_.Set(combo, prop::kComboText, shown);
   } else if (kind == "字体") {
     port_.Set(FindEditClone(tag), prop::kEditText, FontBlobToText(r.value));
   } else if (kind == "逻辑") {
@@ -364,7 +368,7 @@ int32_t ParamEditPanel::DispatchRowEvent(std::string_view name, int32_t a1, int3
     const int32_t number = ChoiceNumber(port_.DropItemTitle(combo, a1));
     if (number == ValueInt(Row(row).value)) return 0;
     // The clone is done with before the owner hears of it: the owner may rebuild the panel.
-    port_.Set(combo, prop::kComboContent, port_.DropItemTitleBytes(combo, a1));
+    port_.Set(combo, prop::kComboText, port_.DropItemTitle(combo, a1));
     Row(row).value = itemdata::Int32Bytes(number);
     if (updating == 1) return 0;
     if (Notifies(row)) NotifyRowChanged(row, number, 1);

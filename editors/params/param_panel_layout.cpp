@@ -79,10 +79,8 @@ DropDownPlan PlanDropDown(std::string_view choices, int32_t value, int32_t scree
     plan.shown = e.title;
     matched = true;
   }
-  if (!matched && !plan.entries.empty()) {
-    plan.shown = plan.entries.front().title;
-    plan.takenValue = plan.entries.front().number;
-  }
+  // A value that is none of the choices is shown as its number and kept until the user picks one.
+  if (!matched && !plan.entries.empty()) plan.shown = std::to_string(value);
   plan.listHeight = kRowHeight * static_cast<int32_t>(plan.entries.size()) + 15;
   if (plan.listHeight > screenHeight / 3) plan.listHeight = screenHeight / 3;
   return plan;

@@ -53,8 +53,8 @@ struct RowCell {
 };
 RowCell ReadRowTag(std::string_view tag);
 
-// A drop-down row: its entries, the text shown, the value the row takes when nothing matched,
-// and the drop list's height.
+// A drop-down row: its entries, the text shown (the matching entry's title, or the value's number
+// when no entry matches) and the drop list's height.
 struct DropDownEntry {
   int32_t number = 0;
   std::string title;
@@ -62,7 +62,6 @@ struct DropDownEntry {
 struct DropDownPlan {
   std::vector<DropDownEntry> entries;
   std::string shown;
-  std::optional<int32_t> takenValue;
   int32_t listHeight = 0;
 };
 inline constexpr std::string_view kNothingChosen = "待选择";

@@ -42,7 +42,7 @@ RowPickers MakeRowPickers(std::function<HWND()> owner) {
     return true;
   };
   p.layoutMode = [owner](int32_t mode) { return PickLayoutMode(mode, owner()); };
-  p.colour = [owner](int32_t colour) { return OpenColourPicker(colour, 0, 0, owner()); };
+  p.colour = [owner](int32_t colour) { return OpenColourPicker(colour, /*on_top=*/1, /*close_on_focus_loss=*/0, owner()); };
   p.font = [owner](std::span<const uint8_t> value) { return OpenFontEditor(value, false, kEditTypeFont, owner()); };
   p.showPending = [owner] { framework::ShowMessageBox(owner(), kEditorPendingText, kEditorPendingTitle, MB_OK); };
   p.skin = PluggedSkinRowEditor();

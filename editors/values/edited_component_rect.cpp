@@ -25,6 +25,16 @@ std::optional<LayoutRect> WindowRectInParent(HWND window) {
   return LayoutRect{corner.x, corner.y, rect.right - rect.left, rect.bottom - rect.top};
 }
 
+// A parent that is a top-level window has no parent to place it in: its client area is the
+// rectangle its children are laid out in.
+std::optional<LayoutRect> ParentWindowRect(HWND parent) {
+  if (!parent || !IsWindow(parent)) return std::nullopt;
+  if ((GetWindowLongPtrW(parent, GWL_STYLE) & WS_CHILD) != 0) return WindowRectInParent(parent);
+  RECT client{};
+  if (!GetClientRect(parent, &client)) return std::nullopt;
+  return LayoutRect{0, 0, client.right - client.left, client.bottom - client.top};
+}
+
 }  // namespace
 
 LayoutRect GetEditedComponentRect() {
@@ -41,7 +51,7 @@ LayoutRect GetEditedParentRect() {
     return parent != 0 ? EngineControlRect(parent) : kNoComponentRect;
   }
   if (session.control_window && IsWindow(session.control_window)) {
-    return WindowRectInParent(GetParent(session.control_window)).value_or(kNoComponentRect);
+    return ParentWindowRect(GetParent(session.control_window)).value_or(kNoComponentRect);
   }
   return kNoComponentRect;
 }

@@ -204,5 +204,18 @@ TEST(EditorLayoutsTest, EveryWindowHasItsOwnNumber) {
       }
 }
 
+// The seventeen size buttons "8" to "24" (24 pixels each, 2 apart, from x 2) fit their bar, which
+// fits the middle group beside the size box.
+TEST(EditorLayoutsTest, TheFontSizeBarHoldsEverySizeButton) {
+  const auto& controls = kFontEditorLayout.controls;
+  auto named = [&](std::string_view name) {
+    return *std::find_if(controls.begin(), controls.end(), [&](const auto& c) { return c.name == name; });
+  };
+  const auto bar = named("字体大小工具条EX1"), box = named("字体大小编辑框EX1"), group = named("中间布局分组框EX");
+  EXPECT_GE(bar.width, 2 + 17 * (24 + 2));
+  EXPECT_GE(bar.x, box.x + box.width);
+  EXPECT_LE(bar.x + bar.width, group.width);
+}
+
 }  // namespace
 }  // namespace lumo::forms

@@ -2,8 +2,10 @@
 
 #include <map>
 
+#include "engine/abi/control_properties.h"
 #include "forms/skin_editor_window.h"
 #include "forms/skin_kind_chooser_window.h"
+#include "skin/skin_catalogue.h"
 
 namespace lumo::forms {
 namespace {
@@ -38,6 +40,10 @@ TEST(SkinEditorLayouts, BothWindowsAreSoundAndNothingIsClipped) {
     EXPECT_EQ(layout->controls[order.at("超级列表框EX1")].width, 285);
     EXPECT_EQ(test_box->parent, icons->parent);
     EXPECT_LT(order.at("测试分组框EX1"), order.at("图标列表框EX1"));  // drawn first: under the list
+    // The test box draws the drawn elements' thumbnails: its title is empty, not the kind's "分组框EX".
+    ASSERT_EQ(test_box->properties.size(), 1u);
+    EXPECT_EQ(test_box->properties[0].number, props::MinutesboxEx::kTitle);
+    EXPECT_EQ(test_box->properties[0].text, "");
   }
   EXPECT_EQ(kSkinEditorLayout.controls[0].name, "窗口EX1");
   EXPECT_EQ(kNestedSkinEditorLayout.controls[0].id, 370287700);
@@ -60,6 +66,15 @@ TEST(SkinEditorLayouts, TheKindChooserKeepsListAndButtonsInsideItsWindow) {
     EXPECT_GE(control.y, 0) << control.name;
     EXPECT_LE(control.x + control.width, layout.width) << control.name;
     EXPECT_LE(control.y + control.height, layout.height) << control.name;
+  }
+  // Each caption shows whole: its bytes at 6 pixels (a Chinese character 12) and a margin of 8 for
+  // a wider face fit the item, which leaves 2 pixels each side.
+  const auto& list = layout.controls[1];
+  ASSERT_EQ(list.properties.size(), 1u);
+  EXPECT_EQ(list.properties[0].number, props::IcoListboxEx::kItemWidth);
+  for (int32_t kind : skin::ChooserKinds()) {
+    EXPECT_LE(6 * static_cast<int32_t>(skin::SkinKindCaption(kind).size()) + 8, list.properties[0].int_value - 4)
+        << kind;
   }
 }
 

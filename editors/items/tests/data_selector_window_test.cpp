@@ -367,6 +367,14 @@ TEST_F(DataSelectorWindowTest, NestedEditStartsOnceAndTakesTheAnswerOfItsDataFil
          EXPECT_EQ(LabelText(), kNestedEditCancelledText);
          EXPECT_TRUE(AlwaysOnTop());
          EXPECT_FALSE(framework::FileExists(second_file));
+         // An answer of another type keeps the value and is told as a failure.
+         Raise(Ids::kMessageLabel, 6);
+         const std::string third_file = TheDataSelector().temporary_path();
+         EXPECT_TRUE(framework::SetClipboardText(ClipboardDataText("TabDataEx", input, "ok:" + third_file)));
+         TheDataSelector().PollNestedEdit();
+         EXPECT_FALSE(DataSelector().nested_edit);
+         EXPECT_EQ(DataSelector().bytes, edited);
+         EXPECT_EQ(LabelText(), kNestedEditFailedText);
          // A start that fails.
          start_answer_ = false;
          Raise(Ids::kMessageLabel, 6);

@@ -9,6 +9,7 @@
 #include "itemdata/engine_record.h"
 #include "itemdata/item_data_editor.h"
 #include "itemdata/type_catalog.h"
+#include "skin/material_fields.h"
 #include "testing/designer/samples/item_window_samples.h"
 #include "testing/golden_bytes.h"
 
@@ -172,10 +173,13 @@ TEST_F(PanelFixture, FocusGoesToTheRememberedRowOrNone) {
 TEST_F(PanelFixture, DropDownWithoutMatchOrEntries) {
   ParamEditPanel& p = Panel();
   p.BuildParamRows({MakeRow("元素类型", Int32Bytes(9), "4.甲||5.乙"), MakeRow("元素类型", Int32Bytes(9))}, 0, 0);
-  EXPECT_EQ(port.Text(Tagged(1, 1), 45), "4.甲");
-  EXPECT_EQ(p.rows[0].value, Int32Bytes(4));
+  EXPECT_EQ(port.Text(Tagged(1, 1), 45), "9");
   EXPECT_EQ(port.Text(Tagged(2, 1), 45), "待选择");
-  EXPECT_EQ(p.rows[1].value, Int32Bytes(9));
+  std::vector<ParamRow> back;
+  p.ReadParamRows(back);
+  ASSERT_EQ(back.size(), 2u);
+  EXPECT_EQ(back[0].value, Int32Bytes(9)) << "a value outside the choices is kept";
+  EXPECT_EQ(back[1].value, Int32Bytes(9));
   std::string eleven;
   for (int i = 0; i < 11; ++i) eleven += (i ? "||" : "") + std::to_string(i) + ".项";
   p.BuildParamRows({MakeRow("元素类型", Int32Bytes(0), eleven)}, 0, 0);
@@ -204,7 +208,9 @@ TEST_F(PanelFixture, SetRowValueShowsTheNewValue) {
   EXPECT_EQ(p.updating, 0);
 
   p.SetRowValue(1, Int32Bytes(1));
-  EXPECT_EQ(port.Bytes(Tagged(1, 1), 16), AnsiToUtf16("1.文本"));
+  EXPECT_EQ(port.Text(Tagged(1, 1), 45), "1.文本");
+  p.SetRowValue(1, Int32Bytes(22));
+  EXPECT_EQ(port.Text(Tagged(1, 1), 45), "22") << "a value outside the choices shows as its number";
   p.SetRowValue(2, Int32Bytes(-8));
   EXPECT_EQ(port.Text(Tagged(2, 1), 38), "-8");
   p.SetRowValue(3, Bytes(9));
@@ -281,7 +287,7 @@ TEST_F(PanelFixture, DropDownChoiceAnswersWhetherTheValueChanged) {
   EXPECT_EQ(redraws, 0);
   EXPECT_EQ(Raise(dropDown, "模版组合框Ex_列表被选择", 1), 1);
   EXPECT_EQ(p.rows[0].value, Int32Bytes(1));
-  EXPECT_EQ(port.Bytes(dropDown, 16), AnsiToUtf16("1.文本"));
+  EXPECT_EQ(port.Text(dropDown, 45), "1.文本");
   EXPECT_EQ(redraws, 1);
   p.updating = 1;
   EXPECT_EQ(Raise(dropDown, "模版组合框Ex_列表被选择", 0), 0);
@@ -484,6 +490,50 @@ TEST(ParamRowFromMember, RecordMembersOrTheDefault) {
   EXPECT_EQ(rows[3].value, fallback);
   EXPECT_EQ(rows[3].choices, "0.x");
   EXPECT_EQ(index, 5);
+}
+
+}  // namespace
+}  // namespace lumo::editors
+
+namespace lumo::editors {
+namespace {
+
+// The material editor's round: the grid is built from the fields, read back and written into them.
+skin::ElementRecord ThroughTheGrid(ParamEditPanel& p, skin::ElementRecord record) {
+  std::vector<ParamRow> rows;
+  for (const skin::MaterialRow& row : skin::BuildMaterialRows(record))
+    rows.push_back(MakeRow(row.shape->value_kind, Int32Bytes(row.value), row.shape->choices));
+  p.BuildParamRows(rows, 0, 0);
+  std::vector<ParamRow> back;
+  p.ReadParamRows(back);
+  std::vector<int32_t> values;
+  for (const ParamRow& r : back) values.push_back(itemdata::Int32FromPrefix(r.value));
+  skin::CollectMaterialRows(values, record);
+  return record;
+}
+
+TEST_F(PanelFixture, SwitchingMaterialKindAndBackKeepsEveryField) {
+  ParamEditPanel& p = Panel();
+  // A picture after a board click: crop 5,3,95,47 and nine-slice 45,22,0,0. The rectangle kind
+  // reads field 2 as a fill mode (0-2) and the low half of field 6 as a line style (0-4).
+  skin::ElementRecord record{skin::kMaterialPicture, 5, 3, 95, 47, 45, 22, 0, 0, 0, 0, 0, 0, 0};
+  const skin::ElementRecord picture = record;
+  record[0] = skin::kMaterialRectangle;
+  record = ThroughTheGrid(p, record);
+  record[0] = skin::kMaterialPicture;
+  EXPECT_EQ(ThroughTheGrid(p, record), picture);
+}
+
+TEST_F(PanelFixture, EveryMaterialKindKeepsValuesOutsideItsChoices) {
+  ParamEditPanel& p = Panel();
+  for (int32_t kind = 0; kind <= 110; ++kind) {
+    if (skin::MaterialRowShapes(kind).empty()) continue;
+    skin::ElementRecord record{kind};
+    for (size_t i = 1; i < record.size(); ++i) record[i] = static_cast<int32_t>(0x00070000 + 37 * i);
+    skin::ElementRecord expected = record;
+    if (kind == skin::kMaterialShadowRectangle) expected[1] = 0;
+    EXPECT_EQ(ThroughTheGrid(p, record), expected) << "kind " << kind;
+  }
 }
 
 }  // namespace

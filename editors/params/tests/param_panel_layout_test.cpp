@@ -59,24 +59,22 @@ TEST(RowTags, WriteAndReadBack) {
   }
 }
 
-TEST(DropDownPlan, ShownEntryTakenValueAndListHeight) {
+TEST(DropDownPlan, ShownEntryAndListHeight) {
   struct Case {
     const char* choices;
     int32_t value;
     const char* shown;
-    std::optional<int32_t> taken;
     int32_t listHeight;
   };
   const Case cases[] = {
-      {"0.图片||1.文本", 1, "1.文本", std::nullopt, 75},
-      {"0.图片||1.文本", 9, "0.图片", 0, 75},  // no match: the first entry, which the row takes
-      {"-2.负||3.正", 7, "-2.负", -2, 75},
-      {"", 5, "待选择", std::nullopt, 15},  // no entries: the value stays
+      {"0.图片||1.文本", 1, "1.文本", 75},
+      {"0.图片||1.文本", 9, "9", 75},  // no match: the value's own number
+      {"-2.负||3.正", -7, "-7", 75},
+      {"", 5, "待选择", 15},
   };
   for (const Case& c : cases) {
     const DropDownPlan plan = PlanDropDown(c.choices, c.value, 1080);
     EXPECT_EQ(plan.shown, c.shown) << c.choices;
-    EXPECT_EQ(plan.takenValue, c.taken) << c.choices;
     EXPECT_EQ(plan.listHeight, c.listHeight) << c.choices;
   }
 }

@@ -217,6 +217,21 @@ TEST_F(LabelDrawingTest, LineBreaksStartNewLines) {
   }
 }
 
+// A line wider than the box breaks when the box holds two lines; a one-line box cuts it.
+TEST_F(LabelDrawingTest, WideLinesBreakInBoxesOfSeveralLines) {
+  const char* text = "甲乙丙丁戊己庚辛壬癸子丑寅卯";  // 14 characters of 16 pixels: 224 pixels
+  struct Case {
+    int height;
+    size_t lines;
+  };
+  for (const Case& c : {Case{100, 3}, Case{24, 1}}) {
+    const int32_t label = Label(100, c.height, text);
+    SetFont(label, FontBlob(u"宋体", 12, 0, label::kRenderSingleBitGridFit));
+    const Picture picture = Paint(label);
+    EXPECT_EQ(InkBands(picture).size(), c.lines) << c.height;
+  }
+}
+
 TEST_F(LabelDrawingTest, RotationNinetyMakesATallText) {
   const int32_t label = Label(120, 120, "横排文字ABC");
   SetFont(label, FontBlob(u"宋体", 12, 0, label::kRenderAntiAliasGridFit));

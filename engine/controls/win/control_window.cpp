@@ -791,7 +791,8 @@ LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL ControlUpdateCache() {
     if (!state->dc || GetUpdateRect(window, &pending, FALSE)) {
       Render(*state);
       ValidateRect(window, nullptr);
-      lumo::gdi::WindowDc screen(window);
+      // The control's children (a typing field) draw themselves: the picture never covers them.
+      lumo::gdi::WindowDc screen(window, DCX_CACHE | DCX_CLIPCHILDREN);
       if (screen.get()) Present(*state, screen.get());
     }
   }

@@ -79,6 +79,23 @@ std::vector<Line> LayOut(HDC dc, const LabelTextRequest& request, int width, int
                             line.ends.data(), &extent);
     }
     line.width = extent.cx;
+    // A box tall enough for two lines breaks a line wider than itself (at any character: the
+    // program's texts are Chinese); a one-line box cuts it as before.
+    while (line.width > width && height >= 2 * line_height && line.text.size() > 1) {
+      const size_t fits = std::max<size_t>(
+          1, static_cast<size_t>(std::upper_bound(line.ends.begin(), line.ends.end(), width) - line.ends.begin()));
+      if (fits >= line.text.size()) break;
+      Line rest;
+      rest.text = line.text.substr(fits);
+      const int offset = line.ends[fits - 1];
+      for (size_t i = fits; i < line.ends.size(); ++i) rest.ends.push_back(line.ends[i] - offset);
+      rest.width = line.width - offset;
+      line.text.resize(fits);
+      line.ends.resize(fits);
+      line.width = offset;
+      lines.push_back(std::move(line));
+      line = std::move(rest);
+    }
     lines.push_back(std::move(line));
   }
   int top = (height - line_height * static_cast<int>(lines.size())) / 2;

@@ -505,6 +505,18 @@ TEST(TextPictureGeneratorEndToEndTest, Screenshot) {
   EXPECT_FALSE(run.Close(2).empty());
 }
 
+// Two quick changes then "确定": the stored picture has the size the boxes read.
+TEST(TextPictureGeneratorEndToEndTest, OkAfterQuickChangesTakesTheBoxesAsTheyAre) {
+  GeneratorRun run;
+  ASSERT_TRUE(run.opened());
+  const std::string text = std::to_string(props::EditboxEx::kContentCp936);
+  ASSERT_TRUE(run.Send({"set", run.generator(), "宽度参数1编辑框EX3", text, "text", "150"}));
+  ASSERT_TRUE(run.Send({"set", run.generator(), "高度参数1编辑框EX4", text, "text", "50"}));
+  const std::vector<uint8_t> png = run.Close(1);
+  EXPECT_EQ(PngSide(png, 16), 150u);
+  EXPECT_EQ(PngSide(png, 20), 50u);
+}
+
 TEST(TextPictureGeneratorEndToEndTest, WidthBoldTwiceAndCancel) {
   {
     GeneratorRun run;

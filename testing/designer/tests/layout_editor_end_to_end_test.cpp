@@ -213,6 +213,27 @@ TEST(LayoutEditorEndToEndTest, TheEditedComponentsRectanglesShowAndAnAbsoluteRec
   DestroyWindow(parent);
 }
 
+// A top-level parent is laid out in its client area: the parent line is 0,0 and its client size.
+TEST(LayoutEditorEndToEndTest, ATopLevelParentIsItsClientArea) {
+  DesignerHost host;
+  HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 70, 80, 500, 400, nullptr, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+  HWND component = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 30, 40, 200, 100, parent, nullptr,
+                                   GetModuleHandleW(nullptr), nullptr);
+  ASSERT_TRUE(component);
+  ASSERT_TRUE(host.WriteData(Record({})));
+  ASSERT_TRUE(StartLayoutEdit(host, component));
+  auto client = Connect(host.process_id());
+  const std::string text = InformationText(client);
+  EXPECT_TRUE(text.starts_with(
+      "当前组件矩形:30,40,200,100\r\n相对父组件万分比:600,1000,4000,2500\r\n父组件矩形:0,0,500,400\r\n"))
+      << text;
+  ASSERT_TRUE(PressCommand(client, kCancel));
+  ASSERT_TRUE(EditDone(host));
+  EndHostMode(host);
+  DestroyWindow(parent);
+}
+
 TEST(LayoutEditorEndToEndTest, EditModeWithoutAComponentShowsTheFallbackRectangles) {
   DesignerHost host;
   ASSERT_TRUE(host.WriteData(FullRecord()));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dispatch/edit_request.h"
+#include "engine/abi/control_properties.h"
 #include "dispatch/host_link_messages.h"
 #include "platform/framework/services.h"
 #include "platform/framework/standin/automation_client.h"
@@ -102,6 +103,29 @@ class SkinEdit {
   std::optional<framework::AutomationClient> client_;
   bool started_ = false;
 };
+
+// After the load the icon list has the keyboard: a real Right arrow, sent through the system's
+// input queue with no click before it, selects the next icon.
+TEST(SkinEditorCommandsEndToEndTest, TheIconListHasTheKeyboardAfterTheLoad) {
+  SkinEdit edit(ButtonSkin({0, 0, 0, 0}));
+  ASSERT_TRUE(edit.started());
+  SetForegroundWindow(edit.host().window());
+  const auto selected = [&] {
+    auto answer = edit.client().Request({"get", "0", "图标列表框EX1", std::to_string(props::IcoListboxEx::kSelectedItem)});
+    return answer && answer->size() > 1 ? (*answer)[1] : std::string();
+  };
+  EXPECT_EQ(selected(), "0");
+  for (DWORD flags : {DWORD{0}, DWORD{KEYEVENTF_KEYUP}}) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = VK_RIGHT;
+    input.ki.dwFlags = flags;
+    ASSERT_EQ(SendInput(1, &input, sizeof(input)), 1u);
+  }
+  EXPECT_TRUE(DesignerHost::PumpUntil([&] { return selected() == "1"; }, kWaitMs)) << selected();
+  ASSERT_TRUE(edit.Press(kCancel));
+  EXPECT_TRUE(edit.Result().has_value());
+}
 
 // "从文件选择" replaces the result only with a skin it could read whole, or a damaged one the user
 // keeps; a click on a library file loads it without replacing the result. The host is told after
