@@ -5,9 +5,11 @@
 #   lumo_test(name [PORTABLE] SOURCES ... [DEPS ...])
 #       a GoogleTest program registered with CTest: natively one CTest entry per test case
 #       (native.<program>.<Suite>.<Case>); under wine64 one entry per test suite
-#       (win64.<program>.<Suite>), each wine start running that suite's cases. The win32 build
-#       declares it but leaves it out of the build (win32 builds only the product); the host
-#       tools build leaves it out.
+#       (win64.<program>.<Suite>), each wine start running that suite's cases. A PORTABLE program
+#       runs natively, with the sanitizers; the win64 build builds and runs it only when it is
+#       one of the small smoke set LUMO_WINE_SMOKE_TESTS that proves the Windows build of the
+#       platform-free code (one entry, win64.<program>, one wine start). The win32 build declares it but leaves it
+#       out of the build (win32 builds only the product); the host tools build leaves it out.
 #   lumo_fuzz(name [KEEPS_MEMORY] SOURCES ... [DEPS ...])
 #       a libFuzzer target (LLVMFuzzerTestOneInput). In the fuzz build it links libFuzzer; in the
 #       native build it is linked with a small driver and run by CTest over its seed folder
@@ -35,6 +37,12 @@ else()
 endif()
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+# CI builds with warnings as errors (tools/build.sh passes it when LUMO_WERROR=1); a developer's own
+# build only shows them, so work in progress still builds.
+option(LUMO_WERROR "treat compiler warnings as errors" OFF)
+if(LUMO_WERROR)
+  add_compile_options(-Werror)
+endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # Narrow literals are the program's own code page 936 texts. GB18030 gives the same bytes for
   # every character of code page 936 and also encodes the few characters outside it that the
@@ -46,17 +54,27 @@ endif()
 
 if(LUMO_WINDOWS)
   add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
+  # What users run: optimized, without assertions, with line tables only (-g1) for backtraces.
+  # Assertions and sanitizers belong to the native build.
+  set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
+  set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
   add_compile_options(-g1)
   # Everything static: the programs run from any folder without the compiler's runtime DLLs.
   add_link_options(-static -static-libgcc -static-libstdc++)
 elseif(LUMO_TARGET STREQUAL "native")
+  # Line tables (-g1) are all that the sanitizers' reports and a backtrace need; full debug
+  # information would cost the test loop a good part of its compile and link time.
+  set(CMAKE_C_FLAGS_DEBUG "-g1")
+  set(CMAKE_CXX_FLAGS_DEBUG "-g1")
   set(LUMO_SAN_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  add_compile_options(${LUMO_SAN_FLAGS} -g)
+  add_compile_options(${LUMO_SAN_FLAGS})
   add_link_options(${LUMO_SAN_FLAGS})
 elseif(LUMO_TARGET STREQUAL "bench")
-  add_compile_options(-O2 -g -DNDEBUG)
+  add_compile_options(-O2 -g1 -DNDEBUG)
 elseif(LUMO_TARGET STREQUAL "fuzz")
-  add_compile_options(-g -O1 -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
+  set(CMAKE_C_FLAGS_DEBUG "-g1")
+  set(CMAKE_CXX_FLAGS_DEBUG "-g1")
+  add_compile_options(-O1 -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
@@ -108,23 +126,28 @@ if(LUMO_TARGET STREQUAL "win64")
   endforeach()
 endif()
 
-# The win32 build is compiled and linked, never run: it builds the product (the engine module,
-# node.dll, the program) and what they need, and leaves every test, demo and tool out of "all".
+# Builds with one purpose build only that and what it needs, leaving every other target out of
+# "all": win32 (compiled and linked, never run) the product (the engine module, node.dll, the
+# program), fuzz the fuzz targets, bench the benchmarks. lumo_fuzz and lumo_benchmark add theirs.
 set(LUMO_PRODUCT_TARGETS lumo_engine_module lumo_node LumoAttributeEditor_lumo)
-function(lumo_exclude_all_but_product dir)
+if(LUMO_TARGET STREQUAL "win32")
+  set_property(GLOBAL PROPERTY LUMO_KEPT_TARGETS ${LUMO_PRODUCT_TARGETS})
+endif()
+function(lumo_exclude_all_but_kept dir)
+  get_property(kept GLOBAL PROPERTY LUMO_KEPT_TARGETS)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(t ${targets})
-    if(NOT t IN_LIST LUMO_PRODUCT_TARGETS)
+    if(NOT t IN_LIST kept)
       set_property(TARGET ${t} PROPERTY EXCLUDE_FROM_ALL TRUE)
     endif()
   endforeach()
   get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
   foreach(sub ${subdirs})
-    lumo_exclude_all_but_product(${sub})
+    lumo_exclude_all_but_kept(${sub})
   endforeach()
 endfunction()
-if(LUMO_TARGET STREQUAL "win32")
-  cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL lumo_exclude_all_but_product ${PROJECT_SOURCE_DIR})
+if(LUMO_TARGET MATCHES "^(win32|fuzz|bench)$")
+  cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL lumo_exclude_all_but_kept ${PROJECT_SOURCE_DIR})
 endif()
 
 if(LUMO_TARGET STREQUAL "bench")
@@ -140,13 +163,22 @@ function(lumo_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
+# The portable test programs that also run under wine64: byte readers, code page 936 texts,
+# records, item byte forms and skins, where 64-bit Windows differs from Linux (wchar_t, long,
+# the compiler's code page) if anywhere.
+set(LUMO_WINE_SMOKE_TESTS byte_reader_test lumo_text_tests records_test itemdata_bytes_test skin_test)
+
 function(lumo_test name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "PORTABLE" "" "SOURCES;DEPS")
+  set(wine_smoke OFF)
+  if(ARG_PORTABLE AND name IN_LIST LUMO_WINE_SMOKE_TESTS)
+    set(wine_smoke ON)
+  endif()
   if(LUMO_TARGET MATCHES "^(fuzz|bench|host)$" OR (NOT ARG_PORTABLE AND NOT LUMO_WINDOWS))
     return()
   endif()
-  if(LUMO_TARGET STREQUAL "win32")
-    # Declared so that folders may refer to it, never built.
+  if(LUMO_TARGET STREQUAL "win32" OR (LUMO_TARGET STREQUAL "win64" AND ARG_PORTABLE AND NOT wine_smoke))
+    # Declared so that folders may refer to it, never built and never run.
     add_executable(${name} EXCLUDE_FROM_ALL ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS})
     return()
@@ -157,6 +189,9 @@ function(lumo_test name)
     # Test programs take GoogleTest's and the compiler's runtime DLLs, copied beside them. The
     # product stays static.
     set_property(TARGET ${name} PROPERTY LINK_OPTIONS "")
+    # The tests' own sources unoptimized: GoogleTest's templates cost several times the compile
+    # time at -O2, and the code under test is in the optimized libraries they link.
+    target_compile_options(${name} PRIVATE -O0)
     add_custom_command(TARGET ${name} POST_BUILD
       COMMAND ${CMAKE_COMMAND} -E copy_if_different ${LUMO_RUNTIME_DLLS} $<TARGET_FILE_DIR:${name}>
       VERBATIM)
@@ -164,37 +199,29 @@ function(lumo_test name)
   if(LUMO_TARGET STREQUAL "native")
     gtest_discover_tests(${name} TEST_PREFIX native.${name}. DISCOVERY_TIMEOUT 120
                          PROPERTIES TIMEOUT 300)
+  elseif(wine_smoke)
+    lumo_wine_test_suites(${name} WHOLE)
   else()
-    lumo_wine_test_suites(${name} ${ARG_SOURCES})
+    lumo_wine_test_suites(${name})
   endif()
 endfunction()
 
 # One CTest entry per test suite of a win64 test program, each running `--gtest_filter=<Suite>.*`
-# under wine64. The suites are read from the sources (TEST and TEST_F) when the program is linked,
-# so a new suite needs no new configure step. Each entry asks for one "wine" slot: tools/wine-ctest.sh
-# gives every slot its own Wine prefix and display, so entries running at once share neither.
+# under wine64. The suites are those the program lists itself (cmake/lumo_test_suites.cmake), read
+# when CTest starts after the program was linked again, so a new suite needs no configure step.
+# A hung entry fails after LUMO_WINE_TEST_TIMEOUT seconds.
+set(LUMO_WINE_TEST_TIMEOUT 300 CACHE STRING "seconds after which a hung win64 test entry fails")
 function(lumo_wine_test_suites name)
-  set(sources "")
-  foreach(src ${ARGN})
-    get_filename_component(src ${src} ABSOLUTE)
-    if(src MATCHES "\\.(cpp|h)$")
-      list(APPEND sources ${src})
-    endif()
-  endforeach()
-  string(REPLACE ";" "|" sources "${sources}")
-  set(suites_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
-  add_custom_command(TARGET ${name} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -DPREFIX=${LUMO_TARGET}.${name} -DPROGRAM=$<TARGET_FILE:${name}>
-            -DLAUNCHER=${CMAKE_CROSSCOMPILING_EMULATOR} -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}
-            -DSOURCES=${sources} -DOUT=${suites_file} -P ${PROJECT_SOURCE_DIR}/cmake/lumo_test_suites.cmake
-    VERBATIM)
+  set(whole "")
+  if(ARGC GREATER 1 AND ARGV1 STREQUAL "WHOLE")
+    set(whole WHOLE)
+  endif()
   set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
-  file(WRITE ${include_file}
-"if(EXISTS \"${suites_file}\")
-  include(\"${suites_file}\")
-else()
-  add_test(${LUMO_TARGET}.${name}_NOT_BUILT ${LUMO_TARGET}.${name}_NOT_BUILT)
-endif()
+  file(GENERATE OUTPUT ${include_file} CONTENT
+"include([=[${PROJECT_SOURCE_DIR}/cmake/lumo_test_suites.cmake]=])
+lumo_add_wine_suites(PREFIX [=[${LUMO_TARGET}.${name}]=] PROGRAM [=[$<TARGET_FILE:${name}>]=]
+  LAUNCHER [=[${CMAKE_CROSSCOMPILING_EMULATOR}]=] WORKDIR [=[${CMAKE_CURRENT_BINARY_DIR}]=]
+  LIST [=[${CMAKE_CURRENT_BINARY_DIR}/${name}_tests.txt]=] TIMEOUT ${LUMO_WINE_TEST_TIMEOUT} ${whole})
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
@@ -203,6 +230,7 @@ function(lumo_fuzz name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "KEEPS_MEMORY" "" "SOURCES;DEPS")
   if(LUMO_TARGET STREQUAL "fuzz")
     add_executable(${name} ${ARG_SOURCES})
+    set_property(GLOBAL APPEND PROPERTY LUMO_KEPT_TARGETS ${name})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS})
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     set(corpus ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name})
@@ -227,5 +255,6 @@ function(lumo_benchmark name)
     return()
   endif()
   add_executable(${name} ${ARG_SOURCES})
+  set_property(GLOBAL APPEND PROPERTY LUMO_KEPT_TARGETS ${name})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
 endfunction()

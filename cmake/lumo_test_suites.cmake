@@ -1,26 +1,61 @@
-# Writes the CTest entries of one win64 test program, one per test suite found in its sources.
-# Run by lumo_wine_test_suites (cmake/lumo.cmake) after the program is linked:
-#   cmake -DPREFIX= -DPROGRAM= -DLAUNCHER= -DWORKDIR= -DSOURCES=a.cpp|b.cpp -DOUT= -P lumo_test_suites.cmake
-string(REPLACE "|" ";" SOURCES "${SOURCES}")
-set(suites "")
-foreach(src ${SOURCES})
-  file(STRINGS ${src} lines REGEX "^[ \t]*TEST(_F)?\\([ \t]*[A-Za-z0-9_]+[ \t]*,")
-  foreach(line ${lines})
-    string(REGEX REPLACE "^[ \t]*TEST(_F)?\\([ \t]*([A-Za-z0-9_]+).*" "\\2" suite "${line}")
-    list(APPEND suites ${suite})
+# The CTest entries of one win64 test program, one per test suite the program itself lists
+# (`--gtest_list_tests`), so every kind of test (TEST, TEST_F, TEST_P, typed tests) runs. Included
+# by CTest from the include file that lumo_wine_test_suites (cmake/lumo.cmake) writes; the program
+# is listed under wine64 only when it is newer than its saved list, so a build that changed nothing
+# lists nothing.
+#   lumo_add_wine_suites(PREFIX <win64.program> PROGRAM <exe> LAUNCHER <wine-run> WORKDIR <dir>
+#                        LIST <saved list> TIMEOUT <seconds> [WHOLE])
+# WHOLE: one entry for the whole program (the portable smoke programs), nothing listed.
+function(lumo_add_wine_suites)
+  cmake_parse_arguments(ARG "WHOLE" "PREFIX;PROGRAM;LAUNCHER;WORKDIR;LIST;TIMEOUT" "" ${ARGN})
+  if(NOT EXISTS "${ARG_PROGRAM}")
+    add_test("${ARG_PREFIX}_NOT_BUILT" "${ARG_PREFIX}_NOT_BUILT")
+    return()
+  endif()
+  if(ARG_WHOLE)
+    add_test("${ARG_PREFIX}" "${ARG_LAUNCHER}" "${ARG_PROGRAM}")
+    set_tests_properties("${ARG_PREFIX}" PROPERTIES WORKING_DIRECTORY "${ARG_WORKDIR}" TIMEOUT ${ARG_TIMEOUT}
+                         RESOURCE_GROUPS wine:1)
+    return()
+  endif()
+  if(NOT EXISTS "${ARG_LIST}" OR "${ARG_PROGRAM}" IS_NEWER_THAN "${ARG_LIST}")
+    execute_process(COMMAND "${ARG_LAUNCHER}" "${ARG_PROGRAM}" --gtest_list_tests
+                    WORKING_DIRECTORY "${ARG_WORKDIR}"
+                    OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+      # An entry that fails and says why, instead of a program whose tests silently do not run.
+      add_test("${ARG_PREFIX}_NOT_LISTED" "${CMAKE_COMMAND}" -E echo
+               "listing the tests failed (${result}): ${errors}")
+      set_tests_properties("${ARG_PREFIX}_NOT_LISTED" PROPERTIES WILL_FAIL TRUE)
+      return()
+    endif()
+    file(WRITE "${ARG_LIST}.tmp" "${listing}")
+    file(RENAME "${ARG_LIST}.tmp" "${ARG_LIST}")
+  endif()
+  # The listing: a suite line "Suite." (parameterized: "Prefix/Suite.", typed: "Suite/0.  # TypeParam
+  # = ..."), then its cases indented by two spaces.
+  file(STRINGS "${ARG_LIST}" lines)
+  set(suites "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^([^ #][^ ]*)\\.( |$)")
+      list(APPEND suites "${CMAKE_MATCH_1}")
+    endif()
   endforeach()
-endforeach()
-list(REMOVE_DUPLICATES suites)
-if(NOT suites)
-  message(FATAL_ERROR "${PROGRAM}: no TEST or TEST_F found in its sources")
-endif()
-set(text "")
-foreach(suite ${suites})
-  set(test "${PREFIX}.${suite}")
-  string(APPEND text
-    "add_test([=[${test}]=] [=[${LAUNCHER}]=] [=[${PROGRAM}]=] [=[--gtest_filter=${suite}.*]=])\n"
-    "set_tests_properties([=[${test}]=] PROPERTIES WORKING_DIRECTORY [=[${WORKDIR}]=] TIMEOUT 1500"
-    " RESOURCE_GROUPS wine:1)\n")
-endforeach()
-file(WRITE ${OUT}.tmp "${text}")
-file(RENAME ${OUT}.tmp ${OUT})
+  list(REMOVE_DUPLICATES suites)
+  if(NOT suites)
+    add_test("${ARG_PREFIX}_NO_TESTS" "${CMAKE_COMMAND}" -E echo "the program lists no tests")
+    set_tests_properties("${ARG_PREFIX}_NO_TESTS" PROPERTIES WILL_FAIL TRUE)
+    return()
+  endif()
+  foreach(suite IN LISTS suites)
+    if(suite MATCHES "^DISABLED_")
+      continue()
+    endif()
+    set(test "${ARG_PREFIX}.${suite}")
+    add_test("${test}" "${ARG_LAUNCHER}" "${ARG_PROGRAM}" "--gtest_filter=${suite}.*")
+    # Each entry asks for one "wine" slot: tools/wine-ctest.sh gives every slot its own Wine prefix
+    # and display, so entries running at once share neither.
+    set_tests_properties("${test}" PROPERTIES WORKING_DIRECTORY "${ARG_WORKDIR}" TIMEOUT ${ARG_TIMEOUT}
+                         RESOURCE_GROUPS wine:1)
+  endforeach()
+endfunction()

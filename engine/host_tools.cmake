@@ -13,7 +13,7 @@ set(LUMO_EXPORT_LIST_GEN ${lumo_host_tools_dir}/engine/shell/export_list_gen)
 ExternalProject_Add(lumo_host_tools
   SOURCE_DIR ${PROJECT_SOURCE_DIR}
   BINARY_DIR ${lumo_host_tools_dir}
-  CMAKE_ARGS -DLUMO_TARGET=host -DCMAKE_BUILD_TYPE=Debug
+  CMAKE_ARGS -DLUMO_TARGET=host -DCMAKE_BUILD_TYPE=Debug -DLUMO_WERROR=${LUMO_WERROR}
              -DCMAKE_CXX_COMPILER=${LUMO_HOST_CXX} -DCMAKE_C_COMPILER=${LUMO_HOST_CC}
   BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target builtin_data_gen export_list_gen
   BUILD_ALWAYS ON

@@ -59,11 +59,9 @@ ByteBlock BlockCopy(EngineAddress block) {
 // The program's byte array form {1, length, bytes} that engine setters copy.
 ByteBlock ArrayBlock(std::span<const uint8_t> bytes) {
   const int32_t header[2] = {1, static_cast<int32_t>(bytes.size())};
-  const auto* header_bytes = reinterpret_cast<const uint8_t*>(header);
-  ByteBlock block;
-  block.reserve(sizeof header + bytes.size());
-  block.insert(block.end(), header_bytes, header_bytes + sizeof header);
-  block.insert(block.end(), bytes.begin(), bytes.end());
+  ByteBlock block(sizeof header + bytes.size());
+  std::memcpy(block.data(), header, sizeof header);
+  if (!bytes.empty()) std::memcpy(block.data() + sizeof header, bytes.data(), bytes.size());
   return block;
 }
 

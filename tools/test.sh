@@ -11,6 +11,5 @@ echo "== native tests"
 (cd "$root/build/native" && ctest --output-on-failure -j "$jobs")
 
 echo "== win64 tests (wine64, Xvfb)"
-# A suite that fails is run once more: under heavy load Wine's clipboard sometimes keeps a text that
-# another process replaced (seen in the end-to-end copy checks); the second run must pass.
-bash "$root/tools/wine-ctest.sh" "$root/build/win64" -j "$jobs" --repeat until-pass:2
+# Every suite runs once: a test that fails is a fault to find, never a reason to run it again.
+bash "$root/tools/wine-ctest.sh" "$root/build/win64" -j "$jobs"

@@ -22,8 +22,9 @@ class ImageCommandsTest : public ::testing::Test {
 
   // The built-in logo (resource 1002), a 20 x 20 PNG.
   static Bytes Logo() {
-    auto internal = reinterpret_cast<decltype(&::CallInternalFunction_Ex)>(
-        GetProcAddress(testing::EngineModuleBesideProgram(), "CallInternalFunction_Ex"));
+    // Through void (*)(), the function type that matches every other, as GetProcAddress's answer must be.
+    auto internal = reinterpret_cast<decltype(&::CallInternalFunction_Ex)>(reinterpret_cast<void (*)()>(
+        GetProcAddress(testing::EngineModuleBesideProgram(), "CallInternalFunction_Ex")));
     return internal ? binding::MakeBinResult(internal(3, 1002, 0, 0, 0)) : Bytes{};
   }
 };

@@ -57,7 +57,9 @@ TEST(EditorLayoutsTest, ParamPanelTemplatesAreHiddenAndEveryBindingIsAnEventName
   const auto names = ParamPanelEventNames();
   size_t bindings = 0;
   for (const framework::ControlLayout& c : kParamPanelControls) {
-    if (c.parent == ParamPanelIds::kContent) EXPECT_FALSE(c.visible) << c.name;
+    if (c.parent == ParamPanelIds::kContent) {
+      EXPECT_FALSE(c.visible) << c.name;
+    }
     for (const framework::LayoutEvent& e : c.events) {
       ++bindings;
       EXPECT_NE(std::find(names.begin(), names.end(), e.handler), names.end()) << e.handler;

@@ -280,8 +280,11 @@ TEST_F(ItemEventsTest, ElementsUnderTheMouseAndReleasedOverRaiseTheirEvents) {
                                                         {8, -1, 1},
                                                         {9, -1, -1}}))
         << kind.name;
-    for (const auto& h : g_heard)
-      if (h.event == 2 || (h.event == 9 && h.args[0] == 1)) EXPECT_EQ(h.args[2], 0) << kind.name << ": the slot";
+    for (const auto& h : g_heard) {
+      if (h.event == 2 || (h.event == 9 && h.args[0] == 1)) {
+        EXPECT_EQ(h.args[2], 0) << kind.name << ": the slot";
+      }
+    }
     g_heard.clear();
   }
 }

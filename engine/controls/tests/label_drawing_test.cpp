@@ -210,9 +210,15 @@ TEST_F(LabelDrawingTest, LineBreaksStartNewLines) {
       for (int y = bands[line].first; y <= bands[line].second; ++y)
         for (int x = 0; x < picture.width; ++x)
           if ((picture.at(x, y) >> 24) != 0) left[line] = std::min(left[line], x), right[line] = std::max(right[line], x);
-    if (alignment == label::kAlignLeft) EXPECT_NEAR(left[0], left[1], 2);
-    if (alignment == label::kAlignCentre) EXPECT_NEAR(left[0] + right[0], left[1] + right[1], 4);
-    if (alignment == label::kAlignRight) EXPECT_NEAR(right[0], right[1], 2);
+    if (alignment == label::kAlignLeft) {
+      EXPECT_NEAR(left[0], left[1], 2);
+    }
+    if (alignment == label::kAlignCentre) {
+      EXPECT_NEAR(left[0] + right[0], left[1] + right[1], 4);
+    }
+    if (alignment == label::kAlignRight) {
+      EXPECT_NEAR(right[0], right[1], 2);
+    }
     EXPECT_GT(right[1] - left[1], 3 * (right[0] - left[0])) << alignment;
   }
 }

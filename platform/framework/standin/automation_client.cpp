@@ -1,5 +1,7 @@
 #include "platform/framework/standin/automation_client.h"
 
+#include <algorithm>
+
 #include "platform/framework/standin/automation_protocol.h"
 #include "platform/framework/text_cp936.h"
 
@@ -43,7 +45,12 @@ std::optional<AutomationClient> AutomationClient::Connect(DWORD process_id, DWOR
     server = FindWindowExW(HWND_MESSAGE, nullptr, reinterpret_cast<const wchar_t*>(kAutomationClassName),
                            title.c_str());
     if (server != nullptr || GetTickCount() - start > timeout_ms) break;
-    Sleep(50);
+    // Waits without blocking the program: a message it sends to one of this thread's windows (the
+    // designer's host window, activation of a window this thread owns) is handled meanwhile, or
+    // the program could stop before its channel exists until this wait gives up.
+    MsgWaitForMultipleObjectsEx(0, nullptr, 50, QS_SENDMESSAGE, 0);
+    MSG message;
+    PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
   }
   if (server == nullptr) return std::nullopt;
   UniqueWindow reply(CreateWindowExW(0, kReplyClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
@@ -65,11 +72,14 @@ std::optional<std::vector<std::string>> AutomationClient::Request(const std::vec
       result == FALSE) {
     return std::nullopt;
   }
-  // ... or, for "sync", later: its answer is taken from the thread's sent messages here.
+  // ... or, for "sync", later: its answer is taken from the thread's sent messages here. A program
+  // that ends meanwhile (a press that closed it) answers nothing: the wait ends with its window.
+  constexpr DWORD kWindowCheckMs = 100;
   while (!LastAnswer()) {
     const DWORD waited = GetTickCount() - start;
-    if (waited >= timeout_ms) return std::nullopt;
-    MsgWaitForMultipleObjectsEx(0, nullptr, timeout_ms - waited, QS_SENDMESSAGE, MWMO_INPUTAVAILABLE);
+    if (waited >= timeout_ms || !IsWindow(server_)) return std::nullopt;
+    MsgWaitForMultipleObjectsEx(0, nullptr, std::min(timeout_ms - waited, kWindowCheckMs), QS_SENDMESSAGE,
+                                MWMO_INPUTAVAILABLE);
     MSG message;
     PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
   }

@@ -25,6 +25,8 @@ class AutomationClient {
   // Waits until the program has run every request sent before and what they raised, and its
   // message queue is empty: a property read after it sees what an earlier press did.
   [[nodiscard]] bool Sync(DWORD timeout_ms = 60000);
+  // Whether the program's automation window is still there (false once the program has ended).
+  [[nodiscard]] bool Connected() const { return IsWindow(server_) != FALSE; }
   [[nodiscard]] bool Press(std::string_view control, int32_t event = 0, int32_t window_id = 0);
   [[nodiscard]] std::optional<std::string> GetProperty(int32_t window_id, std::string_view control, int32_t number);
   // `typed`, when given, first becomes the text of the box's edit field.

@@ -125,7 +125,10 @@ BOOL CALLBACK ChooseInPopup(HWND window, LPARAM data) {
   auto* search = reinterpret_cast<PopupSearch*>(data);
   if (!IsWindowVisible(window)) return TRUE;
   auto module = reinterpret_cast<HMODULE>(GetWindowLongPtrW(window, GWLP_HINSTANCE));
-  auto choose = module ? reinterpret_cast<ChooseRoutine>(GetProcAddress(module, "ChoosePopupItemForTesting")) : nullptr;
+  // Through void (*)(), the function type that matches every other, as GetProcAddress's answer must be.
+  auto choose = module ? reinterpret_cast<ChooseRoutine>(reinterpret_cast<void (*)()>(
+                             GetProcAddress(module, "ChoosePopupItemForTesting")))
+                       : nullptr;
   if (!choose) return TRUE;
   search->answer = choose(reinterpret_cast<intptr_t>(window), search->index, search->title);
   return search->answer == 0;  // stop at the engine's pop-up

@@ -546,8 +546,10 @@ void Start() {
   auto& state = State();
   if (state.started) return;
   state.started = true;
-  for (LibraryNotifyRoutine notify : state.libraries) notify(kLibraryNoticeStart, FrameworkService);
+  // The test channel first: a test finds it even while the libraries' start notices (the engine's
+  // load) run or wait.
   StartAutomationIfEnabled();
+  for (LibraryNotifyRoutine notify : state.libraries) notify(kLibraryNoticeStart, FrameworkService);
 }
 
 int RunFramework(const std::function<void()>& program_start) {

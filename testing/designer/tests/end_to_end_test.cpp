@@ -21,6 +21,7 @@
 #include "testing/clipboard_formats.h"
 #include "testing/designer/clipboard_watch.h"
 #include "testing/designer/designer_host.h"
+#include "testing/designer/end_to_end.h"
 #include "testing/designer/scripted_dialogs.h"
 #include "testing/golden_bytes.h"
 
@@ -29,8 +30,6 @@ namespace {
 
 constexpr DWORD kStartTimeoutMs = 60000;
 constexpr DWORD kWaitMs = 60000;
-
-std::string Program() { return ProgramFolder() + "lumo\\LumoAttributeEditor_lumo.exe"; }
 
 // The open boxes as (title, text) pairs, once at least `count` are open.
 std::vector<std::pair<std::string, std::string>> WaitForBoxes(framework::AutomationClient& client, size_t count = 1) {
@@ -45,12 +44,6 @@ std::vector<std::pair<std::string, std::string>> WaitForBoxes(framework::Automat
       },
       kWaitMs);
   return boxes;
-}
-
-framework::AutomationClient Connect(DWORD pid) {
-  auto client = framework::AutomationClient::Connect(pid, kStartTimeoutMs);
-  if (!client) throw std::runtime_error("no automation channel");
-  return std::move(*client);
 }
 
 // The frame: a visible child window of the program titled "." (the link window is hidden).
@@ -95,11 +88,21 @@ bool Announced(DesignerHost& host) {
 
 // Host mode on the host window itself: the edit command for the kind, the program started and
 // announced, then told to start the edit.
-bool StartHostEdit(DesignerHost& host, int32_t kind) {
-  if (!host.WriteCommand(StartRequest(kind, 0, host.window()))) return false;
-  if (!host.StartHostMode(Program()) || !Announced(host)) return false;
+// A failure says which step failed and the system's error code.
+::testing::AssertionResult StartHostEdit(DesignerHost& host, int32_t kind) {
+  if (!host.WriteCommand(StartRequest(kind, 0, host.window()))) {
+    return ::testing::AssertionFailure() << "writing the command file " << host.command_file() << " failed, error "
+                                         << GetLastError();
+  }
+  if (!host.StartHostMode(Program())) {
+    return ::testing::AssertionFailure() << "starting " << Program() << " failed, error " << GetLastError();
+  }
+  if (!Announced(host)) {
+    return ::testing::AssertionFailure() << "the program (process " << host.process_id() << ") did not announce itself"
+                                         << (host.WaitForExit(0) ? ": it has ended" : "");
+  }
   PostMessageW(host.link_window(), kHostLinkRunCommand, 0, 0);
-  return true;
+  return ::testing::AssertionSuccess();
 }
 
 constexpr char kCommandBar[] = "辅助功能工具条EX7";
@@ -107,17 +110,6 @@ constexpr int kTextPaste = 3, kTextOk = 7, kTextCancel = 8;
 constexpr int kPictureSave = 0, kPictureCopy = 2, kPicturePaste = 3, kPictureClear = 4, kPictureOk = 8;
 // "文本" as the engine keeps a text: UTF-16LE with its terminator.
 const std::vector<uint8_t> kEngineText{0x87, 0x65, 0x2C, 0x67, 0x00, 0x00};
-
-// Presses a button of the open editor's command toolbar (its event 0 with the button's index),
-// once the editor is there.
-bool PressCommand(framework::AutomationClient& client, int index) {
-  return DesignerHost::PumpUntil(
-      [&] {
-        auto answer = client.Request({"press", "0", kCommandBar, "0", std::to_string(index)});
-        return answer && !answer->empty() && (*answer)[0] == "ok";
-      },
-      kWaitMs);
-}
 
 std::optional<std::string> EditorProperty(framework::AutomationClient& client, const char* control, int number) {
   std::optional<std::string> value;
@@ -309,12 +301,14 @@ TEST(EditModeTest, CancelledEditAnswersOnTheClipboard) {
   const std::vector<uint8_t> data{0x11, 0x22, 0x33};
   ASSERT_TRUE(host.WriteData(data));
   ASSERT_TRUE(framework::SetClipboardText("before"));
+  ClipboardWatch clipboard;
   ASSERT_TRUE(host.StartProgram(Program(), {path, "EditMode", "2"}));
   auto client = Connect(host.process_id());
   ASSERT_TRUE(PressCommand(client, kTextCancel));
   EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
-  EXPECT_EQ(framework::GetClipboardText().value_or(""),
-            R"({"LumoDataType":"txt","LumoDataTag":"cancel:)" + JsonEscaped(path) + R"(","LumoData":""})");
+  const std::string expected =
+      R"({"LumoDataType":"txt","LumoDataTag":"cancel:)" + JsonEscaped(path) + R"(","LumoData":""})";
+  EXPECT_EQ(clipboard.WaitForText(expected, kWaitMs), expected);
   EXPECT_EQ(host.ReadData(), data);
 }
 
@@ -322,7 +316,7 @@ TEST(EditModeTest, CancelledEditAnswersOnTheClipboard) {
 
 // Button indexes of the command toolbars.
 
-TEST(EditorsEndToEndTest, HostModeTextEditConfirmedRewritesTheDataFileAndPostsTheResult) {
+TEST(TextEditorEndToEndTest, HostModeTextEditConfirmedRewritesTheDataFileAndPostsTheResult) {
   DesignerHost host;
   ASSERT_TRUE(host.WriteData(kEngineText));
   ASSERT_TRUE(StartHostEdit(host, -2));
@@ -340,7 +334,7 @@ TEST(EditorsEndToEndTest, HostModeTextEditConfirmedRewritesTheDataFileAndPostsTh
 
 // The page's prompt asks through the engine's input box: the typed text comes back when "确定" is
 // pressed; "取消" answers false and leaves the result alone.
-TEST(EditorsEndToEndTest, PagePromptAsksThroughTheEngineInputBox) {
+TEST(PageDialogsEndToEndTest, PagePromptAsksThroughTheEngineInputBox) {
   DesignerHost host;
   ASSERT_TRUE(host.WriteData(kEngineText));
   ASSERT_TRUE(StartHostEdit(host, -2));
@@ -373,7 +367,7 @@ TEST(EditorsEndToEndTest, PagePromptAsksThroughTheEngineInputBox) {
 // The page's alert and confirm ask through the program's message boxes, with the page's text; a
 // confirm answers true only for "是". "exiteditor" in small letters is no command: the page gets
 // the empty text and the edit goes on.
-TEST(EditorsEndToEndTest, PageAlertAndConfirmAskThroughMessageBoxes) {
+TEST(PageDialogsEndToEndTest, PageAlertAndConfirmAskThroughMessageBoxes) {
   DesignerHost host;
   ASSERT_TRUE(host.WriteData(kEngineText));
   ASSERT_TRUE(StartHostEdit(host, -2));
@@ -420,7 +414,7 @@ TEST(EditorsEndToEndTest, PageAlertAndConfirmAskThroughMessageBoxes) {
   EndHostMode(host);
 }
 
-TEST(EditorsEndToEndTest, FileModeOkRewritesTheTextFileAndCancelLeavesIt) {
+TEST(TextEditorEndToEndTest, FileModeOkRewritesTheTextFileAndCancelLeavesIt) {
   for (const int button : {kTextOk, kTextCancel}) {
     DesignerHost host;
     const std::string path = host.data_file() + ".txt";
@@ -442,18 +436,19 @@ TEST(EditorsEndToEndTest, FileModeOkRewritesTheTextFileAndCancelLeavesIt) {
 // The data file's name holds Chinese characters, so the answer on the clipboard does too: the
 // copy of the program that waits for it reads the same text whether it takes CF_TEXT (code page
 // 936 bytes, on any locale) or CF_UNICODETEXT.
-TEST(EditorsEndToEndTest, EditModeOkPutsTheResultOnTheClipboard) {
+TEST(TextEditorEndToEndTest, EditModeOkPutsTheResultOnTheClipboard) {
   DesignerHost host;
   const std::string path = host.data_file() + "文本";
   ASSERT_TRUE(framework::WriteFileBytes(path, kEngineText));
   ASSERT_TRUE(framework::SetClipboardText("before"));
+  ClipboardWatch clipboard;
   ASSERT_TRUE(host.StartProgram(Program(), {path, "EditMode", "2"}));
   auto client = Connect(host.process_id());
   ASSERT_TRUE(PressCommand(client, kTextOk));
   EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
   const std::string expected =
       R"({"LumoDataType":"txt","LumoDataTag":"ok:)" + JsonEscaped(path) + R"(","LumoData":"h2UsZwAA"})";
-  EXPECT_EQ(framework::GetClipboardText().value_or(""), expected);
+  EXPECT_EQ(clipboard.WaitForText(expected, kWaitMs), expected);
   EXPECT_EQ(peer::ClipboardAnsiText(), expected);
   const std::wstring wide = framework::Cp936ToWide(expected);
   EXPECT_EQ(peer::ClipboardUnicodeText(), std::u16string(wide.begin(), wide.end()));
@@ -463,7 +458,7 @@ TEST(EditorsEndToEndTest, EditModeOkPutsTheResultOnTheClipboard) {
 
 // Default mode edits the engine's built-in window skin: four element icons at the list's geometry;
 // "确定" and "取消" each end the process, writing nothing.
-TEST(EditorsEndToEndTest, DefaultModeOpensTheSkinEditorOnTheBuiltInWindowSkin) {
+TEST(SkinFileEndToEndTest, DefaultModeOpensTheSkinEditorOnTheBuiltInWindowSkin) {
   constexpr int kSkinOk = 8, kSkinCancel = 9;
   for (const int button : {kSkinOk, kSkinCancel}) {
     DesignerHost host;
@@ -482,7 +477,7 @@ TEST(EditorsEndToEndTest, DefaultModeOpensTheSkinEditorOnTheBuiltInWindowSkin) {
 
 // File mode on a ".SkinEx" file holding only the kind code 700: 24 icons of the dialog box's
 // layout; "确定" writes the full empty skin of that kind, "取消" leaves the file.
-TEST(EditorsEndToEndTest, FileModeOnAKindCodeWritesTheEmptySkinOfThatKind) {
+TEST(SkinFileEndToEndTest, FileModeOnAKindCodeWritesTheEmptySkinOfThatKind) {
   constexpr int kSkinCopy = 2, kSkinPaste = 3, kSkinOk = 8, kSkinCancel = 9;
   const std::vector<uint8_t> before{0xBC, 0x02, 0, 0};
   std::vector<uint8_t> expected = golden::Hex(
@@ -517,7 +512,7 @@ TEST(EditorsEndToEndTest, FileModeOnAKindCodeWritesTheEmptySkinOfThatKind) {
 }
 
 // A skin file cut short loads as far as it can be read; "确定" asks first, and "否" leaves the file.
-TEST(EditorsEndToEndTest, DamagedSkinFileIsKeptUnlessTheUserAgrees) {
+TEST(SkinFileEndToEndTest, DamagedSkinFileIsKeptUnlessTheUserAgrees) {
   constexpr int kSkinOk = 8;
   // The 1,680-byte empty dialog-box skin without its last byte.
   std::vector<uint8_t> cut = golden::Hex(
@@ -769,7 +764,7 @@ TEST(EditorsEndToEndTest, SkinEditorScreenshotSteps) {
   framework::DeleteFileAt(path);
 }
 
-TEST(EditorsEndToEndTest, PictureClearedThenConfirmedReturnsTheEmptyBlock) {
+TEST(PictureEditorEndToEndTest, PictureClearedThenConfirmedReturnsTheEmptyBlock) {
   DesignerHost host;
   ASSERT_TRUE((host.WriteData({0x89, 'P', 'N', 'G', 1, 2, 3})));  // no picture: kept as it is until cleared
   const std::string saved = framework::NewTemporaryFileName("out");
@@ -800,7 +795,7 @@ TEST(EditorsEndToEndTest, PictureClearedThenConfirmedReturnsTheEmptyBlock) {
 }
 
 // "保存到文件" to a path that cannot be written (its folder is a file) says so; the value stays.
-TEST(EditorsEndToEndTest, SaveToAnUnwritableFileShowsAMessage) {
+TEST(PictureEditorEndToEndTest, SaveToAnUnwritableFileShowsAMessage) {
   DesignerHost host;
   const std::vector<uint8_t> picture{0x89, 'P', 'N', 'G', 1, 2, 3};
   ASSERT_TRUE(host.WriteData(picture));
@@ -820,7 +815,7 @@ TEST(EditorsEndToEndTest, SaveToAnUnwritableFileShowsAMessage) {
 }
 
 // A clipboard without a picture leaves the value; an empty picture of the type is pasted as it is.
-TEST(EditorsEndToEndTest, PasteWithoutDataOfTheTypeKeepsThePicture) {
+TEST(PictureEditorEndToEndTest, PasteWithoutDataOfTheTypeKeepsThePicture) {
   struct Case {
     const char* clipboard;
     std::vector<uint8_t> stored;
@@ -851,7 +846,7 @@ BOOL CALLBACK CollectTextEditor(HWND child, LPARAM out) {
   return FALSE;
 }
 
-TEST(EditorsEndToEndTest, TextEditorClosedOtherwiseEndsTheEditAsCancelled) {
+TEST(TextEditorEndToEndTest, TextEditorClosedOtherwiseEndsTheEditAsCancelled) {
   DesignerHost host;
   ASSERT_TRUE(host.WriteData(kEngineText));
   ASSERT_TRUE(StartHostEdit(host, -2));
@@ -867,7 +862,7 @@ TEST(EditorsEndToEndTest, TextEditorClosedOtherwiseEndsTheEditAsCancelled) {
   EndHostMode(host);
 }
 
-TEST(EditorsEndToEndTest, ChoosingALibraryFileMakesItTheValue) {
+TEST(TextEditorEndToEndTest, ChoosingALibraryFileMakesItTheValue) {
   // The program's library folder is its own folder; the text editor lists its "txt" folder.
   const std::string folder = ProgramFolder() + "lumo\\txt";
   CreateDirectoryW(TextToWide(folder).c_str(), nullptr);
@@ -890,7 +885,7 @@ TEST(EditorsEndToEndTest, ChoosingALibraryFileMakesItTheValue) {
   framework::DeleteFileAt(file);
 }
 
-TEST(EditorsEndToEndTest, TextFileCommandsReadSaveAndLeaveTheValueOnACancelledDialog) {
+TEST(TextEditorEndToEndTest, TextFileCommandsReadSaveAndLeaveTheValueOnACancelledDialog) {
   DesignerHost host;
   const std::string path = host.data_file();
   ASSERT_TRUE((host.WriteData({'a', 0})));
@@ -1139,6 +1134,7 @@ TEST(ValueEditorsEndToEndTest, CopyPasteAndSaveUseTheTypesName) {
     const std::string saved = framework::NewTemporaryFileName("out");
     ScriptedDialogs dialogs(saved + "\n");
     ASSERT_TRUE(framework::SetClipboardText("before"));
+    ClipboardWatch clipboard;
     ASSERT_TRUE(StartHostEdit(host, -c.edit_type));
     auto client = Connect(host.process_id());
     ASSERT_TRUE(PressCommand(client, kValueCopy));
@@ -1146,11 +1142,11 @@ TEST(ValueEditorsEndToEndTest, CopyPasteAndSaveUseTheTypesName) {
     ASSERT_TRUE(PressCommand(client, OkIndex(c.edit_type)));
     ASSERT_TRUE(EditDone(host));
     EndHostMode(host);
-    // Read once the program has ended: polling the clipboard or the file while the program writes
-    // them could make its write fail.
+    // The copy as the program left it on the clipboard (its one change since the watch began).
     const std::string copied = R"({"LumoDataType":")" + c.type_name + R"(","LumoDataTag":"","LumoData":")";
-    EXPECT_TRUE(framework::GetClipboardText().value_or("").starts_with(copied))
-        << framework::GetClipboardText().value_or("nothing readable");
+    const std::optional<std::string> text =
+        clipboard.WaitFor([&](const std::string& t) { return t.starts_with(copied); }, kWaitMs);
+    EXPECT_TRUE(text && text->starts_with(copied)) << text.value_or("nothing readable");
     EXPECT_EQ(golden::ToHex(framework::ReadFileBytes(saved).value_or(std::vector<uint8_t>{})), golden::ToHex(c.value));
 
     const auto requests = dialogs.Requests();

@@ -18,7 +18,9 @@
 #include "platform/framework/kind_table.h"
 #include "platform/framework/services.h"
 #include "platform/framework/standin/automation_client.h"
+#include "testing/designer/clipboard_watch.h"
 #include "testing/designer/designer_host.h"
+#include "testing/designer/end_to_end.h"
 #include "testing/designer/item_window_change.h"
 #include "testing/designer/samples/item_window_samples.h"
 #include "testing/designer/scripted_dialogs.h"
@@ -29,8 +31,6 @@ namespace {
 
 constexpr DWORD kWaitMs = 60000;
 constexpr int kSave = 0, kChoose = 1, kCopy = 2, kOk = 7, kCancel = 8;
-
-std::string Program() { return ProgramFolder() + "lumo\\LumoAttributeEditor_lumo.exe"; }
 
 const ItemWindowSample& SampleOf(int32_t edit_type) {
   return *std::find_if(std::begin(kItemWindowSamples), std::end(kItemWindowSamples),
@@ -168,6 +168,7 @@ TEST(ItemListCommandsEndToEndTest, FileAndEditModeAnswers) {
   const std::string path = framework::NewTemporaryFileName("lst");
   ASSERT_TRUE(framework::WriteFileBytes(path, kList));
   ASSERT_TRUE(framework::SetClipboardText("before"));
+  ClipboardWatch clipboard;
   {
     ItemListRun run(std::vector<std::string>{path, "EditMode", "9"});
     ASSERT_TRUE(run.started());
@@ -175,9 +176,9 @@ TEST(ItemListCommandsEndToEndTest, FileAndEditModeAnswers) {
     ASSERT_TRUE(run.Press(kOk));
     EXPECT_EQ(run.host().WaitForExit(kWaitMs), std::optional<DWORD>(0));
   }
-  EXPECT_EQ(framework::GetClipboardText().value_or(""),
-            R"({"LumoDataType":"ListDataEx","LumoDataTag":"ok:)" + JsonEscaped(path) + R"(","LumoData":")" +
-                Base64Text(kListChanged) + R"("})");
+  const std::string answer = R"({"LumoDataType":"ListDataEx","LumoDataTag":"ok:)" + JsonEscaped(path) +
+                             R"(","LumoData":")" + Base64Text(kListChanged) + R"("})";
+  EXPECT_EQ(clipboard.WaitForText(answer, kWaitMs), answer);
   EXPECT_EQ(framework::ReadFileBytes(path), kListChanged);
   framework::DeleteFileAt(path);
 }
@@ -189,6 +190,7 @@ TEST(ItemListCommandsEndToEndTest, SaveAndCopyOfACursorSet) {
   const std::string saved = framework::NewTemporaryFileName("sav");
   ScriptedDialogs dialogs(saved + "\n");
   ASSERT_TRUE(framework::SetClipboardText("before"));
+  ClipboardWatch clipboard;
   ItemListRun run(cursors, 10);
   ASSERT_TRUE(run.started());
   ASSERT_TRUE(run.Press(kSave));
@@ -197,10 +199,9 @@ TEST(ItemListCommandsEndToEndTest, SaveAndCopyOfACursorSet) {
   const auto result = run.Result();
   ASSERT_TRUE(result);
   EXPECT_EQ(result->first.wparam, 0u);
-  // Read once the edit has ended: polling the clipboard or the file while the program writes
-  // them could make its write fail.
-  EXPECT_EQ(framework::GetClipboardText().value_or(""),
-            R"({"LumoDataType":"CurEx","LumoDataTag":"","LumoData":")" + Base64Text(cursors) + R"("})");
+  // The copy as the program left it on the clipboard, read once the edit has ended.
+  const std::string copied = R"({"LumoDataType":"CurEx","LumoDataTag":"","LumoData":")" + Base64Text(cursors) + R"("})";
+  EXPECT_EQ(clipboard.WaitForText(copied, kWaitMs), copied);
   EXPECT_EQ(framework::ReadFileBytes(saved), cursors);
   const auto requests = dialogs.Requests();
   ASSERT_EQ(requests.size(), 1u);

@@ -14,6 +14,7 @@
 #include "platform/framework/services.h"
 #include "platform/framework/standin/automation_client.h"
 #include "testing/designer/designer_host.h"
+#include "testing/designer/end_to_end.h"
 #include "testing/designer/item_window_change.h"
 #include "testing/designer/samples/item_window_samples.h"
 #include "testing/golden_bytes.h"
@@ -25,8 +26,6 @@ constexpr DWORD kWaitMs = 60000;
 constexpr int kOkButton = 7;
 constexpr int kPasteButton = 3;
 constexpr int kCancelButton = 8;
-
-std::string Program() { return ProgramFolder() + "lumo\\LumoAttributeEditor_lumo.exe"; }
 
 // Host mode on the host window for the edit type (a negative control kind names the edit type).
 bool StartHostEdit(DesignerHost& host, int32_t edit_type) {
@@ -41,12 +40,6 @@ bool StartHostEdit(DesignerHost& host, int32_t edit_type) {
   return true;
 }
 
-framework::AutomationClient Connect(DWORD pid) {
-  auto client = framework::AutomationClient::Connect(pid, kWaitMs);
-  if (!client) throw std::runtime_error("no automation channel");
-  return std::move(*client);
-}
-
 // Sends the request until the control is there and takes it.
 bool Ask(framework::AutomationClient& client, const std::vector<std::string>& request) {
   return DesignerHost::PumpUntil(
@@ -55,10 +48,6 @@ bool Ask(framework::AutomationClient& client, const std::vector<std::string>& re
         return answer && !answer->empty() && (*answer)[0] == "ok";
       },
       kWaitMs);
-}
-
-bool PressCommand(framework::AutomationClient& client, int index) {
-  return Ask(client, {"press", "0", "辅助功能工具条EX7", "0", std::to_string(index)});
 }
 
 std::optional<EditDone> WaitForResult(DesignerHost& host) {

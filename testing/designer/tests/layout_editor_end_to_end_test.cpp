@@ -14,6 +14,7 @@
 #include "platform/framework/standin/automation_client.h"
 #include "testing/designer/clipboard_watch.h"
 #include "testing/designer/designer_host.h"
+#include "testing/designer/end_to_end.h"
 #include "testing/golden_bytes.h"
 
 namespace lumo::designer {
@@ -23,14 +24,6 @@ constexpr DWORD kWaitMs = 60000;
 constexpr char kCommandBar[] = "辅助功能工具条EX7";
 constexpr char kInformationBox[] = "编辑框EX1";
 constexpr int kSave = 0, kCopy = 2, kPaste = 3, kOk = 7, kCancel = 8;
-
-std::string Program() { return ProgramFolder() + "lumo\\LumoAttributeEditor_lumo.exe"; }
-
-framework::AutomationClient Connect(DWORD pid) {
-  auto client = framework::AutomationClient::Connect(pid, kWaitMs);
-  if (!client) throw std::runtime_error("no automation channel");
-  return std::move(*client);
-}
 
 // Host mode: the layout edit of the component window `component` (none: 0), the program started,
 // announced and told to start.
@@ -45,15 +38,6 @@ bool StartLayoutEdit(DesignerHost& host, HWND component = nullptr) {
   if (!DesignerHost::PumpUntil([&] { return host.announcements() >= 1; }, kWaitMs)) return false;
   PostMessageW(host.link_window(), kHostLinkRunCommand, 0, 0);
   return true;
-}
-
-bool PressCommand(framework::AutomationClient& client, int index) {
-  return DesignerHost::PumpUntil(
-      [&] {
-        auto answer = client.Request({"press", "0", kCommandBar, "0", std::to_string(index)});
-        return answer && !answer->empty() && (*answer)[0] == "ok";
-      },
-      kWaitMs);
 }
 
 std::string InformationText(framework::AutomationClient& client) {

@@ -19,6 +19,7 @@
 #include "skin/skin_catalogue.h"
 #include "skin/skin_info.h"
 #include "testing/designer/designer_host.h"
+#include "testing/designer/end_to_end.h"
 #include "testing/designer/scripted_dialogs.h"
 #include "testing/engine_module_beside.h"
 #include "testing/golden_bytes.h"
@@ -31,8 +32,6 @@ const std::string kMaterialWindow = "1375802380";
 const std::string kSkinWindow = "369180690";
 constexpr int kSkinOk = 8;
 enum MaterialCommand { kSave, kChooseFile, kCopy, kPaste, kExport, kChoosePicture, kPicker, kGenerateText = 8, kOk = 10, kCancel = 11 };
-
-std::string Program() { return ProgramFolder() + "lumo\\LumoAttributeEditor_lumo.exe"; }
 
 std::vector<uint8_t> Png(int width, int height, uint32_t colour) {
   const std::vector<uint32_t> pixels(static_cast<size_t>(width * height), colour);
@@ -84,11 +83,18 @@ class MaterialSession {
   bool Eventually(const std::vector<std::string>& request) {
     return DesignerHost::PumpUntil([&] { return Ok(request); }, kWaitMs);
   }
-  bool Command(int index) { return Ok({"press", kMaterialWindow, "辅助功能工具条EX7", "0", std::to_string(index)}); }
-  bool Kind(const char* bar, int index) { return Ok({"press", kMaterialWindow, bar, "0", std::to_string(index)}); }
+  // Each press waits until it and what it raised have run (a kind switch lays the board out anew
+  // before the next click lands on it).
+  bool Command(int index) {
+    return PressThenWait(*client_, {"press", kMaterialWindow, "辅助功能工具条EX7", "0", std::to_string(index)});
+  }
+  bool Kind(const char* bar, int index) {
+    return PressThenWait(*client_, {"press", kMaterialWindow, bar, "0", std::to_string(index)});
+  }
   bool Click(int event, int x, int y, bool ctrl = false) {
     if (ctrl && !Ok({"hold", "ctrl"})) return false;
-    return Ok({"press", kMaterialWindow, "画板EX1", std::to_string(event), std::to_string(x), std::to_string(y)});
+    return PressThenWait(*client_, {"press", kMaterialWindow, "画板EX1", std::to_string(event), std::to_string(x),
+                                    std::to_string(y)});
   }
   // Closes the material editor with the command, then confirms the skin edit; the skin file.
   std::vector<uint8_t> FinishWith(int command) {

@@ -19,6 +19,7 @@
 #include "skin/skin_info.h"
 #include "skineditor/skin_editor_window.h"
 #include "testing/designer/designer_host.h"
+#include "testing/designer/end_to_end.h"
 #include "testing/designer/scripted_dialogs.h"
 #include "testing/engine_module_beside.h"
 
@@ -29,7 +30,6 @@ constexpr DWORD kWaitMs = 60000;
 constexpr int kSaveToFile = 0, kChooseFile = 1, kOk = 8, kCancel = 9;
 const std::string kSelected = "2";  // the icon list's selected item
 
-std::string Program() { return ProgramFolder() + "lumo\\LumoAttributeEditor_lumo.exe"; }
 std::string LibraryFolder() { return ProgramFolder() + "lumo\\skinList"; }
 
 // A button skin (kind 1600) with every slot of its layout and the given parameters, as the engine

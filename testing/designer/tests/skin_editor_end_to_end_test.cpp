@@ -22,6 +22,7 @@
 #include "platform/framework/standin/automation_client.h"
 #include "platform/framework/text_cp936.h"
 #include "testing/designer/designer_host.h"
+#include "testing/designer/end_to_end.h"
 #include "testing/golden_bytes.h"
 
 namespace lumo::designer {
@@ -35,8 +36,6 @@ constexpr char kIcons[] = "图标列表框EX1";
 constexpr char kValues[] = "超级列表框EX1";
 const std::string kChooser = "370952069", kKinds = "370952070", kChooserOk = "369180734";
 const std::string kSelected = std::to_string(props::IcoListboxEx::kSelectedItem);
-
-std::string Program() { return ProgramFolder() + "lumo\\LumoAttributeEditor_lumo.exe"; }
 
 // A kind-1600 skin named "按钮" by "lumo": parameters 3, -1, 7, 100; element 1 and 2 share one
 // 1 x 1 PNG, element 3 is a drawn rectangle, element 4 is empty.

@@ -17,6 +17,7 @@
 #include "skinpreview/frame_skins.h"
 #include "skinpreview/tests/filled_skin.h"
 #include "testing/designer/designer_host.h"
+#include "testing/designer/end_to_end.h"
 #include "testing/golden_bytes.h"
 
 namespace lumo::designer {
@@ -27,7 +28,6 @@ constexpr int kPreviewButton = 4, kOkButton = 8, kCancelButton = 9;
 const std::string kGallery = std::to_string(forms::ControlGalleryIds::kWindow);
 constexpr char kPictureSample[] = "图片框EX1";  // the sample of kind 1400
 
-std::string Program() { return ProgramFolder() + "lumo\\LumoAttributeEditor_lumo.exe"; }
 std::string SettingsFile() { return ProgramFolder() + "lumo\\LumoAttrEdit.ini"; }
 
 std::string SettingsText() {
@@ -55,12 +55,6 @@ bool StartHostEdit(DesignerHost& host, int32_t edit_type) {
   return true;
 }
 
-framework::AutomationClient Connect(DWORD pid) {
-  auto client = framework::AutomationClient::Connect(pid, kWaitMs);
-  if (!client) throw std::runtime_error("no automation channel");
-  return std::move(*client);
-}
-
 bool Accepted(framework::AutomationClient& client, const std::vector<std::string>& request) {
   auto answer = client.Request(request);
   return answer && !answer->empty() && (*answer)[0] == "ok";
@@ -69,10 +63,6 @@ bool Accepted(framework::AutomationClient& client, const std::vector<std::string
 // Sends the request until it is taken.
 bool Eventually(framework::AutomationClient& client, const std::vector<std::string>& request) {
   return DesignerHost::PumpUntil([&] { return Accepted(client, request); }, kWaitMs);
-}
-
-bool PressCommand(framework::AutomationClient& client, int index) {
-  return Eventually(client, {"press", "0", "辅助功能工具条EX7", "0", std::to_string(index)});
 }
 
 // The editor has finished loading its skin: its first icon is selected.

@@ -18,7 +18,9 @@ TEST(KindTable, EveryKindIsConsistent) {
     EXPECT_TRUE(numbers.insert(kind.number).second);
     EXPECT_EQ(kind.property_count, kFirstOwnProperty + static_cast<int32_t>(kind.own_types.size()));
     EXPECT_EQ(kind.own_types.find_first_not_of("inftb"), std::string_view::npos);
-    if (kind.text_property != 0) EXPECT_EQ(PropertyTypeOf(kind, kind.text_property), PropertyType::kText);
+    if (kind.text_property != 0) {
+      EXPECT_EQ(PropertyTypeOf(kind, kind.text_property), PropertyType::kText);
+    }
     if (kind.native) continue;
     ++lumo_kinds;
     // The binding passes one zero per own property that is not a text.

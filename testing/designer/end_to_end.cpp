@@ -1,0 +1,38 @@
+#include "testing/designer/end_to_end.h"
+
+#include <stdexcept>
+
+#include "testing/designer/designer_host.h"
+
+namespace lumo::designer {
+
+std::string Program() { return ProgramFolder() + "lumo\\LumoAttributeEditor_lumo.exe"; }
+
+framework::AutomationClient Connect(DWORD process_id) {
+  auto client = framework::AutomationClient::Connect(process_id, kEndToEndWaitMs);
+  if (!client) throw std::runtime_error("no automation channel for process " + std::to_string(process_id));
+  return std::move(*client);
+}
+
+bool AskUntilOk(framework::AutomationClient& client, const std::vector<std::string>& request) {
+  return DesignerHost::PumpUntil(
+      [&] {
+        auto answer = client.Request(request);
+        return answer && !answer->empty() && (*answer)[0] == "ok";
+      },
+      kEndToEndWaitMs);
+}
+
+bool PressThenWait(framework::AutomationClient& client, const std::vector<std::string>& press,
+                   const std::function<bool()>& condition) {
+  if (!AskUntilOk(client, press)) return false;
+  // A press that ended the program answers no sync; a program still running must.
+  if (!client.Sync(kEndToEndWaitMs) && client.Connected()) return false;
+  return !condition || DesignerHost::PumpUntil(condition, kEndToEndWaitMs);
+}
+
+bool PressCommand(framework::AutomationClient& client, int index) {
+  return PressThenWait(client, {"press", "0", "辅助功能工具条EX7", "0", std::to_string(index)});
+}
+
+}  // namespace lumo::designer

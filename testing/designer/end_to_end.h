@@ -1,0 +1,38 @@
+// What every end-to-end test does with the real program: find the deployed program, connect to
+// its automation channel, press a control and wait until the press and everything it raised has
+// run (the channel's "sync") and what the user would see holds.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/framework/standin/automation_client.h"
+
+namespace lumo::designer {
+
+// How long a test waits for the program: generous, for a machine whose every core is busy.
+inline constexpr DWORD kEndToEndWaitMs = 60000;
+
+// The program deployed beside the test programs (<test folder>\lumo\, its library folder).
+std::string Program();
+
+// The program's automation channel; throws when the process shows none within the wait.
+framework::AutomationClient Connect(DWORD process_id);
+
+// Sends the request until the program answers "ok" (the window or control is there yet).
+bool AskUntilOk(framework::AutomationClient& client, const std::vector<std::string>& request);
+
+// Sends the "press" request until it is taken, then waits on "sync" (the press and what it raised
+// have run; a press that ends the program answers no sync, which is no failure), then until the
+// condition holds. False when the press was never taken, a running program did not sync, or the
+// condition did not come.
+bool PressThenWait(framework::AutomationClient& client, const std::vector<std::string>& press,
+                   const std::function<bool()>& condition = {});
+
+// Presses button `index` of the open editor's command toolbar ("辅助功能工具条EX7") and waits on sync.
+bool PressCommand(framework::AutomationClient& client, int index);
+
+}  // namespace lumo::designer
