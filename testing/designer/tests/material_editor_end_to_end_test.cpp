@@ -188,6 +188,17 @@ TEST(MaterialEditorEndToEndTest, BoardClicksChangeOnlyTheEditedElement) {
             SkinWithElement(kPicture, Record({0, 5, 3, 95, 47, 50, 25, 25, 10, 12345, 3, 0x112233, 4, 1, 0x445566})));
 }
 
+// The rectangle kind reads field 2 as its fill mode (0 to 2) and the low half of field 6 as its
+// line style (0 to 4): a crop top of 3 and a nine-slice top of 22 lie outside those choices and
+// come back as they were after "矩形" and "图片".
+TEST(MaterialEditorEndToEndTest, AKindSwitchedAwayAndBackKeepsValuesOutsideItsChoices) {
+  const skin::ElementRecord record = Record({0, 5, 3, 95, 47, 45, 22, 0, 0, 12345, 3, 0x112233, 4, 1, 0x445566});
+  MaterialSession session(SkinWithElement(kPicture, record));
+  ASSERT_TRUE(session.Kind("素材编辑工具条EX2", 1));  // "矩形"
+  ASSERT_TRUE(session.Kind("素材编辑工具条EX2", 0));  // "图片"
+  EXPECT_EQ(session.FinishWith(kOk), SkinWithElement(kPicture, record));
+}
+
 // Each grid change shows in the live preview: its button sample's skin holds the element under
 // edit with the typed values.
 TEST(MaterialEditorEndToEndTest, TheLivePreviewFollowsEachGridChange) {
