@@ -166,17 +166,11 @@ void EndSessionWithBlock(int32_t status, const uint8_t* block, int32_t length) {
 }
 
 void ReturnResultToHost(int32_t status, std::span<const uint8_t> bytes) {
-  WPARAM confirmed = 0;
-  if (status != 0) {
-    // The host reads the file back on wParam 1: a result that did not reach the file is reported
-    // as cancelled, and the user is told.
-    if (framework::WriteFileBytes(HostLink().data_file, bytes)) {
-      confirmed = 1;
-    } else {
-      framework::ShowMessageBox(FrameWindow(), kDataFileNotWrittenText, "提示", MB_OK | MB_ICONWARNING);
-    }
-  }
-  PostMessageW(HostLink().host_window, kHostLinkEditDone, confirmed, 0);
+  // The host reads the file back on wParam 1: a result that did not reach the file is reported
+  // as cancelled (the user is told), and so is an unchanged edit of a file that could not be read.
+  const bool confirmed = status != 0 && ResultReplacesFile(HostLink().data_file_read, bytes) &&
+                         WriteDataFile(HostLink().data_file, bytes, FrameWindow());
+  PostMessageW(HostLink().host_window, kHostLinkEditDone, confirmed ? 1 : 0, 0);
 }
 
 }  // namespace lumo

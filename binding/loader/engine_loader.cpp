@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "common/files/whole_file.h"
 #include "common/text/wide_text.h"
 
 namespace lumo::loader {
@@ -112,28 +113,12 @@ bool FileEquals(const std::wstring& path, std::span<const uint8_t> bytes) {
   return true;
 }
 
-// Writes `bytes` as the whole file; true only when every byte was written.
-bool WriteWholeFile(const std::wstring& path, std::span<const uint8_t> bytes) {
-  File file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (file.get() == INVALID_HANDLE_VALUE) return false;
-  size_t at = 0;
-  while (at < bytes.size()) {
-    DWORD want = static_cast<DWORD>(std::min<size_t>(bytes.size() - at, 1 << 20)), wrote = 0;
-    if (!WriteFile(file.get(), bytes.data() + at, want, &wrote, nullptr) || wrote != want) return false;
-    at += wrote;
-  }
-  return true;
-}
-
-// Puts `bytes` at `path` whole or not at all: written to a file of this process beside it, then
-// moved over it, so a copy of the program starting at the same moment never sees a part-written
-// module. A target in use (loaded by another copy) cannot be replaced; it then counts as written
-// when it already holds the same bytes.
-bool ReplaceWholeFile(const std::wstring& path, std::span<const uint8_t> bytes) {
-  const std::wstring part = path + L"." + std::to_wstring(GetCurrentProcessId()) + L".part";
-  const bool moved = WriteWholeFile(part, bytes) && MoveFileExW(part.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
-  if (!moved) DeleteFileW(part.c_str());
-  return moved || FileEquals(path, bytes);
+// Puts `bytes` at `path` whole or not at all, as every file of the program is written, so a copy
+// of the program starting at the same moment never sees a part-written module. A target in use
+// (loaded by another copy) cannot be replaced; it then counts as written when it already holds
+// the same bytes.
+bool PutModuleFile(const std::wstring& path, std::span<const uint8_t> bytes) {
+  return ReplaceWholeFile(path, bytes) || FileEquals(path, bytes);
 }
 
 // The module file in the temporary folder is loaded only when it holds exactly `image`: a file
@@ -141,7 +126,7 @@ bool ReplaceWholeFile(const std::wstring& path, std::span<const uint8_t> bytes) 
 // rewritten it is not loaded.
 HMODULE LoadCheckedModuleFile(const std::wstring& path, std::span<const uint8_t> image) {
   if (image.empty()) return nullptr;
-  if (!FileEquals(path, image) && !ReplaceWholeFile(path, image)) return nullptr;
+  if (!FileEquals(path, image) && !PutModuleFile(path, image)) return nullptr;
   return LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
 }
 
