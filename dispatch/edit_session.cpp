@@ -117,13 +117,20 @@ int32_t DispatchEdit(const EditCallArgs& args) {
   switch (args.command) {
     case kEditCommandStart: {
       EditInProgress() = true;
+      bool unsupported = false;
       const int32_t edit_type = EditTypeForProperty(
-          args.control_kind, args.property_index, [](const std::string& text, const std::string& title) {
+          args.control_kind, args.property_index, [&](const std::string& text, const std::string& title) {
             // Brought to the foreground so that it never opens behind the designer.
             framework::ShowMessageBox(FrameWindow(), text, title, MB_OK | MB_SETFOREGROUND);
+            unsupported = true;
           });
       EditBytes data;
       if (!args.data.empty()) data.assign(args.data.begin(), args.data.end());
+      // The kind's box has said all there is: no editor is pending for it.
+      if (unsupported) {
+        EndEditWithoutEditor(data);
+        return 0;
+      }
       data = ResolveDataHandle(edit_type, data);
       ShowServicePage(ServicePageAddress(ServiceBaseAddress(), edit_type));
       OpenEditorForEditType(edit_type, data);

@@ -131,8 +131,8 @@ TEST_F(SessionTest, UnreadDataFileIsReplacedOnlyByAChangedValue) {
 void WKE_CALL IgnoreAddress(wkeWebView, const wchar_t*) {}
 
 // A Start for a pair without an editor, outside the host: the unsupported box comes to the front
-// (it must not open behind the designer), then the pending box, and the edit ends as cancelled.
-TEST_F(SessionTest, UnsupportedPairShowsItsBoxInFrontThenThePendingBox) {
+// (it must not open behind the designer), alone, and the edit ends as cancelled.
+TEST_F(SessionTest, UnsupportedPairShowsOnlyItsBoxInFrontAndEndsCancelled) {
   HostLink().host_window = nullptr;
   WkeTable().wkeLoadURLW = &IgnoreAddress;
   EditCallArgs args;
@@ -141,12 +141,10 @@ TEST_F(SessionTest, UnsupportedPairShowsItsBoxInFrontThenThePendingBox) {
   args.property_index = 7;
   DispatchEdit(args);
   ForgetWebViewLibrary();
-  ASSERT_EQ(boxes_.size(), 2u);
+  ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_[0].text, "700,7类型不被支持!需要修改编辑器源码:");
   EXPECT_EQ(boxes_[0].title, "重要提示");
   EXPECT_EQ(boxes_[0].flags, static_cast<uint32_t>(MB_OK | MB_SETFOREGROUND));
-  EXPECT_EQ(boxes_[1].text, kEditorPendingText);
-  EXPECT_EQ(boxes_[1].title, "提示");
   EXPECT_FALSE(EditInProgress());
 }
 
