@@ -8,7 +8,7 @@
 
 #include "dispatch/data_file.h"
 #include "dispatch/host_link_messages.h"
-#include "editors/property_editor_window.h"
+#include "editors/skeleton/property_editor_window.h"
 #include "engine/abi/control_properties.h"
 #include "platform/framework/standin/automation_client.h"
 #include "platform/framework/services.h"
