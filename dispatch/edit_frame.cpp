@@ -24,6 +24,7 @@ struct FrameState {
   int32_t docked_editor = 0;
   WebViewHost web_view;
   std::string service_base{kDefaultServiceBaseAddress};
+  bool destruction_ends_process = true;
 };
 
 FrameState& Frame() {
@@ -89,7 +90,7 @@ void OnFrameCreated(int32_t window_id) {
 void OnFrameDestroyed() {
   Frame().web_view.DestroyView();
   FinalizeWebViewLibrary();
-  EndProcess();
+  if (Frame().destruction_ends_process) EndProcess();
 }
 
 }  // namespace
@@ -121,10 +122,12 @@ bool FrameVisible() {
 }
 
 void QueueFrameDestruction() {
-  // WM_CLOSE from the queue: the frame's close is never refused, and its destruction ends the
-  // process after the edit loop has written the result.
+  // WM_CLOSE from the queue: the frame's close is never refused. In host mode its destruction
+  // ends the process; an edit loop ends it itself once the result is written and told.
   if (HWND window = FrameWindow()) PostMessageW(window, WM_CLOSE, 0, 0);
 }
+
+void KeepProcessAfterFrame() { Frame().destruction_ends_process = false; }
 
 void MakeFrameStandAlone() {
   framework::SetProperty(Ids::kWindow, 0, framework::kWindowPropAlwaysOnTop, false);

@@ -21,8 +21,12 @@ HWND FrameWindow();
 bool LoadEditFrame();
 void ShowFrame(bool visible);
 bool FrameVisible();
-// Queues the frame's destruction (carried out from the message queue; it ends the process).
+// Queues the frame's destruction (carried out from the message queue; it ends the process unless
+// an edit loop runs).
 void QueueFrameDestruction();
+// The frame's destruction no longer ends the process: the edit loop that runs it ends the process
+// after its last message box has been answered (a box's own message loop may destroy the frame).
+void KeepProcessAfterFrame();
 // Stand-alone frame settings: not always on top, normal resizable border, in the task bar.
 void MakeFrameStandAlone();
 

@@ -117,13 +117,20 @@ int32_t DispatchEdit(const EditCallArgs& args) {
   switch (args.command) {
     case kEditCommandStart: {
       EditInProgress() = true;
+      bool unsupported = false;
       const int32_t edit_type = EditTypeForProperty(
-          args.control_kind, args.property_index, [](const std::string& text, const std::string& title) {
+          args.control_kind, args.property_index, [&](const std::string& text, const std::string& title) {
             // Brought to the foreground so that it never opens behind the designer.
             framework::ShowMessageBox(FrameWindow(), text, title, MB_OK | MB_SETFOREGROUND);
+            unsupported = true;
           });
       EditBytes data;
       if (!args.data.empty()) data.assign(args.data.begin(), args.data.end());
+      // The kind's box has said all there is: no editor is pending for it.
+      if (unsupported) {
+        EndEditWithoutEditor(data);
+        return 0;
+      }
       data = ResolveDataHandle(edit_type, data);
       ShowServicePage(ServicePageAddress(ServiceBaseAddress(), edit_type));
       OpenEditorForEditType(edit_type, data);
@@ -166,17 +173,11 @@ void EndSessionWithBlock(int32_t status, const uint8_t* block, int32_t length) {
 }
 
 void ReturnResultToHost(int32_t status, std::span<const uint8_t> bytes) {
-  WPARAM confirmed = 0;
-  if (status != 0) {
-    // The host reads the file back on wParam 1: a result that did not reach the file is reported
-    // as cancelled, and the user is told.
-    if (framework::WriteFileBytes(HostLink().data_file, bytes)) {
-      confirmed = 1;
-    } else {
-      framework::ShowMessageBox(FrameWindow(), kDataFileNotWrittenText, "提示", MB_OK | MB_ICONWARNING);
-    }
-  }
-  PostMessageW(HostLink().host_window, kHostLinkEditDone, confirmed, 0);
+  // The host reads the file back on wParam 1: a result that did not reach the file is reported
+  // as cancelled (the user is told), and so is an unchanged edit of a file that could not be read.
+  const bool confirmed = status != 0 && ResultReplacesFile(HostLink().data_file_read, bytes) &&
+                         WriteDataFile(HostLink().data_file, bytes, FrameWindow());
+  PostMessageW(HostLink().host_window, kHostLinkEditDone, confirmed ? 1 : 0, 0);
 }
 
 }  // namespace lumo

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "dispatch/data_file.h"
 #include "dispatch/edit_request.h"
 #include "platform/webview/wke.h"
 
@@ -54,9 +55,10 @@ bool& EditInProgress();
 
 // Where results go back in host mode: the data file and the host window of the command line.
 struct HostLinkValues {
-  std::string command_file;
-  std::string data_file;
+  std::wstring command_file;
+  std::wstring data_file;
   HWND host_window = nullptr;
+  bool data_file_read = true;  // whether the running edit's data file could be read whole
 };
 HostLinkValues& HostLink();
 
@@ -87,7 +89,5 @@ void ReturnResultToHost(int32_t status, std::span<const uint8_t> bytes);
 // The box shown for an edit type without an editor; the process then ends.
 inline constexpr char kEditorPendingText[] = "编辑器功能正在等待实现";
 inline constexpr char kEditorPendingTitle[] = "提示";
-// Shown when the result cannot be written into the data file (the edit then counts as cancelled).
-inline constexpr char kDataFileNotWrittenText[] = "无法写入数据文件，本次编辑的结果没有保存。";
 
 }  // namespace lumo

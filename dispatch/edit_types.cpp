@@ -1,5 +1,6 @@
 #include "dispatch/edit_types.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <utility>
@@ -100,6 +101,21 @@ constexpr std::pair<const char*, int32_t> kExtensionPatterns[] = {
 
 bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 
+// Whether `pattern` ("*.A;*.B") names exactly this extension (".a"), in any letter case, as the
+// file system compares names: "a.TXT" is a text, "a.D" is no drop list.
+bool PatternNamesExtension(std::string_view pattern, std::string_view extension) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  size_t start = 0;
+  while (start < pattern.size()) {
+    const size_t end = std::min(pattern.find(';', start), pattern.size());
+    std::string_view entry = pattern.substr(start, end - start);
+    if (entry.starts_with('*')) entry.remove_prefix(1);
+    if (std::ranges::equal(entry, extension, {}, lower, lower)) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string EditTypeInfo(int32_t edit_type, int32_t field, std::string_view library_folder) {
@@ -174,11 +190,10 @@ std::string GetFileExtension(std::string_view path) {
 }
 
 int32_t EditTypeFromExtension(std::string_view path) {
-  std::string extension = GetFileExtension(path);
-  if (!extension.empty()) extension.erase(0, 1);
-  const std::string probe = "*." + extension;
+  const std::string extension = GetFileExtension(path);
+  if (extension.size() < 2) return kEditTypeSkin;
   for (const auto& [pattern, edit_type] : kExtensionPatterns)
-    if (std::string_view(pattern).find(probe) != std::string_view::npos) return edit_type;
+    if (PatternNamesExtension(pattern, extension)) return edit_type;
   return kEditTypeSkin;
 }
 

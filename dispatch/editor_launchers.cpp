@@ -26,16 +26,10 @@ LauncherState& State() {
   return state;
 }
 
-// An edit type whose editor is not there: the box, then the end of the process. Without a host
-// (file, edit and default modes) the edit first ends as cancelled, so that edit mode still answers
-// "cancel:" to the copy of the program that waits for it on the clipboard.
+// An edit type whose editor is not there: the box, then the end of the edit.
 void ReportEditorPending(std::span<const uint8_t> input) {
   framework::ShowMessageBox(FrameLoaded() ? FrameWindow() : nullptr, kEditorPendingText, kEditorPendingTitle, MB_OK);
-  if (HostLink().host_window == nullptr && EditInProgress()) {
-    FinishEdit(0, input);
-    return;
-  }
-  EndProcess();
+  EndEditWithoutEditor(input);
 }
 
 EditorBytes Launch(EditorKind kind, std::span<const uint8_t> input, bool in_frame, int32_t edit_type, HWND owner) {
@@ -72,6 +66,17 @@ EditorBytes Launch(EditorKind kind, std::span<const uint8_t> input, bool in_fram
 }
 
 }  // namespace
+
+// Without a host (file, edit and default modes) the edit ends as cancelled, so that edit mode
+// still answers "cancel:" to the copy of the program that waits for it on the clipboard; with a
+// host the process ends.
+void EndEditWithoutEditor(std::span<const uint8_t> input) {
+  if (HostLink().host_window == nullptr && EditInProgress()) {
+    FinishEdit(0, input);
+    return;
+  }
+  EndProcess();
+}
 
 bool EditorKindOf(int32_t edit_type, EditorKind* kind) {
   EditorKind found;

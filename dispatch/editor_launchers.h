@@ -67,6 +67,8 @@ void SetLegacyUpgrader(LegacyUpgrader upgrader);
 // The dispatcher's choice: the launcher of the edit type, in the frame; the pending box and the
 // end of the process for an edit type without an editor.
 void OpenEditorForEditType(int32_t edit_type, std::span<const uint8_t> data);
+// Ends an edit that has no editor window, as cancelled.
+void EndEditWithoutEditor(std::span<const uint8_t> input);
 
 // The data selector (subsystem 5 plugs its window in): runs modally over `editor_window`.
 struct DataSelectorState {

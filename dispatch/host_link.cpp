@@ -1,5 +1,6 @@
 #include "dispatch/host_link.h"
 
+#include "dispatch/data_file.h"
 #include "dispatch/edit_frame.h"
 #include "dispatch/edit_request.h"
 #include "dispatch/edit_session.h"
@@ -86,12 +87,19 @@ LRESULT CALLBACK HostLinkWndProc(HWND window, UINT message, WPARAM wParam, LPARA
 }
 
 void RunCommandFile() {
-  const EditRequest request =
-      ParseEditRequest(framework::ReadFileBytes(HostLink().command_file).value_or(EditBytes{}));
+  // A command file that cannot be read gives command 0, which does nothing.
+  const EditRequest request = ParseEditRequest(ReadWholeFile(HostLink().command_file).bytes);
   // Starts while an edit runs are refused; the running edit keeps its data.
   if (request.command == kEditCommandStart && Session().active) return;
   LinkState& link = Link();
-  link.data = framework::ReadFileBytes(HostLink().data_file).value_or(EditBytes{});
+  // Only a start tells the user about a data file that cannot be read: that edit is what keeps it.
+  if (request.command == kEditCommandStart) {
+    DataFileRead read = ReadDataFile(HostLink().data_file, nullptr);
+    link.data = std::move(read.bytes);
+    HostLink().data_file_read = read.readable;
+  } else {
+    link.data = ReadWholeFile(HostLink().data_file).bytes;
+  }
   EditCallArgs args;
   args.command = request.command;
   args.control_kind = request.control_kind;

@@ -4,6 +4,7 @@
 #include <shellapi.h>
 
 #include "dispatch/clipboard_data.h"
+#include "dispatch/data_file.h"
 #include "dispatch/edit_frame.h"
 #include "dispatch/edit_request.h"
 #include "dispatch/edit_types.h"
@@ -20,29 +21,50 @@ StartUpValues& StartValues() {
   return values;
 }
 
-std::vector<std::string> CommandLineArguments() {
+std::vector<std::wstring> CommandLineArguments() {
   int count = 0;
   wchar_t** words = CommandLineToArgvW(GetCommandLineW(), &count);
-  std::vector<std::string> arguments;
-  for (int i = 1; words && i < count; ++i) arguments.push_back(framework::WideToCp936(words[i]));
+  std::vector<std::wstring> arguments;
+  for (int i = 1; words && i < count; ++i) arguments.emplace_back(words[i]);
   if (words) LocalFree(words);
   return arguments;
 }
 
+namespace {
+
+std::vector<std::string> NarrowArguments(std::span<const std::wstring> arguments) {
+  std::vector<std::string> narrow;
+  for (const auto& argument : arguments) narrow.push_back(framework::WideToCp936(argument));
+  return narrow;
+}
+
+// File mode: the file's value edited and written back on "确定".
+void EditFileValue(const std::wstring& path, EditDispatcher dispatcher, PageCommandHandler page_handler) {
+  const int32_t edit_type = EditTypeFromExtension(framework::WideToCp936(path));
+  const DataFileRead read = ReadDataFile(path, nullptr);
+  EditBytes result;
+  if (RunEditLoop(edit_type, dispatcher, page_handler, read.bytes, &result) != 0 &&
+      ResultReplacesFile(read.readable, result)) {
+    WriteDataFile(path, result, nullptr);
+  }
+}
+
+}  // namespace
+
 void StartUp() {
   SetServiceBaseAddress(ServiceBaseFromSetting(ReadServiceBaseSetting()));
-  const std::vector<std::string> arguments = CommandLineArguments();
+  const std::vector<std::wstring> arguments = CommandLineArguments();
   // Only the default mode edits the built-in window skin; the other modes need not reach the engine.
-  const bool default_mode = ChooseCommandLineMode(arguments).mode == CommandLineMode::kDefault;
+  const bool default_mode = ChooseCommandLineMode(NarrowArguments(arguments)).mode == CommandLineMode::kDefault;
   DispatchCommandLine(DispatchEdit, PageBridgeCallback, kEditTypeSkin,
                       default_mode ? FetchBuiltInData(1000) : EditBytes{}, arguments);
 }
 
 int32_t DispatchCommandLine(EditDispatcher dispatcher, PageCommandHandler page_handler, int32_t default_edit_type,
-                            const EditBytes& default_data, std::span<const std::string> arguments) {
+                            const EditBytes& default_data, std::span<const std::wstring> arguments) {
   StartValues().dispatcher = dispatcher;
   StartValues().page_handler = page_handler;
-  const CommandLineChoice choice = ChooseCommandLineMode(arguments);
+  const CommandLineChoice choice = ChooseCommandLineMode(NarrowArguments(arguments));
   EditBytes result;
   switch (choice.mode) {
     case CommandLineMode::kHost:
@@ -51,28 +73,20 @@ int32_t DispatchCommandLine(EditDispatcher dispatcher, PageCommandHandler page_h
       HostLink().host_window = reinterpret_cast<HWND>(choice.host_window);
       LoadHostLinkWindow();
       return 0;
-    case CommandLineMode::kFile: {
-      const std::string& path = arguments[0];
-      const int32_t edit_type = EditTypeFromExtension(path);
-      const EditBytes data = framework::ReadFileBytes(path).value_or(EditBytes{});
-      if (RunEditLoop(edit_type, dispatcher, page_handler, data, &result) != 0 &&
-          !framework::WriteFileBytes(path, result)) {
-        framework::ShowMessageBox(nullptr, kDataFileNotWrittenText, "提示", MB_OK | MB_ICONWARNING);
-      }
+    case CommandLineMode::kFile:
+      EditFileValue(arguments[0], dispatcher, page_handler);
       break;
-    }
     case CommandLineMode::kEdit: {
-      const std::string& path = arguments[0];
+      const std::wstring& path = arguments[0];
       const std::string type_name = EditTypeInfo(choice.edit_type, kEditTypeName, "");
-      const EditBytes data = framework::ReadFileBytes(path).value_or(EditBytes{});
-      bool confirmed = RunEditLoop(choice.edit_type, dispatcher, page_handler, data, &result) != 0;
-      // The first copy reads the file back on "ok:": a result that did not reach it is a cancel.
-      if (confirmed && !framework::WriteFileBytes(path, result)) {
-        framework::ShowMessageBox(nullptr, kDataFileNotWrittenText, "提示", MB_OK | MB_ICONWARNING);
-        confirmed = false;
-      }
-      const bool placed = confirmed ? CopyDataToClipboard(type_name, result, "ok:" + path)
-                                    : CopyDataToClipboard(type_name, {}, "cancel:" + path);
+      const DataFileRead read = ReadDataFile(path, nullptr);
+      // The first copy reads the file back on "ok:": a result that did not reach it is a cancel,
+      // and so is an unchanged edit of a file that could not be read.
+      const bool confirmed = RunEditLoop(choice.edit_type, dispatcher, page_handler, read.bytes, &result) != 0 &&
+                             ResultReplacesFile(read.readable, result) && WriteDataFile(path, result, nullptr);
+      const std::string tag = framework::WideToCp936(path);
+      const bool placed = confirmed ? CopyDataToClipboard(type_name, result, "ok:" + tag)
+                                    : CopyDataToClipboard(type_name, {}, "cancel:" + tag);
       if (!placed) {
         framework::ShowMessageBox(nullptr, "剪贴板被其他程序占用，编辑结果无法交回。", "提示", MB_OK | MB_ICONWARNING);
       }
@@ -87,6 +101,7 @@ int32_t DispatchCommandLine(EditDispatcher dispatcher, PageCommandHandler page_h
 
 int32_t RunEditLoop(int32_t edit_type, EditDispatcher dispatcher, PageCommandHandler page_handler,
                     const EditBytes& data, EditBytes* result) {
+  KeepProcessAfterFrame();
   Session().status = 0;
   EditCallArgs args;
   args.command = kEditCommandStart;

@@ -20,9 +20,10 @@ StartUpValues& StartValues();
 // Returns only in host mode.
 void StartUp();
 // The arguments after the program path, split as the system splits command lines.
-std::vector<std::string> CommandLineArguments();
+// The arguments as wide text: a path with characters code page 936 cannot hold opens all the same.
+std::vector<std::wstring> CommandLineArguments();
 int32_t DispatchCommandLine(EditDispatcher dispatcher, PageCommandHandler page_handler, int32_t default_edit_type,
-                            const EditBytes& default_data, std::span<const std::string> arguments);
+                            const EditBytes& default_data, std::span<const std::wstring> arguments);
 int32_t RunEditLoop(int32_t edit_type, EditDispatcher dispatcher, PageCommandHandler page_handler,
                     const EditBytes& data, EditBytes* result);
 

@@ -360,7 +360,7 @@ void MaterialEditorWindow::SaveToFile() {
        .default_extension = extension.substr(1)});
   if (path.empty()) return;
   if (!framework::WriteFileBytes(path, MaterialToBytes())) {
-    framework::ShowMessageBox(Window(), editors::kSaveFileFailedText, "提示", MB_OK | MB_ICONWARNING);
+    framework::ShowFileMessage(Window(), editors::kSaveFileFailedText, path);
   }
 }
 
@@ -371,7 +371,7 @@ void MaterialEditorWindow::ExportPicture() {
                                                            .initial_folder = TypeInfo(kEditTypeImage, kEditTypeFolder)});
   if (path.empty()) return;
   if (!framework::WriteFileBytes(path, picture_)) {
-    framework::ShowMessageBox(Window(), editors::kSaveFileFailedText, "提示", MB_OK | MB_ICONWARNING);
+    framework::ShowFileMessage(Window(), editors::kSaveFileFailedText, path);
   }
 }
 

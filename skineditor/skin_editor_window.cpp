@@ -5,6 +5,7 @@
 #include "binding/commands.h"
 #include "binding/loader/engine_loader.h"
 #include "common/dialogs/common_dialogs.h"
+#include "common/files/whole_file.h"
 #include "common/text/decimal_numbers.h"
 #include "common/text/key_state.h"
 #include "common/text/special_folders.h"
@@ -59,6 +60,7 @@ int32_t IntProperty(int32_t window, int32_t control, int32_t number) {
 constexpr int32_t kPreviewButton = 4;  // the skin editor's "关闭预览" / "开启预览"
 constexpr char kPreviewOnTitle[] = "开启预览";
 constexpr char kPreviewOffTitle[] = "关闭预览";
+constexpr char kSettingNotKeptText[] = "设置文件无法读写，预览开关只在这次运行中有效。";
 
 // "LumoAttrEdit.ini" in the running program's folder, as code page 936 path.
 std::string SettingsPath() {
@@ -304,11 +306,16 @@ void SkinEditorWindow::RefreshSkinPreview() {
 
 void SkinEditorWindow::SwitchPreview(bool on) {
   const std::string path = SettingsPath();
-  // Writing keeps every other setting of the file.
-  (void)framework::WriteFileBytes(path, [&] {
-    const std::string text = WithIniValue(SettingsText(), kSettingsSection, kPreviewKey, on ? kPreviewOn : kPreviewOff);
-    return std::vector<uint8_t>(text.begin(), text.end());
-  }());
+  // Writing keeps every other setting of the file, so a file that exists but cannot be read is
+  // left alone. Either failure is told; the switch then holds for this run only.
+  const WholeFileRead settings = ReadWholeFile(framework::Cp936ToWide(path));
+  bool kept = settings.ok() || settings.fault == FileReadFault::kMissing;
+  if (kept) {
+    const std::string text = WithIniValue(std::string(settings.bytes.begin(), settings.bytes.end()), kSettingsSection,
+                                          kPreviewKey, on ? kPreviewOn : kPreviewOff);
+    kept = framework::WriteFileBytes(path, std::vector<uint8_t>(text.begin(), text.end()));
+  }
+  if (!kept) framework::ShowFileMessage(framework::WindowHandle(window_id_), kSettingNotKeptText, path);
   SetButtonTitle_ToolbarEx(Control(Ids().command_bar), kPreviewButton, on ? kPreviewOffTitle : kPreviewOnTitle);
   preview_off_ = !on;
   if (on) {
@@ -402,8 +409,7 @@ void SkinEditorWindow::RunWindowCommand(std::string_view title) {
         .default_extension = extension.empty() ? std::string() : extension.substr(1),
     });
     if (!path.empty() && !framework::WriteFileBytes(path, CollectEditedSkin())) {
-      framework::ShowMessageBox(framework::WindowHandle(window_id_), "保存文件失败，文件没有写入。", "提示",
-                                MB_OK | MB_ICONWARNING);
+      framework::ShowFileMessage(framework::WindowHandle(window_id_), editors::kSaveFileFailedText, path);
     }
   } else if (title == kPreviewOnTitle || title == kPreviewOffTitle) {
     if (variant_ == Variant::kMain) SwitchPreview(title == kPreviewOnTitle);
@@ -535,7 +541,10 @@ void SkinEditorWindow::RunElementCommand(ElementCommand command) {
     case ElementCommand::kCopyN: {
       const int32_t count = command == ElementCommand::kCopy ? 1 : AskCopyCount(n);
       std::vector<uint8_t> bytes = skin::CopySkinElements(skin, n, count);
-      if (!bytes.empty()) (void)CopyDataToClipboard(kElementClipboardType, bytes, "");
+      if (!bytes.empty() && !CopyDataToClipboard(kElementClipboardType, bytes, "")) {
+        framework::ShowMessageBox(framework::WindowHandle(window_id_), editors::kClipboardBusyText, "提示",
+                                  MB_OK | MB_ICONWARNING);
+      }
       break;
     }
     case ElementCommand::kPaste:

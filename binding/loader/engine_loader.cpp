@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "common/files/whole_file.h"
 #include "common/text/wide_text.h"
 
 namespace lumo::loader {
@@ -117,28 +118,12 @@ bool FileEquals(const std::wstring& path, std::span<const uint8_t> bytes) {
   return file.get() != INVALID_HANDLE_VALUE && HandleHolds(file.get(), bytes);
 }
 
-// Writes `bytes` as the whole file; true only when every byte was written.
-bool WriteWholeFile(const std::wstring& path, std::span<const uint8_t> bytes) {
-  File file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (file.get() == INVALID_HANDLE_VALUE) return false;
-  size_t at = 0;
-  while (at < bytes.size()) {
-    DWORD want = static_cast<DWORD>(std::min<size_t>(bytes.size() - at, 1 << 20)), wrote = 0;
-    if (!WriteFile(file.get(), bytes.data() + at, want, &wrote, nullptr) || wrote != want) return false;
-    at += wrote;
-  }
-  return true;
-}
-
-// Puts `bytes` at `path` whole or not at all: written to a file of this process beside it, then
-// moved over it, so a copy of the program starting at the same moment never sees a part-written
-// module. A target in use (loaded by another copy) cannot be replaced; it then counts as written
-// when it already holds the same bytes.
-bool ReplaceWholeFile(const std::wstring& path, std::span<const uint8_t> bytes) {
-  const std::wstring part = path + L"." + std::to_wstring(GetCurrentProcessId()) + L".part";
-  const bool moved = WriteWholeFile(part, bytes) && MoveFileExW(part.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
-  if (!moved) DeleteFileW(part.c_str());
-  return moved || FileEquals(path, bytes);
+// Puts `bytes` at `path` whole or not at all, as every file of the program is written, so a copy
+// of the program starting at the same moment never sees a part-written module. A target in use
+// (loaded by another copy) cannot be replaced; it then counts as written when it already holds
+// the same bytes.
+bool PutModuleFile(const std::wstring& path, std::span<const uint8_t> bytes) {
+  return ReplaceWholeFile(path, bytes) || FileEquals(path, bytes);
 }
 
 // Modules this process loaded from a file that held exactly the engine's image.
@@ -180,7 +165,7 @@ HMODULE LoadOutsideModule(const std::string& path) {
 // rewritten it is not loaded.
 HMODULE LoadCheckedModuleFile(const std::wstring& path, std::span<const uint8_t> image) {
   if (HMODULE module = LoadVerifiedModule(path, image)) return module;
-  if (image.empty() || GetModuleHandleW(path.c_str()) || !ReplaceWholeFile(path, image)) return nullptr;
+  if (image.empty() || GetModuleHandleW(path.c_str()) || !PutModuleFile(path, image)) return nullptr;
   return LoadVerifiedModule(path, image);
 }
 

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "dispatch/edit_types.h"
 #include "dispatch/host_link_messages.h"
 #include "dispatch/editor_launchers.h"
 #include "dispatch/edit_request.h"
 #include "dispatch/webview/web_view_library.h"
 #include "platform/framework/services.h"
+#include "platform/framework/text_cp936.h"
 
 namespace lumo {
 namespace {
@@ -53,8 +56,9 @@ class SessionTest : public ::testing::Test {
     Session() = EditSession{};
     EditInProgress() = false;
     HostLink().host_window = host_.window();
-    HostLink().data_file = framework::NewTemporaryFileName("ses");
-    ASSERT_TRUE(framework::WriteFileBytes(HostLink().data_file, std::vector<uint8_t>{7, 7}));
+    HostLink().data_file = framework::Cp936ToWide(framework::NewTemporaryFileName("ses"));
+    HostLink().data_file_read = true;
+    ASSERT_TRUE(ReplaceWholeFile(HostLink().data_file, std::vector<uint8_t>{7, 7}));
     previous_ = framework::SetMessageBoxAnswerer([this](const framework::MessageBoxRequest& request) {
       boxes_.push_back(request);
       return IDOK;
@@ -62,7 +66,7 @@ class SessionTest : public ::testing::Test {
   }
   void TearDown() override {
     framework::SetMessageBoxAnswerer(previous_);
-    framework::DeleteFileAt(HostLink().data_file);
+    DeleteFileW(HostLink().data_file.c_str());
   }
   void StartHostEdit() {
     Session().active = true;
@@ -81,7 +85,7 @@ TEST_F(SessionTest, ConfirmedEditWritesTheFileThenPostsOneAndASecondFinishDoesNo
   FinishEdit(1, result);
   FinishEdit(0, std::vector<uint8_t>{9});
   host_.Pump();
-  EXPECT_EQ(framework::ReadFileBytes(HostLink().data_file).value(), result);
+  EXPECT_EQ(ReadWholeFile(HostLink().data_file).bytes, result);
   EXPECT_EQ(RecordingHost::done(), (std::vector<WPARAM>{1}));
   EXPECT_FALSE(Session().active);
   EXPECT_EQ(Session().status, 1);
@@ -92,25 +96,43 @@ TEST_F(SessionTest, CancelledEditLeavesTheFileAndPostsZero) {
   StartHostEdit();
   FinishEdit(0, std::vector<uint8_t>{1});
   host_.Pump();
-  EXPECT_EQ(framework::ReadFileBytes(HostLink().data_file).value(), (std::vector<uint8_t>{7, 7}));
+  EXPECT_EQ(ReadWholeFile(HostLink().data_file).bytes, (std::vector<uint8_t>{7, 7}));
   EXPECT_EQ(RecordingHost::done(), (std::vector<WPARAM>{0}));
 }
 
 TEST_F(SessionTest, UnwritableDataFileEndsAsCancelledWithAMessage) {
   StartHostEdit();
-  HostLink().data_file = "Z:\\no\\such\\folder\\data.bin";
+  HostLink().data_file = L"Z:\\no\\such\\folder\\data.bin";
   FinishEdit(1, std::vector<uint8_t>{1, 2});
   host_.Pump();
   EXPECT_EQ(RecordingHost::done(), (std::vector<WPARAM>{0}));
   ASSERT_EQ(boxes_.size(), 1u);
-  EXPECT_EQ(boxes_[0].text, kDataFileNotWrittenText);
+  EXPECT_EQ(boxes_[0].text, std::string(kDataFileNotWrittenText) + "\r\nZ:\\no\\such\\folder\\data.bin");
+  EXPECT_EQ(boxes_[0].title, "提示");
+}
+
+// A data file that could not be read when the edit started: "确定" on the unchanged (empty) value
+// hands nothing back and leaves the file; a changed value replaces it.
+TEST_F(SessionTest, UnreadDataFileIsReplacedOnlyByAChangedValue) {
+  for (const auto& [result, expected_done, expected_file] :
+       {std::tuple{std::vector<uint8_t>{}, WPARAM{0}, std::vector<uint8_t>{7, 7}},
+        std::tuple{std::vector<uint8_t>{5}, WPARAM{1}, std::vector<uint8_t>{5}}}) {
+    RecordingHost::done().clear();
+    StartHostEdit();
+    HostLink().data_file_read = false;
+    FinishEdit(1, result);
+    host_.Pump();
+    EXPECT_EQ(RecordingHost::done(), (std::vector<WPARAM>{expected_done}));
+    EXPECT_EQ(ReadWholeFile(HostLink().data_file).bytes, expected_file);
+  }
+  EXPECT_TRUE(boxes_.empty());
 }
 
 void WKE_CALL IgnoreAddress(wkeWebView, const wchar_t*) {}
 
 // A Start for a pair without an editor, outside the host: the unsupported box comes to the front
-// (it must not open behind the designer), then the pending box, and the edit ends as cancelled.
-TEST_F(SessionTest, UnsupportedPairShowsItsBoxInFrontThenThePendingBox) {
+// (it must not open behind the designer), alone, and the edit ends as cancelled.
+TEST_F(SessionTest, UnsupportedPairShowsOnlyItsBoxInFrontAndEndsCancelled) {
   HostLink().host_window = nullptr;
   WkeTable().wkeLoadURLW = &IgnoreAddress;
   EditCallArgs args;
@@ -119,12 +141,10 @@ TEST_F(SessionTest, UnsupportedPairShowsItsBoxInFrontThenThePendingBox) {
   args.property_index = 7;
   DispatchEdit(args);
   ForgetWebViewLibrary();
-  ASSERT_EQ(boxes_.size(), 2u);
+  ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_[0].text, "700,7类型不被支持!需要修改编辑器源码:");
   EXPECT_EQ(boxes_[0].title, "重要提示");
   EXPECT_EQ(boxes_[0].flags, static_cast<uint32_t>(MB_OK | MB_SETFOREGROUND));
-  EXPECT_EQ(boxes_[1].text, kEditorPendingText);
-  EXPECT_EQ(boxes_[1].title, "提示");
   EXPECT_FALSE(EditInProgress());
 }
 

@@ -32,7 +32,10 @@ void SaveToFile(const EditorValueAccess& value) {
   const std::string path = CommonDialogs().SaveFileDialog(request);
   if (path.empty()) return;  // cancelled: nothing changes
   const std::optional<std::vector<uint8_t>> bytes = value.collect();
-  if (!bytes || !framework::WriteFileBytes(path, *bytes)) Warn(value, kSaveFileFailedText);
+  if (!bytes) return Warn(value, kSaveFileFailedText);
+  if (!framework::WriteFileBytes(path, *bytes)) {
+    framework::ShowFileMessage(framework::WindowHandle(value.window_id), kSaveFileFailedText, path);
+  }
 }
 
 void ChooseFile(const EditorValueAccess& value) {

@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "binding/commands.h"
+#include "common/files/whole_file.h"
+#include "common/text/wide_text.h"
 #include "binding/value_conversions.h"
 #include "dispatch/library_folder.h"
 #include "editors/font_colour/colour_values.h"
+#include "editors/common/editor_command_runner.h"
 #include "editors/common/engine_toolbar.h"
 #include "engine/abi/control_properties.h"
 #include "forms/colour_picker_window.h"
@@ -23,6 +26,7 @@ using Ids = forms::ColourPickerIds;
 constexpr uint32_t kCardNameColour = 0xFFC5C5C5;
 constexpr int32_t kOpenColorCard = 2;
 constexpr int32_t kFormatButtons = 3;
+constexpr char kFavouritesNotReadText[] = "无法读取收藏颜色文件，收藏没有改动。";
 
 class ColourPickerWindow {
  public:
@@ -124,6 +128,7 @@ class ColourPickerWindow {
     if (card < 0 || card >= kColourCardCount) return;
     EngineToolbar cards(At(Ids::kCardBar));
     CheckButtonByIndex(cards, card);
+    shown_card_ = card;
     const int32_t list = ControlGetBindControl(At(Ids::kCardList));
     ControlLockUpdate(list);
     DeleteItem_IcoListboxEx(At(Ids::kCardList), -1, 0);
@@ -136,35 +141,41 @@ class ColourPickerWindow {
     ControlUnlockUpdate(list);
   }
 
-  int32_t ShownCard() const {
-    EngineToolbar cards(At(Ids::kCardBar));
-    for (int32_t i = 0; i < cards.Count(); ++i) {
-      if (cards.Selected(i)) return i;
-    }
-    return -1;
-  }
-
   void OnCardItemPressed(int32_t item) {
     if (item >= 0) ShowColourText(GetItemData_IcoListboxEx(At(Ids::kCardList), item), false);
   }
 
   void AppendFavouriteColour() {
     const std::string path = ColourFavouritesFile();
-    const auto bytes = framework::ReadFileBytes(path).value_or(std::vector<uint8_t>{});
-    const std::string text = AppendFavouriteText(std::string(bytes.begin(), bytes.end()), BoardColour());
-    if (!framework::WriteFileBytes(path, std::vector<uint8_t>(text.begin(), text.end()))) return;
-    if (ShownCard() == kFavouritesCard) ShowColourCard(kFavouritesCard);
+    // A favourites file that exists but cannot be read is never replaced by the one new colour.
+    const WholeFileRead read = ReadWholeFile(TextToWide(path));
+    if (!read.ok() && read.fault != FileReadFault::kMissing) {
+      framework::ShowFileMessage(framework::WindowHandle(window_id_), kFavouritesNotReadText, path);
+      return;
+    }
+    const std::string text = AppendFavouriteText(std::string(read.bytes.begin(), read.bytes.end()), BoardColour());
+    if (!WriteFavourites(path, text)) return;
+    if (shown_card_ == kFavouritesCard) ShowColourCard(kFavouritesCard);
   }
 
+  // The list shows the favourites file's colours in its order: the file is written without the
+  // item first, and the item leaves the list only once the file holds the change.
   void RemoveFavouriteColour(int32_t item) {
-    if (ShownCard() != kFavouritesCard || item < 0) return;
-    DeleteItem_IcoListboxEx(At(Ids::kCardList), item, 1);
-    std::vector<int32_t> left;
     const int32_t count = GetItemCount_IcoListboxEx(At(Ids::kCardList));
-    left.reserve(static_cast<size_t>(std::max(count, 0)));
-    for (int32_t i = 0; i < count; ++i) left.push_back(GetItemData_IcoListboxEx(At(Ids::kCardList), i));
-    const std::string text = FavouritesText(left);
-    (void)framework::WriteFileBytes(ColourFavouritesFile(), std::vector<uint8_t>(text.begin(), text.end()));
+    if (shown_card_ != kFavouritesCard || item < 0 || item >= count) return;
+    std::vector<int32_t> left;
+    left.reserve(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+      if (i != item) left.push_back(GetItemData_IcoListboxEx(At(Ids::kCardList), i));
+    }
+    if (!WriteFavourites(ColourFavouritesFile(), FavouritesText(left))) return;
+    DeleteItem_IcoListboxEx(At(Ids::kCardList), item, 1);
+  }
+
+  bool WriteFavourites(const std::string& path, const std::string& text) const {
+    if (framework::WriteFileBytes(path, std::vector<uint8_t>(text.begin(), text.end()))) return true;
+    framework::ShowFileMessage(framework::WindowHandle(window_id_), kSaveFileFailedText, path);
+    return false;
   }
 
   void OnCommandButton(int32_t index) {
@@ -212,7 +223,11 @@ class ColourPickerWindow {
     ControlUpdateCache();
   }
 
-  void CopyText(const std::string& text) const { (void)framework::SetClipboardText(text); }
+  void CopyText(const std::string& text) const {
+    if (!framework::SetClipboardText(text)) {
+      framework::ShowMessageBox(framework::WindowHandle(window_id_), kClipboardBusyText, "提示", MB_OK | MB_ICONWARNING);
+    }
+  }
 
   int32_t window_id_ = 0;
   int32_t initial_;
@@ -221,6 +236,7 @@ class ColourPickerWindow {
   bool close_on_focus_loss_;
   bool eyedropper_ = false;
   bool created_ = false;
+  int32_t shown_card_ = -1;  // the card whose colours the list shows
 };
 
 }  // namespace

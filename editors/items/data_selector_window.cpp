@@ -184,7 +184,7 @@ void DataSelectorWindow::SaveToFile() {
   });
   if (path.empty()) return;
   if (!framework::WriteFileBytes(path, DataSelector().bytes)) {
-    framework::ShowMessageBox(framework::WindowHandle(window_id_), kSaveFileFailedText, "提示", MB_OK | MB_ICONWARNING);
+    framework::ShowFileMessage(framework::WindowHandle(window_id_), kSaveFileFailedText, path);
   }
 }
 

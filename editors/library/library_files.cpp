@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "common/files/whole_file.h"
 #include "common/text/wide_text.h"
 #include "editors/library/library_patterns.h"
 
@@ -67,7 +68,9 @@ std::vector<std::string> ListFilesByPattern(const std::string& folder, std::stri
 }
 
 bool CopyLibraryFile(const std::string& source, const std::string& target) {
-  return CopyFileW(TextToWide(source).c_str(), TextToWide(target).c_str(), FALSE) != 0;
+  // Written as every file of the program is: a target is replaced whole or not at all.
+  const WholeFileRead read = ReadWholeFile(TextToWide(source));
+  return read.ok() && ReplaceWholeFile(TextToWide(target), read.bytes);
 }
 
 bool MakeLibraryFolder(const std::string& path) { return CreateDirectoryW(TextToWide(path).c_str(), nullptr) != 0; }

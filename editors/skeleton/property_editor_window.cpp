@@ -79,11 +79,20 @@ EditorValueAccess PropertyEditorWindow::ValueAccess() {
 
 void PropertyEditorWindow::ShowValue(std::vector<uint8_t> bytes) {
   Handoff().bytes = std::move(bytes);
-  ShowBytes(Handoff().bytes);
+  value_held_ = !form_.value_boxes.empty() && Handoff().bytes.size() > kLargestEditBoxValue;
+  for (const int32_t box : form_.value_boxes) {
+    framework::SetProperty(window_id_, box, framework::kPropDisabled, value_held_);
+  }
+  if (!value_held_) {
+    ShowBytes(Handoff().bytes);
+    return;
+  }
+  ShowBytes({});
+  framework::ShowMessageBox(framework::WindowHandle(window_id_), kValueTooLargeText, "提示", MB_OK | MB_ICONWARNING);
 }
 
 const std::vector<uint8_t>& PropertyEditorWindow::CollectValue() {
-  Handoff().bytes = CollectBytes();
+  if (!value_held_) Handoff().bytes = CollectBytes();
   return Handoff().bytes;
 }
 

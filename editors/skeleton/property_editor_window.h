@@ -27,7 +27,16 @@ struct PropertyEditorForm {
   int32_t library_toolbar = 0;  // "项目管理工具条EX1"
   bool save_with_extension = false;  // the proposed file name ends in the edit type's extension
   bool default_library_colours = false;  // the tree keeps the panel's own item colours
+  // The system edit boxes that show the value: a value larger than they can take opens read-only.
+  std::span<const int32_t> value_boxes;
 };
+
+// The largest value put into a window's system edit boxes: 64 KB, the text a system edit box has
+// always been able to hold (32K characters of UTF-16). Under Wine a box with a line of half a
+// million characters does not open within a minute, and 100 MB make the drawing library fail.
+inline constexpr size_t kLargestEditBoxValue = size_t{1} << 16;
+inline constexpr char kValueTooLargeText[] =
+    "这个值太大，编辑框无法显示（超过 64 KB）。它以只读方式打开，按“确定”会原样交回。";
 
 class PropertyEditorWindow {
  public:
@@ -71,6 +80,7 @@ class PropertyEditorWindow {
 
   PropertyEditorForm form_;
   int32_t window_id_ = 0;
+  bool value_held_ = false;  // the value is too large for the boxes: kept as it came, read-only
   MaterialTreePanel library_;
 };
 

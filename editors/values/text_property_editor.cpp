@@ -4,6 +4,9 @@
 #include "forms/text_editor_window.h"
 
 namespace lumo::editors {
+namespace {
+constexpr int32_t kValueBoxes[] = {forms::TextEditorIds::kTextBox};
+}  // namespace
 
 TextPropertyEditor::TextPropertyEditor()
     : PropertyEditorWindow({.kind = EditorKind::kText,
@@ -12,7 +15,8 @@ TextPropertyEditor::TextPropertyEditor()
                             .command_bar = forms::TextEditorIds::kCommandBar,
                             .library_tree = forms::TextEditorIds::kLibraryTree,
                             .library_toolbar = forms::TextEditorIds::kLibraryToolbar,
-                            .save_with_extension = true}) {}
+                            .save_with_extension = true,
+                            .value_boxes = kValueBoxes}) {}
 
 void TextPropertyEditor::ShowBytes(std::span<const uint8_t> bytes) {
   SetBytesProperty(forms::TextEditorIds::kTextBox, props::EditboxEx::kContent, bytes);

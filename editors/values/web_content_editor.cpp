@@ -9,6 +9,7 @@
 namespace lumo::editors {
 
 using Ids = forms::WebContentEditorIds;
+constexpr int32_t kValueBoxes[] = {Ids::kAddressBox, Ids::kBaseUrlBox};
 
 WebContentEditor::WebContentEditor()
     : PropertyEditorWindow({.kind = EditorKind::kWebContent,
@@ -17,7 +18,8 @@ WebContentEditor::WebContentEditor()
                             .command_bar = Ids::kCommandBar,
                             .library_tree = Ids::kLibraryTree,
                             .library_toolbar = Ids::kLibraryToolbar,
-                            .save_with_extension = true}) {}
+                            .save_with_extension = true,
+                            .value_boxes = kValueBoxes}) {}
 
 void WebContentEditor::PrepareControls() { FillChoiceList({window_id(), Ids::kModeList}, kWebContentModes); }
 

@@ -9,6 +9,7 @@
 #include "dispatch/edit_frame.h"
 #include "dispatch/edit_types.h"
 #include "dispatch/library_folder.h"
+#include "editors/common/editor_command_runner.h"
 #include "editors/common/engine_toolbar.h"
 #include "editors/values/picture_property_editor.h"
 #include "editors/web_picture/web_picture_protocol.h"
@@ -200,7 +201,10 @@ void WebPictureEditor::CaptureBrowserPicture(int32_t timer, int32_t code) {
 void WebPictureEditor::DeliverEditedPicture(std::span<const uint8_t> picture) {
   switch (target_) {
     case PictureTarget::kClipboard:
-      (void)CopyDataToClipboard(EditTypeInfo(1, kEditTypeName, LibraryFolder()), picture, "");
+      if (!CopyDataToClipboard(EditTypeInfo(1, kEditTypeName, LibraryFolder()), picture, "")) {
+        framework::ShowMessageBox(framework::WindowHandle(Ids::kWindow), kClipboardBusyText, "提示",
+                                  MB_OK | MB_ICONWARNING);
+      }
       break;
     case PictureTarget::kPictureEditor:
       PictureEditorWindow().DeliverEditedPicture(picture);

@@ -21,8 +21,10 @@ namespace lumo::framework {
 [[nodiscard]] bool SetClipboardText(std::string_view text);
 [[nodiscard]] bool EmptyClipboardText();
 
+// Files are read with read, write and delete sharing; nothing when the file cannot be read whole.
 [[nodiscard]] std::optional<std::vector<uint8_t>> ReadFileBytes(std::string_view path);
-// True only when every byte was written.
+// Written to a temporary file beside the target that then replaces it in one step: a write that
+// fails leaves the old file whole. True only when every byte is in place.
 [[nodiscard]] bool WriteFileBytes(std::string_view path, std::span<const uint8_t> bytes);
 bool DeleteFileAt(std::string_view path);
 bool FileExists(std::string_view path);
@@ -52,6 +54,9 @@ using MessageBoxAnswerer = std::function<int(const MessageBoxRequest&)>;
 // Every message box of the program goes through here: to the answerer when one is set, else to
 // the system's message box.
 int ShowMessageBox(HWND owner, std::string_view text, std::string_view title, uint32_t flags = MB_OK);
+// A box (titled "提示") about a file: the text, then the file's path on a line of its own.
+int ShowFileMessage(HWND owner, std::string_view text, std::string_view path, uint32_t flags = MB_OK | MB_ICONWARNING);
+int ShowFileMessage(HWND owner, std::string_view text, std::wstring_view path, uint32_t flags = MB_OK | MB_ICONWARNING);
 // Sets the answerer (empty: the system's box again); answers the one it replaces.
 MessageBoxAnswerer SetMessageBoxAnswerer(MessageBoxAnswerer answerer);
 

@@ -107,6 +107,10 @@ bool DesignerHost::StartHostMode(const std::string& program) {
 bool DesignerHost::StartProgram(const std::string& program, const std::vector<std::string>& arguments) {
   std::vector<std::u16string> wide_arguments;
   for (const auto& argument : arguments) wide_arguments.push_back(Wide16(argument));
+  return StartProgramWide(program, wide_arguments);
+}
+
+bool DesignerHost::StartProgramWide(const std::string& program, const std::vector<std::u16string>& wide_arguments) {
   const std::u16string line16 = framework::BuildCommandLine(Wide16(program), wide_arguments);
   std::wstring line(line16.begin(), line16.end());
   const std::wstring path = framework::Cp936ToWide(program);

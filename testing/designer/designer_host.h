@@ -50,6 +50,8 @@ class DesignerHost {
   bool StartHostMode(const std::string& program);
   // Starts the program with any arguments (edit, file and default modes).
   bool StartProgram(const std::string& program, const std::vector<std::string>& arguments);
+  // The same with arguments as wide text (a path code page 936 cannot hold).
+  bool StartProgramWide(const std::string& program, const std::vector<std::u16string>& arguments);
   DWORD process_id() const { return process_id_; }
   // The exit code once the process has ended within timeout_ms; nothing while it runs.
   std::optional<DWORD> WaitForExit(DWORD timeout_ms);

@@ -29,6 +29,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
       // At process end (reserved != null) other threads are gone; only a real unload cleans up.
       if (!reserved) lumo::engine::StopEngineTimers();
       if (!reserved) lumo::engine::StopPopups();
+      lumo::engine::RemoveDataFontFiles(reserved != nullptr);
       break;
   }
   return TRUE;

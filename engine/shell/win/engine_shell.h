@@ -63,6 +63,8 @@ void InstallCoreHooks();
 
 // Cancels the version-mismatch timer when the module is unloaded.
 void StopEngineTimers();
+// Deletes the temporary files of the fonts registered from data (at unload and at process end).
+void RemoveDataFontFiles(bool process_ending);
 
 // The engine's own version date (yyyymmdd).
 constexpr int32_t kEngineVersionDate = 20230415;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/files/whole_file.h"
 #include "common/gdi/gdi_owners.h"
 #include "engine/controls/control_tree.h"
 #include "engine/abi/controls_exports.h"
@@ -192,6 +193,8 @@ struct FontRegistry {
   GpFontCollection* collection = nullptr;
   // Memory fonts must stay readable while the collection lives.
   std::list<std::vector<uint8_t>> memory_fonts;
+  // The temporary font files this process registered, removed when the engine goes.
+  std::vector<std::wstring> temporary_files;
 };
 
 FontRegistry& Fonts() {
@@ -230,16 +233,8 @@ bool WriteFontFile(const std::wstring& path, std::span<const uint8_t> bytes) {
         return true;
     }
   }
-  FileHandle file = Owned(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                                      nullptr));
-  if (!file) return false;
-  DWORD written = 0;
-  const bool ok = WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-                  written == bytes.size();
-  file.reset();
-  // A file cut short would register a broken font: it goes.
-  if (!ok) DeleteFileW(path.c_str());
-  return ok;
+  // Whole or not at all: a file cut short would register a broken font.
+  return ReplaceWholeFile(path, bytes);
 }
 
 EngineAddress RegisterFont(EngineAddress path_block, EngineAddress bytes_block) {
@@ -248,7 +243,8 @@ EngineAddress RegisterFont(EngineAddress path_block, EngineAddress bytes_block) 
     if (path.empty()) return 0;
     const auto* wide = reinterpret_cast<const wchar_t*>(path.c_str());
     if (GpFontCollection* collection = PrivateFonts()) GdipPrivateAddFontFile(collection, wide);
-    AddFontResourceExW(wide, 0, nullptr);
+    // Private: the font serves this process only, never the other programs of the session.
+    AddFontResourceExW(wide, FR_PRIVATE, nullptr);
     return 0;
   }
   BlockView view(reinterpret_cast<const void*>(bytes_block));
@@ -262,7 +258,10 @@ EngineAddress RegisterFont(EngineAddress path_block, EngineAddress bytes_block) 
   if (length == 0 || length > MAX_PATH) return 0;
   const std::wstring path = std::wstring(folder, length) + HexDigest(kept) + L".Font";
   // A file that cannot be written leaves the memory font registered and skips the system step.
-  if (WriteFontFile(path, kept)) AddFontResourceExW(path.c_str(), 0, nullptr);
+  if (WriteFontFile(path, kept) && AddFontResourceExW(path.c_str(), FR_PRIVATE, nullptr) > 0 &&
+      std::find(fonts.temporary_files.begin(), fonts.temporary_files.end(), path) == fonts.temporary_files.end()) {
+    fonts.temporary_files.push_back(path);
+  }
   return 0;
 }
 
@@ -337,6 +336,15 @@ EngineAddress HostService(int32_t code, EngineAddress a1, EngineAddress a2, Engi
 
 bool AlternativeMessageHandling() { return g_alternative_handling; }
 EngineAddress AlternativeMessageValue() { return g_alternative_value; }
+
+void RemoveDataFontFiles(bool process_ending) {
+  for (const std::wstring& path : Fonts().temporary_files) {
+    // At process end the system lets go of private fonts itself (no GDI call from DllMain then).
+    if (!process_ending) RemoveFontResourceExW(path.c_str(), FR_PRIVATE, nullptr);
+    DeleteFileW(path.c_str());
+  }
+  Fonts().temporary_files.clear();
+}
 
 void StopEngineTimers() {
   std::lock_guard<std::mutex> lock(g_timer_mutex);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/files/whole_file.h"
 #include "platform/framework/command_line.h"
 #include "platform/framework/text_cp936.h"
 #include "platform/framework/standin/win_handles.h"
@@ -84,37 +85,13 @@ bool EmptyClipboardText() {
 }
 
 std::optional<std::vector<uint8_t>> ReadFileBytes(std::string_view path) {
-  UniqueFile file = OwnFile(CreateFileW(Cp936ToWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file) return std::nullopt;
-  LARGE_INTEGER size{};
-  if (!GetFileSizeEx(file.get(), &size) || size.QuadPart < 0 || size.QuadPart > 0x7FFFFFFF) return std::nullopt;
-  std::vector<uint8_t> bytes(static_cast<size_t>(size.QuadPart));
-  size_t done = 0;
-  while (done < bytes.size()) {
-    DWORD read = 0;
-    if (!ReadFile(file.get(), bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &read, nullptr)) {
-      return std::nullopt;
-    }
-    if (read == 0) break;  // the file shrank meanwhile
-    done += read;
-  }
-  bytes.resize(done);
-  return bytes;
+  WholeFileRead read = ReadWholeFile(Cp936ToWide(path));
+  if (!read.ok()) return std::nullopt;
+  return std::move(read.bytes);
 }
 
 bool WriteFileBytes(std::string_view path, std::span<const uint8_t> bytes) {
-  UniqueFile file = OwnFile(CreateFileW(Cp936ToWide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file) return false;
-  size_t done = 0;
-  while (done < bytes.size()) {
-    DWORD written = 0;
-    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 30));
-    if (!WriteFile(file.get(), bytes.data() + done, chunk, &written, nullptr) || written == 0) return false;
-    done += written;
-  }
-  return true;
+  return ReplaceWholeFile(Cp936ToWide(path), bytes);
 }
 
 bool DeleteFileAt(std::string_view path) { return DeleteFileW(Cp936ToWide(path).c_str()) != 0; }
@@ -171,6 +148,17 @@ int ShowMessageBox(HWND owner, std::string_view text, std::string_view title, ui
     return answerer(MessageBoxRequest{owner, std::string(text), std::string(title), flags});
   }
   return MessageBoxW(owner, Cp936ToWide(text).c_str(), Cp936ToWide(title).c_str(), flags);
+}
+
+int ShowFileMessage(HWND owner, std::string_view text, std::string_view path, uint32_t flags) {
+  return ShowFileMessage(owner, text, std::wstring_view(Cp936ToWide(path)), flags);
+}
+
+int ShowFileMessage(HWND owner, std::string_view text, std::wstring_view path, uint32_t flags) {
+  // The path goes to the system's box as it is: a name code page 936 cannot hold is still shown whole.
+  if (Answerer()) return ShowMessageBox(owner, std::string(text) + "\r\n" + WideToCp936(path), "提示", flags);
+  const std::wstring wide = Cp936ToWide(text) + L"\r\n" + std::wstring(path);
+  return MessageBoxW(owner, wide.c_str(), Cp936ToWide("提示").c_str(), flags);
 }
 
 MessageBoxAnswerer SetMessageBoxAnswerer(MessageBoxAnswerer answerer) {

@@ -258,7 +258,8 @@ TEST(HostModeTest, AnnouncementAnsweredZeroEndsAtOnce) {
   EXPECT_EQ(host.announcements(), 1);
 }
 
-TEST(HostModeTest, UnsupportedPairShowsBothBoxes) {
+// A kind without an editor says only that it is not supported; answered, the program ends.
+TEST(HostModeTest, UnsupportedPairShowsOnlyItsBox) {
   DesignerHost host;
   ASSERT_TRUE(host.WriteCommand(StartRequest(700, 7, host.window())));
   ASSERT_TRUE(host.StartHostMode(Program()));
@@ -269,18 +270,6 @@ TEST(HostModeTest, UnsupportedPairShowsBothBoxes) {
   ASSERT_EQ(first.size(), 1u);
   EXPECT_EQ(first[0].first, "重要提示");
   EXPECT_EQ(first[0].second, "700,7类型不被支持!需要修改编辑器源码:");
-  EXPECT_TRUE(client.AnswerMessageBox(std::to_string(IDOK)));
-  std::vector<std::pair<std::string, std::string>> second;
-  ASSERT_TRUE(DesignerHost::PumpUntil(
-      [&] {
-        second = WaitForBoxes(client);
-        return second.size() == 1 && second[0].second != first[0].second;
-      },
-      kWaitMs));
-  EXPECT_EQ(second[0].second, "编辑器功能正在等待实现");
-  EXPECT_EQ(second[0].first, "提示");
-  auto [status, url] = WebViewRequest(host.process_id(), webview_test::kLastUrl, {});
-  EXPECT_NE(url.find(L"EditType=0&"), std::wstring::npos);
   EXPECT_TRUE(client.AnswerMessageBox(std::to_string(IDOK)));
   EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
   EXPECT_TRUE(host.edits_done().empty());
@@ -794,7 +783,8 @@ TEST(PictureEditorEndToEndTest, PictureClearedThenConfirmedReturnsTheEmptyBlock)
   framework::DeleteFileAt(saved);
 }
 
-// "保存到文件" to a path that cannot be written (its folder is a file) says so; the value stays.
+// "保存到文件" to a path that cannot be written (its folder is a file) says so, naming the file;
+// the value stays.
 TEST(PictureEditorEndToEndTest, SaveToAnUnwritableFileShowsAMessage) {
   DesignerHost host;
   const std::vector<uint8_t> picture{0x89, 'P', 'N', 'G', 1, 2, 3};
@@ -805,7 +795,8 @@ TEST(PictureEditorEndToEndTest, SaveToAnUnwritableFileShowsAMessage) {
   ASSERT_TRUE(PressCommand(client, kPictureSave));
   auto boxes = WaitForBoxes(client);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].second, "保存文件失败，文件没有写入。");
+  EXPECT_EQ(boxes[0].first, "提示");
+  EXPECT_EQ(boxes[0].second, "保存文件失败，文件没有写入。\r\n" + host.data_file() + "\\out.png");
   EXPECT_TRUE(client.AnswerMessageBox(std::to_string(IDOK)));
   ASSERT_TRUE(PressCommand(client, kPictureOk));
   ASSERT_TRUE(DesignerHost::PumpUntil([&] { return !host.edits_done().empty(); }, kWaitMs));

@@ -1,0 +1,108 @@
+#include "common/files/whole_file.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "testing/file_holder.h"
+
+namespace lumo {
+namespace {
+
+constexpr DWORD kAllSharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// A fresh folder in the temporary folder for each test.
+class WholeFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    wchar_t temp[MAX_PATH + 1] = {};
+    GetTempPathW(MAX_PATH + 1, temp);
+    folder_ = std::wstring(temp) + L"whole-file-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+              std::to_wstring(GetTickCount64()) + L"\\";
+    ASSERT_TRUE(CreateDirectoryW(folder_.c_str(), nullptr));
+  }
+  void TearDown() override {
+    for (const std::wstring& name : Names()) DeleteFileW((folder_ + name).c_str());
+    RemoveDirectoryW(folder_.c_str());
+  }
+
+  std::vector<std::wstring> Names() const {
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW entry{};
+    HANDLE find = FindFirstFileW((folder_ + L"*").c_str(), &entry);
+    if (find == INVALID_HANDLE_VALUE) return names;
+    do {
+      if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.emplace_back(entry.cFileName);
+    } while (FindNextFileW(find, &entry));
+    FindClose(find);
+    return names;
+  }
+
+  std::wstring folder_;
+};
+
+const std::vector<uint8_t> kOld{'o', 'l', 'd', 0, 0xFF};
+const std::vector<uint8_t> kNew{'n', 'e', 'w', ' ', 'b', 'y', 't', 'e', 's'};
+
+TEST_F(WholeFileTest, WritesNewFilesAndReplacesOldOnesLeavingNoTemporaryFile) {
+  const std::wstring target = folder_ + L"值.txt";
+  ASSERT_TRUE(ReplaceWholeFile(target, kOld));
+  EXPECT_EQ(ReadWholeFile(target).bytes, kOld);
+  ASSERT_TRUE(ReplaceWholeFile(target, kNew));
+  EXPECT_EQ(ReadWholeFile(target).bytes, kNew);
+  ASSERT_TRUE(ReplaceWholeFile(target, {}));
+  const WholeFileRead empty = ReadWholeFile(target);
+  EXPECT_TRUE(empty.ok());
+  EXPECT_TRUE(empty.bytes.empty());
+  EXPECT_EQ(Names(), std::vector<std::wstring>{L"值.txt"});
+}
+
+// A reader that shares everything (an editor, a viewer, the designer reading the data file) does
+// not stop a write; MoveFileExW would fail here under Wine.
+TEST_F(WholeFileTest, ReplacesATargetAnotherProcessReadsWithAllSharing) {
+  const std::wstring target = folder_ + L"data.ListDataEx";
+  ASSERT_TRUE(ReplaceWholeFile(target, kOld));
+  {
+    testing::FileHolder reader(target, kAllSharing);
+    EXPECT_TRUE(ReplaceWholeFile(target, kNew));
+  }
+  EXPECT_EQ(ReadWholeFile(target).bytes, kNew);
+  EXPECT_EQ(Names(), std::vector<std::wstring>{L"data.ListDataEx"});
+}
+
+// A holder that lets others read but not write or delete: the write fails, the old bytes stay
+// and the temporary file is gone.
+TEST_F(WholeFileTest, AFailedWriteKeepsTheOldFileAndRemovesItsTemporaryFile) {
+  const std::wstring target = folder_ + L"data.SkinEx";
+  ASSERT_TRUE(ReplaceWholeFile(target, kOld));
+  for (const DWORD share : {DWORD{FILE_SHARE_READ}, DWORD{FILE_SHARE_READ | FILE_SHARE_WRITE}, DWORD{0}}) {
+    SCOPED_TRACE(share);
+    testing::FileHolder holder(target, share);
+    EXPECT_FALSE(ReplaceWholeFile(target, kNew));
+    EXPECT_EQ(Names(), std::vector<std::wstring>{L"data.SkinEx"});
+  }
+  EXPECT_EQ(ReadWholeFile(target).bytes, kOld);
+  // A folder that does not exist: nothing is made.
+  EXPECT_FALSE(ReplaceWholeFile(folder_ + L"missing\\a.txt", kNew));
+  EXPECT_FALSE(ReplaceWholeFile(L"", kNew));
+}
+
+TEST_F(WholeFileTest, ReadsSayWhyAFileCannotBeRead) {
+  const std::wstring target = folder_ + L"a.txt";
+  ASSERT_TRUE(ReplaceWholeFile(target, kNew));
+  EXPECT_EQ(ReadWholeFile(folder_ + L"none.txt").fault, FileReadFault::kMissing);
+  EXPECT_EQ(ReadWholeFile(folder_ + L"none\\a.txt").fault, FileReadFault::kMissing);
+  EXPECT_EQ(ReadWholeFile(target, kNew.size() - 1).fault, FileReadFault::kTooLarge);
+  EXPECT_EQ(ReadWholeFile(target, kNew.size()).bytes, kNew);
+  {
+    // A writer that shares reading and writing is read through; one that shares nothing is not.
+    testing::FileHolder sharing(target, kAllSharing);
+    EXPECT_EQ(ReadWholeFile(target).bytes, kNew);
+  }
+  testing::FileHolder exclusive(target, 0);
+  const WholeFileRead locked = ReadWholeFile(target);
+  EXPECT_EQ(locked.fault, FileReadFault::kLocked);
+  EXPECT_TRUE(locked.bytes.empty());
+}
+
+}  // namespace
+}  // namespace lumo

@@ -1,0 +1,40 @@
+// Reading and writing a user's file whole (Windows). Every write of the program goes through
+// ReplaceWholeFile: the bytes go to a temporary file beside the target, are flushed, and then
+// replace the target in one step, so the old file stays whole until the new one is.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace lumo {
+
+// Why a file could not be read whole.
+enum class FileReadFault {
+  kNone,
+  kMissing,   // no such file (or folder on its path)
+  kTooLarge,  // over the limit the reader was given
+  kLocked,    // another program holds it without letting us read, or access is denied
+  kFailed,    // anything else: a read error, a file that changed size while read
+};
+
+struct WholeFileRead {
+  std::vector<uint8_t> bytes;
+  FileReadFault fault = FileReadFault::kNone;
+  bool ok() const { return fault == FileReadFault::kNone; }
+};
+
+// The largest file the program reads: the biggest size an int32 length can carry.
+inline constexpr uint64_t kLargestReadableFile = 0x7FFFFFFF;
+
+// Reads the file with read, write and delete sharing, so a file another program is writing or
+// replacing can still be read.
+[[nodiscard]] WholeFileRead ReadWholeFile(const std::wstring& path, uint64_t limit = kLargestReadableFile);
+
+// Puts `bytes` at `path` whole or not at all. The temporary file is removed on failure, and the
+// target then keeps its old bytes. ReplaceFileW, not MoveFileExW: under Wine, MoveFileExW fails
+// with ERROR_ACCESS_DENIED while another program reads the target with all sharing.
+[[nodiscard]] bool ReplaceWholeFile(const std::wstring& path, std::span<const uint8_t> bytes);
+
+}  // namespace lumo

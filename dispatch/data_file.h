@@ -1,0 +1,39 @@
+#pragma once
+// The value's file in file, edit and host mode: read whole once when the edit starts, written back
+// whole when it ends. Each failure is said in one message box naming the file; a file that could
+// not be read is never replaced by an edit the user did not change.
+#include <windows.h>
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/files/whole_file.h"
+
+namespace lumo {
+
+struct DataFileRead {
+  std::vector<uint8_t> bytes;  // empty when the file could not be read
+  bool readable = true;
+};
+
+// The text said about a file that cannot be read, by why.
+std::string_view UnreadableFileText(FileReadFault fault);
+
+// Reads the file; when it cannot be read whole the user is told (one box naming it).
+[[nodiscard]] DataFileRead ReadDataFile(const std::wstring& path, HWND owner);
+
+// Whether the result of a confirmed edit goes into the file: always when the file was read;
+// when it could not be read, only once the user has changed the (empty) value the editor opened.
+bool ResultReplacesFile(bool file_was_read, std::span<const uint8_t> result);
+
+// Writes the result; when that fails the user is told (one box naming the file) and the file keeps
+// its old bytes. The answer says whether the result is in the file.
+bool WriteDataFile(const std::wstring& path, std::span<const uint8_t> bytes, HWND owner);
+
+// Shown when the result cannot be written into the data file (the edit then counts as cancelled).
+inline constexpr char kDataFileNotWrittenText[] = "无法写入数据文件，本次编辑的结果没有保存。";
+
+}  // namespace lumo
