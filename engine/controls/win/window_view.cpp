@@ -38,9 +38,13 @@ struct WindowViewState {
   std::vector<std::shared_ptr<const SkinLook>> looks;
 };
 
+// The window the control's title bar stands for: the first window holding its own window that is
+// no engine control's (the form it sits on), so an editor form inside a frame closes itself alone.
 HWND TopWindowOf(const EngineControl& control) {
-  HWND own = reinterpret_cast<HWND>(control.own_window);
-  return own ? GetAncestor(own, GA_ROOT) : nullptr;
+  HWND window = reinterpret_cast<HWND>(control.own_window);
+  window = window ? GetParent(window) : nullptr;
+  while (window && GetPropW(window, L"Tab_Control") != nullptr) window = GetParent(window);
+  return window;
 }
 
 bool Same(const ControlButton& a, const ControlButton& b) { return a.skin == b.skin; }
