@@ -109,7 +109,8 @@ std::wstring Heading(const EngineControl& control, const CalendarDate& shown) {
 std::vector<std::wstring> WeekRow(const EngineControl& control) {
   const auto names = Names(CalendarText(control, Props::kWeekdayNamesText, Props::kWeekdayNames), 7, BuiltinWeekdays());
   std::vector<std::wstring> row(7);
-  for (int32_t day = 0; day < 7; ++day) row[static_cast<size_t>(ColumnOfWeekday(day, WeekStart(control)))] = names[static_cast<size_t>(day)];
+  for (int32_t day = 0; day < 7; ++day)
+    row[static_cast<size_t>(ColumnOfWeekday(day, WeekStart(control)))] = names[static_cast<size_t>(day)];
   return row;
 }
 
@@ -408,7 +409,10 @@ bool CalendarMessage(int32_t handle, HWND window, UINT message, WPARAM wparam, L
         if (left) Page(handle, *state, part);
         return false;
       }
-      if (left) Choose(handle, *state, MonthGrid(state->shown.year, state->shown.month, WeekStart(*control))[static_cast<size_t>(part)].date);
+      if (left) {
+        const auto cells = MonthGrid(state->shown.year, state->shown.month, WeekStart(*control));
+        Choose(handle, *state, cells[static_cast<size_t>(part)].date);
+      }
       Raise(handle, left ? kItemEventClick : kItemEventRightClick, part);
       return false;
     }

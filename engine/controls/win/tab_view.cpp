@@ -164,7 +164,8 @@ bool TabMessage(int32_t handle, HWND, UINT message, WPARAM wparam, LPARAM lparam
     case WM_KEYDOWN: {
       if (!enabled) return false;
       const int32_t count = static_cast<int32_t>(TabPagesOf(*control).size());
-      const int32_t page = PageForKey(wparam, std::clamp(control->properties[kTabCurrentPageIndex].number, 0, std::max(count - 1, 0)), count);
+      const int32_t shown = std::clamp(control->properties[kTabCurrentPageIndex].number, 0, std::max(count - 1, 0));
+      const int32_t page = PageForKey(wparam, shown, count);
       if (page >= 0) ChoosePage(handle, page);
       return false;  // the key event follows as for every control
     }
