@@ -1,5 +1,5 @@
-// Pictures of the engine's pop-ups: a menu, a drop list, a message box, an input box, a time box,
-// a colour box and a tip, each in its default look (the engine's built-in skins, from this
+// Pictures of the engine's pop-ups: a menu, a drop list, a message box, an input box, a time box with
+// its calendar open, a colour box and a tip, each in its default look (the engine's built-in skins, from this
 // program's resources) beside the same pop-up in a dark skin made here, whose fonts draw in a
 // render mode (a shadow, a glow). Each pop-up is shown as a user would see it, its place on the
 // screen is copied, and each pair is written as one PNG into the given folder.
@@ -201,6 +201,10 @@ struct Wanted {
   const wchar_t* window_class = nullptr;
   bool with_children = false;  // a box: its whole window; a pop-up: its window and the sub-menu
   std::function<void(HWND)> close;
+  // Done to the window when it is first seen (the time box opens its calendar), and the class of
+  // further pop-ups of it the shot takes in.
+  std::function<void(HWND)> prepare;
+  const wchar_t* also_class = nullptr;
   Shot shot;
   int ticks_seen = 0;
 };
@@ -211,6 +215,7 @@ void CALLBACK ShootAndClose(HWND, UINT, UINT_PTR timer, DWORD) {
   if (!window || !IsWindowVisible(window)) return;
   // Three ticks after it is seen: drawn and on the screen.
   RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  if (g_wanted->ticks_seen == 0 && g_wanted->prepare) g_wanted->prepare(window);
   if (++g_wanted->ticks_seen < 3) return;
   KillTimer(nullptr, timer);
   RECT place;
@@ -221,15 +226,23 @@ void CALLBACK ShootAndClose(HWND, UINT, UINT_PTR timer, DWORD) {
     RECT more;
     if (IsWindowVisible(other) && GetWindowRect(other, &more)) UnionRect(&place, &place, &more);
   }
+  if (HWND other = g_wanted->also_class ? FindWindowW(g_wanted->also_class, nullptr) : nullptr) {
+    RedrawWindow(other, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RECT more;
+    if (IsWindowVisible(other) && GetWindowRect(other, &more)) UnionRect(&place, &place, &more);
+  }
   g_wanted->shot = CopyScreen(place);
   g_wanted->close(window);
 }
 
 Shot ShowAndShoot(const wchar_t* window_class, const std::function<void()>& show,
-                  const std::function<void(HWND)>& close) {
+                  const std::function<void(HWND)>& close, const std::function<void(HWND)>& prepare = {},
+                  const wchar_t* also_class = nullptr) {
   Wanted wanted;
   wanted.window_class = window_class;
   wanted.close = close;
+  wanted.prepare = prepare;
+  wanted.also_class = also_class;
   g_wanted = &wanted;
   const UINT_PTR timer = SetTimer(nullptr, 0, 100, ShootAndClose);
   show();
@@ -335,7 +348,14 @@ Shot TimeBoxShot(const std::vector<uint8_t>& skin) {
         TimePickBox_Ex(0, title.address(), buttons.address(), 0, 300, 300, initial.address(), 0, 0, 0, 1, 0, 0, 0, 0,
                        skin.empty() ? 0 : skin_block.address(), 0, 0);
       },
-      [](HWND box) { PostMessageW(box, WM_CLOSE, 0, 0); });
+      [](HWND box) { PostMessageW(box, WM_CLOSE, 0, 0); },
+      // The drop button beside the field, clicked: the calendar opens under the field.
+      [](HWND box) {
+        HWND drop = FindWindowExW(box, nullptr, L"BUTTON", L"\x25BC");
+        PostMessageW(drop, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+        PostMessageW(drop, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+      },
+      L"LumoTimeBoxCalendar");
 }
 
 Shot ColourBoxShot(const std::vector<uint8_t>& skin) {

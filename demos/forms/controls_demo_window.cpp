@@ -39,9 +39,13 @@ constexpr std::array<LayoutProperty, 1> kRadiobuttonExProperties{{framework::Tex
 constexpr std::array<LayoutProperty, 2> kChoiceboxExProperties{{framework::TextProperty(props::ChoiceboxEx::kTitle, "选择框"),
                                                              framework::FlagProperty(props::ChoiceboxEx::kTicked, true)}};
 constexpr std::array<LayoutProperty, 1> kProgressbarExProperties{{framework::IntProperty(props::ProgressbarEx::kPosition, 60)}};
-constexpr std::array<LayoutProperty, 3> kCalendarBoxExProperties{{framework::IntProperty(props::CalendarBoxEx::kYear, 2026),
-                                                                  framework::IntProperty(props::CalendarBoxEx::kMonth, 12),
-                                                                  framework::IntProperty(props::CalendarBoxEx::kDay, 15)}};
+// The calendar's own texts: its heading as month name and year, weekday names, weeks from Monday.
+constexpr std::array<LayoutProperty, 7> kCalendarBoxExProperties{
+    {framework::IntProperty(props::CalendarBoxEx::kYear, 2026), framework::IntProperty(props::CalendarBoxEx::kMonth, 12),
+     framework::IntProperty(props::CalendarBoxEx::kDay, 15), framework::IntProperty(props::CalendarBoxEx::kWeekStart, 1),
+     framework::TextProperty(props::CalendarBoxEx::kTitle, "%N %Y"),
+     framework::TextProperty(props::CalendarBoxEx::kMonthNames, "一月|二月|三月|四月|五月|六月|七月|八月|九月|十月|十一月|十二月"),
+     framework::TextProperty(props::CalendarBoxEx::kWeekdayNames, "周日|周一|周二|周三|周四|周五|周六")}};
 constexpr std::array<LayoutProperty, 1> kRichEditExProperties{{framework::TextProperty(props::RichEditEx::kTitle, "富文本内容")}};
 constexpr std::array<LayoutProperty, 1> kAnimationbuttonExProperties{{framework::TextProperty(props::AnimationbuttonEx::kTitle, "动画按钮")}};
 constexpr std::array<LayoutProperty, 1> kSlideButtonExProperties{{framework::FlagProperty(props::SlideButtonEx::kOn, true)}};

@@ -505,6 +505,15 @@
   P(kElements, b) \
   P(kLayout, b)
 
+// The calendar's texts: 16 (engine text) the title bar's heading, in which "%Y" stands for the
+// shown year, "%M" for its month's number and "%N" for its month's name (empty: "%Y年%M月");
+// 17 the week row's seven names from Sunday, and 18 the twelve month names, each separated by
+// "|" (fewer names: the built-in ones). 38 to 40 are the same three as code page 936 texts, used
+// while 16 to 18 are empty (38 is the calendar's title too: its kind's default title leaves the
+// built-in heading). Fonts: 19 the title bar's, 20 the week row's, 21 the days', 22 kept for a
+// time row the calendar does not show. 26 is the first day of the week (0 Sunday to 6 Saturday,
+// others Sunday). 41 is its item data: one item per day cell (42, row by row), whose cell
+// elements each day cell shows.
 #define LUMO_PROPERTIES_CalendarBoxEx(P) \
   P(kVisible, f) \
   P(kDisabled, f) \
@@ -514,17 +523,17 @@
   P(kCursor, b) \
   P(kTagNumber, i) \
   P(kSkin, b) \
-  P(kEngineText, b) \
-  P(kEngineText2, b) \
-  P(kEngineText3, b) \
-  P(kFont, b) \
-  P(kFont2, b) \
-  P(kFont3, b) \
-  P(kFont4, b) \
+  P(kHeadingText, b) \
+  P(kWeekdayNamesText, b) \
+  P(kMonthNamesText, b) \
+  P(kTitleFont, b) \
+  P(kWeekFont, b) \
+  P(kDayFont, b) \
+  P(kTimeFont, b) \
   P(kYear, i) \
   P(kMonth, i) \
   P(kDay, i) \
-  P(kInt26, i) \
+  P(kWeekStart, i) \
   P(kInt27, i) \
   P(kInt28, i) \
   P(kInt29, i) \
@@ -537,8 +546,8 @@
   P(kInt36, i) \
   P(kInt37, i) \
   P(kTitle, t) \
-  P(kText39, t) \
-  P(kText40, t) \
+  P(kWeekdayNames, t) \
+  P(kMonthNames, t) \
   P(kCalendarData, b) \
   P(kElements, b) \
   P(kLayout, b)
@@ -599,6 +608,11 @@
   P(kElements, b) \
   P(kLayout, b)
 
+// The animation button plays its skin's frames while 16 is set (a new button has it set); with 16
+// cleared it shows its background without animation and no frames. Its skin's parameter 19
+// ("就绪动画", 0 off, 1 on) makes it play its normal state's frames one round whenever it
+// becomes ready to play (first shown, or 16 set again) before its states' own animation
+// (kAnimationReadyParam below).
 #define LUMO_PROPERTIES_AnimationbuttonEx(P) \
   P(kVisible, f) \
   P(kDisabled, f) \
@@ -608,7 +622,7 @@
   P(kCursor, b) \
   P(kTagNumber, i) \
   P(kSkin, b) \
-  P(kFlag16, f) \
+  P(kPlayAnimation, f) \
   P(kPicture, b) \
   P(kInt18, i) \
   P(kInt19, i) \
@@ -870,6 +884,9 @@ namespace lumo::props {
 
 // Layout number of a kind's first own property.
 inline constexpr int32_t kFirstOwnNumber = 8;
+
+// The animation button skin's "ready animation" parameter (0-based), beside its property 16.
+inline constexpr int32_t kAnimationReadyParam = 19;
 
 #define LUMO_PROPERTY_POSITION(name, type) name##Position_,
 #define LUMO_PROPERTY_NUMBER(name, type) static constexpr int32_t name = kFirstOwnNumber + name##Position_;

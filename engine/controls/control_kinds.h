@@ -30,6 +30,10 @@ int32_t CheckedPropertyIndex(const EngineKind& kind);
 inline constexpr int32_t kCheckBoxThreeStateIndex = 14;
 inline constexpr int32_t kCheckBoxThirdStateIndex = 15;
 
+// The animation button plays its frames while its property 16 is set.
+inline constexpr int32_t kKindAnimationButton = 3700;
+inline constexpr int32_t kAnimationPlayIndex = 8;
+
 // The calendar's chosen date (framework numbers 23 to 25); 0 while none is chosen.
 inline constexpr int32_t kCalendarYearIndex = 15;
 inline constexpr int32_t kCalendarMonthIndex = 16;

@@ -80,6 +80,7 @@ void SetDefaults(EngineControl& control) {
   if (title >= 0) control.properties[static_cast<size_t>(title)].text = std::string(control.kind->title);
   if (control.kind->code == kKindLabel)
     control.properties[kLabelTextColourIndex].number = static_cast<int32_t>(kLabelDefaultTextColour);
+  if (control.kind->code == kKindAnimationButton) control.properties[kAnimationPlayIndex].number = 1;  // plays
 }
 
 void Placed(EngineControl& control) {

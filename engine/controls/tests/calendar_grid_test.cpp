@@ -83,3 +83,38 @@ TEST(CalendarGrid, PagingMonthsKeepsTheDayWhereItFits) {
 
 }  // namespace
 }  // namespace lumo::engine
+
+namespace lumo::engine {
+namespace {
+
+TEST(CalendarGrid, AWeekStartMovesTheGridsFirstColumn) {
+  // December 2026 begins on a Tuesday.
+  EXPECT_EQ(MonthGrid(2026, 12, 1)[0].date, (CalendarDate{2026, 11, 30})) << "Monday first";
+  EXPECT_EQ(MonthGrid(2026, 12, 2)[0].date, (CalendarDate{2026, 12, 1})) << "Tuesday first: the 1st opens the grid";
+  EXPECT_EQ(MonthGrid(2026, 12, 3)[0].date, (CalendarDate{2026, 11, 25})) << "Wednesday first";
+  EXPECT_EQ(MonthGrid(2026, 12, 9)[0].date, MonthGrid(2026, 12)[0].date) << "out of range: Sunday";
+  EXPECT_EQ(CellOfDate(2026, 12, {2026, 12, 15}, 1), 15);
+  EXPECT_EQ(ColumnOfWeekday(0, 1), 6) << "Sunday last in a Monday week";
+}
+
+TEST(CalendarGrid, DayStepsAndWeekEnds) {
+  struct Case {
+    CalendarDate from;
+    int32_t days;
+    CalendarDate to;
+  };
+  const Case cases[] = {
+      {{2026, 12, 31}, 1, {2027, 1, 1}},  {{2028, 3, 1}, -1, {2028, 2, 29}}, {{2026, 12, 15}, -7, {2026, 12, 8}},
+      {{1, 1, 1}, -1, {1, 1, 1}},         {{9999, 12, 31}, 7, {9999, 12, 31}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(AddDays(c.from, c.days), c.to) << c.from.year << "-" << c.from.month;
+  // Tuesday 15 December 2026.
+  EXPECT_EQ(WeekStartOf({2026, 12, 15}, 0), (CalendarDate{2026, 12, 13}));
+  EXPECT_EQ(WeekEndOf({2026, 12, 15}, 0), (CalendarDate{2026, 12, 19}));
+  EXPECT_EQ(WeekStartOf({2026, 12, 15}, 1), (CalendarDate{2026, 12, 14}));
+  EXPECT_EQ(WeekEndOf({2026, 12, 15}, 1), (CalendarDate{2026, 12, 20}));
+  EXPECT_EQ(WeekStartOf({1, 1, 1}, 0), (CalendarDate{1, 1, 1})) << "held at the first day";
+}
+
+}  // namespace
+}  // namespace lumo::engine

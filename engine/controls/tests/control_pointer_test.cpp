@@ -238,11 +238,13 @@ TEST_F(ControlPointerTest, AWindowShowsItsTitleBarPartsAndShapeAreaPointers) {
   ids[16] = 32645;  // top edge
   const int32_t window = MakeHosted("WindowEx", {.width = 300, .height = 200});
   const std::vector<uint8_t> skin = WindowSkin(), icon = SolidBmp(0x3366CC);
-  const int32_t buttons[2] = {1, 2};
+  // Two buttons without skins: int32 skin length 0, type, extra number, then visible, disabled, selected.
+  std::vector<uint8_t> buttons = {1, 0, 0, 0, 2, 0, 0, 0};
+  for (int i = 0; i < 2; ++i) buttons.insert(buttons.end(), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0});
   ASSERT_TRUE(SetPropertyBytes(window, kPropIndexSkin, skin.data(), skin.size()));
   ASSERT_TRUE(SetPropertyBytes(window, props::WindowEx::kPicture - props::kFirstOwnNumber, icon.data(), icon.size()));
-  ASSERT_TRUE(SetPropertyBytes(window, props::WindowEx::kControlButtons - props::kFirstOwnNumber,
-                               reinterpret_cast<const uint8_t*>(buttons), sizeof buttons));
+  ASSERT_TRUE(SetPropertyBytes(window, props::WindowEx::kControlButtons - props::kFirstOwnNumber, buttons.data(),
+                               buttons.size()));
   ASSERT_TRUE(SetPropertyText(window, props::WindowEx::kTitle - props::kFirstOwnNumber, "一个相当长的窗口标题"));
   SetPointer(window, StandardSet(1000, ids));
   struct Case {

@@ -1,9 +1,12 @@
 // The tab control's heads, the calendar's day grid, the animation button's and slide button's
 // frames and the check box's third state, drawn into the controls' pictures and driven by window
 // messages (wine64).
+#include <algorithm>
 #include <vector>
 
+#include "engine/abi/control_properties.h"
 #include "engine/abi/page_events.h"
+#include "engine/controls/calendar_grid.h"
 #include "engine/controls/tab_pages.h"
 #include "engine/skininfo/packed_skin.h"
 #include "testing/engine_test_window.h"
@@ -34,10 +37,27 @@ struct Raised {
   bool operator==(const Raised&) const = default;
 };
 std::vector<Raised> g_raised;
+int32_t g_answer_to_658 = 0;  // the answer to the tab control's event 10 (keeps the page when not 0)
 int32_t LUMO_ENGINE_CALL Record(int32_t, int32_t code, int32_t a1, int32_t a2, int32_t, int32_t) {
   if (code < kEventClick) g_raised.push_back({code, a1, a2});  // the kinds' own events only
-  return 0;
+  return code == 658 ? g_answer_to_658 : 0;
 }
+
+// Holds Ctrl (and Shift) in the thread's key state while it lives, as a held key would.
+class HeldKeys {
+ public:
+  explicit HeldKeys(const std::vector<int>& keys) {
+    GetKeyboardState(former_);
+    BYTE state[256];
+    std::copy(std::begin(former_), std::end(former_), state);
+    for (int key : keys) state[key] = 0x80;
+    SetKeyboardState(state);
+  }
+  ~HeldKeys() { SetKeyboardState(former_); }
+
+ private:
+  BYTE former_[256]{};
+};
 
 class PageViewsTest : public EngineWindowTest {
  protected:
@@ -48,6 +68,22 @@ class PageViewsTest : public EngineWindowTest {
   void SetUp() override {
     EngineWindowTest::SetUp();
     g_raised.clear();
+    g_answer_to_658 = 0;
+  }
+  // A real key press to the control that has the focus.
+  void Key(int32_t handle, WPARAM key) {
+    SetFocus(hosts_[handle]);
+    ASSERT_EQ(GetFocus(), hosts_[handle]);
+    SendMessageW(GetFocus(), WM_KEYDOWN, key, 1);
+    SendMessageW(GetFocus(), WM_KEYUP, key, 0xC0000001);
+  }
+  // The own events heard, without the pointer's hot-item changes.
+  std::vector<Raised> Heard(const char* kind) {
+    std::vector<Raised> heard;
+    for (const Raised& raised : g_raised)
+      if (raised.code != Code(kind, kItemEventHotChanged)) heard.push_back(raised);
+    g_raised.clear();
+    return heard;
   }
   int32_t Make(const char* kind, int width, int height) {
     return MakeHosted(kind, {.width = width, .height = height, .callback = &Record});
@@ -144,6 +180,133 @@ TEST_F(PageViewsTest, ClickingADayChoosesItAndRaisesItemEvents) {
   EXPECT_EQ(date(), (std::vector<int32_t>{2026, 1, 13}));
 }
 
+// Three pages of the older form, titled A, B and C.
+std::vector<uint8_t> ThreePages() {
+  std::vector<uint8_t> pages = {1, 0, 0, 0, 3, 0, 0, 0};
+  for (uint8_t title : {'A', 'B', 'C'})
+    pages.insert(pages.end(), {0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0, title, 0, 0, 0, 0, 0, 0, 0, 60, 0, 0, 0, 0, 0, 0, 0xFF});
+  return pages;
+}
+
+TEST_F(PageViewsTest, KeysChangeTheTabPageWithThePageEvents) {
+  const int32_t tabs = Make("SelectthefolderEx", 240, 80);
+  const std::vector<uint8_t> pages = ThreePages();
+  ASSERT_TRUE(SetPropertyBytes(tabs, kTabPagesIndex, pages.data(), pages.size()));
+  const int32_t changing = Code("SelectthefolderEx", kTabEventPageChanging);
+  const int32_t changed = Code("SelectthefolderEx", kTabEventPageChanged);
+  struct Step {
+    std::vector<int> held;
+    WPARAM key;
+    int32_t page;  // the page shown after the key
+  };
+  const Step steps[] = {
+      {{}, VK_RIGHT, 1},  {{}, VK_RIGHT, 2}, {{}, VK_RIGHT, 2},  // Right stops at the last page
+      {{}, VK_LEFT, 1},   {{VK_CONTROL}, VK_TAB, 2}, {{VK_CONTROL}, VK_TAB, 0},  // Ctrl+Tab goes round
+      {{VK_CONTROL, VK_SHIFT}, VK_TAB, 2}, {{}, VK_TAB, 2},  // Tab alone changes nothing
+  };
+  int32_t shown = 0;
+  for (const Step& step : steps) {
+    {
+      HeldKeys held(step.held);
+      Key(tabs, step.key);
+    }
+    EXPECT_EQ(PropertyInt(tabs, kTabCurrentPageIndex), step.page) << step.key;
+    const std::vector<Raised> expected =
+        step.page == shown ? std::vector<Raised>{}
+                           : std::vector<Raised>{{changing, step.page, shown}, {changed, step.page, shown}};
+    EXPECT_EQ(Heard("SelectthefolderEx"), expected) << step.key;
+    shown = step.page;
+  }
+  // A non-zero answer to event 10 keeps the page.
+  g_answer_to_658 = 1;
+  Key(tabs, VK_LEFT);
+  EXPECT_EQ(PropertyInt(tabs, kTabCurrentPageIndex), 2);
+  EXPECT_EQ(Heard("SelectthefolderEx"), (std::vector<Raised>{{changing, 1, 2}}));
+}
+
+TEST_F(PageViewsTest, KeysMoveTheCalendarsDayWithTheDayEvent) {
+  const int32_t calendar = Make("CalendarBoxEx", 230, 210);
+  SetPropertyInt(calendar, kCalendarYearIndex, 2026);
+  SetPropertyInt(calendar, kCalendarMonthIndex, 12);
+  SetPropertyInt(calendar, kCalendarDayIndex, 15);  // a Tuesday
+  const int32_t click = Code("CalendarBoxEx", kItemEventClick);
+  struct Step {
+    WPARAM key;
+    CalendarDate date;
+    int32_t cell;  // the day's cell in the grid of its month (weeks from Sunday)
+  };
+  // December 2026's grid starts on Sunday 29 November; January 2027's on Sunday 27 December.
+  const Step steps[] = {
+      {VK_RIGHT, {2026, 12, 16}, 17}, {VK_DOWN, {2026, 12, 23}, 24}, {VK_UP, {2026, 12, 16}, 17},
+      {VK_LEFT, {2026, 12, 15}, 16},  {VK_HOME, {2026, 12, 13}, 14}, {VK_END, {2026, 12, 19}, 20},
+      {VK_NEXT, {2027, 1, 19}, 23},   {VK_PRIOR, {2026, 12, 19}, 20}, {VK_DOWN, {2026, 12, 26}, 27},
+      {VK_DOWN, {2027, 1, 2}, 6},
+  };
+  for (const Step& step : steps) {
+    Key(calendar, step.key);
+    const CalendarDate date{PropertyInt(calendar, kCalendarYearIndex), PropertyInt(calendar, kCalendarMonthIndex),
+                            PropertyInt(calendar, kCalendarDayIndex)};
+    EXPECT_EQ(date, step.date) << step.key;
+    EXPECT_EQ(Heard("CalendarBoxEx"), (std::vector<Raised>{{click, step.cell, 0}})) << step.key;
+  }
+  // Weeks from Monday: Home goes to Monday.
+  SetPropertyInt(calendar, props::CalendarBoxEx::kWeekStart - props::kFirstOwnNumber, 1);
+  Key(calendar, VK_HOME);
+  EXPECT_EQ(PropertyInt(calendar, kCalendarDayIndex), 28) << "Monday 28 December 2026";
+  Key(calendar, VK_F5);
+  EXPECT_TRUE(Heard("CalendarBoxEx").size() == 1) << "only Home's event: other keys move nothing";
+}
+
+// The calendar's heading, week row and day texts with its own texts and fonts, and its weeks
+// from the day property 26 names.
+TEST_F(PageViewsTest, CalendarTextsFontsAndWeekStart) {
+  using P = props::CalendarBoxEx;
+  auto own = [](int32_t number) { return number - props::kFirstOwnNumber; };
+  const int32_t calendar = Make("CalendarBoxEx", 230, 210);
+  SetPropertyInt(calendar, kCalendarYearIndex, 2026);
+  SetPropertyInt(calendar, kCalendarMonthIndex, 12);
+  SetPropertyInt(calendar, kCalendarDayIndex, 15);
+  // Dark pixels in a band of the plain look: title 1-25, week row 25-45, days from 45.
+  auto ink = [&](int top, int bottom) {
+    const Picture picture = Paint(calendar);
+    int count = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = 30; x < 200; ++x)
+        if ((picture.at(x, y) & 0xFF) < 0xA0) ++count;
+    return count;
+  };
+  const int title = ink(1, 25), week = ink(25, 45), days = ink(45, 208);
+  ASSERT_GT(title, 0);
+  // A heading of the month's name alone ("%N" from the month names) is shorter than "2026年12月".
+  ASSERT_TRUE(SetPropertyText(calendar, own(P::kMonthNames), "一|二|三|四|五|六|七|八|九|十|冬|腊"));
+  ASSERT_TRUE(SetPropertyText(calendar, own(P::kTitle), "%N"));
+  EXPECT_LT(ink(1, 25), title / 2);
+  EXPECT_EQ(ink(25, 45), week) << "the week row as before";
+  // The engine text wins over the text form: "%Y" alone.
+  const std::u16string year_only = u"%Y";
+  ASSERT_TRUE(SetPropertyBytes(calendar, own(P::kHeadingText), reinterpret_cast<const uint8_t*>(year_only.data()),
+                               year_only.size() * 2));
+  const int year_ink = ink(1, 25);
+  EXPECT_GT(year_ink, 0);
+  EXPECT_LT(year_ink, title);
+  // Weekday names: seven long ones draw more ink than the one-character names.
+  ASSERT_TRUE(SetPropertyText(calendar, own(P::kWeekdayNames), "SUN|MON|TUE|WED|THU|FRI|SAT"));
+  EXPECT_GT(ink(25, 45), week);
+  // A bold 14-point day font draws more ink than the engine's font.
+  std::vector<uint8_t> font(84, 0);
+  const std::u16string face = u"SimSun";
+  std::copy_n(reinterpret_cast<const uint8_t*>(face.data()), face.size() * 2, font.begin());
+  font[64] = 14;
+  font[68] = 1;  // bold
+  ASSERT_TRUE(SetPropertyBytes(calendar, own(P::kDayFont), font.data(), font.size()));
+  EXPECT_GT(ink(45, 208), days * 3 / 2);
+  // Weeks from Monday: the first cell is Monday 30 November.
+  SetPropertyInt(calendar, own(P::kWeekStart), 1);
+  Click(calendar, 1 + 16, 45 + 13);
+  EXPECT_EQ(PropertyInt(calendar, kCalendarMonthIndex), 11);
+  EXPECT_EQ(PropertyInt(calendar, kCalendarDayIndex), 30);
+}
+
 TEST_F(PageViewsTest, AnimationFramesFollowOneAnotherOnTheTimer) {
   const int32_t button = Make("AnimationbuttonEx", 120, 40);
   // Backgrounds grey (0-3) and white while animating (4-7); frames red, green, blue in slots 8-10.
@@ -172,6 +335,36 @@ TEST_F(PageViewsTest, AnimationFramesFollowOneAnotherOnTheTimer) {
   params[4] = 1;
   params[9] = 0;
   SetSkin(button, SolidSkin(3700, colours, params));
+  EXPECT_EQ(Pixel(button, 2, 2), kGrey);
+}
+
+TEST_F(PageViewsTest, AnAnimationPlaysOnlyWhileItsPlayFlagIsSetAndItsReadyRoundFirst) {
+  const int32_t button = Make("AnimationbuttonEx", 120, 40);
+  const int32_t play = props::AnimationbuttonEx::kPlayAnimation - props::kFirstOwnNumber;
+  EXPECT_EQ(PropertyInt(button, play), 1) << "a new button plays";
+  std::vector<uint32_t> colours = {kGrey, kGrey, kGrey, kGrey, kWhite, kWhite, kWhite, kWhite, kRed, kGreen, kBlue};
+  // Mode 1, every 20 ms; the normal state's frames 0 to 2 with the way 0 (not played); ready animation on.
+  std::vector<int32_t> params = {0, 0, 0, 0, 1, 20, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+  ASSERT_TRUE(SetPropertyInt(button, play, 0));
+  SetSkin(button, SolidSkin(3700, colours, params));
+  EXPECT_EQ(Pixel(button, 2, 2), kGrey) << "not playing: no frames";
+  ASSERT_TRUE(SetPropertyInt(button, play, 1));
+  std::vector<uint32_t> seen;
+  const DWORD start = GetTickCount();
+  while ((seen.empty() || seen.back() != kGrey) && GetTickCount() - start < 30000) {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    const uint32_t pixel = Pixel(button, 2, 2);
+    if (seen.empty() || seen.back() != pixel) seen.push_back(pixel);
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+  }
+  EXPECT_EQ(seen, (std::vector<uint32_t>{kRed, kGreen, kBlue, kGrey})) << "one ready round, then the normal look";
+  // A looping animation stops when the flag is cleared.
+  params[19] = 0;
+  params[9] = 2;  // the normal state loops
+  SetSkin(button, SolidSkin(3700, colours, params));
+  EXPECT_EQ(Pixel(button, 2, 2), kRed);
+  ASSERT_TRUE(SetPropertyInt(button, play, 0));
   EXPECT_EQ(Pixel(button, 2, 2), kGrey);
 }
 

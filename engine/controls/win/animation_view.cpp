@@ -4,13 +4,16 @@
 // margins, 4 the mode (0 the normal state's frames looped whatever the state, 1 each state's
 // own frames, 2 each state's own frames looped), 5 the interval in ms, 6 the layer (0 frames
 // over the title, 1 under it), then per state (normal, hot, pressed, disabled) the first frame,
-// the frame count and the way (0 none, 1 once, 2 looped).
+// the frame count and the way (0 none, 1 once, 2 looped), and 19 the ready animation. The button
+// plays only while its property 16 is set; the ready animation plays the normal state's frames
+// one round each time it becomes ready to play (engine/abi/control_properties.h).
 #include <windows.h>
 
 #include <algorithm>
 #include <string>
 
 #include "common/text/wide_text.h"
+#include "engine/abi/control_properties.h"
 #include "engine/controls/win/kind_view.h"
 #include "engine/controls/win/own_views.h"
 #include "engine/controls/win/plain_palette.h"
@@ -24,6 +27,7 @@ constexpr int32_t kAnimationKind = 3700;
 constexpr UINT_PTR kFrameTimer = 0x4C41;  // the control window's timer id for frames
 constexpr size_t kFirstFrameSlot = 8;
 constexpr size_t kFrameSlots = 32;
+static_assert(kAnimationPlayIndex == props::AnimationbuttonEx::kPlayAnimation - props::kFirstOwnNumber);
 
 struct AnimationViewState {
   bool hot = false;
@@ -31,7 +35,11 @@ struct AnimationViewState {
   int32_t playing_state = -1;  // the state whose frames run, -1 before the first paint
   int32_t tick = 0;            // frames shown since that state began
   bool timer = false;
+  bool ready_due = true;       // the ready animation plays at the next paint that plays
+  bool ready = false;          // the ready animation is playing
 };
+
+bool Plays(const EngineControl& control) { return control.properties[kAnimationPlayIndex].number != 0; }
 
 int32_t StateIndex(const EngineControl& control, const AnimationViewState& state) {
   if (control.properties[kPropIndexDisabled].number != 0) return 3;
@@ -83,6 +91,7 @@ void PaintAnimation(const EngineControl& control, HDC dc, int width, int height)
   const auto look = ControlSkinLook(control);
   const int32_t state_index = StateIndex(control, *state);
   if (state_index != state->playing_state) {
+    if (state->playing_state >= 0) state->ready = false;  // a new state ends the ready round
     state->playing_state = state_index;
     state->tick = 0;
   }
@@ -99,7 +108,27 @@ void PaintAnimation(const EngineControl& control, HDC dc, int width, int height)
     DrawTextW(dc, title.c_str(), static_cast<int>(title.size()), &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     return;
   }
-  const FrameRun run = RunOf(*look, state_index);
+  if (!Plays(control)) {
+    state->ready_due = true;
+    state->ready = false;
+  } else if (state->ready_due) {
+    state->ready_due = false;
+    state->ready = look->Param(props::kAnimationReadyParam) == 1;
+    state->tick = 0;
+  }
+  FrameRun run = RunOf(*look, state_index);
+  if (state->ready) {
+    // The normal state's frames, one round, whatever the mode and the state's way.
+    const size_t at = 7;
+    run = {std::clamp(look->Param(at), 0, static_cast<int32_t>(kFrameSlots)), std::max(look->Param(at + 1), 0), 1};
+    run.count = std::min<int32_t>(run.count, kFrameSlots - run.first);
+    if (run.count == 0 || state->tick >= run.count) {
+      state->ready = false;
+      state->tick = 0;
+      run = RunOf(*look, state_index);
+    }
+  }
+  if (!Plays(control)) run.way = 0;
   const int32_t frame = FrameSlot(run, state->tick);
   const bool framed = frame >= 0 && look->Draws(static_cast<size_t>(frame));
   size_t background = static_cast<size_t>(state_index);
@@ -120,7 +149,7 @@ void PaintAnimation(const EngineControl& control, HDC dc, int width, int height)
     SkinCanvas over(dc);
     over.Paint(*look, static_cast<size_t>(frame), client);
   }
-  Arm(control, *state, framed && NeedsTicks(run, state->tick), look.get());
+  Arm(control, *state, framed && (state->ready || NeedsTicks(run, state->tick)), look.get());
 }
 
 bool AnimationMessage(int32_t handle, HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT*) {

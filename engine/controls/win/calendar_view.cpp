@@ -2,16 +2,27 @@
 // weekday names and the month's day grid (calendar_grid.h), drawn from the skin's slots (0 the
 // ground, 4 the title bar, 6 the weekday row, 8/12/16/20 the year-back, year-forward, month-back
 // and month-forward buttons, 24 a day, 28 a day of another month, 32 today; each day part as
-// normal, hot, chosen, chosen hot) or plainly without a skin. Clicking a day chooses it (the
-// date properties 23 to 25) and raises the item events with the cell's index; the buttons
-// page through months and years.
+// normal, hot, chosen, chosen hot) or plainly without a skin, with the texts and fonts of its
+// properties (engine/abi/control_properties.h) and its weeks starting on property 26's day.
+// Clicking a day chooses it (the date properties 23 to 25) and raises the item events with the
+// cell's index; the buttons page through months and years. With the focus, the arrows move the
+// chosen day by a day or a week, PageUp and PageDown by a month, Home and End to the ends of its
+// week, each raising the click's day event.
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "common/gdi/gdi_owners.h"
+#include "common/text/text_convert.h"
+#include "common/text/wide_text.h"
+#include "engine/abi/control_properties.h"
 #include "engine/abi/page_events.h"
 #include "engine/controls/calendar_grid.h"
+#include "engine/controls/label_style.h"
+#include "engine/controls/win/label_text.h"
 #include "engine/controls/win/kind_view.h"
 #include "engine/controls/win/own_views.h"
 #include "engine/controls/win/plain_palette.h"
@@ -22,6 +33,101 @@ namespace lumo::engine {
 namespace {
 
 constexpr int32_t kYearIndex = kCalendarYearIndex, kMonthIndex = kCalendarMonthIndex, kDayIndex = kCalendarDayIndex;
+using Props = props::CalendarBoxEx;
+constexpr int32_t Own(int32_t number) { return number - props::kFirstOwnNumber; }
+static_assert(Own(Props::kYear) == kYearIndex && Own(Props::kDay) == kDayIndex);
+
+int32_t WeekStart(const EngineControl& control) {
+  const int32_t start = control.properties[Own(Props::kWeekStart)].number;
+  return start >= 0 && start <= 6 ? start : 0;
+}
+
+// One of the calendar's three texts: its engine text, else its code page 936 form.
+std::wstring CalendarText(const EngineControl& control, int32_t engine_text, int32_t text) {
+  const auto& bytes = control.properties[Own(engine_text)].bytes;
+  if (!bytes.empty()) {
+    std::u16string utf16 = BytesToUtf16(bytes);
+    while (!utf16.empty() && utf16.back() == u'\0') utf16.pop_back();
+    return std::wstring(utf16.begin(), utf16.end());
+  }
+  return TextToWide(control.properties[Own(text)].text);
+}
+
+// `count` names separated by "|", or the built-in ones when the text holds fewer.
+std::vector<std::wstring> Names(const std::wstring& text, size_t count, const std::vector<std::wstring>& builtin) {
+  std::vector<std::wstring> names;
+  size_t start = 0;
+  while (names.size() < count && start <= text.size()) {
+    const size_t bar = text.find(L'|', start);
+    names.push_back(text.substr(start, bar == std::wstring::npos ? std::wstring::npos : bar - start));
+    if (bar == std::wstring::npos) break;
+    start = bar + 1;
+  }
+  return names.size() == count ? names : builtin;
+}
+
+const std::vector<std::wstring>& BuiltinWeekdays() {
+  static const std::vector<std::wstring> names = {L"\x65E5", L"\x4E00", L"\x4E8C", L"\x4E09",
+                                                  L"\x56DB", L"\x4E94", L"\x516D"};
+  return names;
+}
+
+const std::vector<std::wstring>& BuiltinMonths() {
+  static const std::vector<std::wstring> names = [] {
+    std::vector<std::wstring> made;
+    for (int month = 1; month <= 12; ++month) made.push_back(std::to_wstring(month) + L"\x6708");
+    return made;
+  }();
+  return names;
+}
+
+// The title bar's heading of a month.
+std::wstring Heading(const EngineControl& control, const CalendarDate& shown) {
+  std::wstring format = CalendarText(control, Props::kHeadingText, Props::kTitle);
+  if (control.properties[Own(Props::kHeadingText)].bytes.empty() &&
+      control.properties[Own(Props::kTitle)].text == control.kind->title)
+    format.clear();  // the kind's default title: the built-in heading
+  if (format.empty()) format = L"%Y\x5E74%M\x6708";
+  const auto months = Names(CalendarText(control, Props::kMonthNamesText, Props::kMonthNames), 12, BuiltinMonths());
+  std::wstring out;
+  for (size_t i = 0; i < format.size(); ++i) {
+    if (format[i] == L'%' && i + 1 < format.size()) {
+      const wchar_t code = format[i + 1];
+      if (code == L'Y') out += std::to_wstring(shown.year);
+      else if (code == L'M') out += std::to_wstring(shown.month);
+      else if (code == L'N') out += months[static_cast<size_t>(std::clamp(shown.month, 1, 12) - 1)];
+      else out += format.substr(i, 2);
+      ++i;
+      continue;
+    }
+    out += format[i];
+  }
+  return out;
+}
+
+// The weekday names in the order of the week row.
+std::vector<std::wstring> WeekRow(const EngineControl& control) {
+  const auto names = Names(CalendarText(control, Props::kWeekdayNamesText, Props::kWeekdayNames), 7, BuiltinWeekdays());
+  std::vector<std::wstring> row(7);
+  for (int32_t day = 0; day < 7; ++day)
+    row[static_cast<size_t>(ColumnOfWeekday(day, WeekStart(control)))] = names[static_cast<size_t>(day)];
+  return row;
+}
+
+// The calendar's font of one part, selected into a DC while it lives; its own font property, or
+// the controls' font when that holds no font.
+class PartFont {
+ public:
+  PartFont(HDC dc, const EngineControl& control, int32_t font_number) {
+    if (const auto font = ReadFontBlob(control.properties[Own(font_number)].bytes); font && font->size > 0)
+      font_ = MakeLabelFont(*font, control.scale);
+    guard_.emplace(dc, font_ ? static_cast<HGDIOBJ>(font_.get()) : static_cast<HGDIOBJ>(ControlFont()));
+  }
+
+ private:
+  gdi::Font font_;
+  std::optional<gdi::SelectGuard> guard_;
+};
 
 // Hit parts besides the cells 0 to 41.
 enum CalendarPart : int32_t {
@@ -136,9 +242,9 @@ void PaintCalendar(const EngineControl& control, HDC dc, int width, int height) 
   const bool disabled = control.properties[kPropIndexDisabled].number != 0;
   const CalendarDate chosen = ChosenDate(control);
   const CalendarDate today = Today();
-  const auto cells = MonthGrid(state->shown.year, state->shown.month);
-  static const wchar_t* kWeekdays[] = {L"\x65E5", L"\x4E00", L"\x4E8C", L"\x4E09", L"\x56DB", L"\x4E94", L"\x516D"};
-  const std::wstring month = std::to_wstring(state->shown.year) + L"\x5E74" + std::to_wstring(state->shown.month) + L"\x6708";
+  const auto cells = MonthGrid(state->shown.year, state->shown.month, WeekStart(control));
+  const std::vector<std::wstring> kWeekdays = WeekRow(control);
+  const std::wstring month = Heading(control, state->shown);
   using namespace plain;
 
   if (look) {
@@ -160,10 +266,17 @@ void PaintCalendar(const EngineControl& control, HDC dc, int width, int height) 
       canvas.Paint(*look, DaySlot(*look, base, cell.date == chosen, !disabled && state->hot == i), r);
     }
     canvas.Close();
-    Text(dc, month, g.title, InkOver(control, ToneOf(*look, 4)));
+    {
+      PartFont font(dc, control, Props::kTitleFont);
+      Text(dc, month, g.title, InkOver(control, ToneOf(*look, 4)));
+    }
     const COLORREF week_ink = InkOver(control, ToneOf(*look, 6));
-    for (int day = 0; day < 7; ++day)
-      Text(dc, kWeekdays[day], {g.Cell(day).left, g.week.top, g.Cell(day).right, g.week.bottom}, week_ink);
+    {
+      PartFont font(dc, control, Props::kWeekFont);
+      for (int day = 0; day < 7; ++day)
+        Text(dc, kWeekdays[static_cast<size_t>(day)], {g.Cell(day).left, g.week.top, g.Cell(day).right, g.week.bottom}, week_ink);
+    }
+    PartFont day_font(dc, control, Props::kDayFont);
     for (int32_t i = 0; i < kCalendarCells; ++i) {
       const CalendarCell& cell = cells[static_cast<size_t>(i)];
       const bool is_chosen = cell.date == chosen;
@@ -180,11 +293,18 @@ void PaintCalendar(const EngineControl& control, HDC dc, int width, int height) 
   Frame(dc, {0, 0, width, height}, kBorder);
   Fill(dc, g.title, kHeader);
   const COLORREF ink = disabled ? kDisabledInk : kInk;
-  Text(dc, month, g.title, ink);
   static const wchar_t* kArrows[4] = {L"\x00AB", L"\x00BB", L"\x2039", L"\x203A"};
   for (int i = 0; i < 4; ++i) Text(dc, kArrows[i], g.parts[i], ink);
-  for (int day = 0; day < 7; ++day)
-    Text(dc, kWeekdays[day], {g.Cell(day).left, g.week.top, g.Cell(day).right, g.week.bottom}, kMuted);
+  {
+    PartFont font(dc, control, Props::kTitleFont);
+    Text(dc, month, g.title, ink);
+  }
+  {
+    PartFont font(dc, control, Props::kWeekFont);
+    for (int day = 0; day < 7; ++day)
+      Text(dc, kWeekdays[static_cast<size_t>(day)], {g.Cell(day).left, g.week.top, g.Cell(day).right, g.week.bottom}, kMuted);
+  }
+  PartFont day_font(dc, control, Props::kDayFont);
   for (int32_t i = 0; i < kCalendarCells; ++i) {
     const CalendarCell& cell = cells[static_cast<size_t>(i)];
     RECT r = g.Cell(i);
@@ -217,7 +337,22 @@ void Page(int32_t handle, CalendarViewState& state, int32_t part) {
   RequestRedraw(handle);
 }
 
-bool CalendarMessage(int32_t handle, HWND window, UINT message, WPARAM, LPARAM lparam, LRESULT*) {
+// The day a key moves the chosen day to, or nothing for a key that moves none.
+std::optional<CalendarDate> DayForKey(WPARAM key, const CalendarDate& from, int32_t week_start) {
+  switch (key) {
+    case VK_LEFT: return AddDays(from, -1);
+    case VK_RIGHT: return AddDays(from, 1);
+    case VK_UP: return AddDays(from, -7);
+    case VK_DOWN: return AddDays(from, 7);
+    case VK_PRIOR: return AddMonths(from, -1);
+    case VK_NEXT: return AddMonths(from, 1);
+    case VK_HOME: return WeekStartOf(from, week_start);
+    case VK_END: return WeekEndOf(from, week_start);
+    default: return std::nullopt;
+  }
+}
+
+bool CalendarMessage(int32_t handle, HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT*) {
   EngineControl* control = FindControl(handle);
   CalendarViewState* state = KindState<CalendarViewState>(handle);
   if (!control || !state) return false;
@@ -231,6 +366,17 @@ bool CalendarMessage(int32_t handle, HWND window, UINT message, WPARAM, LPARAM l
     return PartAt(GeometryOf(look.get(), client.right, client.bottom), x, y);
   };
   switch (message) {
+    case WM_KEYDOWN: {
+      if (!enabled) return false;
+      const CalendarDate chosen = ChosenDate(*control);
+      const CalendarDate from = chosen.year != 0 ? chosen : CalendarDate{state->shown.year, state->shown.month, 1};
+      const auto day = DayForKey(wparam, from, WeekStart(*control));
+      if (!day) return false;
+      Choose(handle, *state, *day);
+      RequestRedraw(handle);
+      Raise(handle, kItemEventClick, CellOfDate(day->year, day->month, *day, WeekStart(*control)));
+      return false;  // the key event follows as for every control
+    }
     case WM_MOUSEMOVE:
     case WM_MOUSELEAVE: {
       const int32_t part = message == WM_MOUSELEAVE ? kNoPart : under();
@@ -263,7 +409,10 @@ bool CalendarMessage(int32_t handle, HWND window, UINT message, WPARAM, LPARAM l
         if (left) Page(handle, *state, part);
         return false;
       }
-      if (left) Choose(handle, *state, MonthGrid(state->shown.year, state->shown.month)[static_cast<size_t>(part)].date);
+      if (left) {
+        const auto cells = MonthGrid(state->shown.year, state->shown.month, WeekStart(*control));
+        Choose(handle, *state, cells[static_cast<size_t>(part)].date);
+      }
       Raise(handle, left ? kItemEventClick : kItemEventRightClick, part);
       return false;
     }

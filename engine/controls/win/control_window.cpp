@@ -764,6 +764,7 @@ void InstallControlWindows() {
     hooks.capture_changed = &CaptureChanged;
     hooks.parent_client_size = &ParentClientSize;
     SetControlPlatformHooks(hooks);
+    InstallWindowView();
     InstallTabView();
     InstallCalendarView();
     InstallAnimationView();

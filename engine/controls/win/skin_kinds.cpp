@@ -12,6 +12,7 @@
 #include "engine/controls/win/kind_view.h"
 #include "engine/controls/win/picture_box_picture.h"
 #include "engine/controls/win/skin_look.h"
+#include "engine/controls/win/window_places.h"
 
 using namespace Gdiplus;
 using namespace Gdiplus::DllExports;
@@ -107,11 +108,16 @@ void PaintWindow(const EngineControl& control, const SkinLook& look, HDC dc, int
   const size_t slot = BackgroundSlot(control, look);
   canvas.Paint(look, slot, {0, 0, width, height});
   canvas.Close();
-  const int bar = TitleBarHeight(look, height);
+  const WindowTitleParts parts = TitlePartsOf(control, &look, width, height);
   const SkinElement& element = look.elements[slot];
   const bool framed = element.fields[0] >= 12 && element.fields[0] <= 23;
   const uint32_t tone = framed ? static_cast<uint32_t>(element.fields[4]) : ToneOf(look, slot);
-  Text(dc, TitleOf(control), {8, 0, width - 8, bar}, kLeft, InkOver(control, tone));
+  // The title runs from its place to the buttons: the text's own width ends it only when it is cut.
+  int right = width - 8;
+  for (const ButtonBox& box : parts.boxes)
+    if (box.right > box.left) right = std::min<int>(right, box.left - 4);
+  Text(dc, TitleOf(control), {parts.title.left, 0, std::max<int>(right, parts.title.left), parts.bar}, kLeft,
+       InkOver(control, tone));
 }
 
 void PaintGroupBox(const EngineControl& control, const SkinLook& look, HDC dc, int width, int height) {

@@ -139,7 +139,18 @@ void ChoosePage(int32_t handle, int32_t page) {
   Raise(handle, kTabEventPageChanged, page, former);
 }
 
-bool TabMessage(int32_t handle, HWND, UINT message, WPARAM, LPARAM lparam, LRESULT*) {
+// The page a key asks for from `current` of `count`: Left and Right step and stop at the ends,
+// Ctrl+Tab and Ctrl+Shift+Tab step round; -1 for any other key.
+int32_t PageForKey(WPARAM key, int32_t current, int32_t count) {
+  if (count <= 0) return -1;
+  const bool control = GetKeyState(VK_CONTROL) < 0, shift = GetKeyState(VK_SHIFT) < 0;
+  if (key == VK_LEFT) return std::max(current - 1, 0);
+  if (key == VK_RIGHT) return std::min(current + 1, count - 1);
+  if (key == VK_TAB && control) return ((current + (shift ? -1 : 1)) % count + count) % count;
+  return -1;
+}
+
+bool TabMessage(int32_t handle, HWND, UINT message, WPARAM wparam, LPARAM lparam, LRESULT*) {
   EngineControl* control = FindControl(handle);
   TabViewState* state = KindState<TabViewState>(handle);
   if (!control || !state) return false;
@@ -150,6 +161,14 @@ bool TabMessage(int32_t handle, HWND, UINT message, WPARAM, LPARAM lparam, LRESU
     return HeadUnder(GeometryOf(*control, look.get()), x, y);
   };
   switch (message) {
+    case WM_KEYDOWN: {
+      if (!enabled) return false;
+      const int32_t count = static_cast<int32_t>(TabPagesOf(*control).size());
+      const int32_t shown = std::clamp(control->properties[kTabCurrentPageIndex].number, 0, std::max(count - 1, 0));
+      const int32_t page = PageForKey(wparam, shown, count);
+      if (page >= 0) ChoosePage(handle, page);
+      return false;  // the key event follows as for every control
+    }
     case WM_MOUSEMOVE: {
       const int32_t head = under();
       if (head != state->hot) {

@@ -20,6 +20,7 @@
 #include "engine/abi/popups_exports.h"
 #include "engine/popups/tests/held_text.h"
 #include "engine/popups/win/popups_install.h"
+#include "engine/popups/win/time_box_calendar.h"
 #include "platform/framework/standin/automation_server.h"
 #include "platform/framework/standin/tests/automation_tool_request.h"
 #include "platform/framework/text_cp936.h"
@@ -226,6 +227,58 @@ TEST_F(PopupsWinTest, ATimeBoxsFieldIsReadInTheTimeFormRefusedWithoutADateAndSte
   EXPECT_EQ(TitleOf(TimeBoxWithSteps({key(VK_UP), key(VK_UP), key(VK_DOWN), key(VK_UP),
                                       [](HWND) { framework::ServeAutomationRequest({"answer", "确定"}); }})),
             u"2024年3月9日14时5分9秒");
+}
+
+// The drop button beside the field opens the engine's calendar under it; a day clicked there goes
+// into the field with the time kept and closes the calendar; with the keyboard, the arrows move
+// the day and Enter takes it.
+TEST_F(PopupsWinTest, ATimeBoxsCalendarPicksADayAndKeepsTheTime) {
+  auto open_calendar = [](HWND box) {
+    HWND drop = GetDlgItem(box, 201);
+    ASSERT_NE(drop, nullptr);
+    RECT r{};
+    GetClientRect(drop, &r);
+    PostMessageW(drop, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(r.right / 2, r.bottom / 2));
+    PostMessageW(drop, WM_LBUTTONUP, 0, MAKELPARAM(r.right / 2, r.bottom / 2));
+  };
+  HWND holder = nullptr;
+  auto find_calendar = [&](HWND box) {
+    HWND calendar = TimeBoxCalendarOf(box);
+    ASSERT_NE(calendar, nullptr) << "the drop button opened the calendar";
+    holder = GetWindow(calendar, GW_CHILD);
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(GetFocus(), holder) << "the calendar takes the keys";
+    const int32_t control = TimeBoxCalendarControl(calendar);
+    EXPECT_EQ(PropertyInt(control, kCalendarYearIndex), 2024) << "it shows the field's date";
+    EXPECT_EQ(PropertyInt(control, kCalendarDayIndex), 9);
+  };
+  bool closed = false;
+  auto ok = [&](HWND box) {
+    closed = TimeBoxCalendarOf(box) == nullptr;
+    framework::ServeAutomationRequest({"answer", "确定"});
+  };
+  auto key = [&](WPARAM which) { return [&holder, which](HWND) { PostMessageW(holder, WM_KEYDOWN, which, 0); }; };
+  EXPECT_EQ(TitleOf(TimeBoxWithSteps({open_calendar, find_calendar, key(VK_RIGHT), key(VK_DOWN), key(VK_RETURN), ok})),
+            u"2024年3月17日14时5分7秒");
+  EXPECT_TRUE(closed) << "Enter closed the calendar";
+
+  // A click on the middle of the day grid picks a day of the shown weeks of March 2024.
+  auto click = [&](HWND) {
+    RECT r{};
+    GetClientRect(holder, &r);
+    const LPARAM at = MAKELPARAM(r.right / 2, r.bottom * 3 / 4);
+    PostMessageW(holder, WM_MOUSEMOVE, 0, at);
+    PostMessageW(holder, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(holder, WM_LBUTTONUP, 0, at);
+  };
+  closed = false;
+  const std::u16string picked =
+      TitleOf(TimeBoxWithSteps({open_calendar, find_calendar, click, ok}));
+  EXPECT_TRUE(closed) << "the click closed the calendar";
+  const std::u16string day = picked.substr(0, picked.find(u"日") + 1);
+  EXPECT_NE(day, u"2024年3月9日") << "a day of the grid's lower half, not the field's";
+  EXPECT_TRUE(day.starts_with(u"2024年3月") || day.starts_with(u"2024年4月")) << Utf16ToText(picked);
+  EXPECT_TRUE(picked.ends_with(u"14时5分7秒")) << Utf16ToText(picked);
 }
 
 // ---- timers ----

@@ -19,6 +19,8 @@ enum BoxSlot : size_t {
   kTextFont = 8,
   kEditSkin = 9,
   kEditFont = 10,
+  kCalendarSkin = 16,
+  kCalendarTitleFont = 17,
 };
 
 // The value bytes of a slot of a decoded dialog skin; empty when the slot holds none.
@@ -58,6 +60,12 @@ BoxLook LoadBoxLook(std::span<const uint8_t> skin) {
     look.button_font = PopupFontFromBlob(SlotBytes(content, kButtonFont));
     look.text_font = PopupFontFromBlob(SlotBytes(content, kTextFont));
     look.edit_font = PopupFontFromBlob(SlotBytes(content, kEditFont));
+    const auto calendar = SlotBytes(content, kCalendarSkin);
+    look.calendar_skin.assign(calendar.begin(), calendar.end());
+    for (size_t i = 0; i < 3; ++i) {
+      const auto font = SlotBytes(content, kCalendarTitleFont + i);
+      look.calendar_fonts[i].assign(font.begin(), font.end());
+    }
     look.params = std::move(content.params);
     return look;
   }

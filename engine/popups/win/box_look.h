@@ -2,9 +2,10 @@
 // The look of the modal boxes. A box's skin is a dialog skin (kind 700): a composite whose element
 // slots carry, as their value bytes, the skins and fonts of the parts a box shows (slot 0 the
 // window skin, 1 the title font, 4 the button skin, 5 the button font, 8 the text font, 9 the edit
-// box skin, 10 its font) and whose extra parameters give sizes and colours. A window skin (kind
-// 1000) given instead changes only the box's frame. Whatever is missing, damaged or not given
-// takes the built-in skin of its kind (a font: the engine's font).
+// box skin, 10 its font, 16 to 19 the time box calendar's skin and fonts) and whose extra
+// parameters give sizes and colours. A window skin (kind 1000) given instead changes only the
+// box's frame. Whatever is missing, damaged or not given takes the built-in skin of its kind (a
+// font: the engine's font).
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -22,6 +23,10 @@ struct BoxLook {
   std::shared_ptr<const SkinLook> edit;    // edit box skin: slot 0 the field's frame
   PopupFont title_font, button_font, text_font, edit_font;  // not given: the engine's font
   std::vector<int32_t> params;                                // the dialog skin's extra parameters
+  // The time box's calendar: its skin (kind 3300) and its title, week-row and day fonts, as the
+  // dialog skin's slots 16 to 19 hold them; empty: the calendar's built-in look.
+  std::vector<uint8_t> calendar_skin;
+  std::vector<uint8_t> calendar_fonts[3];
 
   // Dialog parameter i (0-based) when the skin gives it and it is above 0, else `fallback`.
   int32_t Param(size_t index, int32_t fallback) const;

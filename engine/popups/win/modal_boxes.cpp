@@ -2,7 +2,8 @@
 // (class "#32770", made from a template in memory) without a system frame: the engine draws its
 // frame and title bar, text, buttons, input field, time field and colour swatches from the box's
 // skin (box_look.h) through the controls' skin painter: the time field is an input field that
-// holds the time as text, the swatches are small buttons of the skin's button part. Its own
+// holds the time as text with a drop button beside it that opens the engine's calendar under it
+// (time_box_calendar.h), the swatches are small buttons of the skin's button part. Its own
 // message loop runs it on the calling thread with the owner disabled, so events and timers of
 // other windows keep arriving. The box is centred on the owner's monitor and dragged by its title
 // bar. Buttons are numbered from kFirstButton in the order shown. While shown, a box is listed
@@ -26,6 +27,7 @@
 #include "engine/popups/win/popup_text.h"
 #include "engine/popups/win/popups_win.h"
 #include "engine/popups/time_text.h"
+#include "engine/popups/win/time_box_calendar.h"
 
 namespace lumo::engine {
 namespace {
@@ -33,6 +35,7 @@ namespace {
 constexpr int kFirstButton = 1000;
 constexpr int kTextId = 0xFFFF;  // the id a system message box gives its text
 constexpr int kEditId = 200;
+constexpr int kCalendarButtonId = 201;  // the time box's drop button
 constexpr int kSwatch = 22, kSwatchColumns = 8, kEditInset = 4;
 // A swatch's button leaves a gap of 1 to the next; its colour lies 3 inside the button, the
 // preview's 3 inside the edit box skin's frame.
@@ -157,8 +160,12 @@ void Layout(HWND window, Box& box) {
         GetLocalTime(&now);
         shown = {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
       }
-      HWND edit = AddEditField(window, box, Wide(FormatTimeText(shown)), 0, left, y, content_width, edit_height);
+      // The field, and the drop button of its calendar at its right end, as high as the field.
+      const int drop = edit_height, field_width = std::max(content_width - drop - kSwatchGap - 3, 1);
+      HWND edit = AddEditField(window, box, Wide(FormatTimeText(shown)), 0, left, y, field_width, edit_height);
       if (edit) SendMessageW(edit, EM_SETSEL, 0, -1);
+      AddChild(window, L"BUTTON", L"\x25BC", BS_OWNERDRAW, kCalendarButtonId, left + content_width - drop, y, drop,
+               edit_height, box.look.button_font.get());
       y += edit_height + gap;
       break;
     }
@@ -509,6 +516,10 @@ INT_PTR CALLBACK BoxProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam
       }
       if (id == kEditId && (HIWORD(wparam) == EN_SETFOCUS || HIWORD(wparam) == EN_KILLFOCUS)) {
         InvalidateRect(window, &box->edit_frame, FALSE);  // the field's focused frame
+        return TRUE;
+      }
+      if (id == kCalendarButtonId && HIWORD(wparam) == BN_CLICKED) {
+        ToggleTimeBoxCalendar(window, GetDlgItem(window, kEditId), box->look);
         return TRUE;
       }
       if (id >= kFirstButton && id < kFirstButton + static_cast<int>(box->buttons.size())) {

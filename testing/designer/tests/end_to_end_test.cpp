@@ -301,6 +301,59 @@ TEST(EditModeTest, CancelledEditAnswersOnTheClipboard) {
   EXPECT_EQ(host.ReadData(), data);
 }
 
+// The engine's window control of the program's editor window: the widest visible host window of
+// the WindowEx kind among the program's windows.
+struct WindowControlSearch {
+  DWORD process = 0;
+  HWND found = nullptr;
+  LONG width = 0;
+};
+BOOL CALLBACK CollectWindowControl(HWND window, LPARAM out) {
+  auto* search = reinterpret_cast<WindowControlSearch*>(out);
+  wchar_t name[128] = {};
+  GetClassNameW(window, name, 128);
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  if (std::wstring(name).ends_with(L".WindowEx") && IsWindowVisible(window) && rect.right - rect.left > search->width) {
+    search->found = window;
+    search->width = rect.right - rect.left;
+  }
+  return TRUE;
+}
+BOOL CALLBACK SearchTopWindow(HWND window, LPARAM out) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  if (process == reinterpret_cast<WindowControlSearch*>(out)->process) EnumChildWindows(window, CollectWindowControl, out);
+  return TRUE;
+}
+
+// A real click on the close button of the editor window's title bar closes it as the system's
+// close would: the edit ends as cancelled.
+TEST(EditModeTest, TheTitleBarsCloseButtonEndsTheEditAsCancelled) {
+  DesignerHost host;
+  const std::string path = host.data_file();
+  const std::vector<uint8_t> data{0x11, 0x22, 0x33};
+  ASSERT_TRUE(host.WriteData(data));
+  ASSERT_TRUE(framework::SetClipboardText("before"));
+  ASSERT_TRUE(host.StartProgram(Program(), {path, "EditMode", "2"}));
+  auto client = Connect(host.process_id());
+  ASSERT_TRUE(client.Sync());
+  WindowControlSearch search{host.process_id()};
+  EnumWindows(SearchTopWindow, reinterpret_cast<LPARAM>(&search));
+  ASSERT_NE(search.found, nullptr);
+  RECT client_area{};
+  GetClientRect(search.found, &client_area);
+  // The built-in window skin puts the close button, 30 pixels square, in the top right corner.
+  const LPARAM at = MAKELPARAM(client_area.right - 15, 15);
+  PostMessageW(search.found, WM_MOUSEMOVE, 0, at);
+  PostMessageW(search.found, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  PostMessageW(search.found, WM_LBUTTONUP, 0, at);
+  EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+  EXPECT_EQ(framework::GetClipboardText().value_or(""),
+            R"({"LumoDataType":"txt","LumoDataTag":"cancel:)" + JsonEscaped(path) + R"(","LumoData":""})");
+  EXPECT_EQ(host.ReadData(), data);
+}
+
 // ---- the text and picture editors ----
 
 // Button indexes of the command toolbars.
