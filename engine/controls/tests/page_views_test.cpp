@@ -377,11 +377,15 @@ TEST_F(PageViewsTest, SlideButtonPlaysItsSwitchFrames) {
   std::vector<uint32_t> seen = {Pixel(slide, 40, 15)};
   Click(slide, 40, 15);
   const DWORD start = GetTickCount();
+  // Each tick moves one frame on: the picture is read after every message, so that no frame passes
+  // unseen however late the ticks come.
   while (seen.back() != kWhite && GetTickCount() - start < 30000) {
     MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-    const uint32_t pixel = Pixel(slide, 40, 15);
-    if (seen.back() != pixel) seen.push_back(pixel);
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      DispatchMessageW(&message);
+      const uint32_t pixel = Pixel(slide, 40, 15);
+      if (seen.back() != pixel) seen.push_back(pixel);
+    }
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
   }
   EXPECT_EQ(seen, (std::vector<uint32_t>{kGrey, kRed, kGreen, kBlue, kYellow, kWhite}));

@@ -45,7 +45,7 @@ void ReserveImageHandleRange() {
     MEMORY_BASIC_INFORMATION info{};
     if (VirtualQuery(reinterpret_cast<const void*>(at), &info, sizeof info) == 0) break;
     const uintptr_t region_end =
-        std::min(reinterpret_cast<uintptr_t>(info.BaseAddress) + info.RegionSize, kRangeEnd);
+        std::min<uintptr_t>(reinterpret_cast<uintptr_t>(info.BaseAddress) + info.RegionSize, kRangeEnd);
     if (region_end <= at) break;
     // A reservation starts on the allocation granularity. A free sliver before it can hold
     // nothing of anyone's either (nothing can be allocated there), so it counts as reserved.
