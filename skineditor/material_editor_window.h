@@ -14,9 +14,9 @@
 #include <string>
 
 #include "dispatch/editor_launchers.h"
-#include "editors/framework_panel_port.h"
-#include "editors/material_tree_panel.h"
-#include "editors/param_edit_panel.h"
+#include "editors/params/framework_panel_port.h"
+#include "editors/library/material_tree_panel.h"
+#include "editors/params/param_edit_panel.h"
 #include "platform/framework/form_registry.h"
 #include "skin/element_record.h"
 #include "skineditor/material_board.h"

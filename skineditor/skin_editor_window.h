@@ -12,7 +12,7 @@
 
 #include "dispatch/editor_launchers.h"
 #include "engine/abi/engine_abi.h"
-#include "editors/material_tree_panel.h"
+#include "editors/library/material_tree_panel.h"
 #include "forms/skin_editor_window.h"
 #include "platform/framework/form_registry.h"
 #include "skin/skin_catalogue.h"

@@ -5,7 +5,7 @@
 
 #include "binding/commands.h"
 #include "common/text/text_helpers.h"
-#include "editors/date_time_file_name.h"
+#include "editors/common/date_time_file_name.h"
 #include "skinpreview/box_pictures.h"
 
 namespace lumo::skinpreview {

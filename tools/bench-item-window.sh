@@ -8,4 +8,4 @@
 # Usage: tools/bench-item-window.sh [runs]   (default 7)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-exec bash "$root/tools/wine-bench.sh" "${1:-7}" testing/designer/item_window_open_timing.exe editors/library_listing_timing.exe
+exec bash "$root/tools/wine-bench.sh" "${1:-7}" testing/designer/item_window_open_timing.exe editors/library/library_listing_timing.exe

@@ -27,7 +27,7 @@
 #include "dispatch/edit_types.h"
 #include "dispatch/editor_launchers.h"
 #include "dispatch/webview/tests/png_writer.h"
-#include "editors/param_panel_layout.h"
+#include "editors/params/param_panel_layout.h"
 #include "engine/abi/control_properties.h"
 #include "forms/material_editor_window.h"
 #include "forms/skin_editor_window.h"

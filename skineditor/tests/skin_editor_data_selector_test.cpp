@@ -17,7 +17,7 @@
 #include "dispatch/edit_types.h"
 #include "dispatch/editor_launchers.h"
 #include "dispatch/library_folder.h"
-#include "editors/data_selector_window.h"
+#include "editors/items/data_selector_window.h"
 #include "forms/data_selector_window.h"
 #include "forms/skin_editor_window.h"
 #include "platform/framework/framework.h"

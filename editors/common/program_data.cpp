@@ -1,0 +1,35 @@
+#include "editors/common/program_data.h"
+
+#include <windows.h>
+
+namespace lumo::skineditor {
+namespace {
+
+constexpr int kDocumentIconId = 1;
+constexpr int kDefaultBoxSkinId = 700;
+constexpr int kMenuSkinId = 800;
+constexpr int kDefaultIconPictureId = 2;
+constexpr int kEyedropperIconId = 4;
+constexpr int kEyedropperPointerId = 5;
+
+// Resources stay mapped for the life of the module: no owner to release.
+std::span<const uint8_t> ProgramResource(int id) {
+  HMODULE program = GetModuleHandleW(nullptr);
+  HRSRC found = FindResourceW(program, MAKEINTRESOURCEW(id), L"SKIN");
+  if (!found) return {};
+  HGLOBAL loaded = LoadResource(program, found);
+  const void* bytes = loaded ? LockResource(loaded) : nullptr;
+  if (!bytes) return {};
+  return {static_cast<const uint8_t*>(bytes), SizeofResource(program, found)};
+}
+
+}  // namespace
+
+std::span<const uint8_t> MenuSkin() { return ProgramResource(kMenuSkinId); }
+std::span<const uint8_t> DocumentIcon() { return ProgramResource(kDocumentIconId); }
+std::span<const uint8_t> DefaultBoxSkin() { return ProgramResource(kDefaultBoxSkinId); }
+std::span<const uint8_t> DefaultIconPicture() { return ProgramResource(kDefaultIconPictureId); }
+std::span<const uint8_t> EyedropperIcon() { return ProgramResource(kEyedropperIconId); }
+std::span<const uint8_t> EyedropperPointer() { return ProgramResource(kEyedropperPointerId); }
+
+}  // namespace lumo::skineditor

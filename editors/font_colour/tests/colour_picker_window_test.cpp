@@ -1,0 +1,131 @@
+// The colour picker in-process, with the engine module beside the test: the window closes when
+// it loses the activation only when asked to, and answers its initial colour then; its hover
+// tips come and go.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "binding/engine_entries.h"
+#include "binding/hosts/control_hosts.h"
+#include "editors/font_colour/colour_picker_window.h"
+#include "engine/abi/control_properties.h"
+#include "forms/colour_picker_window.h"
+#include "platform/framework/framework.h"
+#include "testing/engine_module_beside.h"
+
+namespace lumo::editors {
+namespace {
+
+using Ids = forms::ColourPickerIds;
+constexpr int32_t kInitial = -7958890;
+constexpr int32_t kOtherColour = -16776961;
+
+void StartOnce() {
+  static const bool started = [] {
+    testing::InstallEngineModuleBesideProgram();
+    hosts::RegisterControlHosts();
+    framework::RunFramework([] { framework::QuitMessageLoop(0); });
+    return true;
+  }();
+  (void)started;
+}
+
+// A window of the test that can take the activation from the picker.
+class OtherWindow {
+ public:
+  OtherWindow()
+      : window_(CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 80, 80, nullptr, nullptr,
+                                GetModuleHandleW(nullptr), nullptr)) {}
+  ~OtherWindow() { DestroyWindow(window_); }
+  HWND get() const { return window_; }
+
+ private:
+  HWND window_;
+};
+
+// Runs the picker; once its window is there, each step runs in turn from a timer inside the
+// picker's modal loop (one step a tick) until the steps are done or the window is gone.
+class PickerSteps {
+ public:
+  int32_t Run(int32_t close_on_focus_loss, std::vector<std::function<void()>> steps) {
+    steps_ = std::move(steps);
+    next_ = 0;
+    Current() = this;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 20, &PickerSteps::Tick);
+    const int32_t colour = OpenColourPicker(kInitial, 1, close_on_focus_loss);
+    KillTimer(nullptr, timer);
+    Current() = nullptr;
+    return colour;
+  }
+  bool done() const { return next_ == steps_.size(); }
+
+ private:
+  static PickerSteps*& Current() {
+    static PickerSteps* current = nullptr;
+    return current;
+  }
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+    PickerSteps* self = Current();
+    if (!self || self->done() || !framework::IsWindowLoaded(Ids::kWindow)) return;
+    self->steps_[self->next_++]();
+  }
+
+  std::vector<std::function<void()>> steps_;
+  size_t next_ = 0;
+};
+
+void SetBoardColour(int32_t colour) {
+  framework::SetProperty(Ids::kWindow, Ids::kBoard, props::ColorPickEx::kCurrentColour, colour);
+}
+
+TEST(ColourPickerWindowTest, ClosesOnFocusLossOnlyWhenAskedAndAnswersTheInitialColour) {
+  StartOnce();
+  ASSERT_TRUE(binding::BoundEntries().ControlGetWidth) << "LumoCore_X32.dll beside the test";
+  OtherWindow other;
+
+  // The last step runs only when the window outlived the focus loss; it closes it, so a fault
+  // shows as a failure rather than a picker left open.
+  bool outlived = false;
+  PickerSteps closing;
+  EXPECT_EQ(closing.Run(1, {[] { SetBoardColour(kOtherColour); }, [&] { SetActiveWindow(other.get()); },
+                            [&] {
+                              outlived = true;
+                              framework::CloseWindow(Ids::kWindow);
+                            }}),
+            kInitial);
+  EXPECT_FALSE(outlived);
+
+  // Not asked: the picker stays when another window is activated, and "确定" takes the board's colour.
+  bool stayed = false;
+  PickerSteps staying;
+  EXPECT_EQ(staying.Run(0, {[] { SetBoardColour(kOtherColour); }, [&] { SetActiveWindow(other.get()); },
+                            [&] {
+                              stayed = true;
+                              framework::Registry().Raise({Ids::kWindow, Ids::kCommandBar, 0, {7, 0, 0, 0}});
+                            }}),
+            kOtherColour);
+  EXPECT_TRUE(stayed);
+}
+
+TEST(ColourPickerWindowTest, HoverTipsComeAndGo) {
+  StartOnce();
+  ASSERT_TRUE(binding::BoundEntries().ControlGetWidth) << "LumoCore_X32.dll beside the test";
+  auto tip_shown = [] { return FindWindowW(L"LumoCoreTipBox", nullptr) != nullptr; };
+  bool shown_on_enter = false, gone_on_leave = false;
+  PickerSteps steps;
+  steps.Run(0, {[&] {
+                  framework::Registry().Raise({Ids::kWindow, Ids::kAddFavourite, 9, {1, 0, 0, 0}});
+                  shown_on_enter = tip_shown();
+                  framework::Registry().Raise({Ids::kWindow, Ids::kAddFavourite, 9, {0, 0, 0, 0}});
+                  gone_on_leave = !tip_shown();
+                },
+                [] { framework::CloseWindow(Ids::kWindow); }});
+  EXPECT_TRUE(shown_on_enter);
+  EXPECT_TRUE(gone_on_leave);
+}
+
+}  // namespace
+}  // namespace lumo::editors

@@ -1,0 +1,113 @@
+#include "editors/font_colour/text_picture_generator.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "binding/commands.h"
+#include "editors/font_colour/colour_values.h"
+#include "editors/font_colour/font_code_texts.h"
+#include "editors/font_colour/font_controls.h"
+#include "engine/abi/control_properties.h"
+#include "forms/text_picture_generator_window.h"
+#include "platform/framework/framework.h"
+#include "platform/framework/kind_table.h"
+
+namespace lumo::editors {
+namespace {
+
+using Ids = forms::TextPictureGeneratorIds;
+
+constexpr int32_t kImageOfControl = 3;  // LoadImageEx: the drawing of the control whose handle is given
+constexpr ColourBox kColourBoxes[] = {{Ids::kTextColourBar, Ids::kTextColourBox},
+                                      {Ids::kBackgroundBar, Ids::kBackgroundBox}};
+
+class TextPictureGenerator {
+ public:
+  TextPictureGenerator() : font_(FontControlIdsOf<Ids>()) {
+    // The colour boxes also take the unsigned form of a colour (4287008406 is 0xFF868E96).
+    font_.AddColourBoxes(kColourBoxes, &ColourOfText);
+    font_.SetOnChange([this] { RenderTextPicturePreview(); });
+  }
+
+  int32_t Run(HWND owner, std::vector<uint8_t>& picture) {
+    framework::HandlerMap handlers;
+    font_.AddHandlers(handlers);
+    handlers.emplace("OnCommandButton", [this](const framework::EventArgs& args) -> std::optional<int32_t> {
+      OnCommandButton(args.args[0]);
+      return std::nullopt;
+    });
+    framework::OpenOptions options;
+    options.owner = owner && IsWindow(owner) ? owner : nullptr;
+    options.on_created = [this](int32_t window_id) { OnCreated(window_id); };
+    framework::RunModal(forms::kTextPictureGeneratorLayout, handlers, std::move(options));
+    if (confirmed_) picture = result_;
+    return confirmed_ ? 1 : 0;
+  }
+
+ private:
+  void OnCreated(int32_t window_id) {
+    window_id_ = window_id;
+    font_.PrepareControls(window_id);
+    const ControlRef bar{window_id, Ids::kCommandBar};
+    DeleteButton_ToolbarEx(bar, -1);
+    for (const auto& button : forms::kTextPictureGeneratorButtons) {
+      InsertButton_ToolbarEx(bar, -1, button.data, 0, button.title, 0, button.width, 0, 1, 0, 0);
+    }
+    framework::SetProperty(window_id, 0, framework::kWindowPropAlwaysOnTop, true);
+    RenderTextPicturePreview();
+  }
+
+  int32_t BoxNumber(int32_t box) const { return FontNumberOfText(font_.BoxText(box)); }
+  int32_t BoxColour(int32_t box) const { return ColourOfText(font_.BoxText(box)); }
+  void SetLabel(int32_t number, const framework::PropertyValue& value) const {
+    framework::SetProperty(window_id_, Ids::kPreview, number, value);
+  }
+
+  void RenderTextPicturePreview() {
+    const std::vector<uint8_t> font = font_.ReadFontControls();
+    SetLabel(props::LabelEx::kFont, framework::Bytes(font.begin(), font.end()));
+    SetLabel(props::LabelEx::kTextColour, BoxColour(Ids::kTextColourBox));
+    SetLabel(props::LabelEx::kBackgroundColour, BoxColour(Ids::kBackgroundBox));
+    SetLabel(props::LabelEx::kRotationAngle, BoxNumber(Ids::kAngleBox));
+    SetLabel(props::LabelEx::kTextAlignment, BoxNumber(Ids::kAlignmentBox));
+    const PictureSize size = ClampPictureSize(BoxNumber(Ids::kWidthBox), BoxNumber(Ids::kHeightBox));
+    SetLabel(framework::kPropWidth, size.width);
+    SetLabel(framework::kPropHeight, size.height);
+    SetLabel(props::LabelEx::kText, font_.BoxText(Ids::kTextBox));
+    ControlUpdateCache();
+    const auto label = static_cast<uint32_t>(ControlGetBindControl(ControlRef{window_id_, Ids::kPreview}));
+    const std::vector<uint8_t> handle{static_cast<uint8_t>(label), static_cast<uint8_t>(label >> 8),
+                                      static_cast<uint8_t>(label >> 16), static_cast<uint8_t>(label >> 24)};
+    const auto image = LoadImageEx(handle, kImageOfControl);
+    const std::vector<uint8_t> picture = GetImageData(image);
+    DestroyImageEx(image);
+    framework::SetProperty(window_id_, Ids::kPictureBox, props::PictureBoxEx::kPicture,
+                           framework::Bytes(picture.begin(), picture.end()));
+  }
+
+  void OnCommandButton(int32_t index) {
+    const std::string title = GetButtonTitle_ToolbarEx(ControlRef{window_id_, Ids::kCommandBar}, index);
+    if (title == "确定") {
+      confirmed_ = true;
+      framework::PropertyValue value = framework::GetProperty(window_id_, Ids::kPictureBox, props::PictureBoxEx::kPicture);
+      if (const auto* bytes = std::get_if<framework::Bytes>(&value)) result_ = *bytes;
+      framework::DestroyFormWindow(window_id_);
+    } else if (title == "取消") {
+      framework::DestroyFormWindow(window_id_);
+    }
+  }
+
+  FontControls font_;
+  int32_t window_id_ = 0;
+  bool confirmed_ = false;
+  std::vector<uint8_t> result_;
+};
+
+}  // namespace
+
+int32_t OpenTextPictureGenerator(HWND owner, std::vector<uint8_t>& picture) {
+  TextPictureGenerator generator;
+  return generator.Run(owner, picture);
+}
+
+}  // namespace lumo::editors

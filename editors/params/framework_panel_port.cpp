@@ -1,0 +1,95 @@
+#include "editors/params/framework_panel_port.h"
+
+#include "binding/commands.h"
+#include "common/text/key_state.h"
+#include "platform/framework/framework.h"
+#include "platform/framework/services.h"
+
+namespace lumo::editors {
+namespace {
+
+ControlRef Ref(FormControl c) { return {c.window, c.control}; }
+int32_t Engine(FormControl c) { return ControlGetBindControl(Ref(c)); }
+
+constexpr int32_t kWheelMessage = 670;
+constexpr int32_t kNoIcon = 0;
+constexpr int32_t kItemTextColour = static_cast<int32_t>(0xFFC5C5C5);
+constexpr int32_t kItemHeight = 30;
+constexpr int32_t kKeepPosition = -999999;
+
+}  // namespace
+
+FormControl FrameworkPanelPort::Clone(FormControl templ, std::string_view tag) {
+  return {templ.window, framework::CloneControl(templ.window, templ.control, tag)};
+}
+
+bool FrameworkPanelPort::Exists(FormControl c) {
+  return c.control != 0 &&
+         !std::holds_alternative<std::monostate>(framework::GetProperty(c.window, c.control, framework::kPropTag));
+}
+
+void FrameworkPanelPort::Destroy(FormControl c) { framework::DestroyControl(c.window, c.control); }
+
+void FrameworkPanelPort::Move(FormControl c, int32_t left, int32_t top, int32_t width, int32_t height) {
+  framework::SetProperty(c.window, c.control, framework::kPropLeft, left);
+  framework::SetProperty(c.window, c.control, framework::kPropTop, top);
+  framework::SetProperty(c.window, c.control, framework::kPropWidth, width);
+  framework::SetProperty(c.window, c.control, framework::kPropHeight, height);
+}
+
+void FrameworkPanelPort::Set(FormControl c, int32_t number, const framework::PropertyValue& value) {
+  framework::SetProperty(c.window, c.control, number, value);
+}
+
+framework::PropertyValue FrameworkPanelPort::Get(FormControl c, int32_t number) {
+  return framework::GetProperty(c.window, c.control, number);
+}
+
+void FrameworkPanelPort::InsertInto(FormControl box, FormControl c, int32_t left, int32_t top) {
+  InsertControl_MinutesboxEx(Ref(box), Engine(c), left, top);
+}
+
+void FrameworkPanelPort::SetParent(FormControl c, FormControl parent) {
+  ControlSetParentControl(Engine(c), Engine(parent), 1, kKeepPosition, kKeepPosition);
+}
+
+bool FrameworkPanelPort::Focus(FormControl c) {
+  const int32_t engine = Engine(c);
+  ControlSetFocusControl(engine);
+  return engine != 0 && ControlGetFocusControl() == engine;
+}
+
+void FrameworkPanelPort::CloseDropList(FormControl combo) { Close_DownlistEx_ComboboxEx(Ref(combo)); }
+void FrameworkPanelPort::PopUpDropList(FormControl combo) { PopUp_DownlistEx_ComboboxEx(Ref(combo)); }
+
+void FrameworkPanelPort::AddDropItem(FormControl combo, int32_t data, std::string_view title) {
+  InsertItemA_DownlistEx_ComboboxEx(Ref(combo), -1, 1, data, kNoIcon, std::string(title), kItemTextColour,
+                                    kItemHeight);
+}
+
+int32_t FrameworkPanelPort::DropItemCount(FormControl combo) { return GetItemCount_DownlistEx_ComboboxEx(Ref(combo)); }
+int32_t FrameworkPanelPort::DropItemData(FormControl combo, int32_t index) {
+  return GetItemData_DownlistEx_ComboboxEx(Ref(combo), index);
+}
+std::string FrameworkPanelPort::DropItemTitle(FormControl combo, int32_t index) {
+  return GetItemTitleA_DownlistEx_ComboboxEx(Ref(combo), index);
+}
+framework::Bytes FrameworkPanelPort::DropItemTitleBytes(FormControl combo, int32_t index) {
+  return GetItemTitle_DownlistEx_ComboboxEx(Ref(combo), index);
+}
+
+void FrameworkPanelPort::SendWheel(FormControl bar, int32_t a1, int32_t a2, int32_t a3, int32_t a4) {
+  ControlSendMessage(Engine(bar), kWheelMessage, a1, a2, a3, a4);
+}
+
+int32_t FrameworkPanelPort::ScreenHeight() {
+  return screenHeight ? screenHeight() : framework::GetScreenSize().height;
+}
+
+bool FrameworkPanelPort::CtrlDown() { return IsCtrlDown(); }
+
+FormControl FrameworkPanelPort::EventControl() {
+  return {framework::CurrentEventWindow(), framework::CurrentEventControl()};
+}
+
+}  // namespace lumo::editors

@@ -1,0 +1,52 @@
+#include "editors/params/row_pickers.h"
+
+#include "common/dialogs/common_dialogs.h"
+#include "dispatch/edit_session.h"
+#include "dispatch/edit_types.h"
+#include "dispatch/editor_launchers.h"
+#include "editors/values/layout_mode_dialog.h"
+#include "editors/font_colour/colour_picker_window.h"
+#include "editors/items/item_list_editor_window.h"
+#include "platform/framework/services.h"
+
+namespace lumo::editors {
+namespace {
+
+SkinRowEditor& PluggedSkinRowEditor() {
+  static SkinRowEditor editor;
+  return editor;
+}
+
+}  // namespace
+
+void PlugSkinRowEditor(SkinRowEditor editor) { PluggedSkinRowEditor() = std::move(editor); }
+
+RowPickers MakeRowPickers(std::function<HWND()> owner) {
+  constexpr int32_t kPictureEditType = 1, kTextEditType = 2;
+  RowPickers p;
+  p.picture = [owner](std::span<const uint8_t> value) {
+    return OpenPictureEditor(value, false, kPictureEditType, owner());
+  };
+  p.text = [owner](std::span<const uint8_t> value) { return OpenTextEditor(value, false, kTextEditType, owner()); };
+  p.cursorSet = [owner](std::span<const uint8_t> value) { return OpenItemListEditor(value, kEditTypeCursor, owner()); };
+  p.openFile = [](std::string_view title, std::string_view filter) {
+    OpenFileRequest request;
+    request.title = title;
+    request.filter = filter;
+    return CommonDialogs().OpenFileDialog(request);
+  };
+  p.readFile = [](const std::string& path, Bytes& bytes) {
+    auto read = framework::ReadFileBytes(path);
+    if (!read) return false;
+    bytes = std::move(*read);
+    return true;
+  };
+  p.layoutMode = [owner](int32_t mode) { return PickLayoutMode(mode, owner()); };
+  p.colour = [owner](int32_t colour) { return OpenColourPicker(colour, 0, 0, owner()); };
+  p.font = [owner](std::span<const uint8_t> value) { return OpenFontEditor(value, false, kEditTypeFont, owner()); };
+  p.showPending = [owner] { framework::ShowMessageBox(owner(), kEditorPendingText, kEditorPendingTitle, MB_OK); };
+  p.skin = PluggedSkinRowEditor();
+  return p;
+}
+
+}  // namespace lumo::editors

@@ -1,0 +1,22 @@
+#pragma once
+// The pickers a parameter panel opens from its rows, owned by the hosting window. Pickers whose
+// editor has not been built show the pending notice and leave the row as it was.
+#include <windows.h>
+
+#include <functional>
+
+#include "editors/params/param_edit_panel.h"
+
+namespace lumo::editors {
+
+// `owner` answers the hosting window at the time a picker opens.
+RowPickers MakeRowPickers(std::function<HWND()> owner);
+
+// The skin rows' editor ("皮肤", "控制钮皮肤"): the nested skin editor lives beside the editors, so
+// the program plugs it in at start-up. It opens without an owner window and answers its input when
+// cancelled. Plugged in before the first window with a panel is made; pickers made without it show
+// the pending notice on those rows.
+using SkinRowEditor = std::function<Bytes(std::span<const uint8_t>)>;
+void PlugSkinRowEditor(SkinRowEditor editor);
+
+}  // namespace lumo::editors

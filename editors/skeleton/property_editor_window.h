@@ -1,0 +1,85 @@
+// The skeleton of every single-value editor window: the window opened through its launcher, the
+// library tree panel, the toolbar's commands found by the pressed button's title, and the value
+// shown and collected through two hooks of the window (ShowBytes, CollectBytes).
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "dispatch/editor_launchers.h"
+#include "editors/common/editor_command_runner.h"
+#include "editors/common/editor_commands.h"
+#include "editors/library/material_tree_panel.h"
+#include "forms/editor_toolbar_buttons.h"
+#include "platform/framework/form_layout.h"
+#include "platform/framework/form_registry.h"
+
+namespace lumo::editors {
+
+struct PropertyEditorForm {
+  EditorKind kind = EditorKind::kText;
+  const framework::WindowLayout* layout = nullptr;
+  std::span<const forms::ToolbarButtonLayout> buttons;
+  int32_t command_bar = 0;
+  int32_t library_tree = 0;
+  int32_t library_toolbar = 0;  // "项目管理工具条EX1"
+  bool save_with_extension = false;  // the proposed file name ends in the edit type's extension
+  bool default_library_colours = false;  // the tree keeps the panel's own item colours
+};
+
+class PropertyEditorWindow {
+ public:
+  explicit PropertyEditorWindow(PropertyEditorForm form) : form_(form) {}
+  virtual ~PropertyEditorWindow() = default;
+  PropertyEditorWindow(const PropertyEditorWindow&) = delete;
+  PropertyEditorWindow& operator=(const PropertyEditorWindow&) = delete;
+
+  // What the launcher needs (RegisterEditorWindow).
+  EditorWindowPlug Plug();
+  bool Loaded() const;
+  int32_t window_id() const { return window_id_; }
+
+ protected:
+  EditorHandoff& Handoff() const { return HandoffOf(form_.kind); }
+  std::string TypeInfo(int32_t field) const;
+  // The window's two hooks: fill its controls from a value; build a value from its controls.
+  virtual void ShowBytes(std::span<const uint8_t> bytes) = 0;
+  virtual std::vector<uint8_t> CollectBytes() = 0;
+  // Whether ShowBytes shows all of a value of the window's type (reason kNone, also for no bytes);
+  // a value that is not is said so when it opens and kept until the user changes something, and
+  // is not taken from a paste or a file.
+  virtual ReadFailure CheckBytes(std::span<const uint8_t> bytes) const { return {}; }
+  // The window's own set-up (drop-down items ...), after the shared parts, before the value shows.
+  virtual void PrepareControls() {}
+  // The handlers of the window's own controls, beside the shared ones.
+  virtual void AddHandlers(framework::HandlerMap& handlers) {}
+  virtual void RunCommand(EditorCommand command);
+  // value := bytes, and the controls show it.
+  void ShowValue(std::vector<uint8_t> bytes);
+  // value := what the controls hold.
+  const std::vector<uint8_t>& CollectValue();
+  // A bytes property of one of the window's controls.
+  std::vector<uint8_t> GetBytesProperty(int32_t control, int32_t property) const;
+  void SetBytesProperty(int32_t control, int32_t property, std::span<const uint8_t> bytes) const;
+
+ private:
+  void Open(EditorHandoff& handoff, HWND owner);
+  void OnCreated(int32_t window_id);
+  std::optional<int32_t> OnCommandButton(const framework::EventArgs& args);
+  std::optional<int32_t> OnLibraryItemChosen(const framework::EventArgs& args);
+  std::optional<int32_t> OnLibraryFolderFold(const framework::EventArgs& args);
+  // The window's value as the shared commands reach it.
+  EditorValueAccess ValueAccess();
+
+  PropertyEditorForm form_;
+  int32_t window_id_ = 0;
+  KeptOriginal kept_;
+  MaterialTreePanel library_;
+};
+
+// Shown for the commands whose editors are not there yet.
+void ShowEditorPending(int32_t window_id);
+
+}  // namespace lumo::editors

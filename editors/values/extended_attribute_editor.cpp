@@ -1,0 +1,51 @@
+#include "editors/values/extended_attribute_editor.h"
+
+#include "editors/values/edit_box_text.h"
+#include "editors/values/extended_attribute_record.h"
+#include "editors/values/value_choice_list.h"
+#include "engine/abi/control_properties.h"
+#include "forms/attribute_editor_window.h"
+
+namespace lumo::editors {
+
+using Ids = forms::AttributeEditorIds;
+
+ExtendedAttributeEditor::ExtendedAttributeEditor()
+    : PropertyEditorWindow({.kind = EditorKind::kAttribute,
+                            .layout = &forms::kAttributeEditorLayout,
+                            .buttons = forms::kAttributeEditorButtons,
+                            .command_bar = Ids::kCommandBar,
+                            .library_tree = Ids::kLibraryTree,
+                            .library_toolbar = Ids::kLibraryToolbar,
+                            .save_with_extension = true}) {}
+
+void ExtendedAttributeEditor::PrepareControls() { FillChoiceList({window_id(), Ids::kModeList}, kExtensionModes); }
+
+void ExtendedAttributeEditor::ShowBytes(std::span<const uint8_t> bytes) {
+  const ExtendedAttributes attributes = ReadExtendedAttributes(bytes);
+  SetBytesProperty(Ids::kAddressBox, props::EditboxEx::kContent, attributes.address);
+  SetBytesProperty(Ids::kBaseUrlBox, props::EditboxEx::kContent, attributes.base_url);
+  SetBytesProperty(Ids::kParametersBox, props::EditboxEx::kContent, attributes.parameters);
+  ShowChoice({window_id(), Ids::kModeList}, kExtensionModes, attributes.mode);
+}
+
+ReadFailure ExtendedAttributeEditor::CheckBytes(std::span<const uint8_t> bytes) const {
+  ReadFailure failure;
+  static_cast<void>(ReadExtendedAttributes(bytes, &failure));
+  return failure;
+}
+
+std::vector<uint8_t> ExtendedAttributeEditor::CollectBytes() {
+  return PackExtendedAttributes(
+      {.mode = ChosenValue({window_id(), Ids::kModeList}),
+       .address = StoredBoxText(GetBytesProperty(Ids::kAddressBox, props::EditboxEx::kContent)),
+       .base_url = StoredBoxText(GetBytesProperty(Ids::kBaseUrlBox, props::EditboxEx::kContent)),
+       .parameters = StoredBoxText(GetBytesProperty(Ids::kParametersBox, props::EditboxEx::kContent))});
+}
+
+ExtendedAttributeEditor& AttributeEditorWindow() {
+  static ExtendedAttributeEditor window;
+  return window;
+}
+
+}  // namespace lumo::editors

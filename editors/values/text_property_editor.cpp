@@ -1,0 +1,31 @@
+#include "editors/values/text_property_editor.h"
+
+#include "engine/abi/control_properties.h"
+#include "forms/text_editor_window.h"
+
+namespace lumo::editors {
+
+TextPropertyEditor::TextPropertyEditor()
+    : PropertyEditorWindow({.kind = EditorKind::kText,
+                            .layout = &forms::kTextEditorLayout,
+                            .buttons = forms::kTextEditorButtons,
+                            .command_bar = forms::TextEditorIds::kCommandBar,
+                            .library_tree = forms::TextEditorIds::kLibraryTree,
+                            .library_toolbar = forms::TextEditorIds::kLibraryToolbar,
+                            .save_with_extension = true}) {}
+
+void TextPropertyEditor::ShowBytes(std::span<const uint8_t> bytes) {
+  SetBytesProperty(forms::TextEditorIds::kTextBox, props::EditboxEx::kContent, bytes);
+}
+
+// The value is the box's content, as the engine hands it over.
+std::vector<uint8_t> TextPropertyEditor::CollectBytes() {
+  return GetBytesProperty(forms::TextEditorIds::kTextBox, props::EditboxEx::kContent);
+}
+
+TextPropertyEditor& TextEditorWindow() {
+  static TextPropertyEditor window;
+  return window;
+}
+
+}  // namespace lumo::editors

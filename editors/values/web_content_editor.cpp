@@ -1,0 +1,52 @@
+#include "editors/values/web_content_editor.h"
+
+#include "editors/values/edit_box_text.h"
+#include "editors/values/value_choice_list.h"
+#include "editors/values/web_content_record.h"
+#include "engine/abi/control_properties.h"
+#include "forms/web_content_editor_window.h"
+
+namespace lumo::editors {
+
+using Ids = forms::WebContentEditorIds;
+
+WebContentEditor::WebContentEditor()
+    : PropertyEditorWindow({.kind = EditorKind::kWebContent,
+                            .layout = &forms::kWebContentEditorLayout,
+                            .buttons = forms::kWebContentEditorButtons,
+                            .command_bar = Ids::kCommandBar,
+                            .library_tree = Ids::kLibraryTree,
+                            .library_toolbar = Ids::kLibraryToolbar,
+                            .save_with_extension = true}) {}
+
+void WebContentEditor::PrepareControls() { FillChoiceList({window_id(), Ids::kModeList}, kWebContentModes); }
+
+void WebContentEditor::ShowBytes(std::span<const uint8_t> bytes) {
+  WebContentRecord record;
+  UnpackWebContentRecord(bytes, record);
+  SetBytesProperty(Ids::kBaseUrlBox, props::EditboxEx::kContent, record.base_url);
+  SetBytesProperty(Ids::kAddressBox, props::EditboxEx::kContent, record.address);
+  ShowChoice({window_id(), Ids::kModeList}, kWebContentModes, record.mode);
+}
+
+ReadFailure WebContentEditor::CheckBytes(std::span<const uint8_t> bytes) const {
+  WebContentRecord record;
+  ReadFailure failure;
+  UnpackWebContentRecord(bytes, record, &failure);
+  return failure;
+}
+
+std::vector<uint8_t> WebContentEditor::CollectBytes() {
+  WebContentRecord record;
+  record.base_url = StoredBoxText(GetBytesProperty(Ids::kBaseUrlBox, props::EditboxEx::kContent));
+  record.address = StoredBoxText(GetBytesProperty(Ids::kAddressBox, props::EditboxEx::kContent));
+  record.mode = ChosenValue({window_id(), Ids::kModeList});
+  return PackWebContentRecord(record);
+}
+
+WebContentEditor& WebContentEditorWindow() {
+  static WebContentEditor window;
+  return window;
+}
+
+}  // namespace lumo::editors

@@ -1,0 +1,67 @@
+#include "editors/values/web_content_record.h"
+
+#include <string>
+
+#include "common/bytes/byte_reader.h"
+#include "common/text/decimal_numbers.h"
+#include "common/text/text_convert.h"
+#include "common/text/text_helpers.h"
+#include "itemdata/legacy_upgrade.h"
+
+namespace lumo::editors {
+namespace {
+
+constexpr int32_t kFormatMark = 1;
+constexpr size_t kOlderFormLines = 3;
+
+bool IsCurrentForm(std::span<const uint8_t> bytes) {
+  ByteReader reader(bytes);
+  return bytes.size() >= 12 && reader.ReadInt32() == kFormatMark && reader.ReadInt32() == kFormatMark;
+}
+
+// The older text split at CR LF; the text ends at its first zero unit.
+std::vector<std::u16string> OlderFormLines(std::span<const uint8_t> bytes) {
+  const std::u16string text = BytesToUtf16(bytes);
+  std::vector<std::u16string> lines;
+  size_t start = 0;
+  while (lines.size() < kOlderFormLines) {
+    const size_t end = text.find(u"\r\n", start);
+    lines.push_back(text.substr(start, end == std::u16string::npos ? std::u16string::npos : end - start));
+    if (end == std::u16string::npos) break;
+    start = end + 2;
+  }
+  lines.resize(kOlderFormLines);
+  return lines;
+}
+
+}  // namespace
+
+void UnpackWebContentRecord(std::span<const uint8_t> bytes, WebContentRecord& record, ReadFailure* failure) {
+  if (failure) *failure = {};
+  if (IsCurrentForm(bytes)) {
+    ByteReader reader(bytes);
+    (void)reader.Seek(8);
+    record.address = itemdata::ReadBytesField(reader);
+    record.base_url = itemdata::ReadBytesField(reader);
+    record.mode = reader.ReadInt32();  // 0 once the bytes have run out
+    static_cast<void>(reader.ExpectEnd());  // the failure is the answer
+    if (failure) *failure = reader.failure();
+    return;
+  }
+  const std::vector<std::u16string> lines = OlderFormLines(bytes);
+  record.address = Utf16ToBytes(lines[0]);
+  record.base_url = Utf16ToBytes(lines[1]);
+  record.mode = LeadingDecimalInt32(Utf16ToText(lines[2]));
+}
+
+std::vector<uint8_t> PackWebContentRecord(const WebContentRecord& record) {
+  std::vector<uint8_t> bytes;
+  bytes.reserve(20 + record.address.size() + record.base_url.size());
+  AppendTwoInts(bytes, kFormatMark, kFormatMark);
+  AppendSizedBytes(bytes, record.address);
+  AppendSizedBytes(bytes, record.base_url);
+  AppendInt(bytes, record.mode);
+  return bytes;
+}
+
+}  // namespace lumo::editors
