@@ -7,30 +7,58 @@
 
 namespace lumo::itemdata {
 
-CursorSet ReadCursorSet(std::span<const uint8_t> bytes) {
+CursorSet ReadCursorSet(std::span<const uint8_t> bytes, ReadFailure* failure) {
   CursorSet set;
-  if (bytes.size() < 12) return set;
+  ReadFailure first;
+  // Keeps the first place where the blob does not hold what it claims; the reading goes on.
+  auto damaged = [&first](ReadError reason, size_t at) {
+    if (first.reason == ReadError::kNone) first = {reason, at};
+  };
+  auto answer = [&]() -> CursorSet {
+    if (failure) *failure = first;
+    return set;
+  };
+  if (bytes.empty()) return answer();
+  if (bytes.size() < 12) {
+    damaged(ReadError::kTruncated, bytes.size());
+    return answer();
+  }
   ByteReader header(bytes);
   const int32_t version = header.ReadInt32();
   const int32_t count = header.ReadInt32();
-  if (version == 0 || count <= 0) return set;
+  if (version == 0) damaged(ReadError::kBadValue, 0);
+  if (count < 0) damaged(ReadError::kCountTooLarge, 4);
+  if (version == 0 || count <= 0) return answer();
   if (version != 1) set.kind = header.ReadInt32();
   const size_t tables = header.offset();
   // Each entry needs at least its 4-byte offset inside the blob.
   const size_t entries = std::min<size_t>(static_cast<size_t>(count), header.remaining() / 4);
+  if (entries < static_cast<size_t>(count)) damaged(ReadError::kCountTooLarge, 4);
   set.entries.resize(entries);
   for (size_t k = 0; k < entries; ++k) {
     ByteReader slot(bytes);
     if (!slot.Seek(tables + 4 * k)) continue;
     const int32_t offset = slot.ReadInt32();
     const uint64_t length_slot = tables + 4 * (static_cast<uint64_t>(count) + k);  // may lie past a 32-bit size_t
-    if (length_slot > bytes.size() || !slot.Seek(static_cast<size_t>(length_slot))) continue;
+    if (length_slot > bytes.size() || !slot.Seek(static_cast<size_t>(length_slot))) {
+      damaged(ReadError::kTruncated, tables + 4 * k);
+      continue;
+    }
     const int32_t length = slot.ReadInt32();
-    if (!slot.ok() || length < 1 || offset < 0 || !slot.Seek(static_cast<size_t>(offset))) continue;
+    if (!slot.ok() || length < 0 || offset < 0) {
+      damaged(slot.ok() ? ReadError::kBadValue : slot.failure().reason, static_cast<size_t>(length_slot));
+      continue;
+    }
+    if (length == 0) continue;  // an empty slot
+    if (!slot.Seek(static_cast<size_t>(offset))) {
+      damaged(ReadError::kTruncated, tables + 4 * k);
+      continue;
+    }
     auto entry = slot.ReadSpan(static_cast<size_t>(length));
+    if (!slot.ok()) damaged(slot.failure().reason, slot.failure().offset);
     set.entries[k].assign(entry.begin(), entry.end());
   }
-  return set;
+  return answer();
 }
 
 std::vector<uint8_t> WriteCursorSet(int32_t kind, const std::vector<std::vector<uint8_t>>& entries) {

@@ -7,6 +7,8 @@
 
 namespace lumo::itemdata {
 
+ReadFailure CheckFontBlob(std::span<const uint8_t> bytes) { return FixedSizeFailure(bytes, kFontBlobSize); }
+
 void FontDescription::LoadFontBlob(std::span<const uint8_t> bytes) {
   if (bytes.size() != kFontBlobSize) return;
   ByteReader in(bytes);

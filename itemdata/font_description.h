@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/bytes/byte_reader.h"
+
 namespace lumo::itemdata {
 
 constexpr size_t kFontBlobSize = 84;
@@ -23,6 +25,9 @@ struct FontRecord {
 
   bool operator==(const FontRecord&) const = default;
 };
+
+// Whether LoadFontBlob reads the bytes whole (exactly 84 bytes, or none: an empty value).
+[[nodiscard]] ReadFailure CheckFontBlob(std::span<const uint8_t> bytes);
 
 class FontDescription {
  public:

@@ -5,10 +5,14 @@
 
 namespace lumo::itemdata {
 
-std::vector<int32_t> ReadIntArray(std::span<const uint8_t> bytes) {
+std::vector<int32_t> ReadIntArray(std::span<const uint8_t> bytes, ReadFailure* failure) {
   ByteReader in(bytes);
   std::vector<int32_t> values(bytes.size() / 4);
   for (auto& v : values) v = in.ReadInt32();
+  if (failure) {
+    static_cast<void>(in.ExpectEnd());  // the failure is the answer here
+    *failure = in.failure();
+  }
   return values;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/bytes/byte_reader.h"
 #include "itemdata/engine_record.h"
 #include "itemdata/item_tree.h"
 #include "itemdata/item_tree_view.h"
@@ -116,6 +117,10 @@ class ItemDataEditor {
   // set is a value).
   [[nodiscard]] std::optional<Bytes> CommitItemData();
   void LoadItemData(std::span<const uint8_t> bytes);
+  // Whether LoadItemData shows all of `bytes` as a value of this editor's data kind: reason kNone
+  // for a value read whole and for no bytes (an empty value); otherwise why and where it is
+  // damaged or of another kind, and LoadItemData shows only what it could read.
+  [[nodiscard]] ReadFailure CheckItemData(std::span<const uint8_t> bytes) const;
   void SelectTreeItem(int32_t item);
   void RunItemAction(int32_t item, int32_t code);
   int32_t RunToolbarEvent(int32_t event_code, int32_t item, int32_t code);

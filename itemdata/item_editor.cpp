@@ -3,6 +3,9 @@
 
 #include "itemdata/item_data_editor.h"
 
+#include "itemdata/cursor_set.h"
+#include "itemdata/int_array.h"
+
 namespace lumo::itemdata {
 namespace {
 
@@ -17,7 +20,52 @@ int32_t ButtonsFor(int32_t type_id, int32_t data_kind) {
   }
 }
 
+// Packed records: the engine reads a record whole or not at all. Its refusal names no spot, so
+// the answer tells a missing mark from a record that is damaged inside.
+ReadFailure RecordFailure(std::span<const uint8_t> bytes) {
+  if (bytes.size() < 4) return {ReadError::kTruncated, bytes.size()};
+  if (Int32FromPrefix(bytes) != kPackedMark) return {ReadError::kBadMagic, 0};
+  return {ReadError::kBadValue, 0};
+}
+
+// Every member of a list of entries is a record (an attribute table's attributes).
+bool AllMembersAreRecords(const RecordRef& list) {
+  for (int32_t k = 0; k < list.MemberCount(); ++k)
+    if (list.Kind(k) != kKindRecord && list.Kind(k) != kKindEmpty) return false;
+  return true;
+}
+
 }  // namespace
+
+ReadFailure ItemDataEditor::CheckItemData(std::span<const uint8_t> bytes) const {
+  if (bytes.empty()) return {};
+  ReadFailure failure;
+  switch (DataKindCode) {
+    case 888888: static_cast<void>(ReadIntArray(bytes, &failure)); return failure;
+    case 777777: static_cast<void>(ReadCursorSet(bytes, &failure)); return failure;
+    default: break;
+  }
+  EngineRecord root;
+  if (!root.Load(bytes)) return RecordFailure(bytes);
+  const int32_t members = root.MemberCount();
+  switch (DataKindCode) {
+    case 999999:
+      // Element attributes and element data: two lists, and the counts as member 9 of ten.
+      if (members != 0 && members != 2 && members != 10) return {ReadError::kBadValue, 0};
+      if (members != 0 && !AllMembersAreRecords(root)) return {ReadError::kBadValue, 0};
+      return {};
+    case 666666:
+      if (!AllMembersAreRecords(root)) return {ReadError::kBadValue, 0};
+      return {};
+    default:
+      // An empty record is an empty value; any other must be of this editor's data kind (the
+      // drop-down list editor takes the items of every kind, and an editor without a kind takes
+      // the value's own).
+      if (members == 0) return {};
+      if (DataKindCode != 0 && DataKindCode != 900 && root.GetInt(0) != DataKindCode) return {ReadError::kBadValue, 0};
+      return {};
+  }
+}
 
 void ItemDataEditor::SetPanelGeometry(const PanelControls& controls, int32_t owner_kind) {
   PanelGeometry = controls;

@@ -32,8 +32,9 @@ struct FieldRule {
 };
 
 std::vector<uint8_t> Upgrade(std::span<const uint8_t> old_bytes, int32_t result_kind, int32_t member_count,
-                             std::initializer_list<FieldRule> layout) {
+                             std::initializer_list<FieldRule> layout, bool* whole) {
   LegacyHeader header = ReadLegacyHeader(old_bytes);
+  int32_t read = 0;
   EngineRecord root;
   root.Append(8);
   root.SetInt(0, result_kind);
@@ -52,49 +53,55 @@ std::vector<uint8_t> Upgrade(std::span<const uint8_t> old_bytes, int32_t result_
         case Field::kByte: item.SetInt(rule.member, header.cursor.ReadUint8()); break;
       }
     }
+    if (header.cursor.ok()) ++read;
   }
+  // Whole: a header, every item the count names, and no field past the end.
+  if (whole) *whole = old_bytes.size() >= 12 && header.n >= 0 && read == header.n && header.cursor.ok();
   return root.Pack();
 }
 
 }  // namespace
 
-std::vector<uint8_t> UpgradeListData(std::span<const uint8_t> old_bytes) {
+std::vector<uint8_t> UpgradeListData(std::span<const uint8_t> old_bytes, bool* whole) {
   return Upgrade(old_bytes, 2800, 5,
-                 {{Field::kBytes, 1}, {Field::kText, 2}, {Field::kInt32, 0}, {Field::kInt32, 4}, {Field::kInt32, 3}});
+                 {{Field::kBytes, 1}, {Field::kText, 2}, {Field::kInt32, 0}, {Field::kInt32, 4}, {Field::kInt32, 3}}, whole);
 }
 
-std::vector<uint8_t> UpgradeControlButtons(std::span<const uint8_t> old_bytes) {
+std::vector<uint8_t> UpgradeControlButtons(std::span<const uint8_t> old_bytes, bool* whole) {
   return Upgrade(old_bytes, 1000, 6,
                  {{Field::kBytes, 2}, {Field::kInt32, 1}, {Field::kInt32, 0}, {Field::kByte, 3}, {Field::kByte, 4},
-                  {Field::kByte, 5}});
+                  {Field::kByte, 5}}, whole);
 }
 
-std::vector<uint8_t> UpgradeTabData(std::span<const uint8_t> old_bytes) {
+std::vector<uint8_t> UpgradeTabData(std::span<const uint8_t> old_bytes, bool* whole) {
   return Upgrade(old_bytes, 1300, 6,
                  {{Field::kBytes, 5}, {Field::kBytes, 1}, {Field::kText, 2}, {Field::kInt32, 0}, {Field::kInt32, 4},
-                  {Field::kInt32, 3}});
+                  {Field::kInt32, 3}}, whole);
 }
 
-std::vector<uint8_t> UpgradeToolbarButtons(std::span<const uint8_t> old_bytes) {
+std::vector<uint8_t> UpgradeToolbarButtons(std::span<const uint8_t> old_bytes, bool* whole) {
   return Upgrade(old_bytes, 2700, 9,
                  {{Field::kBytes, 1}, {Field::kText, 2}, {Field::kInt32, 0}, {Field::kInt32, 4}, {Field::kInt32, 5},
-                  {Field::kInt32, 6}, {Field::kInt32, 3}, {Field::kByte, -1}, {Field::kByte, 7}, {Field::kByte, 8}});
+                  {Field::kInt32, 6}, {Field::kInt32, 3}, {Field::kByte, -1}, {Field::kByte, 7}, {Field::kByte, 8}}, whole);
 }
 
 void UpgradeLegacyData(std::vector<uint8_t>& data, int32_t edit_type) {
   if (data.empty()) return;
   if (Int32FromPrefix(data) == kPackedMark) return;
   std::vector<uint8_t> upgraded;
+  bool whole = false;
   switch (edit_type) {
     case 9:
-    case 26: upgraded = UpgradeListData(data); break;
-    case 5: upgraded = UpgradeControlButtons(data); break;
-    case 6: upgraded = UpgradeTabData(data); break;
-    case 7: upgraded = UpgradeToolbarButtons(data); break;
+    case 26: upgraded = UpgradeListData(data, &whole); break;
+    case 5: upgraded = UpgradeControlButtons(data, &whole); break;
+    case 6: upgraded = UpgradeTabData(data, &whole); break;
+    case 7: upgraded = UpgradeToolbarButtons(data, &whole); break;
     default: return;
   }
-  // An upgrade the engine could not build leaves the data as it came.
-  if (!upgraded.empty()) data = std::move(upgraded);
+  // An upgrade the engine could not build, or of bytes that are not an older layout read whole
+  // (damaged, or another form), leaves the data as it came: the editor then says it cannot read
+  // it and keeps the bytes.
+  if (whole && !upgraded.empty()) data = std::move(upgraded);
 }
 
 }  // namespace lumo::itemdata

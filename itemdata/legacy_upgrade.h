@@ -24,13 +24,17 @@ struct LegacyHeader {
 // A bytes field: int32 L, then L bytes when L > 0 (a length of 0 or less is an empty field).
 [[nodiscard]] std::vector<uint8_t> ReadBytesField(ByteReader& cursor);
 
-[[nodiscard]] std::vector<uint8_t> UpgradeListData(std::span<const uint8_t> old_bytes);
-[[nodiscard]] std::vector<uint8_t> UpgradeControlButtons(std::span<const uint8_t> old_bytes);
-[[nodiscard]] std::vector<uint8_t> UpgradeTabData(std::span<const uint8_t> old_bytes);
-[[nodiscard]] std::vector<uint8_t> UpgradeToolbarButtons(std::span<const uint8_t> old_bytes);
+[[nodiscard]] std::vector<uint8_t> UpgradeListData(std::span<const uint8_t> old_bytes, bool* whole = nullptr);
+[[nodiscard]] std::vector<uint8_t> UpgradeControlButtons(std::span<const uint8_t> old_bytes, bool* whole = nullptr);
+[[nodiscard]] std::vector<uint8_t> UpgradeTabData(std::span<const uint8_t> old_bytes, bool* whole = nullptr);
+[[nodiscard]] std::vector<uint8_t> UpgradeToolbarButtons(std::span<const uint8_t> old_bytes, bool* whole = nullptr);
+
+// The upgrades read what they can; `whole`, when given, tells whether the bytes were an older
+// layout read whole (a header, every item its count names, no field past the end).
 
 // Replaces older-layout data of the edit types 5, 6, 7, 9 and 26 by its upgraded form; current
-// data (beginning with the packed-record mark) and other edit types pass unchanged.
+// data (beginning with the packed-record mark), data that is not an older layout read whole, and
+// other edit types pass unchanged.
 void UpgradeLegacyData(std::vector<uint8_t>& data, int32_t edit_type);
 
 }  // namespace lumo::itemdata

@@ -170,4 +170,12 @@ class ByteReader {
   ReadFailure failure_;
 };
 
+// A form of one fixed size: reason kNone for exactly `whole` bytes (or none at all, an empty
+// value); kTruncated where shorter bytes end, kTrailingBytes where longer ones go past the form.
+[[nodiscard]] inline ReadFailure FixedSizeFailure(std::span<const uint8_t> bytes, size_t whole) {
+  if (bytes.empty() || bytes.size() == whole) return {};
+  if (bytes.size() < whole) return {ReadError::kTruncated, bytes.size()};
+  return {ReadError::kTrailingBytes, whole};
+}
+
 }  // namespace lumo

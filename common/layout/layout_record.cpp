@@ -90,6 +90,10 @@ std::vector<uint8_t> PackLayoutRecord(const LayoutRecord& record) {
   return writer.Take();
 }
 
+ReadFailure CheckLayoutRecord(std::span<const uint8_t> bytes) {
+  return FixedSizeFailure(bytes, bytes.size() <= kLayoutRecordShortSize ? kLayoutRecordShortSize : kLayoutRecordSize);
+}
+
 void UnpackLayoutRecord(std::span<const uint8_t> bytes, LayoutRecord& record) {
   if (bytes.size() < 4) return;
   auto fields = record.Fields();

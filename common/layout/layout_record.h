@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/bytes/byte_reader.h"
+
 namespace lumo {
 
 inline constexpr size_t kLayoutRecordFieldCount = 41;
@@ -90,6 +92,9 @@ std::vector<uint8_t> PackLayoutRecord(const LayoutRecord& record);
 // come from bytes 0 to 23 (bytes missing there read as 0); fields 6 to 40 are read only from a
 // whole record (164 bytes or more) and stay as they were otherwise.
 void UnpackLayoutRecord(std::span<const uint8_t> bytes, LayoutRecord& record);
+// Whether UnpackLayoutRecord reads the bytes whole: the whole record, its short form, or no bytes
+// (an empty value).
+[[nodiscard]] ReadFailure CheckLayoutRecord(std::span<const uint8_t> bytes);
 
 struct LayoutRect {
   int32_t left = 0, top = 0, width = 0, height = 0;

@@ -31,7 +31,7 @@ void SaveToFile(const EditorValueAccess& value) {
   };
   const std::string path = CommonDialogs().SaveFileDialog(request);
   if (path.empty()) return;  // cancelled: nothing changes
-  const std::optional<std::vector<uint8_t>> bytes = value.collect();
+  const std::optional<std::vector<uint8_t>> bytes = AnswerValue(value);
   if (!bytes) return Warn(value, kSaveFileFailedText);
   if (!framework::WriteFileBytes(path, *bytes)) {
     framework::ShowFileMessage(framework::WindowHandle(value.window_id), kSaveFileFailedText, path);
@@ -44,21 +44,45 @@ void ChooseFile(const EditorValueAccess& value) {
                                                            .initial_folder = TypeInfo(value, kEditTypeFolder)});
   if (path.empty()) return;
   // A file that cannot be read leaves the value as it was.
-  if (auto bytes = framework::ReadFileBytes(path)) value.show(std::move(*bytes));
+  if (auto bytes = framework::ReadFileBytes(path)) ShowOffered(value, std::move(*bytes));
 }
 
 void Copy(const EditorValueAccess& value) {
-  const std::optional<std::vector<uint8_t>> bytes = value.collect();
+  const std::optional<std::vector<uint8_t>> bytes = AnswerValue(value);
   if (!bytes) return Warn(value, kItemCommitFailedText);
   if (!CopyDataToClipboard(TypeInfo(value, kEditTypeName), *bytes, "")) Warn(value, kClipboardBusyText);
 }
 
 void Paste(const EditorValueAccess& value) {
   // A clipboard without this type's data changes nothing; empty data of the type is pasted.
-  if (auto pasted = ReadTypedClipboardValue(TypeInfo(value, kEditTypeName))) value.show(std::move(*pasted));
+  if (auto pasted = ReadTypedClipboardValue(TypeInfo(value, kEditTypeName))) ShowOffered(value, std::move(*pasted));
+}
+
+bool ReadWhole(const EditorValueAccess& value, std::span<const uint8_t> bytes) {
+  return !value.check || value.check(bytes).reason == ReadError::kNone;
 }
 
 }  // namespace
+
+void KeepIfDamaged(const EditorValueAccess& value, std::span<const uint8_t> opened) {
+  if (!value.kept) return;
+  value.kept->Forget();
+  if (ReadWhole(value, opened)) return;
+  value.kept->Keep(opened, value.collect().value_or(std::vector<uint8_t>()));
+  Warn(value, kDamagedValueText);
+}
+
+void ShowOffered(const EditorValueAccess& value, std::vector<uint8_t> bytes) {
+  if (!ReadWhole(value, bytes)) return Warn(value, kDamagedPasteText);
+  if (value.kept) value.kept->Forget();
+  value.show(std::move(bytes));
+}
+
+std::optional<std::vector<uint8_t>> AnswerValue(const EditorValueAccess& value) {
+  std::optional<std::vector<uint8_t>> bytes = value.collect();
+  if (bytes && value.kept) bytes = value.kept->Answer(std::move(*bytes));
+  return bytes;
+}
 
 std::string PressedButtonTitle(const framework::EventArgs& args, std::span<const forms::ToolbarButtonLayout> buttons) {
   const int32_t index = args.args[0];
@@ -71,7 +95,7 @@ std::string PressedButtonTitle(const framework::EventArgs& args, std::span<const
 }
 
 void ConfirmValue(const EditorValueAccess& value) {
-  std::optional<std::vector<uint8_t>> bytes = value.collect();
+  std::optional<std::vector<uint8_t>> bytes = AnswerValue(value);
   if (!bytes) return Warn(value, kItemCommitFailedText);
   EditorConfirmed(*value.handoff, value.window_id, std::move(*bytes));
 }

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "common/bytes/byte_reader.h"
 #include "dispatch/editor_launchers.h"
+#include "dispatch/kept_original.h"
 #include "editors/common/editor_commands.h"
 #include "forms/editor_toolbar_buttons.h"
 #include "platform/framework/form_registry.h"
@@ -25,6 +27,11 @@ struct EditorValueAccess {
   // value := bytes, and the controls show them.
   std::function<void(std::vector<uint8_t>)> show;
   bool save_with_extension = true;  // the proposed file name ends in the edit type's extension
+  // Whether bytes of the window's type are read whole (reason kNone); none: every value is.
+  std::function<ReadFailure(std::span<const uint8_t>)> check;
+  // The original of a value opened damaged, handed back until the user changes something; none:
+  // the window keeps no original.
+  KeptOriginal* kept = nullptr;
 };
 
 // The title of the toolbar button an event names; an engine without toolbar buttons answers none,
@@ -33,6 +40,18 @@ std::string PressedButtonTitle(const framework::EventArgs& args, std::span<const
 
 // Runs OK, cancel, save to file, choose from file, copy or paste; any other command does nothing.
 void RunSharedCommand(EditorCommand command, const EditorValueAccess& value);
+
+// After the window showed the value it opened with: a value that is not read whole is said so once,
+// and its bytes are kept until the user changes something.
+void KeepIfDamaged(const EditorValueAccess& value, std::span<const uint8_t> opened);
+
+// A value offered whole (a paste, a chosen or library file): shown when it is read whole; otherwise
+// said so, and nothing changes.
+void ShowOffered(const EditorValueAccess& value, std::vector<uint8_t> bytes);
+
+// The value the window hands back now: the collected one, or the kept original while nothing
+// changed; none when it cannot be built whole.
+std::optional<std::vector<uint8_t>> AnswerValue(const EditorValueAccess& value);
 
 // OK: the collected value ends the edit; a value that cannot be built whole keeps the window open
 // with a message.

@@ -1,6 +1,7 @@
 #include "editors/font_colour/font_property_editor.h"
 
 #include "editors/font_colour/font_code_texts.h"
+#include "itemdata/font_description.h"
 #include "forms/font_editor_window.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/services.h"
@@ -27,6 +28,10 @@ void FontPropertyEditor::PrepareControls() { font_.PrepareControls(window_id());
 void FontPropertyEditor::ShowBytes(std::span<const uint8_t> bytes) {
   font_.ShowFontDescription(bytes);
   font_.ShowPreview(bytes);
+}
+
+ReadFailure FontPropertyEditor::CheckBytes(std::span<const uint8_t> bytes) const {
+  return itemdata::CheckFontBlob(bytes);
 }
 
 std::vector<uint8_t> FontPropertyEditor::CollectBytes() { return font_.ReadFontControls(); }

@@ -15,6 +15,7 @@ class FontPropertyEditor : public PropertyEditorWindow {
   void AddHandlers(framework::HandlerMap& handlers) override;
   void PrepareControls() override;
   void ShowBytes(std::span<const uint8_t> bytes) override;
+  ReadFailure CheckBytes(std::span<const uint8_t> bytes) const override;
   std::vector<uint8_t> CollectBytes() override;
   void RunCommand(EditorCommand command) override;
 

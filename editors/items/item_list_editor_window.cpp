@@ -96,6 +96,8 @@ void ItemListEditorWindow::OnCreated(int32_t window_id) {
   // that names an edit type instead (a negative kind) gives none, so such a set keeps kind 0.
   editor_.RequestControlKind = std::max(Session().control_kind, 0);
   editor_.LoadItemData(Handoff().bytes);
+  const std::vector<uint8_t> opened = Handoff().bytes;
+  KeepIfDamaged(ValueAccess(), opened);
   framework::SetProperty(window_id, 0, framework::kWindowPropAlwaysOnTop, true);
 }
 
@@ -122,8 +124,8 @@ std::optional<int32_t> ItemListEditorWindow::OnItemToolbarButton(const framework
 std::optional<int32_t> ItemListEditorWindow::OnLibraryItemChosen(const framework::EventArgs& args) {
   const int32_t item = args.args[0];
   if (library_.GetMaterialItemKind(item) != kFileItem) return std::nullopt;
-  // A file that cannot be read leaves the value as it was.
-  if (auto bytes = library_.ReadMaterialFile(item)) LoadValue(std::move(*bytes));
+  // A file that cannot be read, or not read whole, leaves the value as it was.
+  if (auto bytes = library_.ReadMaterialFile(item)) ShowOffered(ValueAccess(), std::move(*bytes));
   return std::nullopt;
 }
 
@@ -140,6 +142,8 @@ EditorValueAccess ItemListEditorWindow::ValueAccess() {
       .window_id = window_id_,
       .collect = [this] { return editor_.CommitItemData(); },
       .show = [this](std::vector<uint8_t> bytes) { LoadValue(std::move(bytes)); },
+      .check = [this](std::span<const uint8_t> bytes) { return editor_.CheckItemData(bytes); },
+      .kept = &kept_,
   };
 }
 

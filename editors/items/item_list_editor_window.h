@@ -72,6 +72,7 @@ class ItemListEditorWindow {
 
   EditorHandoff* handoff_;
   itemdata::ItemDataEditor editor_;
+  KeptOriginal kept_;
   FrameworkPanelPort port_;
   std::unique_ptr<ParamEditPanel> panel_;
   std::unique_ptr<itemeditor::ItemTreeListView> view_;

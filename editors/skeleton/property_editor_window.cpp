@@ -56,7 +56,10 @@ void PropertyEditorWindow::OnCreated(int32_t window_id) {
                              .file_colour = item_colour,
                              .toolbar = form_.library_toolbar});
   PrepareControls();
-  ShowValue(Handoff().bytes);
+  const std::vector<uint8_t> opened = Handoff().bytes;
+  ShowValue(opened);
+  KeepIfDamaged(ValueAccess(), opened);
+  Handoff().bytes = opened;  // collecting the shown value set it
   framework::SetProperty(window_id, 0, framework::kWindowPropAlwaysOnTop, true);
 }
 
@@ -74,6 +77,8 @@ EditorValueAccess PropertyEditorWindow::ValueAccess() {
       .collect = [this] { return std::optional<std::vector<uint8_t>>(CollectValue()); },
       .show = [this](std::vector<uint8_t> bytes) { ShowValue(std::move(bytes)); },
       .save_with_extension = form_.save_with_extension,
+      .check = [this](std::span<const uint8_t> bytes) { return CheckBytes(bytes); },
+      .kept = &kept_,
   };
 }
 
@@ -109,7 +114,7 @@ void PropertyEditorWindow::SetBytesProperty(int32_t control, int32_t property, s
 std::optional<int32_t> PropertyEditorWindow::OnLibraryItemChosen(const framework::EventArgs& args) {
   const int32_t item = args.args[0];
   if (library_.GetMaterialItemKind(item) != kFileItem) return std::nullopt;
-  if (auto bytes = library_.ReadMaterialFile(item)) ShowValue(std::move(*bytes));
+  if (auto bytes = library_.ReadMaterialFile(item)) ShowOffered(ValueAccess(), std::move(*bytes));
   return std::nullopt;
 }
 

@@ -56,6 +56,10 @@ class PropertyEditorWindow {
   // The window's two hooks: fill its controls from a value; build a value from its controls.
   virtual void ShowBytes(std::span<const uint8_t> bytes) = 0;
   virtual std::vector<uint8_t> CollectBytes() = 0;
+  // Whether ShowBytes shows all of a value of the window's type (reason kNone, also for no bytes);
+  // a value that is not is said so when it opens and kept until the user changes something, and
+  // is not taken from a paste or a file.
+  virtual ReadFailure CheckBytes(std::span<const uint8_t> bytes) const { return {}; }
   // The window's own set-up (drop-down items ...), after the shared parts, before the value shows.
   virtual void PrepareControls() {}
   // The handlers of the window's own controls, beside the shared ones.
@@ -81,6 +85,7 @@ class PropertyEditorWindow {
   PropertyEditorForm form_;
   int32_t window_id_ = 0;
   bool value_held_ = false;  // the value is too large for the boxes: kept as it came, read-only
+  KeptOriginal kept_;
   MaterialTreePanel library_;
 };
 

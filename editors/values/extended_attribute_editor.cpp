@@ -29,6 +29,12 @@ void ExtendedAttributeEditor::ShowBytes(std::span<const uint8_t> bytes) {
   ShowChoice({window_id(), Ids::kModeList}, kExtensionModes, attributes.mode);
 }
 
+ReadFailure ExtendedAttributeEditor::CheckBytes(std::span<const uint8_t> bytes) const {
+  ReadFailure failure;
+  static_cast<void>(ReadExtendedAttributes(bytes, &failure));
+  return failure;
+}
+
 std::vector<uint8_t> ExtendedAttributeEditor::CollectBytes() {
   return PackExtendedAttributes(
       {.mode = ChosenValue({window_id(), Ids::kModeList}),

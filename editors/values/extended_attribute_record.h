@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "common/bytes/byte_reader.h"
+
 namespace lumo::editors {
 
 struct ExtendedAttributes {
@@ -16,7 +18,9 @@ struct ExtendedAttributes {
 };
 
 // Bytes that do not load as a record (empty bytes too) read as mode 0 and three empty texts.
-ExtendedAttributes ReadExtendedAttributes(std::span<const uint8_t> bytes);
+// `failure`, when given, says whether the bytes were read whole: reason kNone for no bytes, an
+// empty record and a record of the four members; otherwise why not.
+ExtendedAttributes ReadExtendedAttributes(std::span<const uint8_t> bytes, ReadFailure* failure = nullptr);
 // Always a record of four members; an empty text is an empty member.
 std::vector<uint8_t> PackExtendedAttributes(const ExtendedAttributes& attributes);
 

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "common/layout/layout_record.h"
 #include "editors/skeleton/property_editor_window.h"
 #include "forms/layout_flex_lists.h"
 
@@ -21,6 +22,7 @@ class LayoutEditor : public PropertyEditorWindow {
  protected:
   void PrepareControls() override;
   void ShowBytes(std::span<const uint8_t> bytes) override { ShowLayoutRecord(bytes); }
+  ReadFailure CheckBytes(std::span<const uint8_t> bytes) const override { return CheckLayoutRecord(bytes); }
   std::vector<uint8_t> CollectBytes() override { return CollectLayoutRecord(); }
 
  private:

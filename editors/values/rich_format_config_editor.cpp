@@ -23,6 +23,10 @@ void RichFormatConfigEditor::ShowBytes(std::span<const uint8_t> bytes) {
                    Utf16ToBytes(RichFormatToText(bytes, Handoff().edit_type)));
 }
 
+ReadFailure RichFormatConfigEditor::CheckBytes(std::span<const uint8_t> bytes) const {
+  return CheckRichFormat(bytes, Handoff().edit_type);
+}
+
 std::vector<uint8_t> RichFormatConfigEditor::CollectBytes() {
   const std::u16string text = BytesToUtf16(GetBytesProperty(Ids::kTextBox, props::EditboxEx::kContent));
   return TextToRichFormat(text, Handoff().edit_type);

@@ -12,6 +12,7 @@ class RichFormatConfigEditor : public PropertyEditorWindow {
 
  protected:
   void ShowBytes(std::span<const uint8_t> bytes) override;
+  ReadFailure CheckBytes(std::span<const uint8_t> bytes) const override;
   std::vector<uint8_t> CollectBytes() override;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/bytes/byte_reader.h"
 #include "common/json/json_document.h"
 
 namespace lumo::editors {
@@ -176,6 +177,11 @@ std::vector<uint8_t> TextToRichFormat(std::u16string_view text, int32_t edit_typ
   const int32_t block = size >= layout->size && size <= kLargestFormatBlock ? size : layout->size;
   record.resize(static_cast<size_t>(block), 0);
   return record;
+}
+
+ReadFailure CheckRichFormat(std::span<const uint8_t> bytes, int32_t edit_type) {
+  if (edit_type != kEditTypeCharFormat && edit_type != kEditTypeParaFormat) return {};
+  return FixedSizeFailure(bytes, static_cast<size_t>(edit_type == kEditTypeCharFormat ? kCharFormatSize : kParaFormatSize));
 }
 
 }  // namespace lumo::editors

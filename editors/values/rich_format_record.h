@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/bytes/byte_reader.h"
+
 namespace lumo::editors {
 
 inline constexpr int32_t kEditTypeCharFormat = 13;
@@ -27,5 +29,8 @@ std::u16string RichFormatToText(std::span<const uint8_t> bytes, int32_t edit_typ
 // The value built from a JSON text: numbers cut to their field's width, a missing member or a text
 // that is no JSON reads 0; "cbSize" 0 and "dwMask" 0 take the defaults. Any other edit type: empty.
 std::vector<uint8_t> TextToRichFormat(std::u16string_view text, int32_t edit_type);
+
+// Whether a value of the edit type is a whole record (its size exactly, or no bytes: an empty value).
+[[nodiscard]] ReadFailure CheckRichFormat(std::span<const uint8_t> bytes, int32_t edit_type);
 
 }  // namespace lumo::editors

@@ -31,6 +31,13 @@ void WebContentEditor::ShowBytes(std::span<const uint8_t> bytes) {
   ShowChoice({window_id(), Ids::kModeList}, kWebContentModes, record.mode);
 }
 
+ReadFailure WebContentEditor::CheckBytes(std::span<const uint8_t> bytes) const {
+  WebContentRecord record;
+  ReadFailure failure;
+  UnpackWebContentRecord(bytes, record, &failure);
+  return failure;
+}
+
 std::vector<uint8_t> WebContentEditor::CollectBytes() {
   WebContentRecord record;
   record.base_url = StoredBoxText(GetBytesProperty(Ids::kBaseUrlBox, props::EditboxEx::kContent));

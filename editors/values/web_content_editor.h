@@ -13,6 +13,7 @@ class WebContentEditor : public PropertyEditorWindow {
  protected:
   void PrepareControls() override;
   void ShowBytes(std::span<const uint8_t> bytes) override;
+  ReadFailure CheckBytes(std::span<const uint8_t> bytes) const override;
   std::vector<uint8_t> CollectBytes() override;
 };
 

@@ -36,13 +36,16 @@ std::vector<std::u16string> OlderFormLines(std::span<const uint8_t> bytes) {
 
 }  // namespace
 
-void UnpackWebContentRecord(std::span<const uint8_t> bytes, WebContentRecord& record) {
+void UnpackWebContentRecord(std::span<const uint8_t> bytes, WebContentRecord& record, ReadFailure* failure) {
+  if (failure) *failure = {};
   if (IsCurrentForm(bytes)) {
     ByteReader reader(bytes);
     (void)reader.Seek(8);
     record.address = itemdata::ReadBytesField(reader);
     record.base_url = itemdata::ReadBytesField(reader);
     record.mode = reader.ReadInt32();  // 0 once the bytes have run out
+    static_cast<void>(reader.ExpectEnd());  // the failure is the answer
+    if (failure) *failure = reader.failure();
     return;
   }
   const std::vector<std::u16string> lines = OlderFormLines(bytes);

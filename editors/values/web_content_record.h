@@ -8,6 +8,8 @@
 #include <span>
 #include <vector>
 
+#include "common/bytes/byte_reader.h"
+
 namespace lumo::editors {
 
 // What the address text is.
@@ -26,7 +28,8 @@ struct WebContentRecord {
 // Reads either form into `record`. Current form: a length that runs past the end reads as empty
 // and everything after it as empty or 0. Older form: each line becomes an engine text (UTF-16LE
 // with its terminator) as it stands, so every character is kept.
-void UnpackWebContentRecord(std::span<const uint8_t> bytes, WebContentRecord& record);
+// `failure`, when given, says whether the current form was read whole (the older form is any text).
+void UnpackWebContentRecord(std::span<const uint8_t> bytes, WebContentRecord& record, ReadFailure* failure = nullptr);
 
 // The current form.
 std::vector<uint8_t> PackWebContentRecord(const WebContentRecord& record);

@@ -39,6 +39,9 @@ std::vector<uint8_t> NoItems(int32_t kind) {
 TEST(LegacyUpgrade, UpgradesTheGoldenListForListsAndDropDowns) {
   for (int32_t edit_type : {9, 26}) {
     auto data = kOldList;
+    bool whole = false;
+    static_cast<void>(UpgradeListData(kOldList, &whole));
+    EXPECT_TRUE(whole);
     UpgradeLegacyData(data, edit_type);
     EXPECT_EQ(data, kUpgradedList) << edit_type;
     auto again = data;
@@ -72,8 +75,10 @@ TEST(LegacyUpgrade, ShortOrEmptyHeadersGiveNoItems) {
   for (const auto& k : kinds) {
     for (auto bytes : {Hex("01"), Hex("01 00 00 00 05 00 00 00 00 00 00"),
                        Hex("00 00 00 00 05 00 00 00 01 00 00 00 41 00 00 00")}) {
+      const auto before = bytes;
       UpgradeLegacyData(bytes, k.edit_type);
-      EXPECT_EQ(bytes, NoItems(k.kind)) << k.edit_type;
+      // A header too short for the older layout is no value of it: the data stays as it came.
+      EXPECT_EQ(bytes, before.size() < 12 ? before : NoItems(k.kind)) << k.edit_type;
     }
   }
 }
@@ -120,8 +125,14 @@ TEST(LegacyUpgrade, CountsAndLengthsAreReadOnlyAsFarAsTheBytesGo) {
   // A million items claimed, one there, then a second cut inside its title length.
   auto bytes = Hex("01 00 00 00 40 42 0F 00 00 00 00 00 04 00 00 00 41 00 00 00 07 00 00 00"
                    "23 00 00 00 00 00 00 FF 00 00 00 00 FF 00 00 00 41");
-  EngineRecord root = RecordFromBytes(UpgradeListData(bytes));
+  bool whole = true;
+  EngineRecord root = RecordFromBytes(UpgradeListData(bytes, &whole));
+  EXPECT_FALSE(whole);
   ASSERT_EQ(root.Nested(1).MemberCount(), 2);
+  // Such data is not replaced by what could be read of it: the editor keeps it as it came.
+  auto data = bytes;
+  UpgradeLegacyData(data, 9);
+  EXPECT_EQ(data, bytes);
   const RecordRef cut = root.Nested(1).Nested(1);
   EXPECT_TRUE(cut.GetText(2).empty());
   EXPECT_EQ(cut.GetInt(0), 0);

@@ -12,6 +12,7 @@
 #include "common/text/wide_text.h"
 #include "dispatch/edit_request.h"
 #include "dispatch/host_link_messages.h"
+#include "dispatch/kept_original.h"
 #include "engine/abi/control_properties.h"
 #include "platform/framework/kind_table.h"
 #include "platform/framework/services.h"
@@ -107,11 +108,25 @@ TEST(FontEditorEndToEndTest, UnchangedFontComesBackByteIdentical) {
   EXPECT_EQ(golden::ToHex(run.Confirm().value_or(std::vector<uint8_t>{})), golden::ToHex(SimSun12Bold()));
 }
 
-TEST(FontEditorEndToEndTest, OddSizedValueComesBackAsTheEmptyFont) {
-  FontEditorRun run(std::vector<uint8_t>(83, 7));
+// A value that is no whole font is said so; the controls show the empty font, and "确定" without a
+// change hands the value back as it came.
+TEST(FontEditorEndToEndTest, OddSizedValueIsSaidSoAndComesBackUnchanged) {
+  const std::vector<uint8_t> odd(83, 7);
+  FontEditorRun run(odd);
   ASSERT_TRUE(run.started());
-  EXPECT_EQ(run.Get("字体大小编辑框EX1", props::EditboxEx::kContentCp936), "0");
-  EXPECT_EQ(golden::ToHex(run.Confirm().value_or(std::vector<uint8_t>{})), golden::ToHex(std::vector<uint8_t>(84, 0)));
+  std::string button;
+  ASSERT_TRUE(DesignerHost::PumpUntil(
+      [&] {
+        auto boxes = run.client().Request({"boxes", "buttons"});
+        if (!boxes || boxes->size() < 4 || (*boxes)[0] != "ok") return false;
+        EXPECT_EQ((*boxes)[2], kDamagedValueText);
+        button = (*boxes)[3];
+        return true;
+      },
+      kWaitMs));
+  ASSERT_TRUE(run.Send({"answer", button}));
+  EXPECT_TRUE(run.Reads("字体大小编辑框EX1", props::EditboxEx::kContentCp936, "0"));
+  EXPECT_EQ(golden::ToHex(run.Confirm().value_or(std::vector<uint8_t>{})), golden::ToHex(odd));
 }
 
 TEST(FontEditorEndToEndTest, OutlineButtonStoresRenderModeSeven) {

@@ -1,0 +1,39 @@
+// Material files ("*.skinrc") are outside input, read as the material editor reads them: one
+// element at most, then the property rows of its kind. An older file's picture path is read only
+// inside the allowed folders: a path the check lets through lies below the folder, without "..".
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "binding/engine_entries.h"
+#include "skin/element_list.h"
+#include "skin/material_fields.h"
+#include "testing/linked_engine/linked_engine.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace lumo::skin;
+  static const bool bound = (lumo::binding::BindEngineEntries(::lumo::testing::ResolveLinkedCoreEntry), true);
+  (void)bound;
+  if (size > (1u << 20)) return 0;
+  // No folder is allowed: the fuzzer must never make the reader open files.
+  std::vector<ByteBlock> pictures;
+  std::vector<ElementRecord> records;
+  UnpackElementList({data, size}, pictures, records, 1, PictureFolders{});
+  if (records.size() > 1 || pictures.size() != records.size()) std::abort();
+  for (const ElementRecord& record : records) {
+    for (const MaterialRow& row : BuildMaterialRows(record))
+      if (!row.shape) std::abort();
+  }
+  const std::string_view path(reinterpret_cast<const char*>(data), size);
+  if (PathInsideFolder(path, "C:\\temp")) {
+    if (!path.starts_with("C:")) std::abort();
+    for (size_t start = 0; start <= path.size();) {
+      const size_t end = std::min(path.find_first_of("\\/", start), path.size());
+      if (path.substr(start, end - start) == "..") std::abort();
+      start = end + 1;
+    }
+  }
+  return 0;
+}
