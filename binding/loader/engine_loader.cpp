@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "common/text/wide_text.h"
+#include "common/win/handle_owners.h"
 
 namespace lumo::loader {
 namespace {
@@ -18,12 +19,6 @@ constexpr DWORD kSafeSearch = LOAD_LIBRARY_SEARCH_APPLICATION_DIR | LOAD_LIBRARY
 const char* const kTempModuleName = "LumoCore_Win32_20230415.lib";
 
 // ---- owners of system handles ----
-struct HandleCloser {
-  void operator()(HANDLE handle) const {
-    if (handle && handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
-  }
-};
-using File = std::unique_ptr<void, HandleCloser>;
 
 struct ViewUnmapper {
   void operator()(void* view) const {
@@ -96,9 +91,9 @@ std::span<const uint8_t> CarriedImage() {
 }
 
 bool FileEquals(const std::wstring& path, std::span<const uint8_t> bytes) {
-  File file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                        FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (file.get() == INVALID_HANDLE_VALUE) return false;
+  UniqueFile file = OwnFile(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return false;
   LARGE_INTEGER size{};
   if (!GetFileSizeEx(file.get(), &size) || static_cast<uint64_t>(size.QuadPart) != bytes.size()) return false;
   std::vector<uint8_t> chunk(1 << 16);
@@ -114,8 +109,9 @@ bool FileEquals(const std::wstring& path, std::span<const uint8_t> bytes) {
 
 // Writes `bytes` as the whole file; true only when every byte was written.
 bool WriteWholeFile(const std::wstring& path, std::span<const uint8_t> bytes) {
-  File file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (file.get() == INVALID_HANDLE_VALUE) return false;
+  UniqueFile file =
+      OwnFile(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return false;
   size_t at = 0;
   while (at < bytes.size()) {
     DWORD want = static_cast<DWORD>(std::min<size_t>(bytes.size() - at, 1 << 20)), wrote = 0;
@@ -148,8 +144,9 @@ HMODULE LoadCheckedModuleFile(const std::wstring& path, std::span<const uint8_t>
 // The text of a path file (read as bytes, at most `limit`), or empty when it cannot be opened.
 // `opened` tells whether the file could be opened at all.
 std::string ReadPathFile(const wchar_t* path, size_t limit, bool* opened) {
-  File file(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  *opened = file.get() != INVALID_HANDLE_VALUE;
+  UniqueFile file =
+      OwnFile(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  *opened = file != nullptr;
   if (!*opened) return {};
   std::string text(limit, '\0');
   DWORD got = 0;
@@ -398,7 +395,6 @@ bool IsBindingLayerName(std::string_view name) {
   return true;
 }
 
-const std::vector<std::string>& BindingEntryNames() { return BindingTable().names; }
 EngineAddress BindingEntry(std::string_view name) { return BindingTable().Find(name); }
 const std::vector<std::string>& EngineExportNames() { return ProgramTable().names; }
 EngineAddress ProgramEntry(std::string_view name) { return ProgramTable().Find(name); }
