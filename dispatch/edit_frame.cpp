@@ -195,8 +195,6 @@ void CentreLoadingPicture() {
 int32_t DockedEditorWindow() { return Frame().docked_editor; }
 void ForgetDockedEditor() { Frame().docked_editor = 0; }
 
-WebViewHost& FrameWebView() { return Frame().web_view; }
-
 void SetServiceBaseAddress(std::string base) { Frame().service_base = std::move(base); }
 const std::string& ServiceBaseAddress() { return Frame().service_base; }
 

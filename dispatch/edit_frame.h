@@ -39,8 +39,6 @@ void CentreLoadingPicture();
 int32_t DockedEditorWindow();
 void ForgetDockedEditor();
 
-WebViewHost& FrameWebView();
-
 // The service base address (a setting); the page address of an edit type.
 void SetServiceBaseAddress(std::string base);
 const std::string& ServiceBaseAddress();

@@ -50,7 +50,8 @@ struct EditorWindowPlug {
 void RegisterEditorWindow(EditorKind kind, EditorWindowPlug plug);
 EditorHandoff& HandoffOf(EditorKind kind);
 
-// Older list, button, tab and toolbar layouts turned into current item data (subsystem 4 plugs in).
+// Older list, button, tab and toolbar layouts turned into current item data; the program plugs in
+// the item data's upgrader at start-up.
 using LegacyUpgrader = std::function<void(EditorBytes& bytes, int32_t edit_type)>;
 void SetLegacyUpgrader(LegacyUpgrader upgrader);
 
@@ -70,7 +71,8 @@ void OpenEditorForEditType(int32_t edit_type, std::span<const uint8_t> data);
 // Ends an edit that has no editor window, as cancelled.
 void EndEditWithoutEditor(std::span<const uint8_t> input);
 
-// The data selector (subsystem 5 plugs its window in): runs modally over `editor_window`.
+// The data selector, whose window the program plugs in at start-up: runs modally over
+// `editor_window`.
 struct DataSelectorState {
   bool nested_edit = false;  // a second copy was started and has not answered yet
   int32_t edit_type = 0;

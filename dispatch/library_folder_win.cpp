@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/text/wide_text.h"
+#include "common/win/handle_owners.h"
 #include "dispatch/library_folder.h"
 
 namespace lumo {
@@ -20,15 +21,14 @@ LibraryFolderProbe SystemLibraryFolderProbe() {
   };
   probe.read_text = [](const std::string& path) {
     std::string text;
-    HANDLE file = CreateFileW(TextToWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return text;
+    UniqueFile file = OwnFile(CreateFileW(TextToWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return text;
     char buffer[4096];
     DWORD read = 0;
     // A path file holds one path; more than 64 KB is not one.
-    while (text.size() < 65536 && ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0)
+    while (text.size() < 65536 && ReadFile(file.get(), buffer, sizeof buffer, &read, nullptr) && read > 0)
       text.append(buffer, read);
-    CloseHandle(file);
     return text;
   };
   return probe;

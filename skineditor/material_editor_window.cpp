@@ -131,14 +131,14 @@ void MaterialEditorWindow::OnCreated(int32_t window_id) {
                             at(Ids::kComboTemplate)},
                            editors::kMaterialEditor);
   // The web picture editor delivers its pictures for this window here, while the window lives.
-  editors::SetMaterialPictureReceiver(
-      [this](std::span<const uint8_t> picture) { LoadMaterialFromBytes(editors::PictureElementList(picture)); });
+  editors::SetPictureReceiver(
+      editors::PictureTarget::kMaterialEditor, [this](std::span<const uint8_t> picture) { LoadMaterialFromBytes(editors::PictureElementList(picture)); });
   RefreshMaterialEditor();
   framework::SetProperty(window_id, 0, framework::kWindowPropAlwaysOnTop, true);
 }
 
 void MaterialEditorWindow::OnDestroyed() {
-  editors::SetMaterialPictureReceiver({});
+  editors::SetPictureReceiver(editors::PictureTarget::kMaterialEditor, {});
   editors::PicturePropertyEditor& picture_editor = editors::PictureEditorWindow();
   if (picture_editor.Loaded()) framework::DestroyFormWindow(picture_editor.window_id());
   panel_->ClearRows();

@@ -11,4 +11,4 @@
 # Usage: tools/bench-skin-editor.sh [runs]   (default 7)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-exec bash "$root/tools/wine-bench.sh" "${1:-7}" skineditor/skin_editor_load_timing.exe skinpreview/preview_refresh_timing.exe
+exec bash "$root/tools/wine-bench.sh" "${1:-7}" skineditor/skin_editor_load_timing.exe skineditor/preview_refresh_timing.exe

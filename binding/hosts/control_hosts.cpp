@@ -8,6 +8,7 @@
 
 #include "binding/command_frame.h"
 #include "binding/hosts/engine_calls.h"
+#include "common/win/handle_owners.h"
 #include "engine/abi/control_kinds.h"
 #include "engine/abi/controls_exports.h"
 #include "platform/framework/framework.h"
@@ -33,7 +34,6 @@ constexpr wchar_t kPropDestroying[] = L"Tab_WM_DESTROY";
 constexpr wchar_t kPropLayoutFrom[] = L"LayoutFrom";
 
 struct HostState {
-  HMODULE module = nullptr;
   HINSTANCE instance = nullptr;
   std::array<bool, 40> registered{};
   std::array<bool, 40> warned{};
@@ -114,11 +114,8 @@ intptr_t CreateHost(const engine::ControlKind& kind, intptr_t block, int32_t siz
 
 }  // namespace
 
-void SetHostModuleHandle(HMODULE module) { State().module = module; }
-
 std::string HostClassName(std::string_view kind_name) {
-  HMODULE module = State().module ? State().module : GetModuleHandleW(nullptr);
-  return "Lumo." + std::to_string(reinterpret_cast<intptr_t>(module)) + "." + std::string(kind_name);
+  return "Lumo." + std::to_string(reinterpret_cast<intptr_t>(GetModuleHandleW(nullptr))) + "." + std::string(kind_name);
 }
 
 int32_t HostCustomizeStub(intptr_t, intptr_t, intptr_t, intptr_t) { return 0; }
@@ -148,13 +145,10 @@ intptr_t HostGetAllPropertyData(intptr_t window_object) {
   const auto* head = reinterpret_cast<const int32_t*>(send(control, engine::kMessageAllProperties, -1, 0, 0, 0));
   if (!head || head[1] <= 0) return 0;
   const auto length = static_cast<SIZE_T>(head[1]);
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, length + 8);
+  UniqueGlobal memory(GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, length + 8));
   if (!memory) return 0;
-  auto* words = static_cast<int32_t*>(GlobalLock(memory));
-  if (!words) {
-    GlobalFree(memory);
-    return 0;
-  }
+  auto* words = static_cast<int32_t*>(GlobalLock(memory.get()));
+  if (!words) return 0;
   std::memcpy(words, head, length + 8);
   words[0] = framework::kPropertyBlockMark;
   words[1] = 0;
@@ -164,8 +158,8 @@ intptr_t HostGetAllPropertyData(intptr_t window_object) {
     engine::HostFields fields{};
     if (ReadHostFields(control, &fields)) words[1] = fields.index_in_parent + 1;
   }
-  GlobalUnlock(memory);
-  return reinterpret_cast<intptr_t>(memory);
+  GlobalUnlock(memory.get());
+  return reinterpret_cast<intptr_t>(memory.release());  // the caller frees the block
 }
 
 LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {

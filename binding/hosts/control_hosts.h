@@ -23,9 +23,6 @@ namespace lumo::hosts {
 // engine start. Call before the framework starts; later calls do nothing.
 void RegisterControlHosts();
 
-// The module handle that names the hosts' window classes ("Lumo.<handle>.<kind>"); by default
-// the program's own module. Takes effect for classes not registered yet.
-void SetHostModuleHandle(HMODULE module);
 // The class name a kind's hosts get.
 std::string HostClassName(std::string_view kind_name);
 

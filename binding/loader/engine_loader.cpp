@@ -8,6 +8,7 @@
 
 #include "common/files/whole_file.h"
 #include "common/text/wide_text.h"
+#include "common/win/handle_owners.h"
 
 namespace lumo::loader {
 namespace {
@@ -20,12 +21,6 @@ const char* const kTempModuleName = "LumoCore_Win32_20230415.lib";
 const size_t kTempModuleNameLength = std::strlen(kTempModuleName);
 
 // ---- owners of system handles ----
-struct HandleCloser {
-  void operator()(HANDLE handle) const {
-    if (handle && handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
-  }
-};
-using File = std::unique_ptr<void, HandleCloser>;
 
 struct ViewUnmapper {
   void operator()(void* view) const {
@@ -113,9 +108,9 @@ bool HandleHolds(HANDLE file, std::span<const uint8_t> bytes) {
 }
 
 bool FileEquals(const std::wstring& path, std::span<const uint8_t> bytes) {
-  File file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                        FILE_ATTRIBUTE_NORMAL, nullptr));
-  return file.get() != INVALID_HANDLE_VALUE && HandleHolds(file.get(), bytes);
+  UniqueFile file = OwnFile(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  return file && HandleHolds(file.get(), bytes);
 }
 
 // Puts `bytes` at `path` whole or not at all, as every file of the program is written, so a copy
@@ -143,9 +138,9 @@ HMODULE LoadVerifiedModule(const std::wstring& path, std::span<const uint8_t> im
     const auto& verified = VerifiedModules();
     return std::find(verified.begin(), verified.end(), loaded) != verified.end() ? loaded : nullptr;
   }
-  File file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                        nullptr));
-  if (file.get() == INVALID_HANDLE_VALUE || !HandleHolds(file.get(), image)) return nullptr;
+  UniqueFile file = OwnFile(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file || !HandleHolds(file.get(), image)) return nullptr;
   HMODULE module = LoadLibraryExW(path.c_str(), nullptr, kSafeSearch);
   if (module) VerifiedModules().push_back(module);
   return module;
@@ -172,8 +167,9 @@ HMODULE LoadCheckedModuleFile(const std::wstring& path, std::span<const uint8_t>
 // The text of a path file (read as bytes, at most `limit`), or empty when it cannot be opened.
 // `opened` tells whether the file could be opened at all.
 std::string ReadPathFile(const wchar_t* path, size_t limit, bool* opened) {
-  File file(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  *opened = file.get() != INVALID_HANDLE_VALUE;
+  UniqueFile file =
+      OwnFile(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  *opened = file != nullptr;
   if (!*opened) return {};
   std::string text(limit, '\0');
   DWORD got = 0;
@@ -424,7 +420,6 @@ bool IsBindingLayerName(std::string_view name) {
   return true;
 }
 
-const std::vector<std::string>& BindingEntryNames() { return BindingTable().names; }
 EngineAddress BindingEntry(std::string_view name) { return BindingTable().Find(name); }
 const std::vector<std::string>& EngineExportNames() { return ProgramTable().names; }
 EngineAddress ProgramEntry(std::string_view name) { return ProgramTable().Find(name); }

@@ -70,7 +70,6 @@ std::vector<uint8_t> EngineBinToBytes(EngineAddress block);
 // Whether the binding layer binds an export name (it leaves out the Rexc, CreateFromStruct_,
 // ElemOn, Gdip and DrawImage families and a few single names).
 bool IsBindingLayerName(std::string_view name);
-const std::vector<std::string>& BindingEntryNames();
 EngineAddress BindingEntry(std::string_view name);
 // Runs the version handshake (engine code 2008) with the given date; the engine's answer.
 intptr_t RunVersionHandshake(intptr_t module, int32_t date);

@@ -134,7 +134,7 @@ bool WKE_CALL CookieVisitorAdapter(void* params, const char* name, const char* v
 LRESULT CALLBACK ClassWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* host = static_cast<WebViewHost*>(GetPropW(window, kThisProperty));
   if (!host) return DefWindowProcA(window, message, wParam, lParam);
-  return host->hostWindowProc(window, message, wParam, lParam);
+  return host->HostWindowProc(window, message, wParam, lParam);
 }
 
 // Coordinates from lParam are signed 16-bit values: a captured drag left of the window or a point
@@ -225,22 +225,22 @@ int FrameHitCode(int x, int y, int w, int h) {
 
 // ---- user keys --------------------------------------------------------------------------------------
 
-void* WebViewHost::userKey(const char* key) { return WKE(wkeGetUserKeyValue)(view_, key); }
+void* WebViewHost::UserKey(const char* key) { return WKE(wkeGetUserKeyValue)(view_, key); }
 
-void WebViewHost::setUserKey(const char* key, void* value) { WKE(wkeSetUserKeyValue)(view_, key, value); }
+void WebViewHost::SetUserKey(const char* key, void* value) { WKE(wkeSetUserKeyValue)(view_, key, value); }
 
-int32_t* WebViewHost::keyBlock(const char* key, size_t bytes) {
-  auto* block = static_cast<int32_t*>(userKey(key));
+int32_t* WebViewHost::KeyBlock(const char* key, size_t bytes) {
+  auto* block = static_cast<int32_t*>(UserKey(key));
   if (!block) {
     block = static_cast<int32_t*>(HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, bytes));
-    if (block) setUserKey(key, block);
+    if (block) SetUserKey(key, block);
   }
   return block;
 }
 
-void WebViewHost::replaceAdapter(const char* key, AnyRoutine routine, int slots) {
-  if (auto* old = static_cast<CallThunk*>(userKey(key))) ReleaseCallThunk(old);
-  setUserKey(key, MakeCallThunk(routine, slots));
+void WebViewHost::ReplaceAdapter(const char* key, AnyRoutine routine, int slots) {
+  if (auto* old = static_cast<CallThunk*>(UserKey(key))) ReleaseCallThunk(old);
+  SetUserKey(key, MakeCallThunk(routine, slots));
 }
 
 // ---- life cycle -------------------------------------------------------------------------------------
@@ -255,9 +255,9 @@ bool WebViewHost::CreateView(HWND window, bool transparent) {
   if (!IsWindow(window)) return false;
   view_ = WKE(wkeCreateWebView)();
   if (!view_) return false;
-  setUserKey(kHostWindowKey, window);
+  SetUserKey(kHostWindowKey, window);
   WKE(wkeSetHandle)(view_, window);
-  replaceAdapter(kPaintKey, AsRoutine(&WebViewHost::onPaintUpdated), 7);
+  ReplaceAdapter(kPaintKey, AsRoutine(&WebViewHost::OnPaintUpdated), 7);
   WKE(wkeOnPaintUpdated)(view_, &PaintAdapter, window);
   if (transparent) {
     WKE(wkeSetTransparent)(view_, true);
@@ -265,7 +265,7 @@ bool WebViewHost::CreateView(HWND window, bool transparent) {
   } else {
     WKE(wkeSetTransparent)(view_, false);
   }
-  subclassHostWindow(window);
+  SubclassHostWindow(window);
   RECT client{};
   GetClientRect(window, &client);
   WKE(wkeResize)(view_, client.right - client.left, client.bottom - client.top);
@@ -274,25 +274,25 @@ bool WebViewHost::CreateView(HWND window, bool transparent) {
 
 void WebViewHost::AttachView(wkeWebView view) { view_ = view; }
 
-void WebViewHost::subclassHostWindow(HWND window) {
+void WebViewHost::SubclassHostWindow(HWND window) {
   auto current = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));
   if (current == &ClassWindowProc) return;
   SetPropW(window, kThisProperty, this);
   auto previous = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ClassWindowProc)));
-  setUserKey(kOldProcKey, reinterpret_cast<void*>(previous));
+  SetUserKey(kOldProcKey, reinterpret_cast<void*>(previous));
 }
 
 void WebViewHost::DestroyView() {
   if (!view_) return;
   for (const char* key : {kMaxRectKey, kTrackMaxKey, kTrackMinKey}) {
-    if (void* block = userKey(key)) {
+    if (void* block = UserKey(key)) {
       HeapFree(GetProcessHeap(), 0, block);
-      setUserKey(key, nullptr);
+      SetUserKey(key, nullptr);
     }
   }
-  auto window = static_cast<HWND>(userKey(kHostWindowKey));
-  auto previous = reinterpret_cast<LONG_PTR>(userKey(kOldProcKey));
+  auto window = static_cast<HWND>(UserKey(kHostWindowKey));
+  auto previous = reinterpret_cast<LONG_PTR>(UserKey(kOldProcKey));
   if (window && IsWindow(window)) {
     if (previous) SetWindowLongPtrW(window, GWLP_WNDPROC, previous);
     RemovePropW(window, kThisProperty);
@@ -305,32 +305,32 @@ void WebViewHost::DestroyView() {
 
 void WebViewHost::UnregisterCallbacks() {
   for (const Unregistration& entry : kUnregistrations) {
-    auto* thunk = static_cast<CallThunk*>(userKey(entry.key));
+    auto* thunk = static_cast<CallThunk*>(UserKey(entry.key));
     if (!thunk) continue;
     entry.unregister(view_);
     ReleaseCallThunk(thunk);
-    setUserKey(entry.key, nullptr);
+    SetUserKey(entry.key, nullptr);
   }
   for (const char* key : kReleasedOnly) {
-    if (auto* thunk = static_cast<CallThunk*>(userKey(key))) {
+    if (auto* thunk = static_cast<CallThunk*>(UserKey(key))) {
       ReleaseCallThunk(thunk);
-      setUserKey(key, nullptr);
+      SetUserKey(key, nullptr);
     }
   }
 }
 
 // ---- window handling ----------------------------------------------------------------------------------
 
-LRESULT WebViewHost::hostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT WebViewHost::HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (!view_) return DefWindowProcW(window, message, wParam, lParam);
-  auto oldProc = reinterpret_cast<WNDPROC>(userKey(kOldProcKey));
+  auto oldProc = reinterpret_cast<WNDPROC>(UserKey(kOldProcKey));
   auto previous = [&] {
     return oldProc ? CallWindowProcW(oldProc, window, message, wParam, lParam)
                    : DefWindowProcW(window, message, wParam, lParam);
   };
   switch (message) {
     case WM_PAINT:
-      paint(window);
+      Paint(window);
       return 0;
     case WM_ERASEBKGND:
       return 1;
@@ -368,13 +368,13 @@ LRESULT WebViewHost::hostWindowProc(HWND window, UINT message, WPARAM wParam, LP
       WKE(wkeKillFocus)(view_);
       return 0;
     case WM_IME_STARTCOMPOSITION:
-      placeImeWindows(window);
+      PlaceImeWindows(window);
       return previous();
     case WM_NCHITTEST:
-      if (userKey(kZoomKey)) return hitTestFrame(window, lParam);
+      if (UserKey(kZoomKey)) return HitTestFrame(window, lParam);
       return previous();
     case WM_GETMINMAXINFO:
-      return applyMaxRect(window, reinterpret_cast<MINMAXINFO*>(lParam)) ? previous() : 0;
+      return ApplyMaxRect(window, reinterpret_cast<MINMAXINFO*>(lParam)) ? previous() : 0;
     case WM_DESTROY: {
       LRESULT result = previous();
       DestroyView();
@@ -389,7 +389,7 @@ LRESULT WebViewHost::hostWindowProc(HWND window, UINT message, WPARAM wParam, LP
   }
   if (message >= WM_MOUSEMOVE && message <= WM_MBUTTONDBLCLK) {
     if (message == WM_LBUTTONDOWN) {
-      if (auto routine = reinterpret_cast<LeftButtonDownHandler>(userKey(kLeftButtonKey))) routine(0);
+      if (auto routine = reinterpret_cast<LeftButtonDownHandler>(UserKey(kLeftButtonKey))) routine(0);
     }
     if (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN) {
       if (GetFocus() != window) SetFocus(window);
@@ -403,7 +403,7 @@ LRESULT WebViewHost::hostWindowProc(HWND window, UINT message, WPARAM wParam, LP
   return previous();
 }
 
-void WebViewHost::paint(HWND window) {
+void WebViewHost::Paint(HWND window) {
   WKE(wkeRepaintIfNeeded)(view_);
   PAINTSTRUCT ps{};
   HDC dc = BeginPaint(window, &ps);
@@ -419,7 +419,7 @@ void WebViewHost::paint(HWND window) {
   EndPaint(window, &ps);
 }
 
-void WebViewHost::placeImeWindows(HWND window) {
+void WebViewHost::PlaceImeWindows(HWND window) {
   wkeRect caret = WKE(wkeGetCaretRect)(view_);
   RECT area{caret.x, caret.y, caret.x + caret.w, caret.y + caret.h};
   CANDIDATEFORM candidate{};
@@ -438,15 +438,15 @@ void WebViewHost::placeImeWindows(HWND window) {
   ImmReleaseContext(window, context);
 }
 
-bool WebViewHost::applyMaxRect(HWND window, MINMAXINFO* info) {
-  auto* rect = static_cast<const int32_t*>(userKey(kMaxRectKey));
+bool WebViewHost::ApplyMaxRect(HWND window, MINMAXINFO* info) {
+  auto* rect = static_cast<const int32_t*>(UserKey(kMaxRectKey));
   if (!rect || !info) return true;
   info->ptMaxPosition = POINT{rect[0], rect[1]};
   info->ptMaxSize = POINT{rect[2] - rect[0], rect[3] - rect[1]};
   return false;
 }
 
-int WebViewHost::hitTestFrame(HWND window, LPARAM lParam) {
+int WebViewHost::HitTestFrame(HWND window, LPARAM lParam) {
   if (IsZoomed(window)) return HTCLIENT;
   POINT point{SignedLow(lParam), SignedHigh(lParam)};
   ScreenToClient(window, &point);
@@ -455,7 +455,7 @@ int WebViewHost::hitTestFrame(HWND window, LPARAM lParam) {
   return FrameHitCode(point.x, point.y, client.right - client.left, client.bottom - client.top);
 }
 
-void WebViewHost::onPaintUpdated(wkeWebView view, void* param, HDC dc, int x, int y, int cx, int cy) {
+void WebViewHost::OnPaintUpdated(wkeWebView view, void* param, HDC dc, int x, int y, int cx, int cy) {
   auto window = static_cast<HWND>(param);
   if (!window) return;
   if (!(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_LAYERED)) {
@@ -484,7 +484,7 @@ void WebViewHost::onPaintUpdated(wkeWebView view, void* param, HDC dc, int x, in
 HWND WebViewHost::GetHostWindow() { return WKE(wkeGetHostHWND)(view_); }
 
 void WebViewHost::SetMaxRect(int x, int y, int width, int height) {
-  if (int32_t* rect = keyBlock(kMaxRectKey, 16)) {
+  if (int32_t* rect = KeyBlock(kMaxRectKey, 16)) {
     rect[0] = x;
     rect[1] = y;
     rect[2] = x + width;
@@ -493,25 +493,25 @@ void WebViewHost::SetMaxRect(int x, int y, int width, int height) {
 }
 
 void WebViewHost::SetResizeFrame(bool enabled) {
-  setUserKey(kZoomKey, reinterpret_cast<void*>(static_cast<intptr_t>(enabled ? 1 : 0)));
+  SetUserKey(kZoomKey, reinterpret_cast<void*>(static_cast<intptr_t>(enabled ? 1 : 0)));
 }
 
 void WebViewHost::SetMaxTrackSize(int width, int height) {
-  if (int32_t* size = keyBlock(kTrackMaxKey, 8)) {
+  if (int32_t* size = KeyBlock(kTrackMaxKey, 8)) {
     size[0] = width;
     size[1] = height;
   }
 }
 
 void WebViewHost::SetMinTrackSize(int width, int height) {
-  if (int32_t* size = keyBlock(kTrackMinKey, 8)) {
+  if (int32_t* size = KeyBlock(kTrackMinKey, 8)) {
     size[0] = width;
     size[1] = height;
   }
 }
 
 void WebViewHost::SetLeftButtonDownHandler(LeftButtonDownHandler handler) {
-  setUserKey(kLeftButtonKey, reinterpret_cast<void*>(handler));
+  SetUserKey(kLeftButtonKey, reinterpret_cast<void*>(handler));
 }
 
 // ---- settings, actions, queries -----------------------------------------------------------------------
@@ -702,7 +702,7 @@ void WebViewHost::SetDragFiles(int clientX, int clientY, int screenX, int screen
   WKE(wkeSetDragFiles)(view_, &client, &screen, list.data(), static_cast<int>(list.size()));
 }
 
-ByteBlock WebViewHost::capturePageBitmap() {
+ByteBlock WebViewHost::CapturePageBitmap() {
   if (!view_) return {};
   // The largest picture taken: 256 MiB of pixels. The page chooses its content size.
   constexpr uint64_t kMaxPixelBytes = 256ull << 20;
@@ -741,7 +741,7 @@ ByteBlock WebViewHost::capturePageBitmap() {
 // ---- callback registrations ---------------------------------------------------------------------------
 
 #define LUMO_REGISTER(Key, Slots, Adapter, Function)               \
-  replaceAdapter(Key, AsRoutine(handler), Slots);                  \
+  ReplaceAdapter(Key, AsRoutine(handler), Slots);                  \
   WKE(Function)(view_, &Adapter, param)
 
 void WebViewHost::SetTitleChangedHandler(TitleChangedHandler handler, void* param) {
@@ -807,22 +807,22 @@ void WebViewHost::SetWillMediaLoadHandler(WillMediaLoadHandler handler, void* pa
 #undef LUMO_REGISTER
 
 void WebViewHost::ShowDevtoolsW(const ByteBlock& path, ShowDevtoolsHandler handler, void* param) {
-  replaceAdapter("wvOnShowDevtools", AsRoutine(handler), 2);
+  ReplaceAdapter("wvOnShowDevtools", AsRoutine(handler), 2);
   WKE(wkeShowDevtools)(view_, WideOf(path).c_str(), &ShowDevtoolsAdapter, param);
 }
 
 void WebViewHost::ShowDevtools(const std::string& path, ShowDevtoolsHandler handler, void* param) {
-  replaceAdapter("wvOnShowDevtools", AsRoutine(handler), 2);
+  ReplaceAdapter("wvOnShowDevtools", AsRoutine(handler), 2);
   WKE(wkeShowDevtools)(view_, TextToWide(path).c_str(), &ShowDevtoolsAdapter, param);
 }
 
 int WebViewHost::NetGetFavicon(NetGetFaviconHandler handler, void* param) {
-  replaceAdapter("wvOnNetGetFavicon", AsRoutine(handler), 4);
+  ReplaceAdapter("wvOnNetGetFavicon", AsRoutine(handler), 4);
   return WKE(wkeNetGetFavicon)(view_, &NetGetFaviconAdapter, param);
 }
 
 void WebViewHost::VisitAllCookie(CookieVisitorHandler visitor, void* param) {
-  replaceAdapter(kCookieVisitorKey, AsRoutine(visitor), 8);
+  ReplaceAdapter(kCookieVisitorKey, AsRoutine(visitor), 8);
   wkeWebView outer = g_visitingView;
   g_visitingView = view_;
   WKE(wkeVisitAllCookie)(view_, param, &CookieVisitorAdapter);
@@ -837,23 +837,23 @@ int WebViewHost::NetStartUrlRequest(void* request, void* param, WillRedirectHand
                                     DidFinishLoadingHandler didFinishLoading) {
   wkeUrlRequestCallbacks callbacks{};
   if (willRedirect) {
-    replaceAdapter("wvWillRedirectCallback", AsRoutine(willRedirect), 5);
+    ReplaceAdapter("wvWillRedirectCallback", AsRoutine(willRedirect), 5);
     callbacks.willRedirectCallback = &WillRedirectAdapter;
   }
   if (didReceiveResponse) {
-    replaceAdapter("wvDidReceiveResponseCallback", AsRoutine(didReceiveResponse), 4);
+    ReplaceAdapter("wvDidReceiveResponseCallback", AsRoutine(didReceiveResponse), 4);
     callbacks.didReceiveResponseCallback = &DidReceiveResponseAdapter;
   }
   if (didReceiveData) {
-    replaceAdapter("wvDidReceiveDataCallback", AsRoutine(didReceiveData), 5);
+    ReplaceAdapter("wvDidReceiveDataCallback", AsRoutine(didReceiveData), 5);
     callbacks.didReceiveDataCallback = &DidReceiveDataAdapter;
   }
   if (didFail) {
-    replaceAdapter("wvDidFailCallback", AsRoutine(didFail), 4);
+    ReplaceAdapter("wvDidFailCallback", AsRoutine(didFail), 4);
     callbacks.didFailCallback = &DidFailAdapter;
   }
   if (didFinishLoading) {
-    replaceAdapter("wvDidFinishLoadingCallback", AsRoutine(didFinishLoading), 5);  // the double takes two
+    ReplaceAdapter("wvDidFinishLoadingCallback", AsRoutine(didFinishLoading), 5);  // the double takes two
     callbacks.didFinishLoadingCallback = &DidFinishLoadingAdapter;
   }
   return WKE(wkeNetStartUrlRequest)(view_, request, param, &callbacks);

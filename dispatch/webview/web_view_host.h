@@ -75,15 +75,15 @@ class WebViewHost {
   WebViewHost(const WebViewHost&) = default;
   WebViewHost& operator=(const WebViewHost&) = default;
 
-  LRESULT hostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   // True when the message was not handled (no maximised rectangle set).
-  bool applyMaxRect(HWND window, MINMAXINFO* info);
-  int hitTestFrame(HWND window, LPARAM lParam);
+  bool ApplyMaxRect(HWND window, MINMAXINFO* info);
+  int HitTestFrame(HWND window, LPARAM lParam);
   void UnregisterCallbacks();
   bool CreateView(HWND window, bool transparent);
   void AttachView(wkeWebView view);
   void DestroyView();
-  static void onPaintUpdated(wkeWebView view, void* window, HDC dc, int x, int y, int cx, int cy);
+  static void OnPaintUpdated(wkeWebView view, void* window, HDC dc, int x, int y, int cx, int cy);
 
   HWND GetHostWindow();
   void SetMaxRect(int x, int y, int width, int height);
@@ -187,7 +187,7 @@ class WebViewHost {
   bool IsMainFrame(wkeWebFrameHandle frame);
   bool IsWebRemoteFrame(wkeWebFrameHandle frame);
   // The page as a BMP file image (top-down 32-bit rows); empty without a view.
-  ByteBlock capturePageBitmap();
+  ByteBlock CapturePageBitmap();
   void GC(int interval);
   void SetDeviceParameter(const std::string& device, const std::string& text, int number, float real);
   void AddPluginDirectory(const std::string& folder);
@@ -230,15 +230,15 @@ class WebViewHost {
                          DidFailHandler didFail, DidFinishLoadingHandler didFinishLoading);
 
  private:
-  void subclassHostWindow(HWND window);
-  void paint(HWND window);
-  void placeImeWindows(HWND window);
+  void SubclassHostWindow(HWND window);
+  void Paint(HWND window);
+  void PlaceImeWindows(HWND window);
   // Releases the adapter under `key`, makes one for `routine` and stores it there.
-  void replaceAdapter(const char* key, AnyRoutine routine, int slots);
-  void* userKey(const char* key);
-  void setUserKey(const char* key, void* value);
+  void ReplaceAdapter(const char* key, AnyRoutine routine, int slots);
+  void* UserKey(const char* key);
+  void SetUserKey(const char* key, void* value);
   // The heap block under `key`, made zero-filled at its first use.
-  int32_t* keyBlock(const char* key, size_t bytes);
+  int32_t* KeyBlock(const char* key, size_t bytes);
 
   wkeWebView view_ = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "common/files/whole_file.h"
 #include "common/text/wide_text.h"
 #include "binding/value_conversions.h"
+#include "common/gdi/gdi_owners.h"
 #include "dispatch/library_folder.h"
 #include "editors/font_colour/colour_values.h"
 #include "editors/common/editor_command_runner.h"
@@ -251,10 +252,9 @@ std::string ColourFavouritesFile() { return LibraryFolder() + "\\myclour.ini"; }
 int32_t ScreenPixelColour() {
   POINT point{};
   if (!GetCursorPos(&point)) return 0;
-  HDC screen = GetDC(nullptr);
-  if (!screen) return 0;
-  const COLORREF colour = GetPixel(screen, point.x, point.y);
-  ReleaseDC(nullptr, screen);
+  const gdi::WindowDc screen(nullptr);
+  if (!screen.get()) return 0;
+  const COLORREF colour = GetPixel(screen.get(), point.x, point.y);
   return colour == CLR_INVALID ? 0 : static_cast<int32_t>(colour);
 }
 

@@ -89,14 +89,6 @@ void ParamEditPanel::ClearRows() {
   destroy(buttonClones, false);
 }
 
-FormControl ParamEditPanel::MakeClone(FormControl templ, std::vector<FormControl>& clones, int32_t row,
-                                      int32_t column) {
-  const FormControl c = port_.Clone(templ, RowTag(row, column));
-  clones.push_back(c);
-  port_.Set(c, prop::kPosition, static_cast<int32_t>(clones.size()));
-  return c;
-}
-
 FormControl ParamEditPanel::BuildEditRow(int32_t row, int32_t top, int32_t order) {
   const FormControl edit = port_.Clone(editTemplate, RowTag(row, 1));
   port_.InsertInto(contentBox, edit, kValueLeft, top);

@@ -87,7 +87,6 @@ class ParamEditPanel final : public itemdata::ParamRowsPanel {
   // True when the key closed the hosting window (nothing of the panel may be touched then).
   bool HandleRowKey(int32_t key, int32_t ctrlDown);
   int32_t pickLayoutMode(int32_t mode);
-  FormControl MakeClone(FormControl templ, std::vector<FormControl>& clones, int32_t row, int32_t column);
   FormControl BuildEditRow(int32_t row, int32_t top, int32_t order);
   FormControl BuildDropDownRow(int32_t row, int32_t top, int32_t order);
   void BuildPicker(int32_t row, FormControl edit);

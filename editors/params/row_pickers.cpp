@@ -6,7 +6,6 @@
 #include "dispatch/editor_launchers.h"
 #include "editors/values/layout_mode_dialog.h"
 #include "editors/font_colour/colour_picker_window.h"
-#include "editors/items/item_list_editor_window.h"
 #include "platform/framework/services.h"
 
 namespace lumo::editors {
@@ -17,9 +16,15 @@ SkinRowEditor& PluggedSkinRowEditor() {
   return editor;
 }
 
+CursorSetRowEditor& PluggedCursorSetRowEditor() {
+  static CursorSetRowEditor editor;
+  return editor;
+}
+
 }  // namespace
 
 void PlugSkinRowEditor(SkinRowEditor editor) { PluggedSkinRowEditor() = std::move(editor); }
+void PlugCursorSetRowEditor(CursorSetRowEditor editor) { PluggedCursorSetRowEditor() = std::move(editor); }
 
 RowPickers MakeRowPickers(std::function<HWND()> owner) {
   constexpr int32_t kPictureEditType = 1, kTextEditType = 2;
@@ -28,7 +33,9 @@ RowPickers MakeRowPickers(std::function<HWND()> owner) {
     return OpenPictureEditor(value, false, kPictureEditType, owner());
   };
   p.text = [owner](std::span<const uint8_t> value) { return OpenTextEditor(value, false, kTextEditType, owner()); };
-  p.cursorSet = [owner](std::span<const uint8_t> value) { return OpenItemListEditor(value, kEditTypeCursor, owner()); };
+  if (CursorSetRowEditor editor = PluggedCursorSetRowEditor()) {
+    p.cursorSet = [owner, editor](std::span<const uint8_t> value) { return editor(value, owner()); };
+  }
   p.openFile = [](std::string_view title, std::string_view filter) {
     OpenFileRequest request;
     request.title = title;

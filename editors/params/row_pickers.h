@@ -19,4 +19,10 @@ RowPickers MakeRowPickers(std::function<HWND()> owner);
 using SkinRowEditor = std::function<Bytes(std::span<const uint8_t>)>;
 void PlugSkinRowEditor(SkinRowEditor editor);
 
+// The cursor set rows' editor ("鼠标指针"): the nested item-list window, which shows a parameter
+// panel itself, so the program plugs it in as it does the skin rows' editor. It opens owned by
+// `owner`. Pickers made without it show the pending notice on those rows.
+using CursorSetRowEditor = std::function<Bytes(std::span<const uint8_t> value, HWND owner)>;
+void PlugCursorSetRowEditor(CursorSetRowEditor editor);
+
 }  // namespace lumo::editors

@@ -123,8 +123,4 @@ std::optional<int32_t> PropertyEditorWindow::OnLibraryFolderFold(const framework
   return 0;  // the fold state flips
 }
 
-void ShowEditorPending(int32_t window_id) {
-  framework::ShowMessageBox(framework::WindowHandle(window_id), kEditorPendingText, kEditorPendingTitle, MB_OK);
-}
-
 }  // namespace lumo::editors

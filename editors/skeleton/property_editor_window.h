@@ -89,7 +89,4 @@ class PropertyEditorWindow {
   MaterialTreePanel library_;
 };
 
-// Shown for the commands whose editors are not there yet.
-void ShowEditorPending(int32_t window_id);
-
 }  // namespace lumo::editors

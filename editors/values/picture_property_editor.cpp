@@ -15,7 +15,11 @@ PicturePropertyEditor::PicturePropertyEditor()
                             .command_bar = forms::PictureEditorIds::kCommandBar,
                             .library_tree = forms::PictureEditorIds::kLibraryTree,
                             .library_toolbar = forms::PictureEditorIds::kLibraryToolbar,
-                            .save_with_extension = false}) {}
+                            .save_with_extension = false}) {
+  // The web picture editor delivers the pictures it makes for this window here.
+  SetPictureReceiver(PictureTarget::kPictureEditor,
+                     [this](std::span<const uint8_t> picture) { DeliverEditedPicture(picture); });
+}
 
 void PicturePropertyEditor::DeliverEditedPicture(std::span<const uint8_t> picture) {
   if (!Loaded()) return;

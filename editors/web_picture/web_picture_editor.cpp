@@ -11,7 +11,6 @@
 #include "dispatch/library_folder.h"
 #include "editors/common/editor_command_runner.h"
 #include "editors/common/engine_toolbar.h"
-#include "editors/values/picture_property_editor.h"
 #include "editors/web_picture/web_picture_protocol.h"
 #include "engine/abi/control_properties.h"
 #include "forms/web_picture_editor_window.h"
@@ -29,9 +28,10 @@ constexpr int32_t kCaptureDelayMs = 300;
 constexpr int32_t kCaptureTimerQueue = 32;
 constexpr int32_t kControlPictureMode = 3;
 
-MaterialPictureReceiver& MaterialReceiver() {
-  static MaterialPictureReceiver receiver;
-  return receiver;
+// The receivers of targets 1 and 2, by target.
+PictureReceiver& Receiver(PictureTarget target) {
+  static PictureReceiver receivers[2];
+  return receivers[target == PictureTarget::kPictureEditor ? 0 : 1];
 }
 
 int32_t LUMO_ENGINE_CALL PageFunction(EngineAddress command, EngineAddress argument1, EngineAddress argument2) {
@@ -63,7 +63,7 @@ void PlaceBrowser(int32_t x, int32_t y, int32_t width, int32_t height) {
 
 }  // namespace
 
-void SetMaterialPictureReceiver(MaterialPictureReceiver receiver) { MaterialReceiver() = std::move(receiver); }
+void SetPictureReceiver(PictureTarget target, PictureReceiver receiver) { Receiver(target) = std::move(receiver); }
 
 std::vector<uint8_t> PictureElementList(std::span<const uint8_t> picture) {
   return skin::PackElementList({ByteBlock(picture.begin(), picture.end())}, {skin::ElementRecord{}}, 0);
@@ -207,10 +207,8 @@ void WebPictureEditor::DeliverEditedPicture(std::span<const uint8_t> picture) {
       }
       break;
     case PictureTarget::kPictureEditor:
-      PictureEditorWindow().DeliverEditedPicture(picture);
-      break;
     case PictureTarget::kMaterialEditor:
-      if (MaterialReceiver()) MaterialReceiver()(picture);
+      if (Receiver(target_)) Receiver(target_)(picture);
       break;
   }
   Hide();

@@ -16,10 +16,10 @@ namespace lumo::editors {
 
 enum class PictureTarget : int32_t { kClipboard = 0, kPictureEditor = 1, kMaterialEditor = 2 };
 
-// Target 2: the material editor registers what takes a picture (an empty function unregisters).
-// With none registered, a picture for it is dropped.
-using MaterialPictureReceiver = std::function<void(std::span<const uint8_t> picture)>;
-void SetMaterialPictureReceiver(MaterialPictureReceiver receiver);
+// Targets 1 and 2: the picture editor and the material editor register what takes a picture for
+// them (an empty function unregisters). With none registered, a picture for the target is dropped.
+using PictureReceiver = std::function<void(std::span<const uint8_t> picture)>;
+void SetPictureReceiver(PictureTarget target, PictureReceiver receiver);
 // The element list the material editor loads for a delivered picture: one picture element with
 // fifteen zero fields, mode 0.
 std::vector<uint8_t> PictureElementList(std::span<const uint8_t> picture);

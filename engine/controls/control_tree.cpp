@@ -320,15 +320,6 @@ void SetControlRect(int32_t handle, int32_t left, int32_t top, int32_t width, in
   if (resized) LayOutChildren(handle);
 }
 
-void NoteControlRect(int32_t handle, int32_t left, int32_t top, int32_t width, int32_t height) {
-  EngineControl* control = FindControl(handle);
-  if (!control) return;
-  control->left = Scaled(*control, left);
-  control->top = Scaled(*control, top);
-  control->width = Scaled(*control, std::max(0, width));
-  control->height = Scaled(*control, std::max(0, height));
-}
-
 int32_t ControlLeft(int32_t handle) {
   const EngineControl* control = FindControl(handle);
   return control ? Unscaled(*control, control->left) : 0;

@@ -125,8 +125,6 @@ size_t LiveControlCount();
 
 // ---- geometry, focus, capture, locks ----
 void SetControlRect(int32_t handle, int32_t left, int32_t top, int32_t width, int32_t height);
-// Records a rectangle the window system already gave the control's window (no move back).
-void NoteControlRect(int32_t handle, int32_t left, int32_t top, int32_t width, int32_t height);
 int32_t ControlLeft(int32_t handle);
 int32_t ControlTop(int32_t handle);
 int32_t ControlWidth(int32_t handle);

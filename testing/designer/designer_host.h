@@ -71,7 +71,7 @@ class DesignerHost {
   std::vector<EditDone> edits_done_;
   std::string command_file_;
   std::string data_file_;
-  framework::UniqueFile process_;
+  UniqueFile process_;
   DWORD process_id_ = 0;
 };
 

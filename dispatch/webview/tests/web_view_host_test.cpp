@@ -300,7 +300,7 @@ TEST_F(WebViewTest, HitTestUsesTheResizeFrameOnlyWhenSetAndNotWhenMaximised) {
   ClientToScreen(window_, &grip);
   EXPECT_EQ(SendMessageW(window_, WM_NCHITTEST, 0, MAKELPARAM(grip.x, grip.y)), HTBOTTOMRIGHT);
   ShowWindow(window_, SW_MAXIMIZE);
-  EXPECT_EQ(host_.hitTestFrame(window_, at), HTCLIENT);
+  EXPECT_EQ(host_.HitTestFrame(window_, at), HTCLIENT);
   host_.SetResizeFrame(false);
   EXPECT_EQ(SendMessageW(window_, WM_NCHITTEST, 0, at), kOwnHitCode);
 }

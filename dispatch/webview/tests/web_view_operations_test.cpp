@@ -359,7 +359,7 @@ TEST_F(WebViewTest, PageBitmapIsATopDownBmpAndTheViewIsRestored) {
   int height = host_.GetHeight();
   ASSERT_GT(width, 0);
   Hooks().clearCallLog();
-  ByteBlock image = host_.capturePageBitmap();
+  ByteBlock image = host_.CapturePageBitmap();
 
   uint32_t n = static_cast<uint32_t>(width * height * 4);
   ASSERT_EQ(image.size(), 54u + n);
@@ -386,7 +386,7 @@ TEST_F(WebViewTest, PageBitmapIsATopDownBmpAndTheViewIsRestored) {
   EXPECT_EQ(host_.GetHeight(), height);
 
   WebViewHost noView;
-  EXPECT_TRUE(noView.capturePageBitmap().empty());
+  EXPECT_TRUE(noView.CapturePageBitmap().empty());
 }
 
 }  // namespace

@@ -56,10 +56,10 @@ TEST(WebPictureDeliveryTest, ClipboardAndMaterialEditorTargetsAndTheWindowHidesE
   EXPECT_EQ(framework::GetClipboardText(), std::optional<std::string>("before"));
 
   std::vector<uint8_t> loaded;
-  SetMaterialPictureReceiver([&](std::span<const uint8_t> picture) { loaded = PictureElementList(picture); });
+  SetPictureReceiver(PictureTarget::kMaterialEditor, [&](std::span<const uint8_t> picture) { loaded = PictureElementList(picture); });
   OpenWebPictureEditor(kPicture, PictureTarget::kMaterialEditor);
   WebPictureEditorWindow().DeliverEditedPicture(kPicture);
-  SetMaterialPictureReceiver({});
+  SetPictureReceiver(PictureTarget::kMaterialEditor, {});
   EXPECT_FALSE(WindowVisible());
   std::vector<skin::ByteBlock> pictures;
   std::vector<skin::ElementRecord> records;

@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "common/gdi/gdi_owners.h"
+#include "common/win/handle_owners.h"
 #include "engine/controls/skin_slices.h"
 #include "engine/core/engine_hooks.h"
 #include "engine/controls/win/solid_blend.h"
@@ -40,12 +41,6 @@ enum MaterialKind : int32_t {
   kShadowTriangle = 104,
 };
 
-struct StreamReleaser {
-  void operator()(IStream* stream) const {
-    if (stream) stream->Release();
-  }
-};
-
 // ---- pictures ----------------------------------------------------------------------------
 
 // Decodes picture bytes into a bitmap of its own (no tie to the source bytes or stream).
@@ -65,7 +60,7 @@ std::shared_ptr<SkinPicture> DecodePicture(std::span<const uint8_t> bytes) {
     GlobalFree(memory);
     return nullptr;
   }
-  std::unique_ptr<IStream, StreamReleaser> stream(raw_stream);
+  UniqueStream stream(raw_stream);
   GpBitmap* raw_source = nullptr;
   if (GdipCreateBitmapFromStream(stream.get(), &raw_source) != Ok || !raw_source) return nullptr;
   gdi::GdipImage source(raw_source);

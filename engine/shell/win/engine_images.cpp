@@ -50,22 +50,8 @@ EngineImage* HeldImage(int32_t handle) { return Images().Get(handle); }
 // GDI+ starts on the first image operation (never under the loader lock) and stays up.
 bool EnsureGdiplus() { return EnsureSkinGdiplus(); }
 
-struct GlobalDeleter {
-  void operator()(void* memory) const {
-    if (memory) GlobalFree(memory);
-  }
-};
-using GlobalMemory = std::unique_ptr<void, GlobalDeleter>;
-
-struct StreamReleaser {
-  void operator()(IStream* stream) const {
-    if (stream) stream->Release();
-  }
-};
-using Stream = std::unique_ptr<IStream, StreamReleaser>;
-
 // A picture without one (a control that has not drawn yet) gives an image of width and height 0.
-int32_t Issue(gdi::GdipImage picture, GlobalMemory source, int32_t kind = 0) {
+int32_t Issue(gdi::GdipImage picture, UniqueGlobal source, int32_t kind = 0) {
   UINT width = 0, height = 0;
   if (picture) {
     GdipGetImageWidth(picture.get(), &width);
@@ -121,9 +107,9 @@ gdi::GdipImage NewBitmap(int32_t width, int32_t height) {
 }
 
 // Decodes encoded picture bytes from a memory copy that the image keeps while it lives.
-bool Decode(std::span<const uint8_t> bytes, gdi::GdipImage* picture, GlobalMemory* memory) {
+bool Decode(std::span<const uint8_t> bytes, gdi::GdipImage* picture, UniqueGlobal* memory) {
   if (bytes.empty()) return false;
-  GlobalMemory copy(GlobalAlloc(GMEM_MOVEABLE, bytes.size()));
+  UniqueGlobal copy(GlobalAlloc(GMEM_MOVEABLE, bytes.size()));
   if (!copy) return false;
   void* data = GlobalLock(copy.get());
   if (!data) return false;
@@ -131,7 +117,7 @@ bool Decode(std::span<const uint8_t> bytes, gdi::GdipImage* picture, GlobalMemor
   GlobalUnlock(copy.get());
   IStream* raw_stream = nullptr;
   if (CreateStreamOnHGlobal(copy.get(), FALSE, &raw_stream) != S_OK) return false;
-  Stream stream(raw_stream);
+  UniqueStream stream(raw_stream);
   GpBitmap* bitmap = nullptr;
   if (GdipCreateBitmapFromStream(stream.get(), &bitmap) != Ok || !bitmap) return false;
   picture->reset(bitmap);
@@ -166,7 +152,7 @@ bool EncodePng(GpImage* picture, std::vector<uint8_t>* bytes) {
   static const CLSID kPngEncoder = {0x557CF406, 0x1A04, 0x11D3, {0x9A, 0x73, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
   IStream* raw_stream = nullptr;
   if (CreateStreamOnHGlobal(nullptr, TRUE, &raw_stream) != S_OK) return false;
-  Stream stream(raw_stream);
+  UniqueStream stream(raw_stream);
   if (GdipSaveImageToStream(picture, stream.get(), &kPngEncoder, nullptr) != Ok) return false;
   HGLOBAL memory = nullptr;
   if (GetHGlobalFromStream(stream.get(), &memory) != S_OK) return false;
@@ -220,7 +206,7 @@ int32_t LoadFromBytes(std::span<const uint8_t> bytes, int32_t mode, int32_t widt
     bytes = builtin;
   }
   gdi::GdipImage picture;
-  GlobalMemory memory;
+  UniqueGlobal memory;
   if (!Decode(bytes, &picture, &memory)) return 0;
   if (mode == 0) return Issue(std::move(picture), std::move(memory));
   gdi::GdipImage redrawn = Redraw(picture.get(), width, height, placement);
@@ -308,7 +294,7 @@ void DrawPicture(GpGraphics* graphics, const RecordNode& command) {
   const int32_t area_w = IntArgument(command, 3), area_h = IntArgument(command, 4);
   if (area_w < 1 || area_h < 1) return;
   gdi::GdipImage picture;
-  GlobalMemory memory;
+  UniqueGlobal memory;
   std::span<const uint8_t> bytes = BytesArgument(command, 5);
   // Only encoded picture bytes: four bytes are never a picture handle.
   if (bytes.size() == 4 || !Decode(bytes, &picture, &memory)) return;
@@ -371,7 +357,7 @@ constexpr LONGLONG kLargestPictureFile = LONGLONG{256} << 20;
 
 bool ReadPictureFile(const std::wstring& path, std::vector<uint8_t>* bytes) {
   if (path.empty()) return false;
-  FileHandle file = Owned(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+  UniqueFile file = OwnFile(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                       FILE_ATTRIBUTE_NORMAL, nullptr));
   LARGE_INTEGER size{};
   if (!file || !GetFileSizeEx(file.get(), &size) || size.QuadPart < 1 || size.QuadPart > kLargestPictureFile)

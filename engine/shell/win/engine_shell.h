@@ -7,16 +7,11 @@
 #include <span>
 #include <vector>
 
+#include "common/win/handle_owners.h"
 #include "engine/abi/engine_abi.h"
 
 namespace lumo::engine {
 
-// Owner of a file handle (CreateFileW answers INVALID_HANDLE_VALUE on failure; Open gives null).
-struct FileCloser {
-  void operator()(HANDLE file) const { CloseHandle(file); }
-};
-using FileHandle = std::unique_ptr<void, FileCloser>;
-inline FileHandle Owned(HANDLE file) { return FileHandle(file == INVALID_HANDLE_VALUE ? nullptr : file); }
 
 // The module the built-in resources are read from: the DLL itself, or the program when the
 // shell is linked statically (tests).

@@ -221,7 +221,7 @@ std::wstring HexDigest(std::span<const uint8_t> bytes) {
 // Writes the bytes to `path` unless the file already holds exactly them (a font file the system
 // has open cannot be rewritten).
 bool WriteFontFile(const std::wstring& path, std::span<const uint8_t> bytes) {
-  if (FileHandle existing = Owned(CreateFileW(path.c_str(), GENERIC_READ,
+  if (UniqueFile existing = OwnFile(CreateFileW(path.c_str(), GENERIC_READ,
                                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))) {
     LARGE_INTEGER size{};

@@ -1,29 +1,14 @@
-// Owners of the Windows handles the framework uses.
+// Owners of the window, global lock and clipboard the framework uses; files and global memory
+// blocks have theirs in common/win/handle_owners.h.
 #pragma once
 
 #include <windows.h>
 
 #include <memory>
 
+#include "common/win/handle_owners.h"
+
 namespace lumo::framework {
-
-struct FileHandleCloser {
-  void operator()(HANDLE handle) const {
-    if (handle != nullptr && handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
-  }
-};
-using UniqueFile = std::unique_ptr<void, FileHandleCloser>;
-
-inline UniqueFile OwnFile(HANDLE handle) {
-  return UniqueFile(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
-}
-
-struct GlobalFreer {
-  void operator()(HGLOBAL memory) const {
-    if (memory != nullptr) GlobalFree(memory);
-  }
-};
-using UniqueGlobal = std::unique_ptr<void, GlobalFreer>;
 
 struct WindowDestroyer {
   void operator()(HWND window) const {
