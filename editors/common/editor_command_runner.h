@@ -11,7 +11,7 @@
 
 #include "common/bytes/byte_reader.h"
 #include "dispatch/editor_launchers.h"
-#include "dispatch/kept_original.h"
+#include "common/bytes/kept_original.h"
 #include "editors/common/editor_commands.h"
 #include "forms/editor_toolbar_buttons.h"
 #include "platform/framework/form_registry.h"

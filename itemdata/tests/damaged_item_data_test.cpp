@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "dispatch/kept_original.h"
+#include "common/bytes/kept_original.h"
 #include "itemdata/tests/hex.h"
 #include "itemdata/tests/item_editor_fixtures.h"
 #include "testing/designer/samples/item_window_samples.h"

@@ -14,7 +14,7 @@
 #include "dispatch/clipboard_data.h"
 #include "dispatch/edit_request.h"
 #include "dispatch/host_link_messages.h"
-#include "dispatch/kept_original.h"
+#include "common/bytes/kept_original.h"
 #include "platform/framework/services.h"
 #include "platform/framework/standin/automation_client.h"
 #include "testing/designer/clipboard_watch.h"

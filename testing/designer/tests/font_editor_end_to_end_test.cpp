@@ -12,7 +12,7 @@
 #include "common/text/wide_text.h"
 #include "dispatch/edit_request.h"
 #include "dispatch/host_link_messages.h"
-#include "dispatch/kept_original.h"
+#include "common/bytes/kept_original.h"
 #include "engine/abi/control_properties.h"
 #include "platform/framework/kind_table.h"
 #include "platform/framework/services.h"

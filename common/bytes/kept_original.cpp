@@ -1,4 +1,4 @@
-#include "dispatch/kept_original.h"
+#include "common/bytes/kept_original.h"
 
 #include <utility>
 
