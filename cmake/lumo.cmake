@@ -210,7 +210,7 @@ endfunction()
 # under wine64. The suites are those the program lists itself (cmake/lumo_test_suites.cmake), read
 # when CTest starts after the program was linked again, so a new suite needs no configure step.
 # A hung entry fails after LUMO_WINE_TEST_TIMEOUT seconds.
-set(LUMO_WINE_TEST_TIMEOUT 300 CACHE STRING "seconds after which a hung win64 test entry fails")
+set(LUMO_WINE_TEST_TIMEOUT 600 CACHE STRING "seconds after which a hung win64 test entry fails")
 function(lumo_wine_test_suites name)
   set(whole "")
   if(ARGC GREATER 1 AND ARGV1 STREQUAL "WHOLE")

@@ -1281,7 +1281,8 @@ std::string ProgramWithSettings() {
   CopyFileW((from + L"LumoAttributeEditor_lumo.exe").c_str(), (to + L"LumoAttributeEditor_lumo.exe").c_str(), FALSE);
   CopyFileW((from + L"miniblink\\node.dll").c_str(), (to + L"miniblink\\node.dll").c_str(), FALSE);
   const std::string ini = "[编辑器配置]\r\n服务地址=https://svc.test/\r\n图标库地址=https://icons.test\r\n";
-  framework::WriteFileBytes(folder + "LumoAttrEdit.ini", std::vector<uint8_t>(ini.begin(), ini.end()));
+  // No program to start when its settings could not be written.
+  if (!framework::WriteFileBytes(folder + "LumoAttrEdit.ini", std::vector<uint8_t>(ini.begin(), ini.end()))) return {};
   return folder + "LumoAttributeEditor_lumo.exe";
 }
 

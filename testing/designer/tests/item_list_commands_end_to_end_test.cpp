@@ -236,7 +236,9 @@ TEST(ItemListCommandsEndToEndTest, ChooseFromFile) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     framework::DeleteFileAt(file);
-    if (c.file_there) ASSERT_TRUE(framework::WriteFileBytes(file, kListChanged));
+    if (c.file_there) {
+      ASSERT_TRUE(framework::WriteFileBytes(file, kListChanged));
+    }
     ScriptedDialogs dialogs(c.answer + "\n");
     ItemListRun run(kList, 9);
     ASSERT_TRUE(run.started());

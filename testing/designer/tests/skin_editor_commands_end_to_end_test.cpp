@@ -168,12 +168,18 @@ TEST(SkinEditorCommandsEndToEndTest, ChosenFilesAndLibraryClicks) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     framework::DeleteFileAt(file);
-    if (c.file) ASSERT_TRUE(framework::WriteFileBytes(file, *c.file));
-    if (c.library) ASSERT_TRUE(framework::WriteFileBytes(library_file, *c.library));
+    if (c.file) {
+      ASSERT_TRUE(framework::WriteFileBytes(file, *c.file));
+    }
+    if (c.library) {
+      ASSERT_TRUE(framework::WriteFileBytes(library_file, *c.library));
+    }
     ScriptedDialogs dialogs(c.answer + "\n");
     SkinEdit edit(input);
     ASSERT_TRUE(edit.started());
-    if (!c.library) ASSERT_TRUE(edit.Press(kChooseFile));
+    if (!c.library) {
+      ASSERT_TRUE(edit.Press(kChooseFile));
+    }
     ASSERT_TRUE(c.after_choice(edit));
     ASSERT_TRUE(edit.Press(c.button));
     const auto result = edit.Result();

@@ -252,7 +252,9 @@ TEST(SkinEditorEndToEndTest, HostModeHandsBackWhatTheUserDid) {
     }
     const std::optional<WPARAM> confirmed = run.Result();
     EXPECT_EQ(confirmed, std::optional<WPARAM>(c.confirmed));
-    if (confirmed) EXPECT_EQ(run.host().edits_done()[0].lparam, 0);
+    if (confirmed) {
+      EXPECT_EQ(run.host().edits_done()[0].lparam, 0);
+    }
     EXPECT_EQ(run.host().ReadData(), c.expected);
   }
 }
