@@ -15,6 +15,7 @@
 #include "platform/framework/text_cp936.h"
 #include "testing/designer/clipboard_watch.h"
 #include "testing/designer/designer_host.h"
+#include "common/win/handle_owners.h"
 #include "testing/file_holder.h"
 #include "testing/golden_bytes.h"
 
@@ -276,7 +277,7 @@ TEST(DataFileReadEndToEndTest, FileTooLargeToReadIsLeftWhole) {
   const std::string path = host.data_file() + "-large.txt";
   constexpr LONGLONG kSize = 0x80000010LL;
   {
-    framework::UniqueFile file(CreateFileW(Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+    UniqueFile file(CreateFileW(Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                            FILE_ATTRIBUTE_NORMAL, nullptr));
     ASSERT_NE(file.get(), INVALID_HANDLE_VALUE);
     LARGE_INTEGER end{};

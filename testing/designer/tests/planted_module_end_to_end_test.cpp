@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/win/handle_owners.h"
 #include "platform/framework/services.h"
 #include "platform/framework/standin/automation_client.h"
 #include "platform/framework/standin/win_handles.h"
@@ -49,8 +50,8 @@ struct PlantedFolder {
 // Starts the program held before its first instruction, puts `planted` into its shared path
 // mapping as another process of the session could, and lets it run.
 struct PlantedStart {
-  framework::UniqueFile process;
-  framework::UniqueFile mapping;
+  UniqueFile process;
+  UniqueFile mapping;
   DWORD process_id = 0;
 
   bool Start(const std::wstring& arguments, const std::string& planted) {
@@ -63,7 +64,7 @@ struct PlantedStart {
     if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr, nullptr,
                         &startup, &info))
       return false;
-    framework::UniqueFile thread(info.hThread);
+    UniqueFile thread(info.hThread);
     process.reset(info.hProcess);
     process_id = info.dwProcessId;
     const std::wstring name = L"LumoCore_Win32_" + std::to_wstring(process_id) + L".lib";
