@@ -50,7 +50,9 @@ TEST(ImageHandleRange, CallersBytesInTheRangeAreReadAndTheRestIsReserved) {
     MEMORY_BASIC_INFORMATION info{};
     ASSERT_NE(VirtualQuery(reinterpret_cast<const void*>(at), &info, sizeof info), 0u);
     const uintptr_t end = reinterpret_cast<uintptr_t>(info.BaseAddress) + info.RegionSize;
-    if (info.State == MEM_FREE) EXPECT_LT(end - at, system.dwAllocationGranularity) << std::hex << at;
+    if (info.State == MEM_FREE) {
+      EXPECT_LT(end - at, system.dwAllocationGranularity) << std::hex << at;
+    }
     at = end;
   }
   EXPECT_EQ(VirtualAlloc(reinterpret_cast<void*>(0x49800000), 0x10000, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE),
