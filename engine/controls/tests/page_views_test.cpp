@@ -316,11 +316,16 @@ TEST_F(PageViewsTest, AnimationFramesFollowOneAnotherOnTheTimer) {
   SetSkin(button, SolidSkin(3700, colours, params));
   std::vector<uint32_t> seen;
   const DWORD start = GetTickCount();
+  // Each tick moves one frame on: the picture is read after every message, so that no frame passes
+  // unseen however late the ticks come.
   while (seen.size() < 5 && GetTickCount() - start < 30000) {
     MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-    const uint32_t pixel = Pixel(button, 2, 2);
-    if (seen.empty() || seen.back() != pixel) seen.push_back(pixel);
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      DispatchMessageW(&message);
+      const uint32_t pixel = Pixel(button, 2, 2);
+      if (seen.empty() || seen.back() != pixel) seen.push_back(pixel);
+    }
+    if (seen.empty()) seen.push_back(Pixel(button, 2, 2));
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
   }
   ASSERT_GE(seen.size(), 4u) << std::hex << seen.front();

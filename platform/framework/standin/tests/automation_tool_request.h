@@ -19,8 +19,10 @@ class AutomationToolRequest {
  public:
   explicit AutomationToolRequest(const std::vector<std::string>& fields) {
     const std::wstring program = Cp936ToWide(ProgramFolder() + "automation_tool.exe");
-    std::vector<std::string> arguments{std::to_string(GetCurrentProcessId()), ProgramFolder() + "answer.txt",
-                                       "--retry"};
+    // Each request its own answer file: two tools running at once never write one file.
+    static int requests = 0;
+    std::vector<std::string> arguments{std::to_string(GetCurrentProcessId()),
+                                       ProgramFolder() + "answer-" + std::to_string(++requests) + ".txt", "--retry"};
     arguments.insert(arguments.end(), fields.begin(), fields.end());
     std::vector<std::u16string> wide;
     for (const auto& argument : arguments) {
