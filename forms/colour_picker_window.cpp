@@ -27,9 +27,7 @@ constexpr std::array<LayoutEvent, 2> kListEvents{{{4, "OnCardItemPressed"}, {1, 
 constexpr std::array<ControlLayout, 12> kControls{{
     {.kind = "WindowEx", .name = "窗口EX1", .id = Ids::kTitleBar, .x = 0, .y = 0, .width = 919, .height = 34,
      .properties = kTitleBarProperties},
-    // Inside the title bar, which would otherwise cover it and take its clicks.
-    {.kind = "ImagebuttonEx", .name = "图片按钮EX5", .id = Ids::kClose, .parent = Ids::kTitleBar, .x = 887, .y = 5,
-     .width = 24, .height = 24, .events = kCloseEvents},
+    {.kind = "ImagebuttonEx", .name = "图片按钮EX5", .id = Ids::kClose, .x = 887, .y = 5, .width = 24, .height = 24, .events = kCloseEvents},
     {.kind = "ToolbarEx", .name = "辅助功能工具条EX7", .id = Ids::kCommandBar, .x = 8, .y = 42, .width = 903,
      .height = 34, .events = kCommandEvents},
     {.kind = "ColorPickEx", .name = "选色板EX1", .id = Ids::kBoard, .x = 8, .y = 84, .width = 440, .height = 447,

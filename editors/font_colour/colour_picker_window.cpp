@@ -87,6 +87,12 @@ class ColourPickerWindow {
     ControlSetElemAttribute_Text(list, 1, -1, 1, -1, 0, 16, 0, -3, 80, 35, 0, std::span<const uint8_t>(font_blob), 4);
     ShowEyedropper(false);
     ShowButtonPictures();
+    // The title bar spans the window's top and would cover the close button and take its clicks:
+    // the button goes on top, and the title bar paints around it.
+    HWND title = framework::ControlHandle(window_id, Ids::kTitleBar);
+    SetWindowLongPtrW(title, GWL_STYLE, GetWindowLongPtrW(title, GWL_STYLE) | WS_CLIPSIBLINGS);
+    SetWindowPos(framework::ControlHandle(window_id, Ids::kClose), HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     ShowColourText(initial_, true);
     ShowColourCard(kOpenColorCard);
     framework::SetProperty(window_id, 0, framework::kWindowPropAlwaysOnTop, true);

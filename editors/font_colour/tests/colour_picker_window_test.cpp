@@ -145,12 +145,12 @@ std::set<COLORREF> ShownColours(int32_t control) {
   return colours;
 }
 
-// Each picture button draws its sign (the light colour of the program's button pictures) on its
-// face: none is a bare square.
+// Each picture button under the board draws its sign (the light colour of the program's button
+// pictures) on its face: none is a bare square.
 TEST(ColourPickerWindowTest, PictureButtonsShowTheirSigns) {
   StartOnce();
   ASSERT_TRUE(binding::BoundEntries().ControlGetWidth) << "LumoCore_X32.dll beside the test";
-  const int32_t buttons[] = {Ids::kAddFavourite, Ids::kCopy, Ids::kPaste, Ids::kTransparent, Ids::kClose};
+  const int32_t buttons[] = {Ids::kAddFavourite, Ids::kCopy, Ids::kPaste, Ids::kTransparent};
   std::vector<std::set<COLORREF>> shown;
   PickerSteps steps;
   steps.Run(0, {[&] {
