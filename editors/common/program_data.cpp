@@ -11,6 +11,7 @@ constexpr int kMenuSkinId = 800;
 constexpr int kDefaultIconPictureId = 2;
 constexpr int kEyedropperIconId = 4;
 constexpr int kEyedropperPointerId = 5;
+constexpr int kFirstPickerButtonId = 10;
 
 // Resources stay mapped for the life of the module: no owner to release.
 std::span<const uint8_t> ProgramResource(int id) {
@@ -31,5 +32,8 @@ std::span<const uint8_t> DefaultBoxSkin() { return ProgramResource(kDefaultBoxSk
 std::span<const uint8_t> DefaultIconPicture() { return ProgramResource(kDefaultIconPictureId); }
 std::span<const uint8_t> EyedropperIcon() { return ProgramResource(kEyedropperIconId); }
 std::span<const uint8_t> EyedropperPointer() { return ProgramResource(kEyedropperPointerId); }
+std::span<const uint8_t> PickerButtonSkin(PickerButton button) {
+  return ProgramResource(kFirstPickerButtonId + static_cast<int>(button));
+}
 
 }  // namespace lumo::skineditor

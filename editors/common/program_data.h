@@ -21,4 +21,9 @@ std::span<const uint8_t> DefaultIconPicture();
 std::span<const uint8_t> EyedropperIcon();
 std::span<const uint8_t> EyedropperPointer();
 
+// The colour picker's picture buttons, each a skin of kind 1700 whose pictures have the button's
+// size: a light sign on the dark face, blue while hot or pressed.
+enum class PickerButton { kFavourite, kCopy, kPaste, kTransparent, kClose };
+std::span<const uint8_t> PickerButtonSkin(PickerButton button);
+
 }  // namespace lumo::skineditor

@@ -1,6 +1,7 @@
 #include "editors/font_colour/colour_picker_window.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "binding/commands.h"
@@ -90,12 +91,33 @@ class ColourPickerWindow {
     ControlSetElemAttribute_Colour(list, 1, -1, 0, -1, 0, 1, 0, 6, 40, 40, 0);
     ControlSetElemAttribute_Text(list, 1, -1, 1, -1, 0, 16, 0, -3, 80, 35, 0, std::span<const uint8_t>(font_blob), 4);
     ShowEyedropper(false);
+    ShowButtonPictures();
+    // The title bar spans the window's top and would cover the close button and take its clicks:
+    // the button goes on top, and the title bar paints around it.
+    HWND title = framework::ControlHandle(window_id, Ids::kTitleBar);
+    SetWindowLongPtrW(title, GWL_STYLE, GetWindowLongPtrW(title, GWL_STYLE) | WS_CLIPSIBLINGS);
+    SetWindowPos(framework::ControlHandle(window_id, Ids::kClose), HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     ShowColourText(initial_, true);
     ShowColourCard(kOpenColorCard);
     framework::SetProperty(window_id, 0, framework::kWindowPropAlwaysOnTop, true);
     BringWindowToTop(framework::WindowHandle(window_id));
     framework::SetProperty(window_id, 0, framework::kWindowPropAlwaysOnTop, on_top_);
     created_ = true;
+  }
+
+  // The engine's default picture-button skin is a bare face: each button gets its own picture.
+  void ShowButtonPictures() const {
+    using skineditor::PickerButton;
+    const std::pair<int32_t, PickerButton> buttons[] = {
+        {Ids::kAddFavourite, PickerButton::kFavourite}, {Ids::kCopy, PickerButton::kCopy},
+        {Ids::kPaste, PickerButton::kPaste},            {Ids::kTransparent, PickerButton::kTransparent},
+        {Ids::kClose, PickerButton::kClose}};
+    for (const auto& [control, button] : buttons) {
+      const std::span<const uint8_t> skin = skineditor::PickerButtonSkin(button);
+      if (skin.empty()) continue;
+      framework::SetProperty(window_id_, control, props::ImagebuttonEx::kSkin, framework::Bytes(skin.begin(), skin.end()));
+    }
   }
 
   void FillToolbar(int32_t toolbar, std::span<const forms::ToolbarButtonLayout> buttons) const {

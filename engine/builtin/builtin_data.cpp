@@ -770,6 +770,12 @@ class Parser {
 
   bool SkinResource(const std::vector<std::string>& words, Resource& res) {
     if (!Id(words, res)) return false;
+    // id= names the resource when several skins share one kind.
+    int64_t id = 0;
+    if (Option(words, "id", id)) {
+      if (id < 1 || id > 65535) return Fail("bad id");
+      res.id = static_cast<int>(id);
+    }
     const size_t start = at_;
     Skin skin;
     if (!ReadSkin(words, skin)) return false;

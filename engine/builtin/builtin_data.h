@@ -17,7 +17,8 @@
 //   pointer <id> <pixels picture> <hot x> <hot y>     a control's mouse pointer: a cursor set (version
 //                                                      1, one entry) holding a cursor file of the picture
 //   define <name> ... enddef                          element lines shared by several skins
-//   skin <kind> version=<v> [size=<bytes>]            a packed skin, then lines up to "end":
+//   skin <kind> version=<v> [size=<bytes>] [id=<id>]  a packed skin, then lines up to "end"; its
+//                                                      resource id is id= when given, else the kind:
 //     name <text> / author <text> / params <int> ...
 //     rect <fill> <brush> <colour1> <colour2> <border style> <border width> <border colour>
 //     round <radius> <fill> <brush> <colour1> <colour2> <border style> <border width> <border colour>

@@ -19,7 +19,15 @@ int32_t Int32At(std::span<const uint8_t> bytes, size_t offset) {
 
 // The program's resources are linked into this test as into the program.
 TEST(ProgramData, SkinsOfTheirKindsAndThePageIcon) {
-  const std::pair<std::span<const uint8_t>, int32_t> skins[] = {{MenuSkin(), 800}, {DefaultBoxSkin(), 700}};
+  const std::pair<std::span<const uint8_t>, int32_t> skins[] = {
+      {MenuSkin(), 800},
+      {DefaultBoxSkin(), 700},
+      {PickerButtonSkin(PickerButton::kFavourite), 1700},
+      {PickerButtonSkin(PickerButton::kCopy), 1700},
+      {PickerButtonSkin(PickerButton::kPaste), 1700},
+      {PickerButtonSkin(PickerButton::kTransparent), 1700},
+      {PickerButtonSkin(PickerButton::kClose), 1700},
+  };
   for (const auto& [bytes, kind] : skins) {
     ASSERT_GE(bytes.size(), 56u) << kind;
     EXPECT_EQ(Int32At(bytes, 16), static_cast<int32_t>(bytes.size())) << kind;  // total length

@@ -1,11 +1,13 @@
 // The colour picker in-process, with the engine module beside the test: the window closes when
 // it loses the activation only when asked to, and answers its initial colour then; its hover
-// tips come and go.
+// tips come and go; its picture buttons show their pictures and a real click on the close button
+// closes it.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "binding/engine_entries.h"
@@ -125,6 +127,67 @@ TEST(ColourPickerWindowTest, HoverTipsComeAndGo) {
                 [] { framework::CloseWindow(Ids::kWindow); }});
   EXPECT_TRUE(shown_on_enter);
   EXPECT_TRUE(gone_on_leave);
+}
+
+// The colours a control shows on the screen, once it has painted.
+std::set<COLORREF> ShownColours(int32_t control) {
+  HWND handle = framework::ControlHandle(Ids::kWindow, control);
+  RedrawWindow(framework::WindowHandle(Ids::kWindow), nullptr, nullptr,
+               RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  RECT area{};
+  GetClientRect(handle, &area);
+  std::set<COLORREF> colours;
+  HDC dc = GetDC(handle);
+  for (int y = 0; y < area.bottom; ++y) {
+    for (int x = 0; x < area.right; ++x) colours.insert(GetPixel(dc, x, y));
+  }
+  ReleaseDC(handle, dc);
+  return colours;
+}
+
+// Each picture button under the board draws its sign (the light colour of the program's button
+// pictures) on its face: none is a bare square.
+TEST(ColourPickerWindowTest, PictureButtonsShowTheirSigns) {
+  StartOnce();
+  ASSERT_TRUE(binding::BoundEntries().ControlGetWidth) << "LumoCore_X32.dll beside the test";
+  const int32_t buttons[] = {Ids::kAddFavourite, Ids::kCopy, Ids::kPaste, Ids::kTransparent};
+  std::vector<std::set<COLORREF>> shown;
+  PickerSteps steps;
+  steps.Run(0, {[&] {
+                  for (int32_t button : buttons) shown.push_back(ShownColours(button));
+                },
+                [] { framework::CloseWindow(Ids::kWindow); }});
+  ASSERT_EQ(shown.size(), std::size(buttons));
+  for (size_t i = 0; i < shown.size(); ++i) {
+    EXPECT_TRUE(shown[i].contains(RGB(0xE8, 0xE8, 0xE8))) << buttons[i];  // the sign
+    EXPECT_TRUE(shown[i].contains(RGB(0x3A, 0x3D, 0x42))) << buttons[i];  // the face
+  }
+}
+
+// A left click of the real mouse on the close button closes the picker, which answers its initial
+// colour. Should the click not close it, the next step finds the window still there and closes it.
+TEST(ColourPickerWindowTest, RealClickOnTheCloseButtonClosesThePicker) {
+  StartOnce();
+  ASSERT_TRUE(binding::BoundEntries().ControlGetWidth) << "LumoCore_X32.dll beside the test";
+  bool outlived = false;
+  PickerSteps steps;
+  EXPECT_EQ(steps.Run(0, {[] { SetBoardColour(kOtherColour); },
+                          [] {
+                            RECT area{};
+                            GetWindowRect(framework::ControlHandle(Ids::kWindow, Ids::kClose), &area);
+                            SetCursorPos((area.left + area.right) / 2, (area.top + area.bottom) / 2);
+                            INPUT clicks[2] = {};
+                            clicks[0].type = clicks[1].type = INPUT_MOUSE;
+                            clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+                            clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+                            EXPECT_EQ(SendInput(2, clicks, sizeof(INPUT)), 2u);
+                          },
+                          [&] {
+                            outlived = true;
+                            framework::CloseWindow(Ids::kWindow);
+                          }}),
+            kInitial);
+  EXPECT_FALSE(outlived);
 }
 
 }  // namespace

@@ -287,6 +287,8 @@ TEST(BuiltinDataPieces, DescriptionFaultsNameTheirLine) {
       {"skin 5 version=18\nimg nothing\nend", "line 2: unknown picture 'nothing'"},
       {"hex 5 01\nhex 5 02", "line 2: id given twice"},
       {"hex 70000 01", "line 1: bad id"},
+      {"skin 1700 version=18 id=0\nend", "line 1: bad id"},
+      {"skin 1700 version=18 id=3\nend\nhex 3 01", "line 3: id given twice"},
       {"picture p pixels 2 1 a=FF000000\nab\nend", "line 2: key 'b' not in the palette"},
       {"picture p pixels 2 2 a=FF000000\naa\nend", "line 1: picture without its 2 rows and end"},
       {"picture p pixels 2 1\n...\nend", "line 2: a row of 2 keys expected"},
@@ -336,13 +338,16 @@ TEST(ProgramData, MenuSkinBoxSkinAndDocumentIcon) {
   ASSERT_TRUE(BuildResources(text.str(), list, error)) << error;
   std::map<int, std::vector<uint8_t>> data;
   for (auto& r : list) data[r.id] = r.bytes;
-  ASSERT_EQ(data.size(), 6u);
+  ASSERT_EQ(data.size(), 11u);
 
-  const struct { int id; int32_t elements, params; } skins[] = {{800, 8, 15}, {700, 24, 46}};
+  // The colour picker's five picture buttons (ids 10 to 14) are image-button skins.
+  const struct { int id, kind; int32_t elements, params; } skins[] = {
+      {800, 800, 8, 15}, {700, 700, 24, 46}, {10, 1700, 8, 2}, {11, 1700, 8, 2},
+      {12, 1700, 8, 2},  {13, 1700, 8, 2},   {14, 1700, 8, 2}};
   for (const auto& row : skins) {
     lumo::engine::SkinContent skin;
     ASSERT_EQ(lumo::engine::DecodePackedSkin(data[row.id], skin), lumo::engine::SkinDecodeResult::kPackedSkin);
-    EXPECT_EQ(skin.kind, row.id);
+    EXPECT_EQ(skin.kind, row.kind);
     EXPECT_EQ(skin.elements.size(), static_cast<size_t>(row.elements)) << row.id;
     EXPECT_EQ(skin.params.size(), static_cast<size_t>(row.params)) << row.id;
   }
