@@ -25,6 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto first = editor.CommitItemData();
   if (!first) return 0;
   if (editor.CheckItemData(*first).reason != lumo::ReadError::kNone) std::abort();
+  // What the editor made of a damaged value is kept only after a change; the fixed point is
+  // promised for values read whole.
+  if (failure.reason != lumo::ReadError::kNone) return 0;
   ItemDataEditor again;
   again.EditType = editor.EditType;
   again.SetupDataKind();

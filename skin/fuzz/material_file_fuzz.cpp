@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const std::string_view path(reinterpret_cast<const char*>(data), size);
   if (PathInsideFolder(path, "C:\\temp")) {
-    if (!path.starts_with("C:")) std::abort();
+    // Drive letters match in either case, as Windows compares them.
+    if (path.size() < 2 || (path[0] != 'C' && path[0] != 'c') || path[1] != ':') std::abort();
     for (size_t start = 0; start <= path.size();) {
       const size_t end = std::min(path.find_first_of("\\/", start), path.size());
       if (path.substr(start, end - start) == "..") std::abort();
