@@ -23,17 +23,19 @@ bool PathParts(std::string_view path, std::vector<std::string>& parts) {
   parts.clear();
   if (path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1])) return false;
   std::string part;
+  bool first = true;
   auto flush = [&]() -> bool {
     if (part == "..") return false;
-    // "name:stream" and device-like parts; only a leading drive ("c:") may hold a colon.
-    if (part.find(':') != std::string::npos && !(parts.empty() && part.size() == 2 && part[1] == ':')) return false;
+    // "name:stream" and device-like parts; only a drive ("c:") at the very start may hold a colon.
+    if (part.find(':') != std::string::npos && !(first && part.size() == 2 && part[1] == ':')) return false;
     if (!part.empty() && part != ".") parts.push_back(part);
     part.clear();
+    first = false;
     return true;
   };
   for (size_t i = 0; i < path.size(); ++i) {
     unsigned char c = static_cast<unsigned char>(path[i]);
-    if (c >= 0x81 && i + 1 < path.size()) {
+    if (IsLeadByte(c) && i + 1 < path.size()) {
       // A double-byte character: its trail byte may look like a separator or a letter.
       part += path[i];
       part += path[++i];

@@ -12,8 +12,6 @@ int HexDigit(char16_t c) {
   return -1;
 }
 
-bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
-
 char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::string ExpandQuoteMarker(std::string_view marker) {
@@ -55,6 +53,8 @@ size_t FindMarker(std::string_view text, std::string_view marker, size_t from, b
 }
 
 }  // namespace
+
+bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 
 int ReadHexPair(char16_t high, char16_t low) {
   int first = HexDigit(high);

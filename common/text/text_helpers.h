@@ -9,6 +9,10 @@
 
 namespace lumo {
 
+// A code page 936 lead byte: it and the byte after it are one character, and that second byte
+// may equal a backslash or a letter. 0x80 and 0xFF stand alone.
+bool IsLeadByte(unsigned char c);
+
 // Reads a two-character hexadecimal pair as StrToIntExW reads "0x" followed by it: hexadecimal
 // digits up to the first character that is not one; none gives 0.
 int ReadHexPair(char16_t high, char16_t low);

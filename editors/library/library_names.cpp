@@ -4,16 +4,14 @@
 #include <array>
 #include <cctype>
 
+#include "common/text/text_helpers.h"
 #include "dispatch/edit_types.h"
 #include "editors/library/library_patterns.h"
 
 namespace lumo::editors {
 namespace {
 
-bool IsLeadByte(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return byte >= 0x81 && byte <= 0xFE;
-}
+bool IsLeadByte(char c) { return lumo::IsLeadByte(static_cast<unsigned char>(c)); }
 
 // One pass: a backslash that follows a backslash (not a trail byte) is dropped.
 std::string SingleBackslashes(std::string_view path) {

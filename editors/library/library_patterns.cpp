@@ -1,5 +1,7 @@
 #include "editors/library/library_patterns.h"
 
+#include "common/text/text_helpers.h"
+
 namespace lumo::editors {
 
 std::vector<std::string> SplitWildcards(std::string_view text) {
@@ -25,8 +27,7 @@ std::string FileNameOfPath(std::string_view path) {
   // Code page 936 trail bytes can equal '\\', so the path is walked by characters.
   size_t start = 0;
   for (size_t i = 0; i < path.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(path[i]);
-    if (byte >= 0x81 && byte <= 0xFE && i + 1 < path.size()) {
+    if (IsLeadByte(static_cast<unsigned char>(path[i])) && i + 1 < path.size()) {
       ++i;
       continue;
     }

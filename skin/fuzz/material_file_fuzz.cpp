@@ -30,10 +30,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (PathInsideFolder(path, "C:\\temp")) {
     // Drive letters match in either case, as Windows compares them.
     if (path.size() < 2 || (path[0] != 'C' && path[0] != 'c') || path[1] != ':') std::abort();
-    for (size_t start = 0; start <= path.size();) {
-      const size_t end = std::min(path.find_first_of("\\/", start), path.size());
-      if (path.substr(start, end - start) == "..") std::abort();
-      start = end + 1;
+    // Paths are code page 936: a lead byte takes the next byte with it, even a backslash.
+    std::string part;
+    for (size_t i = 0; i <= path.size(); ++i) {
+      const unsigned char byte = i < path.size() ? static_cast<unsigned char>(path[i]) : '\\';
+      if (byte == '\\' || byte == '/') {
+        if (part == "..") std::abort();
+        part.clear();
+      } else if (byte >= 0x81 && byte <= 0xFE && i + 1 < path.size()) {
+        part += path.substr(i, 2);
+        ++i;
+      } else {
+        part += static_cast<char>(byte);
+      }
     }
   }
   return 0;

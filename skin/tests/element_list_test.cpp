@@ -244,6 +244,8 @@ TEST(PathInsideFolder, Cases) {
       {"tmp/x/a.png", "/tmp/x/", false},
       {"C:\\Temp\\a.png", "", false},
       {"C:\\Temp\\\xB1\x5C.png", "C:\\Temp\\", true},  // a trail byte equal to a backslash
+      {"C:\\Temp\\\xFF\\..\\a.png", "C:\\Temp\\", false},  // 0xFF is no lead byte: ".." stands
+      {".\\C:\\Temp\\a.png", "C:\\Temp\\", false},  // a drive only at the start
   };
   for (const auto& c : cases) EXPECT_EQ(PathInsideFolder(c.path, c.folder), c.inside) << c.path << " in " << c.folder;
 }
