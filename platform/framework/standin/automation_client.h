@@ -14,17 +14,22 @@
 
 namespace lumo::framework {
 
+// How long a request waits for its answer. A busy machine can make a press that redraws a window
+// take many seconds, so the wait is long; a program that hangs is caught by the test run's own limit.
+inline constexpr DWORD kAutomationWaitMs = 180000;
+
 class AutomationClient {
  public:
   // Waits up to timeout_ms for the process's automation window; nothing when it never appears.
-  [[nodiscard]] static std::optional<AutomationClient> Connect(DWORD process_id, DWORD timeout_ms = 10000);
+  [[nodiscard]] static std::optional<AutomationClient> Connect(DWORD process_id, DWORD timeout_ms = kAutomationWaitMs);
 
   // Sends the request and answers the reply fields; nothing when the process did not answer.
-  [[nodiscard]] std::optional<std::vector<std::string>> Request(const std::vector<std::string>& fields, DWORD timeout_ms = 10000);
+  [[nodiscard]] std::optional<std::vector<std::string>> Request(const std::vector<std::string>& fields,
+                                                                      DWORD timeout_ms = kAutomationWaitMs);
 
   // Waits until the program has run every request sent before and what they raised, and its
   // message queue is empty: a property read after it sees what an earlier press did.
-  [[nodiscard]] bool Sync(DWORD timeout_ms = 60000);
+  [[nodiscard]] bool Sync(DWORD timeout_ms = kAutomationWaitMs);
   // Whether the program's automation window is still there (false once the program has ended).
   [[nodiscard]] bool Connected() const { return IsWindow(server_) != FALSE; }
   [[nodiscard]] bool Press(std::string_view control, int32_t event = 0, int32_t window_id = 0);
