@@ -306,10 +306,19 @@ void CALLBACK ReadBesidePopup(HWND, UINT, UINT_PTR timer, DWORD) {
   if (HWND popup = FindWindowW(L"LumoCorePopup", nullptr)) PostMessageW(popup, WM_KEYDOWN, VK_ESCAPE, 0);
 }
 
+// A move to (x, y) of the pop-up, by a posted message and by the real pointer alike: a move the
+// system makes up from the real pointer (when the capture changes, say) then tells the same.
+void MovePointer(HWND popup, int x, int y) {
+  POINT screen{x, y};
+  ClientToScreen(popup, &screen);
+  SetCursorPos(screen.x, screen.y);
+  PostMessageW(popup, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+}
+
 void CALLBACK ReadOverPopup(HWND, UINT, UINT_PTR timer, DWORD) {
   KillTimer(nullptr, timer);
   g_over_popup = GetCursor();
-  if (HWND popup = FindWindowW(L"LumoCorePopup", nullptr)) PostMessageW(popup, WM_MOUSEMOVE, 0, MAKELPARAM(-30, -30));
+  if (HWND popup = FindWindowW(L"LumoCorePopup", nullptr)) MovePointer(popup, -30, -30);
   SetTimer(nullptr, 0, 50, ReadBesidePopup);
 }
 
@@ -319,7 +328,7 @@ void CALLBACK MoveOntoPopup(HWND, UINT, UINT_PTR timer, DWORD) {
   HWND popup = FindWindowW(L"LumoCorePopup", nullptr);
   if (!popup) return;
   SetCursor(nullptr);
-  PostMessageW(popup, WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
+  MovePointer(popup, 10, 10);
   SetTimer(nullptr, 0, 50, ReadOverPopup);
 }
 

@@ -354,13 +354,17 @@ TEST_F(PageViewsTest, AnAnimationPlaysOnlyWhileItsPlayFlagIsSetAndItsReadyRoundF
   SetSkin(button, SolidSkin(3700, colours, params));
   EXPECT_EQ(Pixel(button, 2, 2), kGrey) << "not playing: no frames";
   ASSERT_TRUE(SetPropertyInt(button, play, 1));
-  std::vector<uint32_t> seen;
+  // A paint after every message: on a busy machine two frame ticks can wait in one batch, and a
+  // look taken only after the batch would miss the frame between them.
+  std::vector<uint32_t> seen{Pixel(button, 2, 2)};
   const DWORD start = GetTickCount();
-  while ((seen.empty() || seen.back() != kGrey) && GetTickCount() - start < 30000) {
+  while (seen.back() != kGrey && GetTickCount() - start < 30000) {
     MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-    const uint32_t pixel = Pixel(button, 2, 2);
-    if (seen.empty() || seen.back() != pixel) seen.push_back(pixel);
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      DispatchMessageW(&message);
+      const uint32_t pixel = Pixel(button, 2, 2);
+      if (seen.back() != pixel) seen.push_back(pixel);
+    }
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
   }
   EXPECT_EQ(seen, (std::vector<uint32_t>{kRed, kGreen, kBlue, kGrey})) << "one ready round, then the normal look";
