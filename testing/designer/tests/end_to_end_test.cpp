@@ -337,10 +337,16 @@ TEST(EditModeTest, TheTitleBarsCloseButtonEndsTheEditAsCancelled) {
   ASSERT_TRUE(framework::SetClipboardText("before"));
   ASSERT_TRUE(host.StartProgram(Program(), {path, "EditMode", "2"}));
   auto client = Connect(host.process_id());
+  // The editor window is shown once its load has run, which a busy machine can make late.
+  WindowControlSearch search;
+  ASSERT_TRUE(DesignerHost::PumpUntil(
+      [&] {
+        search = WindowControlSearch{host.process_id()};
+        EnumWindows(SearchTopWindow, reinterpret_cast<LPARAM>(&search));
+        return search.found != nullptr;
+      },
+      kWaitMs));
   ASSERT_TRUE(client.Sync());
-  WindowControlSearch search{host.process_id()};
-  EnumWindows(SearchTopWindow, reinterpret_cast<LPARAM>(&search));
-  ASSERT_NE(search.found, nullptr);
   RECT client_area{};
   GetClientRect(search.found, &client_area);
   // The built-in window skin puts the close button, 30 pixels square, in the top right corner.
