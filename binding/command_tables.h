@@ -211,7 +211,8 @@
   X(RunCmd_WebBrowserEx, Int32, C, i, i, i, i, i)           \
   X(CreateTimerEx, Int32, i, i, a, a, f, f, i)              \
   X(DeleteTimerEx, Nothing, i)                              \
-  X(GetDownloadAddress_WebBrowserEx, Text, C, i, i)
+  X(GetDownloadAddress_WebBrowserEx, Text, C, i, i) \
+  X(GetPageAddress_WebBrowserEx, Text, C)
 
 #define LUMO_BINDING_DECLARED_COMMANDS(X, XA) \
   LUMO_TOOLBAR_COMMANDS(X, XA)                \

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <ctime>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -47,6 +48,7 @@
 #include "skin/element_list.h"
 #include "skineditor/material_editor_window.h"
 #include "testing/engine_module_beside.h"
+#include "testing/modal_steps.h"
 
 namespace lumo::editors {
 namespace {
@@ -56,7 +58,6 @@ using Ids = forms::TextEditorIds;
 using Fields = std::vector<std::string>;
 
 constexpr ControlRef kTree{Ids::kWindow, Ids::kLibraryTree};
-constexpr DWORD kStepDeadlineMs = 60000;
 
 void StartOnce() {
   static const bool started = [] {
@@ -89,17 +90,9 @@ class ImportAnswerer : public DialogAnswerer {
   int asked = 0;
 };
 
-// A script of steps run on a thread timer while the editor window's modal loop (and any box's
-// inside it) runs. A step answers true when done; it is tried again on the next tick until then.
-using Step = std::function<bool()>;
-struct Script {
-  std::vector<Step> steps;
-  size_t next = 0;
-  bool running = false;
-  DWORD step_started = 0;
-  int32_t window_id = 0;
-};
-Script g_script;
+// Steps run from a thread timer while the editor window's modal loop (and any box's inside it)
+// runs. A step answers true when done; it is tried again on the next tick until then.
+using Step = lumo::testing::ModalStep;
 
 std::optional<framework::AutomationClient>& Client() {
   static std::optional<framework::AutomationClient> client;
@@ -110,35 +103,6 @@ std::optional<framework::AutomationClient>& Client() {
 Fields Request(const Fields& fields) {
   auto answer = Client()->Request(fields);
   return answer ? *answer : Fields{};
-}
-
-void GiveUp() {
-  ADD_FAILURE() << "step " << g_script.next << " did not finish";
-  Request({"answer", "-1"});
-  framework::DestroyFormWindow(g_script.window_id);
-  g_script.next = g_script.steps.size();
-  g_script.step_started = 0;
-}
-
-void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-  if (g_script.running) return;
-  if (g_script.step_started == 0) g_script.step_started = GetTickCount();
-  if (g_script.next >= g_script.steps.size()) {
-    // The last step closes the window; one that stays open would leave the test waiting for ever.
-    if (GetTickCount() - g_script.step_started > kStepDeadlineMs && framework::IsWindowLoaded(g_script.window_id)) {
-      ADD_FAILURE() << "the window stayed open after the last step";
-      framework::DestroyFormWindow(g_script.window_id);
-    }
-    return;
-  }
-  g_script.running = true;
-  if (g_script.steps[g_script.next]()) {
-    ++g_script.next;
-    g_script.step_started = 0;
-  } else if (GetTickCount() - g_script.step_started > kStepDeadlineMs) {
-    GiveUp();
-  }
-  g_script.running = false;
 }
 
 // Presses the command toolbar's "取消", found by its title: each window has its own buttons.
@@ -156,13 +120,14 @@ Step PressCancel(int32_t window_id) {
 // Opens an editor window with `open`, runs the steps, and closes it with "取消" after the last one;
 // a window that stays open past the step deadline is destroyed, so the test fails instead of hanging.
 void RunInWindow(int32_t window_id, const std::function<void()>& open, std::vector<Step> steps) {
-  steps.insert(steps.begin(), [window_id] { return framework::IsWindowLoaded(window_id); });
-  steps.push_back(PressCancel(window_id));
-  g_script = Script{.steps = std::move(steps), .window_id = window_id};
-  const UINT_PTR timer = SetTimer(nullptr, 0, 40, Tick);
-  open();
-  KillTimer(nullptr, timer);
-  EXPECT_EQ(g_script.next, g_script.steps.size());
+  std::deque<Step> script(std::make_move_iterator(steps.begin()), std::make_move_iterator(steps.end()));
+  script.push_front([window_id] { return framework::IsWindowLoaded(window_id); });
+  script.push_back(PressCancel(window_id));
+  const lumo::testing::ModalStepsOutcome outcome = lumo::testing::RunModalSteps(std::move(script), open, [window_id] {
+    Request({"answer", "-1"});
+    framework::DestroyFormWindow(window_id);
+  });
+  EXPECT_TRUE(outcome.ok()) << outcome;
   EXPECT_FALSE(framework::IsWindowLoaded(window_id));
 }
 

@@ -77,7 +77,7 @@ void WebPictureEditor::Open(std::span<const uint8_t> picture, PictureTarget targ
   if (Loaded()) {
     // The picture reaches the editing page at once; any other page would lose it, so the editing
     // page is loaded and asks for it when it is ready.
-    if (shown_address_ == ImageEditPageAddress(ServiceBaseAddress())) {
+    if (PageAddress() == ImageEditPageAddress(ServiceBaseAddress())) {
       SendPictureToPage();
     } else {
       ShowPage(forms::kWebPictureEditPageButton);
@@ -103,8 +103,7 @@ void WebPictureEditor::OnCreated(int32_t window_id) {
   BindFunction_WebBrowserEx(kBrowser, AnsiToUnicodeEx(kImagePageFunction), reinterpret_cast<EngineAddress>(&PageFunction));
   EngineToolbar toolbar(kToolbar);
   CheckButtonByIndex(toolbar, forms::kWebPictureEditPageButton);
-  shown_address_ = ImageEditPageAddress(ServiceBaseAddress());
-  Load_WebBrowserEx(kBrowser, shown_address_, "", 0);
+  Load_WebBrowserEx(kBrowser, ImageEditPageAddress(ServiceBaseAddress()), "", 0);
 }
 
 std::optional<int32_t> WebPictureEditor::OnPageButton(const framework::EventArgs& args) {
@@ -123,13 +122,17 @@ void WebPictureEditor::ShowPage(int32_t button) {
   EngineToolbar toolbar(kToolbar);
   CheckButtonByIndex(toolbar, button);
   SetTransparent(false);
-  shown_address_ = address;
   Load_WebBrowserEx(kBrowser, address, "", 0);
 }
 
-// A download the page starts: a PNG data address is delivered like an edited picture. The browser
+std::string WebPictureEditor::PageAddress() const { return GetPageAddress_WebBrowserEx(kBrowser); }
+
+// A download the page starts: a PNG data address is delivered like an edited picture, when the
+// page shown is one the editor opened (a service picture page or the icon site). The browser
 // control is always told the program did not take it.
 std::optional<int32_t> WebPictureEditor::OnDownload(const framework::EventArgs& args) {
+  const std::string page = PageAddress();
+  if (!IsServicePictureAddress(page, ServiceBaseAddress()) && !IsAddressOnSite(page, IconSiteAddress())) return 0;
   const std::string address = GetDownloadAddress_WebBrowserEx(kBrowser, args.args[0], args.args[3]);
   if (auto picture = PictureFromDataAddress(address)) DeliverEditedPicture(*picture);
   return 0;
@@ -138,7 +141,7 @@ std::optional<int32_t> WebPictureEditor::OnDownload(const framework::EventArgs& 
 int32_t WebPictureEditor::HandleImagePageCallback(const std::string& command, const std::string& argument1,
                                                   const std::string& argument2) {
   // Only the service's pages speak for the user; the outside icon site is heard through downloads.
-  if (!IsServicePictureAddress(shown_address_, ServiceBaseAddress())) return 0;
+  if (!IsServicePictureAddress(PageAddress(), ServiceBaseAddress())) return 0;
   switch (ParseImagePageCommand(command)) {
     case ImagePageCommand::kLoaded:
       SendPictureToPage();

@@ -27,7 +27,8 @@ std::vector<uint8_t> PictureElementList(std::span<const uint8_t> picture);
 class WebPictureEditor {
  public:
   void Open(std::span<const uint8_t> picture, PictureTarget target);
-  // The page's calls under "oneditimagercok"; always answers 0.
+  // The page's calls under "oneditimagercok"; always answers 0. Heard only while the browser
+  // shows one of the service's picture pages: a page it moved to by itself is not.
   int32_t HandleImagePageCallback(const std::string& command, const std::string& argument1,
                                   const std::string& argument2);
   // Hands the picture to the target, then hides the window.
@@ -48,11 +49,12 @@ class WebPictureEditor {
   void StartCapture(const std::string& width, const std::string& height);
   void SetTransparent(bool transparent);
   void Hide();
+  // The address the browser control shows now, as it reports it.
+  std::string PageAddress() const;
 
   int32_t window_id_ = 0;
   std::vector<uint8_t> picture_;
   PictureTarget target_ = PictureTarget::kClipboard;
-  std::string shown_address_;  // the page the editor last loaded
 };
 
 WebPictureEditor& WebPictureEditorWindow();

@@ -40,6 +40,19 @@ std::optional<int32_t> PageSide(std::string_view text, int32_t screen_side) {
   return static_cast<int32_t>(std::clamp(std::trunc(value), 1.0, most));
 }
 
+// "scheme://host[:port]" of an address; empty when it has no "://".
+std::string_view Origin(std::string_view address) {
+  const size_t scheme_end = address.find("://");
+  if (scheme_end == std::string_view::npos) return {};
+  return address.substr(0, address.find_first_of("/?#", scheme_end + 3));
+}
+
+bool SameLetters(std::string_view a, std::string_view b) {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
 }  // namespace
 
 ImagePageCommand ParseImagePageCommand(std::string_view command) {
@@ -90,6 +103,11 @@ std::string IconSiteSearchAddress(std::string_view icon_site) {
 
 bool IsServicePictureAddress(std::string_view address, std::string_view service_base) {
   return address == ImageEditPageAddress(service_base) || address == ImageTextPageAddress(service_base);
+}
+
+bool IsAddressOnSite(std::string_view address, std::string_view site_address) {
+  const std::string_view site = Origin(site_address);
+  return !site.empty() && SameLetters(Origin(address), site);
 }
 
 std::string IconSiteFromSetting(std::string_view setting) {

@@ -45,6 +45,9 @@ std::string IconSiteSearchAddress(std::string_view icon_site);
 // Whether an address is the picture page or the picture-text page of the service base: only there
 // does the editor act on the page's commands.
 bool IsServicePictureAddress(std::string_view address, std::string_view service_base);
+// Whether an address lies on the site of `site_address`: the same scheme, host and port (letter
+// case aside), then the end or a path, query or fragment.
+bool IsAddressOnSite(std::string_view address, std::string_view site_address);
 
 // The built-in root of the outside icon site; the settings file may name another.
 inline constexpr std::string_view kDefaultIconSiteAddress = "https://icons.lumo.example";

@@ -10,13 +10,14 @@
 
 #include "engine/abi/engine_abi.h"
 
-#define LUMO_BROWSER_EXPORTS(X) \
-  X(Load_WebBrowserEx)          \
-  X(RunJS_WebBrowserEx)         \
-  X(BindFunction_WebBrowserEx)  \
-  X(GetSource_WebBrowserEx)     \
-  X(RunCmd_WebBrowserEx)        \
-  X(GetDownloadAddress_WebBrowserEx)
+#define LUMO_BROWSER_EXPORTS(X)      \
+  X(Load_WebBrowserEx)               \
+  X(RunJS_WebBrowserEx)              \
+  X(BindFunction_WebBrowserEx)       \
+  X(GetSource_WebBrowserEx)          \
+  X(RunCmd_WebBrowserEx)             \
+  X(GetDownloadAddress_WebBrowserEx) \
+  X(GetPageAddress_WebBrowserEx)
 
 // Loads a page: an address, or page text when the text begins with '<'. The second text and the
 // mode are not used.
@@ -44,6 +45,10 @@ LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL RunCmd_WebBrowserEx(int32_t browser, in
 // text; 0 for an unknown download.
 LUMO_ENGINE_API EngineAddress LUMO_ENGINE_CALL GetDownloadAddress_WebBrowserEx(int32_t browser, int32_t value,
                                                                                int32_t form);
+
+// The address of the page the browser shows now, as the web view library reports it (after a
+// link or a redirect, not the address that was loaded), as an engine text; 0 when it shows none.
+LUMO_ENGINE_API EngineAddress LUMO_ENGINE_CALL GetPageAddress_WebBrowserEx(int32_t browser);
 
 // What a bound page function runs: three engine texts in, an int32 out.
 using PageFunctionRoutine = int32_t(LUMO_ENGINE_CALL*)(EngineAddress arg1, EngineAddress arg2, EngineAddress arg3);

@@ -14,6 +14,7 @@
 #include "itemeditor/item_tree_list_view.h"
 #include "platform/framework/framework.h"
 #include "testing/engine_module_beside.h"
+#include "testing/form_window_test.h"
 
 namespace lumo::itemeditor {
 namespace {
@@ -29,20 +30,10 @@ void Pump() {
   }
 }
 
-void StartOnce() {
-  static const bool started = [] {
-    testing::InstallEngineModuleBesideProgram();
-    hosts::RegisterControlHosts();
-    framework::RunFramework([] { framework::QuitMessageLoop(0); });
-    return true;
-  }();
-  (void)started;
-}
-
 class ItemTreeListViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    StartOnce();
+    lumo::testing::StartFrameworkWithEngine();
     ASSERT_TRUE(binding::BoundEntries().ControlGetWidth) << "LumoCore_X32.dll beside the test";
     window_ = framework::OpenWindow(forms::kControlsDemoWindowLayout, {});
     ASSERT_NE(window_, 0);

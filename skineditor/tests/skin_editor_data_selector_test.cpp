@@ -23,7 +23,7 @@
 #include "platform/framework/framework.h"
 #include "platform/framework/services.h"
 #include "skineditor/skin_editor_window.h"
-#include "testing/engine_module_beside.h"
+#include "testing/data_selector_steps.h"
 
 namespace lumo::skineditor {
 namespace {
@@ -34,51 +34,7 @@ using SelectorIds = forms::DataSelectorIds;
 constexpr int32_t kPasteButton = 3;
 constexpr int32_t kOkButton = 7;
 constexpr int32_t kCancelButton = 8;
-constexpr ULONGLONG kDeadlineMs = 60000;
-
-void StartOnce() {
-  static const bool started = [] {
-    testing::InstallEngineModuleBesideProgram();
-    hosts::RegisterControlHosts();
-    framework::RunFramework([] { framework::QuitMessageLoop(0); });
-    RegisterEditorWindow(EditorKind::kSkin, MainSkinEditor().Plug());
-    RegisterDataSelector(editors::TheDataSelector().Plug());
-    return true;
-  }();
-  (void)started;
-}
-
-// Steps run one after another on a timer tick; a step answers false to be tried again on the next
-// tick. Past the deadline every window is destroyed, so that every modal loop ends.
-using Step = std::function<bool()>;
-std::deque<Step> g_steps;
-ULONGLONG g_deadline = 0;
-bool g_timed_out = false;
-
-void CALLBACK RunNextStep(HWND, UINT, UINT_PTR, DWORD) {
-  if (GetTickCount64() > g_deadline) {
-    g_timed_out = true;
-    g_steps.clear();
-    framework::DestroyFormWindow(SelectorIds::kWindow);
-    framework::DestroyFormWindow(forms::kSkinEditorIds.window);
-    return;
-  }
-  if (g_steps.empty()) return;
-  Step step = std::move(g_steps.front());
-  g_steps.pop_front();
-  if (!step()) g_steps.push_front(std::move(step));
-}
-
-void RunWithSteps(std::deque<Step> steps, const std::function<void()>& body) {
-  g_steps = std::move(steps);
-  g_timed_out = false;
-  g_deadline = GetTickCount64() + kDeadlineMs;
-  const UINT_PTR timer = SetTimer(nullptr, 0, 20, RunNextStep);
-  body();
-  KillTimer(nullptr, timer);
-  EXPECT_FALSE(g_timed_out) << "a step waited past the deadline";
-  EXPECT_TRUE(g_steps.empty());
-}
+using Step = lumo::testing::ModalStep;
 
 Step Press(int32_t index) {
   return [index] {
@@ -94,7 +50,7 @@ const Bytes kSkinInput{0xBC, 0x02, 0, 0};
 // pasted skin, "取消" after the same paste the second edit's input. The selector belongs to the
 // skin window and disables it while it runs; the skin editor's edit is not ended by it.
 TEST(SkinEditorDataSelectorTest, SecondSkinEditOverTheOpenSkinEditorGoesToTheSelector) {
-  StartOnce();
+  lumo::testing::StartDataSelectorOver(EditorKind::kSkin, MainSkinEditor().Plug());
   ASSERT_TRUE(binding::BoundEntries().ControlGetWidth) << "LumoCore_X32.dll beside the test";
   const Bytes pasted{0x53, 0x4B, 0x01, 0x02};
   const Bytes second_input{7, 7, 7};
@@ -105,7 +61,8 @@ TEST(SkinEditorDataSelectorTest, SecondSkinEditOverTheOpenSkinEditorGoesToTheSel
     std::optional<Bytes> second_result;
     std::optional<Bytes> first_result;
     HWND skin_window = nullptr;
-    RunWithSteps(
+    lumo::testing::RunSelectorSteps(
+        forms::kSkinEditorIds.window,
         {[&] {
            if (!MainSkinEditor().Loaded()) return false;
            skin_window = framework::WindowHandle(forms::kSkinEditorIds.window);

@@ -34,6 +34,7 @@
 #include "platform/framework/standin/automation_client.h"
 #include "skineditor/skin_editor_window.h"
 #include "testing/form_window_test.h"
+#include "testing/modal_steps.h"
 
 namespace lumo::skineditor {
 namespace {
@@ -44,48 +45,53 @@ using editors::testing::MakeRow;
 using forms::ParamPanelIds;
 using lumo::testing::PumpMessages;
 
-// One automation request, or an action of the test, run once its window is open.
-struct Step {
-  int32_t window;
-  std::vector<std::string> request;
-  std::function<void()> action = nullptr;
-};
-
-std::deque<Step> g_steps;
-std::vector<std::string> g_failed;
-
-void CALLBACK RunNextStep(HWND, UINT, UINT_PTR, DWORD) {
-  if (g_steps.empty() || !framework::IsWindowLoaded(g_steps.front().window)) return;
-  const Step step = g_steps.front();
-  g_steps.pop_front();
-  if (step.action) return step.action();
-  auto client = framework::AutomationClient::Connect(GetCurrentProcessId(), 20000);
-  const auto answer = client ? client->Request(step.request) : std::nullopt;
-  if (!answer || answer->empty() || (*answer)[0] != "ok") g_failed.push_back(step.request[2]);
-}
-
 constexpr int32_t kNestedSkin = forms::kNestedSkinEditorIds.window;
 constexpr int32_t kNestedItems = forms::kNestedItemEditorIds.window;
 constexpr int32_t kMaterial = forms::MaterialEditorIds::kWindow;
 constexpr int32_t kPicture = forms::PictureEditorIds::kWindow;
 constexpr int kNestedSkinOk = 7, kNestedSkinCancel = 8, kItemsOk = 7, kMaterialPickPicture = 6;
 
-Step PressCommand(int32_t window, int32_t bar, int index) {
-  return {window, {"press", std::to_string(window), std::to_string(bar), "0", std::to_string(index)}};
+using lumo::testing::ModalStep;
+
+// Requests not taken, by their control.
+std::vector<std::string> g_failed;
+
+// An automation request to this process, sent once `window` is open.
+ModalStep Ask(int32_t window, std::vector<std::string> request) {
+  return lumo::testing::WhenLoaded(window, [request = std::move(request)] {
+    auto client = framework::AutomationClient::Connect(GetCurrentProcessId(), 20000);
+    const auto answer = client ? client->Request(request) : std::nullopt;
+    if (!answer || answer->empty() || (*answer)[0] != "ok") g_failed.push_back(request[2]);
+  });
 }
-Step SkinCommand(int index) { return PressCommand(kNestedSkin, forms::kNestedSkinEditorIds.command_bar, index); }
-Step ItemsCommand(int index) {
-  return {kNestedItems, {"press", std::to_string(kNestedItems), "辅助功能工具条EX7", "0", std::to_string(index)}};
+
+ModalStep PressCommand(int32_t window, int32_t bar, int index) {
+  return Ask(window, {"press", std::to_string(window), std::to_string(bar), "0", std::to_string(index)});
+}
+ModalStep SkinCommand(int index) { return PressCommand(kNestedSkin, forms::kNestedSkinEditorIds.command_bar, index); }
+ModalStep ItemsCommand(int index) {
+  return Ask(kNestedItems, {"press", std::to_string(kNestedItems), "辅助功能工具条EX7", "0", std::to_string(index)});
 }
 // A double click on the element's icon edits it.
-Step EditElement(int item) {
-  return {kNestedSkin, {"press", std::to_string(kNestedSkin), std::to_string(forms::kNestedSkinEditorIds.icon_list),
-                        "6", std::to_string(item)}};
+ModalStep EditElement(int item) {
+  return Ask(kNestedSkin, {"press", std::to_string(kNestedSkin), std::to_string(forms::kNestedSkinEditorIds.icon_list),
+                           "6", std::to_string(item)});
 }
 
 // Closes the nested skin editor, as the end of the edit would, once `window` is open over it.
-Step CloseSkinEditorOver(int32_t window) {
-  return {window, {}, [] { framework::DestroyFormWindow(kNestedSkin); }};
+ModalStep CloseSkinEditorOver(int32_t window) {
+  return lumo::testing::WhenLoaded(window, [] { framework::DestroyFormWindow(kNestedSkin); });
+}
+
+// Runs `body` with the steps; a step that never comes closes every window they drive.
+void RunSteps(std::deque<ModalStep> steps, const std::function<void()>& body) {
+  g_failed.clear();
+  const lumo::testing::ModalStepsOutcome outcome = lumo::testing::RunModalSteps(std::move(steps), body, [] {
+    for (int32_t window : {kPicture, kMaterial, kNestedItems, kNestedSkin}) framework::DestroyFormWindow(window);
+  });
+  PumpMessages();
+  EXPECT_TRUE(outcome.ok()) << outcome;
+  EXPECT_TRUE(g_failed.empty()) << g_failed.front();
 }
 
 int32_t Int32At(const Bytes& bytes, size_t offset) {
@@ -139,15 +145,10 @@ class SkinRowPickerTest : public ::testing::Test {
 
   // Presses the row's button with the steps queued for the windows it opens; answers the row's
   // value once the picker has returned.
-  Bytes Pick(int32_t row, std::deque<Step> steps) {
-    g_steps = std::move(steps);
-    g_failed.clear();
-    const UINT_PTR timer = SetTimer(nullptr, 0, 50, RunNextStep);
-    framework::RaiseControlEvent(window_, panel_->FindButtonClone(editors::RowTag(row, 2)).control, 0, {});
-    KillTimer(nullptr, timer);
-    PumpMessages();
-    EXPECT_TRUE(g_steps.empty()) << g_steps.size() << " steps not taken";
-    EXPECT_TRUE(g_failed.empty()) << g_failed.front();
+  Bytes Pick(int32_t row, std::deque<ModalStep> steps) {
+    RunSteps(std::move(steps), [&] {
+      framework::RaiseControlEvent(window_, panel_->FindButtonClone(editors::RowTag(row, 2)).control, 0, {});
+    });
     EXPECT_FALSE(framework::IsWindowLoaded(kNestedSkin));
     return panel_->rows[static_cast<size_t>(row - 1)].value;
   }
@@ -198,7 +199,7 @@ TEST_F(SkinRowPickerTest, ClosingTheSkinEditorClosesTheMaterialAndPictureEditors
   PumpMessages();
   for (const bool picture_editor : {false, true}) {
     SCOPED_TRACE(picture_editor);
-    std::deque<Step> steps{EditElement(0)};
+    std::deque<ModalStep> steps{EditElement(0)};
     if (picture_editor) {
       steps.push_back(PressCommand(kMaterial, forms::MaterialEditorIds::kCommandBar, kMaterialPickPicture));
       steps.push_back(CloseSkinEditorOver(kPicture));
@@ -223,15 +224,15 @@ TEST(SkinEditorClosingTest, DockedSkinEditorTakesItsMaterialEditor) {
   (void)OpenSkinEditor(std::vector<uint8_t>{0xE8, 0x03, 0, 0}, true, kEditTypeSkin, nullptr);
   ASSERT_TRUE(lumo::testing::PumpUntil([] { return framework::IsWindowLoaded(kMain); }, 60000));
   MakeChildOf(framework::WindowHandle(kMain), framework::WindowHandle(frame));
-  g_steps = {{kMain, {"press", std::to_string(kMain), std::to_string(forms::kSkinEditorIds.icon_list), "6", "0"}},
-             {kMaterial, {}, [] { framework::DestroyFormWindow(kMain); }}};
-  g_failed.clear();
-  const UINT_PTR timer = SetTimer(nullptr, 0, 50, RunNextStep);
-  EXPECT_TRUE(lumo::testing::PumpUntil(
-      [] { return g_steps.empty() && !framework::IsWindowLoaded(kMain) && !framework::IsWindowLoaded(kMaterial); },
-      60000));
-  KillTimer(nullptr, timer);
-  EXPECT_TRUE(g_failed.empty());
+  bool steps_done = false;
+  RunSteps({Ask(kMain, {"press", std::to_string(kMain), std::to_string(forms::kSkinEditorIds.icon_list), "6", "0"}),
+            lumo::testing::WhenLoaded(kMaterial, [] { framework::DestroyFormWindow(kMain); }),
+            lumo::testing::Do([&] { steps_done = true; })},
+           [&] {
+             EXPECT_TRUE(lumo::testing::PumpUntil(
+                 [&] { return steps_done && !framework::IsWindowLoaded(kMain) && !framework::IsWindowLoaded(kMaterial); },
+                 60000));
+           });
   EXPECT_FALSE(framework::IsWindowLoaded(kMaterial));
   framework::DestroyFormWindow(frame);
   PumpMessages();

@@ -21,26 +21,17 @@
 #include "skinpreview/random_between.h"
 #include "skinpreview/tests/filled_skin.h"
 #include "testing/engine_module_beside.h"
+#include "testing/form_window_test.h"
 
 namespace lumo::skinpreview {
 namespace {
 
 using Ids = forms::ControlGalleryIds;
 
-void StartOnce() {
-  static const bool started = [] {
-    testing::InstallEngineModuleBesideProgram();
-    hosts::RegisterControlHosts();
-    framework::RunFramework([] { framework::QuitMessageLoop(0); });
-    return true;
-  }();
-  (void)started;
-}
-
 class ControlGalleryWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    StartOnce();
+    lumo::testing::StartFrameworkWithEngine();
     ASSERT_TRUE(binding::BoundEntries().ControlGetWidth) << "LumoCore_X32.dll beside the test";
   }
   void TearDown() override {

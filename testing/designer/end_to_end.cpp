@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "dispatch/host_link_messages.h"
 #include "testing/designer/designer_host.h"
 
 namespace lumo::designer {
@@ -29,6 +30,25 @@ bool PressThenWait(framework::AutomationClient& client, const std::vector<std::s
   // A press that ended the program answers no sync; a program still running must.
   if (!client.Sync(kEndToEndWaitMs) && client.Connected()) return false;
   return !condition || DesignerHost::PumpUntil(condition, kEndToEndWaitMs);
+}
+
+EditRequest HostEditRequest(int32_t control_kind, HWND host_window, int32_t property) {
+  EditRequest request;
+  request.command = kEditCommandStart;
+  request.control_kind = control_kind;
+  request.property_index = property;
+  request.parent_window = static_cast<int32_t>(reinterpret_cast<intptr_t>(host_window));
+  request.host_flag = 1;
+  return request;
+}
+
+bool StartHostModeEdit(DesignerHost& host, const EditRequest& request, bool program_running) {
+  if (!host.WriteCommand(request)) return false;
+  if (!program_running) {
+    if (!host.StartHostMode(Program())) return false;
+    if (!DesignerHost::PumpUntil([&] { return host.announcements() >= 1; }, kEndToEndWaitMs)) return false;
+  }
+  return PostMessageW(host.link_window(), kHostLinkRunCommand, 0, 0) != 0;
 }
 
 bool PressCommand(framework::AutomationClient& client, int index) {

@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "dispatch/edit_request.h"
 #include "platform/framework/standin/automation_client.h"
 
 namespace lumo::designer {
+
+class DesignerHost;
 
 // How long a test waits for the program: generous, for a machine whose every core is busy.
 inline constexpr DWORD kEndToEndWaitMs = 60000;
@@ -31,6 +34,14 @@ bool AskUntilOk(framework::AutomationClient& client, const std::vector<std::stri
 // condition did not come.
 bool PressThenWait(framework::AutomationClient& client, const std::vector<std::string>& press,
                    const std::function<bool()>& condition = {});
+
+// The command of a host-mode edit started on `host_window`: control kind `control_kind` (a negative
+// kind names an edit type), property `property`.
+EditRequest HostEditRequest(int32_t control_kind, HWND host_window, int32_t property = 0);
+
+// Host mode: writes the command, starts the program unless `program_running` and waits for its
+// announcement, then tells it to run the command. False when a step failed.
+bool StartHostModeEdit(DesignerHost& host, const EditRequest& request, bool program_running = false);
 
 // Presses button `index` of the open editor's command toolbar ("辅助功能工具条EX7") and waits on sync.
 bool PressCommand(framework::AutomationClient& client, int index);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <set>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "forms/colour_picker_window.h"
 #include "platform/framework/framework.h"
 #include "testing/engine_module_beside.h"
+#include "testing/form_window_test.h"
+#include "testing/modal_steps.h"
 
 namespace lumo::editors {
 namespace {
@@ -24,16 +27,6 @@ namespace {
 using Ids = forms::ColourPickerIds;
 constexpr int32_t kInitial = -7958890;
 constexpr int32_t kOtherColour = -16776961;
-
-void StartOnce() {
-  static const bool started = [] {
-    testing::InstallEngineModuleBesideProgram();
-    hosts::RegisterControlHosts();
-    framework::RunFramework([] { framework::QuitMessageLoop(0); });
-    return true;
-  }();
-  (void)started;
-}
 
 // A window of the test that can take the activation from the picker.
 class OtherWindow {
@@ -48,77 +41,56 @@ class OtherWindow {
   HWND window_;
 };
 
-// Runs the picker; once its window is there, each step runs in turn from a timer inside the
-// picker's modal loop (one step a tick) until the steps are done or the window is gone.
-class PickerSteps {
- public:
-  int32_t Run(int32_t close_on_focus_loss, std::vector<std::function<void()>> steps) {
-    steps_ = std::move(steps);
-    next_ = 0;
-    Current() = this;
-    const UINT_PTR timer = SetTimer(nullptr, 0, 20, &PickerSteps::Tick);
-    const int32_t colour = OpenColourPicker(kInitial, 1, close_on_focus_loss);
-    KillTimer(nullptr, timer);
-    Current() = nullptr;
-    return colour;
-  }
-  bool done() const { return next_ == steps_.size(); }
-
- private:
-  static PickerSteps*& Current() {
-    static PickerSteps* current = nullptr;
-    return current;
-  }
-  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-    PickerSteps* self = Current();
-    if (!self || self->done() || !framework::IsWindowLoaded(Ids::kWindow)) return;
-    self->steps_[self->next_++]();
-  }
-
-  std::vector<std::function<void()>> steps_;
-  size_t next_ = 0;
-};
+// Runs the picker; once its window is there, the steps run in turn, one a tick inside the picker's
+// modal loop, while the window is open. Answers the picker's colour.
+int32_t RunPicker(int32_t close_on_focus_loss, std::vector<std::function<void()>> steps) {
+  std::deque<lumo::testing::ModalStep> queue;
+  for (auto& step : steps) queue.push_back(lumo::testing::WhenLoaded(Ids::kWindow, std::move(step)));
+  int32_t colour = 0;
+  const auto outcome = lumo::testing::RunModalSteps(
+      std::move(queue), [&] { colour = OpenColourPicker(kInitial, 1, close_on_focus_loss); },
+      [] { framework::DestroyFormWindow(Ids::kWindow); });
+  EXPECT_FALSE(outcome.gave_up) << outcome;
+  return colour;
+}
 
 void SetBoardColour(int32_t colour) {
   framework::SetProperty(Ids::kWindow, Ids::kBoard, props::ColorPickEx::kCurrentColour, colour);
 }
 
 TEST(ColourPickerWindowTest, ClosesOnFocusLossOnlyWhenAskedAndAnswersTheInitialColour) {
-  StartOnce();
+  lumo::testing::StartFrameworkWithEngine();
   ASSERT_TRUE(binding::BoundEntries().ControlGetWidth) << "LumoCore_X32.dll beside the test";
   OtherWindow other;
 
   // The last step runs only when the window outlived the focus loss; it closes it, so a fault
   // shows as a failure rather than a picker left open.
   bool outlived = false;
-  PickerSteps closing;
-  EXPECT_EQ(closing.Run(1, {[] { SetBoardColour(kOtherColour); }, [&] { SetActiveWindow(other.get()); },
-                            [&] {
-                              outlived = true;
-                              framework::CloseWindow(Ids::kWindow);
-                            }}),
+  EXPECT_EQ(RunPicker(1, {[] { SetBoardColour(kOtherColour); }, [&] { SetActiveWindow(other.get()); },
+                          [&] {
+                            outlived = true;
+                            framework::CloseWindow(Ids::kWindow);
+                          }}),
             kInitial);
   EXPECT_FALSE(outlived);
 
   // Not asked: the picker stays when another window is activated, and "确定" takes the board's colour.
   bool stayed = false;
-  PickerSteps staying;
-  EXPECT_EQ(staying.Run(0, {[] { SetBoardColour(kOtherColour); }, [&] { SetActiveWindow(other.get()); },
-                            [&] {
-                              stayed = true;
-                              framework::Registry().Raise({Ids::kWindow, Ids::kCommandBar, 0, {7, 0, 0, 0}});
-                            }}),
+  EXPECT_EQ(RunPicker(0, {[] { SetBoardColour(kOtherColour); }, [&] { SetActiveWindow(other.get()); },
+                          [&] {
+                            stayed = true;
+                            framework::Registry().Raise({Ids::kWindow, Ids::kCommandBar, 0, {7, 0, 0, 0}});
+                          }}),
             kOtherColour);
   EXPECT_TRUE(stayed);
 }
 
 TEST(ColourPickerWindowTest, HoverTipsComeAndGo) {
-  StartOnce();
+  lumo::testing::StartFrameworkWithEngine();
   ASSERT_TRUE(binding::BoundEntries().ControlGetWidth) << "LumoCore_X32.dll beside the test";
   auto tip_shown = [] { return FindWindowW(L"LumoCoreTipBox", nullptr) != nullptr; };
   bool shown_on_enter = false, gone_on_leave = false;
-  PickerSteps steps;
-  steps.Run(0, {[&] {
+  RunPicker(0, {[&] {
                   framework::Registry().Raise({Ids::kWindow, Ids::kAddFavourite, 9, {1, 0, 0, 0}});
                   shown_on_enter = tip_shown();
                   framework::Registry().Raise({Ids::kWindow, Ids::kAddFavourite, 9, {0, 0, 0, 0}});
@@ -148,12 +120,11 @@ std::set<COLORREF> ShownColours(int32_t control) {
 // Each picture button under the board draws its sign (the light colour of the program's button
 // pictures) on its face: none is a bare square.
 TEST(ColourPickerWindowTest, PictureButtonsShowTheirSigns) {
-  StartOnce();
+  lumo::testing::StartFrameworkWithEngine();
   ASSERT_TRUE(binding::BoundEntries().ControlGetWidth) << "LumoCore_X32.dll beside the test";
   const int32_t buttons[] = {Ids::kAddFavourite, Ids::kCopy, Ids::kPaste, Ids::kTransparent};
   std::vector<std::set<COLORREF>> shown;
-  PickerSteps steps;
-  steps.Run(0, {[&] {
+  RunPicker(0, {[&] {
                   for (int32_t button : buttons) shown.push_back(ShownColours(button));
                 },
                 [] { framework::CloseWindow(Ids::kWindow); }});
@@ -167,11 +138,10 @@ TEST(ColourPickerWindowTest, PictureButtonsShowTheirSigns) {
 // A left click of the real mouse on the close button closes the picker, which answers its initial
 // colour. Should the click not close it, the next step finds the window still there and closes it.
 TEST(ColourPickerWindowTest, RealClickOnTheCloseButtonClosesThePicker) {
-  StartOnce();
+  lumo::testing::StartFrameworkWithEngine();
   ASSERT_TRUE(binding::BoundEntries().ControlGetWidth) << "LumoCore_X32.dll beside the test";
   bool outlived = false;
-  PickerSteps steps;
-  EXPECT_EQ(steps.Run(0, {[] { SetBoardColour(kOtherColour); },
+  EXPECT_EQ(RunPicker(0, {[] { SetBoardColour(kOtherColour); },
                           [] {
                             RECT area{};
                             GetWindowRect(framework::ControlHandle(Ids::kWindow, Ids::kClose), &area);

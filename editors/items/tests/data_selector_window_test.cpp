@@ -27,9 +27,10 @@
 #include "platform/framework/standin/automation_client.h"
 #include "platform/framework/standin/win_handles.h"
 #include "testing/designer/designer_host.h"
+#include "testing/designer/end_to_end.h"
 #include "testing/designer/item_window_change.h"
 #include "testing/designer/samples/item_window_samples.h"
-#include "testing/engine_module_beside.h"
+#include "testing/data_selector_steps.h"
 #include "testing/golden_bytes.h"
 
 namespace lumo::editors {
@@ -42,54 +43,12 @@ constexpr int32_t kListType = 9;  // "ListDataEx"
 constexpr int32_t kOkButton = 7;
 constexpr int32_t kCancelButton = 8;
 constexpr int32_t kPasteButton = 3;
-constexpr ULONGLONG kDeadlineMs = 60000;
 
-void StartOnce() {
-  static const bool started = [] {
-    // The second copy started by the last test answers the test's automation requests.
-    SetEnvironmentVariableW(L"LUMO_TEST_AUTOMATION", L"1");
-    testing::InstallEngineModuleBesideProgram();
-    hosts::RegisterControlHosts();
-    framework::RunFramework([] { framework::QuitMessageLoop(0); });
-    RegisterEditorWindow(EditorKind::kItemData, TopLevelItemListEditor().Plug());
-    RegisterDataSelector(TheDataSelector().Plug());
-    return true;
-  }();
-  (void)started;
-}
-
-// Steps run one after another on a timer tick; a step answers false to be tried again on the next
-// tick. A step may open a modal window: the following steps then run inside its loop. Past the
-// deadline every window is destroyed, so that every modal loop ends.
-using Step = std::function<bool()>;
-std::deque<Step> g_steps;
-ULONGLONG g_deadline = 0;
-bool g_timed_out = false;
-
-void CALLBACK RunNextStep(HWND, UINT, UINT_PTR, DWORD) {
-  if (GetTickCount64() > g_deadline) {
-    g_timed_out = true;
-    g_steps.clear();
-    framework::DestroyFormWindow(Ids::kWindow);
-    framework::DestroyFormWindow(forms::kItemListEditorIds.window);
-    return;
-  }
-  if (g_steps.empty()) return;
-  Step step = std::move(g_steps.front());
-  g_steps.pop_front();
-  if (!step()) g_steps.push_front(std::move(step));
-}
+using Step = lumo::testing::ModalStep;
 
 // Runs `body` (which opens the first modal window) with the steps driving what it opens.
 void RunWithSteps(std::deque<Step> steps, const std::function<void()>& body) {
-  g_steps = std::move(steps);
-  g_timed_out = false;
-  g_deadline = GetTickCount64() + kDeadlineMs;
-  const UINT_PTR timer = SetTimer(nullptr, 0, 20, RunNextStep);
-  body();
-  KillTimer(nullptr, timer);
-  EXPECT_FALSE(g_timed_out) << "a step waited past the deadline";
-  EXPECT_TRUE(g_steps.empty());
+  lumo::testing::RunSelectorSteps(forms::kItemListEditorIds.window, std::move(steps), body);
 }
 
 bool SelectorUp() { return framework::IsWindowLoaded(Ids::kWindow); }
@@ -152,7 +111,7 @@ const Bytes& ListSample() {
 class DataSelectorWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    StartOnce();
+    lumo::testing::StartDataSelectorOver(EditorKind::kItemData, TopLevelItemListEditor().Plug());
     ASSERT_TRUE(binding::BoundEntries().ControlGetWidth) << "LumoCore_X32.dll beside the test";
     TheDataSelector().set_program_runner([this](std::span<const std::string> arguments) {
       started_.emplace_back(arguments.begin(), arguments.end());
@@ -420,8 +379,7 @@ TEST_F(DataSelectorWindowTest, SecondCopyOfTheProgramEditsTheValueAndAnswersOnTh
   const designer::ItemWindowSample& sample = ListWindowSample();
   designer::DesignerHost host;
   TheDataSelector().set_program_runner([&](std::span<const std::string> arguments) {
-    return host.StartProgram(designer::ProgramFolder() + "lumo\\LumoAttributeEditor_lumo.exe",
-                             std::vector<std::string>(arguments.begin(), arguments.end()));
+    return host.StartProgram(designer::Program(), std::vector<std::string>(arguments.begin(), arguments.end()));
   });
   std::optional<framework::AutomationClient> child;
   auto ask = [&](std::vector<std::string> request) -> Step {

@@ -18,6 +18,7 @@
 #include "testing/designer/item_window_change.h"
 #include "testing/designer/samples/item_window_samples.h"
 #include "testing/form_window_test.h"
+#include "testing/modal_steps.h"
 #include "testing/golden_bytes.h"
 
 namespace lumo::editors {
@@ -28,33 +29,28 @@ using designer::kItemWindowSamples;
 
 using Actions = std::function<bool(framework::AutomationClient&)>;
 
-// What runs inside the modal loop once the nested window is up.
-Actions g_actions;
-bool g_destroy = false;
-
-void CALLBACK DriveNestedWindow(HWND, UINT, UINT_PTR timer, DWORD) {
-  const int32_t window = forms::kNestedItemEditorIds.window;
-  if (!framework::IsWindowLoaded(window)) return;
-  KillTimer(nullptr, timer);
-  if (g_destroy) {
-    framework::DestroyFormWindow(window);
-    return;
-  }
-  auto client = framework::AutomationClient::Connect(GetCurrentProcessId(), 20000);
-  ASSERT_TRUE(client.has_value());
-  // A failed step leaves no window behind: the modal loop ends.
-  if (!g_actions(*client)) {
-    ADD_FAILURE() << "a step in the nested window failed";
-    framework::DestroyFormWindow(window);
-  }
-}
-
+// Opens the nested window on the input; once it is up, `actions` run inside its modal loop (or,
+// with `destroy`, the window is destroyed). A failed action leaves no window behind.
 std::vector<uint8_t> RunNested(const std::vector<uint8_t>& input, int32_t edit_type, Actions actions,
                                bool destroy = false) {
-  g_actions = std::move(actions);
-  g_destroy = destroy;
-  SetTimer(nullptr, 0, 50, DriveNestedWindow);
-  return OpenItemListEditor(input, edit_type, nullptr);
+  const int32_t window = forms::kNestedItemEditorIds.window;
+  std::vector<uint8_t> result;
+  const auto outcome = lumo::testing::RunModalSteps(
+      {lumo::testing::WhenLoaded(window,
+                                 [&] {
+                                   if (destroy) {
+                                     framework::DestroyFormWindow(window);
+                                     return;
+                                   }
+                                   auto client = framework::AutomationClient::Connect(GetCurrentProcessId(), 20000);
+                                   if (!client || !actions(*client)) {
+                                     ADD_FAILURE() << "a step in the nested window failed";
+                                     framework::DestroyFormWindow(window);
+                                   }
+                                 })},
+      [&] { result = OpenItemListEditor(input, edit_type, nullptr); }, [window] { framework::DestroyFormWindow(window); });
+  EXPECT_TRUE(outcome.ok()) << outcome;
+  return result;
 }
 
 const ItemWindowSample& CursorSetSample() {

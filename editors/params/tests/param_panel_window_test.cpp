@@ -29,6 +29,7 @@
 #include "platform/framework/services.h"
 #include "platform/framework/standin/automation_client.h"
 #include "testing/form_window_test.h"
+#include "testing/modal_steps.h"
 
 namespace lumo::editors {
 namespace {
@@ -350,43 +351,34 @@ TEST_F(ParamPanelWindowTest, NewElementTypeRebuildsThePanelInsideTheChoice) {
   EXPECT_TRUE(framework::IsWindowLoaded(window_));
 }
 
-// Answers a modal editor window once it is loaded: `answer` runs inside its message loop.
-struct ModalAnswer {
-  static inline int32_t window = 0;
-  static inline std::function<void()> answer;
-  static inline bool answered = false;
-  static void CALLBACK Tick(HWND, UINT, UINT_PTR id, DWORD) {
-    if (answered || !framework::IsWindowLoaded(window)) return;
-    answered = true;
-    KillTimer(nullptr, id);
-    answer();
-  }
-  static void Arm(int32_t modal_window, std::function<void()> run) {
-    window = modal_window;
-    answer = std::move(run);
-    answered = false;
-    SetTimer(nullptr, 0, 20, &Tick);
-  }
-};
+// Runs `open`, which opens a modal editor window; once it is loaded, `answer` runs inside its
+// message loop. True when it ran and the window has ended.
+bool AnsweredInside(int32_t modal_window, std::function<void()> answer, const std::function<void()>& open) {
+  const auto outcome = lumo::testing::RunModalSteps({lumo::testing::WhenLoaded(modal_window, std::move(answer))}, open,
+                                                    [modal_window] { framework::DestroyFormWindow(modal_window); });
+  return outcome.ok();
+}
 
 TEST_F(ParamPanelWindowTest, TextAndPictureEditorsOpenModallyAndAnswer) {
   panel_->BuildParamRows({MakeRow("文本", EngineText(u"旧")), MakeRow("图标", Bytes(6, 3))}, 0, 0);
   PumpMessages();
-  ModalAnswer::Arm(forms::TextEditorIds::kWindow, [] {
-    framework::SetProperty(forms::TextEditorIds::kWindow, forms::TextEditorIds::kTextBox, 16, EngineText(u"一\n二"));
-    framework::RaiseControlEvent(forms::TextEditorIds::kWindow, forms::TextEditorIds::kCommandBar, 0, {7});  // 确定
-  });
-  Raise(Button(1), 0);
-  EXPECT_TRUE(ModalAnswer::answered);
+  EXPECT_TRUE(AnsweredInside(
+      forms::TextEditorIds::kWindow,
+      [] {
+        framework::SetProperty(forms::TextEditorIds::kWindow, forms::TextEditorIds::kTextBox, 16, EngineText(u"一\n二"));
+        framework::RaiseControlEvent(forms::TextEditorIds::kWindow, forms::TextEditorIds::kCommandBar, 0, {7});  // 确定
+      },
+      [&] { Raise(Button(1), 0); }));
   EXPECT_EQ(panel_->rows[0].value, EngineText(u"一\n二"));
   EXPECT_EQ(BytesOf(Edit(1), 16), EngineText(u"一\n二"));
   EXPECT_EQ(Int(Edit(1), 28), 1);
 
-  ModalAnswer::Arm(forms::PictureEditorIds::kWindow, [] {
-    framework::RaiseControlEvent(forms::PictureEditorIds::kWindow, forms::PictureEditorIds::kCommandBar, 0, {9});  // 取消
-  });
-  Raise(Button(2), 0);
-  EXPECT_TRUE(ModalAnswer::answered);
+  EXPECT_TRUE(AnsweredInside(
+      forms::PictureEditorIds::kWindow,
+      [] {
+        framework::RaiseControlEvent(forms::PictureEditorIds::kWindow, forms::PictureEditorIds::kCommandBar, 0, {9});  // 取消
+      },
+      [&] { Raise(Button(2), 0); }));
   EXPECT_EQ(panel_->rows[1].value, Bytes(6, 3)) << "a cancelled editor hands its input back";
   EXPECT_EQ(Text(Edit(2), 38), "数据长度:6");
   EXPECT_TRUE(framework::IsWindowLoaded(window_));

@@ -15,28 +15,19 @@
 #include "platform/framework/services.h"
 #include "skin/element_list.h"
 #include "testing/engine_module_beside.h"
+#include "testing/form_window_test.h"
 
 namespace lumo::editors {
 namespace {
 
 const std::vector<uint8_t> kPicture{0x89, 'P', 'N', 'G', 5};
 
-void StartOnce() {
-  static const bool started = [] {
-    testing::InstallEngineModuleBesideProgram();
-    hosts::RegisterControlHosts();
-    framework::RunFramework([] { framework::QuitMessageLoop(0); });
-    return true;
-  }();
-  (void)started;
-}
-
 bool WindowVisible() {
   return IsWindowVisible(framework::WindowHandle(forms::WebPictureEditorIds::kWindow)) != FALSE;
 }
 
 TEST(WebPictureDeliveryTest, ClipboardAndMaterialEditorTargetsAndTheWindowHidesEachTime) {
-  StartOnce();
+  lumo::testing::StartFrameworkWithEngine();
   ASSERT_TRUE(binding::BoundEntries().ControlGetWidth) << "LumoCore_X32.dll beside the test";
 
   OpenWebPictureEditor(kPicture, PictureTarget::kClipboard);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 #include "common/base64/base64.h"
@@ -85,6 +86,27 @@ TEST(ImagePage, AddressesAndSettings) {
   EXPECT_FALSE(IsServicePictureAddress("https://i.test/search/index?searchType=icon&q=%E5%9B%BE%E6%A0%87",
                                        "https://s.test"));
   EXPECT_FALSE(IsServicePictureAddress("https://s.test.evil/imagerc?action=editimage", "https://s.test"));
+
+  struct SiteCase {
+    const char* address;
+    bool on_site;
+  };
+  for (const SiteCase& c : std::initializer_list<SiteCase>{
+           {"https://i.test", true},
+           {"https://i.test/search/index?q=1", true},
+           {"HTTPS://I.TEST/icon/7", true},
+           {"https://i.test?x", true},
+           {"https://i.test.evil/search", false},
+           {"https://i.test@evil.test/", false},
+           {"https://i.test:8080/", false},
+           {"http://i.test/", false},
+           {"https://evil.test/https://i.test/", false},
+           {"", false},
+       }) {
+    EXPECT_EQ(IsAddressOnSite(c.address, "https://i.test"), c.on_site) << c.address;
+  }
+  EXPECT_TRUE(IsAddressOnSite("https://i.test/other", "https://i.test/icons"));
+  EXPECT_FALSE(IsAddressOnSite("", ""));
 
   EXPECT_EQ(IconSiteFromSetting(" https://i.test/ "), "https://i.test");
   EXPECT_EQ(IconSiteFromSetting(""), kDefaultIconSiteAddress);

@@ -103,6 +103,7 @@ TEST_F(BrowserTest, InertUntilAFullPathIsGivenThenLoadsAndRunsBoundFunctions) {
   const std::vector<uint8_t> script = Utf16Bytes(u"editimage('x')");
   EXPECT_EQ(RunJS_WebBrowserEx(browser, reinterpret_cast<EngineAddress>(script.data()), 0, 0), 0);
   EXPECT_EQ(GetModuleHandleW(L"node.dll"), nullptr) << "the library was searched for";
+  EXPECT_EQ(GetPageAddress_WebBrowserEx(browser), 0);
 
   // The full path of the stand-in beside this program.
   const std::wstring node_path = FolderOfProgram() + L"\\miniblink\\node.dll";
@@ -112,6 +113,13 @@ TEST_F(BrowserTest, InertUntilAFullPathIsGivenThenLoadsAndRunsBoundFunctions) {
   ASSERT_NE(node, nullptr);
   EXPECT_EQ(LastUrl(node), address);
   EXPECT_EQ(Colour(browser, 2, 2), 0xFFFFFFu) << "the page's picture, not the plain panel";
+
+  // The page's address is the one the library reports: after the page moved by itself, the new one.
+  EXPECT_EQ(TextAt(GetPageAddress_WebBrowserEx(browser)), std::u16string(address.begin(), address.end()));
+  auto navigate = Hook<lumoTestNavigateFn>(node, "lumoTestNavigate");
+  ASSERT_EQ(navigate(nullptr, L"https://elsewhere.test/页"), 1);
+  EXPECT_EQ(TextAt(GetPageAddress_WebBrowserEx(browser)), u"https://elsewhere.test/页");
+  EXPECT_EQ(LastUrl(node), address);
 
   // Page text goes in as HTML.
   auto call_log = Hook<lumoTestCallLogFn>(node, "lumoTestCallLog");
@@ -153,6 +161,7 @@ TEST_F(BrowserTest, InertUntilAFullPathIsGivenThenLoadsAndRunsBoundFunctions) {
   const int32_t button = Make("ButtonEx");
   Load_WebBrowserEx(button, Text(L"https://elsewhere.test/"), 0, 0);
   EXPECT_EQ(LastUrl(node), address);
+  EXPECT_EQ(GetPageAddress_WebBrowserEx(button), 0);
   EXPECT_EQ(FindControl(button)->kind_state, nullptr);
 }
 

@@ -278,6 +278,13 @@ LUMO_ENGINE_API EngineAddress LUMO_ENGINE_CALL GetDownloadAddress_WebBrowserEx(i
   return address ? EngineText(*address) : 0;
 }
 
+LUMO_ENGINE_API EngineAddress LUMO_ENGINE_CALL GetPageAddress_WebBrowserEx(int32_t browser) {
+  const WebViewFunctions* library = WebViewLibrary();
+  const BrowserState* state = BrowserOf(browser, false);
+  if (!library || !state || !state->view || !library->wkeGetURL) return 0;
+  return EngineText(FromUtf8(library->wkeGetURL(state->view)));
+}
+
 LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL RunCmd_WebBrowserEx(int32_t browser, int32_t command, int32_t value,
                                                              int32_t form, int32_t, int32_t) {
   if (command != kBrowserCommandEventText) return 0;

@@ -8,29 +8,11 @@
 #include "engine/abi/page_events.h"
 #include "engine/controls/calendar_grid.h"
 #include "engine/controls/tab_pages.h"
-#include "engine/skininfo/packed_skin.h"
+#include "engine/controls/tests/solid_skins.h"
 #include "testing/engine_test_window.h"
 
 namespace lumo::engine {
 namespace {
-
-constexpr uint32_t kRed = 0xFFD02020, kGreen = 0xFF20A040, kBlue = 0xFF2040D0, kGrey = 0xFF808080,
-                   kYellow = 0xFFE0C020, kWhite = 0xFFFFFFFF;
-
-// A packed skin of solid rectangles, one element per colour, with the given extra parameters.
-std::vector<uint8_t> SolidSkin(int32_t kind, const std::vector<uint32_t>& colours, std::vector<int32_t> params = {0, 0, 0, 0}) {
-  SkinContent skin;
-  skin.version = 18;
-  skin.kind = kind;
-  skin.params = std::move(params);
-  for (uint32_t colour : colours) {
-    const auto c = static_cast<int32_t>(colour);
-    skin.elements.push_back({-2, 0, 1, 0, c, c, 0, c, 0, 0, 0, 0, 0, 0, 0});
-  }
-  std::vector<uint8_t> bytes;
-  EXPECT_TRUE(EncodePackedSkin(skin, bytes));
-  return bytes;
-}
 
 struct Raised {
   int32_t code, a1, a2;

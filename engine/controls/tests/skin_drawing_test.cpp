@@ -3,28 +3,12 @@
 
 #include "engine/controls/win/plain_palette.h"
 #include "engine/core/engine_hooks.h"
+#include "engine/controls/tests/solid_skins.h"
 #include "engine/skininfo/packed_skin.h"
 #include "testing/engine_test_window.h"
 
 namespace lumo::engine {
 namespace {
-
-constexpr uint32_t kRed = 0xFFD02020, kGreen = 0xFF20A040, kBlue = 0xFF2040D0, kGrey = 0xFF808080;
-
-// A packed skin of solid rectangles, one element per colour (border in the same colour).
-std::vector<uint8_t> SolidSkin(int32_t kind, std::initializer_list<uint32_t> colours) {
-  SkinContent skin;
-  skin.version = 18;
-  skin.kind = kind;
-  skin.params = {0, 0, 0, 0};
-  for (uint32_t colour : colours) {
-    const auto c = static_cast<int32_t>(colour);
-    skin.elements.push_back({-2, 0, 1, 0, c, c, 0, c, 0, 0, 0, 0, 0, 0, 0});
-  }
-  std::vector<uint8_t> bytes;
-  EXPECT_TRUE(EncodePackedSkin(skin, bytes));
-  return bytes;
-}
 
 class SkinDrawingTest : public EngineWindowTest {
  protected:

@@ -6,28 +6,11 @@
 #include "common/bytes/byte_writer.h"
 #include "engine/abi/control_properties.h"
 #include "engine/controls/control_buttons.h"
-#include "engine/skininfo/packed_skin.h"
+#include "engine/controls/tests/solid_skins.h"
 #include "testing/engine_test_window.h"
 
 namespace lumo::engine {
 namespace {
-
-constexpr uint32_t kRed = 0xFFD02020, kGreen = 0xFF20A040, kBlue = 0xFF2040D0, kGrey = 0xFF808080,
-                   kYellow = 0xFFE0C020, kPale = 0xFFD0D0D0;
-
-std::vector<uint8_t> SolidSkin(int32_t kind, const std::vector<uint32_t>& colours, std::vector<int32_t> params) {
-  SkinContent skin;
-  skin.version = 18;
-  skin.kind = kind;
-  skin.params = std::move(params);
-  for (uint32_t colour : colours) {
-    const auto c = static_cast<int32_t>(colour);
-    skin.elements.push_back({-2, 0, 1, 0, c, c, 0, c, 0, 0, 0, 0, 0, 0, 0});
-  }
-  std::vector<uint8_t> bytes;
-  EXPECT_TRUE(EncodePackedSkin(skin, bytes));
-  return bytes;
-}
 
 // A window skin: a 40-pixel title bar, a 20-pixel icon at (10, 10), buttons 24 pixels square,
 // 10 from the right edge and 8 from the top.

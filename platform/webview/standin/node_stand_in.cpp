@@ -341,6 +341,15 @@ int FireDownload(LumoWkeView* v, const wchar_t* address) {
   return v->download.fn(v, v->download.param, url.c_str()) ? 1 : 0;
 }
 
+// The page moves by itself: the view shows the address as after a load, but the program asked
+// for none, so the last loaded address stays.
+int Navigate(LumoWkeView* v, const wchar_t* address) {
+  if (!v) return -1;
+  Log("navigate", static_cast<wkeWebView>(v), address);
+  ShowAddress(v, address);
+  return 1;
+}
+
 int FireAlert(wkeWebView view, const wchar_t* message) {
   LumoWkeView* v = Target(view);
   if (!v || !v->alert.fn) return -1;
@@ -413,6 +422,7 @@ LRESULT CALLBACK AutomationProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case kCallLog: answer = FromUtf8(CallLogText().c_str()); status = 1; break;
     case kClearCallLog: Lib().log.clear(); status = 1; break;
     case kFireDownload: status = FireDownload(TargetById(at(1)), at(0).c_str()); break;
+    case kNavigate: status = Navigate(TargetById(at(1)), at(0).c_str()); break;
     case kLastScript:
     case kViewUrl: {
       LumoWkeView* v = TargetById(at(0));
@@ -1155,5 +1165,7 @@ int WKE_CALL lumoTestViewUrl(wkeWebView view, wchar_t* out, int capacity) {
   LumoWkeView* v = Target(view);
   return v ? CopyOut(v->address, out, capacity) : -1;
 }
+
+int WKE_CALL lumoTestNavigate(wkeWebView view, const wchar_t* url) { return Navigate(Target(view), url); }
 
 }  // extern "C"

@@ -10,6 +10,7 @@
 //   lumoTestFireDownload       run the download callback of a view (null: the newest) for an address
 //   lumoTestLastScript         the last script given to wkeRunJSW on a view, exactly
 //   lumoTestViewUrl            the address a view shows (empty after HTML)
+//   lumoTestNavigate           the page of a view moves to an address by itself (a link, a redirect)
 //
 // Automation channel, only when the environment variable LUMO_TEST_AUTOMATION is "1" at
 // wkeInitialize: a message-only window of class kAutomationClass titled "LumoWebViewStandIn:<pid>".
@@ -48,6 +49,9 @@ typedef int(WKE_CALL* lumoTestFireDownloadFn)(wkeWebView view, const wchar_t* ur
 // and a terminator. A null view names the newest view.
 typedef int(WKE_CALL* lumoTestLastScriptFn)(wkeWebView view, wchar_t* out, int capacity);
 typedef int(WKE_CALL* lumoTestViewUrlFn)(wkeWebView view, wchar_t* out, int capacity);
+// The view then shows and reports (wkeGetURL) the address; the last address the program loaded
+// stays. 1, or -1 for an unknown view (null: the newest).
+typedef int(WKE_CALL* lumoTestNavigateFn)(wkeWebView view, const wchar_t* url);
 
 }  // extern "C"
 
@@ -70,6 +74,7 @@ enum AutomationCommand : ULONG_PTR {
   kFireDownload = 8,  // fields: address, view; status is the callback's answer
   kLastScript = 9,    // fields: view; the answer is the last script given to wkeRunJSW
   kViewUrl = 10,      // fields: view; the answer is the address the view shows
+  kNavigate = 11,     // fields: address, view; the page moves there by itself (lumoTestNavigate)
 };
 
 }  // namespace lumo::webview_test

@@ -19,6 +19,7 @@
 #include "platform/framework/standin/automation_client.h"
 #include "testing/designer/clipboard_watch.h"
 #include "testing/designer/designer_host.h"
+#include "testing/designer/end_to_end.h"
 #include "testing/designer/samples/item_window_samples.h"
 #include "testing/golden_bytes.h"
 
@@ -32,15 +33,8 @@ constexpr char kCommandBar[] = "辅助功能工具条EX7";
 constexpr char kItemToolbar[] = "编辑项目工具条EX1";
 constexpr int kPasteButton = 3;
 
-std::string Program() { return ProgramFolder() + "lumo\\LumoAttributeEditor_lumo.exe"; }
-
 bool Taken(const std::optional<std::vector<std::string>>& answer) {
   return answer && !answer->empty() && (*answer)[0] == "ok";
-}
-
-// Sends the request until the program takes it.
-bool Ask(Client& client, const std::vector<std::string>& request) {
-  return DesignerHost::PumpUntil([&] { return Taken(client.Request(request)); }, kWaitMs);
 }
 
 // Waits for the one box that says the value was not read whole, and presses its button.
@@ -57,7 +51,7 @@ bool AnswerDamagedBox(Client& client, const char* text) {
         return true;
       },
       kWaitMs);
-  return shown && Ask(client, {"answer", button}) && client.Sync(kWaitMs);
+  return shown && AskUntilOk(client, {"answer", button}) && client.Sync(kWaitMs);
 }
 
 const ItemWindowSample& SampleOf(int32_t edit_type) {
@@ -92,7 +86,7 @@ class HostEdits {
     if (!host_.WriteData(data) || !Start(edit_type)) return Failed("start");
     if (damaged && !AnswerDamagedBox(*client_, kDamagedValueText)) return Failed("the damaged-value box");
     if (change && !change(*client_)) return Failed("the change");
-    if (!Ask(*client_, {"press", "0", kCommandBar, "0", std::to_string(button)})) return Failed("the button");
+    if (!PressCommand(*client_, button)) return Failed("the button");
     if (!DesignerHost::PumpUntil([&] { return host_.edits_done().size() > done_before; }, kWaitMs))
       return Failed("no answer to the host");
     return std::pair{host_.edits_done()[done_before].wparam, host_.ReadData()};
@@ -101,20 +95,11 @@ class HostEdits {
 
  private:
   bool Start(int32_t edit_type) {
-    EditRequest request;
-    request.command = kEditCommandStart;
-    request.control_kind = -edit_type;
-    request.parent_window = static_cast<int32_t>(reinterpret_cast<intptr_t>(host_.window()));
-    request.host_flag = 1;
-    if (!host_.WriteCommand(request)) return false;
-    if (!started_) {
-      if (!host_.StartHostMode(Program())) return false;
-      started_ = true;
-      if (!DesignerHost::PumpUntil([&] { return host_.announcements() >= 1; }, kWaitMs)) return false;
-      client_ = Client::Connect(host_.process_id(), kWaitMs);
-      if (!client_) return false;
-    }
-    return PostMessageW(host_.link_window(), kHostLinkRunCommand, 0, 0) != 0;
+    const bool running = started_;
+    started_ = true;
+    if (!StartHostModeEdit(host_, HostEditRequest(-edit_type, host_.window()), running)) return false;
+    if (!client_) client_ = Connect(host_.process_id());
+    return true;
   }
   static std::nullopt_t Failed(const std::string& step) {
     ADD_FAILURE() << "edit step failed: " << step;
@@ -127,7 +112,7 @@ class HostEdits {
 };
 
 // "新增" on the item toolbar, on the group the window selects after loading.
-bool AddItem(Client& client) { return Ask(client, {"select", "0", kItemToolbar, "0"}); }
+bool AddItem(Client& client) { return AskUntilOk(client, {"select", "0", kItemToolbar, "0"}); }
 
 constexpr int kItemOk = 7, kItemCancel = 8;
 
@@ -186,7 +171,8 @@ TEST(DamagedValuesEndToEndTest, GarbagePasteOfTheRightTypeChangesNothing) {
   HostEdits run;
   const auto pasted = run.Edit(9, list, false,
                                [](Client& client) {
-                                 return Ask(client, {"press", "0", kCommandBar, "0", std::to_string(kPasteButton)}) &&
+                                 return AskUntilOk(client,
+                                                   {"press", "0", kCommandBar, "0", std::to_string(kPasteButton)}) &&
                                         AnswerDamagedBox(client, kDamagedPasteText);
                                },
                                kItemOk);
@@ -203,10 +189,9 @@ TEST(DamagedValuesEndToEndTest, FileAndEditModeHandBackACutListUnchanged) {
     const std::string path = host.data_file() + ".ListDataEx";
     ASSERT_TRUE(framework::WriteFileBytes(path, cut));
     ASSERT_TRUE(host.StartProgram(Program(), {path}));
-    auto client = Client::Connect(host.process_id(), kWaitMs);
-    ASSERT_TRUE(client);
-    ASSERT_TRUE(AnswerDamagedBox(*client, kDamagedValueText));
-    ASSERT_TRUE(Ask(*client, {"press", "0", kCommandBar, "0", std::to_string(kItemOk)}));
+    auto client = Connect(host.process_id());
+    ASSERT_TRUE(AnswerDamagedBox(client, kDamagedValueText));
+    ASSERT_TRUE(PressCommand(client, kItemOk));
     EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
     EXPECT_EQ(golden::ToHex(framework::ReadFileBytes(path).value_or(Bytes())), golden::ToHex(cut));
     framework::DeleteFileAt(path);
@@ -216,10 +201,9 @@ TEST(DamagedValuesEndToEndTest, FileAndEditModeHandBackACutListUnchanged) {
     ASSERT_TRUE(host.WriteData(cut));
     ClipboardWatch watch;
     ASSERT_TRUE(host.StartProgram(Program(), {host.data_file(), "EditMode", "9"}));
-    auto client = Client::Connect(host.process_id(), kWaitMs);
-    ASSERT_TRUE(client);
-    ASSERT_TRUE(AnswerDamagedBox(*client, kDamagedValueText));
-    ASSERT_TRUE(Ask(*client, {"press", "0", kCommandBar, "0", std::to_string(kItemOk)}));
+    auto client = Connect(host.process_id());
+    ASSERT_TRUE(AnswerDamagedBox(client, kDamagedValueText));
+    ASSERT_TRUE(PressCommand(client, kItemOk));
     const std::string data = "\"LumoData\":\"" + Base64Text(cut) + "\"";
     const auto answer = watch.WaitFor([&](const std::string& text) { return text.find(data) != std::string::npos; }, kWaitMs);
     EXPECT_NE(answer.value_or("").find(data), std::string::npos) << answer.value_or("(no answer)");

@@ -15,6 +15,7 @@
 #include "platform/framework/text_cp936.h"
 #include "testing/designer/clipboard_watch.h"
 #include "testing/designer/designer_host.h"
+#include "testing/designer/end_to_end.h"
 #include "common/win/handle_owners.h"
 #include "testing/file_holder.h"
 #include "testing/golden_bytes.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr DWORD kWaitMs = 60000;
 constexpr DWORD kAllSharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-constexpr char kCommandBar[] = "辅助功能工具条EX7";
 constexpr int kPaste = 3, kOk = 7;
 constexpr char kTextBox[] = "编辑框EX1";
 // "文本" as the engine keeps a text (UTF-16LE with its terminator), and a typed paste of it.
@@ -32,28 +32,11 @@ const std::vector<uint8_t> kEngineText{0x87, 0x65, 0x2C, 0x67, 0x00, 0x00};
 constexpr char kTextPaste[] = R"({"LumoDataType":"txt","LumoDataTag":"","LumoData":"h2UsZwAA"})";
 const std::vector<uint8_t> kBefore{'a', 0, 'b', 0};
 
-std::string Program() { return ProgramFolder() + "lumo\\LumoAttributeEditor_lumo.exe"; }
 std::wstring Wide(const std::string& text) { return framework::Cp936ToWide(text); }
-
-framework::AutomationClient Connect(DWORD pid) {
-  auto client = framework::AutomationClient::Connect(pid, kWaitMs);
-  if (!client) throw std::runtime_error("no automation channel");
-  return std::move(*client);
-}
 
 bool Ok(const std::optional<std::vector<std::string>>& answer) {
   return answer && !answer->empty() && (*answer)[0] == "ok";
 }
-
-// Presses a button of the editor's command toolbar once the editor is there.
-bool Press(framework::AutomationClient& client, int index) {
-  return DesignerHost::PumpUntil(
-      [&] { return Ok(client.Request({"press", "0", kCommandBar, "0", std::to_string(index)})); }, kWaitMs);
-}
-
-// The same, then waits until the program has run what the press raised (for a press that does
-// not end the program).
-bool PressCommand(framework::AutomationClient& client, int index) { return Press(client, index) && client.Sync(kWaitMs); }
 
 // The open boxes as (title, text), once one is open.
 std::vector<std::pair<std::string, std::string>> WaitForBoxes(framework::AutomationClient& client) {
@@ -98,22 +81,8 @@ std::vector<std::string> TemporaryFilesBeside(const std::string& path) {
   return found;
 }
 
-EditRequest StartRequest(int32_t kind, HWND parent) {
-  EditRequest request;
-  request.command = kEditCommandStart;
-  request.control_kind = kind;
-  request.parent_window = static_cast<int32_t>(reinterpret_cast<intptr_t>(parent));
-  request.host_flag = 1;
-  return request;
-}
-
 // Host mode: the program started and announced, then told to start the edit of `kind`.
-bool StartHostEdit(DesignerHost& host, int32_t kind) {
-  if (!host.WriteCommand(StartRequest(kind, host.window())) || !host.StartHostMode(Program())) return false;
-  if (!DesignerHost::PumpUntil([&] { return host.announcements() >= 1; }, kWaitMs)) return false;
-  PostMessageW(host.link_window(), kHostLinkRunCommand, 0, 0);
-  return true;
-}
+bool StartHostEdit(DesignerHost& host, int32_t kind) { return StartHostModeEdit(host, HostEditRequest(kind, host.window())); }
 
 void EndHostMode(DesignerHost& host) {
   RemovePropW(host.window(), kHostRunningProperty);
@@ -161,7 +130,7 @@ TEST(DataFileWriteEndToEndTest, ConfirmedEditIsWrittenWhileAnotherProgramReadsTh
     StartTextEdit(host, mode, path);
     auto client = Connect(host.process_id());
     ASSERT_TRUE(PressCommand(client, kPaste));
-    ASSERT_TRUE(Press(client, kOk));
+    ASSERT_TRUE(PressCommand(client, kOk));
     if (mode == Mode::kHost) {
       EXPECT_EQ(EditDone(host), std::optional<WPARAM>(1));
       EndHostMode(host);
@@ -190,7 +159,7 @@ TEST(DataFileWriteEndToEndTest, FailedWriteBoxStaysUntilAnsweredAndTheEditEndsCa
     StartTextEdit(host, mode, path);
     auto client = Connect(host.process_id());
     ASSERT_TRUE(PressCommand(client, kPaste));
-    ASSERT_TRUE(Press(client, kOk));
+    ASSERT_TRUE(PressCommand(client, kOk));
     const auto boxes = WaitForBoxes(client);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].first, "提示");
@@ -234,7 +203,7 @@ TEST(DataFileReadEndToEndTest, MissingFileIsCreatedOnlyAfterAChange) {
     if (change) {
       ASSERT_TRUE(PressCommand(client, kPaste));
     }
-    ASSERT_TRUE(Press(client, kOk));
+    ASSERT_TRUE(PressCommand(client, kOk));
     EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
     EXPECT_EQ(framework::FileExists(path), change);
     if (change) {
@@ -257,7 +226,7 @@ TEST(DataFileReadEndToEndTest, LockedFileIsSaidSoAndLeftByAnUnchangedEdit) {
     auto client = Connect(host.process_id());
     ExpectFileBoxAndAnswer(client, UnreadableFileText(FileReadFault::kLocked), path);
     ClipboardWatch watch;
-    ASSERT_TRUE(Press(client, kOk));
+    ASSERT_TRUE(PressCommand(client, kOk));
     if (mode == Mode::kHost) {
       EXPECT_EQ(EditDone(host), std::optional<WPARAM>(0));
       EndHostMode(host);
@@ -287,7 +256,7 @@ TEST(DataFileReadEndToEndTest, FileTooLargeToReadIsLeftWhole) {
   ASSERT_TRUE(host.StartProgram(Program(), {path}));
   auto client = Connect(host.process_id());
   ExpectFileBoxAndAnswer(client, UnreadableFileText(FileReadFault::kTooLarge), path);
-  ASSERT_TRUE(Press(client, kOk));
+  ASSERT_TRUE(PressCommand(client, kOk));
   EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
   WIN32_FILE_ATTRIBUTE_DATA data{};
   ASSERT_TRUE(GetFileAttributesExW(Wide(path).c_str(), GetFileExInfoStandard, &data));
@@ -309,7 +278,7 @@ TEST(DataFileReadEndToEndTest, PathOutsideCodePage936OpensAndIsWritten) {
   EXPECT_EQ(golden::Hex(EditorProperty(client, kTextBox, props::EditboxEx::kContent).value_or("")), kEngineText);
   ASSERT_TRUE(framework::SetClipboardText(R"({"LumoDataType":"txt","LumoDataTag":"","LumoData":"YQBiAAAA"})"));
   ASSERT_TRUE(PressCommand(client, kPaste));
-  ASSERT_TRUE(Press(client, kOk));
+  ASSERT_TRUE(PressCommand(client, kOk));
   EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
   EXPECT_EQ(ReadWholeFile(path).bytes, (std::vector<uint8_t>{'a', 0, 'b', 0, 0, 0}));
   DeleteFileW(path.c_str());
@@ -344,7 +313,7 @@ TEST(LargeValueEndToEndTest, TextTooLargeForTheBoxOpensReadOnlyAndComesBackUncha
       ASSERT_TRUE(client.AnswerMessageBox(std::to_string(IDOK)));
     }
     EXPECT_EQ(EditorProperty(client, kTextBox, framework::kPropDisabled), too_large ? "1" : "0");
-    ASSERT_TRUE(Press(client, kOk));
+    ASSERT_TRUE(PressCommand(client, kOk));
     EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
     EXPECT_EQ(framework::ReadFileBytes(path), text);
     framework::DeleteFileAt(path);
@@ -372,7 +341,7 @@ TEST(LargeValueEndToEndTest, WebContentTooLargeForTheBoxComesBackToTheHostUnchan
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].second, editors::kValueTooLargeText);
   ASSERT_TRUE(client.AnswerMessageBox(std::to_string(IDOK)));
-  ASSERT_TRUE(Press(client, kOk));
+  ASSERT_TRUE(PressCommand(client, kOk));
   EXPECT_EQ(EditDone(host), std::optional<WPARAM>(1));
   EndHostMode(host);
   EXPECT_EQ(host.ReadData(), value);

@@ -73,11 +73,7 @@ RECT RectIn(HWND window, HWND parent) {
 }
 
 EditRequest StartRequest(int32_t kind, int32_t property, HWND parent, int32_t host_flag = 1) {
-  EditRequest request;
-  request.command = kEditCommandStart;
-  request.control_kind = kind;
-  request.property_index = property;
-  request.parent_window = static_cast<int32_t>(reinterpret_cast<intptr_t>(parent));
+  EditRequest request = HostEditRequest(kind, parent, property);
   request.host_flag = host_flag;
   return request;
 }
@@ -1434,6 +1430,51 @@ TEST(WebPictureEndToEndTest, IconSiteDownloadsCaptureAndCancel) {
   ASSERT_TRUE(PressCommand(client, 9));  // "取消"
   ASSERT_TRUE(DesignerHost::PumpUntil([&] { return !host.edits_done().empty(); }, kWaitMs));
   EXPECT_EQ(host.ReadData(), kPictureP);
+  EndHostMode(host);
+}
+
+// A page the browser moved to by itself (a link, a redirect) calls the bound function and starts
+// downloads as the editing page would: none of it reaches the value. Back on the editing page it
+// is heard again.
+TEST(WebPictureEndToEndTest, APageTheBrowserMovedToIsNotHeard) {
+  DesignerHost host;
+  const std::string program = ProgramWithSettings();
+  ASSERT_TRUE(host.WriteData(kPictureP));
+  ASSERT_TRUE(StartPictureEdit(host, program));
+  auto client = Connect(host.process_id());
+  const DWORD pid = host.process_id();
+  const std::wstring edit_page = std::wstring(kServiceBase) + L"/imagerc?action=editimage";
+  ASSERT_TRUE(PressCommand(client, kPictureIconLibrary));
+  ASSERT_TRUE(WaitForAddress(pid, edit_page));
+  EXPECT_TRUE(DesignerHost::PumpUntil(WebPictureWindowVisible, kWaitMs));
+
+  for (const wchar_t* elsewhere : {L"https://elsewhere.test/imagerc?action=editimage", L"https://svc.test/other",
+                                   L"https://icons.test.elsewhere.test/"}) {
+    ASSERT_EQ(WebViewRequest(pid, webview_test::kNavigate, {elsewhere}).first, 1);
+    WebViewRequest(pid, webview_test::kClearCallLog, {});
+    EXPECT_EQ(PageSays(pid, L"加载完毕"), L"0");
+    EXPECT_EQ(WebView(pid, webview_test::kCallLog).find(L"wkeRunJSW"), std::wstring::npos) << elsewhere;
+    EXPECT_EQ(PageSays(pid, L"编辑完毕", L"data:image/png;base64,iVBORwkJ"), L"0");
+    EXPECT_EQ(PageSays(pid, L"编辑完毕截屏", L"300", L"200"), L"0");
+    EXPECT_EQ(client.GetProperty(std::stoi(kWebPictureWindow), kWebPictureBrowser, framework::kPropWidth),
+              std::optional<std::string>("1020"))
+        << elsewhere;
+    EXPECT_EQ(WebViewRequest(pid, webview_test::kFireDownload, {L"data:image/png;base64,iVBORwkJ"}).first, 0);
+    EXPECT_EQ(PictureBoxBytes(client), kPictureP) << elsewhere;
+    EXPECT_TRUE(WebPictureWindowVisible()) << elsewhere;
+  }
+
+  // Opened again while elsewhere: the editing page is loaded, not handed the picture.
+  WebViewRequest(pid, webview_test::kClearCallLog, {});
+  ASSERT_TRUE(PressCommand(client, kPictureIconLibrary));
+  ASSERT_TRUE(DesignerHost::PumpUntil(
+      [&] { return WebView(pid, webview_test::kViewUrl) == edit_page; }, kWaitMs));
+  EXPECT_EQ(WebView(pid, webview_test::kCallLog).find(L"wkeRunJSW"), std::wstring::npos);
+  EXPECT_EQ(PageSays(pid, L"编辑完毕", L"data:image/png;base64,iVBORwkJ"), L"0");
+  EXPECT_TRUE(WaitForPicture(client, kPictureQ));
+
+  ASSERT_TRUE(PressCommand(client, 9));  // "取消"
+  ASSERT_TRUE(DesignerHost::PumpUntil([&] { return !host.edits_done().empty(); }, kWaitMs));
   EndHostMode(host);
 }
 

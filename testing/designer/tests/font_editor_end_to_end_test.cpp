@@ -19,6 +19,7 @@
 #include "platform/framework/standin/automation_client.h"
 #include "testing/designer/clipboard_watch.h"
 #include "testing/designer/designer_host.h"
+#include "testing/designer/end_to_end.h"
 #include "testing/golden_bytes.h"
 
 namespace lumo::designer {
@@ -47,15 +48,7 @@ class FontEditorRun {
       SetEnvironmentVariableW(L"LUMO_TEST_DIALOG_ANSWERS", TextToWide(answers_).c_str());
     }
     EXPECT_TRUE(host_.WriteData(value));
-    EditRequest request;
-    request.command = kEditCommandStart;
-    request.control_kind = -kFontEditType;
-    request.parent_window = static_cast<int32_t>(reinterpret_cast<intptr_t>(host_.window()));
-    request.host_flag = 1;
-    started_ = host_.WriteCommand(request) &&
-               host_.StartHostMode(ProgramFolder() + "lumo\\LumoAttributeEditor_lumo.exe") &&
-               DesignerHost::PumpUntil([&] { return host_.announcements() >= 1; }, kWaitMs);
-    if (started_) PostMessageW(host_.link_window(), kHostLinkRunCommand, 0, 0);
+    started_ = StartHostModeEdit(host_, HostEditRequest(-kFontEditType, host_.window()));
     if (started_) client_ = framework::AutomationClient::Connect(host_.process_id(), kWaitMs);
     // The editor is there once its name box shows the value.
     started_ = client_ && DesignerHost::PumpUntil([&] { return Get("字体大小编辑框EX1", kSizeText).has_value(); }, kWaitMs);
@@ -400,15 +393,7 @@ class GeneratorRun {
  public:
   GeneratorRun() {
     EXPECT_TRUE(host_.WriteData(kBefore));
-    EditRequest request;
-    request.command = kEditCommandStart;
-    request.control_kind = -1;
-    request.parent_window = static_cast<int32_t>(reinterpret_cast<intptr_t>(host_.window()));
-    request.host_flag = 1;
-    if (!host_.WriteCommand(request) || !host_.StartHostMode(ProgramFolder() + "lumo\\LumoAttributeEditor_lumo.exe") ||
-        !DesignerHost::PumpUntil([&] { return host_.announcements() >= 1; }, kWaitMs))
-      return;
-    PostMessageW(host_.link_window(), kHostLinkRunCommand, 0, 0);
+    if (!StartHostModeEdit(host_, HostEditRequest(-1, host_.window()))) return;
     client_ = framework::AutomationClient::Connect(host_.process_id(), kWaitMs);
     opened_ = client_ && DesignerHost::PumpUntil([&] { return Send({"press", "0", "辅助功能工具条EX7", "0", "6"}); }, kWaitMs) &&
               DesignerHost::PumpUntil([&] { return !(generator_ = WindowTitled("图片文本生成")).empty(); }, kWaitMs);

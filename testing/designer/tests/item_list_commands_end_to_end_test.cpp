@@ -55,14 +55,7 @@ class ItemListRun {
  public:
   ItemListRun(const std::vector<uint8_t>& data, int32_t edit_type) {
     EXPECT_TRUE(host_.WriteData(data));
-    EditRequest request;
-    request.command = kEditCommandStart;
-    request.control_kind = -edit_type;
-    request.parent_window = static_cast<int32_t>(reinterpret_cast<intptr_t>(host_.window()));
-    request.host_flag = 1;
-    host_mode_ = host_.WriteCommand(request) && host_.StartHostMode(Program()) &&
-                 DesignerHost::PumpUntil([&] { return host_.announcements() >= 1; }, kWaitMs);
-    if (host_mode_) PostMessageW(host_.link_window(), kHostLinkRunCommand, 0, 0);
+    host_mode_ = StartHostModeEdit(host_, HostEditRequest(-edit_type, host_.window()));
     Connect(host_mode_);
   }
   explicit ItemListRun(const std::vector<std::string>& arguments) {

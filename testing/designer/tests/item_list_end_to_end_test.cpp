@@ -29,15 +29,7 @@ constexpr int kCancelButton = 8;
 
 // Host mode on the host window for the edit type (a negative control kind names the edit type).
 bool StartHostEdit(DesignerHost& host, int32_t edit_type) {
-  EditRequest request;
-  request.command = kEditCommandStart;
-  request.control_kind = -edit_type;
-  request.parent_window = static_cast<int32_t>(reinterpret_cast<intptr_t>(host.window()));
-  request.host_flag = 1;
-  if (!host.WriteCommand(request) || !host.StartHostMode(Program())) return false;
-  if (!DesignerHost::PumpUntil([&] { return host.announcements() >= 1; }, kWaitMs)) return false;
-  PostMessageW(host.link_window(), kHostLinkRunCommand, 0, 0);
-  return true;
+  return StartHostModeEdit(host, HostEditRequest(-edit_type, host.window()));
 }
 
 // Sends the request until the control is there and takes it.
@@ -99,20 +91,11 @@ class HostEditRun {
                                                                 const WindowActions& actions, int button) {
     const size_t done_before = host_.edits_done().size();
     if (!host_.WriteData(data)) return std::nullopt;
-    if (!started_) {
-      if (!StartHostEdit(host_, edit_type)) return std::nullopt;
-      started_ = true;
-      client_ = framework::AutomationClient::Connect(host_.process_id(), kWaitMs);
-      if (!client_) return std::nullopt;
-    } else {
-      EditRequest request;
-      request.command = kEditCommandStart;
-      request.control_kind = -edit_type;
-      request.parent_window = static_cast<int32_t>(reinterpret_cast<intptr_t>(host_.window()));
-      request.host_flag = 1;
-      if (!host_.WriteCommand(request)) return std::nullopt;
-      PostMessageW(host_.link_window(), kHostLinkRunCommand, 0, 0);
-    }
+    const bool running = started_;
+    started_ = true;
+    if (!StartHostModeEdit(host_, HostEditRequest(-edit_type, host_.window()), running)) return std::nullopt;
+    if (!client_) client_ = framework::AutomationClient::Connect(host_.process_id(), kWaitMs);
+    if (!client_) return std::nullopt;
     if (actions && !actions(*client_)) return Failed("the actions in the window");
     if (!PressCommand(*client_, button)) return Failed("press " + std::to_string(button));
     if (!DesignerHost::PumpUntil([&] { return host_.edits_done().size() > done_before; }, kWaitMs))

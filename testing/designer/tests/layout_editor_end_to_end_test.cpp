@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
 
 #include "common/layout/layout_record.h"
 #include "common/text/wide_text.h"
@@ -28,16 +29,9 @@ constexpr int kSave = 0, kCopy = 2, kPaste = 3, kOk = 7, kCancel = 8;
 // Host mode: the layout edit of the component window `component` (none: 0), the program started,
 // announced and told to start.
 bool StartLayoutEdit(DesignerHost& host, HWND component = nullptr) {
-  EditRequest request;
-  request.command = kEditCommandStart;
-  request.control_kind = -25;
+  EditRequest request = HostEditRequest(-25, host.window());
   request.control_window = static_cast<int32_t>(reinterpret_cast<intptr_t>(component));
-  request.parent_window = static_cast<int32_t>(reinterpret_cast<intptr_t>(host.window()));
-  request.host_flag = 1;
-  if (!host.WriteCommand(request) || !host.StartHostMode(Program())) return false;
-  if (!DesignerHost::PumpUntil([&] { return host.announcements() >= 1; }, kWaitMs)) return false;
-  PostMessageW(host.link_window(), kHostLinkRunCommand, 0, 0);
-  return true;
+  return StartHostModeEdit(host, request);
 }
 
 std::string InformationText(framework::AutomationClient& client) {
@@ -173,49 +167,57 @@ TEST(LayoutEditorEndToEndTest, TypedDropDownTextsAndReservedFieldsOnOk) {
   }
 }
 
-// The component window at (30,40,200,100) inside a child window at (10,20,500,400) of the host:
-// both rectangles and the ten-thousandths shown; an absolute record then stores where it is.
-TEST(LayoutEditorEndToEndTest, TheEditedComponentsRectanglesShowAndAnAbsoluteRecordStoresThem) {
-  DesignerHost host;
-  HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 10, 20, 500, 400, host.window(), nullptr,
-                                GetModuleHandleW(nullptr), nullptr);
-  HWND component = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 30, 40, 200, 100, parent, nullptr,
-                                   GetModuleHandleW(nullptr), nullptr);
-  ASSERT_TRUE(component);
-  ASSERT_TRUE(host.WriteData(Record({})));
-  ASSERT_TRUE(StartLayoutEdit(host, component));
-  auto client = Connect(host.process_id());
-  const std::string text = InformationText(client);
+// The layout edit of a component window at (30,40,200,100) inside a parent window of 500 x 400
+// that the fixture makes and destroys, the edit started in host mode.
+class LayoutEditorComponentTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    if (parent_) DestroyWindow(parent_);
+  }
+  // Makes the parent at (x, y) with `style` (a child of the host window when WS_CHILD) and the
+  // component in it, starts the edit of an empty record; answers the information the editor shows.
+  std::string StartOnComponent(DWORD style, int x, int y) {
+    HWND owner = (style & WS_CHILD) ? host_.window() : nullptr;
+    parent_ = CreateWindowExW(0, L"STATIC", L"", style, x, y, 500, 400, owner, nullptr, GetModuleHandleW(nullptr),
+                              nullptr);
+    HWND component = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 30, 40, 200, 100, parent_, nullptr,
+                                     GetModuleHandleW(nullptr), nullptr);
+    EXPECT_TRUE(component);
+    if (!component || !host_.WriteData(Record({})) || !StartLayoutEdit(host_, component)) return "(not started)";
+    client_ = Connect(host_.process_id());
+    return InformationText(*client_);
+  }
+
+  DesignerHost host_;
+  HWND parent_ = nullptr;
+  std::optional<framework::AutomationClient> client_;
+};
+
+// Inside a child window at (10,20) of the host: both rectangles and the ten-thousandths shown; an
+// absolute record then stores where it is.
+TEST_F(LayoutEditorComponentTest, TheEditedComponentsRectanglesShowAndAnAbsoluteRecordStoresThem) {
+  const std::string text = StartOnComponent(WS_CHILD | WS_VISIBLE, 10, 20);
+  ASSERT_TRUE(client_);
   EXPECT_TRUE(text.starts_with(
       "当前组件矩形:30,40,200,100\r\n相对父组件万分比:600,1000,4000,2500\r\n父组件矩形:10,20,500,400\r\n"))
       << text;
   EXPECT_NE(text.find("8192:布局模式_高度_父宽高最小值"), std::string::npos);
-  ASSERT_TRUE(PressCommand(client, kOk));
-  ASSERT_TRUE(EditDone(host));
-  EXPECT_EQ(golden::ToHex(host.ReadData()), golden::ToHex(Record({{1, 30}, {2, 40}, {3, 200}, {4, 100}})));
-  EndHostMode(host);
-  DestroyWindow(parent);
+  ASSERT_TRUE(PressCommand(*client_, kOk));
+  ASSERT_TRUE(EditDone(host_));
+  EXPECT_EQ(golden::ToHex(host_.ReadData()), golden::ToHex(Record({{1, 30}, {2, 40}, {3, 200}, {4, 100}})));
+  EndHostMode(host_);
 }
 
 // A top-level parent is laid out in its client area: the parent line is 0,0 and its client size.
-TEST(LayoutEditorEndToEndTest, ATopLevelParentIsItsClientArea) {
-  DesignerHost host;
-  HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 70, 80, 500, 400, nullptr, nullptr,
-                                GetModuleHandleW(nullptr), nullptr);
-  HWND component = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 30, 40, 200, 100, parent, nullptr,
-                                   GetModuleHandleW(nullptr), nullptr);
-  ASSERT_TRUE(component);
-  ASSERT_TRUE(host.WriteData(Record({})));
-  ASSERT_TRUE(StartLayoutEdit(host, component));
-  auto client = Connect(host.process_id());
-  const std::string text = InformationText(client);
+TEST_F(LayoutEditorComponentTest, ATopLevelParentIsItsClientArea) {
+  const std::string text = StartOnComponent(WS_POPUP | WS_VISIBLE, 70, 80);
+  ASSERT_TRUE(client_);
   EXPECT_TRUE(text.starts_with(
       "当前组件矩形:30,40,200,100\r\n相对父组件万分比:600,1000,4000,2500\r\n父组件矩形:0,0,500,400\r\n"))
       << text;
-  ASSERT_TRUE(PressCommand(client, kCancel));
-  ASSERT_TRUE(EditDone(host));
-  EndHostMode(host);
-  DestroyWindow(parent);
+  ASSERT_TRUE(PressCommand(*client_, kCancel));
+  ASSERT_TRUE(EditDone(host_));
+  EndHostMode(host_);
 }
 
 TEST(LayoutEditorEndToEndTest, EditModeWithoutAComponentShowsTheFallbackRectangles) {
