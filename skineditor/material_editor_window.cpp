@@ -1,8 +1,10 @@
 #include "skineditor/material_editor_window.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "binding/commands.h"
+#include "binding/engine_entries.h"
 #include "common/dialogs/common_dialogs.h"
 #include "common/text/key_state.h"
 #include "common/text/special_folders.h"
@@ -54,6 +56,15 @@ int32_t IntProperty(int32_t window, int32_t control, int32_t number) {
 }
 
 std::string TypeInfo(int32_t edit_type, int32_t field) { return EditTypeInfo(edit_type, field, LibraryFolder()); }
+
+// A new image: `image` drawn at the size (at least one pixel each way); 0 when none results.
+int32_t ScaledImageCopy(int32_t image, double width, double height) {
+  const auto load = binding::BoundEntries().LoadImageEx;
+  if (!load) return 0;
+  constexpr int32_t kRedrawMode = 1, kStretched = 1;
+  const auto side = [](double v) { return static_cast<int32_t>(std::max<int64_t>(1, Nearest(v))); };
+  return load(image, kRedrawMode, side(width), side(height), 0, 0, 0, kStretched);
+}
 
 }  // namespace
 
@@ -162,11 +173,17 @@ void MaterialEditorWindow::RefreshMaterialEditor() {
   SelectKindButtons();
   ShowPreviewBox();
   if (record_[0] == skin::kMaterialPicture) {
-    image_ = picture_.empty() ? 0 : LoadImageEx(picture_);
-    geometry_.picture_width = image_ ? static_cast<int32_t>(GetImageAttributeEx(image_, 1)) : 0;
-    geometry_.picture_height = image_ ? static_cast<int32_t>(GetImageAttributeEx(image_, 2)) : 0;
+    // The picture is decoded once here; the board draws a copy at the size it shows the picture,
+    // so a change never decodes or scales the whole picture again.
+    const int32_t decoded = picture_.empty() ? 0 : LoadImageEx(picture_);
+    geometry_.picture_width = decoded ? static_cast<int32_t>(GetImageAttributeEx(decoded, 1)) : 0;
+    geometry_.picture_height = decoded ? static_cast<int32_t>(GetImageAttributeEx(decoded, 2)) : 0;
     FitPictureToBoard(geometry_);
     guides_ = ComputeGuideLines(fields_, geometry_);
+    if (decoded != 0) {
+      image_ = ScaledImageCopy(decoded, geometry_.shown_width, geometry_.shown_height);
+      DestroyImageEx(decoded);
+    }
   }
   BuildMaterialGrid();
   RedrawMaterialBoard();
@@ -236,10 +253,14 @@ void MaterialEditorWindow::DrawMaterialBoard() {
         DrawRect_DrawPanelEx(board, f(call.x), f(call.y), f(call.width), f(call.height), call.code, call.line_width,
                              static_cast<int32_t>(call.colour1), static_cast<int32_t>(call.colour2));
         break;
-      case BoardDrawCall::kImage:
+      case BoardDrawCall::kImage: {
+        // The whole picture is the whole of the board's scaled copy.
+        const auto copy_width = static_cast<float>(GetImageAttributeEx(image_, 1));
+        const auto copy_height = static_cast<float>(GetImageAttributeEx(image_, 2));
         DrawImage_DrawPanelEx(board, image_, f(call.x), f(call.y), f(call.width), f(call.height), 0.0f, 0.0f,
-                              f(call.source_width), f(call.source_height), call.opacity);
+                              copy_width, copy_height, call.opacity);
         break;
+      }
       case BoardDrawCall::kLine:
         DrawLine_DrawPanelEx(board, f(call.x), f(call.y), f(call.x2), f(call.y2), call.code, call.line_width,
                              static_cast<int32_t>(call.colour1));

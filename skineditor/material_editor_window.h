@@ -83,7 +83,7 @@ class MaterialEditorWindow {
   skin::ElementRecord fields_{};  // working copies of fields 1 to 14 (0 mirrors the kind)
   BoardGeometry geometry_;
   GuideLines guides_{};
-  int32_t image_ = 0;
+  int32_t image_ = 0;  // the picture as the board shows it: a copy at its size on the board
   int32_t drag_mode_ = 0;
   int32_t click_x_ = 0, click_y_ = 0;
   bool redraw_suspended_ = false;

@@ -16,7 +16,8 @@
 
 // Images are int32 handles from the engine's image table (positive, fitting 32 bits on every
 // build); a stale or unknown handle makes an image operation do nothing and answer 0. The
-// source of LoadImageEx is an image handle (one more holder) or the address of a block.
+// source of LoadImageEx is an image handle (one more holder; in mode 1 a new image, the source
+// redrawn at width x height by `placement`) or the address of a block.
 // Modes: 0 decode at own size; 1..99 redraw at width x height by `placement`; 2 blank picture;
 // 3 picture of a control (the source's first int32 is the control); 4 a width x height picture
 // drawn from a packed record of drawing commands (below); 100..199 the source holds a file path

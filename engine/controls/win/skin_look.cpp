@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <mutex>
 
@@ -42,6 +43,29 @@ enum MaterialKind : int32_t {
 };
 
 // ---- pictures ----------------------------------------------------------------------------
+
+// Gives a picture larger than kReducedPictureSide its reduced copy, shrunk by a whole factor.
+void MakeReducedCopy(SkinPicture& picture) {
+  const int32_t side = std::max(picture.width, picture.height);
+  if (side <= kReducedPictureSide) return;
+  const int32_t factor = (side + kReducedPictureSide - 1) / kReducedPictureSide;
+  const int32_t width = std::max(1, picture.width / factor), height = std::max(1, picture.height / factor);
+  GpBitmap* reduced = nullptr;
+  if (GdipCreateBitmapFromScan0(width, height, 0, PixelFormat32bppPARGB, nullptr, &reduced) != Ok) return;
+  gdi::GdipBitmap owned(reduced);
+  GpGraphics* raw_graphics = nullptr;
+  if (GdipGetImageGraphicsContext(reduced, &raw_graphics) != Ok) return;
+  gdi::GdipGraphics graphics(raw_graphics);
+  GdipSetCompositingMode(graphics.get(), CompositingModeSourceCopy);
+  GdipSetInterpolationMode(graphics.get(), InterpolationModeHighQualityBicubic);
+  GdipSetPixelOffsetMode(graphics.get(), PixelOffsetModeHalf);
+  if (GdipDrawImageRectRectI(graphics.get(), picture.bitmap.get(), 0, 0, width, height, 0, 0, picture.width,
+                             picture.height, UnitPixel, nullptr, nullptr, nullptr) != Ok)
+    return;
+  picture.reduced = std::move(owned);
+  picture.reduced_width = width;
+  picture.reduced_height = height;
+}
 
 // Decodes picture bytes into a bitmap of its own (no tie to the source bytes or stream).
 std::shared_ptr<SkinPicture> DecodePicture(std::span<const uint8_t> bytes) {
@@ -86,20 +110,43 @@ std::shared_ptr<SkinPicture> DecodePicture(std::span<const uint8_t> bytes) {
   GdipSetCompositingMode(graphics.get(), CompositingModeSourceCopy);
   if (GdipDrawImageRectI(graphics.get(), source.get(), 0, 0, static_cast<INT>(width), static_cast<INT>(height)) != Ok)
     return nullptr;
+  MakeReducedCopy(*picture);
   return picture;
 }
 
+// The most recently used decoded pictures stay held after the last look that used them lets go:
+// a control whose skin changes drops its look before the new one is decoded, and an editor makes
+// a thumbnail before the preview shows the same picture. At most this many, and beyond the
+// latest one at most kRecentPixels pixels in all.
+constexpr size_t kRecentPictures = 4;
+constexpr int64_t kRecentPixels = 32 * 1024 * 1024;
+
+void KeepRecent(std::shared_ptr<const SkinPicture> picture) {
+  static std::deque<std::shared_ptr<const SkinPicture>> recent;
+  std::erase(recent, picture);
+  recent.push_front(std::move(picture));
+  int64_t pixels = 0;
+  size_t kept = 0;
+  for (; kept < recent.size() && kept < kRecentPictures; ++kept) {
+    pixels += int64_t{recent[kept]->width} * recent[kept]->height;
+    if (kept > 0 && pixels > kRecentPixels) break;
+  }
+  recent.resize(kept);
+}
+
 // The process-wide cache of decoded pictures, keyed by their bytes. Entries die with the last
-// look that uses them.
+// look that uses them, unless they are among the recently used ones.
 std::shared_ptr<const SkinPicture> CachedPicture(const std::vector<uint8_t>& bytes) {
   static std::map<std::vector<uint8_t>, std::weak_ptr<const SkinPicture>> cache;
-  if (auto it = cache.find(bytes); it != cache.end()) {
-    if (auto held = it->second.lock()) return held;
+  std::shared_ptr<const SkinPicture> picture;
+  if (auto it = cache.find(bytes); it != cache.end()) picture = it->second.lock();
+  if (!picture) {
+    picture = DecodePicture(bytes);
+    if (!picture) return nullptr;
+    for (auto it = cache.begin(); it != cache.end();) it = it->second.expired() ? cache.erase(it) : std::next(it);
+    cache[bytes] = picture;
   }
-  std::shared_ptr<const SkinPicture> picture = DecodePicture(bytes);
-  if (!picture) return nullptr;
-  for (auto it = cache.begin(); it != cache.end();) it = it->second.expired() ? cache.erase(it) : std::next(it);
-  cache[bytes] = picture;
+  KeepRecent(picture);
   return picture;
 }
 
@@ -244,6 +291,13 @@ void PaintPicture(GpGraphics* g, const SkinElement& element, const GpRectF& area
       const REAL dw = dx[column + 1] - dx[column], dh = dy[row + 1] - dy[row];
       const REAL sw = sx[column + 1] - sx[column], sh = sy[row + 1] - sy[row];
       if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) continue;
+      if (picture.ReducedServes(sw, sh, dw, dh)) {
+        const REAL kx = REAL(picture.reduced_width) / REAL(picture.width);
+        const REAL ky = REAL(picture.reduced_height) / REAL(picture.height);
+        GdipDrawImageRectRect(g, picture.reduced.get(), dx[column], dy[row], dw, dh, sx[column] * kx, sy[row] * ky,
+                              sw * kx, sh * ky, UnitPixel, attributes.get(), nullptr, nullptr);
+        continue;
+      }
       GdipDrawImageRectRect(g, picture.bitmap.get(), dx[column], dy[row], dw, dh, sx[column], sy[row], sw, sh, UnitPixel,
                             attributes.get(), nullptr, nullptr);
     }

@@ -20,12 +20,26 @@ namespace lumo::engine {
 // Starts GDI+ once for the engine's drawing; false when it cannot start.
 bool EnsureSkinGdiplus();
 
-// A decoded picture: a 32-bit premultiplied GDI+ bitmap the look owns.
+// A decoded picture: a 32-bit premultiplied GDI+ bitmap the look owns. A picture larger than
+// kReducedPictureSide either way also keeps a reduced copy of at most that size: GDI+ reads every
+// source pixel of a drawing, so a small control drawn from a huge picture would cost the huge
+// picture's size at every paint.
 struct SkinPicture {
   gdi::GdipBitmap bitmap;
   int32_t width = 0;
   int32_t height = 0;
+  gdi::GdipBitmap reduced;  // null for pictures of kReducedPictureSide or less
+  int32_t reduced_width = 0;
+  int32_t reduced_height = 0;
+
+  // True when a drawing of a source area of sw x sh pixels into dw x dh shrinks the area at least
+  // as much as the reduced copy does: the copy then serves without losing detail.
+  bool ReducedServes(float sw, float sh, float dw, float dh) const {
+    return reduced && dw * static_cast<float>(width) <= sw * static_cast<float>(reduced_width) &&
+           dh * static_cast<float>(height) <= sh * static_cast<float>(reduced_height);
+  }
 };
+inline constexpr int32_t kReducedPictureSide = 1024;
 
 // Encoded picture bytes (any format GDI+ decodes) as a decoded picture, shared with every skin and
 // control that shows the same bytes; null when they do not decode or are too large.

@@ -325,6 +325,26 @@ TEST(Images, EveryLoadOfAnImageNeedsItsOwnDestroy) {
   EXPECT_EQ(Width(image), 0);
 }
 
+// Mode 1 of an image redraws it as a new image of the asked size; the source keeps its single
+// holder and its own size.
+TEST(Images, Mode1OfAnImageIsANewRedrawnImage) {
+  ForeignBlock logo(Builtin(1002));
+  const int32_t image = LoadImageEx(logo.address(), 0, 0, 0, 0, 0, 0, 0);
+  ASSERT_NE(image, 0);
+  const int32_t copy = LoadImageEx(image, 1, 40, 30, 0, 0, 0, 1);
+  ASSERT_NE(copy, 0);
+  EXPECT_NE(copy, image);
+  EXPECT_EQ(Width(copy), 40);
+  EXPECT_EQ(Height(copy), 30);
+  EXPECT_EQ(ImagePixel(copy, 20, 15) >> 24, 0xFFu) << "the picture drawn into it";
+  EXPECT_EQ(Width(image), 20);
+  DestroyImageEx(image);
+  EXPECT_EQ(Width(image), 0) << "one destroy frees the source";
+  EXPECT_EQ(Width(copy), 40) << "the copy lives on its own";
+  DestroyImageEx(copy);
+  EXPECT_EQ(LoadImageEx(image, 1, 40, 30, 0, 0, 0, 1), 0) << "a released image gives nothing";
+}
+
 TEST(Images, ImageAsBlockGivesItsBytesToTheCore) {
   ForeignBlock logo(Builtin(1002));
   int32_t image = LoadImageEx(logo.address(), 0, 0, 0, 0, 0, 0, 0);

@@ -125,7 +125,8 @@ bool Decode(std::span<const uint8_t> bytes, gdi::GdipImage* picture, UniqueGloba
   return true;
 }
 
-gdi::GdipImage Redraw(GpImage* picture, int32_t own_w, int32_t own_h, int32_t width, int32_t height, int32_t placement) {
+gdi::GdipImage Redraw(GpImage* picture, int32_t own_w, int32_t own_h, int32_t width, int32_t height, int32_t placement,
+                      const SkinPicture* shared = nullptr) {
   if (width == -1) {
     int32_t h = height < 1 ? own_h : height;
     width = own_h > 0 ? static_cast<int32_t>(static_cast<int64_t>(own_w) * h / own_h) : 0;
@@ -144,8 +145,19 @@ gdi::GdipImage Redraw(GpImage* picture, int32_t own_w, int32_t own_h, int32_t wi
   GpGraphics* raw = nullptr;
   if (GdipGetImageGraphicsContext(target.get(), &raw) != Ok) return nullptr;
   gdi::GdipGraphics graphics(raw);
+  // A picture stretched or scaled into the area that its reduced copy covers is drawn from that.
+  const bool scaled = placement == 1 || placement == 2 || placement == 4;
+  if (shared && scaled && shared->ReducedServes(float(own_w), float(own_h), float(width), float(height))) {
+    DrawPicturePlaced(graphics.get(), shared->reduced.get(), shared->reduced_width, shared->reduced_height, width,
+                      height, placement);
+    return target;
+  }
   DrawPicturePlaced(graphics.get(), picture, own_w, own_h, width, height, placement);
   return target;
+}
+
+gdi::GdipImage Redraw(const SkinPicture& picture, int32_t width, int32_t height, int32_t placement) {
+  return Redraw(picture.bitmap.get(), picture.width, picture.height, width, height, placement, &picture);
 }
 
 bool EncodePng(GpImage* picture, std::vector<uint8_t>* bytes) {
@@ -204,6 +216,14 @@ int32_t LoadFromBytes(std::span<const uint8_t> bytes, int32_t mode, int32_t widt
   if (bytes.size() == 8) {
     if (!FindBuiltinData(ReadInt32(bytes), &builtin)) return 0;
     bytes = builtin;
+  }
+  if (mode != 0) {
+    // Redrawn from the decoded picture that skins share: a picture a skin shows, or one redrawn a
+    // moment ago (a thumbnail, then the preview of the same picture), is not decoded again.
+    if (const std::shared_ptr<const SkinPicture> shared = SharedSkinPicture(bytes)) {
+      gdi::GdipImage redrawn = Redraw(*shared, width, height, placement);
+      return redrawn ? Issue(std::move(redrawn), nullptr) : 0;
+    }
   }
   gdi::GdipImage picture;
   UniqueGlobal memory;
@@ -428,6 +448,12 @@ LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL LoadImageEx(EngineAddress source, int32
     // An image as the source gains a holder; a stale one is nothing.
     EngineImage* image = HeldImage(static_cast<int32_t>(source));
     if (!image) return 0;
+    if (mode == 1) {
+      // Mode 1 redraws the image at width x height as a new image; the source stays as it is.
+      if (!image->picture) return 0;
+      lumo::gdi::GdipImage redrawn = Redraw(image->picture.get(), width, height, placement);
+      return redrawn ? Issue(std::move(redrawn), nullptr) : 0;
+    }
     --image->holders;
     return static_cast<int32_t>(source);
   }

@@ -188,6 +188,34 @@ TEST(MaterialEditorEndToEndTest, BoardClicksChangeOnlyTheEditedElement) {
             SkinWithElement(kPicture, Record({0, 5, 3, 95, 47, 50, 25, 25, 10, 12345, 3, 0x112233, 4, 1, 0x445566})));
 }
 
+// A picture larger than the board shows as a copy scaled to the board: the saved skin still holds
+// the picture's own bytes, and a click maps to the picture's own pixels.
+TEST(MaterialEditorEndToEndTest, ALargePictureIsSavedAsItCame) {
+  std::vector<uint32_t> pixels;
+  for (int y = 0; y < 1000; ++y) {
+    for (int x = 0; x < 1500; ++x) pixels.push_back(0xFF000000u | uint32_t(x & 0xFF) << 16 | uint32_t(y & 0xFF) << 8);
+  }
+  const std::vector<uint8_t> large = test::EncodePng(pixels.data(), 1500, 1000);
+  MaterialSession session(SkinWithElement(large, kStart));
+  ASSERT_TRUE(session.Click(1, 338, 241));
+  const std::vector<uint8_t> written = session.FinishWith(kOk);
+  skin::SkinInfo skin;
+  ASSERT_TRUE(skin.LoadSkinInfo(written));
+  skin::ElementRecord record{};
+  skin::ByteBlock picture;
+  skin.GetElement(1, record, picture, false, false);
+  EXPECT_TRUE(picture == large) << "the picture's own bytes";
+  // The crop covers the whole picture; the click, near the middle of the board (the picture
+  // shown at about 0.41 of its size), sets the nine-slice corner in picture pixels.
+  EXPECT_EQ(record[3], 1500);
+  EXPECT_EQ(record[4], 1000);
+  EXPECT_GT(record[5], 600);
+  EXPECT_LT(record[5], 900);
+  EXPECT_GT(record[6], 400);
+  EXPECT_LT(record[6], 600);
+  EXPECT_TRUE(written == SkinWithElement(large, record)) << "only element 1's record changed";
+}
+
 // The rectangle kind reads field 2 as its fill mode (0 to 2) and the low half of field 6 as its
 // line style (0 to 4): a crop top of 3 and a nine-slice top of 22 lie outside those choices and
 // come back as they were after "矩形" and "图片".
@@ -401,6 +429,22 @@ TEST(MaterialEditorEndToEndTest, ScreenshotSteps) {
   shoot("material-drawn-kind");
   ASSERT_TRUE(session.Kind("素材编辑工具条EX2", 5));  // "阴影矩形"
   shoot("material-grid-102");
+  // A picture larger than the board, shown through its scaled copy: a grid of dark lines every 100
+  // pixels over colours that run across and down.
+  std::vector<uint32_t> large;
+  for (int y = 0; y < 1200; ++y) {
+    for (int x = 0; x < 1600; ++x) {
+      const bool line = x % 100 < 6 || y % 100 < 6;
+      large.push_back(line ? 0xFF202020u : 0xFF000000u | uint32_t(x * 255 / 1600) << 16 | uint32_t(y * 255 / 1200) << 8 | 0xC0u);
+    }
+  }
+  const std::vector<uint8_t> large_picture = test::EncodePng(large.data(), 1600, 1200);
+  ASSERT_TRUE(framework::SetClipboardText(
+      ClipboardDataText("json", skin::PackElementList({large_picture}, {Record({0})}, 0), "")));
+  ASSERT_TRUE(session.Command(kPaste));
+  ASSERT_TRUE(session.Click(1, 200, 160));
+  ASSERT_TRUE(session.Click(2, 500, 330));
+  shoot("material-large-picture");
   session.FinishWith(kCancel);
 }
 
