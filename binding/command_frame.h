@@ -22,6 +22,14 @@ struct ControlRef {
   int32_t control_id = 0;
 };
 
+// A layout control's EngineControl, found once (ControlGetBindControl). Given where a command
+// takes a control, it reaches the engine as it is: a view that makes thousands of calls on one
+// control asks its host window for it once instead of on every call (each asking is a window
+// property read, a round trip to the window server under Wine).
+struct BoundControl {
+  int32_t engine = 0;
+};
+
 }  // namespace lumo
 
 namespace lumo::binding {
@@ -70,12 +78,15 @@ void ReplaceBinResult(std::vector<uint8_t>& variable, EngineAddress block);
 
 // ---- argument forms ----
 
-// A control argument: resolved to its EngineControl just before the engine call.
+// A control argument: resolved to its EngineControl just before the engine call, unless it was
+// given resolved.
 struct ControlArg {
   ControlArg() = default;
   ControlArg(ControlRef control) : ref(control) {}
+  ControlArg(BoundControl control) : engine(control.engine), resolved(true) {}
   ControlRef ref;
   int32_t engine = 0;
+  bool resolved = false;
 };
 
 // A single real: reaches the engine as its 32-bit IEEE 754 pattern in an int32.

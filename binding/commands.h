@@ -26,7 +26,7 @@ namespace lumo::binding {
 // Control arguments are resolved before anything else reaches the engine: a control without an
 // engine control makes the command call nothing.
 inline bool Resolve(ControlArg& control) {
-  control.engine = EngineControlOfUnit(control.ref);
+  if (!control.resolved) control.engine = EngineControlOfUnit(control.ref);
   return control.engine != 0;
 }
 template <class T>

@@ -35,7 +35,9 @@ class ItemTreeListView : public itemdata::ItemTreeView {
   itemdata::ItemDataEditor& editor_;
   ControlRef tree_;
   ControlRef toolbar_;
-  int32_t engine_tree_ = 0;
+  // The two controls' EngineControls, found once: the view calls the tree once or more per item.
+  BoundControl bound_tree_;
+  BoundControl bound_toolbar_;
   int32_t runs_ = 0;
 };
 

@@ -153,6 +153,20 @@ TEST_F(ControlCommandsTest, AControlWithoutEngineControlCallsNothing) {
   EXPECT_EQ(g_resolver_calls, 0);
 }
 
+TEST_F(ControlCommandsTest, AFoundEngineControlReachesTheEngineWithoutAskingTheHosts) {
+  g_resolver_calls = 0;
+  EXPECT_EQ(InsertItemA_TreeListEx(BoundControl{kTreeEngineControl}, -1, 1, 5, 0, "x"), 3);
+  EXPECT_EQ(g_got.values[0], kTreeEngineControl);
+  EXPECT_EQ(GetItemCount_TreeListEx(BoundControl{kTreeEngineControl}), 12);
+  EXPECT_EQ(g_resolver_calls, 0);
+
+  // A control found as none calls nothing, as an unresolved one does.
+  g_got = {};
+  SetItemTitle_TreeListEx(BoundControl{}, 0, "x");
+  EXPECT_EQ(GetItemCount_TreeListEx(BoundControl{0}), 0);
+  EXPECT_EQ(g_got.calls, 0);
+}
+
 TEST_F(ControlCommandsTest, TitlesComeBackAsBytesOrTextAndEmptyWhenThereIsNone) {
   struct Case {
     Bytes block;  // empty: the engine answers no block

@@ -16,8 +16,9 @@ constexpr uint8_t kRecordHandleTag = 0x52;  // not the controls' tag: a record h
 
 // A pool of objects of one size: they are carved from chunks of growing size and recycled
 // through a free list, so building or loading a large record costs few allocations and its nodes
-// sit close together. When no object is alive any more, every chunk but the first goes back to the
-// system.
+// sit close together. The chunks stay while they hold at most kKeptBytes: a large value is mostly
+// packed or loaded again soon, and fresh chunks would cost a page fault per page every time. When
+// no object is alive any more and the chunks hold more, those past the limit go back to the system.
 template <size_t kSize, size_t kAlign>
 class FixedPool {
  public:
@@ -32,7 +33,7 @@ class FixedPool {
     auto* slot = static_cast<FreeSlot*>(memory);
     slot->next = free_;
     free_ = slot;
-    if (--live_ == 0 && chunks_.size() > 1) Shrink();
+    if (--live_ == 0 && bytes_ > kKeptBytes) Shrink();
   }
 
  private:
@@ -42,11 +43,13 @@ class FixedPool {
   };
   static constexpr size_t kFirstChunk = 64;
   static constexpr size_t kLargestChunk = 16384;
+  static constexpr size_t kKeptBytes = size_t{64} << 20;
 
   void Grow() {
     const size_t size = chunks_.empty() ? kFirstChunk : std::min(chunk_sizes_.back() * 2, kLargestChunk);
     chunks_.push_back(std::unique_ptr<FreeSlot[]>(new FreeSlot[size]));
     chunk_sizes_.push_back(size);
+    bytes_ += size * sizeof(FreeSlot);
     Thread(chunks_.back().get(), size);
   }
   void Thread(FreeSlot* slots, size_t size) {
@@ -56,14 +59,20 @@ class FixedPool {
     }
   }
   void Shrink() {
-    chunks_.resize(1);
-    chunk_sizes_.resize(1);
+    size_t kept = 0;
+    bytes_ = 0;
+    while (kept < chunks_.size() && (kept == 0 || bytes_ + chunk_sizes_[kept] * sizeof(FreeSlot) <= kKeptBytes))
+      bytes_ += chunk_sizes_[kept++] * sizeof(FreeSlot);
+    chunks_.resize(kept);
+    chunk_sizes_.resize(kept);
     free_ = nullptr;
-    Thread(chunks_.front().get(), chunk_sizes_.front());
+    // Threaded last chunk first, so objects are handed out from the first chunk on, in order.
+    for (size_t i = kept; i-- > 0;) Thread(chunks_[i].get(), chunk_sizes_[i]);
   }
 
   FreeSlot* free_ = nullptr;
   size_t live_ = 0;
+  size_t bytes_ = 0;  // held by the chunks
   std::vector<std::unique_ptr<FreeSlot[]>> chunks_;
   std::vector<size_t> chunk_sizes_;
 };

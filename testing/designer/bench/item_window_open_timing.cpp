@@ -5,10 +5,13 @@
 // which pays for the program's first window, is shown apart. Prints every run, the medians and
 // their ratio (goal: at most 2x). A measuring program under wine64, not a test.
 //
-// Usage: item_window_open_timing.exe [runs]   (default 7)
+// Usage: item_window_open_timing.exe [runs] [items]   (default 7 runs of 10,000 items; with 1 item
+// the time left is what opening the window costs whatever the list)
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -38,7 +41,7 @@ using testing::Median;
 using testing::Milliseconds;
 
 constexpr int32_t kListEditType = 9;
-constexpr int32_t kItems = 10000;
+constexpr int32_t kDefaultItems = 10000;
 constexpr DWORD kWaitMs = 120000;
 constexpr int kCancelButton = 8;
 constexpr char kItemTree[] = "编辑项目树形列表框EX";
@@ -183,11 +186,12 @@ int main(int argc, char** argv) {
   const int runs = testing::RunsFromCommandLine(argc, argv);
   const int32_t window = testing::OpenBenchWindow();
   if (window == 0) return 1;
-  const Bytes value = ListValue(kItems);
+  const int32_t items = argc > 2 ? std::max(1, std::atoi(argv[2])) : kDefaultItems;
+  const Bytes value = ListValue(items);
   const auto [first_load, tree_items] = TimeLoad(window, value);
   std::printf("LoadItemData %.1f ms (%d reachable tree items, value of %zu bytes)\n", first_load, tree_items, value.size());
   if (tree_items <= 0) {
-    std::printf("the tree shows no item for %d list items\n", kItems);
+    std::printf("the tree shows no item for %d list items\n", items);
     return 1;
   }
 
