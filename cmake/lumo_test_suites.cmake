@@ -34,11 +34,19 @@ function(lumo_add_wine_suites)
   endif()
   # The listing: a suite line "Suite." (parameterized: "Prefix/Suite.", typed: "Suite/0.  # TypeParam
   # = ..."), then its cases indented by two spaces.
+  # A parameterized or typed suite ("/" in its name) gets an entry per case: each of its cases is
+  # a whole run of its own, and apart each is timed and limited on its own.
   file(STRINGS "${ARG_LIST}" lines)
   set(suites "")
+  set(suite "")
   foreach(line IN LISTS lines)
     if(line MATCHES "^([^ #][^ ]*)\\.( |$)")
-      list(APPEND suites "${CMAKE_MATCH_1}")
+      set(suite "${CMAKE_MATCH_1}")
+      if(NOT suite MATCHES "/")
+        list(APPEND suites "${suite}")
+      endif()
+    elseif(suite MATCHES "/" AND line MATCHES "^  ([^ #]+)")
+      list(APPEND suites "${suite}.${CMAKE_MATCH_1}")
     endif()
   endforeach()
   list(REMOVE_DUPLICATES suites)
@@ -52,7 +60,12 @@ function(lumo_add_wine_suites)
       continue()
     endif()
     set(test "${ARG_PREFIX}.${suite}")
-    add_test("${test}" "${ARG_LAUNCHER}" "${ARG_PROGRAM}" "--gtest_filter=${suite}.*")
+    if(suite MATCHES "/.*\\.")
+      set(filter "${suite}")  # one case of a parameterized suite
+    else()
+      set(filter "${suite}.*")
+    endif()
+    add_test("${test}" "${ARG_LAUNCHER}" "${ARG_PROGRAM}" "--gtest_filter=${filter}")
     # Each entry asks for one "wine" slot: tools/wine-ctest.sh gives every slot its own Wine prefix
     # and display, so entries running at once share neither.
     set_tests_properties("${test}" PROPERTIES WORKING_DIRECTORY "${ARG_WORKDIR}" TIMEOUT ${ARG_TIMEOUT}

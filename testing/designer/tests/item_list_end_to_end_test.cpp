@@ -114,34 +114,41 @@ class HostEditRun {
   std::optional<framework::AutomationClient> client_;
 };
 
-// Every item edit type in one run of the program each: "确定" without a change keeps the bytes
-// and reports (1, 0); one change (the item clicked in the tree, a number typed into one of its
-// rows, then "新增" on the item toolbar) and "确定" gives the bytes the editor gives alone; the
-// same change and "取消" leaves the file and reports (0, 0).
-TEST(ItemTypesEndToEndTest, UnchangedChangedAndCancelledEditOfEveryType) {
-  for (const ItemWindowSample& s : kItemWindowSamples) {
-    SCOPED_TRACE(s.edit_type);
-    const std::vector<uint8_t> sample = golden::Hex(s.sample);
-    const WindowActions change = [&s](framework::AutomationClient& client) { return MakeSampleChange(client, s, kWaitMs); };
-    HostEditRun run;
-    const auto unchanged = run.Edit(s.edit_type, sample, {}, kOkButton);
-    ASSERT_TRUE(unchanged);
-    EXPECT_EQ(unchanged->first.wparam, 1u);
-    EXPECT_EQ(unchanged->first.lparam, 0);
-    EXPECT_EQ(golden::ToHex(unchanged->second), golden::ToHex(sample));
+// Every item edit type, one case each, in one run of the program each: "确定" without a change
+// keeps the bytes and reports (1, 0); one change (the item clicked in the tree, a number typed into
+// one of its rows, then "新增" on the item toolbar) and "确定" gives the bytes the editor gives
+// alone; the same change and "取消" leaves the file and reports (0, 0).
+class ItemTypesEndToEndTest : public ::testing::TestWithParam<size_t> {};
 
-    const auto changed = run.Edit(s.edit_type, sample, change, kOkButton);
-    ASSERT_TRUE(changed);
-    EXPECT_EQ(changed->first.wparam, 1u);
-    EXPECT_EQ(golden::ToHex(changed->second), golden::ToHex(golden::Hex(s.changed)));
+TEST_P(ItemTypesEndToEndTest, UnchangedChangedAndCancelledEdit) {
+  const ItemWindowSample& s = kItemWindowSamples[GetParam()];
+  SCOPED_TRACE(s.edit_type);
+  const std::vector<uint8_t> sample = golden::Hex(s.sample);
+  const WindowActions change = [&s](framework::AutomationClient& client) { return MakeSampleChange(client, s, kWaitMs); };
+  HostEditRun run;
+  const auto unchanged = run.Edit(s.edit_type, sample, {}, kOkButton);
+  ASSERT_TRUE(unchanged);
+  EXPECT_EQ(unchanged->first.wparam, 1u);
+  EXPECT_EQ(unchanged->first.lparam, 0);
+  EXPECT_EQ(golden::ToHex(unchanged->second), golden::ToHex(sample));
 
-    const auto cancelled = run.Edit(s.edit_type, sample, change, kCancelButton);
-    ASSERT_TRUE(cancelled);
-    EXPECT_EQ(cancelled->first.wparam, 0u);
-    EXPECT_EQ(cancelled->first.lparam, 0);
-    EXPECT_EQ(cancelled->second, sample);
-  }
+  const auto changed = run.Edit(s.edit_type, sample, change, kOkButton);
+  ASSERT_TRUE(changed);
+  EXPECT_EQ(changed->first.wparam, 1u);
+  EXPECT_EQ(golden::ToHex(changed->second), golden::ToHex(golden::Hex(s.changed)));
+
+  const auto cancelled = run.Edit(s.edit_type, sample, change, kCancelButton);
+  ASSERT_TRUE(cancelled);
+  EXPECT_EQ(cancelled->first.wparam, 0u);
+  EXPECT_EQ(cancelled->first.lparam, 0);
+  EXPECT_EQ(cancelled->second, sample);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryType, ItemTypesEndToEndTest,
+                         ::testing::Range(size_t{0}, std::size(kItemWindowSamples)),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                           return "EditType" + std::to_string(kItemWindowSamples[info.param].edit_type);
+                         });
 
 // "粘贴" takes only a value of the window's own type: another type's leaves the value as it was.
 TEST(ItemListEndToEndTest, PasteTakesOnlyAValueOfTheWindowsType) {
