@@ -16,6 +16,9 @@
 #include "engine/core/engine_blocks.h"
 #include "engine/items/item_kinds.h"
 #include "engine/items/item_element_edit.h"
+#include "engine/abi/control_properties.h"
+#include "engine/controls/calendar_grid.h"
+#include "engine/items/tests/item_data_builder.h"
 #include "engine/items/win/item_views.h"
 #include "engine/skininfo/packed_skin.h"
 #include "engine/abi/items_exports.h"
@@ -722,6 +725,120 @@ TEST_F(ElementViews, Screenshots) {
     }
   }
   save(modes, L"cell_elements_render_modes.png");
+}
+
+}  // namespace
+}  // namespace lumo::engine
+
+namespace lumo::engine {
+namespace {
+
+// A calendar's day cells show the elements of its item data: one item per cell, row by row.
+class CalendarCellElements : public ElementViews {
+ protected:
+  // Item data whose only attribute is an 8 x 8 swatch 2 pixels into each cell; `shown` cells
+  // show it in `colour`, the others keep it hidden.
+  static std::vector<uint8_t> Swatches(const std::vector<int32_t>& shown, int32_t colour) {
+    std::vector<std::vector<testing::Fields>> items(kCalendarCells, {{0, 0, 0, colour}});
+    for (int32_t cell : shown) items[static_cast<size_t>(cell)] = {{1, 0, 0, colour}};
+    return testing::ItemDataWithElements(3300, {{8, 0, 2, 2, 8, 8, 0}}, items);
+  }
+  static ::testing::AssertionResult Same(const RECT& a, const RECT& b) {
+    if (EqualRect(&a, &b)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << a.left << "," << a.top << "," << a.right << "," << a.bottom
+                                         << ") is not (" << b.left << "," << b.top << "," << b.right << ","
+                                         << b.bottom << ")";
+  }
+  static bool SetItemData(int32_t calendar, const std::vector<uint8_t>& bytes) {
+    return SetPropertyBytes(calendar, props::CalendarBoxEx::kCalendarData - props::kFirstOwnNumber, bytes.data(),
+                            bytes.size());
+  }
+};
+
+TEST_F(CalendarCellElements, EachDayCellDrawsItsItemsElements) {
+  const int32_t calendar = Make("CalendarBoxEx", 230, 210);
+  SetPropertyInt(calendar, kCalendarYearIndex, 2026);
+  SetPropertyInt(calendar, kCalendarMonthIndex, 12);
+  SetPropertyInt(calendar, kCalendarDayIndex, 15);
+  // The plain look: title 1-25, week row 25-45, 42 cells over 228 x 164 from (1, 45); a cell
+  // is drawn 1 pixel inside its share, and the swatch's colour inside its 1-pixel frame.
+  auto swatch_of = [](int32_t cell) {
+    const int left = 1 + 228 * (cell % 7) / 7 + 1, top = 45 + 164 * (cell / 7) / 6 + 1;
+    return RECT{left + 3, top + 3, left + 9, top + 9};
+  };
+  ASSERT_TRUE(SetItemData(calendar, Swatches({20}, kSwatch)));
+  Picture picture = Paint(calendar);
+  ASSERT_FALSE(picture.pixels.empty());
+  const RECT expected = swatch_of(20);
+  EXPECT_TRUE(Same(BoundsOf(picture, 0x3366CC), expected)) << "only cell 20 shows its swatch";
+
+  // New item data replaces the cells' elements: the first and the last cell now.
+  ASSERT_TRUE(SetItemData(calendar, Swatches({0, 41}, static_cast<int32_t>(0xFF20A040))));
+  picture = Paint(calendar);
+  EXPECT_EQ(BoundsOf(picture, 0x3366CC).right, 0);
+  const RECT first = swatch_of(0), last = swatch_of(41);
+  RECT both{};
+  UnionRect(&both, &first, &last);
+  EXPECT_TRUE(Same(BoundsOf(picture, 0x20A040), both));
+  // The elements read like those the exports set.
+  EXPECT_EQ(ControlGetElemData_Text(calendar, 1, 41, -1, 0, 1), 1);
+  EXPECT_EQ(ControlGetElemData_Text(calendar, 1, 42, -1, 0, 1), 0) << "no cell 42";
+
+  // Damaged item data show no elements and the days as before.
+  std::vector<uint8_t> damaged = Swatches({20}, kSwatch);
+  damaged.resize(damaged.size() / 2);
+  ASSERT_TRUE(SetItemData(calendar, damaged));
+  picture = Paint(calendar);
+  EXPECT_EQ(BoundsOf(picture, 0x3366CC).right, 0);
+  EXPECT_EQ(BoundsOf(picture, 0x20A040).right, 0);
+}
+
+}  // namespace
+}  // namespace lumo::engine
+
+namespace lumo::engine {
+namespace {
+
+// Tables keep elements in their cells as super lists do: a swatch drawn in its cell, and an edit
+// field with its look (here hidden behind '#') that a click starts.
+TEST_F(ElementViews, TableCellsShowAndEditTheirElements) {
+  const int32_t table = Make("AdvancedFormEx", 200, 120);
+  InsertColumn_AdvancedFormEx(table, -1, 2, 80, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  InsertItem_AdvancedFormEx(table, -1, 3, 0, 24, 0, 0, 0, 0, 0);
+  EXPECT_EQ(ControlInsertElem(table, 2, 5, -1, 1), -1) << "no column 5";
+  ASSERT_EQ(ControlInsertElem(table, 2, 1, -1, 1), 0);
+  ControlSetElemAttribute_EditText(table, 2, -1, 1, 0, 0, 0, 0, 0, 0, 0, 0, /*show*/ 1, 0, 0, 0, Text(u"#"), 0, 0, 0,
+                                   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                   reinterpret_cast<EngineAddress>(&CellEdited));
+  ControlSetElemData_EditText(table, 2, 2, 1, 0, 4, 0, 0, Text(u"12"), 0);
+  ASSERT_EQ(ControlInsertElem(table, 2, 0, -1, 1), 0);
+  ControlSetElemData_Colour(table, 2, 0, 0, 0, 0, 1, 0, kSwatch, 0);
+  const Picture picture = Paint(table);
+  ASSERT_FALSE(picture.pixels.empty());
+  const RECT swatch = BoundsOf(picture, 0x3366CC);
+  EXPECT_GT(swatch.right, swatch.left);
+  EXPECT_TRUE(swatch.left >= 1 && swatch.top >= 1 && swatch.right <= 80 && swatch.bottom <= 24)
+      << "inside cell (0, 0): " << swatch.left << "," << swatch.top << "," << swatch.right << "," << swatch.bottom;
+
+  Release(WM_LBUTTONDOWN, WM_LBUTTONUP, {120, 2 * 24 + 12});  // row 2, column 1
+  HWND field = GetFocus();
+  ASSERT_TRUE(IsTypingField(field));
+  EXPECT_TRUE(GetWindowLongW(field, GWL_STYLE) & ES_PASSWORD);
+  EXPECT_EQ(SendMessageW(field, EM_GETPASSWORDCHAR, 0, 0), L'#');
+  Type(field, L"ab");
+  SendMessageW(field, WM_KEYDOWN, VK_RETURN, 0);
+  ASSERT_EQ(g_ended.size(), 1u);
+  EXPECT_EQ(g_ended[0].row, 2);
+  EXPECT_EQ(g_ended[0].text, u"ab");
+
+  // A column put in front moves the elements with their cells; a new row gets empty cells.
+  InsertColumn_AdvancedFormEx(table, 0, 1, 40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  InsertItem_AdvancedFormEx(table, -1, 1, 0, 24, 0, 0, 0, 0, 0);
+  EXPECT_EQ(Trimmed(BytesToUtf16(BlockData(reinterpret_cast<const void*>(
+                ControlGetElemData_EditText(table, 2, 2, 2, 0, 4))))),
+            u"ab");
+  EXPECT_EQ(ControlGetElemData_EditText(table, 2, 3, 2, 0, 1), 0) << "the new row's cell holds no data yet";
+  EXPECT_EQ(ControlGetElemData_EditText(table, 2, 2, 1, 0, 4), 0) << "the new column holds none";
 }
 
 }  // namespace

@@ -23,10 +23,13 @@
 
 #include "common/gdi/gdi_owners.h"
 #include "common/text/text_convert.h"
+#include "engine/controls/calendar_grid.h"
 #include "engine/controls/pointer_bytes.h"
+#include "engine/controls/win/calendar_cells.h"
 #include "engine/controls/win/kind_view.h"
 #include "engine/controls/win/plain_palette.h"
 #include "engine/controls/win/skin_look.h"
+#include "engine/items/calendar_elements.h"
 #include "engine/items/item_element_edit.h"
 #include "engine/items/item_element_layout.h"
 #include "engine/items/item_kinds.h"
@@ -123,6 +126,7 @@ ElementState StateOf(const ElementAddress& element) {
   switch (control->kind->code) {
     case kKindTreeList: view = KindState<TreeKindState>(element.control); break;
     case kKindSuperList: view = KindState<SuperListState>(element.control); break;
+    case kKindTable: view = KindState<TableState>(element.control); break;
     case kKindToolbar:
     case kKindIconList:
     case kKindListBox: view = KindState<ListKindState>(element.control); break;
@@ -358,7 +362,12 @@ void PaintWithElements(const EngineControl& control, HDC dc, int width, int heig
   const KindView& inner = InnerViews()[control.kind->code];
   const int32_t handle = control.handle;
   if (inner.paint) inner.paint(control, dc, width, height);
-  if (FindControl(handle)) DrawElements(dc, handle, 0, -1, -1, {0, 0, width, height});
+  if (!FindControl(handle)) return;
+  // A calendar's day cells show the elements of their items over the day.
+  if (control.kind->code == kKindCalendar)
+    for (int32_t cell = 0; cell < kCalendarCells; ++cell)
+      DrawElements(dc, handle, 1, cell, -1, CalendarCellRect(control, width, height, cell));
+  DrawElements(dc, handle, 0, -1, -1, {0, 0, width, height});
 }
 
 // The cursor of an element's pointer bytes (entry 0 of a cursor set), made once per value; null
@@ -476,7 +485,7 @@ int DrawElements(HDC dc, int32_t control, int32_t level, int32_t row, int32_t co
 void InstallElementViews() {
   static const bool installed = [] {
     SetElementEditOpener(&OpenTyping);
-    for (int32_t kind : {kKindToolbar, kKindTreeList, kKindIconList, kKindListBox, kKindSuperList}) {
+    for (int32_t kind : {kKindToolbar, kKindTreeList, kKindIconList, kKindListBox, kKindSuperList, kKindTable, kKindCalendar}) {
       const KindView* view = FindKindView(kind);
       InnerViews()[kind] = view ? *view : KindView{};
       // The kind keeps the rest of its view (its pointer places).
