@@ -202,7 +202,7 @@ int32_t InsertElements(int32_t control, int32_t level, int32_t item, int32_t ind
 
 // The byte arguments of an attribute.
 struct LookBytes {
-  std::span<const uint8_t> font, skin, typing_font, password, pointer;
+  std::span<const uint8_t> font, skin, typing_font, password, pointer, menu_font;
 };
 
 void SetLook(int32_t control, int32_t level, int32_t item, int32_t column, int32_t slot, int32_t kind,
@@ -216,7 +216,7 @@ void SetLook(int32_t control, int32_t level, int32_t item, int32_t column, int32
   auto copy = [](std::span<const uint8_t> b) { return std::vector<uint8_t>(b.begin(), b.end()); };
   (*looks)[static_cast<size_t>(slot)] =
       ElementLook{kind,         std::vector<int32_t>(values), routine, copy(bytes.font), copy(bytes.skin),
-                  copy(bytes.typing_font), copy(bytes.password), copy(bytes.pointer)};
+                  copy(bytes.typing_font), copy(bytes.password), copy(bytes.pointer), copy(bytes.menu_font)};
   RequestRedraw(control);
 }
 
@@ -701,15 +701,15 @@ LUMO_ENGINE_API void LUMO_ENGINE_CALL ControlSetElemAttribute_EditText(
     int32_t control, int32_t level, int32_t item, int32_t column, int32_t slot, int32_t v1, int32_t v2, int32_t v3,
     int32_t v4, int32_t v5, int32_t v6, int32_t v7, int32_t v8, EngineAddress skin, EngineAddress font, int32_t v9,
     EngineAddress password, EngineAddress pointer, int32_t f1, int32_t v10, int32_t v11, EngineAddress typing_font,
-    int32_t v12, int32_t v13, int32_t v14, int32_t v15, int32_t v16, int32_t v17, EngineAddress, int32_t v18,
-    int32_t v19, int32_t v20, EngineAddress edit_ended) {
+    int32_t v12, int32_t v13, int32_t v14, int32_t v15, int32_t v16, int32_t v17, EngineAddress menu_font,
+    int32_t v18, int32_t v19, int32_t v20, EngineAddress edit_ended) {
   BlockView skin_bytes(reinterpret_cast<const void*>(skin)), font_bytes(reinterpret_cast<const void*>(font)),
       typing_bytes(reinterpret_cast<const void*>(typing_font)), password_bytes(reinterpret_cast<const void*>(password)),
-      pointer_bytes(reinterpret_cast<const void*>(pointer));
+      pointer_bytes(reinterpret_cast<const void*>(pointer)), menu_font_bytes(reinterpret_cast<const void*>(menu_font));
   SetLook(control, level, item, column, slot, kElementEditText,
           {v1, v2, v3, v4, v5, v6, v7, v8, v9, f1, v10, v11, v12, v13, v14, v15, v16, v17, v18, v19, v20}, edit_ended,
           {.font = font_bytes.bytes(), .skin = skin_bytes.bytes(), .typing_font = typing_bytes.bytes(),
-           .password = password_bytes.bytes(), .pointer = pointer_bytes.bytes()});
+           .password = password_bytes.bytes(), .pointer = pointer_bytes.bytes(), .menu_font = menu_font_bytes.bytes()});
 }
 
 LUMO_ENGINE_API void LUMO_ENGINE_CALL ControlSetElemAttribute_ComboButton(

@@ -19,6 +19,7 @@
 #include "engine/abi/control_properties.h"
 #include "engine/controls/calendar_grid.h"
 #include "engine/items/tests/item_data_builder.h"
+#include "engine/popups/tests/popup_capture.h"
 #include "engine/items/win/item_views.h"
 #include "engine/skininfo/packed_skin.h"
 #include "engine/abi/items_exports.h"
@@ -132,6 +133,8 @@ struct FieldLook {
   EngineAddress password = 0;
   int32_t lines = 0, input = 0;
   EngineAddress pointer = 0;
+  // Its menu: item width and height, font colour, disabled font colour, language.
+  int32_t menu_width = 0, menu_height = 0, menu_colour = 0, menu_disabled = 0, menu_language = 0;
 };
 
 class ElementViews : public EngineWindowTest {
@@ -172,7 +175,8 @@ class ElementViews : public EngineWindowTest {
     ControlSetElemAttribute_EditText(list, 2, -1, 1, 0, 0, 0, 0, 0, 0, 0, 0, typing.show, /*skin, font*/ 0, 0,
                                      /*align*/ 0, typing.password, typing.pointer, typing.lines, typing.input,
                                      max_length, /*font*/ 0,
-                                     typing_colour, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                     typing_colour, 0, 0, 0, typing.menu_width, typing.menu_height, 0,
+                                     typing.menu_colour, typing.menu_disabled, typing.menu_language,
                                      reinterpret_cast<EngineAddress>(&CellEdited));
     ControlSetElemData_EditText(list, 2, 2, 1, 0, 4, 0, 0, Text(u"12"), 0);
     UpdateWindow(window_);
@@ -839,6 +843,114 @@ TEST_F(ElementViews, TableCellsShowAndEditTheirElements) {
             u"ab");
   EXPECT_EQ(ControlGetElemData_EditText(table, 2, 3, 2, 0, 1), 0) << "the new row's cell holds no data yet";
   EXPECT_EQ(ControlGetElemData_EditText(table, 2, 2, 1, 0, 4), 0) << "the new column holds none";
+}
+
+}  // namespace
+}  // namespace lumo::engine
+
+namespace lumo::engine {
+namespace {
+
+// What the field's menu showed while it was open, and whether the item asked for was there.
+struct ShownMenu {
+  Capture picture;
+  int32_t chosen = 0;
+};
+ShownMenu g_shown;
+const char16_t* g_choose = nullptr;
+void CALLBACK ChooseInMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND popup = FindWindowW(L"LumoCorePopup", nullptr);
+  if (!popup || !IsWindowVisible(popup)) return;  // not open yet: the next tick looks again
+  KillTimer(nullptr, timer);
+  g_shown.picture = CaptureWindow(popup);
+  g_shown.chosen = ChoosePopupItemForTesting(reinterpret_cast<EngineAddress>(popup), -1, g_choose);
+  if (g_shown.chosen != 1) PostKeys({VK_ESCAPE});
+}
+
+bool Bluish(uint32_t pixel) {
+  const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+  return b - std::max(r, g) >= 0x60;
+}
+
+class FieldMenu : public ElementViews {
+ protected:
+  // Right-clicks the field, and while its menu is open picks the item titled `title`.
+  ShownMenu RightClickAndChoose(HWND field, const char16_t* title) {
+    g_shown = {};
+    g_choose = title;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 10, ChooseInMenu);
+    SendMessageW(field, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(10, 5));
+    SendMessageW(field, WM_RBUTTONUP, 0, MAKELPARAM(10, 5));
+    KillTimer(nullptr, timer);
+    return g_shown;
+  }
+  static std::wstring FieldText(HWND field) {
+    wchar_t text[64] = {};
+    GetWindowTextW(field, text, 64);
+    return text;
+  }
+};
+
+TEST_F(FieldMenu, ARightClickOpensTheElementsMenuAndItsChoiceActsOnTheField) {
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();  // nothing to paste
+  CloseClipboard();
+  constexpr int32_t kRed = static_cast<int32_t>(0xFFD00000), kBlue = static_cast<int32_t>(0xFF0000D0);
+  const int32_t list = ParameterList(0, 0,
+                                     {.menu_width = 140, .menu_height = 30, .menu_colour = kRed,
+                                      .menu_disabled = kBlue, .menu_language = 1});
+  HWND field = StartTyping(list);
+  ASSERT_TRUE(IsTypingField(field));
+  Type(field, L"abc");
+  SendMessageW(field, EM_SETSEL, 1, 2);  // "b"
+
+  const ShownMenu shown = RightClickAndChoose(field, u"Delete");
+  ASSERT_EQ(shown.chosen, 1) << "an English item \"Delete\"";
+  EXPECT_EQ(FieldText(field), L"ac");
+  ASSERT_FALSE(shown.picture.pixels.empty());
+  EXPECT_GE(shown.picture.width, 140);
+  EXPECT_GE(shown.picture.height, 6 * 30);
+  EXPECT_LT(shown.picture.height, 6 * 30 + 20);
+  // Six rows of 30: only paste (the fourth) has nothing to act on, in the disabled colour.
+  auto rows_where = [&](bool (*test)(uint32_t)) {
+    std::vector<int> rows;
+    for (int y = 0; y < shown.picture.height; ++y)
+      for (int x = 0; x < shown.picture.width; ++x)
+        if (test(shown.picture.Rgb(x, y))) {
+          rows.push_back(y);
+          break;
+        }
+    return rows;
+  };
+  const std::vector<int> red = rows_where(&Reddish), blue = rows_where(&Bluish);
+  ASSERT_FALSE(red.empty());
+  ASSERT_FALSE(blue.empty());
+  EXPECT_LT(blue.back() - blue.front(), 30) << "one row";
+  EXPECT_GT(blue.front(), red.front());
+  EXPECT_LT(blue.back(), red.back());
+
+  // Paste is there but does nothing; Chinese titles are not.
+  EXPECT_EQ(RightClickAndChoose(field, u"Paste").chosen, 1);
+  EXPECT_EQ(FieldText(field), L"ac");
+  EXPECT_NE(RightClickAndChoose(field, u"全选").chosen, 1);
+  EXPECT_EQ(RightClickAndChoose(field, u"Select All").chosen, 1);
+  DWORD start = 0, end = 0;
+  SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(std::make_pair(start, end), std::make_pair(DWORD{0}, DWORD{2}));
+  EXPECT_TRUE(IsWindow(field)) << "the input goes on";
+  SendMessageW(field, WM_KEYDOWN, VK_RETURN, 0);
+  EXPECT_EQ(CellText(list), u"ac");
+}
+
+TEST_F(FieldMenu, TheDefaultMenuIsChinese) {
+  const int32_t list = ParameterList();
+  HWND field = StartTyping(list);
+  ASSERT_TRUE(IsTypingField(field));
+  EXPECT_EQ(RightClickAndChoose(field, u"全选").chosen, 1);
+  DWORD start = 0, end = 0;
+  SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(std::make_pair(start, end), std::make_pair(DWORD{0}, DWORD{2})) << "\"12\" all chosen";
+  SendMessageW(field, WM_KEYDOWN, VK_ESCAPE, 0);
 }
 
 }  // namespace

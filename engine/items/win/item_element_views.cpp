@@ -2,6 +2,7 @@
 // draws them and keeps their rectangles; clicks are tested against the last paint, and an EditText
 // takes input in a typing child placed over its rectangle.
 #include "engine/items/win/item_element_views.h"
+#include "engine/items/win/element_field_menu.h"
 
 #include "engine/abi/input_testing_exports.h"
 
@@ -278,6 +279,21 @@ LRESULT CALLBACK FieldProcedure(HWND field, UINT message, WPARAM wparam, LPARAM 
       if (current && (wparam == VK_RETURN || wparam == VK_ESCAPE)) {
         EndTyping(wparam == VK_RETURN);
         return 0;
+      }
+      break;
+    case WM_CONTEXTMENU:
+      // The element's own menu in place of the edit box's; from the keyboard, under the field.
+      if (current) {
+        if (const ElementLook* look = FindElementLook(g_typing.element)) {
+          POINT at{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+          if (lparam == -1) {
+            RECT place{};
+            GetWindowRect(field, &place);
+            at = {place.left, place.bottom};
+          }
+          ShowFieldMenu(field, *look, at);
+          return 0;
+        }
       }
       break;
     case WM_CHAR:
