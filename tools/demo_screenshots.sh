@@ -11,9 +11,15 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 shots="$root/build/screenshots"
 mkdir -p "$shots"
 
-shot=$(LUMO_RUN_PROGRAM=demos/controls_demo.exe bash "$root/tools/run.sh" | sed -n 's/^screenshot: //p')
+# A fresh Wine prefix on a busy machine takes a while before the window shows.
+shot=$(LUMO_RUN_PROGRAM=demos/controls_demo.exe LUMO_RUN_SECONDS=${LUMO_RUN_SECONDS:-25} bash "$root/tools/run.sh" |
+  sed -n 's/^screenshot: //p')
 [ -f "$shot" ] || { echo "the controls demo gave no screenshot" >&2; exit 1; }
 # The screen is black around the demo's window: keep the window.
+if [ "$(convert "$shot" -format '%k' info:)" -le 1 ]; then
+  echo "the controls demo had not shown yet: try a longer LUMO_RUN_SECONDS" >&2
+  exit 1
+fi
 convert "$shot" -trim +repage "$shots/demo-controls.png"
 rm -f "$shot"
 

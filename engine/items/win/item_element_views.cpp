@@ -2,7 +2,6 @@
 // draws them and keeps their rectangles; clicks are tested against the last paint, and an EditText
 // takes input in a typing child placed over its rectangle.
 #include "engine/items/win/item_element_views.h"
-#include "engine/items/win/element_field_menu.h"
 
 #include "engine/abi/input_testing_exports.h"
 
@@ -34,6 +33,7 @@
 #include "engine/items/item_element_edit.h"
 #include "engine/items/item_element_layout.h"
 #include "engine/items/item_kinds.h"
+#include "engine/items/win/element_field_menu.h"
 #include "engine/popups/win/popup_text.h"
 #include "engine/abi/shell_exports.h"
 
@@ -501,7 +501,8 @@ int DrawElements(HDC dc, int32_t control, int32_t level, int32_t row, int32_t co
 void InstallElementViews() {
   static const bool installed = [] {
     SetElementEditOpener(&OpenTyping);
-    for (int32_t kind : {kKindToolbar, kKindTreeList, kKindIconList, kKindListBox, kKindSuperList, kKindTable, kKindCalendar}) {
+    for (int32_t kind :
+         {kKindToolbar, kKindTreeList, kKindIconList, kKindListBox, kKindSuperList, kKindTable, kKindCalendar}) {
       const KindView* view = FindKindView(kind);
       InnerViews()[kind] = view ? *view : KindView{};
       // The kind keeps the rest of its view (its pointer places).
