@@ -3,12 +3,17 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <initializer_list>
+#include <vector>
 #include <string>
 
 #include "binding/hosts/control_hosts.h"
 #include "testing/linked_engine/linked_engine.h"
 #include "demos/forms/controls_demo_window.h"
 #include "engine/abi/control_properties.h"
+#include "engine/core/engine_blocks.h"
+#include "engine/core/record_store.h"
+#include "engine/items/win/item_views.h"
 #include "platform/framework/framework.h"
 #if LUMO_DEMO_BUILTIN_DATA
 #include "engine/shell/win/engine_shell.h"
@@ -60,6 +65,39 @@ std::optional<int32_t> OnEditChanged(const framework::EventArgs&) {
   return std::nullopt;
 }
 
+// The calendar's item data: one item per day cell, each showing a 6 x 6 colour swatch in its
+// top-left corner, visible on the cells of 24 and 25 December 2026 (the grid starts on Monday
+// 30 November).
+std::vector<uint8_t> MarkedDays() {
+  using namespace lumo::engine;
+  auto add = [](RecordNode& parent, int32_t kind) {
+    RecordNode* member = AppendMember(parent);
+    member->kind = kind;
+    return member;
+  };
+  auto ints = [&](RecordNode& parent, std::initializer_list<int32_t> values) {
+    for (int32_t value : values) add(parent, kIntMember)->bits = static_cast<uint32_t>(value);
+  };
+  RecordNodePtr root = NewRecordNode();
+  MakeEmptyRecord(*root);
+  ints(*root, {3300});
+  RecordNode* items = add(*root, kStructMember);
+  for (int cell = 0; cell < 42; ++cell) add(*add(*items, kStructMember), kEmptyMember);
+  add(*root, kEmptyMember);
+  add(*root, kEmptyMember);
+  ints(*add(*add(*root, kStructMember), kStructMember), {8, 0, 3, 3, 6, 6, 0});  // the swatch's attribute
+  RecordNode* cells = add(*root, kStructMember);
+  for (int cell = 0; cell < 42; ++cell)
+    ints(*add(*add(*cells, kStructMember), kStructMember),
+         {cell == 24 || cell == 25 ? 1 : 0, 0, 0, static_cast<int32_t>(0xFFE04040)});
+  for (int member = 6; member < 10; ++member) add(*root, kEmptyMember);
+  uint8_t* block = PackRecordNode(*root);
+  const auto packed = BlockData(block);
+  std::vector<uint8_t> bytes(packed.begin(), packed.end());
+  ReleaseBlock(block);
+  return bytes;
+}
+
 void CALLBACK CloseDemo(HWND, UINT, UINT_PTR, DWORD) { framework::DestroyFormWindow(g_window); }
 
 }  // namespace
@@ -70,6 +108,7 @@ int main(int argc, char** argv) {
 #endif
   lumo::testing::InstallLinkedEngineStart();  // the engine linked into this program
   hosts::RegisterControlHosts();
+  engine::InstallItemViews();  // the item kinds, and the cell elements over the calendar's days
   const int close_after = argc > 1 ? std::atoi(argv[1]) : 0;
   return framework::RunFramework([close_after] {
     framework::HandlerMap handlers{{"OnButtonPressed", &OnButtonPressed},
@@ -81,6 +120,7 @@ int main(int argc, char** argv) {
     options.on_destroyed = [] { framework::QuitMessageLoop(0); };
     g_window = framework::OpenWindow(forms::kControlsDemoWindowLayout, handlers, options);
     if (g_window == 0) framework::QuitMessageLoop(1);
+    framework::SetProperty(g_window, Ids::kCalendarBoxEx, props::CalendarBoxEx::kCalendarData, MarkedDays());
     if (close_after > 0) {
       SetTimer(nullptr, 0, static_cast<UINT>(close_after), &CloseDemo);
     }

@@ -154,6 +154,11 @@ LUMO_ENGINE_API void LUMO_ENGINE_CALL ControlSetElemAttribute_Text(LUMO_I contro
                                                                    LUMO_I column, LUMO_I slot, LUMO_I v1, LUMO_I v2,
                                                                    LUMO_I v3, LUMO_I v4, LUMO_I v5, LUMO_I v6,
                                                                    LUMO_I v7, LUMO_A font, LUMO_I v8);
+// EditText: v8 show mode, b1 skin, b2 font, v9 alignment, b3 password character, b4 pointer,
+// f1 several lines, v10 input type, v11 longest text, b5 typing font, v12 to v15 typing, caret,
+// selected text and selection colours; then its typing field's menu (opened by a right click in
+// the field): v16 item width, v17 item height, b6 menu font, v18 font colour, v19 disabled font
+// colour, v20 language (0 Chinese, 1 English).
 LUMO_ENGINE_API void LUMO_ENGINE_CALL ControlSetElemAttribute_EditText(
     LUMO_I control, LUMO_I level, LUMO_I item, LUMO_I column, LUMO_I slot, LUMO_I v1, LUMO_I v2, LUMO_I v3, LUMO_I v4,
     LUMO_I v5, LUMO_I v6, LUMO_I v7, LUMO_I v8, LUMO_A b1, LUMO_A b2, LUMO_I v9, LUMO_A b3, LUMO_A b4, LUMO_I f1,

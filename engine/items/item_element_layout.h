@@ -9,7 +9,8 @@
 // exports keep the byte arguments apart):
 //   Text:        8 alignment
 //   EditText:    8 show mode, 9 alignment, 10 multi-line, 11 input type, 12 maximum length,
-//                13 typing colour, 14 caret colour, 15 selected text colour, 16 selection colour
+//                13 typing colour, 14 caret colour, 15 selected text colour, 16 selection colour,
+//                17 to 21 its typing field's menu (win/element_field_menu.h)
 //   ComboButton: 8 icon width, 9 icon height, 10 alignment
 //   Colour:      nothing more
 // Layout mode 0 takes left, top, width and height as they are. An attribute whose mode and four

@@ -41,6 +41,7 @@ struct ElementLook {
   std::vector<uint8_t> typing_font;  // EditText: the typing field's font bytes
   std::vector<uint8_t> password;     // EditText: the password character as an engine text, empty for none
   std::vector<uint8_t> pointer;      // EditText: the mouse pointer over it (a CursorSetBlob, entry 0), empty for none
+  std::vector<uint8_t> menu_font;    // EditText: its typing field menu's font bytes, empty for the menu's own
 };
 using ElementLooks = std::vector<ElementLook>;
 

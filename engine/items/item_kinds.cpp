@@ -51,7 +51,10 @@ int32_t TableState::InsertColumns(int32_t index, int32_t count, const TableColum
   const int32_t position = InsertPosition(index, static_cast<int32_t>(columns.size()));
   count = InsertCount(count);
   columns.insert(columns.begin() + position, static_cast<size_t>(count), column);
-  for (auto& row : rows) row.cells.insert(row.cells.begin() + position, static_cast<size_t>(count), std::u16string());
+  for (auto& row : rows) {
+    row.cells.insert(row.cells.begin() + position, static_cast<size_t>(count), std::u16string());
+    row.cell_data.insert(row.cell_data.begin() + position, static_cast<size_t>(count), ElementRow{});
+  }
   // Merges right of the new columns move with their cells.
   for (auto& m : merges) {
     if (m.column >= position) m.column += count;
@@ -65,6 +68,7 @@ int32_t TableState::InsertRows(int32_t index, int32_t count, const TableRow& row
   count = InsertCount(count);
   TableRow fresh = row;
   fresh.cells.assign(columns.size(), std::u16string());
+  fresh.cell_data.assign(columns.size(), ElementRow{});
   rows.insert(rows.begin() + position, static_cast<size_t>(count), fresh);
   for (auto& m : merges) {
     if (m.row >= position) m.row += count;
@@ -83,6 +87,12 @@ void TableState::Merge(int32_t row1, int32_t column1, int32_t row2, int32_t colu
   });
   if (m.row == m.last_row && m.column == m.last_column) return;  // one cell: nothing to merge
   merges.push_back(m);
+}
+
+ElementRow* TableState::CellData(int32_t row, int32_t column) {
+  if (row < 0 || column < 0 || static_cast<size_t>(row) >= rows.size() || static_cast<size_t>(column) >= columns.size())
+    return nullptr;
+  return &rows[static_cast<size_t>(row)].cell_data[static_cast<size_t>(column)];
 }
 
 const CellMerge* TableState::MergeAt(int32_t row, int32_t column) const {

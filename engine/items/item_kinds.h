@@ -93,13 +93,16 @@ struct CellMerge {
 struct TableColumn {
   int32_t width = 0;
   std::vector<int32_t> values;
+  ElementLooks cell_looks;  // level 2: slots shared by the cells of the column
+  ElementRow data;          // level 1: the column's own slots
 };
 struct TableRow {
   int32_t data = 0;
   int32_t height = 0;
   std::vector<std::u16string> cells;
+  std::vector<ElementRow> cell_data;  // parallel to cells: each cell's element data
 };
-struct TableState : ListViewState {
+struct TableState : ElementOwner, ListViewState {
   std::vector<TableColumn> columns;
   std::vector<TableRow> rows;
   std::vector<CellMerge> merges;
@@ -110,6 +113,8 @@ struct TableState : ListViewState {
   void Merge(int32_t row1, int32_t column1, int32_t row2, int32_t column2);
   // The merge that covers the cell, null when none.
   const CellMerge* MergeAt(int32_t row, int32_t column) const;
+  // A cell's element data, null outside the table.
+  ElementRow* CellData(int32_t row, int32_t column);
 };
 
 }  // namespace lumo::engine

@@ -7,6 +7,7 @@
 
 #include "engine/controls/control_tree.h"
 #include "engine/core/engine_blocks.h"
+#include "engine/items/calendar_elements.h"
 #include "engine/items/item_element_edit.h"
 #include "engine/items/item_kinds.h"
 #include "engine/items/item_texts.h"
@@ -78,8 +79,17 @@ ElementOwner* ElementOwnerOf(int32_t control) {
     case kKindIconList: return KindState<ListKindState>(control);
     case kKindTreeList: return KindState<TreeKindState>(control);
     case kKindSuperList: return KindState<SuperListState>(control);
+    case kKindTable: return KindState<TableState>(control);
+    case kKindCalendar: return CalendarElementsOf(control);
     default: return nullptr;
   }
+}
+
+// A calendar's day cell (level 1, 0 to 41).
+ElementRow* CalendarCellOf(int32_t control, int32_t cell) {
+  CalendarElements* calendar = CalendarElementsOf(control);
+  if (!calendar || cell < 0 || static_cast<size_t>(cell) >= calendar->cells.size()) return nullptr;
+  return &calendar->cells[static_cast<size_t>(cell)];
 }
 
 // The look list of (level, item or column); null when the level or column does not exist.
@@ -89,6 +99,10 @@ ElementLooks* LooksOf(int32_t control, int32_t level, int32_t item) {
   if (level == 0) return &owner->own_looks;
   if (level == 1) return &owner->item_looks;
   if (level == 2) {
+    if (TableState* table = TableOf(control)) {
+      if (item < 0 || static_cast<size_t>(item) >= table->columns.size()) return nullptr;
+      return &table->columns[static_cast<size_t>(item)].cell_looks;
+    }
     SuperListState* list = SuperListOf(control);
     if (!list || item < 0 || static_cast<size_t>(item) >= list->columns.size()) return nullptr;
     return &list->columns[static_cast<size_t>(item)].cell_looks;
@@ -111,7 +125,16 @@ ElementRow* DataRowOf(int32_t control, int32_t level, int32_t row, int32_t colum
     SuperListCell* cell = level == 2 ? list->Cell(row, column) : nullptr;
     return cell ? &cell->data : nullptr;
   }
+  if (code == kKindTable) {
+    TableState* table = KindState<TableState>(control);
+    if (level == 1) {
+      if (row < 0 || static_cast<size_t>(row) >= table->columns.size()) return nullptr;
+      return &table->columns[static_cast<size_t>(row)].data;
+    }
+    return level == 2 ? table->CellData(row, column) : nullptr;
+  }
   if (level != 1) return nullptr;
+  if (code == kKindCalendar) return CalendarCellOf(control, row);
   if (code == kKindTreeList) {
     TreeListItem* item = KindState<TreeKindState>(control)->items.Item(row);
     return item ? &item->elements : nullptr;
@@ -136,6 +159,16 @@ void ForEachSharingRow(int32_t control, int32_t level, int32_t item, Visit&& vis
       for (auto& r : list->rows)
         if (item >= 0 && static_cast<size_t>(item) < r.cells.size()) visit(r.cells[static_cast<size_t>(item)].data);
     }
+  } else if (code == kKindTable) {
+    TableState* table = KindState<TableState>(control);
+    if (level == 1) {
+      for (auto& c : table->columns) visit(c.data);
+    } else {
+      for (auto& r : table->rows)
+        if (item >= 0 && static_cast<size_t>(item) < r.cell_data.size()) visit(r.cell_data[static_cast<size_t>(item)]);
+    }
+  } else if (code == kKindCalendar) {
+    for (auto& cell : CalendarElementsOf(control)->cells) visit(cell);
   } else if (code == kKindTreeList) {
     TreeListItems& items = KindState<TreeKindState>(control)->items;
     for (int32_t i = 0; i < items.GetItemCount(); ++i) visit(items.Item(i)->elements);
@@ -152,7 +185,9 @@ int32_t InsertElements(int32_t control, int32_t level, int32_t item, int32_t ind
   if (level == 1 && item >= 0) {
     bool exists = false;
     if (code == kKindSuperList) exists = static_cast<size_t>(item) < KindState<SuperListState>(control)->columns.size();
+    else if (code == kKindTable) exists = static_cast<size_t>(item) < KindState<TableState>(control)->columns.size();
     else if (code == kKindTreeList) exists = KindState<TreeKindState>(control)->items.Valid(item);
+    else if (code == kKindCalendar) exists = CalendarCellOf(control, item) != nullptr;
     else exists = KindState<ListKindState>(control)->items.Valid(item);
     if (!exists) return -1;
   }
@@ -167,7 +202,7 @@ int32_t InsertElements(int32_t control, int32_t level, int32_t item, int32_t ind
 
 // The byte arguments of an attribute.
 struct LookBytes {
-  std::span<const uint8_t> font, skin, typing_font, password, pointer;
+  std::span<const uint8_t> font, skin, typing_font, password, pointer, menu_font;
 };
 
 void SetLook(int32_t control, int32_t level, int32_t item, int32_t column, int32_t slot, int32_t kind,
@@ -181,7 +216,7 @@ void SetLook(int32_t control, int32_t level, int32_t item, int32_t column, int32
   auto copy = [](std::span<const uint8_t> b) { return std::vector<uint8_t>(b.begin(), b.end()); };
   (*looks)[static_cast<size_t>(slot)] =
       ElementLook{kind,         std::vector<int32_t>(values), routine, copy(bytes.font), copy(bytes.skin),
-                  copy(bytes.typing_font), copy(bytes.password), copy(bytes.pointer)};
+                  copy(bytes.typing_font), copy(bytes.password), copy(bytes.pointer), copy(bytes.menu_font)};
   RequestRedraw(control);
 }
 
@@ -666,15 +701,15 @@ LUMO_ENGINE_API void LUMO_ENGINE_CALL ControlSetElemAttribute_EditText(
     int32_t control, int32_t level, int32_t item, int32_t column, int32_t slot, int32_t v1, int32_t v2, int32_t v3,
     int32_t v4, int32_t v5, int32_t v6, int32_t v7, int32_t v8, EngineAddress skin, EngineAddress font, int32_t v9,
     EngineAddress password, EngineAddress pointer, int32_t f1, int32_t v10, int32_t v11, EngineAddress typing_font,
-    int32_t v12, int32_t v13, int32_t v14, int32_t v15, int32_t v16, int32_t v17, EngineAddress, int32_t v18,
-    int32_t v19, int32_t v20, EngineAddress edit_ended) {
+    int32_t v12, int32_t v13, int32_t v14, int32_t v15, int32_t v16, int32_t v17, EngineAddress menu_font,
+    int32_t v18, int32_t v19, int32_t v20, EngineAddress edit_ended) {
   BlockView skin_bytes(reinterpret_cast<const void*>(skin)), font_bytes(reinterpret_cast<const void*>(font)),
       typing_bytes(reinterpret_cast<const void*>(typing_font)), password_bytes(reinterpret_cast<const void*>(password)),
-      pointer_bytes(reinterpret_cast<const void*>(pointer));
+      pointer_bytes(reinterpret_cast<const void*>(pointer)), menu_font_bytes(reinterpret_cast<const void*>(menu_font));
   SetLook(control, level, item, column, slot, kElementEditText,
           {v1, v2, v3, v4, v5, v6, v7, v8, v9, f1, v10, v11, v12, v13, v14, v15, v16, v17, v18, v19, v20}, edit_ended,
           {.font = font_bytes.bytes(), .skin = skin_bytes.bytes(), .typing_font = typing_bytes.bytes(),
-           .password = password_bytes.bytes(), .pointer = pointer_bytes.bytes()});
+           .password = password_bytes.bytes(), .pointer = pointer_bytes.bytes(), .menu_font = menu_font_bytes.bytes()});
 }
 
 LUMO_ENGINE_API void LUMO_ENGINE_CALL ControlSetElemAttribute_ComboButton(

@@ -21,6 +21,7 @@
 #include "engine/abi/control_properties.h"
 #include "engine/abi/page_events.h"
 #include "engine/controls/calendar_grid.h"
+#include "engine/controls/win/calendar_cells.h"
 #include "engine/controls/label_style.h"
 #include "engine/controls/win/label_text.h"
 #include "engine/controls/win/kind_view.h"
@@ -422,6 +423,13 @@ bool CalendarMessage(int32_t handle, HWND window, UINT message, WPARAM wparam, L
 }
 
 }  // namespace
+
+RECT CalendarCellRect(const EngineControl& calendar, int width, int height, int32_t cell) {
+  const auto look = ControlSkinLook(calendar);
+  RECT r = GeometryOf(look.get(), width, height).Cell(cell);
+  InflateRect(&r, -1, -1);
+  return r;
+}
 
 void InstallCalendarView() { RegisterKindView(3300, {&PaintCalendar, &CalendarMessage}); }
 

@@ -16,6 +16,10 @@
 #include "engine/core/engine_blocks.h"
 #include "engine/items/item_kinds.h"
 #include "engine/items/item_element_edit.h"
+#include "engine/abi/control_properties.h"
+#include "engine/controls/calendar_grid.h"
+#include "engine/items/tests/item_data_builder.h"
+#include "engine/popups/tests/popup_capture.h"
 #include "engine/items/win/item_views.h"
 #include "engine/skininfo/packed_skin.h"
 #include "engine/abi/items_exports.h"
@@ -129,6 +133,8 @@ struct FieldLook {
   EngineAddress password = 0;
   int32_t lines = 0, input = 0;
   EngineAddress pointer = 0;
+  // Its menu: item width and height, font colour, disabled font colour, language.
+  int32_t menu_width = 0, menu_height = 0, menu_colour = 0, menu_disabled = 0, menu_language = 0;
 };
 
 class ElementViews : public EngineWindowTest {
@@ -169,7 +175,8 @@ class ElementViews : public EngineWindowTest {
     ControlSetElemAttribute_EditText(list, 2, -1, 1, 0, 0, 0, 0, 0, 0, 0, 0, typing.show, /*skin, font*/ 0, 0,
                                      /*align*/ 0, typing.password, typing.pointer, typing.lines, typing.input,
                                      max_length, /*font*/ 0,
-                                     typing_colour, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                     typing_colour, 0, 0, 0, typing.menu_width, typing.menu_height, 0,
+                                     typing.menu_colour, typing.menu_disabled, typing.menu_language,
                                      reinterpret_cast<EngineAddress>(&CellEdited));
     ControlSetElemData_EditText(list, 2, 2, 1, 0, 4, 0, 0, Text(u"12"), 0);
     UpdateWindow(window_);
@@ -722,6 +729,228 @@ TEST_F(ElementViews, Screenshots) {
     }
   }
   save(modes, L"cell_elements_render_modes.png");
+}
+
+}  // namespace
+}  // namespace lumo::engine
+
+namespace lumo::engine {
+namespace {
+
+// A calendar's day cells show the elements of its item data: one item per cell, row by row.
+class CalendarCellElements : public ElementViews {
+ protected:
+  // Item data whose only attribute is an 8 x 8 swatch 2 pixels into each cell; `shown` cells
+  // show it in `colour`, the others keep it hidden.
+  static std::vector<uint8_t> Swatches(const std::vector<int32_t>& shown, int32_t colour) {
+    std::vector<std::vector<testing::Fields>> items(kCalendarCells, {{0, 0, 0, colour}});
+    for (int32_t cell : shown) items[static_cast<size_t>(cell)] = {{1, 0, 0, colour}};
+    return testing::ItemDataWithElements(3300, {{8, 0, 2, 2, 8, 8, 0}}, items);
+  }
+  static ::testing::AssertionResult Same(const RECT& a, const RECT& b) {
+    if (EqualRect(&a, &b)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << a.left << "," << a.top << "," << a.right << "," << a.bottom
+                                         << ") is not (" << b.left << "," << b.top << "," << b.right << ","
+                                         << b.bottom << ")";
+  }
+  static bool SetItemData(int32_t calendar, const std::vector<uint8_t>& bytes) {
+    return SetPropertyBytes(calendar, props::CalendarBoxEx::kCalendarData - props::kFirstOwnNumber, bytes.data(),
+                            bytes.size());
+  }
+};
+
+TEST_F(CalendarCellElements, EachDayCellDrawsItsItemsElements) {
+  const int32_t calendar = Make("CalendarBoxEx", 230, 210);
+  SetPropertyInt(calendar, kCalendarYearIndex, 2026);
+  SetPropertyInt(calendar, kCalendarMonthIndex, 12);
+  SetPropertyInt(calendar, kCalendarDayIndex, 15);
+  // The plain look: title 1-25, week row 25-45, 42 cells over 228 x 164 from (1, 45); a cell
+  // is drawn 1 pixel inside its share, and the swatch's colour inside its 1-pixel frame.
+  auto swatch_of = [](int32_t cell) {
+    const int left = 1 + 228 * (cell % 7) / 7 + 1, top = 45 + 164 * (cell / 7) / 6 + 1;
+    return RECT{left + 3, top + 3, left + 9, top + 9};
+  };
+  ASSERT_TRUE(SetItemData(calendar, Swatches({20}, kSwatch)));
+  Picture picture = Paint(calendar);
+  ASSERT_FALSE(picture.pixels.empty());
+  const RECT expected = swatch_of(20);
+  EXPECT_TRUE(Same(BoundsOf(picture, 0x3366CC), expected)) << "only cell 20 shows its swatch";
+
+  // New item data replaces the cells' elements: the first and the last cell now.
+  ASSERT_TRUE(SetItemData(calendar, Swatches({0, 41}, static_cast<int32_t>(0xFF20A040))));
+  picture = Paint(calendar);
+  EXPECT_EQ(BoundsOf(picture, 0x3366CC).right, 0);
+  const RECT first = swatch_of(0), last = swatch_of(41);
+  RECT both{};
+  UnionRect(&both, &first, &last);
+  EXPECT_TRUE(Same(BoundsOf(picture, 0x20A040), both));
+  // The elements read like those the exports set.
+  EXPECT_EQ(ControlGetElemData_Text(calendar, 1, 41, -1, 0, 1), 1);
+  EXPECT_EQ(ControlGetElemData_Text(calendar, 1, 42, -1, 0, 1), 0) << "no cell 42";
+
+  // Damaged item data show no elements and the days as before.
+  std::vector<uint8_t> damaged = Swatches({20}, kSwatch);
+  damaged.resize(damaged.size() / 2);
+  ASSERT_TRUE(SetItemData(calendar, damaged));
+  picture = Paint(calendar);
+  EXPECT_EQ(BoundsOf(picture, 0x3366CC).right, 0);
+  EXPECT_EQ(BoundsOf(picture, 0x20A040).right, 0);
+}
+
+}  // namespace
+}  // namespace lumo::engine
+
+namespace lumo::engine {
+namespace {
+
+// Tables keep elements in their cells as super lists do: a swatch drawn in its cell, and an edit
+// field with its look (here hidden behind '#') that a click starts.
+TEST_F(ElementViews, TableCellsShowAndEditTheirElements) {
+  const int32_t table = Make("AdvancedFormEx", 200, 120);
+  InsertColumn_AdvancedFormEx(table, -1, 2, 80, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  InsertItem_AdvancedFormEx(table, -1, 3, 0, 24, 0, 0, 0, 0, 0);
+  EXPECT_EQ(ControlInsertElem(table, 2, 5, -1, 1), -1) << "no column 5";
+  ASSERT_EQ(ControlInsertElem(table, 2, 1, -1, 1), 0);
+  ControlSetElemAttribute_EditText(table, 2, -1, 1, 0, 0, 0, 0, 0, 0, 0, 0, /*show*/ 1, 0, 0, 0, Text(u"#"), 0, 0, 0,
+                                   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                   reinterpret_cast<EngineAddress>(&CellEdited));
+  ControlSetElemData_EditText(table, 2, 2, 1, 0, 4, 0, 0, Text(u"12"), 0);
+  ASSERT_EQ(ControlInsertElem(table, 2, 0, -1, 1), 0);
+  ControlSetElemData_Colour(table, 2, 0, 0, 0, 0, 1, 0, kSwatch, 0);
+  const Picture picture = Paint(table);
+  ASSERT_FALSE(picture.pixels.empty());
+  const RECT swatch = BoundsOf(picture, 0x3366CC);
+  EXPECT_GT(swatch.right, swatch.left);
+  EXPECT_TRUE(swatch.left >= 1 && swatch.top >= 1 && swatch.right <= 80 && swatch.bottom <= 24)
+      << "inside cell (0, 0): " << swatch.left << "," << swatch.top << "," << swatch.right << "," << swatch.bottom;
+
+  Release(WM_LBUTTONDOWN, WM_LBUTTONUP, {120, 2 * 24 + 12});  // row 2, column 1
+  HWND field = GetFocus();
+  ASSERT_TRUE(IsTypingField(field));
+  EXPECT_TRUE(GetWindowLongW(field, GWL_STYLE) & ES_PASSWORD);
+  EXPECT_EQ(SendMessageW(field, EM_GETPASSWORDCHAR, 0, 0), L'#');
+  Type(field, L"ab");
+  SendMessageW(field, WM_KEYDOWN, VK_RETURN, 0);
+  ASSERT_EQ(g_ended.size(), 1u);
+  EXPECT_EQ(g_ended[0].row, 2);
+  EXPECT_EQ(g_ended[0].text, u"ab");
+
+  // A column put in front moves the elements with their cells; a new row gets empty cells.
+  InsertColumn_AdvancedFormEx(table, 0, 1, 40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  InsertItem_AdvancedFormEx(table, -1, 1, 0, 24, 0, 0, 0, 0, 0);
+  EXPECT_EQ(Trimmed(BytesToUtf16(BlockData(reinterpret_cast<const void*>(
+                ControlGetElemData_EditText(table, 2, 2, 2, 0, 4))))),
+            u"ab");
+  EXPECT_EQ(ControlGetElemData_EditText(table, 2, 3, 2, 0, 1), 0) << "the new row's cell holds no data yet";
+  EXPECT_EQ(ControlGetElemData_EditText(table, 2, 2, 1, 0, 4), 0) << "the new column holds none";
+}
+
+}  // namespace
+}  // namespace lumo::engine
+
+namespace lumo::engine {
+namespace {
+
+// What the field's menu showed while it was open, and whether the item asked for was there.
+struct ShownMenu {
+  Capture picture;
+  int32_t chosen = 0;
+};
+ShownMenu g_shown;
+const char16_t* g_choose = nullptr;
+void CALLBACK ChooseInMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND popup = FindWindowW(L"LumoCorePopup", nullptr);
+  if (!popup || !IsWindowVisible(popup)) return;  // not open yet: the next tick looks again
+  KillTimer(nullptr, timer);
+  g_shown.picture = CaptureWindow(popup);
+  g_shown.chosen = ChoosePopupItemForTesting(reinterpret_cast<EngineAddress>(popup), -1, g_choose);
+  if (g_shown.chosen != 1) PostKeys({VK_ESCAPE});
+}
+
+bool Bluish(uint32_t pixel) {
+  const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+  return b - std::max(r, g) >= 0x60;
+}
+
+class FieldMenu : public ElementViews {
+ protected:
+  // Right-clicks the field, and while its menu is open picks the item titled `title`.
+  ShownMenu RightClickAndChoose(HWND field, const char16_t* title) {
+    g_shown = {};
+    g_choose = title;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 10, ChooseInMenu);
+    SendMessageW(field, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(10, 5));
+    SendMessageW(field, WM_RBUTTONUP, 0, MAKELPARAM(10, 5));
+    KillTimer(nullptr, timer);
+    return g_shown;
+  }
+  static std::wstring FieldText(HWND field) {
+    wchar_t text[64] = {};
+    GetWindowTextW(field, text, 64);
+    return text;
+  }
+};
+
+TEST_F(FieldMenu, ARightClickOpensTheElementsMenuAndItsChoiceActsOnTheField) {
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();  // nothing to paste
+  CloseClipboard();
+  constexpr int32_t kRed = static_cast<int32_t>(0xFFD00000), kBlue = static_cast<int32_t>(0xFF0000D0);
+  const int32_t list = ParameterList(0, 0,
+                                     {.menu_width = 140, .menu_height = 30, .menu_colour = kRed,
+                                      .menu_disabled = kBlue, .menu_language = 1});
+  HWND field = StartTyping(list);
+  ASSERT_TRUE(IsTypingField(field));
+  Type(field, L"abc");
+  SendMessageW(field, EM_SETSEL, 1, 2);  // "b"
+
+  const ShownMenu shown = RightClickAndChoose(field, u"Delete");
+  ASSERT_EQ(shown.chosen, 1) << "an English item \"Delete\"";
+  EXPECT_EQ(FieldText(field), L"ac");
+  ASSERT_FALSE(shown.picture.pixels.empty());
+  EXPECT_GE(shown.picture.width, 140);
+  EXPECT_GE(shown.picture.height, 6 * 30);
+  EXPECT_LT(shown.picture.height, 6 * 30 + 20);
+  // Six rows of 30: only paste (the fourth) has nothing to act on, in the disabled colour.
+  auto rows_where = [&](bool (*test)(uint32_t)) {
+    std::vector<int> rows;
+    for (int y = 0; y < shown.picture.height; ++y)
+      for (int x = 0; x < shown.picture.width; ++x)
+        if (test(shown.picture.Rgb(x, y))) {
+          rows.push_back(y);
+          break;
+        }
+    return rows;
+  };
+  const std::vector<int> red = rows_where(&Reddish), blue = rows_where(&Bluish);
+  ASSERT_FALSE(red.empty());
+  ASSERT_FALSE(blue.empty());
+  EXPECT_LT(blue.back() - blue.front(), 30) << "one row";
+  EXPECT_GT(blue.front(), red.front());
+  EXPECT_LT(blue.back(), red.back());
+
+  // Paste is there but does nothing; Chinese titles are not.
+  EXPECT_EQ(RightClickAndChoose(field, u"Paste").chosen, 1);
+  EXPECT_EQ(FieldText(field), L"ac");
+  EXPECT_NE(RightClickAndChoose(field, u"全选").chosen, 1);
+  EXPECT_EQ(RightClickAndChoose(field, u"Select All").chosen, 1);
+  DWORD start = 0, end = 0;
+  SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(std::make_pair(start, end), std::make_pair(DWORD{0}, DWORD{2}));
+  EXPECT_TRUE(IsWindow(field)) << "the input goes on";
+  SendMessageW(field, WM_KEYDOWN, VK_RETURN, 0);
+  EXPECT_EQ(CellText(list), u"ac");
+}
+
+TEST_F(FieldMenu, TheDefaultMenuIsChinese) {
+  const int32_t list = ParameterList();
+  HWND field = StartTyping(list);
+  ASSERT_TRUE(IsTypingField(field));
+  EXPECT_EQ(RightClickAndChoose(field, u"全选").chosen, 1);
+  DWORD start = 0, end = 0;
+  SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(std::make_pair(start, end), std::make_pair(DWORD{0}, DWORD{2})) << "\"12\" all chosen";
+  SendMessageW(field, WM_KEYDOWN, VK_ESCAPE, 0);
 }
 
 }  // namespace

@@ -23,13 +23,17 @@
 
 #include "common/gdi/gdi_owners.h"
 #include "common/text/text_convert.h"
+#include "engine/controls/calendar_grid.h"
 #include "engine/controls/pointer_bytes.h"
+#include "engine/controls/win/calendar_cells.h"
 #include "engine/controls/win/kind_view.h"
 #include "engine/controls/win/plain_palette.h"
 #include "engine/controls/win/skin_look.h"
+#include "engine/items/calendar_elements.h"
 #include "engine/items/item_element_edit.h"
 #include "engine/items/item_element_layout.h"
 #include "engine/items/item_kinds.h"
+#include "engine/items/win/element_field_menu.h"
 #include "engine/popups/win/popup_text.h"
 #include "engine/abi/shell_exports.h"
 
@@ -123,6 +127,7 @@ ElementState StateOf(const ElementAddress& element) {
   switch (control->kind->code) {
     case kKindTreeList: view = KindState<TreeKindState>(element.control); break;
     case kKindSuperList: view = KindState<SuperListState>(element.control); break;
+    case kKindTable: view = KindState<TableState>(element.control); break;
     case kKindToolbar:
     case kKindIconList:
     case kKindListBox: view = KindState<ListKindState>(element.control); break;
@@ -276,6 +281,21 @@ LRESULT CALLBACK FieldProcedure(HWND field, UINT message, WPARAM wparam, LPARAM 
         return 0;
       }
       break;
+    case WM_CONTEXTMENU:
+      // The element's own menu in place of the edit box's; from the keyboard, under the field.
+      if (current) {
+        if (const ElementLook* look = FindElementLook(g_typing.element)) {
+          POINT at{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+          if (lparam == -1) {
+            RECT place{};
+            GetWindowRect(field, &place);
+            at = {place.left, place.bottom};
+          }
+          ShowFieldMenu(field, *look, at);
+          return 0;
+        }
+      }
+      break;
     case WM_CHAR:
       // No beep for the keys that end input, and Ctrl+Enter's line feed is already a new line.
       if (wparam == L'\r' || wparam == L'\n' || wparam == 27) return 0;
@@ -358,7 +378,12 @@ void PaintWithElements(const EngineControl& control, HDC dc, int width, int heig
   const KindView& inner = InnerViews()[control.kind->code];
   const int32_t handle = control.handle;
   if (inner.paint) inner.paint(control, dc, width, height);
-  if (FindControl(handle)) DrawElements(dc, handle, 0, -1, -1, {0, 0, width, height});
+  if (!FindControl(handle)) return;
+  // A calendar's day cells show the elements of their items over the day.
+  if (control.kind->code == kKindCalendar)
+    for (int32_t cell = 0; cell < kCalendarCells; ++cell)
+      DrawElements(dc, handle, 1, cell, -1, CalendarCellRect(control, width, height, cell));
+  DrawElements(dc, handle, 0, -1, -1, {0, 0, width, height});
 }
 
 // The cursor of an element's pointer bytes (entry 0 of a cursor set), made once per value; null
@@ -476,7 +501,8 @@ int DrawElements(HDC dc, int32_t control, int32_t level, int32_t row, int32_t co
 void InstallElementViews() {
   static const bool installed = [] {
     SetElementEditOpener(&OpenTyping);
-    for (int32_t kind : {kKindToolbar, kKindTreeList, kKindIconList, kKindListBox, kKindSuperList}) {
+    for (int32_t kind :
+         {kKindToolbar, kKindTreeList, kKindIconList, kKindListBox, kKindSuperList, kKindTable, kKindCalendar}) {
       const KindView* view = FindKindView(kind);
       InnerViews()[kind] = view ? *view : KindView{};
       // The kind keeps the rest of its view (its pointer places).

@@ -709,14 +709,22 @@ void PaintTable(const EngineControl& control, HDC dc, int width, int height) {
           continue;
       }
       RECT cell{xs[c], ys[r] + dy, xs[c + 1], ys[r + 1] + dy};
-      const std::u16string* text = &table.rows[r].cells[c];
+      auto first_row = static_cast<int32_t>(r), first_column = static_cast<int32_t>(c);
       if (m) {
         cell = {xs[static_cast<size_t>(m->column)], ys[static_cast<size_t>(m->row)] + dy,
                 xs[static_cast<size_t>(m->last_column) + 1], ys[static_cast<size_t>(m->last_row) + 1] + dy};
-        text = &table.rows[static_cast<size_t>(m->row)].cells[static_cast<size_t>(m->column)];
+        first_row = m->row;
+        first_column = m->column;
         Fill(dc, {cell.left + 1, cell.top + 1, cell.right, cell.bottom}, RGB(248, 250, 253));
       }
-      Text(dc, *text, {cell.left + 4, cell.top, cell.right - 4, cell.bottom}, DT_CENTER | DT_VCENTER | DT_SINGLELINE, plain::kInk);
+      // A cell that shows elements (a merged block: those of its first cell) shows them in place
+      // of its text, inside its grid lines.
+      const std::u16string& text =
+          table.rows[static_cast<size_t>(first_row)].cells[static_cast<size_t>(first_column)];
+      const RECT inside{cell.left + 1, cell.top + 1, cell.right, cell.bottom};
+      if (DrawElements(dc, control.handle, 2, first_row, first_column, inside, 0, &text) == inside.left)
+        Text(dc, text, {cell.left + 4, cell.top, cell.right - 4, cell.bottom}, DT_CENTER | DT_VCENTER | DT_SINGLELINE,
+             plain::kInk);
       Line(dc, cell.right, cell.top, cell.right, cell.bottom + 1, plain::kGrid);
       Line(dc, cell.left, cell.bottom, cell.right + 1, cell.bottom, plain::kGrid);
     }
