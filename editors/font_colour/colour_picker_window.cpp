@@ -93,11 +93,14 @@ class ColourPickerWindow {
     ShowEyedropper(false);
     ShowButtonPictures();
     // The title bar spans the window's top and would cover the close button and take its clicks:
-    // the button goes on top, and the title bar paints around it.
+    // the button goes on top, and the title bar paints around it. A transparent window clips no
+    // sibling, so the button (whose pictures fill it) is made opaque for the title bar to leave
+    // its square alone.
     HWND title = framework::ControlHandle(window_id, Ids::kTitleBar);
+    HWND close = framework::ControlHandle(window_id, Ids::kClose);
     SetWindowLongPtrW(title, GWL_STYLE, GetWindowLongPtrW(title, GWL_STYLE) | WS_CLIPSIBLINGS);
-    SetWindowPos(framework::ControlHandle(window_id, Ids::kClose), HWND_TOP, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowLongPtrW(close, GWL_EXSTYLE, GetWindowLongPtrW(close, GWL_EXSTYLE) & ~WS_EX_TRANSPARENT);
+    SetWindowPos(close, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     ShowColourText(initial_, true);
     ShowColourCard(kOpenColorCard);
     framework::SetProperty(window_id, 0, framework::kWindowPropAlwaysOnTop, true);
