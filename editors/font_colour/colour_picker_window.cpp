@@ -12,6 +12,7 @@
 #include "dispatch/library_folder.h"
 #include "editors/font_colour/colour_values.h"
 #include "editors/common/editor_command_runner.h"
+#include "editors/common/editor_list_skin.h"
 #include "editors/common/engine_toolbar.h"
 #include "engine/abi/control_properties.h"
 #include "forms/colour_picker_window.h"
@@ -82,6 +83,7 @@ class ColourPickerWindow {
     window_id_ = window_id;
     FillToolbar(Ids::kCommandBar, forms::kColourPickerButtons);
     FillToolbar(Ids::kCardBar, forms::kColourCardButtons);
+    UseEditorListSkin(At(Ids::kCardList), 2900);
     // Each entry of the card list: a colour swatch and the colour's name beside it.
     const int32_t list = ControlGetBindControl(At(Ids::kCardList));
     itemdata::FontDescription font;
