@@ -1,5 +1,6 @@
 #include "engine/items/win/item_fills.h"
 
+#include "engine/abi/control_kinds.h"
 #include "engine/controls/win/plain_palette.h"
 #include "engine/controls/win/skin_kinds.h"
 #include "engine/controls/win/skin_look.h"
@@ -14,7 +15,20 @@ COLORREF Between(COLORREF a, COLORREF b) {
   return RGB((GetRValue(a) + GetRValue(b)) / 2, (GetGValue(a) + GetGValue(b)) / 2, (GetBValue(a) + GetBValue(b)) / 2);
 }
 
+// The skin slots of each item kind's ground, hot and selected items and column heads.
+ItemFillSlots SlotsOfKind(int32_t kind_code) {
+  switch (kind_code) {
+    case kKindToolbar: return {.back = 0, .hover = 5, .selected = 8};
+    case kKindTreeList: return {.back = 0, .hover = 13, .selected = 14};
+    case 2900: return {.back = 0, .hover = 5, .selected = 6};
+    case 3000: return {.back = 0, .hover = 9, .selected = 10, .head = 4};
+    default: return {};
+  }
+}
+
 }  // namespace
+
+ItemFills ItemFillsOf(const EngineControl& control) { return ItemFillsOf(control, SlotsOfKind(control.kind->code)); }
 
 ItemFills ItemFillsOf(const EngineControl& control, const ItemFillSlots& slots) {
   const auto look = OwnControlSkinLook(control);

@@ -30,5 +30,8 @@ struct ItemFillSlots {
 
 // The plain look's fills, or the control's own skin's tones at `slots`.
 ItemFills ItemFillsOf(const EngineControl& control, const ItemFillSlots& slots);
+// The same at the slots of the control's kind (toolbar, tree list, icon list, super list; any
+// other kind reads its ground from slot 0).
+ItemFills ItemFillsOf(const EngineControl& control);
 
 }  // namespace lumo::engine

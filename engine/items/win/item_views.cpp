@@ -165,15 +165,9 @@ int ToolbarHit(HWND window, const ListKindState& bar, POINT p) {
   return -1;
 }
 
-// The skin slots of each item kind's ground, hot and selected items and column heads.
-constexpr ItemFillSlots kToolbarSlots{.back = 0, .hover = 5, .selected = 8};
-constexpr ItemFillSlots kTreeSlots{.back = 0, .hover = 13, .selected = 14};
-constexpr ItemFillSlots kIconListSlots{.back = 0, .hover = 5, .selected = 6};
-constexpr ItemFillSlots kSuperListSlots{.back = 0, .hover = 9, .selected = 10, .head = 4};
-
 void PaintToolbar(const EngineControl& control, HDC dc, int width, int height) {
   ListKindState& bar = *KindState<ListKindState>(control.handle);
-  const ItemFills fills = ItemFillsOf(control, kToolbarSlots);
+  const ItemFills fills = ItemFillsOf(control);
   const bool skinned = fills.own_skin;
   Fill(dc, {0, 0, width, height}, skinned ? fills.back : plain::kItemBarFace);
   Line(dc, 0, height - 1, width, height - 1, skinned ? fills.line : plain::kGrid);
@@ -266,7 +260,7 @@ void PaintTree(const EngineControl& control, HDC dc, int width, int height) {
   tree.scroll = ClampScroll(tree.scroll, content, height);
   const int32_t selected = PropertyInt(control.handle, kPropIndexSelection);
   const int right_edge = width - (content > height ? kScrollBarWidth : 0);
-  const ItemFills fills = ItemFillsOf(control, kTreeSlots);
+  const ItemFills fills = ItemFillsOf(control);
   Fill(dc, {0, 0, width, height}, fills.back);
   for (const auto& row : rows) {
     const int top = row.top - tree.scroll;
@@ -454,7 +448,7 @@ void PaintIconList(const EngineControl& control, HDC dc, int width, int height) 
   }
   list.scroll = ClampScroll(list.scroll, content, height);
   const int32_t selected = PropertyInt(control.handle, kPropIndexSelection);
-  const ItemFills fills = ItemFillsOf(control, kIconListSlots);
+  const ItemFills fills = ItemFillsOf(control);
   Fill(dc, {0, 0, width, height}, fills.back);
   const auto& entries = list.items.entries();
   for (size_t i = 0; i < entries.size(); ++i) {
@@ -625,7 +619,7 @@ void PaintSuperList(const EngineControl& control, HDC dc, int width, int height)
   SuperListState& list = *KindState<SuperListState>(control.handle);
   const int content = SuperListContentHeight(list);
   list.scroll = ClampScroll(list.scroll, content, height);
-  const ItemFills fills = ItemFillsOf(control, kSuperListSlots);
+  const ItemFills fills = ItemFillsOf(control);
   const bool skinned = fills.own_skin;
   const COLORREF grid = skinned ? fills.line : plain::kGrid;
   Fill(dc, {0, 0, width, height}, fills.back);
