@@ -15,6 +15,7 @@
 #include "dispatch/library_folder.h"
 #include "editors/common/date_time_file_name.h"
 #include "editors/common/editor_command_runner.h"
+#include "editors/common/editor_list_skin.h"
 #include "editors/items/item_list_editor_window.h"
 #include "engine/abi/control_properties.h"
 #include "forms/library_toolbar_buttons.h"
@@ -165,6 +166,8 @@ void SkinEditorWindow::OnCreated(int32_t window_id) {
   framework::SetProperty(window_id, ids.test_box, framework::kPropWidth, icon_width_);
   framework::SetProperty(window_id, ids.test_box, framework::kPropHeight, icon_height_);
 
+  editors::UseEditorListSkin(Control(ids.icon_list), 2900);
+  editors::UseEditorListSkin(Control(ids.value_list), 3000);
   MakeParamCells();
 
   library_.InitMaterialTree(Control(ids.library_tree),

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "binding/commands.h"
+#include "editors/common/editor_list_skin.h"
 #include "engine/abi/control_properties.h"
 #include "forms/skin_kind_chooser_window.h"
 #include "platform/framework/framework.h"
@@ -40,6 +41,7 @@ int32_t OpenSkinKindChooser(bool leave_out_first_three) {
   options.on_created = [leave_out_first_three](int32_t window_id) {
     framework::SetProperty(window_id, 0, framework::kWindowPropAlwaysOnTop, true);
     const ControlRef list{window_id, kIds.kind_list};
+    editors::UseEditorListSkin(list, 2900);
     for (int32_t kind : ChooserKindsOffered(leave_out_first_three)) {
       InsertItemA_IcoListboxEx(list, -1, 1, 0, 0, std::string(skin::SkinKindCaption(kind)),
                                static_cast<int32_t>(kItemColour));

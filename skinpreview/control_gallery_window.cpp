@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
+#include <vector>
 
 #include "binding/commands.h"
 #include "binding/engine_entries.h"
@@ -190,13 +192,40 @@ void ControlGalleryWindow::ShowWithoutSample() {
   RedrawAll();
 }
 
+// The program's other windows on the screen: the editor windows the gallery keeps clear of, each
+// a window of the same class as the gallery's own.
+std::vector<Rect> EditorWindowRects(HWND gallery) {
+  struct Search {
+    HWND gallery;
+    wchar_t gallery_class[128];
+    std::vector<Rect> found;
+  } search{gallery, {}, {}};
+  GetClassNameW(gallery, search.gallery_class, 128);
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM data) -> BOOL {
+        auto& search = *reinterpret_cast<Search*>(data);
+        wchar_t name[128]{};
+        GetClassNameW(window, name, 128);
+        if (window == search.gallery || !IsWindowVisible(window) || IsIconic(window) ||
+            std::wcscmp(name, search.gallery_class) != 0)
+          return TRUE;
+        RECT r{};
+        GetWindowRect(window, &r);
+        search.found.push_back({r.left, r.top, r.right - r.left, r.bottom - r.top});
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
 void ControlGalleryWindow::Place(Size wanted) {
   HWND hwnd = framework::WindowHandle(window_id_);
   RECT now{};
   GetWindowRect(hwnd, &now);
   const Rect current{now.left, now.top, now.right - now.left, now.bottom - now.top};
   const Size screen{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-  const Rect place = PlaceGallery(just_created_, current, wanted, screen);
+  const Rect place = PlaceGallery(just_created_, current, wanted, screen, EditorWindowRects(hwnd));
   if (place != current) {
     SetWindowPos(hwnd, nullptr, place.x, place.y, place.width, place.height, SWP_NOZORDER | SWP_NOACTIVATE);
   }

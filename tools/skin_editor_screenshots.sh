@@ -3,15 +3,17 @@
 # kind chooser and the nested editor, as PNGs in build/screenshots/. Needs a built win64 tree.
 # With "material": the material editor's board with a picture, a drawn kind and a grid; with
 # "preview": the skin editor with its live preview beside it; with "items": the item-list window on a
-# list, a super list, a cursor set and a menu. Otherwise LUMO_SCREENSHOT_FILTER may
+# list, a super list, a cursor set and a menu; with "picker": the colour picker. Otherwise LUMO_SCREENSHOT_FILTER may
 # name other screenshot steps of the end-to-end test (WebPictureEndToEndTest.* for the web picture
 # editor).
 set -euo pipefail
 case "${1:-skin}" in
-  material) program=material_editor_end_to_end_test.exe filter=MaterialEditorEndToEndTest.ScreenshotSteps ;;
-  preview) program=skin_preview_end_to_end_test.exe filter=SkinPreviewEndToEndTest.ScreenshotSteps ;;
-  items) program=item_list_end_to_end_test.exe filter=ItemListEndToEndTest.ScreenshotSteps ;;
-  *) program=designer_end_to_end_test.exe filter=${LUMO_SCREENSHOT_FILTER:-EditorsEndToEndTest.SkinEditorScreenshotSteps} ;;
+  material) program=testing/designer/material_editor_end_to_end_test.exe filter=MaterialEditorEndToEndTest.ScreenshotSteps ;;
+  preview) program=testing/designer/skin_preview_end_to_end_test.exe filter=SkinPreviewEndToEndTest.ScreenshotSteps ;;
+  items) program=testing/designer/item_list_end_to_end_test.exe filter=ItemListEndToEndTest.ScreenshotSteps ;;
+  picker) program=editors/font_colour/colour_picker_window_test.exe filter=ColourPickerWindowTest.ScreenshotSteps ;;
+  *) program=testing/designer/designer_end_to_end_test.exe
+     filter=${LUMO_SCREENSHOT_FILTER:-EditorsEndToEndTest.SkinEditorScreenshotSteps} ;;
 esac
 root=$(cd "$(dirname "$0")/.." && pwd)
 steps=$(mktemp -d /tmp/lumo-shot-steps.XXXXXX)
@@ -20,7 +22,7 @@ mkdir -p "$shots"
 run='
   root=$1 steps=$2 shots=$3 program=$4 filter=$5
   LUMO_SCREENSHOT_STEPS="Z:${steps//\//\\}" bash "$root/tools/wine-run" \
-    "$root/build/win64/testing/designer/$program" --gtest_filter="$filter" &
+    "$root/build/win64/$program" --gtest_filter="$filter" &
   test=$!
   while kill -0 "$test" 2>/dev/null; do
     for ready in "$steps"/*.ready; do

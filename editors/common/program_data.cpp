@@ -36,4 +36,16 @@ std::span<const uint8_t> PickerButtonSkin(PickerButton button) {
   return ProgramResource(kFirstPickerButtonId + static_cast<int>(button));
 }
 
+std::span<const uint8_t> EditorListSkin(int32_t kind_code) {
+  // The program's resource ids of these skins are their kinds.
+  switch (kind_code) {
+    case 2600:
+    case 2700:
+    case 2900:
+    case 3000:
+    case 3100: return ProgramResource(kind_code);
+    default: return {};
+  }
+}
+
 }  // namespace lumo::skineditor

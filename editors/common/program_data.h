@@ -26,4 +26,9 @@ std::span<const uint8_t> EyedropperPointer();
 enum class PickerButton { kFavourite, kCopy, kPaste, kTransparent, kClose };
 std::span<const uint8_t> PickerButtonSkin(PickerButton button);
 
+// The dark skins of the editors' own lists, trees and bars, under whose light grey texts
+// (0xFFC5C5C5) the engine's light default look would be unreadable: kinds 2600 (the drop-down
+// rows' list), 2700, 2900, 3000 and 3100. Empty for any other kind.
+std::span<const uint8_t> EditorListSkin(int32_t kind_code);
+
 }  // namespace lumo::skineditor

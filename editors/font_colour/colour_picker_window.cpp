@@ -12,6 +12,7 @@
 #include "dispatch/library_folder.h"
 #include "editors/font_colour/colour_values.h"
 #include "editors/common/editor_command_runner.h"
+#include "editors/common/editor_list_skin.h"
 #include "editors/common/engine_toolbar.h"
 #include "engine/abi/control_properties.h"
 #include "forms/colour_picker_window.h"
@@ -82,6 +83,7 @@ class ColourPickerWindow {
     window_id_ = window_id;
     FillToolbar(Ids::kCommandBar, forms::kColourPickerButtons);
     FillToolbar(Ids::kCardBar, forms::kColourCardButtons);
+    UseEditorListSkin(At(Ids::kCardList), 2900);
     // Each entry of the card list: a colour swatch and the colour's name beside it.
     const int32_t list = ControlGetBindControl(At(Ids::kCardList));
     itemdata::FontDescription font;
@@ -93,11 +95,14 @@ class ColourPickerWindow {
     ShowEyedropper(false);
     ShowButtonPictures();
     // The title bar spans the window's top and would cover the close button and take its clicks:
-    // the button goes on top, and the title bar paints around it.
+    // the button goes on top, and the title bar paints around it. A transparent window clips no
+    // sibling, so the button (whose pictures fill it) is made opaque for the title bar to leave
+    // its square alone.
     HWND title = framework::ControlHandle(window_id, Ids::kTitleBar);
+    HWND close = framework::ControlHandle(window_id, Ids::kClose);
     SetWindowLongPtrW(title, GWL_STYLE, GetWindowLongPtrW(title, GWL_STYLE) | WS_CLIPSIBLINGS);
-    SetWindowPos(framework::ControlHandle(window_id, Ids::kClose), HWND_TOP, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowLongPtrW(close, GWL_EXSTYLE, GetWindowLongPtrW(close, GWL_EXSTYLE) & ~WS_EX_TRANSPARENT);
+    SetWindowPos(close, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     ShowColourText(initial_, true);
     ShowColourCard(kOpenColorCard);
     framework::SetProperty(window_id, 0, framework::kWindowPropAlwaysOnTop, true);

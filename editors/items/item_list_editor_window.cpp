@@ -6,6 +6,7 @@
 #include "dispatch/edit_session.h"
 #include "dispatch/edit_types.h"
 #include "dispatch/library_folder.h"
+#include "editors/common/editor_list_skin.h"
 #include "editors/params/row_pickers.h"
 #include "forms/param_panel_test_window.h"
 #include "itemeditor/item_tree_list_view.h"
@@ -84,6 +85,8 @@ void ItemListEditorWindow::OnCreated(int32_t window_id) {
                              .file_colour = kLibraryItemColour,
                              .toolbar = ids.library_toolbar});
   auto at = [window_id](int32_t id) { return itemdata::FormControl{window_id, id}; };
+  UseEditorListSkin({window_id, ids.item_tree}, 3100);
+  UseEditorListSkin({window_id, ids.item_toolbar}, 2700);
   view_.reset();
   view_ = std::make_unique<itemeditor::ItemTreeListView>(editor_, ControlRef{window_id, ids.item_tree},
                                                          ControlRef{window_id, ids.item_toolbar});

@@ -7,6 +7,7 @@
 #include "binding/commands.h"
 #include "editors/library/library_files.h"
 #include "editors/common/editor_command_runner.h"
+#include "editors/common/editor_list_skin.h"
 #include "editors/library/library_patterns.h"
 #include "engine/abi/control_properties.h"
 #include "forms/library_toolbar_buttons.h"
@@ -36,6 +37,7 @@ MaterialTreePanel::~MaterialTreePanel() { ReleaseTreeIcons(); }
 void MaterialTreePanel::InitMaterialTree(ControlRef tree, const MaterialTreeSetup& setup) {
   tree_ = tree;
   setup_ = setup;
+  UseEditorListSkin(tree, 3100);
   wildcards_ = SplitWildcards(setup.wildcard_text);
   MakeLibraryFolder(setup.root_folder);  // an existing folder is fine
   ReleaseTreeIcons();

@@ -2,6 +2,7 @@
 
 #include "binding/commands.h"
 #include "common/text/key_state.h"
+#include "editors/common/editor_list_skin.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/services.h"
 
@@ -63,6 +64,8 @@ void FrameworkPanelPort::CloseDropList(FormControl combo) { Close_DownlistEx_Com
 void FrameworkPanelPort::PopUpDropList(FormControl combo) { PopUp_DownlistEx_ComboboxEx(Ref(combo)); }
 
 void FrameworkPanelPort::AddDropItem(FormControl combo, int32_t data, std::string_view title) {
+  // The entries' light colour needs the editors' dark drop-down list: given with the first entry.
+  if (GetItemCount_DownlistEx_ComboboxEx(Ref(combo)) == 0) UseEditorListSkin(Ref(combo), 2600);
   InsertItemA_DownlistEx_ComboboxEx(Ref(combo), -1, 1, data, kNoIcon, std::string(title), kItemTextColour,
                                     kItemHeight);
 }

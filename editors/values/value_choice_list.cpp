@@ -1,6 +1,7 @@
 #include "editors/values/value_choice_list.h"
 
 #include "binding/commands.h"
+#include "editors/common/editor_list_skin.h"
 #include "engine/abi/control_properties.h"
 #include "platform/framework/framework.h"
 
@@ -19,6 +20,7 @@ void SetInt(ControlRef list, int32_t number, int32_t value) {
 
 void FillChoiceList(ControlRef list, std::span<const ValueChoice> choices) {
   SetInt(list, props::ComboboxEx::kStyle, kFilledListStyle);
+  UseEditorListSkin(list, 2600);
   for (const ValueChoice& choice : choices) {
     (void)InsertItemA_DownlistEx_ComboboxEx(list, -1, 1, choice.value, 0, std::string(choice.title), kItemTitleColour,
                                             kItemHeight);

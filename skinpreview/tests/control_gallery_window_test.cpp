@@ -60,10 +60,11 @@ TEST_F(ControlGalleryWindowTest, ButtonSkinSizesTheWindowAroundTheButton) {
   ShowSkinPreview(3, 1600, kSomeSkin);
   ASSERT_NE(Window(), 0);
   const RECT r = Place();
+  // 50 wider and 60 taller than the 212 x 40 button, and the page tabs' row of 28 taller still.
   EXPECT_EQ(r.right - r.left, 262);
-  EXPECT_EQ(r.bottom - r.top, 120);
+  EXPECT_EQ(r.bottom - r.top, 148);
   EXPECT_EQ(r.left, GetSystemMetrics(SM_CXSCREEN) - 262 - 25);
-  EXPECT_EQ(r.top, (GetSystemMetrics(SM_CYSCREEN) - 120) / 2);
+  EXPECT_EQ(r.top, (GetSystemMetrics(SM_CYSCREEN) - 148) / 2);
   EXPECT_EQ(framework::GetProperty(Window(), Ids::kTabs, props::SelectthefolderEx::kCurrentPage),
             framework::PropertyValue(int32_t{0}));
   EXPECT_TRUE(Shown(Named("按钮EX3")));

@@ -15,10 +15,11 @@ TEST(GalleryGeometryTest, ScaleForDpiRoundsToTheNearest) {
   }
 }
 
+// The page tabs' row of 28 comes on top of the sample's room.
 TEST(GalleryGeometryTest, WindowSizeFollowsTheSampleWithAFloor) {
-  EXPECT_EQ(GallerySize({212, 40}, 100), (Size{262, 120}));   // the button sample
-  EXPECT_EQ(GallerySize({100, 20}, 100), (Size{240, 120}));   // small sample: the floor
-  EXPECT_EQ(GallerySize({400, 300}, 150), (Size{675, 540}));
+  EXPECT_EQ(GallerySize({212, 40}, 100), (Size{262, 148}));   // the button sample
+  EXPECT_EQ(GallerySize({100, 20}, 100), (Size{240, 148}));   // small sample: the floor
+  EXPECT_EQ(GallerySize({400, 300}, 150), (Size{675, 582}));
   EXPECT_EQ(EmptyGallerySize(100), (Size{240, 120}));
   EXPECT_EQ(EmptyGallerySize(125), (Size{300, 150}));
 }
@@ -38,13 +39,45 @@ TEST(GalleryGeometryTest, PlacementKeepsAMovedWindowOfTheSameSize) {
   EXPECT_EQ(PlaceGallery(true, {}, {240, 121}, {800, 100}), (Rect{535, -10, 240, 121}));
 }
 
-TEST(GalleryGeometryTest, SampleSitsInTheMiddleOfTheTabControl) {
-  const GalleryInnerLayout layout = LayOutGallery({262, 120}, {212, 40}, 60);
-  EXPECT_EQ(layout.tab, (Rect{3, 35, 256, 80}));
+// The sample sits in the middle of the page, below the row of page tabs, which it leaves clear.
+TEST(GalleryGeometryTest, SampleSitsInTheMiddleOfThePageUnderTheTabs) {
+  const GalleryInnerLayout layout = LayOutGallery({262, 148}, {212, 40}, 60);
+  EXPECT_EQ(layout.tab, (Rect{3, 35, 256, 108}));
   EXPECT_EQ(layout.toggle_left, 262 - 60 - 30);
-  EXPECT_EQ(layout.sample, (Rect{22, 20, 212, 40}));
+  EXPECT_EQ(layout.sample, (Rect{22, 48, 212, 40}));
   // Odd leftovers are cut, not rounded.
-  EXPECT_EQ(LayOutGallery({263, 121}, {212, 40}, 60).sample, (Rect{22, 20, 212, 40}));
+  EXPECT_EQ(LayOutGallery({263, 149}, {212, 40}, 60).sample, (Rect{22, 48, 212, 40}));
+  // Every sample of the largest size stays under the tabs and inside the tab control.
+  for (const Size sample : {Size{480, 300}, Size{80, 26}, Size{260, 300}}) {
+    const GalleryInnerLayout big = LayOutGallery(GallerySize(sample, 100), sample, 96);
+    EXPECT_GE(big.sample.y, kGalleryTabRow) << sample.width;
+    EXPECT_LE(big.sample.y + big.sample.height, big.tab.height) << sample.width;
+    EXPECT_GE(big.sample.x, 0) << sample.width;
+    EXPECT_LE(big.sample.x + big.sample.width, big.tab.width) << sample.width;
+  }
+}
+
+// Over an editor at the right edge of the screen the gallery moves to the left edge: a 1541-wide
+// skin editor or a 1600-wide material editor centred on a 1920-wide screen keeps its value list or
+// grid at its right. With the right edge clear, or a window the user moved, nothing changes.
+TEST(GalleryGeometryTest, PlacementKeepsClearOfTheEditorsRightSide) {
+  const Size screen{1920, 1080};
+  const Size wanted{530, 388};
+  const Rect skin_editor{189, 195, 1541, 690};
+  const Rect material_editor{160, 201, 1600, 677};
+  const Rect left{25, (1080 - 388) / 2, 530, 388};
+  for (const Rect& editor : {skin_editor, material_editor}) {
+    const Rect placed = PlaceGallery(true, {}, wanted, screen, std::span<const Rect>(&editor, 1));
+    EXPECT_EQ(placed, left);
+    // Clear of the editor's right half, where its value list or grid is.
+    const Rect right_half{editor.x + editor.width / 2, editor.y, editor.width / 2, editor.height};
+    EXPECT_FALSE(placed.Intersects(right_half));
+  }
+  const Rect small_editor{448, 240, 1024, 600};
+  const Rect home{1920 - 262 - 25, (1080 - 148) / 2, 262, 148};
+  EXPECT_EQ(PlaceGallery(true, {}, {262, 148}, screen, std::span<const Rect>(&small_editor, 1)), home);
+  const Rect moved{300, 300, 530, 388};
+  EXPECT_EQ(PlaceGallery(false, moved, wanted, screen, std::span<const Rect>(&skin_editor, 1)), moved);
 }
 
 }  // namespace

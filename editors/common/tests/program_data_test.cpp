@@ -27,6 +27,11 @@ TEST(ProgramData, SkinsOfTheirKindsAndThePageIcon) {
       {PickerButtonSkin(PickerButton::kPaste), 1700},
       {PickerButtonSkin(PickerButton::kTransparent), 1700},
       {PickerButtonSkin(PickerButton::kClose), 1700},
+      {EditorListSkin(2600), 2600},
+      {EditorListSkin(2700), 2700},
+      {EditorListSkin(2900), 2900},
+      {EditorListSkin(3000), 3000},
+      {EditorListSkin(3100), 3100},
   };
   for (const auto& [bytes, kind] : skins) {
     ASSERT_GE(bytes.size(), 56u) << kind;

@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "binding/engine_entries.h"
@@ -17,6 +19,7 @@
 #include "engine/abi/control_properties.h"
 #include "forms/colour_picker_window.h"
 #include "platform/framework/framework.h"
+#include "platform/framework/services.h"
 #include "testing/engine_module_beside.h"
 #include "testing/form_window_test.h"
 #include "testing/modal_steps.h"
@@ -101,28 +104,29 @@ TEST(ColourPickerWindowTest, HoverTipsComeAndGo) {
   EXPECT_TRUE(gone_on_leave);
 }
 
-// The colours a control shows on the screen, once it has painted.
+// The colours the screen shows where a control is, once the window has painted: what a user
+// sees there, whichever window drew it.
 std::set<COLORREF> ShownColours(int32_t control) {
   HWND handle = framework::ControlHandle(Ids::kWindow, control);
   RedrawWindow(framework::WindowHandle(Ids::kWindow), nullptr, nullptr,
-               RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+               RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   RECT area{};
-  GetClientRect(handle, &area);
+  GetWindowRect(handle, &area);
   std::set<COLORREF> colours;
-  HDC dc = GetDC(handle);
-  for (int y = 0; y < area.bottom; ++y) {
-    for (int x = 0; x < area.right; ++x) colours.insert(GetPixel(dc, x, y));
+  HDC screen = GetDC(nullptr);
+  for (LONG y = area.top; y < area.bottom; ++y) {
+    for (LONG x = area.left; x < area.right; ++x) colours.insert(GetPixel(screen, x, y));
   }
-  ReleaseDC(handle, dc);
+  ReleaseDC(nullptr, screen);
   return colours;
 }
 
-// Each picture button under the board draws its sign (the light colour of the program's button
-// pictures) on its face: none is a bare square.
+// Each picture button draws its sign (the light colour of the program's button pictures) on its
+// face: none is a bare square, and the title bar leaves the close button's cross in sight.
 TEST(ColourPickerWindowTest, PictureButtonsShowTheirSigns) {
   lumo::testing::StartFrameworkWithEngine();
   ASSERT_TRUE(binding::BoundEntries().ControlGetWidth) << "LumoCore_X32.dll beside the test";
-  const int32_t buttons[] = {Ids::kAddFavourite, Ids::kCopy, Ids::kPaste, Ids::kTransparent};
+  const int32_t buttons[] = {Ids::kAddFavourite, Ids::kCopy, Ids::kPaste, Ids::kTransparent, Ids::kClose};
   std::vector<std::set<COLORREF>> shown;
   RunPicker(0, {[&] {
                   for (int32_t button : buttons) shown.push_back(ShownColours(button));
@@ -158,6 +162,31 @@ TEST(ColourPickerWindowTest, RealClickOnTheCloseButtonClosesThePicker) {
                           }}),
             kInitial);
   EXPECT_FALSE(outlived);
+}
+
+// Not a check: with LUMO_SCREENSHOT_STEPS naming a folder, stops while the picker shows its first
+// card, writes colour-picker.ready there and goes on once colour-picker.done exists
+// (tools/skin_editor_screenshots.sh picker takes the picture).
+TEST(ColourPickerWindowTest, ScreenshotSteps) {
+  const char* steps = std::getenv("LUMO_SCREENSHOT_STEPS");
+  if (!steps) GTEST_SKIP() << "only for screenshots";
+  StartOnce();
+  const std::string base = std::string(steps) + "\\colour-picker";
+  PickerSteps picker;
+  picker.Run(0, {[] {},
+                 [&] {
+                   ASSERT_TRUE(framework::WriteFileBytes(base + ".ready", std::vector<uint8_t>{}));
+                   MSG message;
+                   while (!framework::ReadFileBytes(base + ".done").has_value()) {
+                     if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+                       MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+                       continue;
+                     }
+                     TranslateMessage(&message);
+                     DispatchMessageW(&message);
+                   }
+                 },
+                 [] { framework::CloseWindow(Ids::kWindow); }});
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // generator's own pieces (PNG padding, description errors).
 #include <png.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include <fstream>
@@ -338,7 +340,7 @@ TEST(ProgramData, MenuSkinBoxSkinAndDocumentIcon) {
   ASSERT_TRUE(BuildResources(text.str(), list, error)) << error;
   std::map<int, std::vector<uint8_t>> data;
   for (auto& r : list) data[r.id] = r.bytes;
-  ASSERT_EQ(data.size(), 11u);
+  ASSERT_EQ(data.size(), 16u);
 
   // The colour picker's five picture buttons (ids 10 to 14) are image-button skins.
   const struct { int id, kind; int32_t elements, params; } skins[] = {
@@ -380,6 +382,70 @@ TEST(ProgramData, MenuSkinBoxSkinAndDocumentIcon) {
   const auto mask_bit = [&](int x, int y) { return (resource[mask + (31 - y) * 4 + x / 8] >> (7 - x % 8)) & 1; };
   EXPECT_EQ(mask_bit(6, 25), 0);
   EXPECT_EQ(mask_bit(0, 0), 1);
+}
+
+// WCAG's relative luminance of an AARRGGBB colour and the contrast ratio of two colours.
+double RelativeLuminance(uint32_t argb) {
+  auto channel = [](uint32_t byte) {
+    const double c = byte / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel((argb >> 16) & 0xFF) + 0.7152 * channel((argb >> 8) & 0xFF) + 0.0722 * channel(argb & 0xFF);
+}
+
+double ContrastRatio(uint32_t a, uint32_t b) {
+  const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(ProgramData, ContrastRatioFollowsTheDefinition) {
+  EXPECT_NEAR(ContrastRatio(0xFFFFFFFF, 0xFF000000), 21.0, 1e-9);
+  EXPECT_NEAR(ContrastRatio(0xFFC5C5C5, 0xFFFFFFFF), 1.73, 0.01);  // the texts on the engine's light look
+}
+
+// The editors' texts in light grey (0xFFC5C5C5) stand on the program's list, tree and bar skins:
+// every ground under them (a filled rectangle's both gradient ends) reads at 4.5:1 at least.
+TEST(ProgramData, GroundsUnderTheEditorsTextsAreDarkEnough) {
+  std::ifstream in(LUMO_PROGRAM_DATA_DESCRIPTION, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::vector<Resource> list;
+  std::string error;
+  ASSERT_TRUE(BuildResources(text.str(), list, error)) << error;
+  std::map<int, std::vector<uint8_t>> data;
+  for (auto& r : list) data[r.id] = r.bytes;
+
+  constexpr uint32_t kText = 0xFFC5C5C5;
+  const struct Place {
+    int kind;
+    size_t slot;
+    const char* where;
+  } places[] = {
+      {3100, 0, "library and item trees"},        {3100, 13, "tree item under the mouse"},
+      {3100, 14, "selected tree item"},           {2700, 0, "item toolbar"},
+      {2700, 5, "toolbar button under the mouse"}, {2700, 6, "pressed toolbar button"},
+      {2700, 8, "checked toolbar button"},        {2600, 24, "drop-list entries"},
+      {2600, 29, "drop-list entry under the mouse"}, {2600, 30, "selected drop-list entry"},
+      {2600, 33, "even drop-list entry under the mouse"}, {2600, 34, "selected even drop-list entry"},
+      {2900, 0, "colour names, kind chooser and icon captions"}, {2900, 5, "icon under the mouse"},
+      {2900, 6, "selected icon"},                 {3000, 4, "value-list heads"},
+      {3000, 0, "value-list rows"},               {3000, 9, "value-list row under the mouse"},
+      {3000, 10, "selected value-list row"},
+  };
+  for (const Place& place : places) {
+    lumo::engine::SkinContent skin;
+    ASSERT_EQ(lumo::engine::DecodePackedSkin(data[place.kind], skin), lumo::engine::SkinDecodeResult::kPackedSkin)
+        << place.where;
+    EXPECT_EQ(skin.kind, place.kind) << place.where;
+    ASSERT_LT(place.slot, skin.elements.size()) << place.where;
+    const auto& element = skin.elements[place.slot];
+    ASSERT_TRUE(element[0] == -2 || element[0] == -3) << place.where << ": a filled rectangle";
+    for (const int field : {4, 5}) {
+      const auto colour = static_cast<uint32_t>(element[field]);
+      EXPECT_EQ(colour >> 24, 0xFFu) << place.where << ": opaque";
+      EXPECT_GE(ContrastRatio(kText, colour), 4.5) << place.where << std::hex << " on " << colour;
+    }
+  }
 }
 
 }  // namespace

@@ -751,6 +751,10 @@ std::shared_ptr<const SkinLook> ControlSkinLook(const EngineControl& control) {
   return LookOf(control, state && state->handle == control.handle ? state : nullptr);
 }
 
+std::shared_ptr<const SkinLook> OwnControlSkinLook(const EngineControl& control) {
+  return OwnSkinBytes(control).empty() ? nullptr : ControlSkinLook(control);
+}
+
 void InstallControlWindows() {
   static const bool installed = [] {
     ControlPlatformHooks hooks;

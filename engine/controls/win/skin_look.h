@@ -101,5 +101,7 @@ struct EngineControl;
 // skin, else its kind's built-in skin; null for the plain look. For kind views that draw their
 // items from the skin's element slots.
 std::shared_ptr<const SkinLook> ControlSkinLook(const EngineControl& control);
+// The look of the control's own skin; null when it has none (or it cannot be drawn).
+std::shared_ptr<const SkinLook> OwnControlSkinLook(const EngineControl& control);
 
 }  // namespace lumo::engine

@@ -2,6 +2,7 @@
 // draws them and keeps their rectangles; clicks are tested against the last paint, and an EditText
 // takes input in a typing child placed over its rectangle.
 #include "engine/items/win/item_element_views.h"
+#include "engine/items/win/item_fills.h"
 
 #include "engine/abi/input_testing_exports.h"
 
@@ -183,21 +184,28 @@ void DrawEditText(HDC dc, const PlacedElement& e, const ElementLook& look, const
   }
 }
 
+// A button without a skin of its own takes the plain look, or, on a control that carries its own
+// skin, that skin's tones (`host`), so its light or dark texts keep reading over it.
 void DrawComboButton(HDC dc, const PlacedElement& e, const ElementLook& look, const ElementState& state,
-                     int32_t item_colour) {
+                     int32_t item_colour, const ItemFills& host) {
   RECT r = ToRect(e.rect);
   const bool skinned = PaintSkin(dc, look.skin, SkinState(*e.data, state), r);
   if (!skinned) {
     const int32_t face = FaceColourOf(e.kind, *e.data);
-    Fill(dc, r, face ? Rgb(face) : state.pressed ? plain::kPressed : state.hot ? plain::kHover : plain::kFace);
-    Frame(dc, r, plain::kButtonLine);
+    const COLORREF plain_face = host.own_skin ? (state.pressed ? host.selected : state.hot ? host.hover : host.back)
+                                : state.pressed ? plain::kPressed
+                                : state.hot     ? plain::kHover
+                                                : plain::kFace;
+    const COLORREF line = host.own_skin ? host.line : plain::kButtonLine;
+    Fill(dc, r, face ? Rgb(face) : plain_face);
+    Frame(dc, r, line);
     // A small arrow at the right edge.
     const int cx = r.right - 8, cy = (r.top + r.bottom) / 2;
     const POINT arrow[3] = {{cx - 3, cy - 1}, {cx + 3, cy - 1}, {cx, cy + 2}};
     gdi::SelectGuard pen(dc, GetStockObject(DC_PEN));
     gdi::SelectGuard brush(dc, GetStockObject(DC_BRUSH));
-    SetDCPenColor(dc, plain::kButtonLine);
-    SetDCBrushColor(dc, plain::kButtonLine);
+    SetDCPenColor(dc, line);
+    SetDCBrushColor(dc, line);
     Polygon(dc, arrow, 3);
   }
   if (state.pressed) OffsetRect(&r, 0, 1);
@@ -478,6 +486,8 @@ int DrawElements(HDC dc, int32_t control, int32_t level, int32_t row, int32_t co
   if (!looks || !data) return cell.left;
   const auto placed = LayOutElements(*looks, *data, {cell.left, cell.top, cell.right, cell.bottom});
   std::vector<Spot>& spots = Spots()[control];
+  const EngineControl* host_control = FindControl(control);
+  const ItemFills host = host_control ? ItemFillsOf(*host_control) : ItemFills{};
   int right = cell.left;
   for (const auto& e : placed) {
     right = std::max<int>(right, e.rect.right);
@@ -489,7 +499,7 @@ int DrawElements(HDC dc, int32_t control, int32_t level, int32_t row, int32_t co
         DrawTextIn(dc, TextOf(*e.data), r, e.geometry.align, TextInk(e, own_colour), FontFor(look.font));
         break;
       case kElementEditText: DrawEditText(dc, e, look, StateOf(element), own_colour, fallback); break;
-      case kElementComboButton: DrawComboButton(dc, e, look, StateOf(element), own_colour); break;
+      case kElementComboButton: DrawComboButton(dc, e, look, StateOf(element), own_colour, host); break;
       case kElementColour: DrawSwatch(dc, e); break;
       default: break;
     }

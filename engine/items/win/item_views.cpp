@@ -22,6 +22,7 @@
 #include "engine/controls/win/plain_palette.h"
 #include "engine/core/engine_blocks.h"
 #include "engine/items/win/item_element_views.h"
+#include "engine/items/win/item_fills.h"
 #include "engine/items/win/item_pointer_events.h"
 #include "engine/items/item_kinds.h"
 #include "engine/abi/shell_exports.h"
@@ -166,8 +167,10 @@ int ToolbarHit(HWND window, const ListKindState& bar, POINT p) {
 
 void PaintToolbar(const EngineControl& control, HDC dc, int width, int height) {
   ListKindState& bar = *KindState<ListKindState>(control.handle);
-  Fill(dc, {0, 0, width, height}, plain::kItemBarFace);
-  Line(dc, 0, height - 1, width, height - 1, plain::kGrid);
+  const ItemFills fills = ItemFillsOf(control);
+  const bool skinned = fills.own_skin;
+  Fill(dc, {0, 0, width, height}, skinned ? fills.back : plain::kItemBarFace);
+  Line(dc, 0, height - 1, width, height - 1, skinned ? fills.line : plain::kGrid);
   const auto spans = ToolbarSpans(dc, bar);
   const auto& entries = bar.items.entries();
   for (size_t i = 0; i < entries.size(); ++i) {
@@ -177,10 +180,10 @@ void PaintToolbar(const EngineControl& control, HDC dc, int width, int height) {
     const RECT box{left, 2, right, height - 3};
     const bool pressed = bar.pressed == static_cast<int>(i) && bar.hover == static_cast<int>(i);
     if (pressed || e.selected) {
-      Fill(dc, box, pressed ? plain::kPressed : plain::kSelected);
+      Fill(dc, box, skinned ? fills.selected : pressed ? plain::kPressed : plain::kSelected);
       Frame(dc, box, plain::kAccent);
     } else if (bar.hover == static_cast<int>(i)) {
-      Fill(dc, box, plain::kHover);
+      Fill(dc, box, fills.hover);
       Frame(dc, box, plain::kHoverLine);
     }
     int x = left + 6;
@@ -188,7 +191,7 @@ void PaintToolbar(const EngineControl& control, HDC dc, int width, int height) {
       DrawIcon(dc, e.icon.image(), x, (height - kToolbarIcon) / 2, kToolbarIcon, kToolbarIcon);
       x += kToolbarIcon + 4;
     }
-    Text(dc, e.title, {x, 0, right - 4, height}, DT_LEFT | DT_VCENTER | DT_SINGLELINE, Ink(e.font_colour));
+    Text(dc, e.title, {x, 0, right - 4, height}, DT_LEFT | DT_VCENTER | DT_SINGLELINE, Ink(e.font_colour, fills.ink));
     DrawElements(dc, control.handle, 1, static_cast<int32_t>(i), -1, box, e.font_colour);
   }
 }
@@ -257,7 +260,8 @@ void PaintTree(const EngineControl& control, HDC dc, int width, int height) {
   tree.scroll = ClampScroll(tree.scroll, content, height);
   const int32_t selected = PropertyInt(control.handle, kPropIndexSelection);
   const int right_edge = width - (content > height ? kScrollBarWidth : 0);
-  Fill(dc, {0, 0, width, height}, plain::kWhite);
+  const ItemFills fills = ItemFillsOf(control);
+  Fill(dc, {0, 0, width, height}, fills.back);
   for (const auto& row : rows) {
     const int top = row.top - tree.scroll;
     if (top + row.height <= 0) continue;
@@ -266,10 +270,10 @@ void PaintTree(const EngineControl& control, HDC dc, int width, int height) {
     const int row_right = it.width > 0 ? std::min(right_edge, it.width) : right_edge;
     const RECT band{1, top, row_right - 1, top + row.height};
     if (row.item == selected) {
-      Fill(dc, band, plain::kSelected);
+      Fill(dc, band, fills.selected);
       Frame(dc, band, plain::kAccent);
     } else if (row.item == tree.hover) {
-      Fill(dc, band, plain::kHover);
+      Fill(dc, band, fills.hover);
     }
     int x = 4 + it.level * kTreeIndent;
     if (tree.items.HasShownChild(row.item)) FoldMark(dc, x + kTreeIndent / 2, top + row.height / 2, it.expanded);
@@ -279,11 +283,11 @@ void PaintTree(const EngineControl& control, HDC dc, int width, int height) {
       x += kTreeIcon + 4;
     }
     // The item's width bounds its band and elements; its title runs on to the row's right edge.
-    Text(dc, it.title, {x, top, right_edge - 4, top + row.height}, DT_LEFT | DT_VCENTER | DT_SINGLELINE, Ink(it.font_colour));
+    Text(dc, it.title, {x, top, right_edge - 4, top + row.height}, DT_LEFT | DT_VCENTER | DT_SINGLELINE, Ink(it.font_colour, fills.ink));
     DrawElements(dc, control.handle, 1, row.item, -1, band, it.font_colour);
   }
   ScrollBar(dc, width, height, content, tree.scroll);
-  Frame(dc, {0, 0, width, height}, plain::kBorder);
+  Frame(dc, {0, 0, width, height}, fills.line);
 }
 
 // The item's fold button was hit: event 10; the fold flips when the handler answers 0.
@@ -444,27 +448,28 @@ void PaintIconList(const EngineControl& control, HDC dc, int width, int height) 
   }
   list.scroll = ClampScroll(list.scroll, content, height);
   const int32_t selected = PropertyInt(control.handle, kPropIndexSelection);
-  Fill(dc, {0, 0, width, height}, plain::kWhite);
+  const ItemFills fills = ItemFillsOf(control);
+  Fill(dc, {0, 0, width, height}, fills.back);
   const auto& entries = list.items.entries();
   for (size_t i = 0; i < entries.size(); ++i) {
     const RECT cell = CellRect(g, static_cast<int>(i), list.scroll);
     if (cell.bottom <= 0 || cell.top >= height) continue;
     const ListEntry& e = entries[i];
     if (static_cast<int32_t>(i) == selected) {
-      Fill(dc, cell, plain::kSelected);
+      Fill(dc, cell, fills.selected);
       Frame(dc, cell, plain::kAccent);
     } else if (static_cast<int32_t>(i) == list.hover) {
-      Fill(dc, cell, plain::kHover);
+      Fill(dc, cell, fills.hover);
       Frame(dc, cell, plain::kHoverLine);
     }
     const int icon_top = cell.top + 6;
     DrawIcon(dc, e.icon.image(), cell.left + (g.cell_width - g.icon_width) / 2, icon_top, g.icon_width, g.icon_height);
     Text(dc, e.title, {cell.left + 2, icon_top + g.icon_height + 2, cell.right - 2, cell.bottom - 2},
-         DT_CENTER | DT_TOP | DT_SINGLELINE, Ink(e.font_colour));
+         DT_CENTER | DT_TOP | DT_SINGLELINE, Ink(e.font_colour, fills.ink));
     DrawElements(dc, control.handle, 1, static_cast<int32_t>(i), -1, cell, e.font_colour);
   }
   ScrollBar(dc, width, height, content, list.scroll);
-  Frame(dc, {0, 0, width, height}, plain::kBorder);
+  Frame(dc, {0, 0, width, height}, fills.line);
 }
 
 int IconHit(int32_t handle, HWND window, const ListKindState& list, POINT p) {
@@ -614,7 +619,10 @@ void PaintSuperList(const EngineControl& control, HDC dc, int width, int height)
   SuperListState& list = *KindState<SuperListState>(control.handle);
   const int content = SuperListContentHeight(list);
   list.scroll = ClampScroll(list.scroll, content, height);
-  Fill(dc, {0, 0, width, height}, plain::kWhite);
+  const ItemFills fills = ItemFillsOf(control);
+  const bool skinned = fills.own_skin;
+  const COLORREF grid = skinned ? fills.line : plain::kGrid;
+  Fill(dc, {0, 0, width, height}, fills.back);
   const int right = width - (content > height ? kScrollBarWidth : 0);
   // Rows under the header.
   int y = kHeaderHeight - list.scroll;
@@ -622,8 +630,8 @@ void PaintSuperList(const EngineControl& control, HDC dc, int width, int height)
     const SuperListRow& row = list.rows[r];
     const int h = SuperRowHeight(row);
     if (y + h > kHeaderHeight) {
-      if (static_cast<int32_t>(r) == list.selection) Fill(dc, {1, y, right - 1, y + h}, plain::kSelected);
-      else if (static_cast<int32_t>(r) == list.hover) Fill(dc, {1, y, right - 1, y + h}, plain::kHover);
+      if (static_cast<int32_t>(r) == list.selection) Fill(dc, {1, y, right - 1, y + h}, fills.selected);
+      else if (static_cast<int32_t>(r) == list.hover) Fill(dc, {1, y, right - 1, y + h}, fills.hover);
       int x = 0;
       for (size_t c = 0; c < list.columns.size(); ++c) {
         const int w = SuperColumnWidth(list.columns[c]);
@@ -632,16 +640,16 @@ void PaintSuperList(const EngineControl& control, HDC dc, int width, int height)
         if (DrawElements(dc, control.handle, 2, static_cast<int32_t>(r), static_cast<int32_t>(c), cell,
                          row.cells[c].font_colour, &row.cells[c].title) == cell.left)
           Text(dc, CellText(list, row, c), {x + 6, y, std::min(x + w, right) - 4, y + h},
-               DT_LEFT | DT_VCENTER | DT_SINGLELINE, Ink(row.cells[c].font_colour));
+               DT_LEFT | DT_VCENTER | DT_SINGLELINE, Ink(row.cells[c].font_colour, fills.ink));
         x += w;
-        Line(dc, x - 1, y, x - 1, y + h, plain::kGrid);
+        Line(dc, x - 1, y, x - 1, y + h, grid);
       }
-      Line(dc, 1, y + h - 1, right - 1, y + h - 1, plain::kGrid);
+      Line(dc, 1, y + h - 1, right - 1, y + h - 1, grid);
     }
     y += h;
   }
   // The header over everything scrolled under it.
-  Fill(dc, {0, 0, right, kHeaderHeight}, plain::kColumnHeader);
+  Fill(dc, {0, 0, right, kHeaderHeight}, fills.head);
   int x = 0;
   for (size_t c = 0; c < list.columns.size(); ++c) {
     const SuperListColumn& column = list.columns[c];
@@ -650,13 +658,13 @@ void PaintSuperList(const EngineControl& control, HDC dc, int width, int height)
     const RECT head{x, 0, std::min(x + w, right) - 1, kHeaderHeight - 1};
     if (DrawElements(dc, control.handle, 1, static_cast<int32_t>(c), -1, head, column.font_colour) == head.left)
       Text(dc, column.title, {x + 6, 0, std::min(x + w, right) - 4, kHeaderHeight},
-           DT_LEFT | DT_VCENTER | DT_SINGLELINE, Ink(column.font_colour));
+           DT_LEFT | DT_VCENTER | DT_SINGLELINE, Ink(column.font_colour, fills.ink));
     x += w;
-    Line(dc, x - 1, 3, x - 1, kHeaderHeight - 3, plain::kBorder);
+    Line(dc, x - 1, 3, x - 1, kHeaderHeight - 3, fills.line);
   }
-  Line(dc, 0, kHeaderHeight - 1, right, kHeaderHeight - 1, plain::kBorder);
+  Line(dc, 0, kHeaderHeight - 1, right, kHeaderHeight - 1, fills.line);
   ScrollBar(dc, width, height, content, list.scroll);
-  Frame(dc, {0, 0, width, height}, plain::kBorder);
+  Frame(dc, {0, 0, width, height}, fills.line);
 }
 
 // The header's column edges, where a column's width is dragged.

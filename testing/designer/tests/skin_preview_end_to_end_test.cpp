@@ -15,6 +15,7 @@
 #include "platform/framework/services.h"
 #include "platform/framework/standin/automation_client.h"
 #include "skinpreview/frame_skins.h"
+#include "skinpreview/gallery_geometry.h"
 #include "skinpreview/tests/filled_skin.h"
 #include "testing/designer/designer_host.h"
 #include "testing/designer/end_to_end.h"
@@ -147,12 +148,14 @@ TEST_F(SkinPreviewEndToEndTest, PreviewSwitchHoldsAcrossRuns) {
     auto client = Connect(host.process_id());
     ASSERT_TRUE(EditorReady(client));
     ASSERT_TRUE(GalleryOpen(client));
-    // Sized around the 212 x 40 button at the right edge of the screen, half-way down.
+    // Sized around the 212 x 40 button and the page tabs' row, half-way down the screen; the
+    // editor, 1541 wide on the 1600-wide screen, stands at the right edge, so the gallery goes to
+    // the left edge.
     const auto place = [&](int32_t number) { return client.GetProperty(std::stoi(kGallery), "0", number); };
     EXPECT_EQ(place(framework::kPropWidth), "262");
-    EXPECT_EQ(place(framework::kPropHeight), "120");
-    EXPECT_EQ(place(framework::kPropLeft), std::to_string(GetSystemMetrics(SM_CXSCREEN) - 262 - 25));
-    EXPECT_EQ(place(framework::kPropTop), std::to_string((GetSystemMetrics(SM_CYSCREEN) - 120) / 2));
+    EXPECT_EQ(place(framework::kPropHeight), "148");
+    EXPECT_EQ(place(framework::kPropLeft), "25");
+    EXPECT_EQ(place(framework::kPropTop), std::to_string((GetSystemMetrics(SM_CYSCREEN) - 148) / 2));
     ASSERT_TRUE(PressCommand(client, kPreviewButton));
     EXPECT_TRUE(DesignerHost::PumpUntil([&] { return !GalleryOpen(client); }, kWaitMs));
     EXPECT_EQ(SettingsText(), "[编辑器配置]\r\n其它设置=1\r\n皮肤编辑预览=关\r\n");
@@ -170,6 +173,45 @@ TEST_F(SkinPreviewEndToEndTest, PreviewSwitchHoldsAcrossRuns) {
   ASSERT_TRUE(PressCommand(client, kCancelButton));
   EXPECT_EQ(again.WaitForExit(kWaitMs), std::optional<DWORD>(0));
   framework::DeleteFileAt(path);
+}
+
+// The gallery read back under wine64 covers neither the skin editor's value list (the rectangles on
+// the screen do not meet) nor its own page tabs (the sample starts below their row).
+TEST_F(SkinPreviewEndToEndTest, GalleryCoversNeitherTheValueListNorItsPageTabs) {
+  for (const int32_t kind : {1600, 3800}) {
+    DesignerHost host;
+    const std::string path = host.data_file() + ".SkinEx";
+    ASSERT_TRUE(framework::WriteFileBytes(path, skinpreview::FilledSkin(kind, 0xFF1E90FF)));
+    ASSERT_TRUE(host.StartProgram(Program(), {path}));
+    auto client = Connect(host.process_id());
+    ASSERT_TRUE(EditorReady(client));
+    ASSERT_TRUE(GalleryOpen(client));
+    const auto number = [&](int32_t window, const char* control, int32_t property) {
+      const std::optional<std::string> text = client.GetProperty(window, control, property);
+      return text && !text->empty() ? std::stoi(*text) : -1;
+    };
+    const auto rect = [&](int32_t window, const char* control) {
+      return skinpreview::Rect{number(window, control, framework::kPropLeft), number(window, control, framework::kPropTop),
+                               number(window, control, framework::kPropWidth),
+                               number(window, control, framework::kPropHeight)};
+    };
+    const int32_t gallery_id = std::stoi(kGallery);
+    const skinpreview::Rect gallery = rect(gallery_id, "0");
+    const skinpreview::Rect editor = rect(0, "0");
+    skinpreview::Rect values = rect(0, "超级列表框EX1");
+    values.x += editor.x;
+    values.y += editor.y;
+    EXPECT_GT(gallery.width, 0) << kind;
+    EXPECT_GT(values.width, 0) << kind;
+    EXPECT_FALSE(gallery.Intersects(values))
+        << kind << ": gallery " << gallery.x << "," << gallery.y << " " << gallery.width << "x" << gallery.height
+        << ", value list " << values.x << "," << values.y << " " << values.width << "x" << values.height;
+    const char* sample = kind == 1600 ? "按钮EX3" : "高级表格EX1";
+    EXPECT_GE(number(gallery_id, sample, framework::kPropTop), skinpreview::kGalleryTabRow) << kind;
+    ASSERT_TRUE(PressCommand(client, kCancelButton));
+    EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+    framework::DeleteFileAt(path);
+  }
 }
 
 // Not a check: with LUMO_SCREENSHOT_STEPS naming a folder, stops once the gallery shows a blue
