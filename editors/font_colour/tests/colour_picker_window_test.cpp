@@ -170,12 +170,11 @@ TEST(ColourPickerWindowTest, RealClickOnTheCloseButtonClosesThePicker) {
 TEST(ColourPickerWindowTest, ScreenshotSteps) {
   const char* steps = std::getenv("LUMO_SCREENSHOT_STEPS");
   if (!steps) GTEST_SKIP() << "only for screenshots";
-  StartOnce();
+  lumo::testing::StartFrameworkWithEngine();
   const std::string base = std::string(steps) + "\\colour-picker";
-  PickerSteps picker;
-  picker.Run(0, {[] {},
-                 [&] {
-                   ASSERT_TRUE(framework::WriteFileBytes(base + ".ready", std::vector<uint8_t>{}));
+  RunPicker(0, {[] {},
+                [&] {
+                  ASSERT_TRUE(framework::WriteFileBytes(base + ".ready", std::vector<uint8_t>{}));
                    MSG message;
                    while (!framework::ReadFileBytes(base + ".done").has_value()) {
                      if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
