@@ -276,12 +276,14 @@ std::vector<std::string> ServeOneRequest(const std::vector<std::string>& request
     return answer;
   }
   if (command == "focus") {
-    // The control whose window has the system's keyboard focus.
-    const HWND focus = GetFocus();
-    for (const auto& window : Registry().Windows()) {
-      for (const auto& control : window->Controls()) {
-        if (focus != nullptr && ControlHandle(window->id, control->id) == focus) {
-          return {"ok", std::to_string(window->id), std::to_string(control->id), control->name};
+    // The control whose window has the system's keyboard focus, or holds the window that has it
+    // (an edit field inside the control): the deepest such control.
+    for (HWND focus = GetFocus(); focus != nullptr; focus = GetParent(focus)) {
+      for (const auto& window : Registry().Windows()) {
+        for (const auto& control : window->Controls()) {
+          if (ControlHandle(window->id, control->id) == focus) {
+            return {"ok", std::to_string(window->id), std::to_string(control->id), control->name};
+          }
         }
       }
     }
