@@ -16,6 +16,7 @@
 #include "editors/common/date_time_file_name.h"
 #include "editors/common/editor_command_runner.h"
 #include "editors/common/editor_list_skin.h"
+#include "editors/common/keyboard_focus.h"
 #include "editors/items/item_list_editor_window.h"
 #include "engine/abi/control_properties.h"
 #include "forms/library_toolbar_buttons.h"
@@ -275,11 +276,9 @@ bool SkinEditorWindow::LoadSkinIntoEditor(std::span<const uint8_t> bytes) {
     }
   }
   if (catalogue_.ElementCount > 0) SelectItem(0);
-  // Keys go to the icon list unless the user is in the library tree; the engine's focus names the
-  // control, the system's keyboard focus must follow it for keys to arrive.
+  // Keys go to the icon list unless the user is in the library tree.
   if (ControlGetFocusControl() != binding::EngineControlOfUnit(Control(ids.library_tree))) {
-    ControlSetFocusControl(binding::EngineControlOfUnit(icons));
-    SetFocus(framework::ControlHandle(window_id_, ids.icon_list));
+    editors::GiveKeyboardFocus(icons);
   }
   ControlUnlockUpdate(binding::EngineControlOfUnit(icons));
   ControlUnlockUpdate(binding::EngineControlOfUnit(values));

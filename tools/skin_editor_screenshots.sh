@@ -21,20 +21,9 @@ shots="$root/build/screenshots"
 mkdir -p "$shots"
 run='
   root=$1 steps=$2 shots=$3 program=$4 filter=$5
-  LUMO_SCREENSHOT_STEPS="Z:${steps//\//\\}" bash "$root/tools/wine-run" \
-    "$root/build/win64/$program" --gtest_filter="$filter" &
-  test=$!
-  while kill -0 "$test" 2>/dev/null; do
-    for ready in "$steps"/*.ready; do
-      [ -e "$ready" ] || continue
-      name=$(basename "$ready" .ready)
-      import -window root "$shots/$name.png"
-      echo "screenshot: $shots/$name.png"
-      mv "$ready" "$steps/$name.done"
-    done
-    sleep 0.2
-  done
-  wait "$test"
+  source "$root/tools/screenshot-steps.sh"
+  LUMO_SCREENSHOT_STEPS="Z:${steps//\//\\}" lumo_shoot_steps "$steps" "$shots" bash "$root/tools/wine-run" \
+    "$root/build/win64/$program" --gtest_filter="$filter"
 '
 xvfb-run -a -s "-screen 0 1600x1000x24" bash -c "$run" _ "$root" "$steps" "$shots" "$program" "$filter"
 rm -rf "$steps"

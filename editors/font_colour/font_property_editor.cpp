@@ -17,7 +17,8 @@ FontPropertyEditor::FontPropertyEditor()
                             .command_bar = Ids::kCommandBar,
                             .library_tree = Ids::kLibraryTree,
                             .library_toolbar = Ids::kLibraryToolbar,
-                            .save_with_extension = true}),
+                            .save_with_extension = true,
+                            .first_control = Ids::kNameBox}),
       font_(FontControlIdsOf<Ids>()) {}
 
 void FontPropertyEditor::AddHandlers(framework::HandlerMap& handlers) { font_.AddHandlers(handlers); }

@@ -7,6 +7,7 @@
 #include "dispatch/edit_types.h"
 #include "dispatch/library_folder.h"
 #include "editors/common/editor_list_skin.h"
+#include "editors/common/keyboard_focus.h"
 #include "editors/params/row_pickers.h"
 #include "forms/param_panel_test_window.h"
 #include "itemeditor/item_tree_list_view.h"
@@ -102,6 +103,8 @@ void ItemListEditorWindow::OnCreated(int32_t window_id) {
   const std::vector<uint8_t> opened = Handoff().bytes;
   KeepIfDamaged(ValueAccess(), opened);
   framework::SetProperty(window_id, 0, framework::kWindowPropAlwaysOnTop, true);
+  // Enter, arrows and Delete go to the item tree at once, without a click.
+  GiveKeyboardFocus({window_id, ids.item_tree});
 }
 
 void ItemListEditorWindow::OnDestroyed() {

@@ -4,6 +4,7 @@
 #include "dispatch/edit_types.h"
 #include "dispatch/library_folder.h"
 #include "binding/commands.h"
+#include "editors/common/keyboard_focus.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/services.h"
 
@@ -61,6 +62,12 @@ void PropertyEditorWindow::OnCreated(int32_t window_id) {
   KeepIfDamaged(ValueAccess(), opened);
   Handoff().bytes = opened;  // collecting the shown value set it
   framework::SetProperty(window_id, 0, framework::kWindowPropAlwaysOnTop, true);
+  FocusFirstControl();
+}
+
+// Keys go to the first control at once, without a click.
+void PropertyEditorWindow::FocusFirstControl() {
+  if (form_.first_control != 0) GiveKeyboardFocus({window_id_, form_.first_control});
 }
 
 std::optional<int32_t> PropertyEditorWindow::OnCommandButton(const framework::EventArgs& args) {

@@ -29,6 +29,8 @@ struct PropertyEditorForm {
   bool default_library_colours = false;  // the tree keeps the panel's own item colours
   // The system edit boxes that show the value: a value larger than they can take opens read-only.
   std::span<const int32_t> value_boxes;
+  // The control that has the keyboard focus after the load (0: none is given it).
+  int32_t first_control = 0;
 };
 
 // The largest value put into a window's system edit boxes: 64 KB, the text a system edit box has
@@ -76,6 +78,7 @@ class PropertyEditorWindow {
  private:
   void Open(EditorHandoff& handoff, HWND owner);
   void OnCreated(int32_t window_id);
+  void FocusFirstControl();
   std::optional<int32_t> OnCommandButton(const framework::EventArgs& args);
   std::optional<int32_t> OnLibraryItemChosen(const framework::EventArgs& args);
   std::optional<int32_t> OnLibraryFolderFold(const framework::EventArgs& args);

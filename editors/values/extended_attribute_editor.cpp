@@ -17,7 +17,8 @@ ExtendedAttributeEditor::ExtendedAttributeEditor()
                             .command_bar = Ids::kCommandBar,
                             .library_tree = Ids::kLibraryTree,
                             .library_toolbar = Ids::kLibraryToolbar,
-                            .save_with_extension = true}) {}
+                            .save_with_extension = true,
+                            .first_control = Ids::kModeList}) {}
 
 void ExtendedAttributeEditor::PrepareControls() { FillChoiceList({window_id(), Ids::kModeList}, kExtensionModes); }
 

@@ -32,7 +32,8 @@ LayoutEditor::LayoutEditor()
                             .library_tree = Ids::kLibraryTree,
                             .library_toolbar = Ids::kLibraryToolbar,
                             .save_with_extension = true,
-                            .default_library_colours = true}) {}
+                            .default_library_colours = true,
+                            .first_control = Ids::kLeftBox}) {}
 
 void LayoutEditor::PrepareControls() {
   for (size_t i = 0; i < kFlexLists.size(); ++i) {

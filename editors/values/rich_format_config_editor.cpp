@@ -16,7 +16,8 @@ RichFormatConfigEditor::RichFormatConfigEditor()
                             .command_bar = Ids::kCommandBar,
                             .library_tree = Ids::kLibraryTree,
                             .library_toolbar = Ids::kLibraryToolbar,
-                            .save_with_extension = true}) {}
+                            .save_with_extension = true,
+                            .first_control = Ids::kTextBox}) {}
 
 void RichFormatConfigEditor::ShowBytes(std::span<const uint8_t> bytes) {
   SetBytesProperty(Ids::kTextBox, props::EditboxEx::kContent,

@@ -16,7 +16,8 @@ TextPropertyEditor::TextPropertyEditor()
                             .library_tree = forms::TextEditorIds::kLibraryTree,
                             .library_toolbar = forms::TextEditorIds::kLibraryToolbar,
                             .save_with_extension = true,
-                            .value_boxes = kValueBoxes}) {}
+                            .value_boxes = kValueBoxes,
+                            .first_control = forms::TextEditorIds::kTextBox}) {}
 
 void TextPropertyEditor::ShowBytes(std::span<const uint8_t> bytes) {
   SetBytesProperty(forms::TextEditorIds::kTextBox, props::EditboxEx::kContent, bytes);

@@ -19,7 +19,8 @@ WebContentEditor::WebContentEditor()
                             .library_tree = Ids::kLibraryTree,
                             .library_toolbar = Ids::kLibraryToolbar,
                             .save_with_extension = true,
-                            .value_boxes = kValueBoxes}) {}
+                            .value_boxes = kValueBoxes,
+                            .first_control = Ids::kModeList}) {}
 
 void WebContentEditor::PrepareControls() { FillChoiceList({window_id(), Ids::kModeList}, kWebContentModes); }
 

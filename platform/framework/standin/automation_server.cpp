@@ -275,6 +275,27 @@ std::vector<std::string> ServeOneRequest(const std::vector<std::string>& request
     }
     return answer;
   }
+  if (command == "focus") {
+    // The control whose window has the system's keyboard focus, or holds the window that has it
+    // (an edit field inside the control): the deepest such control.
+    for (HWND focus = GetFocus(); focus != nullptr; focus = GetParent(focus)) {
+      for (const auto& window : Registry().Windows()) {
+        for (const auto& control : window->Controls()) {
+          if (ControlHandle(window->id, control->id) == focus) {
+            return {"ok", std::to_string(window->id), std::to_string(control->id), control->name};
+          }
+        }
+      }
+    }
+    return {"ok"};
+  }
+  if (command == "rect" && request.size() >= 3) {
+    auto [window, control] = ResolveAutomationControl(request[1], request[2]);
+    RECT rect{};
+    if (!control || !GetWindowRect(static_cast<HWND>(control->native_window), &rect)) return Error("no such control");
+    return {"ok", std::to_string(rect.left), std::to_string(rect.top), std::to_string(rect.right),
+            std::to_string(rect.bottom)};
+  }
   if (command == "press" && request.size() >= 3) {
     auto [window, control] = ResolveAutomationControl(request[1], request[2]);
     if (!control) return Error("no such control");

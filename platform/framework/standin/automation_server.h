@@ -19,6 +19,9 @@ bool AutomationRunning();
 // Serves one decoded request; the answer's first field is "ok" or "error". Requests:
 //   list                                  -> per window: "window", id, title; per control:
 //                                            "control", window id, control id, kind, name
+//   focus                                 -> window id, control id and name of the control that has
+//                                            the keyboard focus (nothing after "ok" when none has)
+//   rect   window|0  control              -> the control's left, top, right, bottom on the screen
 //   press  window|0  control  [event] [a1..a4]   raises the event (after the answer is sent)
 //   get    window|0  control|0  property   -> the value as text (bytes in hex)
 //   boxes [buttons]                       -> per open message box: title, text (and with

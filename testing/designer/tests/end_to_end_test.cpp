@@ -23,6 +23,7 @@
 #include "testing/designer/designer_host.h"
 #include "testing/designer/end_to_end.h"
 #include "testing/designer/scripted_dialogs.h"
+#include "testing/designer/screenshot_step.h"
 #include "testing/golden_bytes.h"
 
 namespace lumo::designer {
@@ -766,8 +767,7 @@ TEST(EditorsEndToEndTest, NestedSkinEditorPutsANewSkinIntoItsElement) {
 // copy-count box, the kind chooser and the nested editor, each time writing <name>.ready there and
 // going on once <name>.done exists (tools/skin_editor_screenshots.sh takes the pictures).
 TEST(EditorsEndToEndTest, SkinEditorScreenshotSteps) {
-  const char* steps = std::getenv("LUMO_SCREENSHOT_STEPS");
-  if (!steps) GTEST_SKIP() << "only for screenshots";
+  if (!ScreenshotStepsFolder()) GTEST_SKIP() << "only for screenshots";
   constexpr int kSkinNew = 5, kSkinCancel = 9, kNestedCancel = 8;
   DesignerHost host;
   const std::string path = host.data_file() + ".SkinEx";
@@ -783,12 +783,7 @@ TEST(EditorsEndToEndTest, SkinEditorScreenshotSteps) {
         },
         kWaitMs);
   };
-  const auto shoot = [&](const std::string& name) {
-    DesignerHost::PumpUntil([] { return false; }, 1500);  // let the window finish drawing
-    const std::string base = std::string(steps) + "\\" + name;
-    ASSERT_TRUE(framework::WriteFileBytes(base + ".ready", std::vector<uint8_t>{}));
-    ASSERT_TRUE(DesignerHost::PumpUntil([&] { return framework::ReadFileBytes(base + ".done").has_value(); }, kWaitMs));
-  };
+  const auto shoot = [&](const std::string& name) { ASSERT_TRUE(ShootStep(client, host.process_id(), name)); };
   ASSERT_TRUE(ok({"press", "0", "图标列表框EX1", "3", "5"}));
   shoot("skin-element-menu");
   ASSERT_TRUE(ok({"choose", "复制N"}));
@@ -1491,11 +1486,9 @@ bool TitleBarLooksBlank(HWND window) {
 }
 
 // Not a check: with LUMO_SCREENSHOT_STEPS naming a folder, stops while the window shows the
-// editing page, writing web-picture-editor.ready there and going on once web-picture-editor.done
-// exists (tools/skin_editor_screenshots.sh with LUMO_SCREENSHOT_FILTER=WebPictureEndToEndTest.*).
+// editing page for its screenshot (tools/screenshots.sh).
 TEST(WebPictureEndToEndTest, ScreenshotSteps) {
-  const char* steps = std::getenv("LUMO_SCREENSHOT_STEPS");
-  if (!steps) GTEST_SKIP() << "only for screenshots";
+  if (!ScreenshotStepsFolder()) GTEST_SKIP() << "only for screenshots";
   DesignerHost host;
   const std::string program = ProgramWithSettings();
   ASSERT_TRUE(host.WriteData(kPictureP));
@@ -1510,9 +1503,7 @@ TEST(WebPictureEndToEndTest, ScreenshotSteps) {
   ASSERT_TRUE(DesignerHost::PumpUntil([&] { return (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }, kWaitMs));
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   ASSERT_TRUE(DesignerHost::PumpUntil([&] { return !TitleBarLooksBlank(window); }, kWaitMs));
-  const std::string base = std::string(steps) + "\\web-picture-editor";
-  ASSERT_TRUE(framework::WriteFileBytes(base + ".ready", std::vector<uint8_t>{}));
-  ASSERT_TRUE(DesignerHost::PumpUntil([&] { return framework::ReadFileBytes(base + ".done").has_value(); }, kWaitMs));
+  ASSERT_TRUE(ShootStep(client, host.process_id(), "web-picture-editor"));
   EXPECT_EQ(PageSays(host.process_id(), L"编辑取消"), L"0");
   ASSERT_TRUE(PressCommand(client, 9));  // "取消"
   ASSERT_TRUE(DesignerHost::PumpUntil([&] { return !host.edits_done().empty(); }, kWaitMs));

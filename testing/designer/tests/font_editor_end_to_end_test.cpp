@@ -410,6 +410,14 @@ class GeneratorRun {
   bool Press(const char* control, int event, int argument = 0) {
     return Send({"press", generator_, control, std::to_string(event), std::to_string(argument)});
   }
+  std::optional<std::vector<std::string>> Request(const std::vector<std::string>& request) {
+    return client_->Request(request);
+  }
+  std::optional<std::string> Get(const char* control, int number) {
+    return client_->GetProperty(std::stoi(generator_), control, number);
+  }
+  bool Sync() { return client_->Sync(kWaitMs); }
+  HWND host_window() const { return host_.window(); }
   std::vector<uint8_t> Picture() {
     return golden::Hex(client_->GetProperty(std::stoi(generator_), "图片框EX1", props::PictureBoxEx::kPicture).value_or(""));
   }
@@ -532,6 +540,71 @@ TEST(TextPictureGeneratorEndToEndTest, WidthBoldTwiceAndCancel) {
   GeneratorRun run;
   ASSERT_TRUE(run.opened());
   EXPECT_EQ(run.Close(2), GeneratorRun::kBefore);
+}
+
+// Real input through the system's queue: a left click at a screen point, then keys.
+void ClickAt(POINT point) {
+  SetCursorPos(point.x, point.y);
+  for (DWORD flags : {DWORD{MOUSEEVENTF_LEFTDOWN}, DWORD{MOUSEEVENTF_LEFTUP}}) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    ASSERT_EQ(SendInput(1, &input, sizeof(input)), 1u);
+  }
+}
+void PressKeys(std::initializer_list<WORD> keys) {
+  for (WORD key : keys) {
+    for (DWORD flags : {DWORD{0}, DWORD{KEYEVENTF_KEYUP}}) {
+      INPUT input{};
+      input.type = INPUT_KEYBOARD;
+      input.ki.wVk = key;
+      input.ki.dwFlags = flags;
+      ASSERT_EQ(SendInput(1, &input, sizeof(input)), 1u);
+    }
+  }
+}
+
+// How many pixel columns inside the rectangle hold a dark pixel on the screen now: a caret alone
+// darkens one or two, a drawn number several.
+int DarkColumns(const RECT& box) {
+  gdi::WindowDc screen(nullptr);
+  int columns = 0;
+  for (int x = box.left + 2; x < box.right - 2; ++x) {
+    for (int y = box.top + 2; y < box.bottom - 2; ++y) {
+      const COLORREF c = GetPixel(screen.get(), x, y);
+      if (c != CLR_INVALID && GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 100) {
+        ++columns;
+        break;
+      }
+    }
+  }
+  return columns;
+}
+
+// Clicked, End, three Backspaces and "150" typed with real keys: while the focus stays in the box
+// it shows the number (the change's render does not paint over the box) and the engine holds it.
+TEST(TextPictureGeneratorEndToEndTest, RealKeysTypedIntoTheWidthBoxShowWhileTyping) {
+  GeneratorRun run;
+  ASSERT_TRUE(run.opened());
+  const char* box = "宽度参数1编辑框EX3";
+  const auto rect = run.Request({"rect", run.generator(), box});
+  ASSERT_TRUE(rect && rect->size() == 5);
+  const RECT shown{std::stoi((*rect)[1]), std::stoi((*rect)[2]), std::stoi((*rect)[3]), std::stoi((*rect)[4])};
+  // As in the skin editor's keyboard test: under Wine the input queue then reaches the program.
+  SetForegroundWindow(run.host_window());
+  ClickAt({(shown.left + shown.right) / 2, (shown.top + shown.bottom) / 2});
+  const auto focused = [&] {
+    const auto answer = run.Request({"focus"});
+    return answer && answer->size() >= 4 && (*answer)[3] == box;
+  };
+  ASSERT_TRUE(DesignerHost::PumpUntil(focused, kWaitMs));
+  PressKeys({VK_END, VK_BACK, VK_BACK, VK_BACK, '1', '5', '0'});
+  const auto text = [&] { return run.Get(box, props::EditboxEx::kContentCp936); };
+  EXPECT_TRUE(DesignerHost::PumpUntil([&] { return text() == "150"; }, kWaitMs)) << text().value_or("?");
+  ASSERT_TRUE(run.Sync());
+  EXPECT_TRUE(focused());
+  EXPECT_GE(DarkColumns(shown), 6);
+  EXPECT_EQ(PngSide(run.Close(1), 16), 150u);
 }
 
 }  // namespace

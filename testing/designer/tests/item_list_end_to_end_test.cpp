@@ -17,6 +17,7 @@
 #include "testing/designer/end_to_end.h"
 #include "testing/designer/item_window_change.h"
 #include "testing/designer/samples/item_window_samples.h"
+#include "testing/designer/screenshot_step.h"
 #include "testing/golden_bytes.h"
 
 namespace lumo::designer {
@@ -210,8 +211,7 @@ TEST(ItemListEndToEndTest, CtrlSInARowEndsTheEditAsOk) {
 // selected, each time writing <name>.ready there and going on once <name>.done exists
 // (tools/skin_editor_screenshots.sh items takes the pictures).
 TEST(ItemListEndToEndTest, ScreenshotSteps) {
-  const char* steps = std::getenv("LUMO_SCREENSHOT_STEPS");
-  if (!steps) GTEST_SKIP() << "only for screenshots";
+  if (!ScreenshotStepsFolder()) GTEST_SKIP() << "only for screenshots";
   struct Shot {
     int32_t edit_type;
     std::string extension;  // what file mode opens the type by
@@ -230,10 +230,7 @@ TEST(ItemListEndToEndTest, ScreenshotSteps) {
     auto client = Connect(host.process_id());
     ASSERT_TRUE(Ask(client, {"select", "0", "编辑项目树形列表框EX", std::to_string(s.chosen_item)}));
     ASSERT_TRUE(DesignerHost::PumpUntil([&] { return ItemTreeSelects(client, s.chosen_item); }, kWaitMs));
-    DesignerHost::PumpUntil([] { return false; }, 1500);  // let the window finish drawing
-    const std::string base = std::string(steps) + "\\" + name;
-    ASSERT_TRUE(framework::WriteFileBytes(base + ".ready", std::vector<uint8_t>{}));
-    ASSERT_TRUE(DesignerHost::PumpUntil([&] { return framework::ReadFileBytes(base + ".done").has_value(); }, kWaitMs));
+    ASSERT_TRUE(ShootStep(client, host.process_id(), name));
     ASSERT_TRUE(PressCommand(client, kCancelButton));
     EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
     framework::DeleteFileAt(path);

@@ -20,6 +20,7 @@
 #include "skin/skin_info.h"
 #include "testing/designer/designer_host.h"
 #include "testing/designer/end_to_end.h"
+#include "testing/designer/screenshot_step.h"
 #include "testing/designer/scripted_dialogs.h"
 #include "testing/engine_module_beside.h"
 #include "testing/golden_bytes.h"
@@ -75,6 +76,8 @@ class MaterialSession {
     EXPECT_TRUE(Eventually({"get", kMaterialWindow, "画板EX1", "2"}));
   }
   ~MaterialSession() { framework::DeleteFileAt(path_); }
+
+  bool Shoot(const std::string& name) { return ShootStep(*client_, host_.process_id(), name); }
 
   bool Ok(const std::vector<std::string>& request) {
     auto answer = client_->Request(request);
@@ -401,8 +404,7 @@ TEST(MaterialEditorEndToEndTest, NewPictureElementsAndTheirCancelledCases) {
 // time writing <name>.ready there and going on once <name>.done exists
 // (tools/skin_editor_screenshots.sh material takes the pictures).
 TEST(MaterialEditorEndToEndTest, ScreenshotSteps) {
-  const char* steps = std::getenv("LUMO_SCREENSHOT_STEPS");
-  if (!steps) GTEST_SKIP() << "only for screenshots";
+  if (!ScreenshotStepsFolder()) GTEST_SKIP() << "only for screenshots";
   // A picture whose colours run across and down, so that the lines show where they cut it.
   std::vector<uint32_t> pixels;
   for (int y = 0; y < 50; ++y) {
@@ -410,25 +412,19 @@ TEST(MaterialEditorEndToEndTest, ScreenshotSteps) {
   }
   const std::vector<uint8_t> picture = test::EncodePng(pixels.data(), 100, 50);
   MaterialSession session(ButtonSkin(picture, kStart).PackSkinInfo());
-  const auto shoot = [&](const std::string& name) {
-    DesignerHost::PumpUntil([] { return false; }, 1500);  // let the window finish drawing
-    const std::string base = std::string(steps) + "\\" + name;
-    ASSERT_TRUE(framework::WriteFileBytes(base + ".ready", std::vector<uint8_t>{}));
-    ASSERT_TRUE(DesignerHost::PumpUntil([&] { return framework::ReadFileBytes(base + ".done").has_value(); }, kWaitMs));
-  };
   ASSERT_TRUE(session.Click(1, 62, 103, true));
   ASSERT_TRUE(session.Click(2, 600, 370, true));
   ASSERT_TRUE(session.Click(1, 200, 160));
   ASSERT_TRUE(session.Click(2, 500, 330));
-  shoot("material-picture");
+  ASSERT_TRUE(session.Shoot("material-picture"));
   // A rounded frame with its title bar on top, pasted as a material.
   const skin::ElementRecord frame = Record({13, 12, 1, 0, int32_t(0xFF3C78D8), int32_t(0xFFF4F6FA), 0,
                                             int32_t(0xFF2B4C7E), 28});
   ASSERT_TRUE(framework::SetClipboardText(ClipboardDataText("json", skin::PackElementList({{}}, {frame}, 0), "")));
   ASSERT_TRUE(session.Command(kPaste));
-  shoot("material-drawn-kind");
+  ASSERT_TRUE(session.Shoot("material-drawn-kind"));
   ASSERT_TRUE(session.Kind("素材编辑工具条EX2", 5));  // "阴影矩形"
-  shoot("material-grid-102");
+  ASSERT_TRUE(session.Shoot("material-grid-102"));
   // A picture larger than the board, shown through its scaled copy: a grid of dark lines every 100
   // pixels over colours that run across and down.
   std::vector<uint32_t> large;
@@ -444,7 +440,7 @@ TEST(MaterialEditorEndToEndTest, ScreenshotSteps) {
   ASSERT_TRUE(session.Command(kPaste));
   ASSERT_TRUE(session.Click(1, 200, 160));
   ASSERT_TRUE(session.Click(2, 500, 330));
-  shoot("material-large-picture");
+  ASSERT_TRUE(session.Shoot("material-large-picture"));
   session.FinishWith(kCancel);
 }
 

@@ -19,6 +19,7 @@
 #include "skinpreview/tests/filled_skin.h"
 #include "testing/designer/designer_host.h"
 #include "testing/designer/end_to_end.h"
+#include "testing/designer/screenshot_step.h"
 #include "testing/golden_bytes.h"
 
 namespace lumo::designer {
@@ -218,8 +219,7 @@ TEST_F(SkinPreviewEndToEndTest, GalleryCoversNeitherTheValueListNorItsPageTabs) 
 // button skin beside the skin editor, writes <name>.ready there and goes on once <name>.done
 // exists (tools/skin_editor_screenshots.sh takes the picture).
 TEST_F(SkinPreviewEndToEndTest, ScreenshotSteps) {
-  const char* steps = std::getenv("LUMO_SCREENSHOT_STEPS");
-  if (!steps) GTEST_SKIP() << "only for screenshots";
+  if (!ScreenshotStepsFolder()) GTEST_SKIP() << "only for screenshots";
   DesignerHost host;
   const std::string path = host.data_file() + ".SkinEx";
   ASSERT_TRUE(framework::WriteFileBytes(path, skinpreview::FilledSkin(1600, 0xFF1E90FF)));
@@ -227,10 +227,7 @@ TEST_F(SkinPreviewEndToEndTest, ScreenshotSteps) {
   auto client = Connect(host.process_id());
   ASSERT_TRUE(EditorReady(client));
   SampleOnceFrameIs(client, skinpreview::DarkFrameSkin());
-  DesignerHost::PumpUntil([] { return false; }, 1500);  // let the windows finish drawing
-  const std::string base = std::string(steps) + "\\skin-editor-with-preview";
-  ASSERT_TRUE(framework::WriteFileBytes(base + ".ready", std::vector<uint8_t>{}));
-  ASSERT_TRUE(DesignerHost::PumpUntil([&] { return framework::ReadFileBytes(base + ".done").has_value(); }, kWaitMs));
+  ASSERT_TRUE(ShootStep(client, host.process_id(), "skin-editor-with-preview"));
   ASSERT_TRUE(PressCommand(client, kCancelButton));
   EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
   framework::DeleteFileAt(path);
