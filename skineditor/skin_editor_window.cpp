@@ -9,6 +9,7 @@
 #include "common/text/decimal_numbers.h"
 #include "common/text/key_state.h"
 #include "common/text/special_folders.h"
+#include "common/text/wide_text.h"
 #include "dispatch/clipboard_data.h"
 #include "dispatch/edit_session.h"
 #include "dispatch/edit_types.h"
@@ -20,7 +21,6 @@
 #include "forms/library_toolbar_buttons.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/services.h"
-#include "platform/framework/text_cp936.h"
 #include "skin/element_copy.h"
 #include "skin/element_list.h"
 #include "skineditor/material_editor_window.h"
@@ -69,7 +69,7 @@ std::string SettingsPath() {
   if (length == 0 || length >= MAX_PATH) return {};
   std::wstring folder(path, length);
   folder.resize(folder.find_last_of(L"\\/") + 1);
-  return framework::WideToCp936(folder) + "LumoAttrEdit.ini";
+  return WideToText(folder) + "LumoAttrEdit.ini";
 }
 
 std::string SettingsText() {
@@ -308,7 +308,7 @@ void SkinEditorWindow::SwitchPreview(bool on) {
   const std::string path = SettingsPath();
   // Writing keeps every other setting of the file, so a file that exists but cannot be read is
   // left alone. Either failure is told; the switch then holds for this run only.
-  const WholeFileRead settings = ReadWholeFile(framework::Cp936ToWide(path));
+  const WholeFileRead settings = ReadWholeFile(TextToWide(path));
   bool kept = settings.ok() || settings.fault == FileReadFault::kMissing;
   if (kept) {
     const std::string text = WithIniValue(std::string(settings.bytes.begin(), settings.bytes.end()), kSettingsSection,

@@ -6,13 +6,13 @@
 
 #include <functional>
 
+#include "common/text/wide_text.h"
 #include "dispatch/data_file.h"
 #include "dispatch/host_link_messages.h"
 #include "editors/skeleton/property_editor_window.h"
 #include "engine/abi/control_properties.h"
 #include "platform/framework/standin/automation_client.h"
 #include "platform/framework/services.h"
-#include "platform/framework/text_cp936.h"
 #include "testing/designer/clipboard_watch.h"
 #include "testing/designer/designer_host.h"
 #include "common/win/handle_owners.h"
@@ -33,7 +33,7 @@ constexpr char kTextPaste[] = R"({"LumoDataType":"txt","LumoDataTag":"","LumoDat
 const std::vector<uint8_t> kBefore{'a', 0, 'b', 0};
 
 std::string Program() { return ProgramFolder() + "lumo\\LumoAttributeEditor_lumo.exe"; }
-std::wstring Wide(const std::string& text) { return framework::Cp936ToWide(text); }
+std::wstring Wide(const std::string& text) { return TextToWide(text); }
 
 framework::AutomationClient Connect(DWORD pid) {
   auto client = framework::AutomationClient::Connect(pid, kWaitMs);
@@ -92,7 +92,7 @@ std::vector<std::string> TemporaryFilesBeside(const std::string& path) {
   const std::wstring pattern = Wide(path) + L".*.tmp";
   HANDLE find = FindFirstFileW(pattern.c_str(), &entry);
   if (find == INVALID_HANDLE_VALUE) return found;
-  do found.push_back(framework::WideToCp936(entry.cFileName));
+  do found.push_back(WideToText(entry.cFileName));
   while (FindNextFileW(find, &entry));
   FindClose(find);
   return found;
