@@ -12,6 +12,7 @@
 #include "dispatch/host_link.h"
 #include "dispatch/library_folder.h"
 #include "dispatch/page_bridge.h"
+#include "engine/abi/control_kinds.h"
 #include "platform/framework/services.h"
 
 namespace lumo {
@@ -57,7 +58,7 @@ void StartUp() {
   // Only the default mode edits the built-in window skin; the other modes need not reach the engine.
   const bool default_mode = ChooseCommandLineMode(NarrowArguments(arguments)).mode == CommandLineMode::kDefault;
   DispatchCommandLine(DispatchEdit, PageBridgeCallback, kEditTypeSkin,
-                      default_mode ? FetchBuiltInData(1000) : EditBytes{}, arguments);
+                      default_mode ? FetchBuiltInData(engine::kKindWindow) : EditBytes{}, arguments);
 }
 
 int32_t DispatchCommandLine(EditDispatcher dispatcher, PageCommandHandler page_handler, int32_t default_edit_type,

@@ -9,6 +9,7 @@
 #include "common/files/whole_file.h"
 #include "common/text/wide_text.h"
 #include "common/win/handle_owners.h"
+#include "engine/abi/internal_function_codes.h"
 
 namespace lumo::loader {
 namespace {
@@ -430,17 +431,17 @@ intptr_t RunVersionHandshake(intptr_t module, int32_t date) {
                                                     EngineAddress);
   auto internal = reinterpret_cast<Internal>(BindingEntry("CallInternalFunction_Ex"));
   if (!internal) return module;
-  return internal(2008, module, 0, 1, date);
+  return internal(engine::kInternalVersionHandshake, module, 0, 1, date);
 }
 
 EngineAddress BindingCallInternalFunction(int32_t code, EngineAddress a1, EngineAddress a2, EngineAddress a3,
                                           EngineAddress a4) {
   switch (code) {
-    case 0:
+    case engine::kInternalEntryAddress:
       return reinterpret_cast<EngineAddress>(&LoadEngineLibrary);
-    case 2008:
+    case engine::kInternalVersionHandshake:
       return LoadEngineLibrary(a1, a2);
-    case 9000:
+    case engine::kInternalControlValue:
       return a1;
     default:
       break;
@@ -530,7 +531,7 @@ EngineAddress EngineRexcPackSkinInfo(int32_t handle) {
 }
 
 std::vector<uint8_t> FetchEngineData(int32_t kind) {
-  EngineAddress block = CallEngineInternal(3, kind, 0, 0, 0);
+  EngineAddress block = CallEngineInternal(engine::kInternalBuiltinData, kind, 0, 0, 0);
   if (block) return EngineBinToBytes(block);
   auto bits = static_cast<uint32_t>(kind);
   return {static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits >> 16),
