@@ -5,7 +5,9 @@
 // loop until the process ends.
 #include <windows.h>
 
-#include "app/editor_windows.h"
+#include <memory>
+
+#include "app/editor_registry.h"
 #include "dispatch/edit_session.h"
 #include "dispatch/editor_launchers.h"
 #include "dispatch/library_folder.h"
@@ -59,7 +61,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   // binding's commands reach it.
   lumo::binding::InstallBindingEngineStart();
   lumo::hosts::RegisterControlHosts();
-  lumo::RegisterEditorWindows();
+  const auto registry = std::make_unique<lumo::EditorRegistry>();
   return lumo::framework::RunFramework([] {
     LoadEngineAndWebView();
     lumo::StartUp();

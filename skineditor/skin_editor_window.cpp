@@ -27,6 +27,7 @@
 #include "skineditor/preview_setting.h"
 #include "editors/common/program_data.h"
 #include "skineditor/skin_editor_load.h"
+#include "skineditor/skin_editor_windows.h"
 #include "skineditor/skin_kind_chooser.h"
 #include "skineditor/skin_preview_hook.h"
 
@@ -625,17 +626,11 @@ void SkinEditorWindow::EditSkinElement(int32_t item) {
   RefreshSkinPreview();
 }
 
-SkinEditorWindow& MainSkinEditor() {
-  static SkinEditorWindow window(SkinEditorWindow::Variant::kMain);
-  return window;
-}
-
-SkinEditorWindow& NestedSkinEditor() {
-  static SkinEditorWindow window(SkinEditorWindow::Variant::kNested);
-  return window;
-}
-
 std::vector<uint8_t> OpenNestedSkinEditor(std::span<const uint8_t> bytes, HWND owner) {
+  if (!SkinEditorWindowsPlugged()) {
+    framework::ShowMessageBox(owner, kEditorPendingText, kEditorPendingTitle, MB_OK);
+    return {bytes.begin(), bytes.end()};
+  }
   return NestedSkinEditor().OpenNested(bytes, owner);
 }
 

@@ -55,9 +55,4 @@ void FontPropertyEditor::CopyText(const std::string& text) const {
   }
 }
 
-FontPropertyEditor& FontEditorWindow() {
-  static FontPropertyEditor window;
-  return window;
-}
-
 }  // namespace lumo::editors

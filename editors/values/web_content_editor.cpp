@@ -46,9 +46,4 @@ std::vector<uint8_t> WebContentEditor::CollectBytes() {
   return PackWebContentRecord(record);
 }
 
-WebContentEditor& WebContentEditorWindow() {
-  static WebContentEditor window;
-  return window;
-}
-
 }  // namespace lumo::editors

@@ -35,8 +35,7 @@
 #include "skin/element_list.h"
 #include "skin/skin_catalogue.h"
 #include "skin/skin_info.h"
-#include "skineditor/material_editor_window.h"
-#include "skineditor/skin_editor_window.h"
+#include "skineditor/skin_editor_windows.h"
 #include "skineditor/skin_preview_hook.h"
 #include "skinpreview/control_gallery_window.h"
 #include "testing/win_bench_window.h"
@@ -189,6 +188,8 @@ int main(int argc, char** argv) {
     std::printf("no engine module\n");
     return 1;
   }
+  skineditor::SkinEditorWindows skin_editors;  // owned here as the program's registry owns them
+  skineditor::PlugSkinEditorWindows(&skin_editors);
   RegisterEditorWindow(EditorKind::kSkin, skineditor::MainSkinEditor().Plug());
   skineditor::SkinPreview().show = &skinpreview::ShowSkinPreview;
   skineditor::SkinPreview().close = &skinpreview::CloseSkinPreview;

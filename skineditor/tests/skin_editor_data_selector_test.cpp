@@ -22,7 +22,7 @@
 #include "forms/skin_editor_window.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/services.h"
-#include "skineditor/skin_editor_window.h"
+#include "skineditor/skin_editor_windows.h"
 #include "testing/engine_module_beside.h"
 
 namespace lumo::skineditor {
@@ -36,13 +36,18 @@ constexpr int32_t kOkButton = 7;
 constexpr int32_t kCancelButton = 8;
 constexpr ULONGLONG kDeadlineMs = 60000;
 
+// The windows under test, owned here as the program's registry owns them.
+SkinEditorWindows skin_editors;
+editors::DataSelectorWindow data_selector;
+
 void StartOnce() {
   static const bool started = [] {
     testing::InstallEngineModuleBesideProgram();
     hosts::RegisterControlHosts();
     framework::RunFramework([] { framework::QuitMessageLoop(0); });
+    PlugSkinEditorWindows(&skin_editors);
     RegisterEditorWindow(EditorKind::kSkin, MainSkinEditor().Plug());
-    RegisterDataSelector(editors::TheDataSelector().Plug());
+    RegisterDataSelector(data_selector.Plug());
     return true;
   }();
   (void)started;

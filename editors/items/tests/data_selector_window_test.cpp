@@ -44,6 +44,10 @@ constexpr int32_t kCancelButton = 8;
 constexpr int32_t kPasteButton = 3;
 constexpr ULONGLONG kDeadlineMs = 60000;
 
+// The windows under test, owned here as the program's registry owns them.
+ItemListEditorWindow item_list_editor;
+DataSelectorWindow data_selector;
+
 void StartOnce() {
   static const bool started = [] {
     // The second copy started by the last test answers the test's automation requests.
@@ -51,8 +55,8 @@ void StartOnce() {
     testing::InstallEngineModuleBesideProgram();
     hosts::RegisterControlHosts();
     framework::RunFramework([] { framework::QuitMessageLoop(0); });
-    RegisterEditorWindow(EditorKind::kItemData, TopLevelItemListEditor().Plug());
-    RegisterDataSelector(TheDataSelector().Plug());
+    RegisterEditorWindow(EditorKind::kItemData, item_list_editor.Plug());
+    RegisterDataSelector(data_selector.Plug());
     return true;
   }();
   (void)started;
@@ -154,7 +158,7 @@ class DataSelectorWindowTest : public ::testing::Test {
   void SetUp() override {
     StartOnce();
     ASSERT_TRUE(binding::BoundEntries().ControlGetWidth) << "LumoCore_X32.dll beside the test";
-    TheDataSelector().set_program_runner([this](std::span<const std::string> arguments) {
+    data_selector.set_program_runner([this](std::span<const std::string> arguments) {
       started_.emplace_back(arguments.begin(), arguments.end());
       return start_answer_;
     });
@@ -329,7 +333,7 @@ TEST_F(DataSelectorWindowTest, NestedEditStartsOnceAndTakesTheAnswerOfItsDataFil
          Raise(Ids::kMessageLabel, 6);
          Raise(Ids::kMessageLabel, 6);  // awaited already: no second start
          EXPECT_EQ(started_.size(), 1u);
-         first_file = TheDataSelector().temporary_path();
+         first_file = data_selector.temporary_path();
          EXPECT_EQ(started_.at(0), (std::vector<std::string>{first_file, "EditMode", "9"}));
          EXPECT_EQ(framework::ReadFileBytes(first_file), std::optional<Bytes>(input));
          EXPECT_EQ(LabelText(), kNestedEditStartedText);
@@ -339,7 +343,7 @@ TEST_F(DataSelectorWindowTest, NestedEditStartsOnceAndTakesTheAnswerOfItsDataFil
          // The start emptied the clipboard; someone else's copy is no answer.
          EXPECT_EQ(framework::GetClipboardText().value_or(""), "");
          EXPECT_TRUE(framework::SetClipboardText(ClipboardDataText("ListDataEx", edited, "ok:C:\\other.tmp")));
-         TheDataSelector().PollNestedEdit();
+         data_selector.PollNestedEdit();
          EXPECT_TRUE(DataSelector().nested_edit);
          EXPECT_TRUE(framework::SetClipboardText(ClipboardDataText("ListDataEx", edited, "ok:" + first_file)));
          return true;
@@ -350,10 +354,10 @@ TEST_F(DataSelectorWindowTest, NestedEditStartsOnceAndTakesTheAnswerOfItsDataFil
          EXPECT_EQ(DataSelector().bytes, edited);
          EXPECT_EQ(LabelText(), kNestedEditConfirmedText);
          EXPECT_FALSE(framework::FileExists(first_file));
-         EXPECT_EQ(TheDataSelector().temporary_path(), "");
+         EXPECT_EQ(data_selector.temporary_path(), "");
          Raise(Ids::kMessageLabel, 6);
          EXPECT_EQ(started_.size(), 2u);
-         second_file = TheDataSelector().temporary_path();
+         second_file = data_selector.temporary_path();
          EXPECT_EQ(framework::ReadFileBytes(second_file), std::optional<Bytes>(edited));
          EXPECT_TRUE(framework::SetClipboardText(ClipboardDataText("ListDataEx", input, "cancel:" + second_file)));
          // Coming back to the window takes the answer at once.
@@ -369,9 +373,9 @@ TEST_F(DataSelectorWindowTest, NestedEditStartsOnceAndTakesTheAnswerOfItsDataFil
          EXPECT_FALSE(framework::FileExists(second_file));
          // An answer of another type keeps the value and is told as a failure.
          Raise(Ids::kMessageLabel, 6);
-         const std::string third_file = TheDataSelector().temporary_path();
+         const std::string third_file = data_selector.temporary_path();
          EXPECT_TRUE(framework::SetClipboardText(ClipboardDataText("TabDataEx", input, "ok:" + third_file)));
-         TheDataSelector().PollNestedEdit();
+         data_selector.PollNestedEdit();
          EXPECT_FALSE(DataSelector().nested_edit);
          EXPECT_EQ(DataSelector().bytes, edited);
          EXPECT_EQ(LabelText(), kNestedEditFailedText);
@@ -381,7 +385,7 @@ TEST_F(DataSelectorWindowTest, NestedEditStartsOnceAndTakesTheAnswerOfItsDataFil
          EXPECT_FALSE(DataSelector().nested_edit);
          EXPECT_EQ(LabelText(), kNestedEditFailedText);
          EXPECT_TRUE(AlwaysOnTop());
-         second_file = TheDataSelector().temporary_path();
+         second_file = data_selector.temporary_path();
          EXPECT_TRUE(framework::FileExists(second_file));
          return true;
        },
@@ -402,7 +406,7 @@ TEST_F(DataSelectorWindowTest, ClosingWhileTheSecondCopyRunsRemovesTheDataFile) 
   RunWithSteps({WaitForSelector(),
                 [&] {
                   Raise(Ids::kMessageLabel, 6);
-                  file = TheDataSelector().temporary_path();
+                  file = data_selector.temporary_path();
                   EXPECT_TRUE(framework::FileExists(file));
                   return true;
                 },
@@ -419,7 +423,7 @@ TEST_F(DataSelectorWindowTest, ClosingWhileTheSecondCopyRunsRemovesTheDataFile) 
 TEST_F(DataSelectorWindowTest, SecondCopyOfTheProgramEditsTheValueAndAnswersOnTheClipboard) {
   const designer::ItemWindowSample& sample = ListWindowSample();
   designer::DesignerHost host;
-  TheDataSelector().set_program_runner([&](std::span<const std::string> arguments) {
+  data_selector.set_program_runner([&](std::span<const std::string> arguments) {
     return host.StartProgram(designer::ProgramFolder() + "lumo\\LumoAttributeEditor_lumo.exe",
                              std::vector<std::string>(arguments.begin(), arguments.end()));
   });
