@@ -5,7 +5,9 @@
 // loop until the process ends.
 #include <windows.h>
 
-#include "app/editor_windows.h"
+#include <memory>
+
+#include "app/editor_registry.h"
 #include "dispatch/edit_session.h"
 #include "dispatch/editor_launchers.h"
 #include "dispatch/library_folder.h"
@@ -16,6 +18,7 @@
 #include "binding/engine_entries.h"
 #include "binding/hosts/control_hosts.h"
 #include "binding/loader/engine_loader.h"
+#include "engine/abi/internal_function_codes.h"
 #include "platform/framework/framework.h"
 
 namespace {
@@ -28,7 +31,7 @@ void TellEngineWebViewLibrary() {
   if (path.empty() || !entries.CreateBinEx) return;
   constexpr int32_t kCodePage936Text = -4;
   const EngineAddress text = entries.CreateBinEx(reinterpret_cast<EngineAddress>(path.c_str()), kCodePage936Text);
-  if (text) lumo::loader::BindingCallInternalFunction(2019, text, 0, 0, 0);
+  if (text) lumo::loader::BindingCallInternalFunction(lumo::engine::kInternalWebViewPaths, text, 0, 0, 0);
 }
 
 // The page's prompt asks through the engine's input box; confirmed only by its first button.
@@ -58,7 +61,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   // binding's commands reach it.
   lumo::binding::InstallBindingEngineStart();
   lumo::hosts::RegisterControlHosts();
-  lumo::RegisterEditorWindows();
+  const auto registry = std::make_unique<lumo::EditorRegistry>();
   return lumo::framework::RunFramework([] {
     LoadEngineAndWebView();
     lumo::StartUp();

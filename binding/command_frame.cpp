@@ -8,9 +8,14 @@
 namespace lumo::binding {
 namespace {
 
-HostServiceRoutine g_service = nullptr;
-EngineStartRoutine g_start = nullptr;
-EngineControlResolver g_control_resolver = nullptr;
+// What the framework's start notice and the program handed to the binding.
+struct FrameState {
+  HostServiceRoutine service = nullptr;
+  EngineStartRoutine start = nullptr;
+  EngineControlResolver control_resolver = nullptr;
+  bool started = false;  // the start routine has run for a command
+};
+FrameState frame;
 
 // An engine block: int32 holder word, int32 length, then the data. The address comes from the
 // engine, never from outside bytes.
@@ -25,15 +30,14 @@ std::span<const uint8_t> EngineBlockData(EngineAddress block) {
 
 }  // namespace
 
-void SetEngineStartRoutine(EngineStartRoutine routine) { g_start = routine; }
+void SetEngineStartRoutine(EngineStartRoutine routine) { frame.start = routine; }
 
-bool EngineStartInstalled() { return g_start != nullptr; }
+bool EngineStartInstalled() { return frame.start != nullptr; }
 
 bool EnsureEngineBound() {
-  static bool started = false;
-  if (!EngineEntriesBound() && !started && g_start) {
-    started = true;
-    g_start();
+  if (!EngineEntriesBound() && !frame.started && frame.start) {
+    frame.started = true;
+    frame.start();
   }
   return EngineEntriesBound();
 }
@@ -42,21 +46,21 @@ int32_t LibraryNotify(int32_t notice, HostServiceRoutine service) {
   if (notice != kLibraryNoticeStart) return -1;
   // The engine is loaded first: a service routine stored before it would let a command reach an
   // unbound engine.
-  if (g_start) g_start();
-  g_service = service;
+  if (frame.start) frame.start();
+  frame.service = service;
   return 0;
 }
 
 intptr_t CallHostNotify(int32_t service, intptr_t first, intptr_t second) {
-  return g_service ? g_service(service, first, second) : 0;
+  return frame.service ? frame.service(service, first, second) : 0;
 }
 
-void SetEngineControlResolver(EngineControlResolver resolver) { g_control_resolver = resolver; }
+void SetEngineControlResolver(EngineControlResolver resolver) { frame.control_resolver = resolver; }
 
 int32_t EngineControlOfUnit(ControlRef control) {
   // A left-out control argument names nothing: the framework is not asked about window 0.
   if (control.window_id == 0 && control.control_id == 0) return 0;
-  return g_control_resolver ? g_control_resolver(control.window_id, control.control_id) : 0;
+  return frame.control_resolver ? frame.control_resolver(control.window_id, control.control_id) : 0;
 }
 
 std::vector<uint8_t> MakeBinResult(EngineAddress block) {

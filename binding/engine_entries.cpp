@@ -8,7 +8,11 @@ EngineEntries& Entries() {
   return entries;
 }
 
-bool g_bound = false;
+// Whether the entries were last bound to a module.
+struct BindingState {
+  bool bound = false;
+};
+BindingState binding_state;
 
 template <class Pointer>
 void BindOne(Pointer& entry, const EntryResolver& resolver, const char* name, bool only_missing) {
@@ -28,7 +32,7 @@ void Bind(const EntryResolver& resolver, bool only_missing) {
 #undef LUMO_BIND_DECLARED
 #undef LUMO_BIND_NOTHING
 #undef LUMO_BIND_ENGINE
-  g_bound = static_cast<bool>(resolver) || (only_missing && g_bound);
+  binding_state.bound = static_cast<bool>(resolver) || (only_missing && binding_state.bound);
 }
 
 }  // namespace
@@ -39,10 +43,10 @@ void BindMissingEngineEntries(const EntryResolver& resolver) { Bind(resolver, tr
 
 void UnbindEngineEntries() {
   Entries() = EngineEntries{};
-  g_bound = false;
+  binding_state.bound = false;
 }
 
-bool EngineEntriesBound() { return g_bound; }
+bool EngineEntriesBound() { return binding_state.bound; }
 
 const EngineEntries& BoundEntries() { return Entries(); }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/gdi/gdi_owners.h"
+#include "engine/abi/control_kinds.h"
 #include "engine/abi/popups_exports.h"
 #include "engine/abi/record_exports.h"
 #include "engine/abi/shell_exports.h"
@@ -80,7 +81,7 @@ std::vector<uint8_t> FontBlob(std::u16string_view face, int32_t size, int32_t st
 }
 
 std::vector<uint8_t> DarkMenuSkin() {
-  return Pack(800, {0, 0, 0, 0, 0, 0, 3, 3, 3, 3, 6, 6, 30, 16, 16},
+  return Pack(lumo::engine::kKindMenu, {0, 0, 0, 0, 0, 0, 3, 3, 3, 3, 6, 6, 30, 16, 16},
               {Round(4, kDark, kDark, kLine), Solid(kDarker, kDarker), Line(kLine), Empty(), Empty(),
                Round(3, 0xFFF0914F, kOrange, kOrange), Empty(), Empty()});
 }
@@ -97,16 +98,16 @@ std::vector<uint8_t> DarkListSkin() {
   elements[11] = Solid(0xFF4F74A3, 0xFF4F74A3);
   elements[12] = Solid(kDarker, kDarker);
   elements[20] = Round(4, 0xFF8A919C, 0xFF6B7280, 0xFF6B7280);
-  return Pack(900, {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 10, 1, 2, 1, 2, 24, 14}, elements);
+  return Pack(lumo::engine::kKindDropList, {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 10, 1, 2, 1, 2, 24, 14}, elements);
 }
 
 std::vector<uint8_t> DarkDialogSkin() {
   const std::vector<uint8_t> window =
-      Pack(1000, {2, 34, 2, 2, 2, 34, 2, 2, 0, 0, 0, 0, 5, 34},
+      Pack(lumo::engine::kKindWindow, {2, 34, 2, 2, 2, 34, 2, 2, 0, 0, 0, 0, 5, 34},
            {{-12, 0, 1, 0, static_cast<int32_t>(0xFF3B3F47), static_cast<int32_t>(kDark), 0,
              static_cast<int32_t>(kOrange), 34, 0, 0, 0, 0, 0, 0}});
   const std::vector<uint8_t> button =
-      Pack(1600, {0, 0, 0, 0},
+      Pack(lumo::engine::kKindButton, {0, 0, 0, 0},
            {Round(5, 0xFFF0914F, kOrange, 0xFFB85F26), Round(5, 0xFFF5A56B, 0xFFF0914F, 0xFFB85F26),
             Round(5, 0xFFB85F26, 0xFFA0521F, 0xFF8A4419), Round(5, 0xFF555555, 0xFF555555, 0xFF444444)});
   std::vector<ElementFields> elements(24, Empty());
@@ -115,13 +116,13 @@ std::vector<uint8_t> DarkDialogSkin() {
   elements[4][0] = 2;  // the button skin
   elements[8][0] = 3;  // the text font
   elements[9][0] = 4;  // the edit box skin: the input and time fields, the colour preview
-  const std::vector<uint8_t> edit = Pack(2500, {}, {Solid(kDarker, kLine)});
+  const std::vector<uint8_t> edit = Pack(lumo::engine::kKindEditBox, {}, {Solid(kDarker, kLine)});
   std::vector<int32_t> params(46, 0);
   params[12] = static_cast<int32_t>(0xFFFFFFFF);  // title colour
   params[13] = static_cast<int32_t>(0xFFFFFFFF);  // button colour
   params[15] = static_cast<int32_t>(kPale);       // text colour
   params[21] = static_cast<int32_t>(kPale);       // edit colour
-  return Pack(700, params, elements,
+  return Pack(lumo::engine::kKindDialog, params, elements,
               {window, FontBlob(u"SimSun", 11, 1, kShadow, 1, 0xC0000000), button, FontBlob(u"SimSun", 10, 0), edit});
 }
 

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "common/text/wide_text.h"
 #include "dispatch/edit_request.h"
 #include "dispatch/edit_session.h"
 #include "dispatch/page_bridge.h"
@@ -9,7 +10,6 @@
 #include "forms/edit_frame_window.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/services.h"
-#include "platform/framework/text_cp936.h"
 
 namespace lumo {
 namespace {
@@ -207,7 +207,7 @@ std::string ReadEditorSetting(std::string_view key) {
   std::wstring folder(path, length);
   folder.resize(folder.find_last_of(L"\\/") + 1);
   // The settings file is code page 936 text; it is read as such bytes on every locale.
-  auto bytes = framework::ReadFileBytes(framework::WideToCp936(folder) + "LumoAttrEdit.ini");
+  auto bytes = framework::ReadFileBytes(WideToText(folder) + "LumoAttrEdit.ini");
   if (!bytes) return {};
   return IniValue(std::string(bytes->begin(), bytes->end()), "编辑器配置", key);
 }

@@ -106,6 +106,12 @@ void RegisterEditorWindow(EditorKind kind, EditorWindowPlug plug) {
 
 EditorHandoff& HandoffOf(EditorKind kind) { return State().handoffs[static_cast<size_t>(kind)]; }
 
+HWND LoadedEditorWindow(EditorKind kind) {
+  const EditorWindowPlug& plug = State().plugs[static_cast<size_t>(kind)];
+  if (!plug.loaded || !plug.window || !plug.loaded()) return nullptr;
+  return plug.window();
+}
+
 void SetLegacyUpgrader(LegacyUpgrader upgrader) { State().upgrader = std::move(upgrader); }
 
 #define LUMO_LAUNCHER(name, kind)                                                                   \

@@ -49,6 +49,8 @@ struct EditorWindowPlug {
 };
 void RegisterEditorWindow(EditorKind kind, EditorWindowPlug plug);
 EditorHandoff& HandoffOf(EditorKind kind);
+// The window of the editor of `kind` while it is loaded; null otherwise or when none is plugged in.
+HWND LoadedEditorWindow(EditorKind kind);
 
 // Older list, button, tab and toolbar layouts turned into current item data; the program plugs in
 // the item data's upgrader at start-up.

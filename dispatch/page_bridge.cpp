@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "common/text/wide_text.h"
 #include "dispatch/edit_frame.h"
 #include "dispatch/edit_session.h"
 #include "dispatch/webview/web_view_library.h"
@@ -10,35 +11,17 @@
 
 namespace lumo {
 
-std::vector<uint8_t> ToWideText(const std::string& text, unsigned code_page) {
-  const int n = static_cast<int>(text.size()) + 1;  // the terminator is converted too
-  const int units = MultiByteToWideChar(code_page, 0, text.c_str(), n, nullptr, 0);
-  if (units <= 0) return {};
-  std::vector<uint8_t> bytes(static_cast<size_t>(units) * 2);
-  if (MultiByteToWideChar(code_page, 0, text.c_str(), n, reinterpret_cast<wchar_t*>(bytes.data()), units) != units) {
-    return {};
-  }
-  return bytes;
-}
-
-std::string FromWideText(const wchar_t* text, unsigned code_page) {
-  if (text == nullptr) return {};
-  const int size = WideCharToMultiByte(code_page, 0, text, -1, nullptr, 0, nullptr, nullptr);
-  if (size <= 0) return {};
-  std::string out(static_cast<size_t>(size), '\0');
-  WideCharToMultiByte(code_page, 0, text, -1, out.data(), size, nullptr, nullptr);
-  out.resize(out.find('\0') == std::string::npos ? out.size() : out.find('\0'));
-  return out;
-}
+namespace {
+// The web view's UTF-16 text up to its terminator; "" for a null pointer.
+std::string PageText(const wchar_t* text) { return text ? WideToText(text) : std::string(); }
+}  // namespace
 
 jsValue JsText(jsExecState state, const std::string& text) {
-  std::vector<uint8_t> wide = ToWideText(text);
-  if (wide.empty()) wide.assign(2, 0);
-  return WKE(jsStringW)(state, reinterpret_cast<const wchar_t*>(wide.data()));
+  return WKE(jsStringW)(state, TextToWide(text).c_str());
 }
 
 std::string GetPageArgument(jsExecState state, int index) {
-  return FromWideText(WKE(jsToTempStringW)(state, WKE(jsArg)(state, index)));
+  return PageText(WKE(jsToTempStringW)(state, WKE(jsArg)(state, index)));
 }
 
 jsValue PageBridgeCallback(jsExecState state, const std::string&, const std::string&) { return JsText(state, ""); }
@@ -67,7 +50,7 @@ jsValue DispatchPageCommand(jsExecState state) {
 }
 
 namespace {
-std::string StringOf(wkeString text) { return text ? FromWideText(WKE(wkeGetStringW)(text)) : std::string(); }
+std::string StringOf(wkeString text) { return text ? PageText(WKE(wkeGetStringW)(text)) : std::string(); }
 }  // namespace
 
 void ShowPageAlert(wkeWebView, void*, wkeString message) {
@@ -82,9 +65,8 @@ bool ShowPagePrompt(wkeWebView, void*, wkeString message, wkeString default_text
   std::string text = StringOf(default_text);
   auto input_box = WebViewDialogs().inputBox;
   if (input_box == nullptr || !input_box(FrameWindow(), StringOf(message), "请输入", &text)) return false;
-  std::vector<uint8_t> wide = ToWideText(text);
-  if (wide.size() < 2) return false;
-  WKE(wkeSetStringW)(result, reinterpret_cast<const wchar_t*>(wide.data()), wide.size() / 2 - 1);
+  const std::wstring wide = TextToWide(text);
+  WKE(wkeSetStringW)(result, wide.c_str(), wide.size());
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include "common/text/wide_text.h"
 #include "dispatch/clipboard_data.h"
 #include "dispatch/data_file.h"
 #include "dispatch/edit_frame.h"
@@ -11,8 +12,8 @@
 #include "dispatch/host_link.h"
 #include "dispatch/library_folder.h"
 #include "dispatch/page_bridge.h"
+#include "engine/abi/control_kinds.h"
 #include "platform/framework/services.h"
-#include "platform/framework/text_cp936.h"
 
 namespace lumo {
 
@@ -34,13 +35,13 @@ namespace {
 
 std::vector<std::string> NarrowArguments(std::span<const std::wstring> arguments) {
   std::vector<std::string> narrow;
-  for (const auto& argument : arguments) narrow.push_back(framework::WideToCp936(argument));
+  for (const auto& argument : arguments) narrow.push_back(WideToText(argument));
   return narrow;
 }
 
 // File mode: the file's value edited and written back on "确定".
 void EditFileValue(const std::wstring& path, EditDispatcher dispatcher, PageCommandHandler page_handler) {
-  const int32_t edit_type = EditTypeFromExtension(framework::WideToCp936(path));
+  const int32_t edit_type = EditTypeFromExtension(WideToText(path));
   const DataFileRead read = ReadDataFile(path, nullptr);
   EditBytes result;
   if (RunEditLoop(edit_type, dispatcher, page_handler, read.bytes, &result) != 0 &&
@@ -57,7 +58,7 @@ void StartUp() {
   // Only the default mode edits the built-in window skin; the other modes need not reach the engine.
   const bool default_mode = ChooseCommandLineMode(NarrowArguments(arguments)).mode == CommandLineMode::kDefault;
   DispatchCommandLine(DispatchEdit, PageBridgeCallback, kEditTypeSkin,
-                      default_mode ? FetchBuiltInData(1000) : EditBytes{}, arguments);
+                      default_mode ? FetchBuiltInData(engine::kKindWindow) : EditBytes{}, arguments);
 }
 
 int32_t DispatchCommandLine(EditDispatcher dispatcher, PageCommandHandler page_handler, int32_t default_edit_type,
@@ -84,7 +85,7 @@ int32_t DispatchCommandLine(EditDispatcher dispatcher, PageCommandHandler page_h
       // and so is an unchanged edit of a file that could not be read.
       const bool confirmed = RunEditLoop(choice.edit_type, dispatcher, page_handler, read.bytes, &result) != 0 &&
                              ResultReplacesFile(read.readable, result) && WriteDataFile(path, result, nullptr);
-      const std::string tag = framework::WideToCp936(path);
+      const std::string tag = WideToText(path);
       const bool placed = confirmed ? CopyDataToClipboard(type_name, result, "ok:" + tag)
                                     : CopyDataToClipboard(type_name, {}, "cancel:" + tag);
       if (!placed) {

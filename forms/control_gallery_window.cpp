@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/abi/control_kinds.h"
 #include "engine/abi/control_properties.h"
 
 namespace lumo::forms {
@@ -145,15 +146,21 @@ constexpr std::array<ControlLayout, 43> kControls{{
 }  // namespace
 
 const GallerySample kGallerySamples[kGallerySampleCount] = {
-    {700, "分组框EX1", 2},      {800, "分组框EX3", 2},        {900, "分组框EX4", 2},       {1000, "窗口EX2", 0},
-    {1200, "分组框EX2", 0},     {1300, "选择夹EX2", 1},       {1400, "图片框EX1", 0},      {1600, "按钮EX3", 0},
-    {1700, "图片按钮EX1", 0},   {1800, "超级按钮EX1", 0},     {1900, "多功能按钮EX1", 0},  {2000, "单选框EX1", 0},
-    {2100, "选择框EX1", 0},     {2200, "进度条EX1", 0},       {2300, "滑块条EX1", 0},      {2400, "滚动条EX1", 0},
-    {2500, "编辑框EX1", 0},     {2600, "组合框EX1", 0},       {2700, "工具条EX1", 0},      {2800, "列表框EX1", 2},
-    {2900, "图标列表框EX1", 4}, {3000, "超级列表框EX1", 3},   {3100, "树形列表框EX1", 5},  {3300, "日历框EX1", 1},
-    {3400, "选色板EX1", 1},     {3500, "富文本框EX1", 1},     {3700, "动画按钮EX1", 1},    {3800, "高级表格EX1", 3},
-    {3900, "滑动按钮EX1", 1},   {4000, "饼型图EX1", 4},       {4100, "柱状图EX1", 5},      {4200, "曲线图Ex1", 5},
-    {4300, "烛线图Ex1", 4},     {4500, "滚动布局框EX1", 2},
+    {engine::kKindDialog, "分组框EX1", 2}, {engine::kKindMenu, "分组框EX3", 2}, {engine::kKindDropList, "分组框EX4", 2},
+    {engine::kKindWindow, "窗口EX2", 0}, {engine::kKindGroupBox, "分组框EX2", 0}, {engine::kKindTabControl, "选择夹EX2", 1},
+    {engine::kKindPictureBox, "图片框EX1", 0}, {engine::kKindButton, "按钮EX3", 0},
+    {engine::kKindImageButton, "图片按钮EX1", 0}, {engine::kKindSuperButton, "超级按钮EX1", 0},
+    {engine::kKindMultifunctionButton, "多功能按钮EX1", 0}, {engine::kKindRadio, "单选框EX1", 0},
+    {engine::kKindCheckBox, "选择框EX1", 0}, {engine::kKindProgressBar, "进度条EX1", 0},
+    {engine::kKindSliderBar, "滑块条EX1", 0}, {engine::kKindScrollBar, "滚动条EX1", 0}, {engine::kKindEditBox, "编辑框EX1", 0},
+    {engine::kKindComboBox, "组合框EX1", 0}, {engine::kKindToolbar, "工具条EX1", 0}, {engine::kKindListBox, "列表框EX1", 2},
+    {engine::kKindIconList, "图标列表框EX1", 4}, {engine::kKindSuperList, "超级列表框EX1", 3},
+    {engine::kKindTreeList, "树形列表框EX1", 5}, {engine::kKindCalendar, "日历框EX1", 1},
+    {engine::kKindColourBoard, "选色板EX1", 1}, {engine::kKindRichEdit, "富文本框EX1", 1},
+    {engine::kKindAnimationButton, "动画按钮EX1", 1}, {engine::kKindTable, "高级表格EX1", 3},
+    {engine::kKindSlideButton, "滑动按钮EX1", 1}, {engine::kKindPieChart, "饼型图EX1", 4},
+    {engine::kKindBarChart, "柱状图EX1", 5}, {engine::kKindCurveChart, "曲线图Ex1", 5},
+    {engine::kKindCandleChart, "烛线图Ex1", 4}, {engine::kKindScrollLayoutBox, "滚动布局框EX1", 2},
 };
 
 const GallerySample* FindGallerySample(int32_t kind_code) {

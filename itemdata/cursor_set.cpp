@@ -4,6 +4,7 @@
 
 #include "common/bytes/byte_reader.h"
 #include "common/bytes/byte_writer.h"
+#include "engine/abi/control_kinds.h"
 
 namespace lumo::itemdata {
 
@@ -91,7 +92,7 @@ std::vector<CursorSlot> SameNames(std::initializer_list<const char16_t*> names) 
 
 std::vector<CursorSlot> CursorSlotNames(int32_t kind) {
   switch (kind) {
-    case 1000: {
+    case engine::kKindWindow: {
       static const char16_t* const kWindow[23][2] = {
           {u"客户区普通", u"IDC_ARROW"},    {u"客户区按下", u"IDC_HAND"},     {u"客户区按下拖动", u"IDC_HAND"},
           {u"外形区普通", u"IDC_ARROW"},    {u"外形区按下", u"IDC_ARROW"},    {u"外形区按下拖动", u"IDC_ARROW"},
@@ -105,14 +106,14 @@ std::vector<CursorSlot> CursorSlotNames(int32_t kind) {
       for (const auto& s : kWindow) slots.push_back({s[0], std::u16string(u"一般取值   ") + s[1]});
       return slots;
     }
-    case 2500:
-    case 3500: return SameNames({u"外形区指针", u"编辑区指针", u"保留指针", u"菜单指针"});
-    case 2600: return SameNames({u"外形区指针", u"编辑区指针", u"下拉钮指针", u"菜单指针", u"下拉列表指针"});
-    case 3000: return SameNames({u"普通指针", u"表头拖动指针"});
-    case 3800: return SameNames({u"普通指针", u"横向调节指针", u"纵向调节指针"});
-    case 800: return SameNames({u"保留指针", u"保留指针", u"保留指针", u"菜单指针"});
-    case 900: return SameNames({u"保留指针", u"保留指针", u"保留指针", u"保留指针", u"下拉列表指针"});
-    case 3200:
+    case engine::kKindEditBox:
+    case engine::kKindRichEdit: return SameNames({u"外形区指针", u"编辑区指针", u"保留指针", u"菜单指针"});
+    case engine::kKindComboBox: return SameNames({u"外形区指针", u"编辑区指针", u"下拉钮指针", u"菜单指针", u"下拉列表指针"});
+    case engine::kKindSuperList: return SameNames({u"普通指针", u"表头拖动指针"});
+    case engine::kKindTable: return SameNames({u"普通指针", u"横向调节指针", u"纵向调节指针"});
+    case engine::kKindMenu: return SameNames({u"保留指针", u"保留指针", u"保留指针", u"菜单指针"});
+    case engine::kKindDropList: return SameNames({u"保留指针", u"保留指针", u"保留指针", u"保留指针", u"下拉列表指针"});
+    case engine::kKindBrowser:
       return SameNames({u"普通指针",
                         u"WkeCursorInfoCross",
                         u"WkeCursorInfoHand",

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/abi/control_kinds.h"
+
 #include "itemdata/item_data_editor.h"
 
 namespace lumo::itemdata {
@@ -29,19 +31,19 @@ const std::initializer_list<Caption> kLegendCaptions = {{kItem, "图例属性", 
                                                         {kRowTable, "图例数据表", 35}};
 
 const EditTypeSetup kSetups[] = {
-    {5, 1000, ".控制按钮", {{kItem, "按钮数据", 35}, {kItemTable, "按钮数据表", 35}}},
-    {6, 1300, ".选择夹子夹",
+    {5, engine::kKindWindow, ".控制按钮", {{kItem, "按钮数据", 35}, {kItemTable, "按钮数据表", 35}}},
+    {6, engine::kKindTabControl, ".选择夹子夹",
      {{kElementAttribute, "子夹元素属性", 35}, {kItem, "子夹数据", 35}, {kElementData, "子夹元素数据", 35},
       {kAttributeTable, "子夹元素属性表", 35}, {kItemTable, "子夹数据表", 35}, {kElementDataTable, "子夹元素数据表", 0}}},
-    {7, 2700, ".工具条按钮",
+    {7, engine::kKindToolbar, ".工具条按钮",
      {{kElementAttribute, "按钮元素属性", 35}, {kItem, "按钮数据", 35}, {kElementData, "按钮元素数据", 35},
       {kAttributeTable, "按钮元素属性表", 35}, {kItemTable, "按钮数据表", 35}, {kElementDataTable, "按钮元素数据表", 0}}},
-    {8, 3300, ".日历框项目", kItemCaptions},
-    {9, 2800, ".列表项目", kItemCaptions},
+    {8, engine::kKindCalendar, ".日历框项目", kItemCaptions},
+    {9, engine::kKindListBox, ".列表项目", kItemCaptions},
     {10, 777777, ".鼠标指针", {{kItem, "鼠标指针", 35}, {kItemTable, "鼠标指针表", 35}}},
     {12, 888888, ".数值组", {{kItem, "数值数据", 35}, {kItemTable, "数值数据表", 35}}},
     {15, 666666, ".扩展属性表", {{kItem, "属性数据", 35}, {kItemTable, "扩展属性表", 35}}},
-    {16, 3000, ".超列项目",
+    {16, engine::kKindSuperList, ".超列项目",
      {{kElementAttribute, "超列表头元素属性", 35}, {kItem, "超列表头数据", 35}, {kElementData, "超列表头元素数据", 35},
       {kColumnElementAttribute, "超列表项列元素属性", 35}, {kRow, "超列表项数据", 35}, {kCell, "超列表项列数据", 35},
       {kCellElementData, "超列表项列元素数据", 35}, {kAttributeTable, "表头元素属性表", 35},
@@ -50,20 +52,20 @@ const EditTypeSetup kSetups[] = {
     {17, 999999, ".通用元素",
      {{kElementAttribute, "元素属性", 35}, {kElementData, "元素数据", 35}, {kAttributeTable, "元素属性表", 35},
       {kItemTable, "元素数据表", 35}}},
-    {18, 2900, ".图标列表项目", kItemCaptions},
-    {19, 3100, ".树形项目", kItemCaptions},
-    {20, 3800, ".高表项目",
+    {18, engine::kKindIconList, ".图标列表项目", kItemCaptions},
+    {19, engine::kKindTreeList, ".树形项目", kItemCaptions},
+    {20, engine::kKindTable, ".高表项目",
      {{kElementAttribute, "高表表头元素属性", 35}, {kItem, "高表表头数据", 35}, {kElementData, "高表表头元素数据", 35},
       {kColumnElementAttribute, "高表表项列元素属性", 35}, {kRow, "高表表项数据", 35}, {kCell, "高表表项列数据", 35},
       {kCellElementData, "高表表项列元素数据", 35}, {kAttributeTable, "高表表头元素属性表", 0},
       {kItemTable, "高表表头数据表", 35}, {kRowTable, "高表表项数据表", 35},
       {kElementDataTable, "高表表头元素数据表", 0}, {kColumnAttributeTable, "高表表项元素属性表", 35},
       {kMergeTable, "单元合并表", 35}, {kMerge, "单元合并数据", 35}}},
-    {21, 4000, ".饼形图数据", {{kItem, "图例数据", 35}, {kItemTable, "图例数据表", 35}}},
-    {22, 4100, ".柱状图数据", kLegendCaptions},
-    {23, 4200, ".曲线图数据", kLegendCaptions},
-    {24, 4300, ".烛线图数据", {{kItem, "图例属性", 35}, {kItemTable, "图例数据表", 35}}},
-    {26, 900, ".下拉列表", {{kItem, "项目数据", 35}, {kItemTable, "项目数据表", 35}}},
+    {21, engine::kKindPieChart, ".饼形图数据", {{kItem, "图例数据", 35}, {kItemTable, "图例数据表", 35}}},
+    {22, engine::kKindBarChart, ".柱状图数据", kLegendCaptions},
+    {23, engine::kKindCurveChart, ".曲线图数据", kLegendCaptions},
+    {24, engine::kKindCandleChart, ".烛线图数据", {{kItem, "图例属性", 35}, {kItemTable, "图例数据表", 35}}},
+    {26, engine::kKindDropList, ".下拉列表", {{kItem, "项目数据", 35}, {kItemTable, "项目数据表", 35}}},
     // Menus have no data kind of their own: a loaded menu keeps the kind its bytes carry.
     {27, 0, nullptr, {{kItem, "菜单项目", 35}, {kItemTable, "菜单数据表", 35}}},
 };
@@ -117,15 +119,15 @@ std::string ItemDataEditor::TypeNameOfItem(RecordRef record, int32_t type_id, in
       return record.MemberCount() >= 1 ? ElementAttributeTypeName(record.GetInt(0)) : "类型_元素属性_图片";
     case kItem:
       switch (DataKindCode) {
-        case 3000: return "类型_超列表头数据";
-        case 3800: return "类型_高表表头数据";
-        case 1000: return "类型_控制按钮数据";
-        case 2800: return "类型_普通列表项目数据";
-        case 3300: return "类型_日历项目数据";
-        case 2900: return "类型_图标列表项目数据";
-        case 3100: return "类型_树形列表项目数据";
-        case 2700: return "类型_工具条按钮数据";
-        case 1300: return "类型_子夹数据";
+        case engine::kKindSuperList: return "类型_超列表头数据";
+        case engine::kKindTable: return "类型_高表表头数据";
+        case engine::kKindWindow: return "类型_控制按钮数据";
+        case engine::kKindListBox: return "类型_普通列表项目数据";
+        case engine::kKindCalendar: return "类型_日历项目数据";
+        case engine::kKindIconList: return "类型_图标列表项目数据";
+        case engine::kKindTreeList: return "类型_树形列表项目数据";
+        case engine::kKindToolbar: return "类型_工具条按钮数据";
+        case engine::kKindTabControl: return "类型_子夹数据";
         case 999999: return "";
         case 888888: return "类型_颜色数组";
         case 777777: return "类型_鼠标指针";
@@ -143,12 +145,12 @@ std::string ItemDataEditor::TypeNameOfItem(RecordRef record, int32_t type_id, in
       }
     case kElementData: return element_data_name(ItemNumber(item) + 1);
     case kRow:
-      if (DataKindCode == 3000) return "类型_超列项目行数据";
-      if (DataKindCode == 3800) return "类型_高表项目行数据";
+      if (DataKindCode == engine::kKindSuperList) return "类型_超列项目行数据";
+      if (DataKindCode == engine::kKindTable) return "类型_高表项目行数据";
       return "";
     case kCell:
-      if (DataKindCode == 3000) return "类型_超列项目单元格数据";
-      if (DataKindCode == 3800) return "类型_高表项目单元格数据";
+      if (DataKindCode == engine::kKindSuperList) return "类型_超列项目单元格数据";
+      if (DataKindCode == engine::kKindTable) return "类型_高表项目单元格数据";
       if (EditType == 22) return "类型_柱状图数据";
       if (EditType == 23) return "类型_曲线图数据";
       return "";
@@ -165,7 +167,7 @@ std::string ItemDataEditor::TypeNameOfItem(RecordRef record, int32_t type_id, in
     }
     case kAttributeTable:
     case kColumnAttributeTable: return "类型_元素属性表";
-    case kMerge: return DataKindCode == 3800 ? "类型_高表合并数据" : "";
+    case kMerge: return DataKindCode == engine::kKindTable ? "类型_高表合并数据" : "";
     default: return "";
   }
 }

@@ -8,6 +8,8 @@
 // attribute of its column.
 #include "itemdata/item_data_editor.h"
 
+#include "engine/abi/control_kinds.h"
+
 namespace lumo::itemdata {
 namespace {
 
@@ -150,7 +152,8 @@ void ItemDataEditor::RunItemAction(int32_t item, int32_t code) {
     // A calendar's first element attribute comes with its 42 days.
     // The control shows the whole action at once.
     if (View) View->BeginRun();
-    if (type == kAttributeTable && DataKindCode == 3300 && EditType == 8 && Tree.ChildCount(ItemTable()) == 0) {
+    if (type == kAttributeTable && DataKindCode == engine::kKindCalendar && EditType == 8 &&
+        Tree.ChildCount(ItemTable()) == 0) {
       StoreCurrentBeforeAction();
       FillCalendar();
     }

@@ -3,6 +3,7 @@
 
 #include "itemdata/item_data_editor.h"
 
+#include "engine/abi/control_kinds.h"
 #include "itemdata/cursor_set.h"
 #include "itemdata/int_array.h"
 
@@ -62,7 +63,9 @@ ReadFailure ItemDataEditor::CheckItemData(std::span<const uint8_t> bytes) const 
       // drop-down list editor takes the items of every kind, and an editor without a kind takes
       // the value's own).
       if (members == 0) return {};
-      if (DataKindCode != 0 && DataKindCode != 900 && root.GetInt(0) != DataKindCode) return {ReadError::kBadValue, 0};
+      if (DataKindCode != 0 && DataKindCode != engine::kKindDropList && root.GetInt(0) != DataKindCode) {
+        return {ReadError::kBadValue, 0};
+      }
       return {};
   }
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/abi/control_kinds.h"
 #include "itemdata/cursor_set.h"
 #include "itemdata/int_array.h"
 #include "itemdata/item_data_editor.h"
@@ -228,7 +229,7 @@ void ItemDataEditor::LoadGenericItemData(std::span<const uint8_t> bytes) {
   if (accepted) {
     if (DataKindCode == 0) DataKindCode = root.GetInt(0);
     // The drop-down list editor takes the items of any kind (it reads list items).
-    if (root.GetInt(0) != DataKindCode && DataKindCode != 900) accepted = false;
+    if (root.GetInt(0) != DataKindCode && DataKindCode != engine::kKindDropList) accepted = false;
   }
   if (accepted) {
     // Absent lists and counts read as none: a member that is not a record gives no entries.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/bytes/byte_reader.h"
+#include "engine/abi/control_kinds.h"
 #include "itemdata/engine_record.h"
 
 namespace lumo::itemdata {
@@ -63,24 +64,24 @@ std::vector<uint8_t> Upgrade(std::span<const uint8_t> old_bytes, int32_t result_
 }  // namespace
 
 std::vector<uint8_t> UpgradeListData(std::span<const uint8_t> old_bytes, bool* whole) {
-  return Upgrade(old_bytes, 2800, 5,
+  return Upgrade(old_bytes, engine::kKindListBox, 5,
                  {{Field::kBytes, 1}, {Field::kText, 2}, {Field::kInt32, 0}, {Field::kInt32, 4}, {Field::kInt32, 3}}, whole);
 }
 
 std::vector<uint8_t> UpgradeControlButtons(std::span<const uint8_t> old_bytes, bool* whole) {
-  return Upgrade(old_bytes, 1000, 6,
+  return Upgrade(old_bytes, engine::kKindWindow, 6,
                  {{Field::kBytes, 2}, {Field::kInt32, 1}, {Field::kInt32, 0}, {Field::kByte, 3}, {Field::kByte, 4},
                   {Field::kByte, 5}}, whole);
 }
 
 std::vector<uint8_t> UpgradeTabData(std::span<const uint8_t> old_bytes, bool* whole) {
-  return Upgrade(old_bytes, 1300, 6,
+  return Upgrade(old_bytes, engine::kKindTabControl, 6,
                  {{Field::kBytes, 5}, {Field::kBytes, 1}, {Field::kText, 2}, {Field::kInt32, 0}, {Field::kInt32, 4},
                   {Field::kInt32, 3}}, whole);
 }
 
 std::vector<uint8_t> UpgradeToolbarButtons(std::span<const uint8_t> old_bytes, bool* whole) {
-  return Upgrade(old_bytes, 2700, 9,
+  return Upgrade(old_bytes, engine::kKindToolbar, 9,
                  {{Field::kBytes, 1}, {Field::kText, 2}, {Field::kInt32, 0}, {Field::kInt32, 4}, {Field::kInt32, 5},
                   {Field::kInt32, 6}, {Field::kInt32, 3}, {Field::kByte, -1}, {Field::kByte, 7}, {Field::kByte, 8}}, whole);
 }

@@ -5,8 +5,12 @@
 namespace lumo::itemdata {
 namespace {
 
-int32_t g_palette_counter = 0;
-int32_t g_sample_counter = 0;
+// The rotating default colours and sample numbers of new rows.
+struct RowDefaultCounters {
+  int32_t palette = 0;
+  int32_t sample = 0;
+};
+RowDefaultCounters counters;
 
 int32_t Rotate(int32_t& counter, const int32_t (&table)[7]) {
   ++counter;
@@ -50,12 +54,12 @@ std::vector<Choice> ParseChoiceList(std::string_view list) {
 
 int32_t NextPaletteColour() {
   static constexpr int32_t kPalette[7] = {-2354116, -47872, -29696, -13726889, -16724271, -16728065, -7722014};
-  return Rotate(g_palette_counter, kPalette);
+  return Rotate(counters.palette, kPalette);
 }
 
 int32_t NextSampleNumber() {
   static constexpr int32_t kSamples[7] = {300, 400, 200, 600, 900, 800, 1000};
-  return Rotate(g_sample_counter, kSamples);
+  return Rotate(counters.sample, kSamples);
 }
 
 MemberDescription DescribeMember(const MemberShape& shape) {
@@ -105,8 +109,8 @@ void SetRowFromMember(RecordRef record, std::vector<ParamRow>& rows, int32_t& co
 
 namespace testing_hooks {
 void ResetRotatingCounters() {
-  g_palette_counter = 0;
-  g_sample_counter = 0;
+  counters.palette = 0;
+  counters.sample = 0;
 }
 }  // namespace testing_hooks
 

@@ -1,5 +1,6 @@
 #include "itemeditor/combo_button_skin.h"
 
+#include "engine/abi/control_kinds.h"
 #include "skin/skin_info.h"
 
 namespace lumo::itemeditor {
@@ -7,7 +8,7 @@ namespace lumo::itemeditor {
 std::vector<uint8_t> ComboButtonSkin() {
   skin::SkinInfo info;
   info.SetVersion(18);
-  info.SetSkinKind(1600);
+  info.SetSkinKind(engine::kKindButton);
   info.SetSkinName("默认皮肤按钮");
   info.SetSkinAuthor("Lumo编辑");
   info.SetParam(1, 3);

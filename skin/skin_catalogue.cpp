@@ -4,6 +4,8 @@
 #include <map>
 #include <utility>
 
+#include "engine/abi/control_kinds.h"
+
 namespace lumo::skin {
 namespace {
 
@@ -86,15 +88,15 @@ Layout DialogLayout() {
   Layout l;
   l.caption = "700.对话框";
   l.elements = {
-      {"窗口皮肤", kElementNestedSkin, 1000},  {"窗口标题字体", kElementFont, 0},
+      {"窗口皮肤", kElementNestedSkin, engine::kKindWindow},  {"窗口标题字体", kElementFont, 0},
       {"窗口光标", kElementCursorSet, 1099},   {"窗口控制按钮", kElementControlButtons, 701},
-      {"按钮皮肤", kElementNestedSkin, 1600},  {"按钮字体", kElementFont, 0},
-      {"按钮光标", kElementCursorSet, 0},      {"提示图标皮肤", kElementNestedSkin, 1400},
-      {"提示文本字体", kElementFont, 0},       {"编辑框皮肤", kElementNestedSkin, 2500},
+      {"按钮皮肤", kElementNestedSkin, engine::kKindButton},  {"按钮字体", kElementFont, 0},
+      {"按钮光标", kElementCursorSet, 0},      {"提示图标皮肤", kElementNestedSkin, engine::kKindPictureBox},
+      {"提示文本字体", kElementFont, 0},       {"编辑框皮肤", kElementNestedSkin, engine::kKindEditBox},
       {"编辑框字体", kElementFont, 0},         {"编辑框菜单字体", kElementFont, 0},
-      {"编辑框光标", kElementCursorSet, 2599}, {"选色板皮肤", kElementNestedSkin, 3400},
+      {"编辑框光标", kElementCursorSet, 2599}, {"选色板皮肤", kElementNestedSkin, engine::kKindColourBoard},
       {"选色板字体", kElementFont, 0},         {"选色板光标", kElementCursorSet, 0},
-      {"月历皮肤", kElementNestedSkin, 3300},  {"月历标题字体", kElementFont, 0},
+      {"月历皮肤", kElementNestedSkin, engine::kKindCalendar},  {"月历标题字体", kElementFont, 0},
       {"月历星期字体", kElementFont, 0},       {"月历日期字体", kElementFont, 0},
       {"月历时间字体", kElementFont, 0},       {"月历光标", kElementCursorSet, 0},
       {"保留备用", kElementNestedSkin, 0},     {"保留备用", kElementNestedSkin, 0},
@@ -133,14 +135,14 @@ Layout Materials(std::string caption, const Names& elements, const Names& params
 
 std::map<int32_t, Layout> MakeLayouts() {
   std::map<int32_t, Layout> t;
-  t[700] = DialogLayout();
-  t[800] = Materials("800.菜单", kRunM, Join({{"保留1", "保留2", "保留3", "保留4", "菜单皮肤起始", "菜单附加信息起始"}, kRunZ}));
-  t[900] = Materials("900.下拉列表", kRunD,
+  t[engine::kKindDialog] = DialogLayout();
+  t[engine::kKindMenu] = Materials("800.菜单", kRunM, Join({{"保留1", "保留2", "保留3", "保留4", "菜单皮肤起始", "菜单附加信息起始"}, kRunZ}));
+  t[engine::kKindDropList] = Materials("900.下拉列表", kRunD,
                      Join({{"保留1", "保留2", "保留3", "保留4", "保留5", "保留6", "列表皮肤起始", "列表附加信息起始",
                             "下拉表客户区左", "下拉表客户区顶", "下拉表客户区右", "下拉表客户区下"},
                            kRunX}));
   {
-    Layout& l = t[1000] = Materials(
+    Layout& l = t[engine::kKindWindow] = Materials(
         "1000.窗口EX", {"背景", "保留", "保留", "背景禁止"},
         Join({kRunK, {"外形区左", "外形区顶", "外形区右", "外形区下", "调节区左", "调节区顶", "调节区右", "调节区下",
                       "调节宽度", "标题栏高度", "图标尺寸", "标题图标x", "标题图标y", "控制钮高度", "控制钮r",
@@ -155,37 +157,37 @@ std::map<int32_t, Layout> MakeLayouts() {
     l.param_hints[18] = "通常等同于标题栏高度";
     for (int p : {23, 26}) l.param_hints[p] = "用于后续升级处理";
   }
-  t[1200] = Materials("1200.分组框EX",
+  t[engine::kKindGroupBox] = Materials("1200.分组框EX",
                       {"背景普通状态", "背景禁止状态", "清除区背景普通状态", "清除区背景禁止状态", "背景普通状态2",
                        "背景禁止状态2", "标题栏普通状态", "标题栏禁止状态"},
                       {"标题左空白", "标题右空白", "标题顶空白", "标题下空白"});
-  t[1300] = Materials("1300.选择夹EX",
+  t[engine::kKindTabControl] = Materials("1300.选择夹EX",
                       Join({kRunB,
                             {"清除区背景普通状态", "清除区保留", "清除区保留", "清除区背景禁止状态", "子夹普通状态",
                              "子夹热点状态", "子夹按下状态", "子夹禁止状态", "子夹选中普通状态", "子夹选中热点状态",
                              "子夹选中按下状态", "子夹选中禁止状态"}}),
                       {"夹头边距", "背景剪辑尺寸", "夹头剪辑尺寸", "子夹客户区尺寸", "子夹选中客户区", "夹头边线厚度"});
-  t[1400] = Materials("1400.图片框EX", {"背景普通状态", "背景禁止状态", "遮罩普通状态", "遮罩禁止状态"}, kRunK);
-  t[1600] = Materials("1600.按钮EX", {"普通", "热点", "按下", "禁止"}, kRunK);
-  t[1700] = Materials("1700.图片按钮EX",
+  t[engine::kKindPictureBox] = Materials("1400.图片框EX", {"背景普通状态", "背景禁止状态", "遮罩普通状态", "遮罩禁止状态"}, kRunK);
+  t[engine::kKindButton] = Materials("1600.按钮EX", {"普通", "热点", "按下", "禁止"}, kRunK);
+  t[engine::kKindImageButton] = Materials("1700.图片按钮EX",
                       {"按钮普通", "按钮热点", "按钮按下", "按钮禁止", "按钮选中普通", "按钮选中热点", "按钮选中按下",
                        "按钮选中禁止"},
                       {"按钮宽度", "按钮高度"});
-  t[1800] = Materials("1800.超级按钮EX", Join({kRunS, kRunC}), kRunK);
-  t[1900] = Materials("1900.多功能按钮EX",
+  t[engine::kKindSuperButton] = Materials("1800.超级按钮EX", Join({kRunS, kRunC}), kRunK);
+  t[engine::kKindMultifunctionButton] = Materials("1900.多功能按钮EX",
                       Join({{"横向背景普通状态", "横向保留", "横向保留", "横向背景禁止状态", "", "", "", ""},
                             Repeat({"横向普通状态", "横向热点状态", "横向按下状态", "横向禁止状态"}, 3)}),
                       Join({kRunK, {"边距", "伙伴钮图标尺寸"}}));
-  t[2000] = Materials("2000.单选框EX", Join({kRunS, kRunC}), {"图标宽", "图标高"});
-  t[2100] = Materials("2100.选择框EX",
+  t[engine::kKindRadio] = Materials("2000.单选框EX", Join({kRunS, kRunC}), {"图标宽", "图标高"});
+  t[engine::kKindCheckBox] = Materials("2100.选择框EX",
                       {"普通", "热点", "按下", "禁止", "选中普通", "选中热点", "选中按下", "选中禁止", "三态选中普通",
                        "三态选中热点", "三态选中按下", "三态选中禁止"},
                       {"图标宽", "图标高"});
-  t[2200] = Materials("2200.进度条EX",
+  t[engine::kKindProgressBar] = Materials("2200.进度条EX",
                       Join({kRunB, {"进度槽普通状态", "保留", "保留", "进度槽禁止状态", "进度普通状态", "保留", "保留",
                                     "进度禁止状态"}}),
                       Join({kRunK, {"进度填充模式"}}));
-  t[2200].param_hints[5] = "0:拉伸 1平铺";
+  t[engine::kKindProgressBar].param_hints[5] = "0:拉伸 1平铺";
   {
     Names elements;
     for (const char* shape : {"纵向", "横向", "圆形"}) {
@@ -196,23 +198,23 @@ std::map<int32_t, Layout> MakeLayouts() {
                     s + "滑块热点状态", s + "滑块按下状态", s + "滑块禁止状态"};
       elements = Join({elements, part});
     }
-    t[2300] = Materials("2300.滑块条EX", elements,
+    t[engine::kKindSliderBar] = Materials("2300.滑块条EX", elements,
                         {"纵向客户区左", "纵向客户区顶", "纵向客户区右", "纵向客户区下", "纵向滑块宽", "纵向滑块高",
                          "纵向进度高", "横向客户区左", "横向客户区顶", "横向客户区右", "横向客户区下", "横向滑块宽",
                          "横向滑块高", "横向进度高", "圆形客户区左", "圆形客户区顶", "圆形客户区右", "圆形客户区下",
                          "圆形滑块宽", "圆形滑块高", "圆形起始扫描度", "圆形扫描宽度", "圆形滑块模式", "圆形滑块偏移"});
   }
-  t[2400] = Materials("2400.滚动条EX", Join({kRunV, kRunH}),
+  t[engine::kKindScrollBar] = Materials("2400.滚动条EX", Join({kRunV, kRunH}),
                       {"纵滚动条客户区左", "纵滚动条客户区顶", "纵滚动条客户区右", "纵滚动条客户区下",
                        "纵滚动条滑块尺寸", "纵滚动条调节钮尺寸", "横滚动条客户区左", "横滚动条客户区顶",
                        "横滚动条客户区右", "横滚动条客户区下", "横滚动条滑块尺寸", "横滚动条调节钮尺寸"});
   const Names edit_params = Join({kRunK, {"菜单皮肤起始", "菜单附加信息起始"}, kRunX, kRunY, kRunZ});
-  t[2500] = Materials("2500.编辑框EX",
+  t[engine::kKindEditBox] = Materials("2500.编辑框EX",
                       Join({{"背景普通", "背景热点", "背景按下", "背景禁止", "背景焦点普通", "背景焦点热点",
                              "背景焦点按下", "背景焦点禁止"},
                             kRunV, kRunH, kRunM, kRunN}),
                       edit_params);
-  t[2600] = Materials(
+  t[engine::kKindComboBox] = Materials(
       "2600.组合框EX",
       Join({{"背景普通", "背景热点", "背景按下", "背景禁止", "背景焦点普通", "背景焦点热点", "背景焦点按下",
              "背景焦点禁止", "下拉钮普通", "下拉钮热点", "下拉钮按下", "下拉钮禁止", "下拉钮展开普通", "下拉钮展开热点",
@@ -221,14 +223,14 @@ std::map<int32_t, Layout> MakeLayouts() {
       Join({kRunK, {"菜单皮肤起始", "菜单附加信息起始", "列表皮肤起始", "列表附加信息起始", "下拉钮宽度", "下拉钮高度"},
             kRunZ, {"下拉表客户区左", "下拉表客户区顶", "下拉表客户区右", "下拉表客户区下"}, kRunX,
             {"图标左边", "标题间距", "无图标标题左边", "下拉列表弹出顶端矫正"}}));
-  t[2700] = Materials("2700.工具条EX",
+  t[engine::kKindToolbar] = Materials("2700.工具条EX",
                       Join({kRunB, kRunS, kRunC,
                             {"下拉钮普通状态", "下拉钮热点状态", "下拉钮按下状态", "下拉钮禁止状态", "下拉钮展开普通状态",
                              "下拉钮展开热点状态", "下拉钮展开按下状态", "下拉钮展开禁止状态"}}),
                       Join({kRunK, {"按钮客户区左", "按钮客户区顶", "按钮客户区右", "按钮客户区下", "下拉钮宽", "下拉钮高"}}));
-  t[2800] = Materials("2800.普通列表框EX", Join({kRunB, kRunI, kRunR, kRunV}), Join({kRunK, kRunX}));
-  t[2900] = Materials("2900.图标列表框EX", Join({kRunB, kRunI, kRunV, kRunH}), Join({kRunK, kRunX, kRunY}));
-  t[3000] = Materials("3000.超级列表框EX", Join({kRunB, kRunS, kRunI, kRunR, kRunV, kRunH}),
+  t[engine::kKindListBox] = Materials("2800.普通列表框EX", Join({kRunB, kRunI, kRunR, kRunV}), Join({kRunK, kRunX}));
+  t[engine::kKindIconList] = Materials("2900.图标列表框EX", Join({kRunB, kRunI, kRunV, kRunH}), Join({kRunK, kRunX, kRunY}));
+  t[engine::kKindSuperList] = Materials("3000.超级列表框EX", Join({kRunB, kRunS, kRunI, kRunR, kRunV, kRunH}),
                       Join({kRunK, kRunX,
                             {"横滚动条高度", "横滚动条客户区左", "横滚动条客户区顶", "横滚动条客户区右", "横滚动条客户区下",
                              "横滚动条滑块尺寸", "横滚动条调节钮尺寸", "表列纵线比", "保留参数", "表头纵线色", "标题横线色",
@@ -239,10 +241,10 @@ std::map<int32_t, Layout> MakeLayouts() {
       std::string n = std::to_string(level);
       items = Join({items, {"项目普通状态" + n, "项目热点状态" + n, "项目选中普通状态" + n, "项目选中热点状态" + n}});
     }
-    t[3100] = Materials("3100.树形列表框EX", Join({kRunB, kRunF, items, kRunV, kRunH}),
+    t[engine::kKindTreeList] = Materials("3100.树形列表框EX", Join({kRunB, kRunF, items, kRunV, kRunH}),
                         Join({kRunK, kRunX, kRunY, {"表格线风格", "表格线色"}}));
   }
-  t[3200] = Materials("3200.浏览框EX", kRunB, kRunK);
+  t[engine::kKindBrowser] = Materials("3200.浏览框EX", kRunB, kRunK);
   {
     Names elements = {"背景普通状态", "背景禁止状态", "弹出时普通状态", "弹出时禁止状态", "标题背景普通状态",
                       "标题背景禁止状态", "星期背景状态", "星期背景禁止状态"};
@@ -250,23 +252,23 @@ std::map<int32_t, Layout> MakeLayouts() {
       std::string p = part;
       elements = Join({elements, {p + "普通状态", p + "热点状态", p + "选中普通状态", p + "选中热点状态"}});
     }
-    Layout& l = t[3300] = Materials("3300.日历框EX", Join({elements, kRunT}),
+    Layout& l = t[engine::kKindCalendar] = Materials("3300.日历框EX", Join({elements, kRunT}),
                                     Join({kRunK, {"年调节纽宽度", "年调节纽高度", "月调节纽宽度", "月调节纽高度"}}));
     l.element_hints[3] = "当皮肤用于弹出时间选择器时的背景 ";
     l.element_hints[4] = "当皮肤用于弹出时间选择器时的背景";
   }
   {
-    Layout& l = t[3400] = Materials(
+    Layout& l = t[engine::kKindColourBoard] = Materials(
         "3400.选色板EX", Join({{"背景普通状态", "背景禁止状态", "弹出时普通状态", "弹出时禁止状态"}, kRunT}), kRunK);
     l.element_hints[3] = "当皮肤用于弹出颜色选择器时的背景 ";
     l.element_hints[4] = "当皮肤用于弹出颜色选择器时的背景";
   }
-  t[3500] = Materials("3500.富文本框EX", Join({kRunS, kRunC, kRunV, kRunH, kRunM, kRunN}), edit_params);
+  t[engine::kKindRichEdit] = Materials("3500.富文本框EX", Join({kRunS, kRunC, kRunV, kRunH, kRunM, kRunN}), edit_params);
   {
     Names elements = {"无动画时背景普通", "无动画时背景热点", "无动画时背景按下", "无动画时背景禁止",
                       "有动画时背景普通", "有动画时背景选中热点", "有动画时背景选中按下", "有动画时背景选中禁止"};
     for (int n = 8; n <= 39; ++n) elements.push_back("动画资源" + std::to_string(n));
-    Layout& l = t[3700] = Materials(
+    Layout& l = t[engine::kKindAnimationButton] = Materials(
         "3700.动画按钮Ex", elements,
         Join({kRunK, {"动画模式", "动画间隔", "动画层次", "普通态动画起始帧", "普通态动画帧数", "普通态动画方式",
                       "热点态动画起始帧", "热点态动画帧数", "热点态动画方式", "按下态动画起始帧", "按下态动画帧数",
@@ -287,14 +289,14 @@ std::map<int32_t, Layout> MakeLayouts() {
       std::string c = cell;
       cells = Join({cells, {c + "项目普通", c + "项目热点", c + "项目选中普通", c + "项目选中热点"}});
     }
-    t[3800] = Materials("3800.高级表格EX", Join({kRunB, cells, kRunV, kRunH, kRunF}),
+    t[engine::kKindTable] = Materials("3800.高级表格EX", Join({kRunB, cells, kRunV, kRunH, kRunF}),
                         Join({kRunK, kRunX,
                               {"横滚动条高度", "横滚动条客户区左", "横滚动条客户区顶", "横滚动条客户区右",
                                "横滚动条客户区下", "横滚动条滑块尺寸", "横滚动条调节钮尺寸", "纵表格线色", "横表格线色",
                                "内框线色", "保留", "折叠线色", "折叠线风格", "折叠按钮宽度", "折叠按钮高度"}}));
   }
   {
-    Layout& l = t[3900] = Materials(
+    Layout& l = t[engine::kKindSlideButton] = Materials(
         "3900.滑动按钮EX",
         {"按钮普通", "按钮热点", "按钮按下", "按钮禁止", "按钮选中普通", "按钮选中热点", "按钮选中按下", "按钮选中禁止",
          "普通到选中动画1", "普通到选中动画2", "普通到选中动画3", "普通到选中动画4", "选中到普通动画1",
@@ -304,13 +306,13 @@ std::map<int32_t, Layout> MakeLayouts() {
     l.param_hints[2] = "0为缩放 1为居中";
     l.param_hints[3] = l.param_hints[4] = "当居中时填写按钮尺寸";
   }
-  t[4000] = Materials("4000.饼形图EX", {"背景普通状态", "背景禁止状态", "保留", "保留"}, Join({kRunK, {"热点突出"}}));
-  t[4000].param_hints[5] = "单位像素";
+  t[engine::kKindPieChart] = Materials("4000.饼形图EX", {"背景普通状态", "背景禁止状态", "保留", "保留"}, Join({kRunK, {"热点突出"}}));
+  t[engine::kKindPieChart].param_hints[5] = "单位像素";
   const Names chart = {"背景普通状态", "背景禁止状态", "指示器普通状态", "指示器禁止状态"};
-  t[4100] = Materials("4100.柱状图EX", chart, kRunK);
-  t[4200] = Materials("4200.曲线图EX", chart, kRunK);
-  t[4300] = Materials("4300.烛线图", chart, kRunK);
-  t[4500] = Materials("4500.滚动布局框",
+  t[engine::kKindBarChart] = Materials("4100.柱状图EX", chart, kRunK);
+  t[engine::kKindCurveChart] = Materials("4200.曲线图EX", chart, kRunK);
+  t[engine::kKindCandleChart] = Materials("4300.烛线图", chart, kRunK);
+  t[engine::kKindScrollLayoutBox] = Materials("4500.滚动布局框",
                       Join({kRunB, {"保留1", "保留2", "保留3", "保留4", "保留5", "保留6", "保留7", "保留8"}, kRunV, kRunH}),
                       Join({kRunK, kRunX, kRunY, {"保留1", "保留2"}}));
   return t;
@@ -388,7 +390,7 @@ std::string_view SkinKindCaption(int32_t kind) {
 const std::vector<int32_t>& ChooserKinds() {
   static const std::vector<int32_t> kinds = [] {
     std::vector<int32_t> out;
-    for (int32_t code = 700; code <= 4500; code += 100)
+    for (int32_t code = engine::kKindDialog; code <= engine::kKindScrollLayoutBox; code += 100)
       if (!SkinKindCaption(code).empty()) out.push_back(code);
     return out;
   }();

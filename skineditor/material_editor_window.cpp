@@ -9,12 +9,12 @@
 #include "common/text/key_state.h"
 #include "common/text/special_folders.h"
 #include "dispatch/clipboard_data.h"
+#include "dispatch/edit_session.h"
 #include "dispatch/edit_types.h"
 #include "dispatch/library_folder.h"
 #include "editors/common/date_time_file_name.h"
 #include "editors/common/editor_command_runner.h"
 #include "editors/library/library_names.h"
-#include "editors/values/picture_property_editor.h"
 #include "editors/skeleton/property_editor_window.h"
 #include "editors/params/row_pickers.h"
 #include "editors/font_colour/text_picture_generator.h"
@@ -26,7 +26,7 @@
 #include "skin/element_list.h"
 #include "skin/material_fields.h"
 #include "skin/skin_info.h"
-#include "skineditor/skin_editor_window.h"
+#include "skineditor/skin_editor_windows.h"
 
 namespace lumo::skineditor {
 namespace {
@@ -150,8 +150,7 @@ void MaterialEditorWindow::OnCreated(int32_t window_id) {
 
 void MaterialEditorWindow::OnDestroyed() {
   editors::SetPictureReceiver(editors::PictureTarget::kMaterialEditor, {});
-  editors::PicturePropertyEditor& picture_editor = editors::PictureEditorWindow();
-  if (picture_editor.Loaded()) framework::DestroyFormWindow(picture_editor.window_id());
+  if (HWND picture_editor = LoadedEditorWindow(EditorKind::kPicture)) DestroyWindow(picture_editor);
   panel_->ClearRows();
   panel_->rows.clear();
   ReleaseImage();
@@ -435,12 +434,11 @@ skin::ByteBlock MaterialEditorWindow::MaterialToBytes() {
   return skin::PackElementList({picture_}, {record_}, 0);
 }
 
-MaterialEditorWindow& MaterialEditor() {
-  static MaterialEditorWindow window;
-  return window;
-}
-
 bool OpenMaterialEditor(skin::ByteBlock& picture, skin::ElementRecord& record, HWND owner) {
+  if (!SkinEditorWindowsPlugged()) {
+    framework::ShowMessageBox(owner, kEditorPendingText, kEditorPendingTitle, MB_OK);
+    return false;
+  }
   return MaterialEditor().Run(picture, record, owner);
 }
 

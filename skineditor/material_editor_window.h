@@ -94,8 +94,6 @@ class MaterialEditorWindow {
   editors::MaterialTreePanel favourites_;
 };
 
-MaterialEditorWindow& MaterialEditor();
-
 // The skin editors' entry point: edits the element modally over `owner`; true after "确定", when
 // picture and record hold the edited element.
 bool OpenMaterialEditor(skin::ByteBlock& picture, skin::ElementRecord& record, HWND owner);

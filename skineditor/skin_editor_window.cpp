@@ -9,6 +9,7 @@
 #include "common/text/decimal_numbers.h"
 #include "common/text/key_state.h"
 #include "common/text/special_folders.h"
+#include "common/text/wide_text.h"
 #include "dispatch/clipboard_data.h"
 #include "dispatch/edit_session.h"
 #include "dispatch/edit_types.h"
@@ -22,13 +23,13 @@
 #include "forms/library_toolbar_buttons.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/services.h"
-#include "platform/framework/text_cp936.h"
 #include "skin/element_copy.h"
 #include "skin/element_list.h"
 #include "skineditor/material_editor_window.h"
 #include "skineditor/preview_setting.h"
 #include "editors/common/program_data.h"
 #include "skineditor/skin_editor_load.h"
+#include "skineditor/skin_editor_windows.h"
 #include "skineditor/skin_kind_chooser.h"
 #include "skineditor/skin_preview_hook.h"
 
@@ -71,7 +72,7 @@ std::string SettingsPath() {
   if (length == 0 || length >= MAX_PATH) return {};
   std::wstring folder(path, length);
   folder.resize(folder.find_last_of(L"\\/") + 1);
-  return framework::WideToCp936(folder) + "LumoAttrEdit.ini";
+  return WideToText(folder) + "LumoAttrEdit.ini";
 }
 
 std::string SettingsText() {
@@ -310,7 +311,7 @@ void SkinEditorWindow::SwitchPreview(bool on) {
   const std::string path = SettingsPath();
   // Writing keeps every other setting of the file, so a file that exists but cannot be read is
   // left alone. Either failure is told; the switch then holds for this run only.
-  const WholeFileRead settings = ReadWholeFile(framework::Cp936ToWide(path));
+  const WholeFileRead settings = ReadWholeFile(TextToWide(path));
   bool kept = settings.ok() || settings.fault == FileReadFault::kMissing;
   if (kept) {
     const std::string text = WithIniValue(std::string(settings.bytes.begin(), settings.bytes.end()), kSettingsSection,
@@ -627,17 +628,11 @@ void SkinEditorWindow::EditSkinElement(int32_t item) {
   RefreshSkinPreview();
 }
 
-SkinEditorWindow& MainSkinEditor() {
-  static SkinEditorWindow window(SkinEditorWindow::Variant::kMain);
-  return window;
-}
-
-SkinEditorWindow& NestedSkinEditor() {
-  static SkinEditorWindow window(SkinEditorWindow::Variant::kNested);
-  return window;
-}
-
 std::vector<uint8_t> OpenNestedSkinEditor(std::span<const uint8_t> bytes, HWND owner) {
+  if (!SkinEditorWindowsPlugged()) {
+    framework::ShowMessageBox(owner, kEditorPendingText, kEditorPendingTitle, MB_OK);
+    return {bytes.begin(), bytes.end()};
+  }
   return NestedSkinEditor().OpenNested(bytes, owner);
 }
 

@@ -106,9 +106,6 @@ class SkinEditorWindow {
   editors::MaterialTreePanel library_;
 };
 
-SkinEditorWindow& MainSkinEditor();
-SkinEditorWindow& NestedSkinEditor();
-
 // The nested editor's entry point: an element's or a parameter row's skin, edited modally.
 std::vector<uint8_t> OpenNestedSkinEditor(std::span<const uint8_t> bytes, HWND owner);
 

@@ -9,7 +9,9 @@
 
 #include "binding/commands.h"
 #include "binding/engine_entries.h"
+#include "engine/abi/control_kinds.h"
 #include "engine/abi/control_properties.h"
+#include "engine/abi/internal_function_codes.h"
 #include "forms/control_gallery_window.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/kind_table.h"
@@ -28,9 +30,10 @@ using Ids = forms::ControlGalleryIds;
 // Every kind keeps its skin under one number.
 constexpr int32_t kSkinProperty = props::ButtonEx::kSkin;
 static_assert(kSkinProperty == props::WindowEx::kSkin && kSkinProperty == props::SelectthefolderEx::kSkin);
-constexpr int32_t kScalePercentService = 2026;
 
-bool IsDemoGroupKind(int32_t kind) { return kind == 700 || kind == 800 || kind == 900; }
+bool IsDemoGroupKind(int32_t kind) {
+  return kind == engine::kKindDialog || kind == engine::kKindMenu || kind == engine::kKindDropList;
+}
 
 class ControlGalleryWindow {
  public:
@@ -138,7 +141,7 @@ void ControlGalleryWindow::HideSamples() {
 int32_t ControlGalleryWindow::ScalePercent(int32_t control_id) const {
   const auto call = binding::BoundEntries().CallInternalFunction_Ex;
   if (!call) return 100;
-  const auto percent = static_cast<int32_t>(call(kScalePercentService, Engine(control_id), 0, 0, 0));
+  const auto percent = static_cast<int32_t>(call(engine::kInternalScalePercent, Engine(control_id), 0, 0, 0));
   return percent > 0 ? percent : 100;
 }
 

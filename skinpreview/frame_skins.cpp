@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/abi/control_kinds.h"
+
 namespace lumo::skinpreview {
 namespace {
 
@@ -12,7 +14,6 @@ constexpr std::u16string_view kAuthor = u"1";
 constexpr std::array<int32_t, 26> kParams{2, 32, 2, 2, 2, 32, 2, 2, 0, 0, 0, 0, 5, 32, 24, 4, 4, 30,
                                           0, 0, 0, 0, 0, 0, 0, 0};
 constexpr int32_t kVersion = 16;
-constexpr int32_t kWindowKind = 1000;
 constexpr int32_t kAccent = static_cast<int32_t>(0xFFD44027);
 // Field 0 of a drawn element is its negated material kind: one filled shape, three empty ones.
 constexpr int32_t kShapeElement = -2;
@@ -45,7 +46,7 @@ constexpr FrameSkinBytes PackFrameSkin(uint32_t face) {
   for (char b : std::string_view("\xFF\xD8\xFF\xE1\0Lu_mo++", 12)) out[at++] = static_cast<uint8_t>(b);
   put(kVersion);
   put(pictures_at);  // total length: nothing follows the records
-  put(kWindowKind);
+  put(engine::kKindWindow);
   put(0);
   put(pictures_at);
   put(static_cast<int32_t>(elements.size()));

@@ -5,6 +5,7 @@
 
 #include "binding/commands.h"
 #include "common/text/text_convert.h"
+#include "engine/abi/control_kinds.h"
 #include "engine/abi/control_properties.h"
 #include "platform/framework/framework.h"
 #include "skinpreview/candle_data.h"
@@ -141,25 +142,25 @@ void FillCandleChart(ControlRef chart) {
 }  // namespace
 
 void PrepareSample(int32_t kind, ControlRef sample) {
-  if (kind == 1900) {
+  if (kind == engine::kKindMultifunctionButton) {
     framework::SetProperty(sample.window_id, sample.control_id, props::MultifunctionButtonEx::kInt16, int32_t{1});
-  } else if (kind == 3800) {
+  } else if (kind == engine::kKindTable) {
     framework::SetProperty(sample.window_id, sample.control_id, props::AdvancedFormEx::kFlag24, false);
   }
 }
 
 void FillTestDataOnce(int32_t kind, ControlRef sample) {
   switch (kind) {
-    case 2600: return FillComboBox(sample);
-    case 2800: return FillListBox(sample);
-    case 2900: return FillIconList(sample);
-    case 3000: return FillSuperList(sample);
-    case 3100: return FillTreeList(sample);
-    case 3800: return FillAdvancedForm(sample);
-    case 4000: return FillPieChart(sample);
-    case 4100: return FillBarChart(sample);
-    case 4200: return FillCurveChart(sample);
-    case 4300: return FillCandleChart(sample);
+    case engine::kKindComboBox: return FillComboBox(sample);
+    case engine::kKindListBox: return FillListBox(sample);
+    case engine::kKindIconList: return FillIconList(sample);
+    case engine::kKindSuperList: return FillSuperList(sample);
+    case engine::kKindTreeList: return FillTreeList(sample);
+    case engine::kKindTable: return FillAdvancedForm(sample);
+    case engine::kKindPieChart: return FillPieChart(sample);
+    case engine::kKindBarChart: return FillBarChart(sample);
+    case engine::kKindCurveChart: return FillCurveChart(sample);
+    case engine::kKindCandleChart: return FillCandleChart(sample);
     default: return;
   }
 }

@@ -16,11 +16,17 @@
 
 namespace lumo::testing {
 
+// The selector under test, owned here as the program's registry owns it.
+inline editors::DataSelectorWindow& TestDataSelector() {
+  static editors::DataSelectorWindow selector;
+  return selector;
+}
+
 // Starts the framework (once) and registers `editor` as the window of `kind` and the selector.
 inline void StartDataSelectorOver(EditorKind kind, EditorWindowPlug editor) {
   StartFrameworkWithEngine();
   RegisterEditorWindow(kind, std::move(editor));
-  RegisterDataSelector(editors::TheDataSelector().Plug());
+  RegisterDataSelector(TestDataSelector().Plug());
 }
 
 // Runs `body` with the steps; a step that never comes closes the selector and `editor_window`,

@@ -80,8 +80,6 @@ TEST_EXCEPTIONS = {
     ("engine/popups/tests/popup_lists_test.cpp", "binding/engine_entries.h"),
     ("engine/items/tests/items_exports_test.cpp", "binding/engine_entries.h"),
     ("engine/charts/tests/chart_exports_test.cpp", "binding/engine_entries.h"),
-    # A pop-up's texts read back through the framework's code page 936 conversion.
-    ("engine/popups/tests/popups_win_test.cpp", "platform/framework/text_cp936.h"),
 }
 # Files the build writes, by the folder whose rules they follow.
 GENERATED = {"engine/engine_export_names.inc": "engine/abi/"}  # from engine/abi/module_exports.h

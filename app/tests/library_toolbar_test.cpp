@@ -46,7 +46,7 @@
 #include "platform/framework/framework.h"
 #include "platform/framework/standin/automation_client.h"
 #include "skin/element_list.h"
-#include "skineditor/material_editor_window.h"
+#include "skineditor/skin_editor_windows.h"
 #include "testing/engine_module_beside.h"
 #include "testing/modal_steps.h"
 
@@ -59,18 +59,34 @@ using Fields = std::vector<std::string>;
 
 constexpr ControlRef kTree{Ids::kWindow, Ids::kLibraryTree};
 
+// The editor windows this test opens, owned here as the program's registry owns them.
+struct EditorWindows {
+  TextPropertyEditor text;
+  PicturePropertyEditor picture;
+  RichFormatConfigEditor rich_format;
+  WebContentEditor web_content;
+  ExtendedAttributeEditor attribute;
+  FontPropertyEditor font;
+  LayoutEditor layout;
+  NestedItemEditorWindow nested_item_list;
+  skineditor::SkinEditorWindows skin_editors;
+};
+EditorWindows windows;
+
 void StartOnce() {
   static const bool started = [] {
     SetEnvironmentVariableW(L"LUMO_TEST_AUTOMATION", L"1");
     testing::InstallEngineModuleBesideProgram();
     hosts::RegisterControlHosts();
-    RegisterEditorWindow(EditorKind::kText, TextEditorWindow().Plug());
-    RegisterEditorWindow(EditorKind::kPicture, PictureEditorWindow().Plug());
-    RegisterEditorWindow(EditorKind::kRichFormat, RichFormatEditorWindow().Plug());
-    RegisterEditorWindow(EditorKind::kWebContent, WebContentEditorWindow().Plug());
-    RegisterEditorWindow(EditorKind::kAttribute, AttributeEditorWindow().Plug());
-    RegisterEditorWindow(EditorKind::kFont, FontEditorWindow().Plug());
-    RegisterEditorWindow(EditorKind::kLayout, LayoutEditorWindow().Plug());
+    RegisterEditorWindow(EditorKind::kText, windows.text.Plug());
+    RegisterEditorWindow(EditorKind::kPicture, windows.picture.Plug());
+    RegisterEditorWindow(EditorKind::kRichFormat, windows.rich_format.Plug());
+    RegisterEditorWindow(EditorKind::kWebContent, windows.web_content.Plug());
+    RegisterEditorWindow(EditorKind::kAttribute, windows.attribute.Plug());
+    RegisterEditorWindow(EditorKind::kFont, windows.font.Plug());
+    RegisterEditorWindow(EditorKind::kLayout, windows.layout.Plug());
+    PlugNestedItemListEditor(&windows.nested_item_list);
+    skineditor::PlugSkinEditorWindows(&windows.skin_editors);
     framework::RunFramework([] { framework::QuitMessageLoop(0); });
     return true;
   }();

@@ -9,6 +9,7 @@
 #include "common/files/whole_file.h"
 #include "common/text/wide_text.h"
 #include "common/win/handle_owners.h"
+#include "engine/abi/internal_function_codes.h"
 
 namespace lumo::loader {
 namespace {
@@ -250,9 +251,12 @@ EntryTable& ProgramTable() {
 }
 
 // ---- state ----
-intptr_t g_binding_module = 0;  // after the handshake: its answer
-intptr_t g_program_module = 0;
-EngineAddress g_load_module_callback = 0, g_resolve_callback = 0, g_free_module_callback = 0;
+struct LoaderState {
+  intptr_t binding_module = 0;  // after the handshake: its answer
+  intptr_t program_module = 0;
+  EngineAddress load_module_callback = 0, resolve_callback = 0, free_module_callback = 0;
+};
+LoaderState loader_state;
 
 void BindBindingTable(HMODULE module) {
   EntryTable& table = BindingTable();
@@ -261,11 +265,11 @@ void BindBindingTable(HMODULE module) {
 }
 
 void BindProgramSide(intptr_t module) {
-  g_load_module_callback = reinterpret_cast<EngineAddress>(&LoadModuleCallback);
-  g_resolve_callback = reinterpret_cast<EngineAddress>(&ResolveExportCallback);
-  g_free_module_callback = reinterpret_cast<EngineAddress>(&FreeModuleCallback);
-  ResolveEngineExports(module, g_resolve_callback);
-  g_program_module = module;
+  loader_state.load_module_callback = reinterpret_cast<EngineAddress>(&LoadModuleCallback);
+  loader_state.resolve_callback = reinterpret_cast<EngineAddress>(&ResolveExportCallback);
+  loader_state.free_module_callback = reinterpret_cast<EngineAddress>(&FreeModuleCallback);
+  ResolveEngineExports(module, loader_state.resolve_callback);
+  loader_state.program_module = module;
 }
 
 // Attempts 3 to 9 of the binding loader, each building its path in the cleared buffer.
@@ -329,7 +333,7 @@ intptr_t SearchForBindingLayer() {
   BindBindingTable(module);
   intptr_t handle = reinterpret_cast<intptr_t>(module);
   if (BindingEntry("CallInternalFunction_Ex")) handle = RunVersionHandshake(handle, kBindingVersionDate);
-  g_binding_module = handle;
+  loader_state.binding_module = handle;
   return handle;
 }
 
@@ -423,24 +427,24 @@ bool IsBindingLayerName(std::string_view name) {
 EngineAddress BindingEntry(std::string_view name) { return BindingTable().Find(name); }
 const std::vector<std::string>& EngineExportNames() { return ProgramTable().names; }
 EngineAddress ProgramEntry(std::string_view name) { return ProgramTable().Find(name); }
-intptr_t ProgramModule() { return g_program_module; }
+intptr_t ProgramModule() { return loader_state.program_module; }
 
 intptr_t RunVersionHandshake(intptr_t module, int32_t date) {
   using Internal = EngineAddress(LUMO_ENGINE_CALL*)(int32_t, EngineAddress, EngineAddress, EngineAddress,
                                                     EngineAddress);
   auto internal = reinterpret_cast<Internal>(BindingEntry("CallInternalFunction_Ex"));
   if (!internal) return module;
-  return internal(2008, module, 0, 1, date);
+  return internal(engine::kInternalVersionHandshake, module, 0, 1, date);
 }
 
 EngineAddress BindingCallInternalFunction(int32_t code, EngineAddress a1, EngineAddress a2, EngineAddress a3,
                                           EngineAddress a4) {
   switch (code) {
-    case 0:
+    case engine::kInternalEntryAddress:
       return reinterpret_cast<EngineAddress>(&LoadEngineLibrary);
-    case 2008:
+    case engine::kInternalVersionHandshake:
       return LoadEngineLibrary(a1, a2);
-    case 9000:
+    case engine::kInternalControlValue:
       return a1;
     default:
       break;
@@ -454,7 +458,7 @@ EngineAddress BindingCallInternalFunction(int32_t code, EngineAddress a1, Engine
 
 intptr_t LoadEngineModule(const std::string& path, std::span<const uint8_t> image, EngineAddress loader,
                           const std::string& version) {
-  if (g_program_module) return g_program_module;
+  if (loader_state.program_module) return loader_state.program_module;
   if (loader) {
     intptr_t module = CallByAddress2(loader, 0, -9);
     if (!module && !image.empty())
@@ -530,7 +534,7 @@ EngineAddress EngineRexcPackSkinInfo(int32_t handle) {
 }
 
 std::vector<uint8_t> FetchEngineData(int32_t kind) {
-  EngineAddress block = CallEngineInternal(3, kind, 0, 0, 0);
+  EngineAddress block = CallEngineInternal(engine::kInternalBuiltinData, kind, 0, 0, 0);
   if (block) return EngineBinToBytes(block);
   auto bits = static_cast<uint32_t>(kind);
   return {static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits >> 16),
@@ -550,7 +554,7 @@ std::vector<uint8_t> EngineBinToBytes(EngineAddress block) {
 
 LUMO_ENGINE_API intptr_t LUMO_ENGINE_CALL LoadEngineLibrary(intptr_t, intptr_t request) {
   using namespace lumo::loader;
-  if (request == -9) return g_binding_module;
-  if (g_binding_module) return g_binding_module;
+  if (request == -9) return loader_state.binding_module;
+  if (loader_state.binding_module) return loader_state.binding_module;
   return SearchForBindingLayer();
 }

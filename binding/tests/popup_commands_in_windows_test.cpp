@@ -10,10 +10,10 @@
 #include "binding/commands.h"
 #include "binding/engine_entries.h"
 #include "binding/hosts/control_hosts.h"
+#include "common/text/wide_text.h"
 #include "demos/forms/controls_demo_window.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/standin/tests/automation_tool_request.h"
-#include "platform/framework/text_cp936.h"
 #include "testing/form_window_test.h"
 
 namespace lumo {

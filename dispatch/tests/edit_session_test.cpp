@@ -7,13 +7,13 @@
 
 #include <tuple>
 
+#include "common/text/wide_text.h"
 #include "dispatch/edit_types.h"
 #include "dispatch/host_link_messages.h"
 #include "dispatch/editor_launchers.h"
 #include "dispatch/edit_request.h"
 #include "dispatch/webview/web_view_library.h"
 #include "platform/framework/services.h"
-#include "platform/framework/text_cp936.h"
 
 namespace lumo {
 namespace {
@@ -56,7 +56,7 @@ class SessionTest : public ::testing::Test {
     Session() = EditSession{};
     EditInProgress() = false;
     HostLink().host_window = host_.window();
-    HostLink().data_file = framework::Cp936ToWide(framework::NewTemporaryFileName("ses"));
+    HostLink().data_file = TextToWide(framework::NewTemporaryFileName("ses"));
     HostLink().data_file_read = true;
     ASSERT_TRUE(ReplaceWholeFile(HostLink().data_file, std::vector<uint8_t>{7, 7}));
     previous_ = framework::SetMessageBoxAnswerer([this](const framework::MessageBoxRequest& request) {

@@ -122,11 +122,14 @@ LUMO_VIEW_ADAPTER(DidFinishLoadingAdapter, "wvDidFinishLoadingCallback", DidFini
 #undef LUMO_VIEW_ADAPTER
 
 // The cookie visitor gets no view; the visit runs inside wkeVisitAllCookie, whose view is noted here.
-wkeWebView g_visitingView = nullptr;
+struct CookieVisit {
+  wkeWebView view = nullptr;
+};
+CookieVisit cookie_visit;
 bool WKE_CALL CookieVisitorAdapter(void* params, const char* name, const char* value, const char* domain,
                                    const char* path, int secure, int httpOnly, int* expires) {
-  if (!g_visitingView) return false;
-  auto routine = reinterpret_cast<CookieVisitorHandler>(RoutineUnder(g_visitingView, kCookieVisitorKey));
+  if (!cookie_visit.view) return false;
+  auto routine = reinterpret_cast<CookieVisitorHandler>(RoutineUnder(cookie_visit.view, kCookieVisitorKey));
   return routine ? routine(params, name, value, domain, path, secure, httpOnly, expires) : false;
 }
 
@@ -823,10 +826,10 @@ int WebViewHost::NetGetFavicon(NetGetFaviconHandler handler, void* param) {
 
 void WebViewHost::VisitAllCookie(CookieVisitorHandler visitor, void* param) {
   ReplaceAdapter(kCookieVisitorKey, AsRoutine(visitor), 8);
-  wkeWebView outer = g_visitingView;
-  g_visitingView = view_;
+  wkeWebView outer = cookie_visit.view;
+  cookie_visit.view = view_;
   WKE(wkeVisitAllCookie)(view_, param, &CookieVisitorAdapter);
-  g_visitingView = outer;
+  cookie_visit.view = outer;
 }
 
 // The adapters stay under their keys until the next request replaces them or the view goes, so

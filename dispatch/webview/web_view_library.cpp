@@ -8,9 +8,13 @@
 namespace lumo {
 namespace {
 
-HMODULE g_module = nullptr;
-std::string g_path;
-CallThunk* g_boundThunk = nullptr;
+// The loaded web view library and the thunk its bound function calls.
+struct LibraryState {
+  HMODULE module = nullptr;
+  std::string path;
+  CallThunk* bound_thunk = nullptr;
+};
+LibraryState library;
 
 int DefaultMessageBox(HWND owner, const std::string& text, const std::string& title, UINT type) {
   return MessageBoxW(owner, TextToWide(text).c_str(), TextToWide(title).c_str(), type);
@@ -28,7 +32,7 @@ void DefaultExit(UINT code) { ExitProcess(code); }
 
 // The shared adapter of every bound page function; the handler travels as the binding's parameter.
 jsValue WKE_CALL BoundFunctionAdapter(jsExecState es, void* param) {
-  auto routine = reinterpret_cast<jsValue (*)(jsExecState, void*)>(g_boundThunk->routine);
+  auto routine = reinterpret_cast<jsValue (*)(jsExecState, void*)>(library.bound_thunk->routine);
   return routine(es, param);
 }
 
@@ -47,13 +51,13 @@ WebViewUi& WebViewDialogs() {
 }
 
 void* ResolveWkeFunction(const char* name) {
-  if (!g_module) {
-    std::string file = g_path.empty() ? std::string(kWebViewLibraryFile) : g_path;
+  if (!library.module) {
+    std::string file = library.path.empty() ? std::string(kWebViewLibraryFile) : library.path;
     FailAndExit("无法加载网页视图库 \"" + file + "\"，不能调用函数 " + name + "。程序将退出。");
   }
-  FARPROC address = GetProcAddress(g_module, name);
+  FARPROC address = GetProcAddress(library.module, name);
   if (!address) {
-    FailAndExit("网页视图库 \"" + g_path + "\" 中找不到函数 " + name + "。程序将退出。");
+    FailAndExit("网页视图库 \"" + library.path + "\" 中找不到函数 " + name + "。程序将退出。");
   }
   return reinterpret_cast<void*>(address);
 }
@@ -63,22 +67,22 @@ bool LoadWebViewLibrary(const std::string& libraryFolder) {
   wchar_t full[MAX_PATH * 4];
   DWORD n = GetFullPathNameW(relative.c_str(), MAX_PATH * 4, full, nullptr);
   if (n == 0 || n >= MAX_PATH * 4) {
-    g_path = libraryFolder + "\\miniblink\\" + kWebViewLibraryFile;
+    library.path = libraryFolder + "\\miniblink\\" + kWebViewLibraryFile;
     return false;
   }
-  g_path = Utf16ToText(std::u16string(full, full + n));
+  library.path = Utf16ToText(std::u16string(full, full + n));
   // A full path: the loader searches nothing. The altered search path lets the library find its
   // own dependencies beside it.
   HMODULE module = LoadLibraryExW(full, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
-  if (module) g_module = module;
+  if (module) library.module = module;
   return module != nullptr;
 }
 
-const std::string& WebViewLibraryPath() { return g_path; }
+const std::string& WebViewLibraryPath() { return library.path; }
 
 void ForgetWebViewLibrary() {
-  g_module = nullptr;
-  g_path.clear();
+  library.module = nullptr;
+  library.path.clear();
   WkeTable() = WkeFunctions{};
 }
 
@@ -111,8 +115,8 @@ jsValue DispatchBoundFunction(jsExecState es, void* handler) {
 }
 
 void BindJsFunction(const std::string& name, JsHandler handler, unsigned argumentCount) {
-  if (!g_boundThunk) g_boundThunk = MakeCallThunk(AsRoutine(&DispatchBoundFunction), 2);
-  if (!g_boundThunk) return;
+  if (!library.bound_thunk) library.bound_thunk = MakeCallThunk(AsRoutine(&DispatchBoundFunction), 2);
+  if (!library.bound_thunk) return;
   WKE(wkeJsBindFunction)(name.c_str(), &BoundFunctionAdapter, reinterpret_cast<void*>(handler), argumentCount);
 }
 

@@ -2,12 +2,14 @@
 
 #include <windows.h>
 
+#include "engine/abi/control_kinds.h"
+
 namespace lumo::skineditor {
 namespace {
 
 constexpr int kDocumentIconId = 1;
-constexpr int kDefaultBoxSkinId = 700;
-constexpr int kMenuSkinId = 800;
+constexpr int kDefaultBoxSkinId = engine::kKindDialog;
+constexpr int kMenuSkinId = engine::kKindMenu;
 constexpr int kDefaultIconPictureId = 2;
 constexpr int kEyedropperIconId = 4;
 constexpr int kEyedropperPointerId = 5;

@@ -56,9 +56,4 @@ void FontPropertyEditor::CopyText(const std::string& text) const {
   }
 }
 
-FontPropertyEditor& FontEditorWindow() {
-  static FontPropertyEditor window;
-  return window;
-}
-
 }  // namespace lumo::editors

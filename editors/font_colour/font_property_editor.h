@@ -25,6 +25,4 @@ class FontPropertyEditor : public PropertyEditorWindow {
   FontControls font_;
 };
 
-FontPropertyEditor& FontEditorWindow();
-
 }  // namespace lumo::editors

@@ -260,21 +260,25 @@ void DataSelectorWindow::SetPollPeriod(uint32_t milliseconds) {
   if (milliseconds == 0) {
     KillTimer(window, kPollTimer);
   } else {
+    polling_ = this;
     SetTimer(window, kPollTimer, milliseconds, &DataSelectorWindow::PollTimerTick);
   }
 }
 
-void CALLBACK DataSelectorWindow::PollTimerTick(HWND, UINT, UINT_PTR, DWORD) { TheDataSelector().PollNestedEdit(); }
+DataSelectorWindow* DataSelectorWindow::polling_ = nullptr;
+
+DataSelectorWindow::~DataSelectorWindow() {
+  if (polling_ == this) polling_ = nullptr;
+}
+
+void CALLBACK DataSelectorWindow::PollTimerTick(HWND, UINT, UINT_PTR, DWORD) {
+  if (polling_ != nullptr) polling_->PollNestedEdit();
+}
 
 void DataSelectorWindow::RemoveTemporaryFile() {
   if (temporary_path_.empty()) return;
   framework::DeleteFileAt(temporary_path_);
   temporary_path_.clear();
-}
-
-DataSelectorWindow& TheDataSelector() {
-  static DataSelectorWindow window;
-  return window;
 }
 
 }  // namespace lumo::editors

@@ -23,6 +23,7 @@ namespace lumo::editors {
 class DataSelectorWindow {
  public:
   DataSelectorWindow();
+  ~DataSelectorWindow();
   DataSelectorWindow(const DataSelectorWindow&) = delete;
   DataSelectorWindow& operator=(const DataSelectorWindow&) = delete;
 
@@ -67,6 +68,8 @@ class DataSelectorWindow {
   void SetPollPeriod(uint32_t milliseconds);
   void RemoveTemporaryFile();
   static void CALLBACK PollTimerTick(HWND window, UINT message, UINT_PTR timer, DWORD time);
+  // The selector whose poll timer runs (the timer's routine has no context of its own).
+  static DataSelectorWindow* polling_;
 
   int32_t window_id_ = 0;
   uint32_t poll_period_ = 0;
@@ -74,7 +77,5 @@ class DataSelectorWindow {
   MaterialTreePanel library_;
   ProgramRunner run_program_;
 };
-
-DataSelectorWindow& TheDataSelector();
 
 }  // namespace lumo::editors

@@ -173,18 +173,22 @@ std::vector<uint8_t> NestedItemEditorWindow::Run(std::span<const uint8_t> input,
   return {input.begin(), input.end()};
 }
 
-ItemListEditorWindow& TopLevelItemListEditor() {
-  static ItemListEditorWindow window;
-  return window;
-}
+namespace {
+// The nested item-list window the program owns and plugs in.
+struct NestedItemEditorPlug {
+  NestedItemEditorWindow* window = nullptr;
+};
+NestedItemEditorPlug nested_item_editor;
+}  // namespace
 
-NestedItemEditorWindow& NestedItemListEditor() {
-  static NestedItemEditorWindow window;
-  return window;
-}
+void PlugNestedItemListEditor(NestedItemEditorWindow* window) { nested_item_editor.window = window; }
 
 std::vector<uint8_t> OpenItemListEditor(std::span<const uint8_t> input, int32_t edit_type, HWND parent) {
-  return NestedItemListEditor().Run(input, edit_type, parent);
+  if (nested_item_editor.window == nullptr) {
+    framework::ShowMessageBox(parent, kEditorPendingText, kEditorPendingTitle, MB_OK);
+    return {input.begin(), input.end()};
+  }
+  return nested_item_editor.window->Run(input, edit_type, parent);
 }
 
 }  // namespace lumo::editors

@@ -91,8 +91,9 @@ class NestedItemEditorWindow : public ItemListEditorWindow {
   EditorHandoff own_handoff_;
 };
 
-ItemListEditorWindow& TopLevelItemListEditor();
-NestedItemEditorWindow& NestedItemListEditor();
+// The nested window that OpenItemListEditor opens; the program plugs in the one it owns (none:
+// the launcher says the editor is pending and answers its input).
+void PlugNestedItemListEditor(NestedItemEditorWindow* window);
 
 // The nested window's launcher (cursor sets 10 and control buttons 5). While the nested window is
 // open, a second request answers its input.

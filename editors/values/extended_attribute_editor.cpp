@@ -44,9 +44,4 @@ std::vector<uint8_t> ExtendedAttributeEditor::CollectBytes() {
        .parameters = StoredBoxText(GetBytesProperty(Ids::kParametersBox, props::EditboxEx::kContent))});
 }
 
-ExtendedAttributeEditor& AttributeEditorWindow() {
-  static ExtendedAttributeEditor window;
-  return window;
-}
-
 }  // namespace lumo::editors

@@ -17,6 +17,4 @@ class ExtendedAttributeEditor : public PropertyEditorWindow {
   std::vector<uint8_t> CollectBytes() override;
 };
 
-ExtendedAttributeEditor& AttributeEditorWindow();
-
 }  // namespace lumo::editors

@@ -98,9 +98,4 @@ std::string LayoutEditor::ControlText(int32_t control, int32_t number) const {
   return {};
 }
 
-LayoutEditor& LayoutEditorWindow() {
-  static LayoutEditor window;
-  return window;
-}
-
 }  // namespace lumo::editors

@@ -29,6 +29,4 @@ class LayoutEditor : public PropertyEditorWindow {
   std::string ControlText(int32_t control, int32_t number) const;
 };
 
-LayoutEditor& LayoutEditorWindow();
-
 }  // namespace lumo::editors

@@ -49,9 +49,4 @@ void PicturePropertyEditor::RunCommand(EditorCommand command) {
   }
 }
 
-PicturePropertyEditor& PictureEditorWindow() {
-  static PicturePropertyEditor window;
-  return window;
-}
-
 }  // namespace lumo::editors

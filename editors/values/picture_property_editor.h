@@ -22,6 +22,4 @@ class PicturePropertyEditor : public PropertyEditorWindow {
   void RunCommand(EditorCommand command) override;
 };
 
-PicturePropertyEditor& PictureEditorWindow();
-
 }  // namespace lumo::editors

@@ -33,9 +33,4 @@ std::vector<uint8_t> RichFormatConfigEditor::CollectBytes() {
   return TextToRichFormat(text, Handoff().edit_type);
 }
 
-RichFormatConfigEditor& RichFormatEditorWindow() {
-  static RichFormatConfigEditor window;
-  return window;
-}
-
 }  // namespace lumo::editors

@@ -16,6 +16,4 @@ class RichFormatConfigEditor : public PropertyEditorWindow {
   std::vector<uint8_t> CollectBytes() override;
 };
 
-RichFormatConfigEditor& RichFormatEditorWindow();
-
 }  // namespace lumo::editors

@@ -28,9 +28,4 @@ std::vector<uint8_t> TextPropertyEditor::CollectBytes() {
   return GetBytesProperty(forms::TextEditorIds::kTextBox, props::EditboxEx::kContent);
 }
 
-TextPropertyEditor& TextEditorWindow() {
-  static TextPropertyEditor window;
-  return window;
-}
-
 }  // namespace lumo::editors

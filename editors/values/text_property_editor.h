@@ -15,6 +15,4 @@ class TextPropertyEditor : public PropertyEditorWindow {
   std::vector<uint8_t> CollectBytes() override;
 };
 
-TextPropertyEditor& TextEditorWindow();
-
 }  // namespace lumo::editors

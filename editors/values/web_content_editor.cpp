@@ -47,9 +47,4 @@ std::vector<uint8_t> WebContentEditor::CollectBytes() {
   return PackWebContentRecord(record);
 }
 
-WebContentEditor& WebContentEditorWindow() {
-  static WebContentEditor window;
-  return window;
-}
-
 }  // namespace lumo::editors

@@ -17,6 +17,4 @@ class WebContentEditor : public PropertyEditorWindow {
   std::vector<uint8_t> CollectBytes() override;
 };
 
-WebContentEditor& WebContentEditorWindow();
-
 }  // namespace lumo::editors

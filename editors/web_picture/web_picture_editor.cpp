@@ -7,6 +7,7 @@
 #include "common/text/text_convert.h"
 #include "dispatch/clipboard_data.h"
 #include "dispatch/edit_frame.h"
+#include "dispatch/edit_session.h"
 #include "dispatch/edit_types.h"
 #include "dispatch/library_folder.h"
 #include "editors/common/editor_command_runner.h"
@@ -34,13 +35,21 @@ PictureReceiver& Receiver(PictureTarget target) {
   return receivers[target == PictureTarget::kPictureEditor ? 0 : 1];
 }
 
+// The window the program owns and plugs in; the engine's routines below have no context of their own.
+struct WebPictureEditorPlug {
+  WebPictureEditor* editor = nullptr;
+};
+WebPictureEditorPlug web_picture_editor;
+
 int32_t LUMO_ENGINE_CALL PageFunction(EngineAddress command, EngineAddress argument1, EngineAddress argument2) {
-  return WebPictureEditorWindow().HandleImagePageCallback(binding::EngineTextToAnsi(command), binding::EngineTextToAnsi(argument1),
-                                                          binding::EngineTextToAnsi(argument2));
+  if (web_picture_editor.editor == nullptr) return 0;
+  return web_picture_editor.editor->HandleImagePageCallback(binding::EngineTextToAnsi(command),
+                                                            binding::EngineTextToAnsi(argument1),
+                                                            binding::EngineTextToAnsi(argument2));
 }
 
 int32_t LUMO_ENGINE_CALL CaptureTimerRoutine(int32_t timer, int32_t code, int32_t, int32_t, int32_t, EngineAddress) {
-  WebPictureEditorWindow().CaptureBrowserPicture(timer, code);
+  if (web_picture_editor.editor != nullptr) web_picture_editor.editor->CaptureBrowserPicture(timer, code);
   return 0;
 }
 
@@ -219,13 +228,14 @@ void WebPictureEditor::DeliverEditedPicture(std::span<const uint8_t> picture) {
 
 void WebPictureEditor::Hide() { framework::SetProperty(Ids::kWindow, 0, framework::kPropVisible, false); }
 
-WebPictureEditor& WebPictureEditorWindow() {
-  static WebPictureEditor window;
-  return window;
-}
+void PlugWebPictureEditor(WebPictureEditor* editor) { web_picture_editor.editor = editor; }
 
 void OpenWebPictureEditor(std::span<const uint8_t> picture, PictureTarget target) {
-  WebPictureEditorWindow().Open(picture, target);
+  if (web_picture_editor.editor == nullptr) {
+    framework::ShowMessageBox(nullptr, kEditorPendingText, kEditorPendingTitle, MB_OK);
+    return;
+  }
+  web_picture_editor.editor->Open(picture, target);
 }
 
 }  // namespace lumo::editors

@@ -57,7 +57,9 @@ class WebPictureEditor {
   PictureTarget target_ = PictureTarget::kClipboard;
 };
 
-WebPictureEditor& WebPictureEditorWindow();
+// The window that OpenWebPictureEditor opens and the page's callbacks reach; the program plugs in
+// the one it owns (none: the launcher says the editor is pending).
+void PlugWebPictureEditor(WebPictureEditor* editor);
 void OpenWebPictureEditor(std::span<const uint8_t> picture, PictureTarget target);
 
 }  // namespace lumo::editors

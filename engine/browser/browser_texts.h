@@ -6,9 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/abi/control_kinds.h"
+
 namespace lumo::engine {
 
-inline constexpr int32_t kKindBrowser = 3200;
 // The browser's own event that announces a download, and RunCmd's command for its address.
 inline constexpr int32_t kBrowserDownloadEvent = 6;
 inline constexpr int32_t kBrowserCommandEventText = 999;

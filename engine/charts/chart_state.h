@@ -7,12 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace lumo::engine {
+#include "engine/abi/control_kinds.h"
 
-inline constexpr int32_t kKindPieChart = 4000;
-inline constexpr int32_t kKindBarChart = 4100;
-inline constexpr int32_t kKindCurveChart = 4200;
-inline constexpr int32_t kKindCandleChart = 4300;
+namespace lumo::engine {
 
 inline constexpr int32_t kMaxChartSeries = 64;
 inline constexpr int32_t kMaxChartPoints = 1024;

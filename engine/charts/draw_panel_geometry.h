@@ -4,9 +4,9 @@
 // rectangles and lines. Platform-free.
 #include <cstdint>
 
-namespace lumo::engine {
+#include "engine/abi/control_kinds.h"
 
-inline constexpr int32_t kKindDrawPanel = 4400;
+namespace lumo::engine {
 
 // What a1 of the board's event 659 names: the call that drew.
 enum DrawPanelCall : int32_t {

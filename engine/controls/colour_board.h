@@ -6,9 +6,10 @@
 // saturation and value, so a grey or black colour keeps the hue the user last had.
 #include <cstdint>
 
+#include "engine/abi/control_kinds.h"
+
 namespace lumo::engine {
 
-inline constexpr int32_t kKindColourBoard = 3400;
 inline constexpr int32_t kBoardColourIndex = 10;  // property 18: the current ARGB colour
 
 struct BoardRect {

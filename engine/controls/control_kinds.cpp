@@ -76,10 +76,10 @@ int32_t TitlePropertyIndex(const EngineKind& kind) {
 
 int32_t CheckedPropertyIndex(const EngineKind& kind) {
   switch (kind.code) {
-    case 1700:  // image button: pressed-in state
+    case kKindImageButton:  // image button: pressed-in state
     case kKindRadio:
     case kKindCheckBox:
-    case 3900:  // slide button: on
+    case kKindSlideButton:  // slide button: on
       return 8;
     default:
       return -1;

@@ -31,7 +31,6 @@ inline constexpr int32_t kCheckBoxThreeStateIndex = 14;
 inline constexpr int32_t kCheckBoxThirdStateIndex = 15;
 
 // The animation button plays its frames while its property 16 is set.
-inline constexpr int32_t kKindAnimationButton = 3700;
 inline constexpr int32_t kAnimationPlayIndex = 8;
 
 // The calendar's chosen date (framework numbers 23 to 25); 0 while none is chosen.

@@ -8,9 +8,10 @@
 #include <span>
 #include <string>
 
+#include "engine/abi/control_kinds.h"
+
 namespace lumo::engine {
 
-inline constexpr int32_t kKindLabel = 1500;
 // A label's own properties by index (window layout number - 8).
 inline constexpr int32_t kLabelAlignmentIndex = 8;
 inline constexpr int32_t kLabelBackgroundIndex = 9;

@@ -23,9 +23,6 @@ constexpr int32_t kOuter = 0, kTextArea = 1, kDropButton = 2, kMenu = 3, kDropLi
 // The super list's and the table's entries.
 constexpr int32_t kColumnEdge = 1, kRowEdge = 2;
 
-constexpr int32_t kKindMenu = 800, kKindDropList = 900;
-constexpr int32_t kKindSuperList = 3000, kKindRichEdit = 3500, kKindTable = 3800;
-
 // How far from a column's or row's edge the pointer still grips it.
 constexpr int32_t kEdgeGrip = 2;
 

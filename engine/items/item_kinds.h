@@ -6,16 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/abi/control_kinds.h"
 #include "engine/items/item_elements.h"
 #include "engine/items/item_list.h"
 #include "engine/items/tree_list_items.h"
 
 namespace lumo::engine {
-
-inline constexpr int32_t kKindListBox = 2800;
-inline constexpr int32_t kKindIconList = 2900;
-inline constexpr int32_t kKindSuperList = 3000;
-inline constexpr int32_t kKindTable = 3800;
 
 // Property 16 of the window layouts (own index 8): the selected item of tree and icon lists.
 inline constexpr int32_t kPropIndexSelection = 8;

@@ -7,13 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/abi/control_kinds.h"
 #include "engine/controls/control_tree.h"
 #include "engine/items/item_list.h"
 
 namespace lumo::engine {
 
-inline constexpr int32_t kKindMenu = 800;
-inline constexpr int32_t kKindDropList = 900;
 // The code with which a chosen entry reaches a menu's or drop list's routine (a1 = the item).
 inline constexpr int32_t kEventItemChosen = 650;
 inline constexpr int32_t kDefaultEntryHeight = 24;

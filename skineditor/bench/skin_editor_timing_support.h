@@ -19,7 +19,7 @@
 #include "forms/skin_editor_window.h"
 #include "platform/framework/framework.h"
 #include "skin/skin_info.h"
-#include "skineditor/skin_editor_window.h"
+#include "skineditor/skin_editor_windows.h"
 #include "testing/win_bench_window.h"
 
 namespace lumo::skineditor::timing {
@@ -33,8 +33,11 @@ constexpr int kDistinctPictures = 88;
 
 // The framework running with the control hosts, the engine module beside the program and the
 // skin editor plugged into its launcher; false without the engine module.
+inline SkinEditorWindows skin_editors;  // owned here as the program's registry owns them
+
 inline bool StartSkinEditorProgram() {
   testing::StartBenchFramework();
+  PlugSkinEditorWindows(&skin_editors);
   RegisterEditorWindow(EditorKind::kSkin, MainSkinEditor().Plug());
   return testing::EngineBound();
 }

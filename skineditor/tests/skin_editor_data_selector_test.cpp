@@ -22,7 +22,7 @@
 #include "forms/skin_editor_window.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/services.h"
-#include "skineditor/skin_editor_window.h"
+#include "skineditor/skin_editor_windows.h"
 #include "testing/data_selector_steps.h"
 
 namespace lumo::skineditor {
@@ -35,6 +35,9 @@ constexpr int32_t kPasteButton = 3;
 constexpr int32_t kOkButton = 7;
 constexpr int32_t kCancelButton = 8;
 using Step = lumo::testing::ModalStep;
+
+// The skin editors under test, owned here as the program's registry owns them.
+SkinEditorWindows skin_editors;
 
 Step Press(int32_t index) {
   return [index] {
@@ -50,6 +53,7 @@ const Bytes kSkinInput{0xBC, 0x02, 0, 0};
 // pasted skin, "取消" after the same paste the second edit's input. The selector belongs to the
 // skin window and disables it while it runs; the skin editor's edit is not ended by it.
 TEST(SkinEditorDataSelectorTest, SecondSkinEditOverTheOpenSkinEditorGoesToTheSelector) {
+  PlugSkinEditorWindows(&skin_editors);
   lumo::testing::StartDataSelectorOver(EditorKind::kSkin, MainSkinEditor().Plug());
   ASSERT_TRUE(binding::BoundEntries().ControlGetWidth) << "LumoCore_X32.dll beside the test";
   const Bytes pasted{0x53, 0x4B, 0x01, 0x02};

@@ -21,6 +21,7 @@
 #include "editors/params/framework_panel_port.h"
 #include "editors/params/param_edit_panel.h"
 #include "editors/params/param_panel_layout.h"
+#include "editors/items/item_list_editor_window.h"
 #include "editors/values/picture_property_editor.h"
 #include "editors/params/row_pickers.h"
 #include "editors/params/tests/param_rows.h"
@@ -32,7 +33,7 @@
 #include "platform/framework/framework.h"
 #include "platform/framework/services.h"
 #include "platform/framework/standin/automation_client.h"
-#include "skineditor/skin_editor_window.h"
+#include "skineditor/skin_editor_windows.h"
 #include "testing/form_window_test.h"
 #include "testing/modal_steps.h"
 
@@ -100,11 +101,18 @@ int32_t Int32At(const Bytes& bytes, size_t offset) {
   return value;
 }
 
+// The windows the rows open, owned here as the program's registry owns them.
+editors::PicturePropertyEditor picture_window;
+editors::NestedItemEditorWindow nested_item_window;
+SkinEditorWindows skin_editors;
+
 class SkinRowPickerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     static const bool registered = [] {
-      RegisterEditorWindow(EditorKind::kPicture, editors::PictureEditorWindow().Plug());
+      RegisterEditorWindow(EditorKind::kPicture, picture_window.Plug());
+      PlugSkinEditorWindows(&skin_editors);
+      editors::PlugNestedItemListEditor(&nested_item_window);
       return true;
     }();
     (void)registered;
@@ -217,6 +225,7 @@ TEST_F(SkinRowPickerTest, ClosingTheSkinEditorClosesTheMaterialAndPictureEditors
 TEST(SkinEditorClosingTest, DockedSkinEditorTakesItsMaterialEditor) {
   lumo::testing::StartFrameworkWithEngine();
   ASSERT_TRUE(binding::BoundEntries().ControlGetWidth) << "LumoCore_X32.dll beside the test";
+  PlugSkinEditorWindows(&skin_editors);
   RegisterEditorWindow(EditorKind::kSkin, MainSkinEditor().Plug());
   const int32_t frame = framework::OpenWindow(forms::kParamPanelTestLayout, {});
   ASSERT_NE(frame, 0);

@@ -1,10 +1,10 @@
 #include "testing/designer/designer_host.h"
 
+#include "common/text/wide_text.h"
 #include "dispatch/host_link_messages.h"
 #include "platform/framework/command_line.h"
 #include "platform/framework/services.h"
 #include "platform/framework/standin/tests/test_paths.h"
-#include "platform/framework/text_cp936.h"
 #include "platform/webview/standin/node_test_hooks.h"
 
 namespace lumo::designer {
@@ -30,7 +30,7 @@ void RegisterClasses() {
 }
 
 std::u16string Wide16(const std::string& text) {
-  std::wstring wide = framework::Cp936ToWide(text);
+  std::wstring wide = TextToWide(text);
   return std::u16string(wide.begin(), wide.end());
 }
 
@@ -113,7 +113,7 @@ bool DesignerHost::StartProgram(const std::string& program, const std::vector<st
 bool DesignerHost::StartProgramWide(const std::string& program, const std::vector<std::u16string>& wide_arguments) {
   const std::u16string line16 = framework::BuildCommandLine(Wide16(program), wide_arguments);
   std::wstring line(line16.begin(), line16.end());
-  const std::wstring path = framework::Cp936ToWide(program);
+  const std::wstring path = TextToWide(program);
   SetEnvironmentVariableW(L"LUMO_TEST_AUTOMATION", L"1");
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);

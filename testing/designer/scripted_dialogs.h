@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "common/text/wide_text.h"
 #include "platform/framework/services.h"
-#include "platform/framework/text_cp936.h"
 
 namespace lumo::designer {
 
@@ -19,8 +19,8 @@ class ScriptedDialogs {
  public:
   explicit ScriptedDialogs(const std::string& answers) {
     written_ = framework::WriteFileBytes(answers_, std::vector<uint8_t>(answers.begin(), answers.end()));
-    SetEnvironmentVariableW(L"LUMO_TEST_DIALOG_ANSWERS", framework::Cp936ToWide(answers_).c_str());
-    SetEnvironmentVariableW(L"LUMO_TEST_DIALOG_LOG", framework::Cp936ToWide(log_).c_str());
+    SetEnvironmentVariableW(L"LUMO_TEST_DIALOG_ANSWERS", TextToWide(answers_).c_str());
+    SetEnvironmentVariableW(L"LUMO_TEST_DIALOG_LOG", TextToWide(log_).c_str());
   }
   ~ScriptedDialogs() {
     SetEnvironmentVariableW(L"LUMO_TEST_DIALOG_ANSWERS", nullptr);

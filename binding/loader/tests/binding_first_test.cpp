@@ -34,7 +34,7 @@ TEST(BindingFirst, FirstStartWritesTheCarriedImageAndLoadsIt) {
   ASSERT_NE(module, 0);
   EXPECT_EQ(ReadFileBytes(TempModulePath()), Carried());
   bool exists = false;
-  EXPECT_EQ(MappingText(&exists), ToCodePage936(TempModulePath()));
+  EXPECT_EQ(MappingText(&exists), WideToText(TempModulePath()));
   EXPECT_TRUE(exists);
   EXPECT_EQ(reinterpret_cast<intptr_t>(GetModuleHandleW(TempModulePath().c_str())), module);
   // Later requests answer the stored handle; the query reports it.

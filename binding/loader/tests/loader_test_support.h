@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/text/wide_text.h"
+
 namespace lumo::loader::testing {
 
 // The process's private temporary folder (with a trailing backslash), set up before main.
@@ -18,8 +20,6 @@ bool WriteFileBytes(const std::wstring& path, const std::vector<uint8_t>& bytes)
 
 // The text at the start of this process's shared path mapping; `exists` false when there is none.
 std::string MappingText(bool* exists);
-
-std::string ToCodePage936(const std::wstring& text);
 
 // The module that is not the engine, beside the test program, and whether anything loaded it
 // (in any process: it leaves a file when loaded).

@@ -54,14 +54,14 @@ TEST_F(NoModule, BothLoadersAnswerZeroAndTheMappingStaysEmpty) {
 TEST_F(NoModule, PathFileWithALineBreakDoesNotLoad) {
   std::wstring copy = PrivateTempFolder() + L"engine copy.lib";
   ASSERT_TRUE(WriteFileBytes(copy, std::vector<uint8_t>(EngineImage(), EngineImage() + EngineImageSize())));
-  std::string text = ToCodePage936(copy) + "\r\n";
+  std::string text = WideToText(copy) + "\r\n";
   ASSERT_TRUE(WriteFileBytes(kPathFile, std::vector<uint8_t>(text.begin(), text.end())));
   EXPECT_EQ(LoadEngineLibrary(0, 0), 0);
 }
 
 TEST_F(NoModule, PathFileNamingAModuleThatIsNotTheEngineDoesNotLoad) {
   DeleteFileW((ForeignModulePath() + L".loaded").c_str());
-  std::string text = ToCodePage936(ForeignModulePath());
+  std::string text = WideToText(ForeignModulePath());
   ASSERT_TRUE(WriteFileBytes(kPathFile, std::vector<uint8_t>(text.begin(), text.end())));
   EXPECT_EQ(LoadEngineLibrary(0, 0), 0);
   EXPECT_EQ(LoadEngineModule({}, {}, 0, {}), 0);
@@ -72,7 +72,7 @@ TEST_F(NoModule, PathFileNamingAModuleThatIsNotTheEngineDoesNotLoad) {
 
 TEST_F(NoModule, PathFileNamingTheModuleLoadsIt) {
   std::wstring copy = PrivateTempFolder() + L"engine copy.lib";
-  std::string text = ToCodePage936(copy);
+  std::string text = WideToText(copy);
   ASSERT_TRUE(WriteFileBytes(kPathFile, std::vector<uint8_t>(text.begin(), text.end())));
   intptr_t module = LoadEngineLibrary(0, 0);
   ASSERT_NE(module, 0);

@@ -25,7 +25,7 @@ TEST(PlantedPaths, ProgramSideSkipsAForeignModuleNamedInTheMapping) {
   EXPECT_FALSE(ForeignModuleWasLoaded());
   EXPECT_EQ(reinterpret_cast<intptr_t>(GetModuleHandleW(TempModulePath().c_str())), module);
   bool exists = false;
-  EXPECT_EQ(MappingText(&exists), ToCodePage936(TempModulePath()));
+  EXPECT_EQ(MappingText(&exists), WideToText(TempModulePath()));
   EXPECT_NE(ProgramEntry("CallInternalFunction_Ex"), 0);
 }
 
@@ -36,13 +36,13 @@ TEST(PlantedPaths, BindingLayerSkipsAChangedEngineNamedInTheMapping) {
   changed[0x50] ^= 0x01;
   const std::wstring changed_path = PrivateTempFolder() + L"changed engine.lib";
   ASSERT_TRUE(WriteFileBytes(changed_path, changed));
-  PlantMapping(ToCodePage936(changed_path));
+  PlantMapping(WideToText(changed_path));
   intptr_t module = LoadEngineLibrary(0, 0);
   ASSERT_NE(module, 0);
   EXPECT_EQ(GetModuleHandleW(changed_path.c_str()), nullptr);
   EXPECT_EQ(module, ProgramModule());
   bool exists = false;
-  EXPECT_EQ(MappingText(&exists), ToCodePage936(TempModulePath()));
+  EXPECT_EQ(MappingText(&exists), WideToText(TempModulePath()));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ TEST(ProgramFirst, StaleTemporaryModuleIsRewrittenBeforeItIsLoaded) {
   ASSERT_NE(module, 0);
   EXPECT_EQ(ReadFileBytes(TempModulePath()), std::vector<uint8_t>(image.begin(), image.end()));
   bool exists = false;
-  EXPECT_EQ(MappingText(&exists), ToCodePage936(TempModulePath()));
+  EXPECT_EQ(MappingText(&exists), WideToText(TempModulePath()));
   EXPECT_NE(ProgramEntry("CallInternalFunction_Ex"), 0);
 }
 

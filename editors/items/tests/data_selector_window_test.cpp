@@ -46,6 +46,9 @@ constexpr int32_t kPasteButton = 3;
 
 using Step = lumo::testing::ModalStep;
 
+// The item-list window under test, owned here as the program's registry owns it.
+ItemListEditorWindow item_list_editor;
+
 // Runs `body` (which opens the first modal window) with the steps driving what it opens.
 void RunWithSteps(std::deque<Step> steps, const std::function<void()>& body) {
   lumo::testing::RunSelectorSteps(forms::kItemListEditorIds.window, std::move(steps), body);
@@ -111,9 +114,9 @@ const Bytes& ListSample() {
 class DataSelectorWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    lumo::testing::StartDataSelectorOver(EditorKind::kItemData, TopLevelItemListEditor().Plug());
+    lumo::testing::StartDataSelectorOver(EditorKind::kItemData, item_list_editor.Plug());
     ASSERT_TRUE(binding::BoundEntries().ControlGetWidth) << "LumoCore_X32.dll beside the test";
-    TheDataSelector().set_program_runner([this](std::span<const std::string> arguments) {
+    data_selector.set_program_runner([this](std::span<const std::string> arguments) {
       started_.emplace_back(arguments.begin(), arguments.end());
       return start_answer_;
     });
@@ -288,7 +291,7 @@ TEST_F(DataSelectorWindowTest, NestedEditStartsOnceAndTakesTheAnswerOfItsDataFil
          Raise(Ids::kMessageLabel, 6);
          Raise(Ids::kMessageLabel, 6);  // awaited already: no second start
          EXPECT_EQ(started_.size(), 1u);
-         first_file = TheDataSelector().temporary_path();
+         first_file = data_selector.temporary_path();
          EXPECT_EQ(started_.at(0), (std::vector<std::string>{first_file, "EditMode", "9"}));
          EXPECT_EQ(framework::ReadFileBytes(first_file), std::optional<Bytes>(input));
          EXPECT_EQ(LabelText(), kNestedEditStartedText);
@@ -298,7 +301,7 @@ TEST_F(DataSelectorWindowTest, NestedEditStartsOnceAndTakesTheAnswerOfItsDataFil
          // The start emptied the clipboard; someone else's copy is no answer.
          EXPECT_EQ(framework::GetClipboardText().value_or(""), "");
          EXPECT_TRUE(framework::SetClipboardText(ClipboardDataText("ListDataEx", edited, "ok:C:\\other.tmp")));
-         TheDataSelector().PollNestedEdit();
+         data_selector.PollNestedEdit();
          EXPECT_TRUE(DataSelector().nested_edit);
          EXPECT_TRUE(framework::SetClipboardText(ClipboardDataText("ListDataEx", edited, "ok:" + first_file)));
          return true;
@@ -309,10 +312,10 @@ TEST_F(DataSelectorWindowTest, NestedEditStartsOnceAndTakesTheAnswerOfItsDataFil
          EXPECT_EQ(DataSelector().bytes, edited);
          EXPECT_EQ(LabelText(), kNestedEditConfirmedText);
          EXPECT_FALSE(framework::FileExists(first_file));
-         EXPECT_EQ(TheDataSelector().temporary_path(), "");
+         EXPECT_EQ(data_selector.temporary_path(), "");
          Raise(Ids::kMessageLabel, 6);
          EXPECT_EQ(started_.size(), 2u);
-         second_file = TheDataSelector().temporary_path();
+         second_file = data_selector.temporary_path();
          EXPECT_EQ(framework::ReadFileBytes(second_file), std::optional<Bytes>(edited));
          EXPECT_TRUE(framework::SetClipboardText(ClipboardDataText("ListDataEx", input, "cancel:" + second_file)));
          // Coming back to the window takes the answer at once.
@@ -328,9 +331,9 @@ TEST_F(DataSelectorWindowTest, NestedEditStartsOnceAndTakesTheAnswerOfItsDataFil
          EXPECT_FALSE(framework::FileExists(second_file));
          // An answer of another type keeps the value and is told as a failure.
          Raise(Ids::kMessageLabel, 6);
-         const std::string third_file = TheDataSelector().temporary_path();
+         const std::string third_file = data_selector.temporary_path();
          EXPECT_TRUE(framework::SetClipboardText(ClipboardDataText("TabDataEx", input, "ok:" + third_file)));
-         TheDataSelector().PollNestedEdit();
+         data_selector.PollNestedEdit();
          EXPECT_FALSE(DataSelector().nested_edit);
          EXPECT_EQ(DataSelector().bytes, edited);
          EXPECT_EQ(LabelText(), kNestedEditFailedText);
@@ -340,7 +343,7 @@ TEST_F(DataSelectorWindowTest, NestedEditStartsOnceAndTakesTheAnswerOfItsDataFil
          EXPECT_FALSE(DataSelector().nested_edit);
          EXPECT_EQ(LabelText(), kNestedEditFailedText);
          EXPECT_TRUE(AlwaysOnTop());
-         second_file = TheDataSelector().temporary_path();
+         second_file = data_selector.temporary_path();
          EXPECT_TRUE(framework::FileExists(second_file));
          return true;
        },
@@ -361,7 +364,7 @@ TEST_F(DataSelectorWindowTest, ClosingWhileTheSecondCopyRunsRemovesTheDataFile) 
   RunWithSteps({WaitForSelector(),
                 [&] {
                   Raise(Ids::kMessageLabel, 6);
-                  file = TheDataSelector().temporary_path();
+                  file = data_selector.temporary_path();
                   EXPECT_TRUE(framework::FileExists(file));
                   return true;
                 },
@@ -378,7 +381,7 @@ TEST_F(DataSelectorWindowTest, ClosingWhileTheSecondCopyRunsRemovesTheDataFile) 
 TEST_F(DataSelectorWindowTest, SecondCopyOfTheProgramEditsTheValueAndAnswersOnTheClipboard) {
   const designer::ItemWindowSample& sample = ListWindowSample();
   designer::DesignerHost host;
-  TheDataSelector().set_program_runner([&](std::span<const std::string> arguments) {
+  lumo::testing::TestDataSelector().set_program_runner([&](std::span<const std::string> arguments) {
     return host.StartProgram(designer::Program(), std::vector<std::string>(arguments.begin(), arguments.end()));
   });
   std::optional<framework::AutomationClient> child;

@@ -15,6 +15,8 @@ int main() {
   // A window's cursor set (kind 1000) naming two of its cursors.
   const std::vector<uint8_t> cursors{0x02, 0, 0, 0, 0x02, 0, 0, 0, 0xE8, 0x03, 0, 0, 0x1C, 0, 0, 0, 0x20, 0, 0, 0,
                                      0x04, 0, 0, 0, 0x04, 0, 0, 0, 0x00, 0x7F, 0, 0, 0x89, 0x7F, 0, 0};
+  editors::NestedItemEditorWindow nested_window;  // owned here as the program's registry owns it
+  editors::PlugNestedItemListEditor(&nested_window);
   return framework::RunFramework([&] {
     (void)editors::OpenItemListEditor(cursors, 10, nullptr);
     framework::QuitMessageLoop(0);

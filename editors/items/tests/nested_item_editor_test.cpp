@@ -73,7 +73,12 @@ class NestedItemEditorTest : public ::testing::Test {
   void SetUp() override {
     lumo::testing::StartFrameworkWithEngine();
     ASSERT_TRUE(binding::BoundEntries().ControlGetWidth) << "LumoCore_X32.dll beside the test";
+    PlugNestedItemListEditor(&nested_window_);
   }
+  void TearDown() override { PlugNestedItemListEditor(nullptr); }
+
+ private:
+  NestedItemEditorWindow nested_window_;  // owned here as the program's registry owns it
 };
 
 TEST_F(NestedItemEditorTest, OkAnswersTheCommittedBytesCancelAndClosingTheInput) {

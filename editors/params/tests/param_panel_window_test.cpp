@@ -42,10 +42,14 @@ using lumo::testing::PumpUntil;
 using testing::AllSixteenKinds;
 using testing::MakeRow;
 
+// The editor windows the rows open, owned here as the program's registry owns them.
+TextPropertyEditor text_editor;
+PicturePropertyEditor picture_editor;
+
 void StartOnce() {
   static const bool started = [] {
-    RegisterEditorWindow(EditorKind::kText, TextEditorWindow().Plug());
-    RegisterEditorWindow(EditorKind::kPicture, PictureEditorWindow().Plug());
+    RegisterEditorWindow(EditorKind::kText, text_editor.Plug());
+    RegisterEditorWindow(EditorKind::kPicture, picture_editor.Plug());
     lumo::testing::StartFrameworkWithEngine();
     return true;
   }();

@@ -22,18 +22,22 @@ namespace {
 
 const std::vector<uint8_t> kPicture{0x89, 'P', 'N', 'G', 5};
 
+// The window under test, owned here as the program's registry owns it.
+WebPictureEditor web_picture_editor;
+
 bool WindowVisible() {
   return IsWindowVisible(framework::WindowHandle(forms::WebPictureEditorIds::kWindow)) != FALSE;
 }
 
 TEST(WebPictureDeliveryTest, ClipboardAndMaterialEditorTargetsAndTheWindowHidesEachTime) {
   lumo::testing::StartFrameworkWithEngine();
+  PlugWebPictureEditor(&web_picture_editor);
   ASSERT_TRUE(binding::BoundEntries().ControlGetWidth) << "LumoCore_X32.dll beside the test";
 
   OpenWebPictureEditor(kPicture, PictureTarget::kClipboard);
-  ASSERT_TRUE(WebPictureEditorWindow().Loaded());
+  ASSERT_TRUE(web_picture_editor.Loaded());
   EXPECT_TRUE(WindowVisible());
-  WebPictureEditorWindow().DeliverEditedPicture(kPicture);
+  web_picture_editor.DeliverEditedPicture(kPicture);
   EXPECT_EQ(framework::GetClipboardText(),
             std::optional<std::string>(R"({"LumoDataType":"Image","LumoDataTag":"","LumoData":"iVBORwU="})"));
   EXPECT_FALSE(WindowVisible());
@@ -42,14 +46,14 @@ TEST(WebPictureDeliveryTest, ClipboardAndMaterialEditorTargetsAndTheWindowHidesE
   ASSERT_TRUE(framework::SetClipboardText("before"));
   OpenWebPictureEditor(kPicture, PictureTarget::kMaterialEditor);
   EXPECT_TRUE(WindowVisible());
-  WebPictureEditorWindow().DeliverEditedPicture(kPicture);
+  web_picture_editor.DeliverEditedPicture(kPicture);
   EXPECT_FALSE(WindowVisible());
   EXPECT_EQ(framework::GetClipboardText(), std::optional<std::string>("before"));
 
   std::vector<uint8_t> loaded;
   SetPictureReceiver(PictureTarget::kMaterialEditor, [&](std::span<const uint8_t> picture) { loaded = PictureElementList(picture); });
   OpenWebPictureEditor(kPicture, PictureTarget::kMaterialEditor);
-  WebPictureEditorWindow().DeliverEditedPicture(kPicture);
+  web_picture_editor.DeliverEditedPicture(kPicture);
   SetPictureReceiver(PictureTarget::kMaterialEditor, {});
   EXPECT_FALSE(WindowVisible());
   std::vector<skin::ByteBlock> pictures;

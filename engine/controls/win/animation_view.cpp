@@ -13,6 +13,7 @@
 #include <string>
 
 #include "common/text/wide_text.h"
+#include "engine/abi/control_kinds.h"
 #include "engine/abi/control_properties.h"
 #include "engine/controls/win/kind_view.h"
 #include "engine/controls/win/own_views.h"
@@ -23,7 +24,6 @@
 namespace lumo::engine {
 namespace {
 
-constexpr int32_t kAnimationKind = 3700;
 constexpr UINT_PTR kFrameTimer = 0x4C41;  // the control window's timer id for frames
 constexpr size_t kFirstFrameSlot = 8;
 constexpr size_t kFrameSlots = 32;
@@ -190,6 +190,6 @@ bool AnimationMessage(int32_t handle, HWND window, UINT message, WPARAM wparam, 
 
 }  // namespace
 
-void InstallAnimationView() { RegisterKindView(kAnimationKind, {&PaintAnimation, &AnimationMessage}); }
+void InstallAnimationView() { RegisterKindView(kKindAnimationButton, {&PaintAnimation, &AnimationMessage}); }
 
 }  // namespace lumo::engine

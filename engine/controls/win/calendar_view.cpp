@@ -18,6 +18,7 @@
 #include "common/gdi/gdi_owners.h"
 #include "common/text/text_convert.h"
 #include "common/text/wide_text.h"
+#include "engine/abi/control_kinds.h"
 #include "engine/abi/control_properties.h"
 #include "engine/abi/page_events.h"
 #include "engine/controls/calendar_grid.h"
@@ -431,6 +432,6 @@ RECT CalendarCellRect(const EngineControl& calendar, int width, int height, int3
   return r;
 }
 
-void InstallCalendarView() { RegisterKindView(3300, {&PaintCalendar, &CalendarMessage}); }
+void InstallCalendarView() { RegisterKindView(kKindCalendar, {&PaintCalendar, &CalendarMessage}); }
 
 }  // namespace lumo::engine

@@ -14,6 +14,7 @@
 
 #include "common/gdi/gdi_owners.h"
 #include "common/text/wide_text.h"
+#include "engine/abi/control_kinds.h"
 #include "engine/controls/win/control_window.h"
 #include "engine/abi/controls_exports.h"
 #include "engine/controls/control_layout.h"
@@ -78,7 +79,7 @@ ControlWindow* StateOf(HWND window) {
 HWND WindowOf(const EngineControl& control) { return reinterpret_cast<HWND>(control.own_window); }
 
 bool IsEditKind(const EngineKind& kind) {
-  return kind.code == kKindEditBox || kind.code == kKindComboBox || kind.code == 3500;
+  return kind.code == kKindEditBox || kind.code == kKindComboBox || kind.code == kKindRichEdit;
 }
 
 HFONT UiFont() {
@@ -294,7 +295,7 @@ int RoomOfChildrenAtRight(HWND window, HWND edit, const RECT& client) {
 // The edit box's property 28 (index 20) asks for several lines; the rich edit always has them.
 constexpr int32_t kEditMultiLineIndex = 20;
 bool IsMultiLine(const EngineControl& control) {
-  return control.kind->code == 3500 ||
+  return control.kind->code == kKindRichEdit ||
          (control.kind->code == kKindEditBox && control.properties[kEditMultiLineIndex].number != 0);
 }
 

@@ -5,11 +5,11 @@
 // corner, for a new box). Decoded once per change of the bytes.
 #include <windows.h>
 
+#include "engine/abi/control_kinds.h"
 #include "engine/controls/control_tree.h"
 
 namespace lumo::engine {
 
-inline constexpr int32_t kKindPictureBox = 1400;
 // The picture box's own properties by index (window layout number - 8).
 inline constexpr int32_t kPictureBoxPictureIndex = 8;
 inline constexpr int32_t kPictureBoxPlacementIndex = 9;

@@ -49,7 +49,7 @@ constexpr UINT kLeft = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
 
 void PlainButton(const EngineControl& control, const ControlLookState& state, HDC dc, int width, int height) {
   const RECT all{0, 0, width, height};
-  const bool down = state.pressed || (control.kind->code == 1700 && Checked(control));
+  const bool down = state.pressed || (control.kind->code == kKindImageButton && Checked(control));
   Fill(dc, all, down ? kButtonDown : kButtonFace);
   Fill(dc, {0, 0, width, height / 2}, down ? kButtonDownBand : kButtonBand);
   Frame(dc, all, kBorder);
@@ -103,7 +103,7 @@ void PlainTrackBar(const EngineControl& control, const ControlLookState&, HDC dc
   Fill(dc, all, kFace);
   const bool across = width >= height;
   RECT track = across ? RECT{2, height / 2 - 2, width - 2, height / 2 + 2} : RECT{width / 2 - 2, 2, width / 2 + 2, height - 2};
-  if (control.kind->code == 2400) track = all;
+  if (control.kind->code == kKindScrollBar) track = all;
   Fill(dc, track, kTrack);
   const int thumb = across ? std::min(width / 4, 40) : std::min(height / 4, 40);
   const RECT knob =
@@ -157,12 +157,12 @@ std::map<int32_t, KindView> PlainKindViews() {
   auto plain = [&views](std::initializer_list<int32_t> codes, PlainLook look) {
     for (int32_t code : codes) views[code].plain = look;
   };
-  plain({1600, 1700, 1800, 1900}, &PlainButton);
+  plain({kKindButton, kKindImageButton, kKindSuperButton, kKindMultifunctionButton}, &PlainButton);
   plain({kKindRadio, kKindCheckBox}, &PlainMark);
-  plain({3900}, &PlainSlideButton);
-  plain({2200}, &PlainProgressBar);
-  plain({2300, 2400}, &PlainTrackBar);
-  plain({kKindEditBox, kKindComboBox, 3500}, &PlainField);
+  plain({kKindSlideButton}, &PlainSlideButton);
+  plain({kKindProgressBar}, &PlainProgressBar);
+  plain({kKindSliderBar, kKindScrollBar}, &PlainTrackBar);
+  plain({kKindEditBox, kKindComboBox, kKindRichEdit}, &PlainField);
   plain({kKindGroupBox}, &PlainGroupBox);
   plain({kKindToolbar}, &PlainToolbar);
   plain({kKindPictureBox}, &PlainPictureBox);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/text/wide_text.h"
+#include "engine/abi/control_kinds.h"
 #include "engine/controls/win/kind_view.h"
 #include "engine/controls/win/picture_box_picture.h"
 #include "engine/controls/win/skin_look.h"
@@ -46,7 +47,8 @@ size_t Pick(const SkinLook& look, size_t first, int state) {
 // Kinds whose background is a pair of slots: normal, disabled.
 bool BackgroundPair(int32_t code) {
   switch (code) {
-    case 1200: case 1400: case 3300: case 3400: case 4000: case 4100: case 4200: case 4300:
+    case kKindGroupBox: case kKindPictureBox: case kKindCalendar: case kKindColourBoard:
+    case kKindPieChart: case kKindBarChart: case kKindCurveChart: case kKindCandleChart:
       return true;
     default:
       return false;
@@ -335,20 +337,20 @@ void PaintSkinnedControl(const EngineControl& control, const SkinLook& look, con
     case kKindGroupBox: PaintGroupBox(control, look, dc, width, height); break;
     case kKindPictureBox: PaintPictureBox(control, look, dc, width, height); break;
     case kKindButton:
-    case 1800: PaintButton(control, look, state, dc, width, height, 0); break;
-    case 1500: PaintButton(control, look, ControlLookState{}, dc, width, height, 0); break;  // label: no states
-    case 1700: PaintImageButton(control, look, state, dc, width, height); break;
-    case 1900: PaintMultifunctionButton(control, look, state, dc, width, height); break;
+    case kKindSuperButton: PaintButton(control, look, state, dc, width, height, 0); break;
+    case kKindLabel: PaintButton(control, look, ControlLookState{}, dc, width, height, 0); break;  // label: no states
+    case kKindImageButton: PaintImageButton(control, look, state, dc, width, height); break;
+    case kKindMultifunctionButton: PaintMultifunctionButton(control, look, state, dc, width, height); break;
     case kKindRadio:
     case kKindCheckBox: PaintMarkControl(control, look, state, dc, width, height); break;
-    case 2200: PaintProgress(control, look, dc, width, height); break;
-    case 2300: PaintSlider(control, look, state, dc, width, height); break;
-    case 2400: PaintScrollbar(control, look, state, dc, width, height); break;
+    case kKindProgressBar: PaintProgress(control, look, dc, width, height); break;
+    case kKindSliderBar: PaintSlider(control, look, state, dc, width, height); break;
+    case kKindScrollBar: PaintScrollbar(control, look, state, dc, width, height); break;
     case kKindEditBox:
     case kKindComboBox:
-    case 3500: PaintTextBox(control, look, state, dc, width, height); break;
-    case 3400: PaintColourPicker(control, look, state, dc, width, height); break;
-    case 3900: PaintSlideButton(control, look, state, dc, width, height); break;
+    case kKindRichEdit: PaintTextBox(control, look, state, dc, width, height); break;
+    case kKindColourBoard: PaintColourPicker(control, look, state, dc, width, height); break;
+    case kKindSlideButton: PaintSlideButton(control, look, state, dc, width, height); break;
     default: PaintSkinnedBackground(control, look, dc, width, height); break;
   }
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/abi/control_kinds.h"
 #include "engine/controls/win/kind_view.h"
 #include "engine/controls/win/own_views.h"
 #include "engine/controls/win/skin_look.h"
@@ -15,7 +16,6 @@
 namespace lumo::engine {
 namespace {
 
-constexpr int32_t kSlideKind = 3900;
 constexpr UINT_PTR kSwitchTimer = 0x4C53;
 constexpr int32_t kFramesPerRun = 4;
 
@@ -53,7 +53,7 @@ void PaintSlide(const EngineControl& control, HDC dc, int width, int height) {
   if (!look) {
     state->frame = -1;
     static const std::map<int32_t, KindView> plain_views = PlainKindViews();
-    if (auto it = plain_views.find(kSlideKind); it != plain_views.end() && it->second.plain)
+    if (auto it = plain_views.find(kKindSlideButton); it != plain_views.end() && it->second.plain)
       it->second.plain(control, state->look, dc, width, height);
     return;
   }
@@ -96,6 +96,6 @@ bool SlideMessage(int32_t handle, HWND window, UINT message, WPARAM wparam, LPAR
 
 }  // namespace
 
-void InstallSlideView() { RegisterKindView(kSlideKind, {&PaintSlide, &SlideMessage}); }
+void InstallSlideView() { RegisterKindView(kKindSlideButton, {&PaintSlide, &SlideMessage}); }
 
 }  // namespace lumo::engine

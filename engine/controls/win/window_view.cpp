@@ -17,6 +17,7 @@
 
 #include "common/gdi/gdi_owners.h"
 #include "common/text/wide_text.h"
+#include "engine/abi/control_kinds.h"
 #include "engine/controls/win/kind_view.h"
 #include "engine/controls/win/own_views.h"
 #include "engine/controls/win/plain_palette.h"
@@ -56,7 +57,7 @@ const SkinLook* ButtonLook(WindowViewState& state, const std::vector<ControlButt
     state.buttons_seen = buttons;
     state.looks.clear();
     for (const ControlButton& button : buttons)
-      state.looks.push_back(button.skin.empty() ? BuiltinSkinLook(1700) : DecodeSkinLook(button.skin));
+      state.looks.push_back(button.skin.empty() ? BuiltinSkinLook(kKindImageButton) : DecodeSkinLook(button.skin));
   }
   return index < state.looks.size() ? state.looks[index].get() : nullptr;
 }

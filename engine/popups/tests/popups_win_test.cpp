@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/text/text_convert.h"
+#include "common/text/wide_text.h"
 #include "engine/controls/win/control_window.h"
 #include "engine/abi/controls_exports.h"
 #include "engine/controls/control_tree.h"
@@ -23,7 +24,6 @@
 #include "engine/popups/win/time_box_calendar.h"
 #include "platform/framework/standin/automation_server.h"
 #include "platform/framework/standin/tests/automation_tool_request.h"
-#include "platform/framework/text_cp936.h"
 
 namespace lumo::engine {
 namespace {

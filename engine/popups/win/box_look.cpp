@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/abi/control_kinds.h"
 #include "engine/popups/win/popup_looks.h"
 #include "engine/skininfo/skin_info_record.h"
 
 namespace lumo::engine {
 namespace {
-
-constexpr int32_t kKindEditSkin = 2500;
 
 // Dialog skin slots that carry a part's skin or font.
 enum BoxSlot : size_t {
@@ -53,9 +52,9 @@ BoxLook LoadBoxLook(std::span<const uint8_t> skin) {
   SkinContent content;
   const bool read = !skin.empty() && DecodeSkinBytes(skin, content) == SkinDecodeResult::kPackedSkin;
   if (read && content.kind == kKindDialog) {
-    look.frame = PopupSkinLook(kKindWindowSkin, SlotBytes(content, kWindowSkin));
-    look.button = PopupSkinLook(kKindButtonSkin, SlotBytes(content, kButtonSkin));
-    look.edit = PopupSkinLook(kKindEditSkin, SlotBytes(content, kEditSkin));
+    look.frame = PopupSkinLook(kKindWindow, SlotBytes(content, kWindowSkin));
+    look.button = PopupSkinLook(kKindButton, SlotBytes(content, kButtonSkin));
+    look.edit = PopupSkinLook(kKindEditBox, SlotBytes(content, kEditSkin));
     look.title_font = PopupFontFromBlob(SlotBytes(content, kTitleFont));
     look.button_font = PopupFontFromBlob(SlotBytes(content, kButtonFont));
     look.text_font = PopupFontFromBlob(SlotBytes(content, kTextFont));
@@ -73,9 +72,9 @@ BoxLook LoadBoxLook(std::span<const uint8_t> skin) {
   look.button_font = PopupFontFromBlob({});
   look.text_font = PopupFontFromBlob({});
   look.edit_font = PopupFontFromBlob({});
-  look.frame = PopupSkinLook(kKindWindowSkin, read && content.kind == kKindWindowSkin ? skin : std::span<const uint8_t>());
-  look.button = PopupSkinLook(kKindButtonSkin, {});
-  look.edit = PopupSkinLook(kKindEditSkin, {});
+  look.frame = PopupSkinLook(kKindWindow, read && content.kind == kKindWindow ? skin : std::span<const uint8_t>());
+  look.button = PopupSkinLook(kKindButton, {});
+  look.edit = PopupSkinLook(kKindEditBox, {});
   return look;
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "engine/abi/control_kinds.h"
 #include "engine/popups/popup_lists.h"
 
 namespace lumo::engine {
@@ -44,11 +45,11 @@ std::shared_ptr<const SkinLook> BuildPlainLook(int32_t kind_code) {
                        Rectangle(kSelected, kSelected), Rectangle(0xFFCFE0FB, 0xFFCFE0FB), Empty(), Empty(), Empty(),
                        Empty(), Rectangle(0xFFF7F8FA, 0xFFF7F8FA), Empty(), Empty(), Empty(), Empty(), Empty(), Empty(),
                        Empty(), Rectangle(0xFFC4CAD3, 0xFFC4CAD3)});
-    case kKindWindowSkin:
-      return MakeLook(kKindWindowSkin, {2, 32, 2, 2, 2, 32, 2, 2, 0, 0, 0, 0, 5, 32},
+    case kKindWindow:
+      return MakeLook(kKindWindow, {2, 32, 2, 2, 2, 32, 2, 2, 0, 0, 0, 0, 5, 32},
                       {TitleFrame(0xFF2F6FE0, 0xFFF7F8FA, 0xFF2A5DC0, 32)});
-    case kKindButtonSkin:
-      return MakeLook(kKindButtonSkin, {0, 0, 0, 0},
+    case kKindButton:
+      return MakeLook(kKindButton, {0, 0, 0, 0},
                       {Rectangle(0xFFFFFFFF, kBorder), Rectangle(0xFFF2F7FF, 0xFF7FAEF5),
                        Rectangle(0xFFDCE8FC, 0xFF2F6FE0), Rectangle(0xFFF3F4F6, 0xFFDADDE2)});
     default:

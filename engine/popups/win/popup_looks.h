@@ -9,13 +9,10 @@
 #include <span>
 
 #include "common/gdi/gdi_owners.h"
+#include "engine/abi/control_kinds.h"
 #include "engine/controls/win/skin_look.h"
 
 namespace lumo::engine {
-
-inline constexpr int32_t kKindDialog = 700;
-inline constexpr int32_t kKindWindowSkin = 1000;
-inline constexpr int32_t kKindButtonSkin = 1600;
 
 // The skin of a pop-up of `kind_code` given `given` (empty or damaged: the built-in or plain one).
 // Never null.

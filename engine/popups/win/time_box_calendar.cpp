@@ -141,7 +141,7 @@ void ToggleTimeBoxCalendar(HWND box, HWND field, const BoxLook& look) {
   HWND holder = CreateWindowExW(0, kCalendarClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, client.right, client.bottom,
                                 window, nullptr, PopupsModule(), nullptr);
   ControlCreation creation;
-  creation.kind = FindEngineKindByCode(3300);
+  creation.kind = FindEngineKindByCode(kKindCalendar);
   creation.window = reinterpret_cast<EngineAddress>(holder);
   creation.width = client.right;
   creation.height = client.bottom;

@@ -15,6 +15,7 @@
 
 #include "common/files/whole_file.h"
 #include "common/gdi/gdi_owners.h"
+#include "engine/abi/internal_function_codes.h"
 #include "engine/controls/control_tree.h"
 #include "engine/abi/controls_exports.h"
 #include "engine/core/engine_blocks.h"
@@ -304,24 +305,24 @@ int32_t ChildAtPoint(int32_t handle, int32_t x, int32_t y) {
 
 EngineAddress HostService(int32_t code, EngineAddress a1, EngineAddress a2, EngineAddress a3) {
   switch (code) {
-    case 666666:  // the control a window carries
+    case kInternalWindowControl:  // the control a window carries
       return ControlGetBindControl(a1);
-    case 666667: {  // the window a control draws into
+    case kInternalControlWindow: {  // the window a control draws into
       const EngineControl* control = FindControl(ControlOf(a1));
       return control ? control->own_window : 0;
     }
-    case 666690:
+    case kInternalChildAtPoint:
       return ChildAtPoint(ControlOf(a1), static_cast<int32_t>(a2), static_cast<int32_t>(a3));
-    case 666691: {  // the control's top-level ancestor (itself at level 1)
+    case kInternalTopLevelControl: {  // the control's top-level ancestor (itself at level 1)
       int32_t handle = ControlOf(a1);
       for (const EngineControl* control = FindControl(handle); control && control->parent;
            control = FindControl(handle))
         handle = control->parent;
       return handle;
     }
-    case 666692:  // the number of the control's direct children
+    case kInternalChildCount:  // the number of the control's direct children
       return ControlOf(a1) ? static_cast<EngineAddress>(EnumerateChildren(ControlOf(a1), true).size()) : 0;
-    case 66693: {  // asks the control for a redraw
+    case kInternalRedrawControl: {  // asks the control for a redraw
       const int32_t handle = ControlOf(a1);
       if (!handle) return 0;
       RequestRedraw(handle);
@@ -362,44 +363,44 @@ LUMO_ENGINE_API EngineAddress LUMO_ENGINE_CALL CallInternalFunction_Ex(int32_t c
                                                                        EngineAddress a2, EngineAddress a3,
                                                                        EngineAddress a4) {
   switch (code) {
-    case 0:
+    case kInternalEntryAddress:
       return reinterpret_cast<EngineAddress>(&CallInternalFunction_Ex);
-    case 1:
+    case kInternalDesignMode:
       return g_design.design_mode ? 1 : 0;
-    case 2:
+    case kInternalPaintLogo:
       return PaintLogo(a1);
-    case 3:
+    case kInternalBuiltinData:
       return BuiltinDataBlock(a1);
-    case 2008:
+    case kInternalVersionHandshake:
       return VersionHandshake(a1, static_cast<int64_t>(a4));
-    case 2019:
+    case kInternalWebViewPaths:
       SetWebViewLibraryPaths(TextOfBlock(a1), TextOfBlock(a2));
       return 0;
-    case 2020:
+    case kInternalSetDesignMode:
       return SetDesignMode(a1, a3);
-    case 2021:
+    case kInternalAlternativeValue:
       g_alternative_value = a1;
       if (a4 == 9) g_alternative_handling = true;
       return 0;
-    case 2023: {
+    case kInternalSetDpiScaling: {
       if (!ManifestAsksForScaling()) return 0;
       DpiScaling() = a1 != 0;
       return a1 != 0 ? 1 : 0;
     }
-    case 2024:
+    case kInternalDpiScaling:
       return ManifestAsksForScaling() && DpiScaling() ? 1 : 0;
-    case 2025:
+    case kInternalSetWindowScale:
       return SetWindowScale(a1, a2);
-    case 2026:
+    case kInternalScalePercent:
       return WindowScalePercent(a1);
-    case 3001:
+    case kInternalRegisterFont:
       return RegisterFont(a1, a2);
-    case 66693:
-    case 666666:
-    case 666667:
-    case 666690:
-    case 666691:
-    case 666692:
+    case kInternalRedrawControl:
+    case kInternalWindowControl:
+    case kInternalControlWindow:
+    case kInternalChildAtPoint:
+    case kInternalTopLevelControl:
+    case kInternalChildCount:
       return HostService(code, a1, a2, a3);
     default:
       return 0;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "common/text/wide_text.h"
 #include "platform/framework/standin/automation_protocol.h"
-#include "platform/framework/text_cp936.h"
 
 namespace lumo::framework {
 namespace {
@@ -38,7 +38,7 @@ std::optional<AutomationClient> AutomationClient::Connect(DWORD process_id, DWOR
     return RegisterClassExW(&window_class) != 0;
   }();
   if (!registered) return std::nullopt;
-  const std::wstring title = Cp936ToWide(std::string(kAutomationTitlePrefix) + std::to_string(process_id));
+  const std::wstring title = TextToWide(std::string(kAutomationTitlePrefix) + std::to_string(process_id));
   const DWORD start = GetTickCount();
   HWND server = nullptr;
   while (true) {

@@ -6,9 +6,9 @@
 
 #include "common/text/decimal_numbers.h"
 #include "common/text/key_state.h"
+#include "common/text/wide_text.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/standin/automation_server.h"
-#include "platform/framework/text_cp936.h"
 
 namespace lumo::framework {
 namespace {
@@ -30,7 +30,7 @@ using TitleRoutine = int32_t(LUMO_INPUT_CALL*)(intptr_t window, int32_t index, c
 std::vector<std::string> Error(std::string why) { return {"error", std::move(why)}; }
 
 std::u16string Utf16Of(std::string_view text) {
-  const std::wstring wide = Cp936ToWide(text);
+  const std::wstring wide = TextToWide(text);
   return {wide.begin(), wide.end()};
 }
 
@@ -195,7 +195,7 @@ std::vector<std::string> ItemTitle(const std::vector<std::string>& request) {
   std::u16string title(static_cast<size_t>(size), u'\0');
   if (read(address, *index, title.data(), size) != size) return Error("no such item");
   title.pop_back();  // its U+0000
-  return {"ok", WideToCp936(std::wstring(title.begin(), title.end()))};
+  return {"ok", WideToText(std::wstring(title.begin(), title.end()))};
 }
 
 std::vector<int>& HeldKeys() {

@@ -7,10 +7,10 @@
 #include <optional>
 
 #include "common/text/decimal_numbers.h"
+#include "common/text/wide_text.h"
 #include "platform/framework/standin/automation_input.h"
 #include "platform/framework/standin/automation_protocol.h"
 #include "platform/framework/framework.h"
-#include "platform/framework/text_cp936.h"
 #include "platform/framework/standin/win_handles.h"
 
 namespace lumo::framework {
@@ -77,7 +77,7 @@ std::string TextOf(HWND handle) {
   if (handle == nullptr) return {};
   wchar_t text[1024] = {};
   GetWindowTextW(handle, text, 1024);
-  return WideToCp936(text);
+  return WideToText(text);
 }
 
 std::wstring ClassOf(HWND handle) {
@@ -119,7 +119,7 @@ std::optional<std::vector<std::string>> DescribeEngineBox(HWND box) {
     const size_t end = description.find(u'\0', start);
     if (end == std::u16string::npos) break;
     const std::u16string field = description.substr(start, end - start);
-    fields.push_back(WideToCp936(std::wstring(field.begin(), field.end())));
+    fields.push_back(WideToText(std::wstring(field.begin(), field.end())));
     start = end + 1;
   }
   if (fields.size() < 2) return std::nullopt;
@@ -146,8 +146,8 @@ std::vector<std::string> AnswerBox(const std::string& button, const std::string*
   HWND box = boxes.front();
   if (auto answer = reinterpret_cast<AnswerBoxRoutine>(EngineBoxRoutine(box, "AnswerBoxForTesting"))) {
     const std::optional<int32_t> index = ParseDecimalInt32(button);
-    const std::wstring title = index ? std::wstring() : Cp936ToWide(button);
-    const std::wstring typed_text = typed ? Cp936ToWide(*typed) : std::wstring();
+    const std::wstring title = index ? std::wstring() : TextToWide(button);
+    const std::wstring typed_text = typed ? TextToWide(*typed) : std::wstring();
     const std::u16string title16(title.begin(), title.end()), typed16(typed_text.begin(), typed_text.end());
     switch (answer(reinterpret_cast<intptr_t>(box), index.value_or(0), index ? nullptr : title16.c_str(),
                    typed ? typed16.c_str() : nullptr)) {
@@ -163,7 +163,7 @@ std::vector<std::string> AnswerBox(const std::string& button, const std::string*
       if (_wcsicmp(ClassOf(child).c_str(), L"Edit") == 0) edit = child;
     }
     if (!edit) return Error("no input field");
-    SetWindowTextW(edit, Cp936ToWide(*typed).c_str());
+    SetWindowTextW(edit, TextToWide(*typed).c_str());
   }
   int32_t id = 0;
   if (auto number = ParseDecimalInt32(button)) {
@@ -357,7 +357,7 @@ void StartAutomationIfEnabled() {
   if (!registered) return;
   const std::string title = std::string(kAutomationTitlePrefix) + std::to_string(GetCurrentProcessId());
   Automation().window.reset(CreateWindowExW(0, reinterpret_cast<const wchar_t*>(kAutomationClassName),
-                                            Cp936ToWide(title).c_str(), 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                            TextToWide(title).c_str(), 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                             GetModuleHandleW(nullptr), nullptr));
 }
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "common/gdi/gdi_owners.h"
+#include "common/text/wide_text.h"
 #include "platform/framework/standin/automation_server.h"
 #include "platform/framework/services.h"
-#include "platform/framework/text_cp936.h"
 #include "platform/framework/standin/win_handles.h"
 
 namespace lumo::framework {
@@ -123,7 +123,7 @@ std::string WindowText(HWND handle) {
   std::wstring text(static_cast<size_t>(length) + 1, L'\0');
   const int got = GetWindowTextW(handle, text.data(), length + 1);
   text.resize(static_cast<size_t>(got < 0 ? 0 : got));
-  return WideToCp936(text);
+  return WideToText(text);
 }
 
 // ---- control creation -------------------------------------------------------------------
@@ -262,7 +262,7 @@ bool SetOwnProperty(ControlEntry& control, int32_t number, PropertyType type, co
     return true;
   }
   HWND handle = static_cast<HWND>(control.native_window);
-  if (number == kind.text_property) SetWindowTextW(handle, Cp936ToWide(std::get<std::string>(value)).c_str());
+  if (number == kind.text_property) SetWindowTextW(handle, TextToWide(std::get<std::string>(value)).c_str());
   if (kind.number == kNativeEditKind && number == kNativeEditReadOnlyProperty)
     SendMessageW(handle, EM_SETREADONLY, std::get<bool>(value), 0);
   control.stored[number] = value;
@@ -350,7 +350,7 @@ bool SetWindowProperty(WindowEntry& window, int32_t number, const PropertyValue&
     case kPropDisabled: EnableWindow(handle, !std::get<bool>(*coerced)); return true;
     case kPropCursor: return true;
     case kWindowPropTitle:
-      return SetWindowTextW(handle, Cp936ToWide(std::get<std::string>(*coerced)).c_str()) != 0;
+      return SetWindowTextW(handle, TextToWide(std::get<std::string>(*coerced)).c_str()) != 0;
     case kWindowPropAlwaysOnTop:
       return SetWindowPos(handle, std::get<bool>(*coerced) ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                           SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE) != 0;
@@ -607,7 +607,7 @@ int32_t OpenWindow(const WindowLayout& layout, const HandlerMap& handlers, OpenO
     if (x < 0) x = 0;
     if (y < 0) y = 0;
   }
-  HWND handle = CreateWindowExW(extended, kFormClassName, Cp936ToWide(layout.title).c_str(), style, x, y, width,
+  HWND handle = CreateWindowExW(extended, kFormClassName, TextToWide(layout.title).c_str(), style, x, y, width,
                                 height, child ? options.parent : options.owner, nullptr, Instance(), nullptr);
   if (handle == nullptr) {
     registry.RemoveWindow(layout.id);
@@ -639,7 +639,7 @@ int32_t OpenWindow(const WindowLayout& layout, const HandlerMap& handlers, OpenO
       SetControlProperty(*control, property.number, PropertyFromLayout(property));
     }
     for (const std::string& missing : BindLayoutEvents(*control, control_layout, handlers)) {
-      OutputDebugStringW(Cp936ToWide("no handler " + missing + " for " + control->name).c_str());
+      OutputDebugStringW(TextToWide("no handler " + missing + " for " + control->name).c_str());
     }
   }
 

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "common/files/whole_file.h"
+#include "common/text/wide_text.h"
 #include "platform/framework/command_line.h"
-#include "platform/framework/text_cp936.h"
 #include "platform/framework/standin/win_handles.h"
 
 namespace lumo::framework {
@@ -38,7 +38,7 @@ std::optional<std::string> GetClipboardText() {
   const auto* text = static_cast<const wchar_t*>(lock.data());
   size_t length = 0;
   while (length < units && text[length] != L'\0') ++length;
-  return WideToCp936(std::wstring_view(text, length));
+  return WideToText(std::wstring_view(text, length));
 }
 
 namespace {
@@ -66,8 +66,8 @@ bool SetClipboardText(std::string_view text) {
   // Offered as UTF-16 and as code page 936 text made from it, with the Chinese locale that names
   // that code page: left to itself the system would make CF_TEXT in the machine's ANSI code page,
   // and a peer reading code page 936 on another locale would get "?".
-  const std::wstring wide = Cp936ToWide(text);
-  const std::string narrow = WideToCp936(wide);
+  const std::wstring wide = TextToWide(text);
+  const std::string narrow = WideToText(wide);
   const LCID locale = MAKELCID(MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED), SORT_DEFAULT);
   UniqueGlobal unicode_text = GlobalCopy(wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
   UniqueGlobal ansi_text = GlobalCopy(narrow.c_str(), narrow.size() + 1);
@@ -85,19 +85,19 @@ bool EmptyClipboardText() {
 }
 
 std::optional<std::vector<uint8_t>> ReadFileBytes(std::string_view path) {
-  WholeFileRead read = ReadWholeFile(Cp936ToWide(path));
+  WholeFileRead read = ReadWholeFile(TextToWide(path));
   if (!read.ok()) return std::nullopt;
   return std::move(read.bytes);
 }
 
 bool WriteFileBytes(std::string_view path, std::span<const uint8_t> bytes) {
-  return ReplaceWholeFile(Cp936ToWide(path), bytes);
+  return ReplaceWholeFile(TextToWide(path), bytes);
 }
 
-bool DeleteFileAt(std::string_view path) { return DeleteFileW(Cp936ToWide(path).c_str()) != 0; }
+bool DeleteFileAt(std::string_view path) { return DeleteFileW(TextToWide(path).c_str()) != 0; }
 
 bool FileExists(std::string_view path) {
-  const DWORD attributes = GetFileAttributesW(Cp936ToWide(path).c_str());
+  const DWORD attributes = GetFileAttributesW(TextToWide(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
@@ -106,17 +106,17 @@ std::string NewTemporaryFileName(std::string_view prefix) {
   const DWORD length = GetTempPathW(MAX_PATH + 1, folder);
   if (length == 0 || length > MAX_PATH) return {};
   wchar_t name[MAX_PATH + 1] = {};
-  if (GetTempFileNameW(folder, Cp936ToWide(prefix).c_str(), 0, name) == 0) return {};
-  return WideToCp936(name);
+  if (GetTempFileNameW(folder, TextToWide(prefix).c_str(), 0, name) == 0) return {};
+  return WideToText(name);
 }
 
 bool RunProgram(std::string_view program, std::span<const std::string> arguments) {
   std::vector<std::u16string> wide_arguments;
   for (const auto& argument : arguments) {
-    std::wstring wide = Cp936ToWide(argument);
+    std::wstring wide = TextToWide(argument);
     wide_arguments.emplace_back(wide.begin(), wide.end());
   }
-  const std::wstring wide_program = Cp936ToWide(program);
+  const std::wstring wide_program = TextToWide(program);
   const std::u16string line =
       BuildCommandLine(std::u16string(wide_program.begin(), wide_program.end()), wide_arguments);
   std::wstring mutable_line(line.begin(), line.end());
@@ -147,18 +147,18 @@ int ShowMessageBox(HWND owner, std::string_view text, std::string_view title, ui
     MessageBoxAnswerer answerer = Answerer();
     return answerer(MessageBoxRequest{owner, std::string(text), std::string(title), flags});
   }
-  return MessageBoxW(owner, Cp936ToWide(text).c_str(), Cp936ToWide(title).c_str(), flags);
+  return MessageBoxW(owner, TextToWide(text).c_str(), TextToWide(title).c_str(), flags);
 }
 
 int ShowFileMessage(HWND owner, std::string_view text, std::string_view path, uint32_t flags) {
-  return ShowFileMessage(owner, text, std::wstring_view(Cp936ToWide(path)), flags);
+  return ShowFileMessage(owner, text, std::wstring_view(TextToWide(path)), flags);
 }
 
 int ShowFileMessage(HWND owner, std::string_view text, std::wstring_view path, uint32_t flags) {
   // The path goes to the system's box as it is: a name code page 936 cannot hold is still shown whole.
-  if (Answerer()) return ShowMessageBox(owner, std::string(text) + "\r\n" + WideToCp936(path), "提示", flags);
-  const std::wstring wide = Cp936ToWide(text) + L"\r\n" + std::wstring(path);
-  return MessageBoxW(owner, wide.c_str(), Cp936ToWide("提示").c_str(), flags);
+  if (Answerer()) return ShowMessageBox(owner, std::string(text) + "\r\n" + WideToText(path), "提示", flags);
+  const std::wstring wide = TextToWide(text) + L"\r\n" + std::wstring(path);
+  return MessageBoxW(owner, wide.c_str(), TextToWide("提示").c_str(), flags);
 }
 
 MessageBoxAnswerer SetMessageBoxAnswerer(MessageBoxAnswerer answerer) {

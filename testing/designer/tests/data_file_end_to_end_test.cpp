@@ -6,13 +6,13 @@
 
 #include <functional>
 
+#include "common/text/wide_text.h"
 #include "dispatch/data_file.h"
 #include "dispatch/host_link_messages.h"
 #include "editors/skeleton/property_editor_window.h"
 #include "engine/abi/control_properties.h"
 #include "platform/framework/standin/automation_client.h"
 #include "platform/framework/services.h"
-#include "platform/framework/text_cp936.h"
 #include "testing/designer/clipboard_watch.h"
 #include "testing/designer/designer_host.h"
 #include "testing/designer/end_to_end.h"
@@ -32,7 +32,7 @@ const std::vector<uint8_t> kEngineText{0x87, 0x65, 0x2C, 0x67, 0x00, 0x00};
 constexpr char kTextPaste[] = R"({"LumoDataType":"txt","LumoDataTag":"","LumoData":"h2UsZwAA"})";
 const std::vector<uint8_t> kBefore{'a', 0, 'b', 0};
 
-std::wstring Wide(const std::string& text) { return framework::Cp936ToWide(text); }
+std::wstring Wide(const std::string& text) { return TextToWide(text); }
 
 bool Ok(const std::optional<std::vector<std::string>>& answer) {
   return answer && !answer->empty() && (*answer)[0] == "ok";
@@ -75,7 +75,7 @@ std::vector<std::string> TemporaryFilesBeside(const std::string& path) {
   const std::wstring pattern = Wide(path) + L".*.tmp";
   HANDLE find = FindFirstFileW(pattern.c_str(), &entry);
   if (find == INVALID_HANDLE_VALUE) return found;
-  do found.push_back(framework::WideToCp936(entry.cFileName));
+  do found.push_back(WideToText(entry.cFileName));
   while (FindNextFileW(find, &entry));
   FindClose(find);
   return found;

@@ -16,7 +16,6 @@
 #include "platform/framework/kind_table.h"
 #include "platform/framework/standin/automation_client.h"
 #include "platform/framework/services.h"
-#include "platform/framework/text_cp936.h"
 #include "platform/webview/standin/node_test_hooks.h"
 #include "testing/clipboard_formats.h"
 #include "testing/designer/clipboard_watch.h"
@@ -495,7 +494,7 @@ TEST(TextEditorEndToEndTest, EditModeOkPutsTheResultOnTheClipboard) {
       R"({"LumoDataType":"txt","LumoDataTag":"ok:)" + JsonEscaped(path) + R"(","LumoData":"h2UsZwAA"})";
   EXPECT_EQ(clipboard.WaitForText(expected, kWaitMs), expected);
   EXPECT_EQ(peer::ClipboardAnsiText(), expected);
-  const std::wstring wide = framework::Cp936ToWide(expected);
+  const std::wstring wide = TextToWide(expected);
   EXPECT_EQ(peer::ClipboardUnicodeText(), std::u16string(wide.begin(), wide.end()));
   EXPECT_EQ(framework::ReadFileBytes(path), kEngineText);
   framework::DeleteFileAt(path);
@@ -1271,8 +1270,8 @@ const std::vector<uint8_t> kPictureQ{0x89, 'P', 'N', 'G', 9, 9};     // "iVBORwk
 // other runs keep the built-in settings.
 std::string ProgramWithSettings() {
   const std::string folder = ProgramFolder() + "lumo_webpicture_" + std::to_string(GetCurrentProcessId()) + "\\";
-  const std::wstring from = framework::Cp936ToWide(ProgramFolder() + "lumo\\");
-  const std::wstring to = framework::Cp936ToWide(folder);
+  const std::wstring from = TextToWide(ProgramFolder() + "lumo\\");
+  const std::wstring to = TextToWide(folder);
   CreateDirectoryW(to.c_str(), nullptr);
   CreateDirectoryW((to + L"miniblink").c_str(), nullptr);
   CopyFileW((from + L"LumoAttributeEditor_lumo.exe").c_str(), (to + L"LumoAttributeEditor_lumo.exe").c_str(), FALSE);

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "common/text/wide_text.h"
 #include "common/win/handle_owners.h"
 #include "platform/framework/services.h"
 #include "platform/framework/standin/automation_client.h"
 #include "platform/framework/standin/win_handles.h"
-#include "platform/framework/text_cp936.h"
 #include "testing/designer/designer_host.h"
 
 namespace lumo::designer {
@@ -27,7 +27,7 @@ constexpr DWORD kWaitMs = 60000;
 constexpr int kTextCancel = 8;
 const wchar_t kPathFile[] = L"C:\\LumoCore_win32.ini";
 
-std::wstring Folder() { return framework::Cp936ToWide(ProgramFolder()); }
+std::wstring Folder() { return TextToWide(ProgramFolder()); }
 
 bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
@@ -93,12 +93,12 @@ struct PlantedStart {
 TEST(PlantedModuleEndToEndTest, NeitherThePlantedMappingNorThePathFileChoosesCodeTheProgramRuns) {
   PlantedFolder planted;
   ASSERT_TRUE(planted.Make());
-  const std::string engine_text = framework::WideToCp936(planted.engine);
-  ASSERT_TRUE(framework::WriteFileBytes(framework::WideToCp936(kPathFile),
+  const std::string engine_text = WideToText(planted.engine);
+  ASSERT_TRUE(framework::WriteFileBytes(WideToText(kPathFile),
                                         std::vector<uint8_t>(engine_text.begin(), engine_text.end())));
   const std::wstring text_file = Folder() + L"planted-module.txt";
   const std::vector<uint8_t> text{'a', 0, 'b', 0};
-  ASSERT_TRUE(framework::WriteFileBytes(framework::WideToCp936(text_file), text));
+  ASSERT_TRUE(framework::WriteFileBytes(WideToText(text_file), text));
 
   PlantedStart program;
   ASSERT_TRUE(program.Start(L"\"" + text_file + L"\"", engine_text));
@@ -116,7 +116,7 @@ TEST(PlantedModuleEndToEndTest, NeitherThePlantedMappingNorThePathFileChoosesCod
   EXPECT_TRUE(program.Ended());
   EXPECT_FALSE(Exists(planted.engine + L".loaded")) << "the planted engine module was loaded";
   EXPECT_FALSE(Exists(planted.web_view + L".loaded")) << "the planted web view library was loaded";
-  EXPECT_EQ(framework::ReadFileBytes(framework::WideToCp936(text_file)), std::optional(text));
+  EXPECT_EQ(framework::ReadFileBytes(WideToText(text_file)), std::optional(text));
   DeleteFileW(kPathFile);
   DeleteFileW(text_file.c_str());
 }

@@ -136,7 +136,7 @@ TEST(SkinEditorCommandsEndToEndTest, ChosenFilesAndLibraryClicks) {
   const std::vector<uint8_t> damaged(good.begin(), good.begin() + 100);
   const std::string file = framework::NewTemporaryFileName("skn");
   const std::string library_file = LibraryFolder() + "\\00-commands-end-to-end.SkinEx";
-  CreateDirectoryW(framework::Cp936ToWide(LibraryFolder()).c_str(), nullptr);
+  CreateDirectoryW(TextToWide(LibraryFolder()).c_str(), nullptr);
   const auto answer_damaged = [](bool keep) {
     return [keep](SkinEdit& edit) {
       const std::vector<std::string> texts = edit.WaitForBox();

@@ -20,7 +20,6 @@
 #include "engine/abi/control_properties.h"
 #include "platform/framework/services.h"
 #include "platform/framework/standin/automation_client.h"
-#include "platform/framework/text_cp936.h"
 #include "testing/designer/designer_host.h"
 #include "testing/designer/end_to_end.h"
 #include "testing/golden_bytes.h"
@@ -317,8 +316,8 @@ TEST(SkinEditorEndToEndTest, NestedEditorTakesItsTypedCells) {
 // preview switch.
 std::string ProgramWithSettings(const std::string& settings) {
   const std::string folder = ProgramFolder() + "lumo_skinpreview_" + std::to_string(GetCurrentProcessId()) + "\\";
-  const std::wstring from = framework::Cp936ToWide(ProgramFolder() + "lumo\\");
-  const std::wstring to = framework::Cp936ToWide(folder);
+  const std::wstring from = TextToWide(ProgramFolder() + "lumo\\");
+  const std::wstring to = TextToWide(folder);
   CreateDirectoryW(to.c_str(), nullptr);
   CreateDirectoryW((to + L"miniblink").c_str(), nullptr);
   CopyFileW((from + L"LumoAttributeEditor_lumo.exe").c_str(), (to + L"LumoAttributeEditor_lumo.exe").c_str(), FALSE);
@@ -356,7 +355,7 @@ TEST(SkinEditorEndToEndTest, PreviewSwitchIsWrittenAndReadBack) {
     EXPECT_EQ(settings(), others + "皮肤编辑预览=" + written + "\r\n" + tail);
   }
   std::error_code ignored;
-  std::filesystem::remove_all(framework::Cp936ToWide(folder), ignored);
+  std::filesystem::remove_all(TextToWide(folder), ignored);
 }
 
 }  // namespace

@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include "common/text/wide_text.h"
 #include "demos/forms/sample_window.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/services.h"
 #include "platform/framework/standin/tests/fake_binding.h"
 #include "platform/framework/standin/tests/test_paths.h"
-#include "platform/framework/text_cp936.h"
 #include "platform/framework/standin/win_handles.h"
 
 namespace lumo::framework {
@@ -34,10 +34,10 @@ ToolRun StartTool(const std::vector<std::string>& fields, bool retry = false) {
   if (retry) arguments.push_back("--retry");
   arguments.insert(arguments.end(), fields.begin(), fields.end());
   std::u16string program;
-  std::wstring wide_program = Cp936ToWide(testing::ProgramFolder() + "automation_tool.exe");
+  std::wstring wide_program = TextToWide(testing::ProgramFolder() + "automation_tool.exe");
   std::vector<std::u16string> wide_arguments;
   for (const auto& argument : arguments) {
-    std::wstring wide = Cp936ToWide(argument);
+    std::wstring wide = TextToWide(argument);
     wide_arguments.emplace_back(wide.begin(), wide.end());
   }
   std::u16string line = BuildCommandLine(std::u16string(wide_program.begin(), wide_program.end()), wide_arguments);

@@ -12,17 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "common/text/wide_text.h"
 #include "platform/framework/standin/automation_client.h"
 #include "platform/framework/services.h"
-#include "platform/framework/text_cp936.h"
 
 using namespace lumo::framework;
+using lumo::WideToText;
 
 int main() {
   int count = 0;
   wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
   std::vector<std::string> args;
-  for (int i = 1; i < count; ++i) args.push_back(WideToCp936(wide[i]));
+  for (int i = 1; i < count; ++i) args.push_back(WideToText(wide[i]));
   LocalFree(wide);
   if (args.size() < 3) return 2;
   const DWORD pid = static_cast<DWORD>(std::stoul(args[0]));

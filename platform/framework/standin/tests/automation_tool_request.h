@@ -8,17 +8,17 @@
 #include <string_view>
 #include <vector>
 
+#include "common/text/wide_text.h"
 #include "platform/framework/command_line.h"
 #include "platform/framework/standin/tests/message_pump.h"
 #include "platform/framework/standin/tests/test_paths.h"
-#include "platform/framework/text_cp936.h"
 
 namespace lumo::framework::testing {
 
 class AutomationToolRequest {
  public:
   explicit AutomationToolRequest(const std::vector<std::string>& fields) {
-    const std::wstring program = Cp936ToWide(ProgramFolder() + "automation_tool.exe");
+    const std::wstring program = TextToWide(ProgramFolder() + "automation_tool.exe");
     // Each request its own answer file: two tools running at once never write one file.
     static int requests = 0;
     std::vector<std::string> arguments{std::to_string(GetCurrentProcessId()),
@@ -26,7 +26,7 @@ class AutomationToolRequest {
     arguments.insert(arguments.end(), fields.begin(), fields.end());
     std::vector<std::u16string> wide;
     for (const auto& argument : arguments) {
-      const std::wstring w = Cp936ToWide(argument);
+      const std::wstring w = TextToWide(argument);
       wide.emplace_back(w.begin(), w.end());
     }
     const std::u16string line = BuildCommandLine(std::u16string(program.begin(), program.end()), wide);

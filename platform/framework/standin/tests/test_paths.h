@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/framework/text_cp936.h"
+#include "common/text/wide_text.h"
 
 namespace lumo::framework::testing {
 
@@ -14,7 +14,7 @@ inline std::string ProgramFolder() {
   GetModuleFileNameW(nullptr, path, MAX_PATH);
   std::wstring folder(path);
   folder.resize(folder.find_last_of(L"\\/") + 1);
-  return WideToCp936(folder);
+  return WideToText(folder);
 }
 
 }  // namespace lumo::framework::testing
