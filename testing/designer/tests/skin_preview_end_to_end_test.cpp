@@ -117,7 +117,8 @@ TEST_F(SkinPreviewEndToEndTest, GalleryShowsTheEditedSkinAndClosesWithTheEditor)
     ASSERT_TRUE(StartHostEdit(host, 3));
     auto client = Connect(host.process_id());
     ASSERT_TRUE(EditorReady(client));
-    ASSERT_TRUE(GalleryOpen(client));
+    // The gallery opens after the editor has shown, later on a busy machine.
+    ASSERT_TRUE(DesignerHost::PumpUntil([&] { return GalleryOpen(client); }, kWaitMs));
     const std::vector<uint8_t> shown = SampleOnceFrameIs(client, skinpreview::DarkFrameSkin());
     EXPECT_FALSE(shown.empty());
     EXPECT_EQ(client.GetProperty(std::stoi(kGallery), "选择夹EX1", props::SelectthefolderEx::kCurrentPage), "0");
@@ -148,7 +149,8 @@ TEST_F(SkinPreviewEndToEndTest, PreviewSwitchHoldsAcrossRuns) {
     ASSERT_TRUE(host.StartProgram(Program(), {path}));
     auto client = Connect(host.process_id());
     ASSERT_TRUE(EditorReady(client));
-    ASSERT_TRUE(GalleryOpen(client));
+    // The gallery opens after the editor has shown, later on a busy machine.
+    ASSERT_TRUE(DesignerHost::PumpUntil([&] { return GalleryOpen(client); }, kWaitMs));
     // Sized around the 212 x 40 button and the page tabs' row, half-way down the screen; the
     // editor, 1541 wide on the 1600-wide screen, stands at the right edge, so the gallery goes to
     // the left edge.
@@ -186,7 +188,8 @@ TEST_F(SkinPreviewEndToEndTest, GalleryCoversNeitherTheValueListNorItsPageTabs) 
     ASSERT_TRUE(host.StartProgram(Program(), {path}));
     auto client = Connect(host.process_id());
     ASSERT_TRUE(EditorReady(client));
-    ASSERT_TRUE(GalleryOpen(client));
+    // The gallery opens after the editor has shown, later on a busy machine.
+    ASSERT_TRUE(DesignerHost::PumpUntil([&] { return GalleryOpen(client); }, kWaitMs));
     const auto number = [&](int32_t window, const char* control, int32_t property) {
       const std::optional<std::string> text = client.GetProperty(window, control, property);
       return text && !text->empty() ? std::stoi(*text) : -1;
