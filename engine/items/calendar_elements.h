@@ -6,11 +6,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/abi/control_kinds.h"
 #include "engine/items/item_kinds.h"
 
 namespace lumo::engine {
-
-inline constexpr int32_t kKindCalendar = 3300;
 
 struct CalendarElements : ElementOwner {
   std::vector<uint8_t> source;   // the item data the looks and cells were read from
