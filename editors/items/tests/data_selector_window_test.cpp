@@ -116,7 +116,7 @@ class DataSelectorWindowTest : public ::testing::Test {
   void SetUp() override {
     lumo::testing::StartDataSelectorOver(EditorKind::kItemData, item_list_editor.Plug());
     ASSERT_TRUE(binding::BoundEntries().ControlGetWidth) << "LumoCore_X32.dll beside the test";
-    data_selector.set_program_runner([this](std::span<const std::string> arguments) {
+    lumo::testing::TestDataSelector().set_program_runner([this](std::span<const std::string> arguments) {
       started_.emplace_back(arguments.begin(), arguments.end());
       return start_answer_;
     });
@@ -291,7 +291,7 @@ TEST_F(DataSelectorWindowTest, NestedEditStartsOnceAndTakesTheAnswerOfItsDataFil
          Raise(Ids::kMessageLabel, 6);
          Raise(Ids::kMessageLabel, 6);  // awaited already: no second start
          EXPECT_EQ(started_.size(), 1u);
-         first_file = data_selector.temporary_path();
+         first_file = lumo::testing::TestDataSelector().temporary_path();
          EXPECT_EQ(started_.at(0), (std::vector<std::string>{first_file, "EditMode", "9"}));
          EXPECT_EQ(framework::ReadFileBytes(first_file), std::optional<Bytes>(input));
          EXPECT_EQ(LabelText(), kNestedEditStartedText);
@@ -301,7 +301,7 @@ TEST_F(DataSelectorWindowTest, NestedEditStartsOnceAndTakesTheAnswerOfItsDataFil
          // The start emptied the clipboard; someone else's copy is no answer.
          EXPECT_EQ(framework::GetClipboardText().value_or(""), "");
          EXPECT_TRUE(framework::SetClipboardText(ClipboardDataText("ListDataEx", edited, "ok:C:\\other.tmp")));
-         data_selector.PollNestedEdit();
+         lumo::testing::TestDataSelector().PollNestedEdit();
          EXPECT_TRUE(DataSelector().nested_edit);
          EXPECT_TRUE(framework::SetClipboardText(ClipboardDataText("ListDataEx", edited, "ok:" + first_file)));
          return true;
@@ -312,10 +312,10 @@ TEST_F(DataSelectorWindowTest, NestedEditStartsOnceAndTakesTheAnswerOfItsDataFil
          EXPECT_EQ(DataSelector().bytes, edited);
          EXPECT_EQ(LabelText(), kNestedEditConfirmedText);
          EXPECT_FALSE(framework::FileExists(first_file));
-         EXPECT_EQ(data_selector.temporary_path(), "");
+         EXPECT_EQ(lumo::testing::TestDataSelector().temporary_path(), "");
          Raise(Ids::kMessageLabel, 6);
          EXPECT_EQ(started_.size(), 2u);
-         second_file = data_selector.temporary_path();
+         second_file = lumo::testing::TestDataSelector().temporary_path();
          EXPECT_EQ(framework::ReadFileBytes(second_file), std::optional<Bytes>(edited));
          EXPECT_TRUE(framework::SetClipboardText(ClipboardDataText("ListDataEx", input, "cancel:" + second_file)));
          // Coming back to the window takes the answer at once.
@@ -331,9 +331,9 @@ TEST_F(DataSelectorWindowTest, NestedEditStartsOnceAndTakesTheAnswerOfItsDataFil
          EXPECT_FALSE(framework::FileExists(second_file));
          // An answer of another type keeps the value and is told as a failure.
          Raise(Ids::kMessageLabel, 6);
-         const std::string third_file = data_selector.temporary_path();
+         const std::string third_file = lumo::testing::TestDataSelector().temporary_path();
          EXPECT_TRUE(framework::SetClipboardText(ClipboardDataText("TabDataEx", input, "ok:" + third_file)));
-         data_selector.PollNestedEdit();
+         lumo::testing::TestDataSelector().PollNestedEdit();
          EXPECT_FALSE(DataSelector().nested_edit);
          EXPECT_EQ(DataSelector().bytes, edited);
          EXPECT_EQ(LabelText(), kNestedEditFailedText);
@@ -343,7 +343,7 @@ TEST_F(DataSelectorWindowTest, NestedEditStartsOnceAndTakesTheAnswerOfItsDataFil
          EXPECT_FALSE(DataSelector().nested_edit);
          EXPECT_EQ(LabelText(), kNestedEditFailedText);
          EXPECT_TRUE(AlwaysOnTop());
-         second_file = data_selector.temporary_path();
+         second_file = lumo::testing::TestDataSelector().temporary_path();
          EXPECT_TRUE(framework::FileExists(second_file));
          return true;
        },
@@ -364,7 +364,7 @@ TEST_F(DataSelectorWindowTest, ClosingWhileTheSecondCopyRunsRemovesTheDataFile) 
   RunWithSteps({WaitForSelector(),
                 [&] {
                   Raise(Ids::kMessageLabel, 6);
-                  file = data_selector.temporary_path();
+                  file = lumo::testing::TestDataSelector().temporary_path();
                   EXPECT_TRUE(framework::FileExists(file));
                   return true;
                 },
