@@ -195,30 +195,31 @@ void ControlGalleryWindow::ShowWithoutSample() {
   RedrawAll();
 }
 
+struct EditorWindowSearch {
+  HWND gallery;
+  wchar_t gallery_class[128];
+  std::vector<Rect> found;
+};
+
+BOOL CALLBACK CollectEditorWindow(HWND window, LPARAM data) {
+  auto& search = *reinterpret_cast<EditorWindowSearch*>(data);
+  wchar_t name[128]{};
+  GetClassNameW(window, name, 128);
+  if (window == search.gallery || !IsWindowVisible(window) || IsIconic(window) ||
+      std::wcscmp(name, search.gallery_class) != 0)
+    return TRUE;
+  RECT r{};
+  GetWindowRect(window, &r);
+  search.found.push_back({r.left, r.top, r.right - r.left, r.bottom - r.top});
+  return TRUE;
+}
+
 // The program's other windows on the screen: the editor windows the gallery keeps clear of, each
 // a window of the same class as the gallery's own.
 std::vector<Rect> EditorWindowRects(HWND gallery) {
-  struct Search {
-    HWND gallery;
-    wchar_t gallery_class[128];
-    std::vector<Rect> found;
-  } search{gallery, {}, {}};
+  EditorWindowSearch search{gallery, {}, {}};
   GetClassNameW(gallery, search.gallery_class, 128);
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND window, LPARAM data) -> BOOL {
-        auto& search = *reinterpret_cast<Search*>(data);
-        wchar_t name[128]{};
-        GetClassNameW(window, name, 128);
-        if (window == search.gallery || !IsWindowVisible(window) || IsIconic(window) ||
-            std::wcscmp(name, search.gallery_class) != 0)
-          return TRUE;
-        RECT r{};
-        GetWindowRect(window, &r);
-        search.found.push_back({r.left, r.top, r.right - r.left, r.bottom - r.top});
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  EnumThreadWindows(GetCurrentThreadId(), CollectEditorWindow, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 
