@@ -15,8 +15,10 @@
 namespace lumo::framework {
 
 // How long a request waits for its answer. A busy machine can make a press that redraws a window
-// take many seconds, so the wait is long; a program that hangs is caught by the test run's own limit.
-inline constexpr DWORD kAutomationWaitMs = 180000;
+// take many seconds, so the wait is long; but an answer can also be lost (a request that reaches
+// the program inside a modal loop of the page's own call), and the callers that ask again until
+// their minute is up must get that chance, so it stays well under a minute.
+inline constexpr DWORD kAutomationWaitMs = 30000;
 
 class AutomationClient {
  public:
