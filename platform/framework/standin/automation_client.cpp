@@ -8,8 +8,10 @@
 namespace lumo::framework {
 namespace {
 
+// Per thread: the reply window, whose procedure stores the answer, belongs to the thread that
+// asked, and two threads of a test may ask at once.
 std::optional<std::vector<std::string>>& LastAnswer() {
-  static std::optional<std::vector<std::string>> answer;
+  thread_local std::optional<std::vector<std::string>> answer;
   return answer;
 }
 

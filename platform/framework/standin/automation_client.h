@@ -14,10 +14,8 @@
 
 namespace lumo::framework {
 
-// How long a request waits for its answer. A busy machine can make a press that redraws a window
-// take many seconds, so the wait is long; but an answer can also be lost (a request that reaches
-// the program inside a modal loop of the page's own call), and the callers that ask again until
-// their minute is up must get that chance, so it stays well under a minute.
+// How long a request waits for its answer: a busy machine can make a press that redraws a window
+// take many seconds. Callers that ask again until their minute is up get at least one more try.
 inline constexpr DWORD kAutomationWaitMs = 30000;
 
 class AutomationClient {

@@ -190,9 +190,13 @@ void SendAnswer(HWND server, HWND reply_to, const std::vector<std::string>& answ
   COPYDATASTRUCT reply{kAutomationAnswer, static_cast<DWORD>(bytes.size()), const_cast<uint8_t*>(bytes.data())};
   DWORD_PTR ignored = 0;
   // The client takes the answer while it waits: inside its request, or for a later answer in its
-  // message loop. One that gave up does not hold the program for long.
+  // message loop. SMTO_BLOCK: while this send waits, no other sent message may run here. One that
+  // did (a page's call from another sender opening a modal box) would keep this request's sender
+  // waiting until that box closed, and the box may wait for this very sender to answer it. No
+  // SMTO_ABORTIFHUNG: a client blocked in its request for a few seconds looks hung to the system,
+  // and its answer would be dropped. One that gave up does not hold the program for long.
   SendMessageTimeoutW(reply_to, WM_COPYDATA, reinterpret_cast<WPARAM>(server), reinterpret_cast<LPARAM>(&reply),
-                      SMTO_ABORTIFHUNG, 10000, &ignored);
+                      SMTO_BLOCK, 10000, &ignored);
 }
 
 // "sync": runs once every task queued before it has run, and answers when the thread's queue is

@@ -437,7 +437,11 @@ LRESULT CALLBACK AutomationProc(HWND window, UINT message, WPARAM wParam, LPARAM
     out.dwData = static_cast<ULONG_PTR>(status);
     out.cbData = static_cast<DWORD>(answer.size() * sizeof(wchar_t));
     out.lpData = answer.empty() ? nullptr : answer.data();
-    SendMessageW(reply, WM_COPYDATA, reinterpret_cast<WPARAM>(window), reinterpret_cast<LPARAM>(&out));
+    // SMTO_BLOCK: nothing else sent to this thread runs inside the reply (see the framework's
+    // automation server); a sender that gave up does not hold the program for long.
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(reply, WM_COPYDATA, reinterpret_cast<WPARAM>(window), reinterpret_cast<LPARAM>(&out),
+                        SMTO_BLOCK, 10000, &ignored);
   }
   return TRUE;
 }

@@ -2,6 +2,8 @@
 #include "platform/framework/standin/automation_server.h"
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include "platform/framework/command_line.h"
 
@@ -11,7 +13,10 @@
 #include "demos/forms/sample_window.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/services.h"
+#include "platform/framework/standin/automation_client.h"
+#include "platform/framework/standin/automation_protocol.h"
 #include "platform/framework/standin/tests/fake_binding.h"
+#include "platform/framework/standin/tests/message_pump.h"
 #include "platform/framework/standin/tests/test_paths.h"
 #include "platform/framework/standin/win_handles.h"
 
@@ -170,6 +175,78 @@ TEST_F(AutomationTest, SyncAnswersOncePressesAndWhatTheyPostedHaveRun) {
             (std::vector<std::string>{"ok", window, std::to_string(Ids::kOkButton), "ok", "ok", "提示", "确认保存吗?", "ok"}));
   ASSERT_TRUE(testing::PumpUntil([&] { return box_answer_ != 0; }, 10000));
   EXPECT_EQ(box_answer_, IDCANCEL);
+}
+
+// A window of the program's thread whose message runs a modal loop until the test lets it end,
+// and a client whose reply window, on taking its answer, sends the program that message.
+std::atomic<bool> g_modal_released{false};
+HWND g_modal_window = nullptr;
+
+LRESULT CALLBACK ModalOpenerProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_APP) {
+    while (!g_modal_released) {
+      MSG queued;
+      while (PeekMessageW(&queued, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&queued);
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
+    }
+    return 0;
+  }
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+LRESULT CALLBACK OpeningReplyProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_COPYDATA) {
+    SendNotifyMessageW(g_modal_window, WM_APP, 0, 0);
+    return TRUE;
+  }
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+// While the program hands an answer back, nothing else sent to it runs: a message that opened a
+// modal loop there would keep the request's sender waiting on a loop that may wait for it (a box
+// opened by a page's call, answered through the channel by that same sender).
+TEST_F(AutomationTest, AnAnswerIsHandedBackBeforeAnythingElseSentToTheProgramRuns) {
+  WNDCLASSW opener_class{};
+  opener_class.lpfnWndProc = ModalOpenerProc;
+  opener_class.hInstance = GetModuleHandleW(nullptr);
+  opener_class.lpszClassName = L"LumoTestModalOpener";
+  RegisterClassW(&opener_class);
+  UniqueWindow opener(CreateWindowExW(0, opener_class.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                      GetModuleHandleW(nullptr), nullptr));
+  ASSERT_TRUE(opener);
+  g_modal_window = opener.get();
+  g_modal_released = false;
+  const std::wstring title = TextToWide(std::string(kAutomationTitlePrefix) + std::to_string(GetCurrentProcessId()));
+  HWND server = FindWindowExW(HWND_MESSAGE, nullptr, reinterpret_cast<const wchar_t*>(kAutomationClassName),
+                              title.c_str());
+  ASSERT_NE(server, nullptr);
+
+  std::atomic<bool> done{false};
+  bool request_returned = false;
+  std::thread client([&] {
+    WNDCLASSW reply_class{};
+    reply_class.lpfnWndProc = OpeningReplyProc;
+    reply_class.hInstance = GetModuleHandleW(nullptr);
+    reply_class.lpszClassName = L"LumoTestOpeningReply";
+    RegisterClassW(&reply_class);
+    UniqueWindow reply(CreateWindowExW(0, reply_class.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                       GetModuleHandleW(nullptr), nullptr));
+    const std::vector<std::string> request{"list"};
+    const std::vector<uint8_t> bytes = EncodeAutomationFields(request);
+    COPYDATASTRUCT data{kAutomationRequest, static_cast<DWORD>(bytes.size()), const_cast<uint8_t*>(bytes.data())};
+    DWORD_PTR result = 0;
+    request_returned = SendMessageTimeoutW(server, WM_COPYDATA, reinterpret_cast<WPARAM>(reply.get()),
+                                           reinterpret_cast<LPARAM>(&data), SMTO_NORMAL, kAutomationWaitMs,
+                                           &result) != 0;
+    g_modal_released = true;
+    PostMessageW(g_modal_window, WM_NULL, 0, 0);
+    done = true;
+  });
+  const bool finished = testing::PumpUntil([&] { return done.load(); }, 2 * kAutomationWaitMs);
+  g_modal_released = true;
+  client.join();
+  ASSERT_TRUE(finished);
+  EXPECT_TRUE(request_returned) << "the request's sender waited on the loop opened inside its answer";
 }
 
 }  // namespace
