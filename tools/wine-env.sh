@@ -5,7 +5,9 @@
 WINE64=/usr/lib/wine/wine64
 WINESERVER=/usr/lib/wine/wineserver
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No debugger on a crash: wine still prints the fault, and the test fails at once instead of
+# hanging in the debugger until its time is up.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
 export LANG=C.UTF-8
 lumo_wine_prefix() {
   export WINEPREFIX

@@ -8,18 +8,14 @@
 namespace lumo::framework {
 namespace {
 
-// Per thread: the reply window, whose procedure stores the answer, belongs to the thread that
-// asked, and two threads of a test may ask at once.
-std::optional<std::vector<std::string>>& LastAnswer() {
-  thread_local std::optional<std::vector<std::string>> answer;
-  return answer;
-}
-
+// The answer a reply window received: each client's own, so two threads asking at once through
+// clients of their own do not take each other's answers.
 LRESULT CALLBACK ReplyProc(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_COPYDATA) {
     const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lparam);
-    if (data == nullptr || data->dwData != kAutomationAnswer) return FALSE;
-    LastAnswer() = DecodeAutomationFields(
+    auto* answer = reinterpret_cast<AutomationClient::Answer*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
+    if (data == nullptr || data->dwData != kAutomationAnswer || answer == nullptr) return FALSE;
+    *answer = DecodeAutomationFields(
         std::span(static_cast<const uint8_t*>(data->lpData), data->lpData ? data->cbData : 0));
     return TRUE;
   }
@@ -58,14 +54,16 @@ std::optional<AutomationClient> AutomationClient::Connect(DWORD process_id, DWOR
   UniqueWindow reply(CreateWindowExW(0, kReplyClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                      GetModuleHandleW(nullptr), nullptr));
   if (!reply) return std::nullopt;
-  return AutomationClient(server, std::move(reply));
+  auto answer = std::make_unique<Answer>();
+  SetWindowLongPtrW(reply.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(answer.get()));
+  return AutomationClient(server, std::move(reply), std::move(answer));
 }
 
 std::optional<std::vector<std::string>> AutomationClient::Request(const std::vector<std::string>& fields,
                                                                   DWORD timeout_ms) {
   const std::vector<uint8_t> bytes = EncodeAutomationFields(fields);
   COPYDATASTRUCT data{kAutomationRequest, static_cast<DWORD>(bytes.size()), const_cast<uint8_t*>(bytes.data())};
-  LastAnswer().reset();
+  answer_->reset();
   DWORD_PTR result = 0;
   const DWORD start = GetTickCount();
   // The server answers by sending WM_COPYDATA to the reply window while this call waits ...
@@ -77,7 +75,7 @@ std::optional<std::vector<std::string>> AutomationClient::Request(const std::vec
   // ... or, for "sync", later: its answer is taken from the thread's sent messages here. A program
   // that ends meanwhile (a press that closed it) answers nothing: the wait ends with its window.
   constexpr DWORD kWindowCheckMs = 100;
-  while (!LastAnswer()) {
+  while (!*answer_) {
     const DWORD waited = GetTickCount() - start;
     if (waited >= timeout_ms || !IsWindow(server_)) return std::nullopt;
     MsgWaitForMultipleObjectsEx(0, nullptr, std::min(timeout_ms - waited, kWindowCheckMs), QS_SENDMESSAGE,
@@ -85,7 +83,7 @@ std::optional<std::vector<std::string>> AutomationClient::Request(const std::vec
     MSG message;
     PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
   }
-  return std::move(LastAnswer());
+  return std::move(*answer_);
 }
 
 bool AutomationClient::Sync(DWORD timeout_ms) {

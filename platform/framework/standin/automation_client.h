@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,10 +38,16 @@ class AutomationClient {
   // `typed`, when given, first becomes the text of the box's edit field.
   [[nodiscard]] bool AnswerMessageBox(std::string_view button, std::optional<std::string_view> typed = std::nullopt);
 
+  // Where the reply window puts the answer it receives (kept apart so the client may move).
+  using Answer = std::optional<std::vector<std::string>>;
+
  private:
-  AutomationClient(HWND server, UniqueWindow reply_window) : server_(server), reply_window_(std::move(reply_window)) {}
+  AutomationClient(HWND server, UniqueWindow reply_window, std::unique_ptr<Answer> answer)
+      : server_(server), answer_(std::move(answer)), reply_window_(std::move(reply_window)) {}
   HWND server_;
-  UniqueWindow reply_window_;
+  std::unique_ptr<Answer> answer_;
+  UniqueWindow reply_window_;  // goes before the answer it writes to
+
 };
 
 }  // namespace lumo::framework
