@@ -23,7 +23,9 @@
 namespace lumo::designer {
 namespace {
 
-constexpr DWORD kWaitMs = 60000;
+// Only a guard against a program that never answers: a value of 32,767 letters takes the system's
+// edit box over a minute to take on a machine whose every core is busy.
+constexpr DWORD kWaitMs = 180000;
 constexpr DWORD kAllSharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 constexpr int kPaste = 3, kOk = 7;
 constexpr char kTextBox[] = "编辑框EX1";
