@@ -26,8 +26,10 @@ set(CMAKE_POSITION_INDEPENDENT_CODE OFF)
 
 find_program(LUMO_CCACHE ccache)
 if(LUMO_CCACHE)
+  # ccache caches compiles that use a precompiled header (the test programs') only with this
+  # sloppiness, and gcc's only with -fpch-preprocess (lumo_test_pch).
   set(CMAKE_C_COMPILER_LAUNCHER ${LUMO_CCACHE})
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${LUMO_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${LUMO_CCACHE})
 endif()
 
 if(LUMO_TARGET STREQUAL "win64" OR LUMO_TARGET STREQUAL "win32")
@@ -168,6 +170,32 @@ endfunction()
 # the compiler's code page) if anywhere.
 set(LUMO_WINE_SMOKE_TESTS byte_reader_test lumo_text_tests records_test itemdata_bytes_test skin_test)
 
+# The test programs' heavy headers (GoogleTest and GMock, large standard headers, and windows.h for
+# the Windows tests) compiled once per build into precompiled headers that every test program
+# reuses. A reusing program must be compiled with the same options, so the two targets that make
+# them take the test programs' options; -Winvalid-pch (with -Werror in CI) fails a program whose
+# options drift instead of quietly compiling without.
+set(LUMO_TEST_PCH_HEADERS <gmock/gmock.h> <gtest/gtest.h> <algorithm> <cstdint> <cstring> <functional> <map>
+    <memory> <optional> <span> <string> <string_view> <vector>)
+function(lumo_test_pch name)
+  if(TARGET ${name})
+    return()
+  endif()
+  set(source ${CMAKE_BINARY_DIR}/test_pch/${name}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// Compiles the precompiled headers of the test programs.\n")
+  add_library(${name} STATIC EXCLUDE_FROM_ALL ${source})
+  target_link_libraries(${name} PRIVATE ${LUMO_GTEST_LIBS})
+  set(headers ${LUMO_TEST_PCH_HEADERS})
+  if(ARGN STREQUAL "WINDOWS")
+    list(APPEND headers <windows.h>)
+  endif()
+  target_precompile_headers(${name} PRIVATE ${headers})
+  target_compile_options(${name} PRIVATE -fpch-preprocess)
+  if(LUMO_TARGET STREQUAL "win64")
+    target_compile_options(${name} PRIVATE -O0)
+  endif()
+endfunction()
+
 function(lumo_test name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "PORTABLE" "" "SOURCES;DEPS")
   set(wine_smoke OFF)
@@ -195,6 +223,15 @@ function(lumo_test name)
     add_custom_command(TARGET ${name} POST_BUILD
       COMMAND ${CMAKE_COMMAND} -E copy_if_different ${LUMO_RUNTIME_DLLS} $<TARGET_FILE_DIR:${name}>
       VERBATIM)
+  endif()
+  # Portable tests get no windows.h: a Windows macro must not rename what they call.
+  target_compile_options(${name} PRIVATE -fpch-preprocess)
+  if(ARG_PORTABLE OR NOT LUMO_WINDOWS)
+    lumo_test_pch(lumo_test_pch)
+    target_precompile_headers(${name} REUSE_FROM lumo_test_pch)
+  else()
+    lumo_test_pch(lumo_win_test_pch WINDOWS)
+    target_precompile_headers(${name} REUSE_FROM lumo_win_test_pch)
   endif()
   if(LUMO_TARGET STREQUAL "native")
     gtest_discover_tests(${name} TEST_PREFIX native.${name}. DISCOVERY_TIMEOUT 120
