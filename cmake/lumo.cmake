@@ -26,7 +26,7 @@ set(CMAKE_POSITION_INDEPENDENT_CODE OFF)
 
 find_program(LUMO_CCACHE ccache)
 if(LUMO_CCACHE)
-  # ccache caches compiles that use a precompiled header (the test programs') only with this
+  # ccache caches compiles that use a precompiled header (the native test programs') only with this
   # sloppiness, and gcc's only with -fpch-preprocess (lumo_test_pch).
   set(CMAKE_C_COMPILER_LAUNCHER ${LUMO_CCACHE})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${LUMO_CCACHE})
@@ -170,11 +170,11 @@ endfunction()
 # the compiler's code page) if anywhere.
 set(LUMO_WINE_SMOKE_TESTS byte_reader_test lumo_text_tests records_test itemdata_bytes_test skin_test)
 
-# The test programs' heavy headers (GoogleTest and GMock, large standard headers, and windows.h for
-# the Windows tests) compiled once per build into precompiled headers that every test program
-# reuses. A reusing program must be compiled with the same options, so the two targets that make
-# them take the test programs' options; -Winvalid-pch (with -Werror in CI) fails a program whose
-# options drift instead of quietly compiling without.
+# The native test programs' heavy headers (GoogleTest and GMock, large standard headers) compiled
+# once into a precompiled header that every native test program reuses (measured with ccache off:
+# a quarter less compile CPU). The Windows test programs compile without: there the precompiled
+# header (150 MB with windows.h) is read back by every source and cost more CPU than it saved. A
+# program whose options differ from the header's compiles the headers itself.
 set(LUMO_TEST_PCH_HEADERS <gmock/gmock.h> <gtest/gtest.h> <algorithm> <cstdint> <cstring> <functional> <map>
     <memory> <optional> <span> <string> <string_view> <vector>)
 function(lumo_test_pch name)
@@ -182,18 +182,11 @@ function(lumo_test_pch name)
     return()
   endif()
   set(source ${CMAKE_BINARY_DIR}/test_pch/${name}.cpp)
-  file(CONFIGURE OUTPUT ${source} CONTENT "// Compiles the precompiled headers of the test programs.\n")
+  file(CONFIGURE OUTPUT ${source} CONTENT "// Compiles the precompiled header of the test programs.\n")
   add_library(${name} STATIC EXCLUDE_FROM_ALL ${source})
   target_link_libraries(${name} PRIVATE ${LUMO_GTEST_LIBS})
-  set(headers ${LUMO_TEST_PCH_HEADERS})
-  if(ARGN STREQUAL "WINDOWS")
-    list(APPEND headers <windows.h>)
-  endif()
-  target_precompile_headers(${name} PRIVATE ${headers})
+  target_precompile_headers(${name} PRIVATE ${LUMO_TEST_PCH_HEADERS})
   target_compile_options(${name} PRIVATE -fpch-preprocess)
-  if(LUMO_TARGET STREQUAL "win64")
-    target_compile_options(${name} PRIVATE -O0)
-  endif()
 endfunction()
 
 function(lumo_test name)
@@ -224,14 +217,10 @@ function(lumo_test name)
       COMMAND ${CMAKE_COMMAND} -E copy_if_different ${LUMO_RUNTIME_DLLS} $<TARGET_FILE_DIR:${name}>
       VERBATIM)
   endif()
-  # Portable tests get no windows.h: a Windows macro must not rename what they call.
-  target_compile_options(${name} PRIVATE -fpch-preprocess)
-  if(ARG_PORTABLE OR NOT LUMO_WINDOWS)
+  if(LUMO_TARGET STREQUAL "native")
+    target_compile_options(${name} PRIVATE -fpch-preprocess)
     lumo_test_pch(lumo_test_pch)
     target_precompile_headers(${name} REUSE_FROM lumo_test_pch)
-  else()
-    lumo_test_pch(lumo_win_test_pch WINDOWS)
-    target_precompile_headers(${name} REUSE_FROM lumo_win_test_pch)
   endif()
   if(LUMO_TARGET STREQUAL "native")
     gtest_discover_tests(${name} TEST_PREFIX native.${name}. DISCOVERY_TIMEOUT 120
