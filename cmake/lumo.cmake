@@ -26,8 +26,10 @@ set(CMAKE_POSITION_INDEPENDENT_CODE OFF)
 
 find_program(LUMO_CCACHE ccache)
 if(LUMO_CCACHE)
+  # ccache caches compiles that use a precompiled header (the native test programs') only with this
+  # sloppiness, and gcc's only with -fpch-preprocess (lumo_test_pch).
   set(CMAKE_C_COMPILER_LAUNCHER ${LUMO_CCACHE})
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${LUMO_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${LUMO_CCACHE})
 endif()
 
 if(LUMO_TARGET STREQUAL "win64" OR LUMO_TARGET STREQUAL "win32")
@@ -168,6 +170,25 @@ endfunction()
 # the compiler's code page) if anywhere.
 set(LUMO_WINE_SMOKE_TESTS byte_reader_test lumo_text_tests records_test itemdata_bytes_test skin_test)
 
+# The native test programs' heavy headers (GoogleTest and GMock, large standard headers) compiled
+# once into a precompiled header that every native test program reuses (measured with ccache off:
+# a quarter less compile CPU). The Windows test programs compile without: there the precompiled
+# header (150 MB with windows.h) is read back by every source and cost more CPU than it saved. A
+# program whose options differ from the header's compiles the headers itself.
+set(LUMO_TEST_PCH_HEADERS <gmock/gmock.h> <gtest/gtest.h> <algorithm> <cstdint> <cstring> <functional> <map>
+    <memory> <optional> <span> <string> <string_view> <vector>)
+function(lumo_test_pch name)
+  if(TARGET ${name})
+    return()
+  endif()
+  set(source ${CMAKE_BINARY_DIR}/test_pch/${name}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// Compiles the precompiled header of the test programs.\n")
+  add_library(${name} STATIC EXCLUDE_FROM_ALL ${source})
+  target_link_libraries(${name} PRIVATE ${LUMO_GTEST_LIBS})
+  target_precompile_headers(${name} PRIVATE ${LUMO_TEST_PCH_HEADERS})
+  target_compile_options(${name} PRIVATE -fpch-preprocess)
+endfunction()
+
 function(lumo_test name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "PORTABLE" "" "SOURCES;DEPS")
   set(wine_smoke OFF)
@@ -195,6 +216,11 @@ function(lumo_test name)
     add_custom_command(TARGET ${name} POST_BUILD
       COMMAND ${CMAKE_COMMAND} -E copy_if_different ${LUMO_RUNTIME_DLLS} $<TARGET_FILE_DIR:${name}>
       VERBATIM)
+  endif()
+  if(LUMO_TARGET STREQUAL "native")
+    target_compile_options(${name} PRIVATE -fpch-preprocess)
+    lumo_test_pch(lumo_test_pch)
+    target_precompile_headers(${name} REUSE_FROM lumo_test_pch)
   endif()
   if(LUMO_TARGET STREQUAL "native")
     gtest_discover_tests(${name} TEST_PREFIX native.${name}. DISCOVERY_TIMEOUT 120
