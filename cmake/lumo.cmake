@@ -26,10 +26,14 @@ set(CMAKE_POSITION_INDEPENDENT_CODE OFF)
 
 find_program(LUMO_CCACHE ccache)
 if(LUMO_CCACHE)
-  # ccache caches compiles that use a precompiled header (the native test programs') only with this
-  # sloppiness, and gcc's only with -fpch-preprocess (lumo_test_pch).
   set(CMAKE_C_COMPILER_LAUNCHER ${LUMO_CCACHE})
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${LUMO_CCACHE})
+  if(LUMO_TARGET STREQUAL "native")
+    # ccache caches compiles that use a precompiled header (the native test programs') only with
+    # this sloppiness, and gcc's only with -fpch-preprocess (lumo_test_pch).
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${LUMO_CCACHE})
+  else()
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${LUMO_CCACHE})
+  endif()
 endif()
 
 if(LUMO_TARGET STREQUAL "win64" OR LUMO_TARGET STREQUAL "win32")
