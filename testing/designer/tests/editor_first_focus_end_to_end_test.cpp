@@ -49,8 +49,7 @@ TEST(EditorFirstFocusEndToEndTest, TheFirstControlHasTheKeyboardFocusAfterTheLoa
     SCOPED_TRACE(c.extension);
     DesignerHost host;
     const std::string path = host.data_file() + c.extension;
-    ASSERT_TRUE(framework::WriteFileBytes(path, c.value));
-    ASSERT_TRUE(host.StartProgram(Program(), {path}));
+    ASSERT_TRUE(StartFileModeEdit(host, path, c.value));
     auto client = Connect(host.process_id());
     ASSERT_TRUE(AskUntilOk(client, {"get", "0", c.control, "0"}));
     ASSERT_TRUE(client.Sync(kEndToEndWaitMs));
