@@ -1,7 +1,10 @@
 # Build conventions shared by every folder.
 #
-#   lumo_library(name [PORTABLE] SOURCES ... [DEPS ...])
+#   lumo_library(name [PORTABLE] [HEADERS_ONLY] [SOURCES ...] [DEPS ...])
 #       PORTABLE: platform-free, built in every build; otherwise built only for Windows.
+#       HEADERS_ONLY: an interface library (no sources). A library passes its include folder and
+#       its DEPS on to what links it; programs, tests, fuzz targets and benchmarks see headers only
+#       through what they link.
 #   lumo_test(name [PORTABLE] SOURCES ... [DEPS ...])
 #       a GoogleTest program registered with CTest: natively one CTest entry per test case
 #       (native.<program>.<Suite>.<Case>); under wine64 one entry per test suite
@@ -84,8 +87,6 @@ elseif(LUMO_TARGET STREQUAL "fuzz")
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-include_directories(${PROJECT_SOURCE_DIR})
-
 if(LUMO_TARGET STREQUAL "win64")
   # CTest starts every Windows test through wine64 (see tools/wine-run).
   set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tools/wine-run)
@@ -160,12 +161,21 @@ if(LUMO_TARGET STREQUAL "bench")
   find_package(benchmark REQUIRED)
 endif()
 
+# Every #include is written from the tree's root ("common/json/json_document.h"), so a library's
+# include folder is the root.
 function(lumo_library name)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "PORTABLE" "" "SOURCES;DEPS")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "PORTABLE;HEADERS_ONLY" "" "SOURCES;DEPS")
   if(NOT ARG_PORTABLE AND NOT LUMO_WINDOWS)
     return()
   endif()
+  if(ARG_HEADERS_ONLY)
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+    return()
+  endif()
   add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 

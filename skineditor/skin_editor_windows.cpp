@@ -4,17 +4,14 @@ namespace lumo::skineditor {
 namespace {
 
 // The set the program owns and plugged in.
-struct SkinEditorWindowsPlug {
-  SkinEditorWindows* windows = nullptr;
-};
-SkinEditorWindowsPlug plugged;
+SkinEditorWindows* plugged = nullptr;
 
 }  // namespace
 
-void PlugSkinEditorWindows(SkinEditorWindows* windows) { plugged.windows = windows; }
-bool SkinEditorWindowsPlugged() { return plugged.windows != nullptr; }
-SkinEditorWindow& MainSkinEditor() { return plugged.windows->main; }
-SkinEditorWindow& NestedSkinEditor() { return plugged.windows->nested; }
-MaterialEditorWindow& MaterialEditor() { return plugged.windows->material; }
+void PlugSkinEditorWindows(SkinEditorWindows* windows) { plugged = windows; }
+bool SkinEditorWindowsPlugged() { return plugged != nullptr; }
+SkinEditorWindow& MainSkinEditor() { return plugged->main; }
+SkinEditorWindow& NestedSkinEditor() { return plugged->nested; }
+MaterialEditorWindow& MaterialEditor() { return plugged->material; }
 
 }  // namespace lumo::skineditor

@@ -7,7 +7,6 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <cstring>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -15,31 +14,13 @@
 #include "engine/controls/control_tree.h"
 #include "engine/controls/win/control_window.h"
 #include "engine/abi/controls_exports.h"
+#include "testing/bmp_file.h"
 
 namespace lumo::engine {
 
-// A 2 x 2 24-bit BMP file of one colour (0xRRGGBB).
+// A 2 x 2 BMP file of one colour (0xRRGGBB).
 inline std::vector<uint8_t> SolidBmp(uint32_t colour) {
-  std::vector<uint8_t> bytes(54 + 16, 0);
-  auto put32 = [&](size_t at, uint32_t value) { std::memcpy(bytes.data() + at, &value, 4); };
-  bytes[0] = 'B';
-  bytes[1] = 'M';
-  put32(2, static_cast<uint32_t>(bytes.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, 2);
-  put32(22, 2);
-  bytes[26] = 1;
-  bytes[28] = 24;
-  for (size_t row = 0; row < 2; ++row) {
-    for (size_t column = 0; column < 2; ++column) {
-      uint8_t* pixel = bytes.data() + 54 + row * 8 + column * 3;
-      pixel[0] = colour & 0xFF;
-      pixel[1] = (colour >> 8) & 0xFF;
-      pixel[2] = (colour >> 16) & 0xFF;
-    }
-  }
-  return bytes;
+  return test_pictures::BmpFile(2, 2, [colour](int, int) { return colour; });
 }
 
 class EngineWindowTest : public ::testing::Test {

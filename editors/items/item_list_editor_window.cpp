@@ -175,20 +175,17 @@ std::vector<uint8_t> NestedItemEditorWindow::Run(std::span<const uint8_t> input,
 
 namespace {
 // The nested item-list window the program owns and plugs in.
-struct NestedItemEditorPlug {
-  NestedItemEditorWindow* window = nullptr;
-};
-NestedItemEditorPlug nested_item_editor;
+NestedItemEditorWindow* nested_item_editor = nullptr;
 }  // namespace
 
-void PlugNestedItemListEditor(NestedItemEditorWindow* window) { nested_item_editor.window = window; }
+void PlugNestedItemListEditor(NestedItemEditorWindow* window) { nested_item_editor = window; }
 
 std::vector<uint8_t> OpenItemListEditor(std::span<const uint8_t> input, int32_t edit_type, HWND parent) {
-  if (nested_item_editor.window == nullptr) {
+  if (nested_item_editor == nullptr) {
     framework::ShowMessageBox(parent, kEditorPendingText, kEditorPendingTitle, MB_OK);
     return {input.begin(), input.end()};
   }
-  return nested_item_editor.window->Run(input, edit_type, parent);
+  return nested_item_editor->Run(input, edit_type, parent);
 }
 
 }  // namespace lumo::editors

@@ -36,20 +36,17 @@ PictureReceiver& Receiver(PictureTarget target) {
 }
 
 // The window the program owns and plugs in; the engine's routines below have no context of their own.
-struct WebPictureEditorPlug {
-  WebPictureEditor* editor = nullptr;
-};
-WebPictureEditorPlug web_picture_editor;
+WebPictureEditor* web_picture_editor = nullptr;
 
 int32_t LUMO_ENGINE_CALL PageFunction(EngineAddress command, EngineAddress argument1, EngineAddress argument2) {
-  if (web_picture_editor.editor == nullptr) return 0;
-  return web_picture_editor.editor->HandleImagePageCallback(binding::EngineTextToAnsi(command),
+  if (web_picture_editor == nullptr) return 0;
+  return web_picture_editor->HandleImagePageCallback(binding::EngineTextToAnsi(command),
                                                             binding::EngineTextToAnsi(argument1),
                                                             binding::EngineTextToAnsi(argument2));
 }
 
 int32_t LUMO_ENGINE_CALL CaptureTimerRoutine(int32_t timer, int32_t code, int32_t, int32_t, int32_t, EngineAddress) {
-  if (web_picture_editor.editor != nullptr) web_picture_editor.editor->CaptureBrowserPicture(timer, code);
+  if (web_picture_editor != nullptr) web_picture_editor->CaptureBrowserPicture(timer, code);
   return 0;
 }
 
@@ -228,14 +225,14 @@ void WebPictureEditor::DeliverEditedPicture(std::span<const uint8_t> picture) {
 
 void WebPictureEditor::Hide() { framework::SetProperty(Ids::kWindow, 0, framework::kPropVisible, false); }
 
-void PlugWebPictureEditor(WebPictureEditor* editor) { web_picture_editor.editor = editor; }
+void PlugWebPictureEditor(WebPictureEditor* editor) { web_picture_editor = editor; }
 
 void OpenWebPictureEditor(std::span<const uint8_t> picture, PictureTarget target) {
-  if (web_picture_editor.editor == nullptr) {
+  if (web_picture_editor == nullptr) {
     framework::ShowMessageBox(nullptr, kEditorPendingText, kEditorPendingTitle, MB_OK);
     return;
   }
-  web_picture_editor.editor->Open(picture, target);
+  web_picture_editor->Open(picture, target);
 }
 
 }  // namespace lumo::editors

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "dispatch/host_link_messages.h"
+#include "platform/framework/services.h"
 #include "testing/designer/designer_host.h"
 
 namespace lumo::designer {
@@ -49,6 +50,10 @@ bool StartHostModeEdit(DesignerHost& host, const EditRequest& request, bool prog
     if (!DesignerHost::PumpUntil([&] { return host.announcements() >= 1; }, kEndToEndWaitMs)) return false;
   }
   return PostMessageW(host.link_window(), kHostLinkRunCommand, 0, 0) != 0;
+}
+
+bool StartFileModeEdit(DesignerHost& host, const std::string& path, const std::vector<uint8_t>& value) {
+  return framework::WriteFileBytes(path, value) && host.StartProgram(Program(), {path});
 }
 
 bool PressCommand(framework::AutomationClient& client, int index) {

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,6 +43,10 @@ EditRequest HostEditRequest(int32_t control_kind, HWND host_window, int32_t prop
 // Host mode: writes the command, starts the program unless `program_running` and waits for its
 // announcement, then tells it to run the command. False when a step failed.
 bool StartHostModeEdit(DesignerHost& host, const EditRequest& request, bool program_running = false);
+
+// File mode: writes `value` to `path` (its extension picks the editor) and starts the program on
+// that file. False when a step failed.
+bool StartFileModeEdit(DesignerHost& host, const std::string& path, const std::vector<uint8_t>& value);
 
 // Presses button `index` of the open editor's command toolbar ("辅助功能工具条EX7") and waits on sync.
 bool PressCommand(framework::AutomationClient& client, int index);

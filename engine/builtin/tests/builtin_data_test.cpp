@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -27,17 +28,23 @@ namespace {
 
 using golden::Hex;
 
+// The resources the generator builds from a description file, by id (none when it fails, with
+// the generator's error as the test's failure).
+std::map<int, std::vector<uint8_t>> BuiltResources(const char* description) {
+  std::ifstream in(description, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::vector<Resource> list;
+  std::string error;
+  EXPECT_TRUE(BuildResources(text.str(), list, error)) << error;
+  std::map<int, std::vector<uint8_t>> resources;
+  for (auto& r : list) resources[r.id] = std::move(r.bytes);
+  return resources;
+}
+
 class BuiltinDataTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    std::ifstream in(LUMO_BUILTIN_DESCRIPTION, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::vector<Resource> list;
-    std::string error;
-    ASSERT_TRUE(BuildResources(text.str(), list, error)) << error;
-    for (auto& r : list) resources_[r.id] = r.bytes;
-  }
+  static void SetUpTestSuite() { resources_ = BuiltResources(LUMO_BUILTIN_DESCRIPTION); }
   static std::map<int, std::vector<uint8_t>> resources_;
 };
 std::map<int, std::vector<uint8_t>> BuiltinDataTest::resources_;
@@ -332,14 +339,7 @@ TEST(BuiltinDataPieces, EmptySkinPacksTo56Bytes) {
 
 // The program's own data: the editors' menu skin, box skin, document icon and library icon.
 TEST(ProgramData, MenuSkinBoxSkinAndDocumentIcon) {
-  std::ifstream in(LUMO_PROGRAM_DATA_DESCRIPTION, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  std::vector<Resource> list;
-  std::string error;
-  ASSERT_TRUE(BuildResources(text.str(), list, error)) << error;
-  std::map<int, std::vector<uint8_t>> data;
-  for (auto& r : list) data[r.id] = r.bytes;
+  std::map<int, std::vector<uint8_t>> data = BuiltResources(LUMO_PROGRAM_DATA_DESCRIPTION);
   ASSERT_EQ(data.size(), 16u);
 
   // The colour picker's five picture buttons (ids 10 to 14) are image-button skins.
@@ -406,14 +406,7 @@ TEST(ProgramData, ContrastRatioFollowsTheDefinition) {
 // The editors' texts in light grey (0xFFC5C5C5) stand on the program's list, tree and bar skins:
 // every ground under them (a filled rectangle's both gradient ends) reads at 4.5:1 at least.
 TEST(ProgramData, GroundsUnderTheEditorsTextsAreDarkEnough) {
-  std::ifstream in(LUMO_PROGRAM_DATA_DESCRIPTION, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  std::vector<Resource> list;
-  std::string error;
-  ASSERT_TRUE(BuildResources(text.str(), list, error)) << error;
-  std::map<int, std::vector<uint8_t>> data;
-  for (auto& r : list) data[r.id] = r.bytes;
+  std::map<int, std::vector<uint8_t>> data = BuiltResources(LUMO_PROGRAM_DATA_DESCRIPTION);
 
   constexpr uint32_t kText = 0xFFC5C5C5;
   const struct Place {

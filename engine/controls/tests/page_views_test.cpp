@@ -8,7 +8,7 @@
 #include "engine/abi/page_events.h"
 #include "engine/controls/calendar_grid.h"
 #include "engine/controls/tab_pages.h"
-#include "engine/controls/tests/solid_skins.h"
+#include "testing/solid_skins.h"
 #include "testing/engine_test_window.h"
 
 namespace lumo::engine {

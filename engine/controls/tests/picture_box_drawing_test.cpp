@@ -1,6 +1,5 @@
 // The picture box's picture (property 16) drawn by its placement (property 17), over its skin's
 // background or its plain look, read back from its off-screen picture.
-#include <cstring>
 #include <vector>
 
 #include "engine/abi/control_properties.h"
@@ -16,29 +15,9 @@ constexpr int32_t kPictureIndex = props::PictureBoxEx::kPicture - props::kFirstO
 constexpr int32_t kPlacementIndex = props::PictureBoxEx::kPicturePlacement - props::kFirstOwnNumber;
 static_assert(kPictureIndex == kPictureBoxPictureIndex && kPlacementIndex == kPictureBoxPlacementIndex);
 
-// A 24-bit BMP file of width x height pixels of one colour (0xRRGGBB).
-std::vector<uint8_t> Bmp(int width, int height, uint32_t colour) {
-  const int row = (width * 3 + 3) / 4 * 4;
-  std::vector<uint8_t> bytes(54 + static_cast<size_t>(row) * height, 0);
-  auto put32 = [&](size_t at, uint32_t value) { std::memcpy(bytes.data() + at, &value, 4); };
-  bytes[0] = 'B';
-  bytes[1] = 'M';
-  put32(2, static_cast<uint32_t>(bytes.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, static_cast<uint32_t>(width));
-  put32(22, static_cast<uint32_t>(height));
-  bytes[26] = 1;
-  bytes[28] = 24;
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      uint8_t* pixel = bytes.data() + 54 + static_cast<size_t>(y) * row + x * 3;
-      pixel[0] = colour & 0xFF;
-      pixel[1] = (colour >> 8) & 0xFF;
-      pixel[2] = (colour >> 16) & 0xFF;
-    }
-  }
-  return bytes;
+// A 10 x 10 picture of one colour (0xRRGGBB).
+std::vector<uint8_t> BluePicture() {
+  return test_pictures::BmpFile(10, 10, [](int, int) { return kBlue; });
 }
 
 class PictureBoxDrawingTest : public EngineWindowTest {
@@ -69,7 +48,7 @@ TEST_F(PictureBoxDrawingTest, PlacementsPutThePictureWhereTheRuleSays) {
       {4, 60, 20, true},  {4, 50, 10, true},  {4, 30, 20, false},  // 40 x 40, centred at x 40
       {7, 2, 2, true},    {7, 30, 20, false},                      // unknown: as 0
   };
-  const std::vector<uint8_t> picture = Bmp(10, 10, kBlue);
+  const std::vector<uint8_t> picture = BluePicture();
   for (const Case& c : cases) {
     const int32_t box = Box(picture, c.placement);
     const uint32_t colour = Colour(box, c.x, c.y);
@@ -85,7 +64,7 @@ TEST_F(PictureBoxDrawingTest, PlacementsPutThePictureWhereTheRuleSays) {
 TEST_F(PictureBoxDrawingTest, BytesThatAreNoPictureDrawNothing) {
   const int32_t plain = MakeHosted("PictureBoxEx", {});
   const uint32_t without = Colour(plain, 5, 25);
-  const std::vector<uint8_t> good = Bmp(10, 10, kBlue);
+  const std::vector<uint8_t> good = BluePicture();
   const std::vector<std::vector<uint8_t>> damaged = {
       {},                                   // none
       {1, 0, 0, 0},                         // four bytes: never a picture handle
@@ -113,7 +92,7 @@ TEST_F(PictureBoxDrawingTest, ThePictureLiesOverTheSkinsBackground) {
   skin.elements.push_back({-2, 0, 1, 0, red, red, 0, red, 0, 0, 0, 0, 0, 0, 0});
   std::vector<uint8_t> skin_bytes;
   ASSERT_TRUE(EncodePackedSkin(skin, skin_bytes));
-  const int32_t box = Box(Bmp(10, 10, kBlue), 0);
+  const int32_t box = Box(BluePicture(), 0);
   ASSERT_TRUE(SetPropertyBytes(box, kPropIndexSkin, skin_bytes.data(), skin_bytes.size()));
   EXPECT_EQ(Colour(box, 5, 5), kBlue);
   EXPECT_EQ(Colour(box, 60, 25), kRed);

@@ -1,12 +1,11 @@
 // Controls drawn from the skin in their skin property, read back from their off-screen pictures.
-#include <cstring>
 #include <memory>
 #include <vector>
 
 #include "engine/controls/win/plain_palette.h"
 #include "engine/controls/win/skin_look.h"
 #include "engine/core/engine_hooks.h"
-#include "engine/controls/tests/solid_skins.h"
+#include "testing/solid_skins.h"
 #include "engine/skininfo/packed_skin.h"
 #include "testing/engine_test_window.h"
 
@@ -73,37 +72,11 @@ TEST_F(SkinDrawingTest, PictureSkinsAreDecoded) {
   EXPECT_EQ(Pixel(button), kBlue);
 }
 
-// A bottom-up 24-bit BMP of width x height pixels: the left half `left`, the right half `right`.
-std::vector<uint8_t> HalvesBmp(int32_t width, int32_t height, uint32_t left, uint32_t right) {
-  const size_t stride = (static_cast<size_t>(width) * 3 + 3) / 4 * 4;
-  std::vector<uint8_t> bytes(54 + stride * static_cast<size_t>(height), 0);
-  auto put32 = [&](size_t at, uint32_t value) { std::memcpy(bytes.data() + at, &value, 4); };
-  bytes[0] = 'B';
-  bytes[1] = 'M';
-  put32(2, static_cast<uint32_t>(bytes.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, static_cast<uint32_t>(width));
-  put32(22, static_cast<uint32_t>(height));
-  bytes[26] = 1;
-  bytes[28] = 24;
-  for (size_t row = 0; row < static_cast<size_t>(height); ++row) {
-    for (size_t column = 0; column < static_cast<size_t>(width); ++column) {
-      const uint32_t colour = column < static_cast<size_t>(width) / 2 ? left : right;
-      uint8_t* pixel = bytes.data() + 54 + row * stride + column * 3;
-      pixel[0] = colour & 0xFF;
-      pixel[1] = (colour >> 8) & 0xFF;
-      pixel[2] = (colour >> 16) & 0xFF;
-    }
-  }
-  return bytes;
-}
-
 // A picture far larger than the control draws from its reduced copy, the whole picture over the
 // whole control: its left half on the left, its right half on the right.
 TEST_F(SkinDrawingTest, AHugePictureDrawsWholeThroughItsReducedCopy) {
   const int32_t button = Make("ButtonEx");
-  SetSkin(button, HalvesBmp(3000, 300, kRed, kBlue));
+  SetSkin(button, test_pictures::BmpFile(3000, 300, [](int x, int) { return x < 1500 ? kRed : kBlue; }));
   EXPECT_EQ(Pixel(button, 10, 20), kRed);
   EXPECT_EQ(Pixel(button, 110, 20), kBlue);
 }

@@ -6,7 +6,7 @@
 #include "common/bytes/byte_writer.h"
 #include "engine/abi/control_properties.h"
 #include "engine/controls/control_buttons.h"
-#include "engine/controls/tests/solid_skins.h"
+#include "testing/solid_skins.h"
 #include "testing/engine_test_window.h"
 
 namespace lumo::engine {

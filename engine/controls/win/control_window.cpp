@@ -411,6 +411,14 @@ LRESULT CALLBACK ControlWindowProc(HWND window, UINT message, WPARAM wparam, LPA
       return 0;
     }
     case WM_SETFOCUS:
+      // A control that types through its child passes the keyboard focus on to it, as a click
+      // does: keys then arrive where they are typed.
+      if (state->edit && IsWindowEnabled(state->edit)) {
+        SetFocus(state->edit);
+        return 0;
+      }
+      RequestRedraw(handle);
+      break;
     case WM_KILLFOCUS:
       RequestRedraw(handle);
       break;

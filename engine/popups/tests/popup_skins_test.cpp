@@ -25,32 +25,17 @@
 #include "engine/shell/win/engine_shell.h"
 #include "engine/skininfo/packed_skin.h"
 #include "testing/engine_test_window.h"
+#include "testing/solid_skins.h"
 
 namespace lumo::engine {
 namespace {
 
-constexpr uint32_t kRed = 0xFFD02020, kGreen = 0xFF20A040, kBlue = 0xFF2040D0, kTeal = 0xFF108080,
-                   kYellow = 0xFFE0C020, kPurple = 0xFF8020A0;
-
-// A packed skin of solid rectangles, one element per colour (0: an empty element).
-std::vector<uint8_t> SolidSkin(int32_t kind, std::vector<int32_t> params, std::vector<uint32_t> colours) {
-  SkinContent skin;
-  skin.version = 18;
-  skin.kind = kind;
-  skin.params = std::move(params);
-  for (uint32_t colour : colours) {
-    const auto c = static_cast<int32_t>(colour);
-    if (colour == 0) skin.elements.push_back({-1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-    else skin.elements.push_back({-2, 0, 1, 0, c, c, 0, c, 0, 0, 0, 0, 0, 0, 0});
-  }
-  std::vector<uint8_t> bytes;
-  EXPECT_TRUE(EncodePackedSkin(skin, bytes));
-  return bytes;
-}
+constexpr uint32_t kTeal = 0xFF108080, kPurple = 0xFF8020A0;
 
 // Menu: background, icon column, separator, -, item, hot item, -, arrow; margins 2, titles at 28.
 std::vector<uint8_t> MenuSkin(uint32_t back, uint32_t item, uint32_t hot) {
-  return SolidSkin(800, {0, 0, 0, 0, 0, 0, 2, 2, 2, 2, 6, 6, 28, 16, 16}, {back, 0, 0, 0, item, hot, 0, 0});
+  return SolidSkin(800, {back, 0, 0, 0, item, hot, 0, 0}, {0, 0, 0, 0, 0, 0, 2, 2, 2, 2, 6, 6, 28, 16, 16},
+                   ZeroColour::kEmptyElement);
 }
 
 // Drop list: background, entries (normal, hot, selected, selected hot), even rows empty, then the
@@ -62,14 +47,16 @@ std::vector<uint8_t> ListSkin(uint32_t back, uint32_t entry, uint32_t hot) {
   colours[5] = hot;
   colours[12] = kYellow;
   colours[20] = kPurple;
-  return SolidSkin(900, {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 10, 0, 0, 0, 0, 24, 14}, colours);
+  return SolidSkin(900, colours, {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 10, 0, 0, 0, 0, 24, 14}, ZeroColour::kEmptyElement);
 }
 
 // A window skin of one solid element under a 32-pixel title bar, and a button skin of one.
 std::vector<uint8_t> WindowSkin(uint32_t colour) {
-  return SolidSkin(1000, {2, 32, 2, 2, 2, 32, 2, 2, 0, 0, 0, 0, 5, 32}, {colour});
+  return SolidSkin(1000, {colour}, {2, 32, 2, 2, 2, 32, 2, 2, 0, 0, 0, 0, 5, 32}, ZeroColour::kEmptyElement);
 }
-std::vector<uint8_t> ButtonSkin(uint32_t colour) { return SolidSkin(1600, {0, 0, 0, 0}, {colour}); }
+std::vector<uint8_t> ButtonSkin(uint32_t colour) {
+  return SolidSkin(1600, {colour}, {0, 0, 0, 0}, ZeroColour::kEmptyElement);
+}
 
 // A dialog skin: its slots carry the window skin (slot 0), the button skin (slot 4) and any
 // further parts (1 the title font, 9 the edit box skin) as their value bytes; an empty part
@@ -363,7 +350,7 @@ TEST_F(PopupSkinsTest, AComboBoxsListTakesTheListPartOfTheComboBoxsSkin) {
   std::vector<int32_t> params(34, 0);
   params[19] = params[20] = params[21] = params[22] = 1;
   params[23] = 10;
-  const std::vector<uint8_t> skin = SolidSkin(2600, params, colours);
+  const std::vector<uint8_t> skin = SolidSkin(2600, colours, params, ZeroColour::kEmptyElement);
   HWND top = nullptr;
   const int32_t combo = MakeCombo(&top);
   ASSERT_NE(combo, 0);
@@ -441,7 +428,8 @@ TEST_F(PopupSkinsTest, ABoxDrawsItsTitleIconAndPicture) {
 // (18, 46): the frame's margins 2 and 32, then the content margins 16 and 14.
 TEST_F(PopupSkinsTest, TimeAndColourBoxesDrawTheirFieldsAndSwatchesFromTheSkin) {
   const std::vector<uint8_t> skin_bytes =
-      DialogSkin(WindowSkin(kRed), SolidSkin(1600, {0, 0, 0, 0}, {kBlue, 0, kGreen}), {{9, SolidSkin(2500, {}, {kYellow})}});
+      DialogSkin(WindowSkin(kRed), SolidSkin(1600, {kBlue, 0, kGreen}, {0, 0, 0, 0}, ZeroColour::kEmptyElement),
+                 {{9, SolidSkin(2500, {kYellow}, {}, ZeroColour::kEmptyElement)}});
   Block skin(skin_bytes);
   Text title(u"选择时间吧"), buttons(u"确定&&取消"), initial(u"2024年3月9日14时5分7秒");
 

@@ -1,12 +1,14 @@
-// After the load every editor window's first control has the system's keyboard focus, with no
-// click: the program's focus window is that control's.
+// After the load every editor window's first control takes the user's keys with no click: a real
+// key press, sent through the system's input queue, arrives in that control.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/abi/control_properties.h"
 #include "platform/framework/services.h"
 #include "testing/designer/designer_host.h"
 #include "testing/designer/end_to_end.h"
@@ -18,10 +20,28 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-// The name of the control that has the keyboard focus now ("" when none has).
-std::string FocusedControl(framework::AutomationClient& client) {
-  const auto answer = client.Request({"focus"});
-  return answer && answer->size() >= 4 && (*answer)[0] == "ok" ? (*answer)[3] : std::string();
+// A key pressed and let go through the system's input queue, as a user's keyboard does.
+void PressRealKey(WORD key) {
+  for (DWORD flags : {DWORD{0}, DWORD{KEYEVENTF_KEYUP}}) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = flags;
+    ASSERT_EQ(SendInput(1, &input, sizeof(input)), 1u);
+  }
+}
+
+// The program's top-level window that shows `control`: the window at the control's middle on the
+// screen, taken only when it is the program's.
+HWND ProgramWindowShowing(framework::AutomationClient& client, const char* control, DWORD process_id) {
+  const auto rect = client.Request({"rect", "0", control});
+  if (!rect || rect->size() != 5 || (*rect)[0] != "ok") return nullptr;
+  const POINT middle{(std::stoi((*rect)[1]) + std::stoi((*rect)[3])) / 2,
+                     (std::stoi((*rect)[2]) + std::stoi((*rect)[4])) / 2};
+  HWND top = GetAncestor(WindowFromPoint(middle), GA_ROOT);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(top, &owner);
+  return owner == process_id ? top : nullptr;
 }
 
 Bytes ListSample() {
@@ -31,30 +51,53 @@ Bytes ListSample() {
   return {};
 }
 
-TEST(EditorFirstFocusEndToEndTest, TheFirstControlHasTheKeyboardFocusAfterTheLoad) {
+TEST(EditorFirstFocusEndToEndTest, ARealKeyAfterTheLoadReachesTheFirstControl) {
+  // The edit boxes show a typed "7" in their text; the combo boxes take it into their field; the
+  // tree list moves its selection to another item.
   struct Case {
     const char* extension;  // file mode opens the value by it
     Bytes value;
     const char* control;  // the editor's first control
+    WORD key;
+    int32_t property;  // what the key changes
   } cases[] = {
-      {".txt", {'a', 0, 'b', 0, 0, 0}, "编辑框EX1"},
-      {".FontEx", {}, "字体名称编辑框EX5"},
-      {".LayoutEx", {}, "左边编辑框EX1"},
-      {".CharFormatEx", {}, "编辑框EX1"},
-      {".WebPageEx", {}, "模式组合框EX"},
-      {".AttrEx", {}, "模式组合框EX"},
-      {".ListDataEx", ListSample(), "编辑项目树形列表框EX"},
+      {".txt", {'a', 0, 'b', 0, 0, 0}, "编辑框EX1", '7', props::EditboxEx::kContentCp936},
+      {".FontEx", {}, "字体名称编辑框EX5", '7', props::EditboxEx::kContentCp936},
+      {".LayoutEx", {}, "左边编辑框EX1", '7', props::EditboxEx::kContentCp936},
+      {".CharFormatEx", {}, "编辑框EX1", '7', props::EditboxEx::kContentCp936},
+      {".WebPageEx", {}, "模式组合框EX", '7', props::ComboboxEx::kContentCp936},
+      {".AttrEx", {}, "模式组合框EX", '7', props::ComboboxEx::kContentCp936},
+      {".ListDataEx", ListSample(), "编辑项目树形列表框EX", VK_DOWN, props::TreeListEx::kSelectedItem},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.extension);
     DesignerHost host;
     const std::string path = host.data_file() + c.extension;
-    ASSERT_TRUE(framework::WriteFileBytes(path, c.value));
-    ASSERT_TRUE(host.StartProgram(Program(), {path}));
+    ASSERT_TRUE(StartFileModeEdit(host, path, c.value));
     auto client = Connect(host.process_id());
-    ASSERT_TRUE(AskUntilOk(client, {"get", "0", c.control, "0"}));
+    const std::vector<std::string> get = {"get", "0", c.control, std::to_string(c.property)};
+    ASSERT_TRUE(AskUntilOk(client, get));
     ASSERT_TRUE(client.Sync(kEndToEndWaitMs));
-    EXPECT_EQ(FocusedControl(client), c.control);
+    const auto shown = [&]() -> std::optional<std::string> {
+      const auto answer = client.Request(get);
+      if (!answer || answer->size() < 2 || (*answer)[0] != "ok") return std::nullopt;
+      return (*answer)[1];
+    };
+    const std::optional<std::string> before = shown();
+    ASSERT_TRUE(before.has_value());
+    // The window the user just started is the one in front, so the system's keys go to it.
+    HWND editor = ProgramWindowShowing(client, c.control, host.process_id());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(DesignerHost::PumpUntil([&] { return GetForegroundWindow() == editor; }, kEndToEndWaitMs));
+    PressRealKey(c.key);
+    EXPECT_TRUE(DesignerHost::PumpUntil([&] { return shown() != before; }, kEndToEndWaitMs))
+        << c.control << " still shows " << *before;
+    ASSERT_TRUE(client.Sync(kEndToEndWaitMs));
+    if (c.key != VK_DOWN) {
+      const std::string after = shown().value_or("");
+      EXPECT_NE(after.find('7'), std::string::npos) << c.control << " shows " << after;
+      EXPECT_EQ(after.size(), before->size() + 1) << c.control << " shows " << after;
+    }
     framework::DeleteFileAt(path);
   }
 }

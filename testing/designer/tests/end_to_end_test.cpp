@@ -463,10 +463,9 @@ TEST(TextEditorEndToEndTest, FileModeOkRewritesTheTextFileAndCancelLeavesIt) {
     DesignerHost host;
     const std::string path = host.data_file() + ".txt";
     const std::vector<uint8_t> before{'a', 0, 'b', 0};
-    ASSERT_TRUE(framework::WriteFileBytes(path, before));
     // A text of the editor's type on the clipboard, pasted into the box before the button.
     ASSERT_TRUE(framework::SetClipboardText(R"({"LumoDataType":"txt","LumoDataTag":"","LumoData":"h2UsZwAA"})"));
-    ASSERT_TRUE(host.StartProgram(Program(), {path}));
+    ASSERT_TRUE(StartFileModeEdit(host, path, before));
     auto client = Connect(host.process_id());
     ASSERT_TRUE(PressCommand(client, kTextPaste));
     EXPECT_EQ(golden::Hex(EditorProperty(client, "编辑框EX1", props::EditboxEx::kContent).value_or("")), kEngineText);
@@ -537,10 +536,9 @@ TEST(SkinFileEndToEndTest, FileModeOnAKindCodeWritesTheEmptySkinOfThatKind) {
   for (const int button : {kSkinOk, kSkinCancel}) {
     DesignerHost host;
     const std::string path = host.data_file() + ".SkinEx";
-    ASSERT_TRUE(framework::WriteFileBytes(path, before));
     // Data of another type on the clipboard: "粘贴" changes nothing.
     ASSERT_TRUE(framework::SetClipboardText(R"({"LumoDataType":"txt","LumoDataTag":"","LumoData":"h2UsZwAA"})"));
-    ASSERT_TRUE(host.StartProgram(Program(), {path}));
+    ASSERT_TRUE(StartFileModeEdit(host, path, before));
     auto client = Connect(host.process_id());
     EXPECT_EQ(EditorProperty(client, "图标列表框EX1", props::IcoListboxEx::kSelectedItem), "0");
     ASSERT_TRUE(PressCommand(client, kSkinPaste));
@@ -565,8 +563,7 @@ TEST(SkinFileEndToEndTest, DamagedSkinFileIsKeptUnlessTheUserAgrees) {
   cut.resize(1679);
   DesignerHost host;
   const std::string path = host.data_file() + ".SkinEx";
-  ASSERT_TRUE(framework::WriteFileBytes(path, cut));
-  ASSERT_TRUE(host.StartProgram(Program(), {path}));
+  ASSERT_TRUE(StartFileModeEdit(host, path, cut));
   auto client = Connect(host.process_id());
   EXPECT_EQ(EditorProperty(client, "图标列表框EX1", props::IcoListboxEx::kSelectedItem), "0");
   ASSERT_TRUE(PressCommand(client, kSkinOk));
@@ -600,8 +597,7 @@ TEST(EditorsEndToEndTest, KindChooserChangesTheSkinKindOrNothing) {
   for (const bool change : {true, false}) {
     DesignerHost host;
     const std::string path = host.data_file() + ".SkinEx";
-    ASSERT_TRUE(framework::WriteFileBytes(path, std::vector<uint8_t>{0xBC, 0x02, 0, 0}));
-    ASSERT_TRUE(host.StartProgram(Program(), {path}));
+    ASSERT_TRUE(StartFileModeEdit(host, path, {0xBC, 0x02, 0, 0}));
     auto client = Connect(host.process_id());
     EXPECT_EQ(EditorProperty(client, "图标列表框EX1", props::IcoListboxEx::kSelectedItem), "0");
     ASSERT_TRUE(PressCommand(client, change ? kSkinChangeKind : kSkinNew));
@@ -632,8 +628,7 @@ TEST(EditorsEndToEndTest, SkinCopyCountBoxCopiesRunsOfElements) {
   constexpr int kSkinCancel = 9;
   DesignerHost host;
   const std::string path = host.data_file() + ".SkinEx";
-  ASSERT_TRUE(framework::WriteFileBytes(path, std::vector<uint8_t>{0xBC, 0x02, 0, 0}));
-  ASSERT_TRUE(host.StartProgram(Program(), {path}));
+  ASSERT_TRUE(StartFileModeEdit(host, path, {0xBC, 0x02, 0, 0}));
   auto client = Connect(host.process_id());
   EXPECT_EQ(EditorProperty(client, "图标列表框EX1", props::IcoListboxEx::kSelectedItem), "0");
   const auto ok = [&](const std::vector<std::string>& request) {
@@ -714,8 +709,7 @@ TEST(EditorsEndToEndTest, NestedSkinEditorPutsANewSkinIntoItsElement) {
   const std::string chooser = "370952069", kinds = "370952070", confirm = "369180734";
   DesignerHost host;
   const std::string path = host.data_file() + ".SkinEx";
-  ASSERT_TRUE(framework::WriteFileBytes(path, std::vector<uint8_t>{0xBC, 0x02, 0, 0}));
-  ASSERT_TRUE(host.StartProgram(Program(), {path}));
+  ASSERT_TRUE(StartFileModeEdit(host, path, {0xBC, 0x02, 0, 0}));
   auto client = Connect(host.process_id());
   EXPECT_EQ(EditorProperty(client, "图标列表框EX1", props::IcoListboxEx::kSelectedItem), "0");
   const auto ok = [&](const std::vector<std::string>& request) {
@@ -770,8 +764,7 @@ TEST(EditorsEndToEndTest, SkinEditorScreenshotSteps) {
   constexpr int kSkinNew = 5, kSkinCancel = 9, kNestedCancel = 8;
   DesignerHost host;
   const std::string path = host.data_file() + ".SkinEx";
-  ASSERT_TRUE(framework::WriteFileBytes(path, std::vector<uint8_t>{0xBC, 0x02, 0, 0}));
-  ASSERT_TRUE(host.StartProgram(Program(), {path}));
+  ASSERT_TRUE(StartFileModeEdit(host, path, {0xBC, 0x02, 0, 0}));
   auto client = Connect(host.process_id());
   EXPECT_EQ(EditorProperty(client, "图标列表框EX1", props::IcoListboxEx::kSelectedItem), "0");
   const auto ok = [&](const std::vector<std::string>& request) {
@@ -1238,8 +1231,7 @@ TEST(ValueEditorsEndToEndTest, FileModeOpensSavedFormatsInTheFormatEditor) {
     SCOPED_TRACE(c.extension);
     DesignerHost host;
     const std::string path = host.data_file() + c.extension;
-    ASSERT_TRUE(framework::WriteFileBytes(path, c.value));
-    ASSERT_TRUE(host.StartProgram(Program(), {path}));
+    ASSERT_TRUE(StartFileModeEdit(host, path, c.value));
     auto client = Connect(host.process_id());
     const auto text = EditorProperty(client, "编辑框EX1", props::EditboxEx::kContentCp936);
     EXPECT_TRUE(text.value_or("").starts_with("{\r\n\t\"cbSize\":")) << text.value_or("nothing");
