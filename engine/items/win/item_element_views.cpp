@@ -27,6 +27,7 @@
 #include "engine/controls/calendar_grid.h"
 #include "engine/controls/pointer_bytes.h"
 #include "engine/controls/win/calendar_cells.h"
+#include "engine/controls/win/coloured_caret.h"
 #include "engine/controls/win/kind_view.h"
 #include "engine/controls/win/plain_palette.h"
 #include "engine/controls/win/skin_look.h"
@@ -366,6 +367,7 @@ bool OpenTyping(const ElementAddress& element) {
   if (!g_edit_procedure) g_edit_procedure = former;
   if (typing.max_length > 0) SendMessageW(field, EM_SETLIMITTEXT, typing.max_length, 0);
   if (typing.hidden) SendMessageW(field, EM_SETPASSWORDCHAR, typing.password, 0);
+  if (typing.caret != 0) SetCaretColour(field, Rgb(typing.caret));
   g_typing = {element, field, typing.multi_line};
   SendMessageW(field, EM_SETSEL, 0, -1);
   SetFocus(field);
