@@ -211,8 +211,9 @@ TEST_F(ElementViews, EnterKeepsTheTypedTextAndTellsTheRoutine) {
   RECT place{};
   GetWindowRect(field, &place);
   MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&place), 2);
-  EXPECT_EQ(place.left, 61);  // over column 1 of row 2
-  EXPECT_EQ(place.top, 24 + 2 * 24 + 1);
+  EXPECT_EQ(place.left, 61);  // over column 1 of row 2, one line high and centred down the row
+  EXPECT_NEAR((place.top + place.bottom) / 2.0, 24 + 2 * 24 + 12, 1.0);
+  EXPECT_LT(place.bottom - place.top, 20);
   EXPECT_EQ(Editing(list), 1);
   Type(field, L"345");  // replaces the selected "12"
   SendMessageW(field, WM_KEYDOWN, VK_RETURN, 0);
