@@ -1,7 +1,7 @@
 // Shows the engine's item controls filled through the binding's commands, the program's way in:
-// a toolbar, a tree of 1,000 items, an icon list, a super list, a table with merged cells and a
-// combo box, and a pop-up menu behind the "菜单" button. The status label reports the toolbar
-// buttons, tree items, icons and menu items chosen.
+// a toolbar, a tree of 1,000 items, an icon list, a super list whose values are edit fields, a
+// table with merged cells and a combo box, and a pop-up menu behind the "菜单" button. The status
+// label reports the toolbar buttons, tree items, icons and menu items chosen.
 // Usage: items_demo.exe [close-after-ms]
 #include <objidl.h>
 #include <windows.h>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/gdi/gdi_owners.h"
+#include "binding/command_frame.h"
 #include "binding/commands.h"
 #include "binding/hosts/control_hosts.h"
 #include "testing/linked_engine/linked_engine.h"
@@ -217,12 +218,22 @@ void FillSuperList() {
   const char* rows[][2] = {{"宽度", "120"},  {"高度", "36"},   {"圆角", "4"},     {"透明度", "255"},
                            {"字体", "宋体"}, {"字号", "9"},    {"边框", "1"},     {"阴影", "无"},
                            {"对齐", "居中"}, {"颜色", "#2F6FE0"}};
+  // The values are edit fields: a click types into the cell (Enter keeps the text, Escape leaves
+  // it), the caret in the accent colour. The demo starts with the first value being edited.
+  const int32_t list = binding::EngineControlOfUnit(Ref(Ids::kSuperList));
+  const std::vector<uint8_t> none;
+  lumo::ControlInsertElem(list, 2, 1, -1, 1);
+  lumo::ControlSetElemAttribute_EditText(list, 2, -1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, none, none, 0, none, none, 0, 0, 0,
+                                         none, static_cast<int32_t>(0xFF202020), static_cast<int32_t>(0xFFE0524A), 0,
+                                         0, 0, 0, none, 0, 0, 0);
   for (const auto& row : rows) {
     const int32_t r = lumo::InsertItem_SuperListboxEx(Ref(Ids::kSuperList), -1, 1, 0, 26);
     lumo::SetItemTitleA_SuperListboxEx(Ref(Ids::kSuperList), r, 0, row[0]);
     lumo::SetItemTitleA_SuperListboxEx(Ref(Ids::kSuperList), r, 1, row[1]);
+    lumo::ControlSetElemDataA_EditText(list, 2, r, 1, 0, binding::kElemDataText, 0, 0, row[1], 0);
   }
   lumo::SetItemFontColor_SuperListboxEx(Ref(Ids::kSuperList), -1, 1, static_cast<int32_t>(0xFF2F6FE0));
+  lumo::ControlSetElemData_EditText(list, 2, 0, 1, 0, 16, 0, 0, none, 0);
 }
 
 void FillTable() {

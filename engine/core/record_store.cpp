@@ -103,10 +103,8 @@ HandleTable<RecordEntry>& Handles() {
   return table;
 }
 
+// Its blocks and members go with the node (RecordNodeDeleter).
 void DestroyNode(RecordNodePtr node) {
-  ClearRecordNode(*node);
-  ReleaseBlock(node->name);
-  ReleaseBlock(node->last_pack);
   if (node->handle) Handles().Remove(node->handle);
 }
 
@@ -248,6 +246,11 @@ EngineAddress NewNumberBlock(const void* value, size_t size) {
 }  // namespace
 
 void RecordNodeDeleter::operator()(RecordNode* node) const {
+  // However a node goes (a record destroyed, or a record loaded only to be read), it lets go of
+  // its blocks and its members.
+  ClearRecordNode(*node);
+  ReleaseBlock(node->name);
+  ReleaseBlock(node->last_pack);
   node->~RecordNode();
   PoolOf<RecordNode>().Give(node);
 }

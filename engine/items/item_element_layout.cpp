@@ -129,6 +129,7 @@ ElementTyping TypingOf(const ElementLook& look) {
   ElementTyping typing;
   typing.max_length = std::max(0, Value(look, 12));
   typing.colour = Value(look, 13);
+  typing.caret = Value(look, 14);
   typing.hidden = Value(look, 8) == 1;
   if (look.password.size() >= 2) {
     const auto first = static_cast<char16_t>(look.password[0] | (look.password[1] << 8));

@@ -80,7 +80,8 @@ struct ElementFont {
 ElementFont FontOf(std::span<const uint8_t> bytes);
 
 // What an EditText's typing field takes from its attribute: the longest text it accepts (value
-// 12; 0 or less: no limit), its text colour (value 13; 0: the field's own), the show mode (value
+// 12; 0 or less: no limit), its text colour (value 13; 0: the field's own), its caret colour
+// (value 14; 0: the system's caret, its alpha unused), the show mode (value
 // 8: 1 hides the text behind the password character, drawn and typed), the password character
 // (the first character of the attribute's password text; '*' when it gives none), several lines
 // (value 10 not 0: the text wraps, Ctrl+Enter starts a new line, Enter still ends the input; a
@@ -90,6 +91,7 @@ enum ElementInputType : int32_t { kInputAny = 0, kInputDigits = 1, kInputUpper =
 struct ElementTyping {
   int32_t max_length = 0;
   int32_t colour = 0;
+  int32_t caret = 0;
   bool hidden = false;
   char16_t password = u'*';
   bool multi_line = false;

@@ -140,6 +140,28 @@ TEST(Records, NodesOfDestroyedRecordsAreReusedCleanly) {
   Destroy_StructEx(fresh);
 }
 
+// A record loaded only to be read (a node without a handle) lets go of its members' blocks and
+// names when it goes, as a destroyed record does.
+TEST(Records, ANodeLetsGoOfItsBlocksWhenItGoes) {
+  const uint8_t* text = nullptr;
+  const uint8_t* name = nullptr;
+  {
+    RecordNodePtr root = NewRecordNode();
+    MakeEmptyRecord(*root);
+    RecordNode* nested = AppendMember(*root);
+    MakeEmptyRecord(*nested);
+    RecordNode* member = AppendMember(*nested);
+    member->kind = kTextMember;
+    member->block = NewCountedBlock("ab", 2);
+    member->name = NewCountedBlock("n", 1);
+    text = member->block;
+    name = member->name;
+    ASSERT_TRUE(IsLiveCountedBlock(text) && IsLiveCountedBlock(name));
+  }
+  EXPECT_FALSE(IsLiveCountedBlock(text));
+  EXPECT_FALSE(IsLiveCountedBlock(name));
+}
+
 TEST_F(RecordTest, MemberHandleTurnsAMemberIntoARecordInPlace) {
   InsertMember_StructEx(record, -1, 1);
   SetMemberInt_StructEx(record, 0, 5);

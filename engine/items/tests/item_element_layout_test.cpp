@@ -88,9 +88,9 @@ TEST(ElementLayout, ShowsOnlyVisibleSlotsWithDataAndAKind) {
   EXPECT_TRUE(LayOutElements(looks, row, {0, 0, 0, 20}).empty());  // an empty cell shows nothing
 }
 
-TEST(ElementLayout, EditFieldsTypeUpToTheirLengthInTheirColour) {
-  EXPECT_EQ(TypingOf(Look(kElementEditText, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8, 0x7F00FF00})),
-            (ElementTyping{.max_length = 8, .colour = 0x7F00FF00}));
+TEST(ElementLayout, EditFieldsTypeUpToTheirLengthInTheirColours) {
+  EXPECT_EQ(TypingOf(Look(kElementEditText, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8, 0x7F00FF00, 0x00E02020, 5, 6})),
+            (ElementTyping{.max_length = 8, .colour = 0x7F00FF00, .caret = 0x00E02020}));
   // Show mode 1 hides the text; several lines and the input type; unknown input types take any text.
   struct Case {
     int32_t show, lines, input;

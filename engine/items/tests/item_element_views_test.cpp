@@ -133,6 +133,7 @@ struct FieldLook {
   EngineAddress password = 0;
   int32_t lines = 0, input = 0;
   EngineAddress pointer = 0;
+  int32_t caret = 0;  // caret colour
   // Its menu: item width and height, font colour, disabled font colour, language.
   int32_t menu_width = 0, menu_height = 0, menu_colour = 0, menu_disabled = 0, menu_language = 0;
 };
@@ -175,7 +176,7 @@ class ElementViews : public EngineWindowTest {
     ControlSetElemAttribute_EditText(list, 2, -1, 1, 0, 0, 0, 0, 0, 0, 0, 0, typing.show, /*skin, font*/ 0, 0,
                                      /*align*/ 0, typing.password, typing.pointer, typing.lines, typing.input,
                                      max_length, /*font*/ 0,
-                                     typing_colour, 0, 0, 0, typing.menu_width, typing.menu_height, 0,
+                                     typing_colour, typing.caret, 0, 0, typing.menu_width, typing.menu_height, 0,
                                      typing.menu_colour, typing.menu_disabled, typing.menu_language,
                                      reinterpret_cast<EngineAddress>(&CellEdited));
     ControlSetElemData_EditText(list, 2, 2, 1, 0, 4, 0, 0, Text(u"12"), 0);
@@ -210,8 +211,9 @@ TEST_F(ElementViews, EnterKeepsTheTypedTextAndTellsTheRoutine) {
   RECT place{};
   GetWindowRect(field, &place);
   MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&place), 2);
-  EXPECT_EQ(place.left, 61);  // over column 1 of row 2
-  EXPECT_EQ(place.top, 24 + 2 * 24 + 1);
+  EXPECT_EQ(place.left, 61);  // over column 1 of row 2, one line high and centred down the row
+  EXPECT_NEAR((place.top + place.bottom) / 2.0, 24 + 2 * 24 + 12, 1.0);
+  EXPECT_LT(place.bottom - place.top, 20);
   EXPECT_EQ(Editing(list), 1);
   Type(field, L"345");  // replaces the selected "12"
   SendMessageW(field, WM_KEYDOWN, VK_RETURN, 0);
@@ -615,6 +617,43 @@ TEST_F(ElementViews, TheTypingFieldTakesItsLengthAndColourFromTheAttribute) {
   Type(field, L"45678");
   SendMessageW(field, WM_KEYDOWN, VK_RETURN, 0);
   EXPECT_EQ(CellText(list), u"456");
+}
+
+// The caret as the system draws it on the typing field, read back from the field's window: the
+// attribute's caret colour over the field's background (its alpha unused); without one the
+// system's caret, the background inverted.
+TEST_F(ElementViews, TheTypingFieldsCaretShowsItsColour) {
+  const COLORREF window = GetSysColor(COLOR_WINDOW);
+  struct Case {
+    int32_t typing_colour, caret;
+    COLORREF shown;
+  } cases[] = {
+      {0, 0, ~window & 0xFFFFFF},
+      {0, static_cast<int32_t>(0xFFE02020), RGB(0xE0, 0x20, 0x20)},
+      {static_cast<int32_t>(0xFF10A020), 0x002060C0, RGB(0x20, 0x60, 0xC0)},
+  };
+  for (const Case& c : cases) {
+    const int32_t list = ParameterList(0, c.typing_colour, {.caret = c.caret});
+    HWND field = StartTyping(list);
+    ASSERT_TRUE(IsTypingField(field));
+    SetWindowTextW(field, L"");  // nothing beside the caret
+    UpdateWindow(field);
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(GetGUIThreadInfo(GetCurrentThreadId(), &info));
+    ASSERT_EQ(info.hwndCaret, field);
+    ASSERT_GT(info.rcCaret.bottom, info.rcCaret.top);
+    HDC dc = GetDC(field);
+    const COLORREF shown = GetPixel(dc, info.rcCaret.left, (info.rcCaret.top + info.rcCaret.bottom) / 2);
+    const COLORREF beside = GetPixel(dc, info.rcCaret.right + 2, (info.rcCaret.top + info.rcCaret.bottom) / 2);
+    ReleaseDC(field, dc);
+    EXPECT_EQ(shown, c.shown) << std::hex << c.caret;
+    EXPECT_EQ(beside, c.typing_colour ? RGB(255, 255, 255) : window) << std::hex << c.caret;
+    SendMessageW(field, WM_KEYDOWN, VK_ESCAPE, 0);
+    ResetControlsForTesting();  // the next case's list takes the same place
+    DestroyWindow(window_);
+    hosts_.erase(list);
+  }
 }
 
 TEST_F(ElementViews, ADisabledEditFieldTakesNoInputFromAClick) {

@@ -27,6 +27,7 @@
 #include "engine/controls/calendar_grid.h"
 #include "engine/controls/pointer_bytes.h"
 #include "engine/controls/win/calendar_cells.h"
+#include "engine/controls/win/coloured_caret.h"
 #include "engine/controls/win/kind_view.h"
 #include "engine/controls/win/plain_palette.h"
 #include "engine/controls/win/skin_look.h"
@@ -172,6 +173,8 @@ void DrawEditText(HDC dc, const PlacedElement& e, const ElementLook& look, const
     Fill(dc, r, ElementDisabled(*e.data) ? plain::kFace : plain::kWhite);
     Frame(dc, r, plain::kBorder);
   }
+  // While the typing field is open over it, the field shows the text.
+  if (ElementNumber(e.data, kEditingField) != 0) return;
   std::u16string text = TextOf(*e.data);
   if (text.empty() && fallback) text = *fallback;
   const ElementTyping typing = TypingOf(look);
@@ -328,6 +331,15 @@ LRESULT CALLBACK FieldProcedure(HWND field, UINT message, WPARAM wparam, LPARAM 
   return CallWindowProcW(g_edit_procedure, field, message, wparam, lparam);
 }
 
+// The height of one line of a font in a window.
+int LineHeight(HWND window, HFONT font) {
+  gdi::WindowDc dc(window);
+  if (!dc.get()) return 0;
+  gdi::SelectGuard select(dc.get(), font);
+  TEXTMETRICW metrics{};
+  return GetTextMetricsW(dc.get(), &metrics) ? metrics.tmHeight : 0;
+}
+
 bool OpenTyping(const ElementAddress& element) {
   EndTyping(true);  // a field open elsewhere ends as when it loses the focus
   const EngineControl* control = FindControl(element.control);
@@ -359,6 +371,13 @@ bool OpenTyping(const ElementAddress& element) {
   const HFONT font =
       FontFor(look->typing_font.empty() ? std::span<const uint8_t>(look->font) : look->typing_font).get();
   SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  if (!typing.multi_line) {
+    // One line high, centred down the cell where the cell showed its text: a system edit box
+    // draws its line at its own top.
+    const int room = r.bottom - r.top - 2, line = LineHeight(field, font);
+    if (line > 0 && line < room)
+      MoveWindow(field, r.left + 1, r.top + 1 + (room - line) / 2, r.right - r.left - 2, line, FALSE);
+  }
   const std::u16string text = TextOf(*data);
   SetWindowTextW(field, reinterpret_cast<const wchar_t*>(text.c_str()));
   const auto former = reinterpret_cast<WNDPROC>(
@@ -366,6 +385,7 @@ bool OpenTyping(const ElementAddress& element) {
   if (!g_edit_procedure) g_edit_procedure = former;
   if (typing.max_length > 0) SendMessageW(field, EM_SETLIMITTEXT, typing.max_length, 0);
   if (typing.hidden) SendMessageW(field, EM_SETPASSWORDCHAR, typing.password, 0);
+  if (typing.caret != 0) SetCaretColour(field, Rgb(typing.caret));
   g_typing = {element, field, typing.multi_line};
   SendMessageW(field, EM_SETSEL, 0, -1);
   SetFocus(field);

@@ -61,12 +61,15 @@ std::vector<uint8_t> ButtonSkin(uint32_t colour) {
 // A dialog skin: its slots carry the window skin (slot 0), the button skin (slot 4) and any
 // further parts (1 the title font, 9 the edit box skin) as their value bytes; an empty part
 // leaves its slot empty.
+// `params` sets extra parameters (0-based index, value).
 std::vector<uint8_t> DialogSkin(const std::vector<uint8_t>& window, const std::vector<uint8_t>& button,
-                                std::vector<std::pair<size_t, std::vector<uint8_t>>> more = {}) {
+                                std::vector<std::pair<size_t, std::vector<uint8_t>>> more = {},
+                                const std::vector<std::pair<size_t, int32_t>>& params = {}) {
   SkinContent skin;
   skin.version = 18;
   skin.kind = 700;
   skin.params.assign(46, 0);
+  for (const auto& [index, value] : params) skin.params.at(index) = value;
   skin.elements.assign(24, {-1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
   more.emplace_back(0, window);
   more.emplace_back(4, button);
@@ -457,6 +460,46 @@ TEST_F(PopupSkinsTest, TimeAndColourBoxesDrawTheirFieldsAndSwatchesFromTheSkin) 
   // The preview right of the eight columns and the gap of 10: the edit box frame, the colour inside.
   EXPECT_EQ(g_box_frame.Rgb(205, 47), kYellow & 0xFFFFFF);
   EXPECT_EQ(g_box_frame.Rgb(228, 70), 0xFF0000u);
+}
+
+// The input field's caret as the system draws it, from a timer inside the box's modal loop: the
+// caret shown at that moment (it blinks), its colour read from the field's window.
+COLORREF g_box_caret = CLR_INVALID;
+void CALLBACK TakeCaretAndClose(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND box = FindWindowW(L"#32770", nullptr);
+  HWND field = box ? FindWindowExW(box, nullptr, L"EDIT", nullptr) : nullptr;
+  if (!field || !IsWindowVisible(box) || GetFocus() != field) return;  // not shown yet: the next tick
+  KillTimer(nullptr, timer);
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (GetGUIThreadInfo(GetCurrentThreadId(), &info) && info.hwndCaret == field) {
+    HideCaret(field);
+    ShowCaret(field);
+    HDC dc = GetDC(field);
+    g_box_caret = GetPixel(dc, info.rcCaret.left, (info.rcCaret.top + info.rcCaret.bottom) / 2);
+    ReleaseDC(field, dc);
+  }
+  PostMessageW(box, WM_CLOSE, 0, 0);
+}
+
+// The dialog skin's input caret colour (parameter 24) over the field's background from the edit
+// box skin; without it the system's caret, the background inverted.
+TEST_F(PopupSkinsTest, AnInputBoxsCaretTakesTheDialogSkinsCaretColour) {
+  const std::vector<uint8_t> edit_skin = SolidSkin(2500, {}, {kYellow});
+  struct Case {
+    int32_t caret;
+    COLORREF shown;
+  } cases[] = {{static_cast<int32_t>(kBlue), RGB(0x20, 0x40, 0xD0)}, {0, ~RGB(0xE0, 0xC0, 0x20) & 0xFFFFFF}};
+  for (const Case& c : cases) {
+    Block skin(DialogSkin(WindowSkin(kRed), ButtonSkin(kBlue), {{9, edit_skin}}, {{23, c.caret}}));
+    Text title(u"新建目录"), buttons(u"确定&&取消"), initial(u"");
+    g_box_caret = CLR_INVALID;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, TakeCaretAndClose);
+    InputBox_Ex(0, title.address(), 0, 0, buttons.address(), 0, initial.address(), 0, 0, 0, 0, 0, 0, 0,
+                skin.address(), 0, 0);
+    KillTimer(nullptr, timer);
+    EXPECT_EQ(g_box_caret, c.shown) << std::hex << c.caret;
+  }
 }
 
 // An engine record loaded from a FontBlob, as the tip box takes its font.

@@ -59,6 +59,7 @@ enum BoxParam : size_t {
   kBoxIconSize = 16,
   kBoxEditHeight = 19,
   kBoxEditColour = 21,
+  kBoxEditCaretColour = 23,
 };
 
 }  // namespace lumo::engine

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/gdi/gdi_owners.h"
+#include "engine/controls/win/coloured_caret.h"
 #include "engine/controls/win/kind_view.h"
 #include "engine/core/engine_blocks.h"
 #include "engine/items/item_texts.h"
@@ -90,8 +91,11 @@ HWND AddChild(HWND box, const wchar_t* window_class, const std::wstring& text, D
 // An input field: a borderless system EDIT inside the edit box skin's frame.
 HWND AddEditField(HWND window, Box& box, const std::wstring& text, DWORD style, int x, int y, int width, int height) {
   box.edit_frame = {x, y, x + width, y + height};
-  return AddChild(window, L"EDIT", text, WS_TABSTOP | ES_AUTOHSCROLL | style, kEditId, x + kEditInset,
-                  y + (height - 16) / 2, std::max(width - 2 * kEditInset, 1), 16, box.look.edit_font.get());
+  HWND field = AddChild(window, L"EDIT", text, WS_TABSTOP | ES_AUTOHSCROLL | style, kEditId, x + kEditInset,
+                        y + (height - 16) / 2, std::max(width - 2 * kEditInset, 1), 16, box.look.edit_font.get());
+  if (const int32_t caret = box.look.Colour(kBoxEditCaretColour); field && caret != 0)
+    SetCaretColour(field, Opaque(static_cast<uint32_t>(caret)));
+  return field;
 }
 
 // The palette of the colour box: the caller's colours first, then a fixed set.
