@@ -6,6 +6,7 @@
 #include "engine/charts/win/chart_views.h"
 #include "engine/controls/win/control_window.h"
 #include "engine/shell/win/engine_shell.h"
+#include "engine/shell/win/engine_state.h"
 #include "engine/items/win/item_views.h"
 #include "engine/popups/win/popups_install.h"
 
@@ -27,8 +28,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
       break;
     case DLL_PROCESS_DETACH:
       // At process end (reserved != null) other threads are gone; only a real unload cleans up.
-      if (!reserved) lumo::engine::StopEngineTimers();
-      if (!reserved) lumo::engine::StopPopups();
+      if (!reserved) lumo::engine::ResetEngineState();
       lumo::engine::RemoveDataFontFiles(reserved != nullptr);
       break;
   }
