@@ -2,8 +2,8 @@
 
 namespace lumo::engine {
 
-BrowserState& BrowserArea() {
-  static BrowserState state;
+BrowserAreaState& BrowserArea() {
+  static BrowserAreaState state;
   return state;
 }
 

@@ -26,12 +26,12 @@ struct PageFunction {
   EngineAddress routine = 0;
 };
 
-struct BrowserState {
+struct BrowserAreaState {
   WebViewModule web_view;
   std::map<std::string, PageFunction> page_functions;  // by name
 };
 
 // The one state of the browser control's Windows side.
-BrowserState& BrowserArea();
+BrowserAreaState& BrowserArea();
 
 }  // namespace lumo::engine

@@ -80,8 +80,9 @@ void ShowFieldMenu(HWND field, const ElementLook& look, POINT at) {
   ItemsWinArea().chosen_menu_item = 0;
   PopUp_MenuEx(menu, 0, at.x, at.y, static_cast<int32_t>(reinterpret_cast<intptr_t>(field)), 0, 0, 0, 0);
   DestroyPopupList(menu);
+  const int32_t chosen = ItemsWinArea().chosen_menu_item;
   for (int32_t command = 0; command < kCommandCount; ++command)
-    if (ItemsWinArea().chosen_menu_item != 0 && items[static_cast<size_t>(command)] == ItemsWinArea().chosen_menu_item && available[static_cast<size_t>(command)] &&
+    if (chosen != 0 && items[static_cast<size_t>(command)] == chosen && available[static_cast<size_t>(command)] &&
         IsWindow(field))
       Carry(field, command);
 }

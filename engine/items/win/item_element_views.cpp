@@ -264,8 +264,9 @@ void EndTyping(bool keep) {
 
 LRESULT CALLBACK FieldProcedure(HWND field, UINT message, WPARAM wparam, LPARAM lparam) {
   const bool current = field == CurrentTyping().field;
+  const WNDPROC edit_procedure = ItemsWinArea().edit_procedure;
   switch (message) {
-    case WM_GETDLGCODE: return CallWindowProcW(ItemsWinArea().edit_procedure, field, message, wparam, lparam) | DLGC_WANTALLKEYS;
+    case WM_GETDLGCODE: return CallWindowProcW(edit_procedure, field, message, wparam, lparam) | DLGC_WANTALLKEYS;
     case WM_KEYDOWN:
       if (current && wparam == VK_RETURN && CurrentTyping().multi_line && GetKeyState(VK_CONTROL) < 0) {
         SendMessageW(field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"\r\n"));  // a new line
@@ -297,7 +298,7 @@ LRESULT CALLBACK FieldProcedure(HWND field, UINT message, WPARAM wparam, LPARAM 
       break;
     case WM_KILLFOCUS:
       if (current) {
-        const LRESULT result = CallWindowProcW(ItemsWinArea().edit_procedure, field, message, wparam, lparam);
+        const LRESULT result = CallWindowProcW(edit_procedure, field, message, wparam, lparam);
         EndTyping(true);
         return result;
       }
@@ -312,7 +313,7 @@ LRESULT CALLBACK FieldProcedure(HWND field, UINT message, WPARAM wparam, LPARAM 
       break;
     default: break;
   }
-  return CallWindowProcW(ItemsWinArea().edit_procedure, field, message, wparam, lparam);
+  return CallWindowProcW(edit_procedure, field, message, wparam, lparam);
 }
 
 bool OpenTyping(const ElementAddress& element) {
@@ -350,7 +351,8 @@ bool OpenTyping(const ElementAddress& element) {
   SetWindowTextW(field, reinterpret_cast<const wchar_t*>(text.c_str()));
   const auto former = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FieldProcedure)));
-  if (!ItemsWinArea().edit_procedure) ItemsWinArea().edit_procedure = former;
+  WNDPROC& edit_procedure = ItemsWinArea().edit_procedure;
+  if (!edit_procedure) edit_procedure = former;
   if (typing.max_length > 0) SendMessageW(field, EM_SETLIMITTEXT, typing.max_length, 0);
   if (typing.hidden) SendMessageW(field, EM_SETPASSWORDCHAR, typing.password, 0);
   CurrentTyping() = {element, field, typing.multi_line};
