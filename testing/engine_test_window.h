@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/controls/control_tree.h"
+#include "engine/controls/controls_state.h"
 #include "engine/controls/win/control_window.h"
 #include "engine/abi/controls_exports.h"
 #include "testing/bmp_file.h"
@@ -50,7 +51,7 @@ class EngineWindowTest : public ::testing::Test {
   void SetUp() override { ASSERT_NE(top_, nullptr); }
   // Each test leaves no control and no host behind, and the top window repainted.
   void TearDown() override {
-    ResetControlsForTesting();
+    ResetControlsState();
     for (const auto& [handle, host] : hosts_) DestroyWindow(host);
     hosts_.clear();
     RedrawWindow(top_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);

@@ -5,15 +5,13 @@
 #include "common/layout/flex_layout.h"
 #include "common/layout/layout_record.h"
 #include "engine/controls/control_tree.h"
+#include "engine/controls/controls_state.h"
 #include "engine/controls/custom_layout.h"
 
 namespace lumo::engine {
 namespace {
 
-int& LayoutDepth() {
-  static int depth = 0;
-  return depth;
-}
+int& LayoutDepth() { return ControlsArea().layout_depth; }
 
 // Moves a control as the layout's move (the Windows side does not echo it back).
 void PlaceAsLayout(int32_t handle, const LayoutRect& rect) {

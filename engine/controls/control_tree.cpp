@@ -1,6 +1,7 @@
 #include "engine/controls/control_tree.h"
 
 #include "engine/controls/control_layout.h"
+#include "engine/controls/controls_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +18,6 @@
 namespace lumo::engine {
 namespace {
 
-constexpr uint8_t kControlTag = 0x21;
 constexpr int32_t kPropertyDataVersion = 1;
 constexpr int32_t kKeepPosition = -999999999;
 
@@ -34,18 +34,7 @@ void SyncContent(EngineControl& control, int32_t changed) {
   }
 }
 
-struct ControlState {
-  HandleTable<EngineControl> table{kControlTag};
-  std::vector<int32_t> order;  // tree order: a parent, then its descendants
-  ControlPlatformHooks hooks;
-  int32_t focus = 0;
-  int32_t capture = 0;
-};
-
-ControlState& State() {
-  static ControlState state;
-  return state;
-}
+ControlsState& State() { return ControlsArea(); }
 
 size_t PositionOf(int32_t handle) {
   auto& order = State().order;
@@ -588,12 +577,6 @@ EngineAddress SendControlMessage(int32_t handle, int32_t code, EngineAddress a1,
 int32_t RaiseControlEvent(int32_t handle, int32_t code, int32_t a1, int32_t a2, int32_t a3, int32_t a4) {
   EngineControl* control = FindControl(handle);
   return control ? Deliver(*control, code, a1, a2, a3, a4) : 0;
-}
-
-void ResetControlsForTesting() {
-  auto& state = State();
-  while (!state.order.empty()) DestroyEngineControl(state.order.front());
-  state.focus = state.capture = 0;
 }
 
 }  // namespace lumo::engine

@@ -185,7 +185,4 @@ T* KindState(int32_t handle) {
   return static_cast<T*>(control->kind_state.get());
 }
 
-// Forgets every control (tests).
-void ResetControlsForTesting();
-
 }  // namespace lumo::engine

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/abi/block_exports.h"
+#include "engine/core/core_state.h"
 #include "engine/core/cp936.h"
 #include "engine/core/engine_hooks.h"
 #include "engine/core/image_handles.h"
@@ -176,6 +177,8 @@ class LiveBlockSet {
   size_t count_ = 0;
 };
 
+}  // namespace
+
 struct BlockStore {
   LiveBlockSet live;
   LargeBlockCache large_cache;
@@ -183,16 +186,15 @@ struct BlockStore {
   BlockRing byte_ring;
 };
 
-// Never destroyed: blocks may still be let go of while the process ends.
+namespace {
+
 BlockStore& Store() {
-  static BlockStore& store = *new BlockStore;
-  return store;
+  BlockStore*& store = CoreArea().blocks;
+  if (!store) store = new BlockStore;
+  return *store;
 }
 
-EngineCoreHooks& Hooks() {
-  static EngineCoreHooks hooks;
-  return hooks;
-}
+EngineCoreHooks& Hooks() { return CoreArea().hooks; }
 
 uint8_t* Allocate(size_t size, bool zero) {
   if (size > static_cast<size_t>(INT32_MAX) - kBlockHeaderSize) return nullptr;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "engine/core/core_state.h"
 #include "engine/core/engine_blocks.h"
 #include "engine/core/handle_table.h"
 #include "engine/abi/record_exports.h"
@@ -77,12 +78,7 @@ class FixedPool {
   std::vector<size_t> chunk_sizes_;
 };
 
-// Never destroyed, like the block store whose blocks the records hold.
-template <typename T>
-FixedPool<sizeof(T), alignof(T)>& PoolOf() {
-  static auto& pool = *new FixedPool<sizeof(T), alignof(T)>;
-  return pool;
-}
+}  // namespace
 
 // A handle names either a top-level record (which the entry owns) or a member node (owned by its
 // parent; the entry only points at it).
@@ -92,15 +88,34 @@ struct RecordEntry {
 
   // Every member handle has an entry: they come from a pool as well.
   static void* operator new(size_t size);
-  static void operator delete(void* memory) { PoolOf<RecordEntry>().Give(memory); }
+  static void operator delete(void* memory);
 };
 
-void* RecordEntry::operator new(size_t) { return PoolOf<RecordEntry>().Take(); }
+// The memory of the record handles' entries and of the record nodes.
+struct RecordPools {
+  FixedPool<sizeof(RecordEntry), alignof(RecordEntry)> entries;
+  FixedPool<sizeof(RecordNode), alignof(RecordNode)> nodes;
+};
 
-// Never destroyed, like the block store whose blocks the records hold.
+namespace {
+
+RecordPools& Pools() {
+  RecordPools*& pools = CoreArea().record_pools;
+  if (!pools) pools = new RecordPools;
+  return *pools;
+}
+
+}  // namespace
+
+void* RecordEntry::operator new(size_t) { return Pools().entries.Take(); }
+void RecordEntry::operator delete(void* memory) { Pools().entries.Give(memory); }
+
+namespace {
+
 HandleTable<RecordEntry>& Handles() {
-  static HandleTable<RecordEntry>& table = *new HandleTable<RecordEntry>(kRecordHandleTag);
-  return table;
+  HandleTable<RecordEntry>*& table = CoreArea().records;
+  if (!table) table = new HandleTable<RecordEntry>(kRecordHandleTag);
+  return *table;
 }
 
 // Its blocks and members go with the node (RecordNodeDeleter).
@@ -252,10 +267,10 @@ void RecordNodeDeleter::operator()(RecordNode* node) const {
   ReleaseBlock(node->name);
   ReleaseBlock(node->last_pack);
   node->~RecordNode();
-  PoolOf<RecordNode>().Give(node);
+  Pools().nodes.Give(node);
 }
 
-RecordNodePtr NewRecordNode() { return RecordNodePtr(new (PoolOf<RecordNode>().Take()) RecordNode()); }
+RecordNodePtr NewRecordNode() { return RecordNodePtr(new (Pools().nodes.Take()) RecordNode()); }
 
 RecordNode* FindRecordNode(int32_t handle) {
   RecordEntry* entry = Handles().Get(handle);

@@ -2,13 +2,12 @@
 
 #include <array>
 
+#include "engine/core/core_state.h"
+
 namespace lumo::engine {
 namespace {
 
-std::array<std::u16string, 2>& Paths() {
-  static std::array<std::u16string, 2> paths;
-  return paths;
-}
+std::array<std::u16string, 2>& Paths() { return CoreArea().web_view_paths; }
 
 }  // namespace
 

@@ -6,16 +6,14 @@
 #include "engine/controls/calendar_grid.h"
 #include "engine/controls/control_tree.h"
 #include "engine/items/item_data_elements.h"
+#include "engine/items/items_state.h"
 
 namespace lumo::engine {
 namespace {
 
 constexpr size_t kItemDataIndex = props::CalendarBoxEx::kCalendarData - props::kFirstOwnNumber;
 
-std::map<int32_t, CalendarElements>& Calendars() {
-  static std::map<int32_t, CalendarElements> calendars;
-  return calendars;
-}
+std::map<int32_t, CalendarElements>& Calendars() { return ItemsArea().calendars; }
 
 }  // namespace
 

@@ -5,20 +5,18 @@
 #include "common/text/text_convert.h"
 #include "engine/controls/control_tree.h"
 #include "engine/core/engine_blocks.h"
+#include "engine/items/items_state.h"
 
 namespace lumo::engine {
-namespace {
-ElementEditOpener g_opener = nullptr;
-}  // namespace
-
-void SetElementEditOpener(ElementEditOpener opener) { g_opener = opener; }
+void SetElementEditOpener(ElementEditOpener opener) { ItemsArea().element_edit_opener = opener; }
 
 void StartElementEdit(const ElementAddress& element) {
   ElementData* data = FindElementData(element);
   const ElementLook* look = FindElementLook(element);
   if (!data || !look || look->kind != kElementEditText) return;
   data->values[kEditingField] = 1;
-  if (!g_opener || g_opener(element)) return;
+  const ElementEditOpener opener = ItemsArea().element_edit_opener;
+  if (!opener || opener(element)) return;
   if ((data = FindElementData(element))) data->values[kEditingField] = 0;
 }
 

@@ -1,11 +1,10 @@
 #include "engine/items/item_icons.h"
 
+#include "engine/items/items_state.h"
+
 namespace lumo::engine {
 namespace {
-ItemIconHooks& Hooks() {
-  static ItemIconHooks hooks;
-  return hooks;
-}
+ItemIconHooks& Hooks() { return ItemsArea().icon_hooks; }
 }  // namespace
 
 void SetItemIconHooks(const ItemIconHooks& hooks) { Hooks() = hooks; }

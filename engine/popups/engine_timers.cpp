@@ -3,35 +3,14 @@
 #include <memory>
 
 #include "engine/core/handle_table.h"
+#include "engine/popups/popups_state.h"
 
 namespace lumo::engine {
 namespace {
 
-constexpr uint8_t kTimerTag = 0x54;
+HandleTable<TimerSlot>& Timers() { return PopupsArea().timers; }
 
-struct TimerState {
-  int32_t period_ms = 0;
-  EngineTimerCallback callback = nullptr;
-  EngineAddress value = 0;
-  int32_t calls = 0;  // calls made so far; the first carries code -1
-  int32_t depth = 0;  // calls of this timer running now (a routine may run a message loop)
-};
-
-// The table holds shared states so that a routine which deletes its own timer leaves the state
-// of the call in progress alive until that call returns.
-struct TimerSlot {
-  std::shared_ptr<TimerState> state;
-};
-
-HandleTable<TimerSlot>& Timers() {
-  static HandleTable<TimerSlot>& table = *new HandleTable<TimerSlot>(kTimerTag);
-  return table;
-}
-
-TimerPlatformHooks& Hooks() {
-  static TimerPlatformHooks hooks;
-  return hooks;
-}
+TimerPlatformHooks& Hooks() { return PopupsArea().timer_hooks; }
 
 }  // namespace
 

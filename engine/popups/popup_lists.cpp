@@ -9,13 +9,12 @@
 #include "engine/core/engine_blocks.h"
 #include "engine/core/handle_table.h"
 #include "engine/core/image_handles.h"
+#include "engine/popups/popups_state.h"
 #include "engine/items/item_texts.h"
 #include "engine/abi/popups_exports.h"
 
 namespace lumo::engine {
 namespace {
-
-constexpr uint8_t kPopupTag = 0x50;
 
 // Combo box properties by index (framework number minus 8).
 constexpr int32_t kComboTextBytes = 8;      // 16: the text as engine text
@@ -25,15 +24,9 @@ constexpr int32_t kComboSelected = 29;      // 37
 constexpr int32_t kComboText = 37;          // 45: the text in code page 936
 constexpr int32_t kComboChosenEvent = 1;
 
-HandleTable<PopupList>& Lists() {
-  static HandleTable<PopupList>& table = *new HandleTable<PopupList>(kPopupTag);
-  return table;
-}
+HandleTable<PopupList>& Lists() { return PopupsArea().lists; }
 
-PopupPlatformHooks& Hooks() {
-  static PopupPlatformHooks hooks;
-  return hooks;
-}
+PopupPlatformHooks& Hooks() { return PopupsArea().list_hooks; }
 
 PopupList* FindKind(int32_t handle, int32_t kind_code) {
   PopupList* list = Lists().Get(handle);

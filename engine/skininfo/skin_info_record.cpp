@@ -7,10 +7,10 @@
 #include "engine/core/handle_table.h"
 #include "engine/skininfo/packed_skin.h"
 #include "engine/skininfo/skin_info_record.h"
+#include "engine/skininfo/skininfo_state.h"
 #include "engine/abi/skininfo_exports.h"
 
 namespace lumo::engine {
-namespace {
 
 struct SkinInfoRecord {
   SkinContent content;
@@ -47,11 +47,15 @@ struct SkinInfoRecord {
   }
 };
 
+namespace {
+
+
 constexpr uint8_t kSkinInfoTag = 0x53;
 
 HandleTable<SkinInfoRecord>& SkinInfos() {
-  static HandleTable<SkinInfoRecord> table(kSkinInfoTag);
-  return table;
+  HandleTable<SkinInfoRecord>*& table = SkinInfoArea().records;
+  if (!table) table = new HandleTable<SkinInfoRecord>(kSkinInfoTag);
+  return *table;
 }
 
 // A length or count handed in by a caller: used only when it is a sane int32.

@@ -12,6 +12,7 @@
 
 #include "engine/abi/browser_exports.h"
 #include "engine/browser/browser_texts.h"
+#include "engine/browser/win/browser_state.h"
 #include "engine/browser/win/web_view_module.h"
 #include "engine/controls/win/kind_view.h"
 #include "common/text/text_convert.h"
@@ -41,15 +42,8 @@ struct BrowserState {
   }
 };
 
-// A routine bound under a page function's name. Entries live for the process: the library keeps
-// the entry's address as the binding's parameter.
-struct PageFunction {
-  EngineAddress routine = 0;
-};
-std::map<std::string, PageFunction>& PageFunctions() {
-  static std::map<std::string, PageFunction> functions;
-  return functions;
-}
+// Entries live for the process: the library keeps the entry's address as the binding's parameter.
+std::map<std::string, PageFunction>& PageFunctions() { return BrowserArea().page_functions; }
 
 void* AsParam(int32_t handle) { return reinterpret_cast<void*>(static_cast<intptr_t>(handle)); }
 int32_t HandleOf(void* param) { return static_cast<int32_t>(reinterpret_cast<intptr_t>(param)); }

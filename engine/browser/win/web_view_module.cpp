@@ -5,22 +5,13 @@
 #include <string>
 
 #include "engine/browser/browser_texts.h"
+#include "engine/browser/win/browser_state.h"
 #include "engine/core/web_view_paths.h"
 
 namespace lumo::engine {
 namespace {
 
-struct Library {
-  HMODULE module = nullptr;
-  WebViewFunctions functions;
-  bool ready = false;
-  std::u16string tried[2];  // the paths already tried without success
-};
-
-Library& TheLibrary() {
-  static Library library;
-  return library;
-}
+WebViewModule& TheLibrary() { return BrowserArea().web_view; }
 
 bool Resolve(HMODULE module, WebViewFunctions* functions) {
 #define LUMO_ENGINE_WKE_RESOLVE(ret, name, params) \
@@ -55,7 +46,7 @@ bool Resolve(HMODULE module, WebViewFunctions* functions) {
 }
 
 // Loads the library at `full_path`; true when it offers every function the browser calls.
-bool Load(Library& library, const std::u16string& full_path) {
+bool Load(WebViewModule& library, const std::u16string& full_path) {
   if (!IsFullLibraryPath(full_path)) return false;
   const std::wstring path(full_path.begin(), full_path.end());
   // A full path: the loader searches nothing for the library itself, and the altered search path
@@ -79,7 +70,7 @@ bool Load(Library& library, const std::u16string& full_path) {
 }  // namespace
 
 const WebViewFunctions* WebViewLibrary() {
-  Library& library = TheLibrary();
+  WebViewModule& library = TheLibrary();
   if (library.ready) return &library.functions;
   for (int variant = 0; variant < 2; ++variant) {
     const std::u16string path = WebViewLibraryPath(variant);

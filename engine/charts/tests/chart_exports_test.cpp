@@ -8,6 +8,7 @@
 #include "engine/charts/chart_state.h"
 #include "engine/abi/charts_exports.h"
 #include "engine/controls/control_tree.h"
+#include "engine/controls/controls_state.h"
 
 namespace entry_types {
 using namespace lumo::binding::sig;
@@ -26,7 +27,7 @@ namespace {
 
 class ChartExportsTest : public ::testing::Test {
  protected:
-  void TearDown() override { ResetControlsForTesting(); }
+  void TearDown() override { ResetControlsState(); }
   static int32_t Make(std::string_view kind) {
     return CreateEngineControl({FindEngineKindByName(kind), 0, 0, 0, 0, 300, 200, nullptr, nullptr});
   }

@@ -5,6 +5,7 @@
 
 #include "engine/abi/controls_exports.h"
 #include "engine/controls/control_tree.h"
+#include "engine/controls/controls_state.h"
 #include "engine/core/engine_blocks.h"
 
 namespace lumo::engine {
@@ -30,7 +31,7 @@ class ControlEventsTest : public ::testing::Test {
     g_answer = 0;
     g_destroy_in_handler = false;
   }
-  void TearDown() override { ResetControlsForTesting(); }
+  void TearDown() override { ResetControlsState(); }
   static int32_t Make(std::string_view kind, const HostRecord* host = nullptr) {
     return CreateEngineControl({FindEngineKindByName(kind), 0, 0, 0, 0, 60, 20, &Record, host});
   }

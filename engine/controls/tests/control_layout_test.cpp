@@ -10,13 +10,14 @@
 #include "engine/abi/record_exports.h"
 #include "engine/controls/control_layout.h"
 #include "engine/controls/control_tree.h"
+#include "engine/controls/controls_state.h"
 
 namespace lumo::engine {
 namespace {
 
 class ControlLayoutTest : public ::testing::Test {
  protected:
-  void TearDown() override { ResetControlsForTesting(); }
+  void TearDown() override { ResetControlsState(); }
 
   static int32_t Make(std::string_view kind, int32_t parent, int32_t x, int32_t y, int32_t width, int32_t height) {
     return CreateEngineControl({FindEngineKindByName(kind), parent, 0, x, y, width, height, nullptr, nullptr});

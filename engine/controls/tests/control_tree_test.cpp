@@ -5,6 +5,7 @@
 
 #include "engine/abi/controls_exports.h"
 #include "engine/controls/control_tree.h"
+#include "engine/controls/controls_state.h"
 #include "engine/core/engine_blocks.h"
 
 namespace lumo::engine {
@@ -12,7 +13,7 @@ namespace {
 
 class ControlTreeTest : public ::testing::Test {
  protected:
-  void TearDown() override { ResetControlsForTesting(); }
+  void TearDown() override { ResetControlsState(); }
 
   static int32_t Make(std::string_view kind, int32_t parent = 0, int32_t x = 0, int32_t y = 0) {
     return CreateEngineControl({FindEngineKindByName(kind), parent, 0, x, y, 50, 20, nullptr, nullptr});

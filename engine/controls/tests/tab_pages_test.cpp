@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "common/text/text_convert.h"
+#include "engine/controls/controls_state.h"
 #include "engine/abi/control_messages.h"
 #include "engine/abi/controls_exports.h"
 #include "engine/controls/tab_pages.h"
@@ -168,7 +169,7 @@ TEST(TabPages, HeadsSitSideBySide) {
 
 class TabChildrenTest : public ::testing::Test {
  protected:
-  void TearDown() override { ResetControlsForTesting(); }
+  void TearDown() override { ResetControlsState(); }
   // A control on `parent`, on `page` (page index + 1; 0: none) as a property block gives it.
   static int32_t Make(std::string_view kind, int32_t parent, int32_t page) {
     const int32_t head[2] = {17, page};

@@ -11,6 +11,7 @@
 #include "engine/controls/control_tree.h"
 #include "engine/controls/pointer_bytes.h"
 #include "engine/controls/pointer_places.h"
+#include "engine/controls/win/controls_win_state.h"
 #include "engine/controls/win/kind_view.h"
 #include "engine/controls/win/plain_palette.h"
 #include "engine/controls/win/skin_kinds.h"
@@ -19,20 +20,9 @@
 namespace lumo::engine {
 namespace {
 
-// The cursor made from one entry of a pointer value; cursors of standard ids are shared and never
-// destroyed.
-struct MadePointer {
-  std::vector<uint8_t> value;
-  HCURSOR cursor = nullptr;
-  bool owned = false;
-};
-
 // By control handle and entry.
 using PointerKey = std::pair<int32_t, int32_t>;
-std::map<PointerKey, MadePointer>& Made() {
-  static std::map<PointerKey, MadePointer> made;
-  return made;
-}
+std::map<PointerKey, MadePointer>& Made() { return ControlsWinArea().pointers; }
 
 void Release(MadePointer& made) {
   if (made.owned && made.cursor) DestroyCursor(made.cursor);

@@ -22,6 +22,7 @@
 #include "engine/controls/tab_pages.h"
 #include "engine/controls/win/control_kind_views.h"
 #include "engine/controls/win/control_pointer.h"
+#include "engine/controls/win/controls_win_state.h"
 #include "engine/controls/win/form_size_watch.h"
 #include "engine/controls/win/kind_view.h"
 #include "engine/controls/win/own_views.h"
@@ -34,42 +35,15 @@ using namespace Gdiplus;
 using namespace Gdiplus::DllExports;
 
 namespace lumo::engine {
+
+
 namespace {
 
 constexpr wchar_t kControlProperty[] = L"Tab_Control";
 // Present on a host window while the engine's layout moves it.
 constexpr wchar_t kLayoutFromProperty[] = L"LayoutFrom";
 
-// What the Windows side keeps for a control that has a window.
-struct ControlWindow {
-  int32_t handle = 0;
-  HWND window = nullptr;
-  WNDPROC former = nullptr;
-  HWND edit = nullptr;  // the typing child of the edit kinds
-  bool updating_edit = false;
-  bool placing = false;  // the engine itself shows or hides the window
-  bool left_pressed = false;
-  bool dragged = false;   // moved since the left button was pressed
-  LPARAM pressed_at = 0;  // where it was pressed
-  bool right_pressed = false;
-  bool tracking = false;
-  int32_t picture_width = 0, picture_height = 0;
-  uint32_t* pixels = nullptr;  // the off-screen picture's bits, top-down rows
-  // The bitmap is declared before the DC, so the DC (which holds it selected) goes first.
-  gdi::Bitmap bitmap;
-  gdi::MemoryDc dc;
-  HGDIOBJ former_bitmap = nullptr;
-  gdi::GdipGraphics graphics;
-  // The decoded skin the control draws with (its own, else its kind's built-in one); null with
-  // `look_known` set: the plain look. Dropped when the skin property changes.
-  std::shared_ptr<const SkinLook> look;
-  bool look_known = false;
-};
-
-std::map<HWND, std::unique_ptr<ControlWindow>>& Windows() {
-  static std::map<HWND, std::unique_ptr<ControlWindow>> windows;
-  return windows;
-}
+std::map<HWND, std::unique_ptr<ControlWindow>>& Windows() { return ControlsWinArea().windows; }
 
 ControlWindow* StateOf(HWND window) {
   auto it = Windows().find(window);
@@ -83,18 +57,20 @@ bool IsEditKind(const EngineKind& kind) {
 }
 
 HFONT UiFont() {
-  static HFONT font = [] {
+  HFONT& font = ControlsWinArea().typing_font;
+  if (!font) {
     HFONT made = CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"SimSun");
-    return made ? made : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-  }();
+    font = made ? made : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  }
   return font;
 }
 
 bool EnsureGdiplus() { return EnsureSkinGdiplus(); }
 
 std::map<int32_t, KindView>& KindViews() {
-  static std::map<int32_t, KindView> views = PlainKindViews();
+  std::map<int32_t, KindView>& views = ControlsWinArea().kind_views;
+  if (views.empty()) views = PlainKindViews();
   return views;
 }
 

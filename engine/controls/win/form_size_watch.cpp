@@ -5,10 +5,10 @@
 
 #include <map>
 #include <memory>
-#include <set>
 #include <vector>
 
 #include "engine/controls/control_layout.h"
+#include "engine/controls/win/controls_win_state.h"
 
 namespace lumo::engine {
 namespace {
@@ -17,29 +17,17 @@ constexpr UINT_PTR kWatchId = 0x4C464D31;  // one subclass of ours per form
 
 LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR);
 
-// Owns the subclass of one form: removed when the watch ends.
-class FormSubclass {
- public:
-  explicit FormSubclass(HWND form) : form_(SetWindowSubclass(form, &FormProc, kWatchId, 0) ? form : nullptr) {}
-  ~FormSubclass() {
-    if (form_) RemoveWindowSubclass(form_, &FormProc, kWatchId);
-  }
-  FormSubclass(const FormSubclass&) = delete;
-  FormSubclass& operator=(const FormSubclass&) = delete;
+}  // namespace
 
- private:
-  HWND form_;
-};
+FormSubclass::FormSubclass(HWND form) : form_(SetWindowSubclass(form, &FormProc, kWatchId, 0) ? form : nullptr) {}
 
-struct FormWatch {
-  std::unique_ptr<FormSubclass> subclass;
-  std::set<int32_t> controls;  // the controls of level 1 in the form
-};
-
-std::map<HWND, FormWatch>& Watches() {
-  static std::map<HWND, FormWatch> watches;
-  return watches;
+FormSubclass::~FormSubclass() {
+  if (form_) RemoveWindowSubclass(form_, &FormProc, kWatchId);
 }
+
+namespace {
+
+std::map<HWND, FormWatch>& Watches() { return ControlsWinArea().form_watches; }
 
 LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR) {
   if (message == WM_NCDESTROY) {

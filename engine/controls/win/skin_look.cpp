@@ -12,6 +12,7 @@
 #include "common/win/handle_owners.h"
 #include "engine/controls/skin_slices.h"
 #include "engine/core/engine_hooks.h"
+#include "engine/controls/win/controls_win_state.h"
 #include "engine/controls/win/solid_blend.h"
 #include "engine/skininfo/skin_info_record.h"
 
@@ -122,7 +123,7 @@ constexpr size_t kRecentPictures = 4;
 constexpr int64_t kRecentPixels = 32 * 1024 * 1024;
 
 void KeepRecent(std::shared_ptr<const SkinPicture> picture) {
-  static std::deque<std::shared_ptr<const SkinPicture>> recent;
+  std::deque<std::shared_ptr<const SkinPicture>>& recent = ControlsWinArea().recent_pictures;
   std::erase(recent, picture);
   recent.push_front(std::move(picture));
   int64_t pixels = 0;
@@ -137,7 +138,7 @@ void KeepRecent(std::shared_ptr<const SkinPicture> picture) {
 // The process-wide cache of decoded pictures, keyed by their bytes. Entries die with the last
 // look that uses them, unless they are among the recently used ones.
 std::shared_ptr<const SkinPicture> CachedPicture(const std::vector<uint8_t>& bytes) {
-  static std::map<std::vector<uint8_t>, std::weak_ptr<const SkinPicture>> cache;
+  std::map<std::vector<uint8_t>, std::weak_ptr<const SkinPicture>>& cache = ControlsWinArea().pictures;
   std::shared_ptr<const SkinPicture> picture;
   if (auto it = cache.find(bytes); it != cache.end()) picture = it->second.lock();
   if (!picture) {
@@ -637,7 +638,7 @@ std::shared_ptr<const SkinPicture> SharedSkinPicture(std::span<const uint8_t> by
 }
 
 std::shared_ptr<const SkinLook> BuiltinSkinLook(int32_t kind_code) {
-  static std::map<int32_t, std::shared_ptr<const SkinLook>> looks;
+  std::map<int32_t, std::shared_ptr<const SkinLook>>& looks = ControlsWinArea().builtin_looks;
   const auto find = GetEngineCoreHooks().find_builtin_data;
   if (!find) return nullptr;
   if (auto it = looks.find(kind_code); it != looks.end()) return it->second;

@@ -1,9 +1,9 @@
 #include "engine/controls/win/solid_blend.h"
 
 #include "common/gdi/gdi_owners.h"
+#include "engine/controls/win/controls_win_state.h"
 
 namespace lumo::engine {
-namespace {
 
 // One 32-bit pixel in a memory DC, made once and stretched over each area.
 struct OnePixel {
@@ -22,10 +22,10 @@ struct OnePixel {
   uint32_t* pixel = nullptr;
 };
 
-}  // namespace
-
 void BlendOpaque(HDC dc, const RECT& area, uint32_t argb) {
-  static OnePixel& source = *new OnePixel;
+  OnePixel*& made = ControlsWinArea().fill_source;
+  if (!made) made = new OnePixel;
+  OnePixel& source = *made;
   const int width = area.right - area.left, height = area.bottom - area.top;
   if (!dc || !source.pixel || width <= 0 || height <= 0) return;
   GdiFlush();

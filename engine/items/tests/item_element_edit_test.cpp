@@ -8,6 +8,7 @@
 
 #include "common/text/text_convert.h"
 #include "engine/controls/control_tree.h"
+#include "engine/controls/controls_state.h"
 #include "engine/core/engine_blocks.h"
 #include "engine/abi/items_exports.h"
 
@@ -62,7 +63,7 @@ class ElementEdit : public ::testing::Test {
   }
   void TearDown() override {
     SetElementEditOpener(nullptr);
-    ResetControlsForTesting();
+    ResetControlsState();
   }
   int32_t Editing() const { return static_cast<int32_t>(ControlGetElemData_EditText(list_, 2, 2, 1, 0, 16)); }
   int32_t list_ = 0;

@@ -8,6 +8,7 @@
 
 #include "engine/abi/items_exports.h"
 #include "engine/controls/control_tree.h"
+#include "engine/controls/controls_state.h"
 #include "engine/items/item_kinds.h"
 
 namespace lumo::engine {
@@ -17,7 +18,7 @@ int32_t LUMO_ENGINE_CALL Ignore(int32_t, int32_t, int32_t, int32_t, int32_t, int
 
 class ItemIndexes : public ::testing::Test {
  protected:
-  void TearDown() override { ResetControlsForTesting(); }
+  void TearDown() override { ResetControlsState(); }
   static int32_t Make(std::string_view kind) {
     return CreateEngineControl({FindEngineKindByName(kind), 0, 0, 0, 0, 200, 100, &Ignore, nullptr});
   }

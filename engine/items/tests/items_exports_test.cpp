@@ -9,6 +9,7 @@
 #include "common/text/text_convert.h"
 #include "binding/engine_entries.h"
 #include "engine/controls/control_tree.h"
+#include "engine/controls/controls_state.h"
 #include "engine/core/engine_blocks.h"
 #include "engine/items/item_kinds.h"
 
@@ -37,7 +38,7 @@ int32_t LUMO_ENGINE_CALL Record(int32_t, int32_t code, int32_t a1, int32_t a2, i
 class ItemExports : public ::testing::Test {
  protected:
   void TearDown() override {
-    ResetControlsForTesting();
+    ResetControlsState();
     Events().clear();
   }
   static int32_t Make(std::string_view kind) {

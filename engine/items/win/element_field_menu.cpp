@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/abi/popups_exports.h"
+#include "engine/items/win/items_win_state.h"
 // The engine's own menu function below, not the Windows macro of that name.
 #undef InsertMenuItem
 #include "engine/popups/popup_lists.h"
@@ -51,9 +52,8 @@ void Carry(HWND field, int32_t command) {
   }
 }
 
-int32_t g_chosen = 0;
 int32_t LUMO_ENGINE_CALL Chosen(int32_t, int32_t code, int32_t item, int32_t, int32_t, int32_t) {
-  if (code == kEventItemChosen) g_chosen = item;
+  if (code == kEventItemChosen) ItemsWinArea().chosen_menu_item = item;
   return 0;
 }
 
@@ -77,11 +77,12 @@ void ShowFieldMenu(HWND field, const ElementLook& look, POINT at) {
     values.height = Value(look, 18);
     items[static_cast<size_t>(command)] = InsertMenuItem(menu, 0, -1, values);
   }
-  g_chosen = 0;
+  ItemsWinArea().chosen_menu_item = 0;
   PopUp_MenuEx(menu, 0, at.x, at.y, static_cast<int32_t>(reinterpret_cast<intptr_t>(field)), 0, 0, 0, 0);
   DestroyPopupList(menu);
+  const int32_t chosen = ItemsWinArea().chosen_menu_item;
   for (int32_t command = 0; command < kCommandCount; ++command)
-    if (g_chosen != 0 && items[static_cast<size_t>(command)] == g_chosen && available[static_cast<size_t>(command)] &&
+    if (chosen != 0 && items[static_cast<size_t>(command)] == chosen && available[static_cast<size_t>(command)] &&
         IsWindow(field))
       Carry(field, command);
 }

@@ -36,6 +36,7 @@
 #include "engine/items/item_element_layout.h"
 #include "engine/items/item_kinds.h"
 #include "engine/items/win/element_field_menu.h"
+#include "engine/items/win/items_win_state.h"
 #include "engine/popups/win/popup_text.h"
 #include "engine/abi/shell_exports.h"
 
@@ -67,7 +68,7 @@ std::u16string TextOf(const ElementData& data) {
 // The font of an element's font bytes, made once per description: 宋体 when the bytes name no
 // face, 9 points when they give no size, the engine's font when they give neither.
 const PopupFont& FontFor(std::span<const uint8_t> bytes) {
-  static std::map<std::tuple<std::u16string, int32_t, int32_t, int32_t, int32_t, int32_t>, PopupFont> fonts;
+  std::map<ElementFontKey, PopupFont>& fonts = ItemsWinArea().element_fonts;
   const ElementFont font = FontOf(bytes);
   LabelFont described;
   if (!font.face.empty() || font.size > 0) {
@@ -227,15 +228,7 @@ void DrawComboButton(HDC dc, const PlacedElement& e, const ElementLook& look, co
 
 // ---- where the elements were drawn ----------------------------------------------------------
 
-struct Spot {
-  ElementAddress element;
-  int32_t kind = kElementNone;
-  RECT rect{};
-};
-std::map<int32_t, std::vector<Spot>>& Spots() {
-  static std::map<int32_t, std::vector<Spot>> spots;
-  return spots;
-}
+std::map<int32_t, std::vector<Spot>>& Spots() { return ItemsWinArea().spots; }
 
 const Spot* SpotOf(const ElementAddress& element) {
   auto it = Spots().find(element.control);
@@ -256,18 +249,12 @@ const Spot* SpotAt(int32_t control, POINT p) {
 
 // ---- typing field ---------------------------------------------------------------------------
 
-struct Typing {
-  ElementAddress element;
-  HWND field = nullptr;
-  bool multi_line = false;
-};
-Typing g_typing;
-WNDPROC g_edit_procedure = nullptr;
+Typing& CurrentTyping() { return ItemsWinArea().typing; }
 
 void EndTyping(bool keep) {
-  if (!g_typing.field) return;
-  const Typing typing = g_typing;
-  g_typing = {};
+  if (!CurrentTyping().field) return;
+  const Typing typing = CurrentTyping();
+  CurrentTyping() = {};
   const int length = GetWindowTextLengthW(typing.field);
   std::wstring text(static_cast<size_t>(length) + 1, L'\0');
   GetWindowTextW(typing.field, text.data(), length + 1);
@@ -279,11 +266,12 @@ void EndTyping(bool keep) {
 }
 
 LRESULT CALLBACK FieldProcedure(HWND field, UINT message, WPARAM wparam, LPARAM lparam) {
-  const bool current = field == g_typing.field;
+  const bool current = field == CurrentTyping().field;
+  const WNDPROC edit_procedure = ItemsWinArea().edit_procedure;
   switch (message) {
-    case WM_GETDLGCODE: return CallWindowProcW(g_edit_procedure, field, message, wparam, lparam) | DLGC_WANTALLKEYS;
+    case WM_GETDLGCODE: return CallWindowProcW(edit_procedure, field, message, wparam, lparam) | DLGC_WANTALLKEYS;
     case WM_KEYDOWN:
-      if (current && wparam == VK_RETURN && g_typing.multi_line && GetKeyState(VK_CONTROL) < 0) {
+      if (current && wparam == VK_RETURN && CurrentTyping().multi_line && GetKeyState(VK_CONTROL) < 0) {
         SendMessageW(field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"\r\n"));  // a new line
         return 0;
       }
@@ -295,7 +283,7 @@ LRESULT CALLBACK FieldProcedure(HWND field, UINT message, WPARAM wparam, LPARAM 
     case WM_CONTEXTMENU:
       // The element's own menu in place of the edit box's; from the keyboard, under the field.
       if (current) {
-        if (const ElementLook* look = FindElementLook(g_typing.element)) {
+        if (const ElementLook* look = FindElementLook(CurrentTyping().element)) {
           POINT at{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
           if (lparam == -1) {
             RECT place{};
@@ -313,7 +301,7 @@ LRESULT CALLBACK FieldProcedure(HWND field, UINT message, WPARAM wparam, LPARAM 
       break;
     case WM_KILLFOCUS:
       if (current) {
-        const LRESULT result = CallWindowProcW(g_edit_procedure, field, message, wparam, lparam);
+        const LRESULT result = CallWindowProcW(edit_procedure, field, message, wparam, lparam);
         EndTyping(true);
         return result;
       }
@@ -321,14 +309,14 @@ LRESULT CALLBACK FieldProcedure(HWND field, UINT message, WPARAM wparam, LPARAM 
     case WM_DESTROY:
       // Destroyed with its control: the input ends without a kept text.
       if (current) {
-        const ElementAddress element = g_typing.element;
-        g_typing = {};
+        const ElementAddress element = CurrentTyping().element;
+        CurrentTyping() = {};
         FinishElementEdit(element, false, {});
       }
       break;
     default: break;
   }
-  return CallWindowProcW(g_edit_procedure, field, message, wparam, lparam);
+  return CallWindowProcW(edit_procedure, field, message, wparam, lparam);
 }
 
 // The height of one line of a font in a window.
@@ -382,11 +370,12 @@ bool OpenTyping(const ElementAddress& element) {
   SetWindowTextW(field, reinterpret_cast<const wchar_t*>(text.c_str()));
   const auto former = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FieldProcedure)));
-  if (!g_edit_procedure) g_edit_procedure = former;
+  WNDPROC& edit_procedure = ItemsWinArea().edit_procedure;
+  if (!edit_procedure) edit_procedure = former;
   if (typing.max_length > 0) SendMessageW(field, EM_SETLIMITTEXT, typing.max_length, 0);
   if (typing.hidden) SendMessageW(field, EM_SETPASSWORDCHAR, typing.password, 0);
   if (typing.caret != 0) SetCaretColour(field, Rgb(typing.caret));
-  g_typing = {element, field, typing.multi_line};
+  CurrentTyping() = {element, field, typing.multi_line};
   SendMessageW(field, EM_SETSEL, 0, -1);
   SetFocus(field);
   return true;
@@ -394,10 +383,7 @@ bool OpenTyping(const ElementAddress& element) {
 
 // ---- the wrapped views ----------------------------------------------------------------------
 
-std::map<int32_t, KindView>& InnerViews() {
-  static std::map<int32_t, KindView> views;
-  return views;
-}
+std::map<int32_t, KindView>& InnerViews() { return ItemsWinArea().inner_views; }
 
 void PaintWithElements(const EngineControl& control, HDC dc, int width, int height) {
   for (auto it = Spots().begin(); it != Spots().end();)  // forget controls that are gone
@@ -418,7 +404,7 @@ void PaintWithElements(const EngineControl& control, HDC dc, int width, int heig
 // for none.
 HCURSOR ElementCursor(const std::vector<uint8_t>& bytes) {
   if (bytes.empty()) return nullptr;
-  static std::map<std::vector<uint8_t>, HCURSOR> made;
+  std::map<std::vector<uint8_t>, HCURSOR>& made = ItemsWinArea().element_cursors;
   if (auto it = made.find(bytes); it != made.end()) return it->second;
   const ControlPointer pointer = ReadControlPointer(bytes, 0);
   HCURSOR cursor = nullptr;
@@ -435,8 +421,6 @@ HCURSOR ElementCursor(const std::vector<uint8_t>& bytes) {
 
 // The inner view runs the common handling through the window procedure again; that nested call
 // goes straight to it.
-HWND g_busy_window = nullptr;
-UINT g_busy_message = 0;
 
 bool MessageWithElements(int32_t handle, HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result) {
   const EngineControl* control = FindControl(handle);
@@ -444,18 +428,19 @@ bool MessageWithElements(int32_t handle, HWND window, UINT message, WPARAM wpara
   const int32_t kind = control->kind->code;
   const KindView inner = InnerViews()[kind];
   auto run_inner = [&] {
-    const HWND outer_window = g_busy_window;
-    const UINT outer_message = g_busy_message;
-    g_busy_window = window;
-    g_busy_message = message;
+    ItemsWinState& state = ItemsWinArea();
+    const HWND outer_window = state.busy_window;
+    const UINT outer_message = state.busy_message;
+    state.busy_window = window;
+    state.busy_message = message;
     const bool handled = inner.message && inner.message(handle, window, message, wparam, lparam, result);
-    g_busy_window = outer_window;
-    g_busy_message = outer_message;
+    state.busy_window = outer_window;
+    state.busy_message = outer_message;
     return handled;
   };
-  if (window == g_busy_window && message == g_busy_message) return run_inner();
+  if (window == ItemsWinArea().busy_window && message == ItemsWinArea().busy_message) return run_inner();
 
-  if (message == WM_MOUSEWHEEL && g_typing.field && g_typing.element.control == handle) EndTyping(true);
+  if (message == WM_MOUSEWHEEL && CurrentTyping().field && CurrentTyping().element.control == handle) EndTyping(true);
   // Over an element with a pointer of its own, that pointer shows in place of the control's.
   if (message == WM_SETCURSOR && reinterpret_cast<HWND>(wparam) == window && LOWORD(lparam) == HTCLIENT) {
     POINT p{};
@@ -470,8 +455,8 @@ bool MessageWithElements(int32_t handle, HWND window, UINT message, WPARAM wpara
     }
   }
   // The typing field asks its parent, the control's window, for its colours.
-  if (message == WM_CTLCOLOREDIT && g_typing.field && reinterpret_cast<HWND>(lparam) == g_typing.field) {
-    const ElementLook* look = FindElementLook(g_typing.element);
+  if (message == WM_CTLCOLOREDIT && CurrentTyping().field && reinterpret_cast<HWND>(lparam) == CurrentTyping().field) {
+    const ElementLook* look = FindElementLook(CurrentTyping().element);
     if (const int32_t colour = look ? TypingOf(*look).colour : 0; colour != 0) {
       const auto dc = reinterpret_cast<HDC>(wparam);
       SetTextColor(dc, Rgb(colour));
@@ -566,9 +551,9 @@ LUMO_BOX_TESTING_API int32_t LUMO_ENGINE_CALL TypeIntoCellForTesting(EngineAddre
     // As a click on the element starts input: the typing field opens over it; the text is typed
     // and Enter ends the input. A cell out of sight takes the text without a field.
     StartElementEdit(element);
-    if (g_typing.field && g_typing.element == element) {
-      SetWindowTextW(g_typing.field, reinterpret_cast<const wchar_t*>(typed.c_str()));
-      SendMessageW(g_typing.field, WM_KEYDOWN, VK_RETURN, 0);
+    if (CurrentTyping().field && CurrentTyping().element == element) {
+      SetWindowTextW(CurrentTyping().field, reinterpret_cast<const wchar_t*>(typed.c_str()));
+      SendMessageW(CurrentTyping().field, WM_KEYDOWN, VK_RETURN, 0);
     } else {
       FinishElementEdit(element, true, typed);
     }

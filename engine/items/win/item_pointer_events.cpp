@@ -6,20 +6,20 @@
 #include "engine/controls/control_tree.h"
 #include "engine/items/item_kinds.h"
 #include "engine/items/win/item_element_views.h"
+#include "engine/items/win/items_win_state.h"
 
 namespace lumo::engine {
 namespace {
-
-HWND g_common_window = nullptr;  // the window whose message runs the common handling now
 
 // Runs the common handling of a message now (the window procedure again, which the views leave
 // alone), so that the item events follow the common pointer codes.
 void RunCommonHandling(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   const auto procedure = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));
-  HWND outer = g_common_window;
-  g_common_window = window;
+  HWND& common_window = ItemsWinArea().common_window;
+  HWND outer = common_window;
+  common_window = window;
   CallWindowProcW(procedure, window, message, wparam, lparam);
-  g_common_window = outer;
+  common_window = outer;
 }
 
 // One event of the control's own numbering; nothing for number -1 or a control that is gone.
@@ -86,7 +86,7 @@ void Hover(int32_t handle, const Pointer& p, const ItemEventNumbers& numbers, Vi
 
 }  // namespace
 
-bool RunsCommonHandling(HWND window) { return window == g_common_window; }
+bool RunsCommonHandling(HWND window) { return window == ItemsWinArea().common_window; }
 
 bool IsItemPointerMessage(UINT message) {
   switch (message) {

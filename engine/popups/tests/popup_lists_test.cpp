@@ -8,6 +8,7 @@
 
 #include "common/text/text_convert.h"
 #include "binding/engine_entries.h"
+#include "engine/controls/controls_state.h"
 #include "engine/core/engine_blocks.h"
 #include "engine/abi/popups_exports.h"
 #include "engine/popups/tests/held_text.h"
@@ -36,7 +37,7 @@ int32_t LUMO_ENGINE_CALL Record(int32_t source, int32_t code, int32_t a1, int32_
 class PopupListsTest : public ::testing::Test {
  protected:
   void SetUp() override { g_events.clear(); }
-  void TearDown() override { ResetControlsForTesting(); }
+  void TearDown() override { ResetControlsState(); }
 
   static int32_t AddMenuItem(int32_t menu, int32_t parent, std::u16string_view title, int32_t index = -1,
                              int32_t height = 22, int32_t separator = 0) {

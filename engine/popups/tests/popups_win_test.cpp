@@ -16,6 +16,7 @@
 #include "engine/controls/win/control_window.h"
 #include "engine/abi/controls_exports.h"
 #include "engine/controls/control_tree.h"
+#include "engine/controls/controls_state.h"
 #include "engine/core/engine_blocks.h"
 #include "engine/popups/popup_lists.h"
 #include "engine/abi/popups_exports.h"
@@ -49,7 +50,7 @@ class PopupsWinTest : public ::testing::Test {
   void SetUp() override { watchdog_ = SetTimer(nullptr, 0, framework::testing::kBoxWatchdogMs, BoxWatchdog); }
   void TearDown() override {
     KillTimer(nullptr, watchdog_);
-    ResetControlsForTesting();
+    ResetControlsState();
   }
   UINT_PTR watchdog_ = 0;
 };

@@ -3,14 +3,12 @@
 #include <algorithm>
 
 #include "engine/abi/box_testing_exports.h"
+#include "engine/popups/win/popups_win_state.h"
 
 namespace lumo::engine {
 namespace {
 
-std::vector<OpenBox>& OpenBoxes() {
-  static std::vector<OpenBox> boxes;
-  return boxes;
-}
+std::vector<OpenBox>& OpenBoxes() { return PopupsWinArea().open_boxes; }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "engine/abi/control_kinds.h"
 #include "engine/popups/popup_lists.h"
+#include "engine/popups/win/popups_win_state.h"
 
 namespace lumo::engine {
 namespace {
@@ -60,7 +61,7 @@ std::shared_ptr<const SkinLook> BuildPlainLook(int32_t kind_code) {
 }  // namespace
 
 std::shared_ptr<const SkinLook> PlainPopupLook(int32_t kind_code) {
-  static std::map<int32_t, std::shared_ptr<const SkinLook>> looks;
+  std::map<int32_t, std::shared_ptr<const SkinLook>>& looks = PopupsWinArea().plain_looks;
   auto& look = looks[kind_code];
   if (!look) look = BuildPlainLook(kind_code);
   return look;

@@ -22,6 +22,7 @@
 #include "engine/popups/win/popup_pointer.h"
 #include "engine/popups/win/popup_text.h"
 #include "engine/popups/win/popups_win.h"
+#include "engine/popups/win/popups_win_state.h"
 
 namespace lumo::engine {
 namespace {
@@ -69,7 +70,9 @@ struct Level {
   int content_height = 0;  // all rows with the margins
 };
 
-struct Session {
+}  // namespace
+
+struct PopupSession {
   int32_t handle = 0;
   bool menu = false;
   std::shared_ptr<const SkinLook> look;
@@ -88,10 +91,9 @@ struct Session {
   RECT Margins() const { return {Param(0), Param(1), Param(2), Param(3)}; }
 };
 
-Session*& Current() {
-  static Session* current = nullptr;
-  return current;
-}
+namespace {
+
+PopupSession*& Current() { return PopupsWinArea().session; }
 
 std::wstring Wide(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
 
@@ -100,8 +102,8 @@ int TextWidth(const PopupFont& font, const std::wstring& text) {
 }
 
 // Menu metrics from the skin: where titles start and the sub-menu arrow's size.
-int MenuTitleLeft(const Session& s) { return std::max(s.Param(6, 28), 0); }
-SIZE MenuArrow(const Session& s) { return {std::clamp(s.Param(7, 16), 1, 64), std::clamp(s.Param(8, 16), 1, 64)}; }
+int MenuTitleLeft(const PopupSession& s) { return std::max(s.Param(6, 28), 0); }
+SIZE MenuArrow(const PopupSession& s) { return {std::clamp(s.Param(7, 16), 1, 64), std::clamp(s.Param(8, 16), 1, 64)}; }
 
 // A held image as a one-picture skin to paint; null for none.
 std::shared_ptr<const SkinLook> IconLook(int32_t image) {
@@ -111,7 +113,7 @@ std::shared_ptr<const SkinLook> IconLook(int32_t image) {
 }
 
 // The rows of a menu level and the width it needs.
-std::vector<Row> MenuRows(const Session& session, int32_t parent, int* width) {
+std::vector<Row> MenuRows(const PopupSession& session, int32_t parent, int* width) {
   std::vector<Row> rows;
   const RECT margins = session.Margins();
   *width = 80;
@@ -143,7 +145,7 @@ std::vector<Row> MenuRows(const Session& session, int32_t parent, int* width) {
   return rows;
 }
 
-std::vector<Row> ListRows(const Session& session, const PopupList& list) {
+std::vector<Row> ListRows(const PopupSession& session, const PopupList& list) {
   std::vector<Row> rows;
   int top = session.Margins().top;
   for (int32_t i = 0; i < list.items.Count(); ++i) {
@@ -161,7 +163,7 @@ std::vector<Row> ListRows(const Session& session, const PopupList& list) {
   return rows;
 }
 
-Level* LevelOf(Session& session, HWND window) {
+Level* LevelOf(PopupSession& session, HWND window) {
   for (auto& level : session.levels)
     if (level.window == window) return &level;
   return nullptr;
@@ -175,7 +177,7 @@ struct ListGeometry {
   RECT bar_area{}, up{}, down{}, groove{}, thumb{};
 };
 
-ListGeometry MeasureList(const Session& s, const Level& level, const RECT& all) {
+ListGeometry MeasureList(const PopupSession& s, const Level& level, const RECT& all) {
   ListGeometry g;
   const RECT m = s.Margins();
   g.entries = {m.left, m.top, std::max<LONG>(m.left, all.right - m.right), std::max<LONG>(m.top, all.bottom - m.bottom)};
@@ -204,11 +206,11 @@ ListGeometry MeasureList(const Session& s, const Level& level, const RECT& all) 
 
 // The colour of a row's title: its own, else dark or light over the part it sits on; a highlighted
 // menu item's title always takes the ink of the skin's highlighted part.
-COLORREF RowInk(const Session& s, const Row& row, size_t under, bool hot = false) {
+COLORREF RowInk(const PopupSession& s, const Row& row, size_t under, bool hot = false) {
   return GdiColour(hot && s.menu ? 0 : row.colour, InkOverTone(SkinElementTone(*s.look, under)));
 }
 
-void PaintMenu(HDC dc, const Session& s, const Level& level, const RECT& all) {
+void PaintMenu(HDC dc, const PopupSession& s, const Level& level, const RECT& all) {
   const SkinLook& look = *s.look;
   const RECT m = s.Margins();
   const int title_left = MenuTitleLeft(s);
@@ -255,7 +257,7 @@ void PaintMenu(HDC dc, const Session& s, const Level& level, const RECT& all) {
   }
 }
 
-void PaintList(HDC dc, const Session& s, const Level& level, const RECT& all) {
+void PaintList(HDC dc, const PopupSession& s, const Level& level, const RECT& all) {
   const SkinLook& look = *s.look;
   const ListGeometry g = MeasureList(s, level, all);
   // Even rows (the second, fourth ...) take their own run when the skin has one.
@@ -302,7 +304,7 @@ void PaintList(HDC dc, const Session& s, const Level& level, const RECT& all) {
 }
 
 void PaintLevel(HDC dc, HWND window) {
-  Session* session = Current();
+  PopupSession* session = Current();
   Level* level = session ? LevelOf(*session, window) : nullptr;
   if (!level) return;
   RECT all;
@@ -341,7 +343,7 @@ LRESULT CALLBACK PopupProc(HWND window, UINT message, WPARAM wparam, LPARAM lpar
       return MA_NOACTIVATE;
     case WM_CAPTURECHANGED:
       // Another window took the mouse: the pop-up closes.
-      if (Session* session = Current(); session && !session->levels.empty() && session->levels[0].window == window)
+      if (PopupSession* session = Current(); session && !session->levels.empty() && session->levels[0].window == window)
         session->done = true;
       return 0;
     default:
@@ -349,7 +351,7 @@ LRESULT CALLBACK PopupProc(HWND window, UINT message, WPARAM wparam, LPARAM lpar
   }
 }
 
-HWND OpenLevelWindow(Session& session, Level& level, POINT at, int width, int height, bool flip_left_of = false,
+HWND OpenLevelWindow(PopupSession& session, Level& level, POINT at, int width, int height, bool flip_left_of = false,
                      int flip_x = 0) {
   const RECT area = WorkAreaAt(at);
   height = std::min<int>(height, area.bottom - area.top);
@@ -370,7 +372,7 @@ int RowHeightSum(const std::vector<Row>& rows) {
   return sum;
 }
 
-void CloseLevelsFrom(Session& session, size_t first) {
+void CloseLevelsFrom(PopupSession& session, size_t first) {
   while (session.levels.size() > first) {
     if (session.levels.back().window) DestroyWindow(session.levels.back().window);
     session.levels.pop_back();
@@ -378,7 +380,7 @@ void CloseLevelsFrom(Session& session, size_t first) {
 }
 
 // Opens the sub-menu of the hot row of level `index` (a menu row that has children).
-void OpenSubMenu(Session& session, size_t index) {
+void OpenSubMenu(PopupSession& session, size_t index) {
   Level& level = session.levels[index];
   if (level.hot < 0 || !level.rows[static_cast<size_t>(level.hot)].has_children) return;
   CloseLevelsFrom(session, index + 1);
@@ -397,7 +399,7 @@ void OpenSubMenu(Session& session, size_t index) {
                   parent_rect.left + 2);
 }
 
-void SetHot(Session& session, size_t index, int hot) {
+void SetHot(PopupSession& session, size_t index, int hot) {
   Level& level = session.levels[index];
   if (level.hot == hot) return;
   level.hot = hot;
@@ -414,7 +416,7 @@ void SetHot(Session& session, size_t index, int hot) {
   InvalidateRect(level.window, nullptr, FALSE);
 }
 
-void Choose(Session& session, const Row& row) {
+void Choose(PopupSession& session, const Row& row) {
   if (row.separator) return;
   session.chosen = true;
   session.choice = row.id;
@@ -423,7 +425,7 @@ void Choose(Session& session, const Row& row) {
 
 // The row of the level under a screen point: -1 when none (a margin, a drop list's scroll bar),
 // -2 when the point is outside the level.
-int RowAt(const Session& session, const Level& level, POINT screen) {
+int RowAt(const PopupSession& session, const Level& level, POINT screen) {
   RECT rect;
   GetWindowRect(level.window, &rect);
   if (!PtInRect(&rect, screen)) return -2;
@@ -440,7 +442,7 @@ int RowAt(const Session& session, const Level& level, POINT screen) {
 }
 
 // Scrolls a drop list by `pixels` (up when negative), within its entries.
-void ScrollListBy(Session& session, int pixels) {
+void ScrollListBy(PopupSession& session, int pixels) {
   if (session.levels.empty()) return;
   Level& level = session.levels[0];
   RECT client;
@@ -452,7 +454,7 @@ void ScrollListBy(Session& session, int pixels) {
 }
 
 // A press on a drop list's scroll bar pages toward the press: up above the thumb, down below it.
-void PageAt(Session& session, POINT screen) {
+void PageAt(PopupSession& session, POINT screen) {
   Level& level = session.levels[0];
   RECT rect;
   GetWindowRect(level.window, &rect);
@@ -465,7 +467,7 @@ void PageAt(Session& session, POINT screen) {
   else if (at.y >= g.thumb.bottom) ScrollListBy(session, page);
 }
 
-void OnMouse(Session& session, UINT message, POINT screen) {
+void OnMouse(PopupSession& session, UINT message, POINT screen) {
   for (size_t index = session.levels.size(); index-- > 0;) {
     const int row = RowAt(session, session.levels[index], screen);
     if (row == -2) continue;
@@ -502,7 +504,7 @@ int NextRow(const Level& level, int from, int step) {
   return -1;
 }
 
-void OnKey(Session& session, WPARAM key) {
+void OnKey(PopupSession& session, WPARAM key) {
   const size_t index = session.levels.size() - 1;
   Level& level = session.levels[index];
   switch (key) {
@@ -548,11 +550,11 @@ void OnKey(Session& session, WPARAM key) {
   }
 }
 
-void OnWheel(Session& session, int delta) {
+void OnWheel(PopupSession& session, int delta) {
   if (!session.menu) ScrollListBy(session, -delta / WHEEL_DELTA * 3 * kDefaultEntryHeight);
 }
 
-bool OverAnyLevel(const Session& session, POINT screen) {
+bool OverAnyLevel(const PopupSession& session, POINT screen) {
   for (const Level& level : session.levels) {
     RECT rect;
     if (GetWindowRect(level.window, &rect) && PtInRect(&rect, screen)) return true;
@@ -561,8 +563,8 @@ bool OverAnyLevel(const Session& session, POINT screen) {
 }
 
 // Runs the session until it is done; answers whether an entry was chosen.
-bool RunSession(Session& session) {
-  Session* outer = Current();
+bool RunSession(PopupSession& session) {
+  PopupSession* outer = Current();
   Current() = &session;
   SetCapture(session.levels[0].window);
   MSG message;
@@ -617,7 +619,7 @@ bool Showing() { return Current() != nullptr; }
 void ShowMenu(int32_t menu, POINT at, HWND owner) {
   if (Showing() || !FindPopupList(menu) || !RegisterPopupClass(kPopupClass, PopupProc, CS_DROPSHADOW)) return;
   const PopupList* list = FindPopupList(menu);
-  Session session;
+  PopupSession session;
   session.handle = menu;
   session.menu = true;
   session.pointer = PopupPointerForWindow(owner, true);
@@ -643,7 +645,7 @@ void ShowList(int32_t list_handle, POINT at, int width, int height, const PopupP
   if (Showing() || !list || list->kind_code != kKindDropList ||
       !RegisterPopupClass(kPopupClass, PopupProc, CS_DROPSHADOW))
     return;
-  Session session;
+  PopupSession session;
   session.handle = list_handle;
   session.pointer = pointer;
   session.run = look ? run : kListRun;
@@ -673,7 +675,7 @@ void ShowList(int32_t list_handle, POINT at, int width, int height, const PopupP
 
 // Closing a list that is shown (its combo box closes it, or it is destroyed).
 void CloseShown(int32_t handle) {
-  if (Session* session = Current(); session && session->handle == handle) {
+  if (PopupSession* session = Current(); session && session->handle == handle) {
     session->done = true;
     session->chosen = false;
     if (!session->levels.empty()) PostMessageW(session->levels[0].window, WM_NULL, 0, 0);
@@ -682,7 +684,7 @@ void CloseShown(int32_t handle) {
 
 // Chooses an entry of the deepest open level as a click would (see ChoosePopupItemForTesting).
 int32_t ChooseShownEntry(HWND window, int32_t index, const char16_t* title) {
-  Session* session = Current();
+  PopupSession* session = Current();
   if (!session || !LevelOf(*session, window)) return 0;
   const size_t depth = session->levels.size() - 1;
   const std::vector<Row>& rows = session->levels[depth].rows;
@@ -750,7 +752,7 @@ void InstallPopupWindows() {
 }
 
 void ClosePopupWindows() {
-  if (Session* session = Current()) {
+  if (PopupSession* session = Current()) {
     session->done = true;
     CloseLevelsFrom(*session, 0);
   }

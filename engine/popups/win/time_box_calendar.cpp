@@ -10,6 +10,7 @@
 #include "engine/controls/control_tree.h"
 #include "engine/popups/time_text.h"
 #include "engine/popups/win/popups_win.h"
+#include "engine/popups/win/popups_win_state.h"
 
 namespace lumo::engine {
 namespace {
@@ -22,18 +23,8 @@ constexpr UINT kCloseCalendar = WM_APP + 31;
 using Props = props::CalendarBoxEx;
 constexpr int32_t Own(int32_t number) { return number - props::kFirstOwnNumber; }
 
-struct OpenCalendar {
-  HWND window = nullptr;
-  HWND field = nullptr;
-  int32_t control = 0;
-  bool picked = false;  // a day was chosen since the last click
-};
-
 // The open calendars by their box.
-std::map<HWND, OpenCalendar>& Calendars() {
-  static std::map<HWND, OpenCalendar> calendars;
-  return calendars;
-}
+std::map<HWND, OpenCalendar>& Calendars() { return PopupsWinArea().calendars; }
 
 OpenCalendar* CalendarOfControl(int32_t control) {
   for (auto& [box, open] : Calendars())

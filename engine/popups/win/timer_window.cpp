@@ -9,27 +9,16 @@
 
 #include "engine/popups/engine_timers.h"
 #include "engine/popups/win/popups_win.h"
+#include "engine/popups/win/popups_win_state.h"
 
 namespace lumo::engine {
 namespace {
 
 constexpr wchar_t kTimerClass[] = L"LumoCoreTimerWindow";
 
-struct ArmedTimer {
-  HWND window = nullptr;
-  int32_t repeat_ms = 0;
-  bool first = true;
-};
-
-std::mutex g_mutex;
-std::map<int32_t, ArmedTimer>& Armed() {
-  static auto& armed = *new std::map<int32_t, ArmedTimer>;
-  return armed;
-}
-std::map<DWORD, HWND>& ThreadWindows() {
-  static auto& windows = *new std::map<DWORD, HWND>;
-  return windows;
-}
+std::mutex& TimersMutex() { return PopupsWinArea().timers_mutex; }
+std::map<int32_t, ArmedTimer>& Armed() { return PopupsWinArea().armed_timers; }
+std::map<DWORD, HWND>& ThreadWindows() { return PopupsWinArea().timer_windows; }
 
 UINT_PTR TimerId(int32_t timer) { return static_cast<UINT_PTR>(static_cast<uint32_t>(timer)); }
 UINT Interval(int32_t ms) { return ms < static_cast<int32_t>(USER_TIMER_MINIMUM) ? USER_TIMER_MINIMUM : ms; }
@@ -38,7 +27,7 @@ LRESULT CALLBACK TimerWindowProc(HWND window, UINT message, WPARAM wparam, LPARA
   if (message != WM_TIMER) return DefWindowProcW(window, message, wparam, lparam);
   const auto timer = static_cast<int32_t>(static_cast<uint32_t>(wparam));
   {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(TimersMutex());
     auto found = Armed().find(timer);
     if (found == Armed().end()) {
       KillTimer(window, wparam);
@@ -66,7 +55,7 @@ HWND ThreadTimerWindow() {
 }
 
 bool Arm(int32_t timer, int32_t ms, int32_t repeat_ms) {
-  std::lock_guard<std::mutex> lock(g_mutex);
+  std::lock_guard<std::mutex> lock(TimersMutex());
   HWND window = ThreadTimerWindow();
   if (!window || !SetTimer(window, TimerId(timer), Interval(ms), nullptr)) return false;
   Armed()[timer] = {window, repeat_ms, true};
@@ -74,7 +63,7 @@ bool Arm(int32_t timer, int32_t ms, int32_t repeat_ms) {
 }
 
 void Disarm(int32_t timer) {
-  std::lock_guard<std::mutex> lock(g_mutex);
+  std::lock_guard<std::mutex> lock(TimersMutex());
   auto found = Armed().find(timer);
   if (found == Armed().end()) return;
   KillTimer(found->second.window, TimerId(timer));
@@ -109,7 +98,7 @@ void InstallTimerWindows() {
 
 void StopTimerWindows() {
   DeleteAllEngineTimers();
-  std::lock_guard<std::mutex> lock(g_mutex);
+  std::lock_guard<std::mutex> lock(TimersMutex());
   for (auto& [thread, window] : ThreadWindows()) {
     // A window of another thread cannot be destroyed from here; it must no longer call into
     // the module either.

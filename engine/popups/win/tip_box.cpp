@@ -14,6 +14,7 @@
 #include "engine/popups/win/popup_looks.h"
 #include "engine/popups/win/popup_text.h"
 #include "engine/popups/win/popups_win.h"
+#include "engine/popups/win/popups_win_state.h"
 
 namespace lumo::engine {
 namespace {
@@ -23,18 +24,7 @@ constexpr UINT_PTR kCloseTimer = 1;
 constexpr int32_t kDefaultDisplayMs = 3000;
 constexpr int kPadding = 6;
 
-struct Tip {
-  HWND window = nullptr;
-  std::wstring text;
-  std::shared_ptr<const SkinLook> look;  // the fill and border
-  PopupFont font;
-  COLORREF ink = RGB(0, 0, 0);
-};
-
-Tip& Shown() {
-  static Tip& tip = *new Tip;
-  return tip;
-}
+Tip& Shown() { return PopupsWinArea().tip; }
 
 void PaintTip(HDC dc, HWND window) {
   RECT all;

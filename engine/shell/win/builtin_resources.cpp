@@ -2,12 +2,11 @@
 
 #include "engine/core/engine_hooks.h"
 #include "engine/shell/win/engine_shell.h"
+#include "engine/shell/win/shell_state.h"
 #include "engine/skininfo/packed_skin.h"
 
 namespace lumo::engine {
 namespace {
-
-HMODULE g_shell_module = nullptr;
 
 bool DecodeSkinForCore(std::span<const uint8_t> bytes, SkinRecordSource* skin) {
   SkinContent content;
@@ -24,9 +23,12 @@ bool DecodeSkinForCore(std::span<const uint8_t> bytes, SkinRecordSource* skin) {
 
 }  // namespace
 
-void SetShellModule(HMODULE module) { g_shell_module = module; }
+void SetShellModule(HMODULE module) { ShellArea().module = module; }
 
-HMODULE ShellModule() { return g_shell_module ? g_shell_module : GetModuleHandleW(nullptr); }
+HMODULE ShellModule() {
+  const HMODULE module = ShellArea().module;
+  return module ? module : GetModuleHandleW(nullptr);
+}
 
 bool FindBuiltinData(int32_t id, std::span<const uint8_t>* bytes) {
   // Only the low 16 bits choose the resource.

@@ -5,7 +5,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -23,6 +22,7 @@
 #include "engine/core/image_handles.h"
 #include "engine/core/record_store.h"
 #include "engine/shell/win/engine_shell.h"
+#include "engine/shell/win/shell_state.h"
 #include "engine/abi/shell_exports.h"
 
 using namespace Gdiplus;
@@ -31,19 +31,8 @@ using namespace Gdiplus::DllExports;
 namespace lumo::engine {
 namespace {
 
-struct EngineImage {
-  gdi::GdipImage picture;
-  HGLOBAL source_memory = nullptr;  // the encoded bytes the picture was decoded from
-  int32_t width = 0;
-  int32_t height = 0;
-  int32_t kind = 0;      // 0 bitmap from bytes or made here, 1 copy of a control's picture
-  int32_t holders = -1;  // -n: n holders
-};
 
-HandleTable<EngineImage>& Images() {
-  static HandleTable<EngineImage>& table = *new HandleTable<EngineImage>(kImageHandleTag);
-  return table;
-}
+HandleTable<EngineImage>& Images() { return ShellArea().images; }
 
 EngineImage* HeldImage(int32_t handle) { return Images().Get(handle); }
 
@@ -77,28 +66,7 @@ void LetGo(int32_t handle) {
   if (gone->source_memory) GlobalFree(gone->source_memory);
 }
 
-// The third ring: images placed there by GetImageAttributeEx(image, 3) stay alive until 1024 more
-// have entered it, as blocks do in the block rings.
-class ImageRing {
- public:
-  void Store(int32_t handle, EngineImage* image) {
-    insert_ = (insert_ + 1) % kRingSlots;
-    const int32_t evicted = slots_[insert_];
-    --image->holders;
-    slots_[insert_] = handle;
-    // A handle whose image is gone already finds nothing.
-    if (evicted) LetGo(evicted);
-  }
-
- private:
-  std::array<int32_t, kRingSlots> slots_{};
-  int insert_ = 0;
-};
-
-ImageRing& ThirdRing() {
-  static ImageRing& ring = *new ImageRing;
-  return ring;
-}
+ImageRing& ThirdRing() { return ShellArea().third_ring; }
 
 gdi::GdipImage NewBitmap(int32_t width, int32_t height) {
   GpBitmap* bitmap = nullptr;
@@ -404,6 +372,15 @@ int32_t LoadByMode(std::span<const uint8_t> bytes, int32_t mode, int32_t width, 
 }
 
 }  // namespace
+
+void ImageRing::Store(int32_t handle, EngineImage* image) {
+  insert_ = (insert_ + 1) % kRingSlots;
+  const int32_t evicted = slots_[insert_];
+  --image->holders;
+  slots_[insert_] = handle;
+  // A handle whose image is gone already finds nothing.
+  if (evicted) LetGo(evicted);
+}
 
 bool StartGdiplus() { return EnsureGdiplus(); }
 

@@ -12,21 +12,14 @@
 #include <vector>
 
 #include "engine/shell/win/engine_shell.h"
+#include "engine/shell/win/shell_state.h"
 
 namespace lumo::engine {
 namespace {
 
 constexpr uintptr_t kRangeBegin = 0x49000000, kRangeEnd = 0x4A000000;
 
-struct RangeState {
-  bool done = false;
-  std::vector<std::pair<uintptr_t, uintptr_t>> reserved;  // [begin, end) of our reservations
-};
-
-RangeState& State() {
-  static RangeState& state = *new RangeState;
-  return state;
-}
+ImageHandleRange& State() { return ShellArea().handle_range; }
 
 uintptr_t Granularity() {
   SYSTEM_INFO info{};
@@ -37,7 +30,7 @@ uintptr_t Granularity() {
 }  // namespace
 
 void ReserveImageHandleRange() {
-  RangeState& state = State();
+  ImageHandleRange& state = State();
   if (state.done) return;
   state.done = true;
   const uintptr_t granularity = Granularity();

@@ -5,10 +5,8 @@
 #include <gdiplus.h>
 
 #include <algorithm>
-#include <atomic>
 #include <memory>
 #include <type_traits>
-#include <list>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -21,6 +19,7 @@
 #include "engine/core/engine_blocks.h"
 #include "engine/core/web_view_paths.h"
 #include "engine/shell/win/engine_shell.h"
+#include "engine/shell/win/shell_state.h"
 #include "engine/abi/shell_exports.h"
 #include "engine/skininfo/md5_digest.h"
 
@@ -30,24 +29,7 @@ using namespace Gdiplus::DllExports;
 namespace lumo::engine {
 namespace {
 
-std::atomic<EngineMessageBoxHook> g_message_box_hook{nullptr};
-
-// The date of the latest handshake; a mismatch box shows only while its own date is still it.
-std::atomic<int64_t> g_latest_handshake_date{0};
-
-// The one-shot timer of the mismatch box. Guarded because it is cleared from the timer thread.
-std::mutex g_timer_mutex;
-HANDLE g_mismatch_timer = nullptr;
-
-// Design mode (code 2020) and DPI scaling (codes 2020 to 2025). Everything below is used from the
-// user-interface thread only.
-struct DesignState {
-  bool design_mode = false;
-  bool second_flag = false;
-  int32_t logo = 0;               // the built-in logo, loaded once when design mode first starts
-  HBRUSH grey_brush = nullptr;    // made once with the logo
-};
-DesignState g_design;
+DesignState& Design() { return ShellArea().design; }
 
 // A process whose manifest declares it DPI aware starts DPI aware; that is what "the manifest
 // asks for scaling" means here.
@@ -57,16 +39,16 @@ bool ManifestAsksForScaling() {
 }
 
 bool& DpiScaling() {
-  static bool on = ManifestAsksForScaling();
-  return on;
+  ShellState& state = ShellArea();
+  if (!state.dpi_scaling_set) {
+    state.dpi_scaling = ManifestAsksForScaling();
+    state.dpi_scaling_set = true;
+  }
+  return state.dpi_scaling;
 }
 
-// Code 2021.
-EngineAddress g_alternative_value = 0;
-bool g_alternative_handling = false;
-
 void ShowEngineMessage(const wchar_t* text, const wchar_t* caption) {
-  if (EngineMessageBoxHook hook = g_message_box_hook.load()) {
+  if (EngineMessageBoxHook hook = ShellArea().message_box_hook.load()) {
     hook(text, caption);
     return;
   }
@@ -75,13 +57,14 @@ void ShowEngineMessage(const wchar_t* text, const wchar_t* caption) {
 
 void CALLBACK OnMismatchTimer(void* parameter, BOOLEAN) {
   const auto armed_date = static_cast<int64_t>(reinterpret_cast<intptr_t>(parameter));
+  ShellState& state = ShellArea();
   HANDLE timer;
   {
-    std::lock_guard<std::mutex> lock(g_timer_mutex);
-    timer = g_mismatch_timer;
-    g_mismatch_timer = nullptr;
+    std::lock_guard<std::mutex> lock(state.timer_mutex);
+    timer = state.mismatch_timer;
+    state.mismatch_timer = nullptr;
   }
-  if (armed_date == g_latest_handshake_date.load()) {
+  if (armed_date == state.latest_handshake_date.load()) {
     ShowEngineMessage(
         L"当前运行程序加载的Lumo库核心为 20230415 版本的 LumoCore_win32.lib 与编译程序支持库要求的最低版本不匹配! "
         L"请使用编译程序所使用的Lumo支持库内携带的 LumoCore_win32.lib 文件,",
@@ -94,18 +77,19 @@ void CALLBACK OnMismatchTimer(void* parameter, BOOLEAN) {
 // Code 2008: the binding's version date against ours. A later date answers 0 and shows the
 // mismatch box 10 seconds later from the timer thread.
 EngineAddress VersionHandshake(EngineAddress module, int64_t date) {
-  g_latest_handshake_date.store(date);
+  ShellState& state = ShellArea();
+  state.latest_handshake_date.store(date);
   if (date <= kEngineVersionDate) return module;
-  std::lock_guard<std::mutex> lock(g_timer_mutex);
-  if (g_mismatch_timer) {
+  std::lock_guard<std::mutex> lock(state.timer_mutex);
+  if (state.mismatch_timer) {
     // An earlier box is still due: it will see the newer date and stay silent.
-    DeleteTimerQueueTimer(nullptr, g_mismatch_timer, nullptr);
-    g_mismatch_timer = nullptr;
+    DeleteTimerQueueTimer(nullptr, state.mismatch_timer, nullptr);
+    state.mismatch_timer = nullptr;
   }
   HANDLE timer = nullptr;
   if (CreateTimerQueueTimer(&timer, nullptr, &OnMismatchTimer, reinterpret_cast<void*>(static_cast<intptr_t>(date)),
                             10000, 0, WT_EXECUTEONLYONCE))
-    g_mismatch_timer = timer;
+    state.mismatch_timer = timer;
   return 0;
 }
 
@@ -133,24 +117,24 @@ std::u16string TextOfBlock(EngineAddress address) {
 
 // Code 2020: design mode on or off.
 EngineAddress SetDesignMode(EngineAddress on, EngineAddress second_flag) {
-  g_design.design_mode = on != 0;
-  if (g_design.design_mode) {
+  Design().design_mode = on != 0;
+  if (Design().design_mode) {
     DpiScaling() = false;
-    g_design.second_flag = second_flag != 0;
-    if (!g_design.logo) g_design.logo = LoadBuiltinImage(1002);
-    if (!g_design.grey_brush) g_design.grey_brush = CreateSolidBrush(RGB(96, 96, 96));
+    Design().second_flag = second_flag != 0;
+    if (!Design().logo) Design().logo = LoadBuiltinImage(1002);
+    if (!Design().grey_brush) Design().grey_brush = CreateSolidBrush(RGB(96, 96, 96));
   } else {
     DpiScaling() = ManifestAsksForScaling();
-    g_design.second_flag = false;
+    Design().second_flag = false;
   }
-  return g_design.design_mode ? 1 : 0;
+  return Design().design_mode ? 1 : 0;
 }
 
 // Code 2: the logo in a 24 by 24 square at the window's top-left corner, painted only into the
 // part of the window that is waiting to be painted.
 EngineAddress PaintLogo(EngineAddress window_address) {
   auto window = reinterpret_cast<HWND>(window_address);
-  if (!g_design.logo || !window || !IsWindow(window)) return 0;
+  if (!Design().logo || !window || !IsWindow(window)) return 0;
   gdi::Region pending(CreateRectRgn(0, 0, 0, 0));
   if (!pending) return 0;
   const int region = GetUpdateRgn(window, pending.get(), FALSE);
@@ -158,7 +142,7 @@ EngineAddress PaintLogo(EngineAddress window_address) {
   gdi::WindowDc dc(window);
   if (dc.get()) {
     SelectClipRgn(dc.get(), pending.get());
-    DrawImageToDc(dc.get(), g_design.logo, 0, 0, 24, 24);
+    DrawImageToDc(dc.get(), Design().logo, 0, 0, 24, 24);
   }
   return 0;
 }
@@ -166,7 +150,7 @@ EngineAddress PaintLogo(EngineAddress window_address) {
 // Code 2025, as ControlSetWinScale: a new scale factor for the control and the controls inside
 // it, keeping their positions and sizes in unscaled units.
 EngineAddress SetWindowScale(EngineAddress control_handle, EngineAddress percent) {
-  if (g_design.design_mode || !DpiScaling() || percent < 1) return 0;
+  if (Design().design_mode || !DpiScaling() || percent < 1) return 0;
   const auto handle = static_cast<int32_t>(control_handle);
   if (!FindControl(handle)) return 0;
   std::vector<int32_t> controls{handle};
@@ -190,18 +174,7 @@ EngineAddress WindowScalePercent(EngineAddress control_handle) {
 }
 
 // Code 3001: fonts registered with the engine (a GDI+ private collection) and the system.
-struct FontRegistry {
-  GpFontCollection* collection = nullptr;
-  // Memory fonts must stay readable while the collection lives.
-  std::list<std::vector<uint8_t>> memory_fonts;
-  // The temporary font files this process registered, removed when the engine goes.
-  std::vector<std::wstring> temporary_files;
-};
-
-FontRegistry& Fonts() {
-  static FontRegistry& fonts = *new FontRegistry;
-  return fonts;
-}
+FontRegistry& Fonts() { return ShellArea().fonts; }
 
 GpFontCollection* PrivateFonts() {
   FontRegistry& fonts = Fonts();
@@ -335,8 +308,8 @@ EngineAddress HostService(int32_t code, EngineAddress a1, EngineAddress a2, Engi
 
 }  // namespace
 
-bool AlternativeMessageHandling() { return g_alternative_handling; }
-EngineAddress AlternativeMessageValue() { return g_alternative_value; }
+bool AlternativeMessageHandling() { return ShellArea().alternative_handling; }
+EngineAddress AlternativeMessageValue() { return ShellArea().alternative_value; }
 
 void RemoveDataFontFiles(bool process_ending) {
   for (const std::wstring& path : Fonts().temporary_files) {
@@ -348,10 +321,11 @@ void RemoveDataFontFiles(bool process_ending) {
 }
 
 void StopEngineTimers() {
-  std::lock_guard<std::mutex> lock(g_timer_mutex);
-  if (g_mismatch_timer) {
-    DeleteTimerQueueTimer(nullptr, g_mismatch_timer, nullptr);
-    g_mismatch_timer = nullptr;
+  ShellState& state = ShellArea();
+  std::lock_guard<std::mutex> lock(state.timer_mutex);
+  if (state.mismatch_timer) {
+    DeleteTimerQueueTimer(nullptr, state.mismatch_timer, nullptr);
+    state.mismatch_timer = nullptr;
   }
 }
 
@@ -366,7 +340,7 @@ LUMO_ENGINE_API EngineAddress LUMO_ENGINE_CALL CallInternalFunction_Ex(int32_t c
     case kInternalEntryAddress:
       return reinterpret_cast<EngineAddress>(&CallInternalFunction_Ex);
     case kInternalDesignMode:
-      return g_design.design_mode ? 1 : 0;
+      return Design().design_mode ? 1 : 0;
     case kInternalPaintLogo:
       return PaintLogo(a1);
     case kInternalBuiltinData:
@@ -378,10 +352,12 @@ LUMO_ENGINE_API EngineAddress LUMO_ENGINE_CALL CallInternalFunction_Ex(int32_t c
       return 0;
     case kInternalSetDesignMode:
       return SetDesignMode(a1, a3);
-    case kInternalAlternativeValue:
-      g_alternative_value = a1;
-      if (a4 == 9) g_alternative_handling = true;
+    case kInternalAlternativeValue: {
+      ShellState& state = ShellArea();
+      state.alternative_value = a1;
+      if (a4 == 9) state.alternative_handling = true;
       return 0;
+    }
     case kInternalSetDpiScaling: {
       if (!ManifestAsksForScaling()) return 0;
       DpiScaling() = a1 != 0;
@@ -408,5 +384,5 @@ LUMO_ENGINE_API EngineAddress LUMO_ENGINE_CALL CallInternalFunction_Ex(int32_t c
 }
 
 LUMO_ENGINE_API void LUMO_ENGINE_CALL SetEngineMessageBoxHook(EngineMessageBoxHook hook) {
-  g_message_box_hook.store(hook);
+  ShellArea().message_box_hook.store(hook);
 }

@@ -1,0 +1,100 @@
+#pragma once
+// What the controls' Windows side keeps between calls, in one place: the kinds' views, the control
+// windows by host window, the cursors made from pointer values, the forms watched for size, the
+// decoded skin pictures and the kinds' built-in looks, the typing font and the one-pixel source of
+// opaque fills.
+#include <windows.h>
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "common/gdi/gdi_owners.h"
+#include "engine/controls/win/kind_view.h"
+#include "engine/controls/win/skin_look.h"
+
+namespace lumo::engine {
+
+// What the Windows side keeps for a control that has a window.
+struct ControlWindow {
+  int32_t handle = 0;
+  HWND window = nullptr;
+  WNDPROC former = nullptr;
+  HWND edit = nullptr;  // the typing child of the edit kinds
+  bool updating_edit = false;
+  bool placing = false;  // the engine itself shows or hides the window
+  bool left_pressed = false;
+  bool dragged = false;   // moved since the left button was pressed
+  LPARAM pressed_at = 0;  // where it was pressed
+  bool right_pressed = false;
+  bool tracking = false;
+  int32_t picture_width = 0, picture_height = 0;
+  uint32_t* pixels = nullptr;  // the off-screen picture's bits, top-down rows
+  // The bitmap is declared before the DC, so the DC (which holds it selected) goes first.
+  gdi::Bitmap bitmap;
+  gdi::MemoryDc dc;
+  HGDIOBJ former_bitmap = nullptr;
+  gdi::GdipGraphics graphics;
+  // The decoded skin the control draws with (its own, else its kind's built-in one); null with
+  // `look_known` set: the plain look. Dropped when the skin property changes.
+  std::shared_ptr<const SkinLook> look;
+  bool look_known = false;
+};
+
+// The cursor made from one entry of a pointer value; cursors of standard ids are shared and never
+// destroyed.
+struct MadePointer {
+  std::vector<uint8_t> value;
+  HCURSOR cursor = nullptr;
+  bool owned = false;
+};
+
+// Owns the subclass of one form (form_size_watch.cpp): removed when the watch ends.
+class FormSubclass {
+ public:
+  explicit FormSubclass(HWND form);
+  ~FormSubclass();
+  FormSubclass(const FormSubclass&) = delete;
+  FormSubclass& operator=(const FormSubclass&) = delete;
+
+ private:
+  HWND form_;
+};
+
+struct FormWatch {
+  std::unique_ptr<FormSubclass> subclass;
+  std::set<int32_t> controls;  // the controls of level 1 in the form
+};
+
+struct OnePixel;  // solid_blend.cpp
+
+struct ControlsWinState {
+  // How each kind draws and handles its window's messages, by kind code: the plain views first,
+  // then the views the kinds register at install. Wiring, kept by a reset.
+  std::map<int32_t, KindView> kind_views;
+  std::map<HWND, std::unique_ptr<ControlWindow>> windows;
+  // By control handle and entry of its pointer value.
+  std::map<std::pair<int32_t, int32_t>, MadePointer> pointers;
+  std::map<HWND, FormWatch> form_watches;
+  // Decoded pictures by their bytes, alive while a look uses them; the recently used ones are
+  // held a while longer.
+  std::map<std::vector<uint8_t>, std::weak_ptr<const SkinPicture>> pictures;
+  std::deque<std::shared_ptr<const SkinPicture>> recent_pictures;  // latest first
+  std::map<int32_t, std::shared_ptr<const SkinLook>> builtin_looks;  // by kind code
+  HFONT typing_font = nullptr;      // made on first use, never deleted
+  OnePixel* fill_source = nullptr;  // made on first use, never deleted
+};
+
+// The one state of the controls' Windows side. Made on first use and never destroyed: its entries
+// are released by the controls' own destruction, and the process's end releases the rest.
+ControlsWinState& ControlsWinArea();
+
+// Lets go of the decoded pictures and built-in looks (the windows, cursors and form watches go
+// with their controls).
+void ResetControlsWinState();
+
+}  // namespace lumo::engine

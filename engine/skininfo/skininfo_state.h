@@ -1,0 +1,17 @@
+#pragma once
+// What the skin-info records keep between calls, in one place: their handle table.
+#include "engine/core/handle_table.h"
+
+namespace lumo::engine {
+
+struct SkinInfoRecord;  // skin_info_record.cpp
+
+struct SkinInfoState {
+  // Made on first use and never destroyed; its records belong to their holders, who release them.
+  HandleTable<SkinInfoRecord>* records = nullptr;
+};
+
+// The one state of the skin-info records.
+SkinInfoState& SkinInfoArea();
+
+}  // namespace lumo::engine
