@@ -650,7 +650,7 @@ TEST_F(ElementViews, TheTypingFieldsCaretShowsItsColour) {
     EXPECT_EQ(shown, c.shown) << std::hex << c.caret;
     EXPECT_EQ(beside, c.typing_colour ? RGB(255, 255, 255) : window) << std::hex << c.caret;
     SendMessageW(field, WM_KEYDOWN, VK_ESCAPE, 0);
-    ResetControlsForTesting();  // the next case's list takes the same place
+    ResetControlsState();  // the next case's list takes the same place
     DestroyWindow(window_);
     hosts_.erase(list);
   }
