@@ -336,6 +336,9 @@ void MakeEditChild(ControlWindow& state, const EngineControl& control) {
                                state.window,
                                reinterpret_cast<HMENU>(1), GetModuleHandleW(nullptr), nullptr);
   if (!state.edit) return;
+  // The control's own painting leaves the typing child alone: a redraw of the control alone (a
+  // property set, a focus change) would otherwise cover the text until the child paints again.
+  SetWindowLongW(state.window, GWL_STYLE, GetWindowLongW(state.window, GWL_STYLE) | WS_CLIPCHILDREN);
   SendMessageW(state.edit, WM_SETFONT, reinterpret_cast<WPARAM>(UiFont()), FALSE);
   SendMessageW(state.edit, EM_SETLIMITTEXT, 0, 0);
   ShowEditText(state, control);

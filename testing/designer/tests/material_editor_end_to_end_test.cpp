@@ -4,8 +4,11 @@
 // editor's "确定" writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstdio>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -61,6 +64,59 @@ skin::SkinInfo ButtonSkin(const std::vector<uint8_t>& picture, const skin::Eleme
   for (int32_t p = 1; p <= catalogue.ParamCount; ++p) skin.InsertParam(-1, 0);
   return skin;
 }
+
+struct GridControl {
+  std::string id, kind;
+  int row = 0, part = 0;
+  RECT rect{};
+};
+
+// The screen's pixels in a rectangle, as 0xRRGGBB.
+class ScreenArea {
+ public:
+  explicit ScreenArea(const RECT& r) : width_(r.right - r.left), height_(r.bottom - r.top) {
+    if (width_ <= 0 || height_ <= 0) return;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width_, -height_, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ former = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width_, height_, screen, r.left, r.top, SRCCOPY);
+    GdiFlush();
+    const auto* p = static_cast<const uint32_t*>(bits);
+    if (p) pixels_.assign(p, p + static_cast<size_t>(width_) * static_cast<size_t>(height_));
+    for (uint32_t& pixel : pixels_) pixel &= 0xFFFFFF;
+    SelectObject(memory, former);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    std::map<uint32_t, int> counts;
+    for (uint32_t pixel : pixels_) ++counts[pixel];
+    int most = 0;
+    for (const auto& [colour, count] : counts) {
+      if (count > most) most = count, background_ = colour;
+    }
+  }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  uint32_t At(int x, int y) const {
+    return pixels_.empty() ? 0 : pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+  }
+  // Pixels inside `r` that are not the area's commonest colour: text, lines, a picture.
+  int Ink(const RECT& r) const {
+    int ink = 0;
+    for (int y = std::max<int>(0, r.top); y < std::min<int>(height_, r.bottom); ++y)
+      for (int x = std::max<int>(0, r.left); x < std::min<int>(width_, r.right); ++x) ink += At(x, y) != background_;
+    return ink;
+  }
+
+ private:
+  int width_, height_;
+  std::vector<uint32_t> pixels_;
+  uint32_t background_ = 0;
+};
 
 // One skin edit in file mode with the material editor open on element 1.
 class MaterialSession {
@@ -137,7 +193,42 @@ class MaterialSession {
     shown.GetElement(1, record, picture, false, true);
     return record;
   }
+  // The grid's controls: each clone with its row tag ("row|part": 0 caption, 1 value, 2 picker
+  // button, 3 colour swatch) and its place on the screen.
+  std::vector<GridControl> GridControls() {
+    std::vector<GridControl> found;
+    const auto listed = client_->Request({"list"});
+    if (!listed) return found;
+    const std::vector<std::string>& f = *listed;
+    for (size_t i = 1; i + 4 < f.size(); ++i) {
+      if (f[i] != "control" || f[i + 1] != kMaterialWindow) continue;
+      const auto tag = client_->GetProperty(std::stoi(kMaterialWindow), f[i + 2], 4);
+      const size_t bar = tag ? tag->find('|') : std::string::npos;
+      if (bar == std::string::npos || bar == 0) continue;
+      const auto rect = client_->Request({"rect", kMaterialWindow, f[i + 2]});
+      if (!rect || rect->size() != 5 || (*rect)[0] != "ok") continue;
+      GridControl c{f[i + 2], f[i + 3], std::stoi(tag->substr(0, bar)), std::stoi(tag->substr(bar + 1)),
+                    {std::stoi((*rect)[1]), std::stoi((*rect)[2]), std::stoi((*rect)[3]), std::stoi((*rect)[4])}};
+      found.push_back(c);
+    }
+    return found;
+  }
   DesignerHost& host() { return host_; }
+  bool Sync() { return client_->Sync(kWaitMs); }
+  // What the grid's rows fail to show on the screen, one text per fault; empty when every row
+  // shows its value.
+  std::vector<std::string> GridFaults() {
+    std::vector<std::string> faults;
+    const std::vector<GridControl> controls = GridControls();
+    if (controls.empty()) faults.push_back("no grid");
+    for (const GridControl& c : controls) {
+      const std::string where = std::to_string(c.row) + "|" + std::to_string(c.part) + " " + c.kind + ": ";
+      const ScreenArea area(c.rect);
+      // The value's text starts at the left of the box, before any picker or swatch.
+      if (c.part == 1 && area.Ink({3, 3, area.width() / 3, area.height() - 3}) < 10) faults.push_back(where + "no value");
+    }
+    return faults;
+  }
   // The id of the open window with the title, or the empty text.
   std::string WindowTitled(const std::string& title) {
     auto answer = client_->Request({"list"});
@@ -397,6 +488,38 @@ TEST(MaterialEditorEndToEndTest, NewPictureElementsAndTheirCancelledCases) {
     }
   }
   framework::DeleteFileAt(file);
+}
+
+// Every row of the grid shows its value after each change the program makes to it, read from the
+// screen: a rebuilt grid once left the value boxes of plain rows empty (their text covered by the
+// painting of the box it lies in).
+TEST(MaterialEditorEndToEndTest, EveryGridRowShowsItsValueAfterEachChange) {
+  MaterialSession session(ButtonSkin(kPicture, kStart).PackSkinInfo());
+  const auto drawn = [&](const std::string& after) {
+    std::vector<std::string> faults;
+    DesignerHost::PumpUntil([&] { return session.Sync() && (faults = session.GridFaults()).empty(); }, kWaitMs);
+    EXPECT_TRUE(faults.empty()) << "after " << after << ": " << ::testing::PrintToString(faults);
+  };
+  drawn("opening");
+  ASSERT_TRUE(session.Click(1, 338, 241));
+  drawn("a board click");
+  const skin::ElementRecord frame = Record({13, 12, 1, 0, int32_t(0xFF3C78D8), int32_t(0xFFF4F6FA), 0,
+                                            int32_t(0xFF2B4C7E), 28});
+  ASSERT_TRUE(framework::SetClipboardText(ClipboardDataText("json", skin::PackElementList({{}}, {frame}, 0), "")));
+  ASSERT_TRUE(session.Command(kPaste));
+  drawn("a drawn kind pasted");
+  struct Bar {
+    const char* name;
+    const char* what;
+    int buttons;
+  } bars[] = {{"素材编辑工具条EX1", "frame kind", 4}, {"素材编辑工具条EX2", "shape kind", 9}};
+  for (const Bar& bar : bars) {
+    for (int kind = 0; kind < bar.buttons; ++kind) {
+      ASSERT_TRUE(session.Kind(bar.name, kind));
+      drawn(std::string(bar.what) + " " + std::to_string(kind));
+    }
+  }
+  session.FinishWith(kCancel);
 }
 
 // Not a check: with LUMO_SCREENSHOT_STEPS naming a folder, stops at a picture element with its crop
