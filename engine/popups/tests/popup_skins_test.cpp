@@ -485,7 +485,7 @@ void CALLBACK TakeCaretAndClose(HWND, UINT, UINT_PTR timer, DWORD) {
 // The dialog skin's input caret colour (parameter 24) over the field's background from the edit
 // box skin; without it the system's caret, the background inverted.
 TEST_F(PopupSkinsTest, AnInputBoxsCaretTakesTheDialogSkinsCaretColour) {
-  const std::vector<uint8_t> edit_skin = SolidSkin(2500, {}, {kYellow});
+  const std::vector<uint8_t> edit_skin = SolidSkin(2500, {kYellow}, {}, ZeroColour::kEmptyElement);
   struct Case {
     int32_t caret;
     COLORREF shown;
