@@ -24,21 +24,24 @@ using Ids = forms::ControlsDemoWindowIds;
 
 namespace {
 
-int32_t g_window = 0;
-int g_presses = 0;
+// The demo window and what its status line counts, kept between its event handlers.
+struct ControlsDemoState {
+  int32_t window = 0;
+  int presses = 0;
+} demo;
 
 void ShowStatus(const std::string& text) {
-  framework::SetProperty(g_window, Ids::kLabelEx, props::LabelEx::kText, text);
+  framework::SetProperty(demo.window, Ids::kLabelEx, props::LabelEx::kText, text);
 }
 
 std::optional<int32_t> OnButtonPressed(const framework::EventArgs&) {
-  ShowStatus("按钮被按下 " + std::to_string(++g_presses) + " 次");
+  ShowStatus("按钮被按下 " + std::to_string(++demo.presses) + " 次");
   return std::nullopt;
 }
 
 std::optional<int32_t> OnCheckToggled(const framework::EventArgs& args) {
-  const auto ticked = framework::GetProperty(g_window, args.control_id, props::ChoiceboxEx::kTicked);
-  const auto third = framework::GetProperty(g_window, args.control_id, props::ChoiceboxEx::kThirdState);
+  const auto ticked = framework::GetProperty(demo.window, args.control_id, props::ChoiceboxEx::kTicked);
+  const auto third = framework::GetProperty(demo.window, args.control_id, props::ChoiceboxEx::kThirdState);
   const bool is_third = std::holds_alternative<int32_t>(third) && std::get<int32_t>(third) != 0;
   ShowStatus(is_third ? "选择框: 三态" : std::get<bool>(ticked) ? "选择框: 已选中" : "选择框: 未选中");
   return std::nullopt;
@@ -51,7 +54,7 @@ std::optional<int32_t> OnPageChanged(const framework::EventArgs& args) {
 
 std::optional<int32_t> OnDayChosen(const framework::EventArgs&) {
   auto number = [](int32_t property) {
-    const auto value = framework::GetProperty(g_window, Ids::kCalendarBoxEx, property);
+    const auto value = framework::GetProperty(demo.window, Ids::kCalendarBoxEx, property);
     return std::holds_alternative<int32_t>(value) ? std::get<int32_t>(value) : 0;
   };
   ShowStatus("日历框: " + std::to_string(number(props::CalendarBoxEx::kYear)) + "-" +
@@ -60,7 +63,7 @@ std::optional<int32_t> OnDayChosen(const framework::EventArgs&) {
 }
 
 std::optional<int32_t> OnEditChanged(const framework::EventArgs&) {
-  const auto text = framework::GetProperty(g_window, Ids::kEditboxEx, props::EditboxEx::kContentCp936);
+  const auto text = framework::GetProperty(demo.window, Ids::kEditboxEx, props::EditboxEx::kContentCp936);
   ShowStatus("编辑框: " + std::get<std::string>(text));
   return std::nullopt;
 }
@@ -98,7 +101,7 @@ std::vector<uint8_t> MarkedDays() {
   return bytes;
 }
 
-void CALLBACK CloseDemo(HWND, UINT, UINT_PTR, DWORD) { framework::DestroyFormWindow(g_window); }
+void CALLBACK CloseDemo(HWND, UINT, UINT_PTR, DWORD) { framework::DestroyFormWindow(demo.window); }
 
 }  // namespace
 
@@ -118,9 +121,9 @@ int main(int argc, char** argv) {
                                    {"OnDayChosen", &OnDayChosen}};
     framework::OpenOptions options;
     options.on_destroyed = [] { framework::QuitMessageLoop(0); };
-    g_window = framework::OpenWindow(forms::kControlsDemoWindowLayout, handlers, options);
-    if (g_window == 0) framework::QuitMessageLoop(1);
-    framework::SetProperty(g_window, Ids::kCalendarBoxEx, props::CalendarBoxEx::kCalendarData, MarkedDays());
+    demo.window = framework::OpenWindow(forms::kControlsDemoWindowLayout, handlers, options);
+    if (demo.window == 0) framework::QuitMessageLoop(1);
+    framework::SetProperty(demo.window, Ids::kCalendarBoxEx, props::CalendarBoxEx::kCalendarData, MarkedDays());
     if (close_after > 0) {
       SetTimer(nullptr, 0, static_cast<UINT>(close_after), &CloseDemo);
     }

@@ -39,11 +39,17 @@ using Ids = forms::ItemsDemoWindowIds;
 
 namespace {
 
-int32_t g_window = 0;
+// The demo window and its pop-up menu, kept between the event handlers.
+struct ItemsDemoState {
+  int32_t window = 0;
+  int32_t menu = 0;  // made when the program is built with pop-ups
+} demo;
 
-ControlRef Ref(int32_t id) { return ControlRef{g_window, id}; }
+ControlRef Ref(int32_t id) { return ControlRef{demo.window, id}; }
 
-void ShowStatus(const std::string& text) { framework::SetProperty(g_window, Ids::kStatus, props::LabelEx::kText, text); }
+void ShowStatus(const std::string& text) {
+  framework::SetProperty(demo.window, Ids::kStatus, props::LabelEx::kText, text);
+}
 
 // ---- the engine entries this program links in ----
 
@@ -279,8 +285,6 @@ std::optional<int32_t> OnIconPressed(const framework::EventArgs& args) {
 }
 
 #if LUMO_DEMO_POPUPS
-int32_t g_menu = 0;
-
 // The menu's event routine: a chosen item arrives as code 650 with the item.
 int32_t LUMO_ENGINE_CALL OnMenuEvent(int32_t menu, int32_t code, int32_t item, int32_t, int32_t, int32_t) {
   if (code == 650) ShowStatus("菜单: " + lumo::GetItemTitle_MenuEx(menu, item));
@@ -288,10 +292,10 @@ int32_t LUMO_ENGINE_CALL OnMenuEvent(int32_t menu, int32_t code, int32_t item, i
 }
 
 void MakeMenu() {
-  g_menu = lumo::Create_MenuEx(16, 16, std::vector<uint8_t>{}, std::vector<uint8_t>{}, std::vector<uint8_t>{}, 255,
-                               &OnMenuEvent, 0);
+  demo.menu = lumo::Create_MenuEx(16, 16, std::vector<uint8_t>{}, std::vector<uint8_t>{}, std::vector<uint8_t>{}, 255,
+                                  &OnMenuEvent, 0);
   const auto add = [](int32_t parent, const char* title, int32_t height = 22, bool separator = false) {
-    return lumo::InsertItem_MenuEx(g_menu, parent, -1, 0, 0, title, static_cast<int32_t>(0xFF202020), 0, 150, height,
+    return lumo::InsertItem_MenuEx(demo.menu, parent, -1, 0, 0, title, static_cast<int32_t>(0xFF202020), 0, 150, height,
                                    separator ? 1 : 0, false);
   };
   add(0, "新建");
@@ -307,12 +311,12 @@ void MakeMenu() {
 std::optional<int32_t> OnMenuButton(const framework::EventArgs&) {
   POINT at{};
   GetCursorPos(&at);
-  lumo::PopUp_MenuEx(g_menu, 0, at.x, at.y);
+  lumo::PopUp_MenuEx(demo.menu, 0, at.x, at.y);
   return std::nullopt;
 }
 #endif
 
-void CALLBACK CloseDemo(HWND, UINT, UINT_PTR, DWORD) { framework::DestroyFormWindow(g_window); }
+void CALLBACK CloseDemo(HWND, UINT, UINT_PTR, DWORD) { framework::DestroyFormWindow(demo.window); }
 
 }  // namespace
 
@@ -337,8 +341,8 @@ int main(int argc, char** argv) {
 #endif
     framework::OpenOptions options;
     options.on_destroyed = [] { framework::QuitMessageLoop(0); };
-    g_window = framework::OpenWindow(forms::kItemsDemoWindowLayout, handlers, options);
-    if (g_window == 0) return framework::QuitMessageLoop(1);
+    demo.window = framework::OpenWindow(forms::kItemsDemoWindowLayout, handlers, options);
+    if (demo.window == 0) return framework::QuitMessageLoop(1);
     binding::BindMissingEngineEntries(&LinkedEntry);
     FillToolbar();
     FillTree();

@@ -18,8 +18,11 @@ using namespace lumo::engine;
 
 namespace {
 
-HWND g_window = nullptr;
-int32_t g_status = 0;
+// The main window and the status label that shows the board's picks.
+struct LabelsDemoState {
+  HWND window = nullptr;
+  int32_t status = 0;
+} demo;
 
 std::vector<uint8_t> FontBlob(std::u16string_view face, int32_t size, int32_t style, int32_t mode, int32_t param1,
                               int32_t param2) {
@@ -60,7 +63,7 @@ LRESULT CALLBACK MainProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
 int32_t LUMO_ENGINE_CALL BoardEvents(int32_t, int32_t code, int32_t a1, int32_t, int32_t, int32_t) {
   if (code == kEventFirstOwn) {
     const std::string text = "Argb:" + std::to_string(a1);
-    SetPropertyText(g_status, kLabelTextIndex, text);
+    SetPropertyText(demo.status, kLabelTextIndex, text);
   }
   return 0;
 }
@@ -70,7 +73,7 @@ int32_t LUMO_ENGINE_CALL BoardEvents(int32_t, int32_t code, int32_t a1, int32_t,
 int32_t Make(const char* kind, int left, int top, int width, int height, EngineEventCallback callback = nullptr,
              int32_t parent = 0, int32_t event_offset = 0) {
   const EngineControl* holder = FindControl(parent);
-  HWND parent_window = holder ? reinterpret_cast<HWND>(holder->own_window) : g_window;
+  HWND parent_window = holder ? reinterpret_cast<HWND>(holder->own_window) : demo.window;
   HWND host = CreateWindowExW(0, L"LabelsDemoHost", L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, left, top, width,
                               height, parent_window, nullptr, GetModuleHandleW(nullptr), nullptr);
   HostRecord record{reinterpret_cast<EngineAddress>(host), 1, 1, event_offset, 0, 0};
@@ -112,8 +115,8 @@ int main() {
   main_class.lpfnWndProc = MainProc;
   main_class.lpszClassName = L"LabelsDemoWindow";
   RegisterClassW(&main_class);
-  g_window = CreateWindowExW(0, L"LabelsDemoWindow", L"Labels", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE,
-                             20, 20, 1000, 700, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  demo.window = CreateWindowExW(0, L"LabelsDemoWindow", L"Labels", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE,
+                                20, 20, 1000, 700, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
 
   static const char* const kModeNames[] = {"0 系统默认", "1 符号位图和hinting", "2 符号位图", "3 抗锯齿和hinting",
                                            "4 抗锯齿", "5 ClearType和hinting", "6 发光字", "7 描边", "8 阴影",
@@ -138,8 +141,8 @@ int main() {
   // The colour board with the status label and an eyedropper on it.
   const int32_t board = Make("ColorPickEx", 20, 364, 420, 260, &BoardEvents, 0, 1);
   SetPropertyInt(board, kBoardColourIndex, static_cast<int32_t>(0xFF868E96u));
-  g_status = Label(56, 214, 200, 32, "Argb:-7958890", FontBlob(u"宋体", 10, 0, 0, 0, 0), board);
-  SetPropertyInt(g_status, kLabelAlignmentIndex, lumo::engine::label::kAlignLeft);
+  demo.status = Label(56, 214, 200, 32, "Argb:-7958890", FontBlob(u"宋体", 10, 0, 0, 0, 0), board);
+  SetPropertyInt(demo.status, kLabelAlignmentIndex, lumo::engine::label::kAlignLeft);
   Make("PictureBoxEx", 12, 214, 32, 32, nullptr, board);
 
   MSG message;

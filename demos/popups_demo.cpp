@@ -197,7 +197,8 @@ bool SavePair(const Shot& left, const Shot& right, const std::wstring& path) {
 
 // ---- showing a pop-up and copying it ----
 
-// The window being waited for (by class), the shot taken of it and how it is closed.
+// The window being waited for (by class), the shot taken of it and how it is closed: set by
+// ShowAndShoot, read by the timer that shoots it.
 struct Wanted {
   const wchar_t* window_class = nullptr;
   bool with_children = false;  // a box: its whole window; a pop-up: its window and the sub-menu
@@ -208,47 +209,44 @@ struct Wanted {
   const wchar_t* also_class = nullptr;
   Shot shot;
   int ticks_seen = 0;
-};
-Wanted* g_wanted = nullptr;
+} wanted;
 
 void CALLBACK ShootAndClose(HWND, UINT, UINT_PTR timer, DWORD) {
-  HWND window = FindWindowW(g_wanted->window_class, nullptr);
+  HWND window = FindWindowW(wanted.window_class, nullptr);
   if (!window || !IsWindowVisible(window)) return;
   // Three ticks after it is seen: drawn and on the screen.
   RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-  if (g_wanted->ticks_seen == 0 && g_wanted->prepare) g_wanted->prepare(window);
-  if (++g_wanted->ticks_seen < 3) return;
+  if (wanted.ticks_seen == 0 && wanted.prepare) wanted.prepare(window);
+  if (++wanted.ticks_seen < 3) return;
   KillTimer(nullptr, timer);
   RECT place;
   GetWindowRect(window, &place);
   // A menu with an open sub-menu: take both levels.
-  for (HWND other = FindWindowExW(nullptr, nullptr, g_wanted->window_class, nullptr); other;
-       other = FindWindowExW(nullptr, other, g_wanted->window_class, nullptr)) {
+  for (HWND other = FindWindowExW(nullptr, nullptr, wanted.window_class, nullptr); other;
+       other = FindWindowExW(nullptr, other, wanted.window_class, nullptr)) {
     RECT more;
     if (IsWindowVisible(other) && GetWindowRect(other, &more)) UnionRect(&place, &place, &more);
   }
-  if (HWND other = g_wanted->also_class ? FindWindowW(g_wanted->also_class, nullptr) : nullptr) {
+  if (HWND other = wanted.also_class ? FindWindowW(wanted.also_class, nullptr) : nullptr) {
     RedrawWindow(other, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     RECT more;
     if (IsWindowVisible(other) && GetWindowRect(other, &more)) UnionRect(&place, &place, &more);
   }
-  g_wanted->shot = CopyScreen(place);
-  g_wanted->close(window);
+  wanted.shot = CopyScreen(place);
+  wanted.close(window);
 }
 
 Shot ShowAndShoot(const wchar_t* window_class, const std::function<void()>& show,
                   const std::function<void(HWND)>& close, const std::function<void(HWND)>& prepare = {},
                   const wchar_t* also_class = nullptr) {
-  Wanted wanted;
+  wanted = Wanted{};
   wanted.window_class = window_class;
   wanted.close = close;
   wanted.prepare = prepare;
   wanted.also_class = also_class;
-  g_wanted = &wanted;
   const UINT_PTR timer = SetTimer(nullptr, 0, 100, ShootAndClose);
   show();
   KillTimer(nullptr, timer);
-  g_wanted = nullptr;
   return std::move(wanted.shot);
 }
 

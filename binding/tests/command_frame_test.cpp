@@ -16,47 +16,48 @@ using testing::Block;
 using testing::BoundCore;
 using testing::Utf16Z;
 
-struct ServiceLog {
+// What the start routines and the service routine these tests install saw.
+struct RoutineLog {
   int calls = 0;
   int starts = 0;
   int32_t service = 0;
   intptr_t first = 0, second = 0;
   bool service_stored_when_started = true;
-};
-ServiceLog g_log;
+  int binding_starts = 0;  // runs of the start routine that binds the linked core
+} routine_log;
 
 intptr_t RecordingService(int32_t service, intptr_t first, intptr_t second) {
-  ++g_log.calls;
-  g_log.service = service;
-  g_log.first = first;
-  g_log.second = second;
+  ++routine_log.calls;
+  routine_log.service = service;
+  routine_log.first = first;
+  routine_log.second = second;
   return 77;
 }
 
 void StartRoutine() {
-  ++g_log.starts;
+  ++routine_log.starts;
   // The engine loads before the service routine is stored.
-  g_log.service_stored_when_started = CallHostNotify(5, 0, 0) != 0;
+  routine_log.service_stored_when_started = CallHostNotify(5, 0, 0) != 0;
 }
 
 TEST(LibraryNotifyTest, OnlyTheStartNoticeLoadsTheEngineAndThenStoresTheService) {
-  g_log = {};
+  routine_log = {};
   SetEngineStartRoutine(&StartRoutine);
-  g_log.service_stored_when_started = false;
+  routine_log.service_stored_when_started = false;
 
   EXPECT_EQ(LibraryNotify(kLibraryNoticeStart + 1, &RecordingService), -1);
   EXPECT_EQ(LibraryNotify(0, &RecordingService), -1);
-  EXPECT_EQ(g_log.starts, 0) << "another notice loads nothing";
+  EXPECT_EQ(routine_log.starts, 0) << "another notice loads nothing";
   EXPECT_EQ(CallHostNotify(5, 1, 2), 0) << "no service stored by another notice";
-  EXPECT_EQ(g_log.calls, 0);
+  EXPECT_EQ(routine_log.calls, 0);
 
   EXPECT_EQ(LibraryNotify(kLibraryNoticeStart, &RecordingService), 0);
-  EXPECT_EQ(g_log.starts, 1);
-  EXPECT_FALSE(g_log.service_stored_when_started);
+  EXPECT_EQ(routine_log.starts, 1);
+  EXPECT_FALSE(routine_log.service_stored_when_started);
   EXPECT_EQ(CallHostNotify(5, 1375802002, 369180747), 77);
-  EXPECT_EQ(g_log.service, 5);
-  EXPECT_EQ(g_log.first, 1375802002);
-  EXPECT_EQ(g_log.second, 369180747);
+  EXPECT_EQ(routine_log.service, 5);
+  EXPECT_EQ(routine_log.first, 1375802002);
+  EXPECT_EQ(routine_log.second, 369180747);
 
   // A second start finds the engine loaded and stores the routine again.
   EXPECT_EQ(LibraryNotify(kLibraryNoticeStart, &RecordingService), 0);
@@ -172,9 +173,8 @@ TEST(EntryNamesTest, EveryNameIsBoundOnceAndTheAFormsShareTheirEntry) {
 namespace lumo::binding {
 namespace {
 
-int g_binding_starts = 0;
 void StartByBindingTheCore() {
-  ++g_binding_starts;
+  ++routine_log.binding_starts;
   BindEngineEntries(&::lumo::testing::ResolveLinkedCoreEntry);
 }
 
@@ -189,7 +189,7 @@ TEST(EngineBindingOnDemand, TheStartRunsOnceWhenNothingIsBoundAndMissingEntriesF
   EXPECT_TRUE(EngineStartInstalled());
   EXPECT_TRUE(EnsureEngineBound());
   EXPECT_TRUE(EnsureEngineBound());
-  EXPECT_EQ(g_binding_starts, 1);
+  EXPECT_EQ(routine_log.binding_starts, 1);
   SetEngineStartRoutine(nullptr);
 
   // Only null entries are bound: one bound earlier keeps its address.

@@ -89,20 +89,23 @@ TEST_F(PopupCommandsTest, InputBoxWritesThePressedButtonThroughAFullAddress) {
   EXPECT_EQ(pressed, 1);
 }
 
-std::vector<int32_t> g_timer_codes;
+// The codes the timer routine was called with.
+struct TimerLog {
+  std::vector<int32_t> codes;
+} timer_log;
 int32_t LUMO_ENGINE_CALL DeleteOnFirstTick(int32_t timer, int32_t code, int32_t, int32_t, int32_t, EngineAddress) {
-  g_timer_codes.push_back(code);
+  timer_log.codes.push_back(code);
   if (code == 1) DeleteTimerEx(timer);
   return 0;
 }
 
 TEST_F(PopupCommandsTest, ATimerDeletesItselfInItsFirstTick) {
-  g_timer_codes.clear();
+  timer_log.codes.clear();
   const int32_t timer = CreateTimerEx(30, 30, &DeleteOnFirstTick, 0, false, false, 32);
   ASSERT_NE(timer, 0);
-  ASSERT_TRUE(PumpUntil([] { return g_timer_codes.size() >= 2; }, 10000));
+  ASSERT_TRUE(PumpUntil([] { return timer_log.codes.size() >= 2; }, 10000));
   PumpUntil([] { return false; }, 200);
-  EXPECT_EQ(g_timer_codes, (std::vector<int32_t>{-1, 1}));
+  EXPECT_EQ(timer_log.codes, (std::vector<int32_t>{-1, 1}));
   DeleteTimerEx(timer);  // already deleted: nothing
 }
 

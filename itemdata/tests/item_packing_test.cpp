@@ -379,15 +379,17 @@ TEST(AttributeTables, ValuesMoveBetweenTheirMembers) {
 }
 
 // An engine that runs out of member handles after a few (its handle table is full).
-int g_handles_left = 0;
+struct ScarceEngine {
+  int handles_left = 0;
+} scarce_engine;
 int32_t LUMO_ENGINE_CALL ScarceMemberStruct(int32_t record, int32_t index) {
-  return g_handles_left-- > 0 ? ::GetMemberStruct_StructEx(record, index) : 0;
+  return scarce_engine.handles_left-- > 0 ? ::GetMemberStruct_StructEx(record, index) : 0;
 }
 
 class ScarceHandles {
  public:
   explicit ScarceHandles(int handles) {
-    g_handles_left = handles;
+    scarce_engine.handles_left = handles;
     binding::BindEngineEntries([](const char* name) {
       return std::strcmp(name, "GetMemberStruct_StructEx") == 0 ? reinterpret_cast<EngineAddress>(&ScarceMemberStruct)
                                                                 : ::lumo::testing::ResolveLinkedCoreEntry(name);
@@ -414,13 +416,13 @@ TEST(Packing, AValueTheEngineCannotBuildWholeIsNeverAnswered) {
   {
     ScarceHandles scarce(3);
     EXPECT_TRUE(table.PackGenericItemData().empty());
-    g_handles_left = 3;
+    scarce_engine.handles_left = 3;
     EXPECT_FALSE(committed.CommitItemData().has_value()) << "a refused pack is no value";
-    g_handles_left = 1;
+    scarce_engine.handles_left = 1;
     EXPECT_TRUE(elements.PackElementData().empty());
-    g_handles_left = 1;
+    scarce_engine.handles_left = 1;
     EXPECT_TRUE(attributes.PackAttributeTable().empty());
-    g_handles_left = 1;
+    scarce_engine.handles_left = 1;
     Bytes data = old_list;
     UpgradeLegacyData(data, 9);
     EXPECT_EQ(data, old_list) << "an upgrade that cannot be built leaves the data as it came";

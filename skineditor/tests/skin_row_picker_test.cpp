@@ -54,15 +54,17 @@ constexpr int kNestedSkinOk = 7, kNestedSkinCancel = 8, kItemsOk = 7, kMaterialP
 
 using lumo::testing::ModalStep;
 
-// Requests not taken, by their control.
-std::vector<std::string> g_failed;
+// The automation requests the steps sent that were not taken, by their control.
+struct StepRequests {
+  std::vector<std::string> failed;
+} step_requests;
 
 // An automation request to this process, sent once `window` is open.
 ModalStep Ask(int32_t window, std::vector<std::string> request) {
   return lumo::testing::WhenLoaded(window, [request = std::move(request)] {
     auto client = framework::AutomationClient::Connect(GetCurrentProcessId(), 20000);
     const auto answer = client ? client->Request(request) : std::nullopt;
-    if (!answer || answer->empty() || (*answer)[0] != "ok") g_failed.push_back(request[2]);
+    if (!answer || answer->empty() || (*answer)[0] != "ok") step_requests.failed.push_back(request[2]);
   });
 }
 
@@ -86,13 +88,13 @@ ModalStep CloseSkinEditorOver(int32_t window) {
 
 // Runs `body` with the steps; a step that never comes closes every window they drive.
 void RunSteps(std::deque<ModalStep> steps, const std::function<void()>& body) {
-  g_failed.clear();
+  step_requests.failed.clear();
   const lumo::testing::ModalStepsOutcome outcome = lumo::testing::RunModalSteps(std::move(steps), body, [] {
     for (int32_t window : {kPicture, kMaterial, kNestedItems, kNestedSkin}) framework::DestroyFormWindow(window);
   });
   PumpMessages();
   EXPECT_TRUE(outcome.ok()) << outcome;
-  EXPECT_TRUE(g_failed.empty()) << g_failed.front();
+  EXPECT_TRUE(step_requests.failed.empty()) << step_requests.failed.front();
 }
 
 int32_t Int32At(const Bytes& bytes, size_t offset) {

@@ -22,7 +22,12 @@
 namespace lumo::skinpreview {
 namespace {
 
-std::wstring g_folder;
+// Where the pictures go, and the pop-up being shot and whether it is done.
+struct GalleryShots {
+  std::wstring folder;
+  const wchar_t* popup_name = nullptr;
+  bool popup_done = false;
+} gallery_shots;
 
 void Pump() {
   MSG message;
@@ -48,7 +53,7 @@ void SaveScreen(const RECT& area, const wchar_t* name) {
   if (Gdiplus::DllExports::GdipCreateBitmapFromHBITMAP(bitmap.get(), nullptr, &image) != Gdiplus::Ok) return;
   gdi::GdipBitmap owner(image);
   const CLSID png{0x557CF406, 0x1A04, 0x11D3, {0x9A, 0x73, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
-  const std::wstring path = g_folder + L"\\gallery-" + name + L".png";
+  const std::wstring path = gallery_shots.folder + L"\\gallery-" + name + L".png";
   Gdiplus::DllExports::GdipSaveImageToFile(image, path.c_str(), &png, nullptr);
 }
 
@@ -86,10 +91,8 @@ void Shoot(int32_t kind, std::span<const uint8_t> skin, const wchar_t* name) {
 }
 
 // Shoots the first engine box or pop-up that shows up during a demo button's action, then closes it.
-const wchar_t* g_popup_name = nullptr;
-bool g_popup_done = false;
 void CALLBACK PopupTick(HWND, UINT, UINT_PTR, DWORD) {
-  if (g_popup_done) return;
+  if (gallery_shots.popup_done) return;
   HWND gallery = framework::WindowHandle(SkinPreviewWindowId());
   HWND found = nullptr;
   EnumThreadWindows(
@@ -108,7 +111,7 @@ void CALLBACK PopupTick(HWND, UINT, UINT_PTR, DWORD) {
       },
       reinterpret_cast<LPARAM>(&found));
   if (!found) return;
-  g_popup_done = true;
+  gallery_shots.popup_done = true;
   RECT r{};
   GetWindowRect(found, &r);
   RECT g{};
@@ -119,7 +122,7 @@ void CALLBACK PopupTick(HWND, UINT, UINT_PTR, DWORD) {
   r.top = std::max<LONG>(0, r.top);
   r.right = std::min<LONG>(GetSystemMetrics(SM_CXSCREEN), r.right);
   r.bottom = std::min<LONG>(GetSystemMetrics(SM_CYSCREEN), r.bottom);
-  SaveScreen(r, g_popup_name);
+  SaveScreen(r, gallery_shots.popup_name);
   auto answer = reinterpret_cast<decltype(&AnswerBoxForTesting)>(
       reinterpret_cast<void*>(GetProcAddress(testing::EngineModuleBesideProgram(), "AnswerBoxForTesting")));
   if (!answer || answer(reinterpret_cast<EngineAddress>(found), -1, nullptr, nullptr) != 1) {
@@ -135,11 +138,11 @@ void ShootPopup(int32_t kind, std::span<const uint8_t> skin, int32_t button, con
   RECT g{};
   GetWindowRect(framework::WindowHandle(SkinPreviewWindowId()), &g);
   SetCursorPos(g.left + 60, g.top + 60);
-  g_popup_name = name;
-  g_popup_done = false;
+  gallery_shots.popup_name = name;
+  gallery_shots.popup_done = false;
   const UINT_PTR timer = SetTimer(nullptr, 0, 300, &PopupTick);
   framework::RaiseControlEvent(SkinPreviewWindowId(), button, 0);
-  for (int i = 0; i < 30 && !g_popup_done; ++i) {
+  for (int i = 0; i < 30 && !gallery_shots.popup_done; ++i) {
     Pump();
     Sleep(100);
   }
@@ -154,7 +157,7 @@ int wmain(int argc, wchar_t** argv) {
   using namespace lumo;
   using namespace lumo::skinpreview;
   if (argc < 2) return 2;
-  g_folder = argv[1];
+  gallery_shots.folder = argv[1];
   testing::InstallEngineModuleBesideProgram();
   hosts::RegisterControlHosts();
   framework::RunFramework([] { framework::QuitMessageLoop(0); });

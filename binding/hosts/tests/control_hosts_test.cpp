@@ -26,12 +26,15 @@ using Ids = forms::ControlsDemoWindowIds;
 struct Heard {
   int32_t window, control, event, a1;
 };
-std::vector<Heard> g_heard;
-std::optional<int32_t> g_answer;
+// What the handlers heard, and what they answer the engine.
+struct HandlerLog {
+  std::vector<Heard> heard;
+  std::optional<int32_t> answer;
+} handler_log;
 
 std::optional<int32_t> Hear(const EventArgs& args) {
-  g_heard.push_back({args.window_id, args.control_id, args.event, args.args[0]});
-  return g_answer;
+  handler_log.heard.push_back({args.window_id, args.control_id, args.event, args.args[0]});
+  return handler_log.answer;
 }
 
 const binding::EngineEntries& E() { return binding::BoundEntries(); }
@@ -53,8 +56,8 @@ size_t LiveControlCount() {
 class ControlHostsTest : public testing::FormWindowTest {
  protected:
   void SetUp() override {
-    g_heard.clear();
-    g_answer.reset();
+    handler_log.heard.clear();
+    handler_log.answer.reset();
     framework::HandlerMap handlers{{"OnButtonPressed", &Hear}, {"OnCheckToggled", &Hear}, {"OnEditChanged", &Hear},
                                   {"OnPageChanged", &Hear},   {"OnDayChosen", &Hear}};
     OpenForm(forms::kControlsDemoWindowLayout, handlers);
@@ -113,17 +116,17 @@ TEST_F(ControlHostsTest, NestedControlsAreChildrenOfTheirContainers) {
 
 TEST_F(ControlHostsTest, MousePressOnAButtonRunsItsHandler) {
   Click(Ids::kButtonEx);
-  ASSERT_EQ(g_heard.size(), 1u);
-  EXPECT_EQ(g_heard[0].window, window_);
-  EXPECT_EQ(g_heard[0].control, Ids::kButtonEx);
-  EXPECT_EQ(g_heard[0].event, 0);
-  EXPECT_EQ(g_heard[0].a1, 5);
+  ASSERT_EQ(handler_log.heard.size(), 1u);
+  EXPECT_EQ(handler_log.heard[0].window, window_);
+  EXPECT_EQ(handler_log.heard[0].control, Ids::kButtonEx);
+  EXPECT_EQ(handler_log.heard[0].event, 0);
+  EXPECT_EQ(handler_log.heard[0].a1, 5);
   // A release away from the pressed control is no click.
   HWND host = Host(Ids::kButtonEx);
   PostMessageW(host, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 6));
   PostMessageW(host, WM_LBUTTONUP, 0, MAKELPARAM(5000, 6));
   PumpMessages();
-  EXPECT_EQ(g_heard.size(), 1u);
+  EXPECT_EQ(handler_log.heard.size(), 1u);
 }
 
 TEST_F(ControlHostsTest, SystemMouseInputReachesTheTransparentHost) {
@@ -138,20 +141,20 @@ TEST_F(ControlHostsTest, SystemMouseInputReachesTheTransparentHost) {
   input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
   input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
   SendInput(2, input, sizeof(INPUT));
-  EXPECT_TRUE(PumpUntil([] { return !g_heard.empty(); }, 5000));
-  ASSERT_FALSE(g_heard.empty());
-  EXPECT_EQ(g_heard[0].control, Ids::kButtonEx);
-  EXPECT_EQ(g_heard[0].event, 0);
+  EXPECT_TRUE(PumpUntil([] { return !handler_log.heard.empty(); }, 5000));
+  ASSERT_FALSE(handler_log.heard.empty());
+  EXPECT_EQ(handler_log.heard[0].control, Ids::kButtonEx);
+  EXPECT_EQ(handler_log.heard[0].event, 0);
 }
 
 TEST_F(ControlHostsTest, AutomationPressRunsTheHandlerWithItsEventNumber) {
   auto client = framework::AutomationClient::Connect(GetCurrentProcessId(), 3000);
   ASSERT_TRUE(client.has_value());
   ASSERT_TRUE(client->Press("按钮", 0, window_) || client->Press("ButtonEx", 0, window_));
-  EXPECT_TRUE(PumpUntil([] { return !g_heard.empty(); }));
-  ASSERT_EQ(g_heard.size(), 1u);
-  EXPECT_EQ(g_heard[0].control, Ids::kButtonEx);
-  EXPECT_EQ(g_heard[0].event, 0);
+  EXPECT_TRUE(PumpUntil([] { return !handler_log.heard.empty(); }));
+  ASSERT_EQ(handler_log.heard.size(), 1u);
+  EXPECT_EQ(handler_log.heard[0].control, Ids::kButtonEx);
+  EXPECT_EQ(handler_log.heard[0].event, 0);
   // The engine answers the title through the host's property request.
   EXPECT_EQ(client->GetProperty(window_, "ButtonEx", 20), std::optional<std::string>("按钮"));
 }
@@ -170,12 +173,12 @@ TEST_F(ControlHostsTest, AutomationSelectClicksAnItemOfTheEnginesItemControl) {
   EXPECT_EQ(framework::ServeAutomationRequest({"has", window, "TreeListEx", "5"}), (Answer{"error", "no such item"}));
   // Item 3 lies below the tree's view: it is scrolled in and clicked after the answer.
   EXPECT_EQ(framework::ServeAutomationRequest({"select", window, "TreeListEx", "3"}), Answer{"ok"});
-  EXPECT_TRUE(g_heard.empty());
-  ASSERT_TRUE(PumpUntil([] { return !g_heard.empty(); }));
-  EXPECT_EQ(g_heard[0].control, Ids::kTreeListEx);
-  EXPECT_EQ(g_heard[0].event, 0);
-  EXPECT_EQ(g_heard[0].a1, 3);
-  EXPECT_EQ(g_heard.size(), 1u);
+  EXPECT_TRUE(handler_log.heard.empty());
+  ASSERT_TRUE(PumpUntil([] { return !handler_log.heard.empty(); }));
+  EXPECT_EQ(handler_log.heard[0].control, Ids::kTreeListEx);
+  EXPECT_EQ(handler_log.heard[0].event, 0);
+  EXPECT_EQ(handler_log.heard[0].a1, 3);
+  EXPECT_EQ(handler_log.heard.size(), 1u);
 }
 
 // "title" reads an item's title from the engine's toolbar, icon list and list box, by index.
@@ -211,19 +214,19 @@ TEST_F(ControlHostsTest, AutomationTitleReadsAnItemsTitle) {
 TEST_F(ControlHostsTest, EngineCodesArriveAsNumberedEvents) {
   const int32_t button = Engine(Ids::kButtonEx);
   framework::BindEvent(window_, Ids::kButtonEx, 39, &Hear);
-  g_answer = 1;
+  handler_log.answer = 1;
   EXPECT_EQ(E().ControlSendMessage(button, 699, 3, 0, 0, 0), 1);  // the handler's answer reaches the engine
-  ASSERT_EQ(g_heard.size(), 1u);
-  EXPECT_EQ(g_heard[0].event, 39);
+  ASSERT_EQ(handler_log.heard.size(), 1u);
+  EXPECT_EQ(handler_log.heard[0].event, 39);
   EXPECT_EQ(E().ControlSendMessage(button, 700, 0, 0, 0, 0), 0);  // never raised
   EXPECT_EQ(ForwardEngineEvent(button, 700, 0, 0, 0, 0), 0);
   EXPECT_EQ(E().ControlSendMessage(button, 661, 0, 0, 0, 0), 0);  // no handler bound: 0
-  EXPECT_EQ(g_heard.size(), 1u);
+  EXPECT_EQ(handler_log.heard.size(), 1u);
   // A kind with its own events: the edit box's code 659 is its event 0.
   E().ControlSendMessage(Engine(Ids::kEditboxEx), 659, 0, 0, 0, 0);
-  ASSERT_EQ(g_heard.size(), 2u);
-  EXPECT_EQ(g_heard[1].control, Ids::kEditboxEx);
-  EXPECT_EQ(g_heard[1].event, 0);
+  ASSERT_EQ(handler_log.heard.size(), 2u);
+  EXPECT_EQ(handler_log.heard[1].control, Ids::kEditboxEx);
+  EXPECT_EQ(handler_log.heard[1].event, 0);
 }
 
 TEST_F(ControlHostsTest, PropertiesByNumberReachTheEngine) {
@@ -247,24 +250,24 @@ TEST_F(ControlHostsTest, CheckBoxTogglesAndEditBoxTakesTypedText) {
   EXPECT_FALSE(std::get<bool>(framework::GetProperty(window_, Ids::kChoiceboxEx, 16)));
   Click(Ids::kChoiceboxEx);
   EXPECT_TRUE(std::get<bool>(framework::GetProperty(window_, Ids::kChoiceboxEx, 16)));
-  ASSERT_EQ(g_heard.size(), 2u);
-  EXPECT_EQ(g_heard[1].control, Ids::kChoiceboxEx);
+  ASSERT_EQ(handler_log.heard.size(), 2u);
+  EXPECT_EQ(handler_log.heard[1].control, Ids::kChoiceboxEx);
 
-  g_heard.clear();
+  handler_log.heard.clear();
   framework::SetProperty(window_, Ids::kEditboxEx, 38, std::string());
   HWND edit = FindWindowExW(Host(Ids::kEditboxEx), nullptr, L"EDIT", nullptr);
   ASSERT_NE(edit, nullptr);
   for (wchar_t c : std::wstring(L"ab\x4E2D")) SendMessageW(edit, WM_CHAR, c, 1);
   EXPECT_EQ(std::get<std::string>(framework::GetProperty(window_, Ids::kEditboxEx, 38)), "ab中");
-  ASSERT_EQ(g_heard.size(), 3u);
-  EXPECT_EQ(g_heard.back().event, 0);
-  EXPECT_EQ(g_heard.back().control, Ids::kEditboxEx);
+  ASSERT_EQ(handler_log.heard.size(), 3u);
+  EXPECT_EQ(handler_log.heard.back().event, 0);
+  EXPECT_EQ(handler_log.heard.back().control, Ids::kEditboxEx);
   // Writing the property shows in the edit without counting as typing.
   framework::SetProperty(window_, Ids::kEditboxEx, 38, std::string("设定"));
   wchar_t shown[16] = {};
   GetWindowTextW(edit, shown, 16);
   EXPECT_EQ(std::wstring(shown), L"\x8BBE\x5B9A");
-  EXPECT_EQ(g_heard.size(), 3u);
+  EXPECT_EQ(handler_log.heard.size(), 3u);
 }
 
 TEST_F(ControlHostsTest, ClonedControlCarriesTheTemplatesPropertiesAndBindings) {
@@ -277,9 +280,9 @@ TEST_F(ControlHostsTest, ClonedControlCarriesTheTemplatesPropertiesAndBindings) 
   EXPECT_EQ(std::get<std::string>(framework::GetProperty(window_, clone, 20)), "模板");
   EXPECT_EQ(FieldsOf(engine_clone).control_id, clone);
   Click(clone);
-  ASSERT_EQ(g_heard.size(), 1u);
-  EXPECT_EQ(g_heard[0].control, clone);
-  EXPECT_EQ(g_heard[0].event, 0);
+  ASSERT_EQ(handler_log.heard.size(), 1u);
+  EXPECT_EQ(handler_log.heard[0].control, clone);
+  EXPECT_EQ(handler_log.heard[0].event, 0);
 }
 
 TEST_F(ControlHostsTest, OffScreenPictureIsA32BitBitmap) {

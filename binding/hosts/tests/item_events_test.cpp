@@ -25,12 +25,15 @@ struct Heard {
   int32_t control, event;
   std::array<int32_t, 4> args;
 };
-std::vector<Heard> g_heard;
-std::optional<int32_t> g_answer;
+// What the handlers heard, and what they answer the engine.
+struct HandlerLog {
+  std::vector<Heard> heard;
+  std::optional<int32_t> answer;
+} handler_log;
 
 std::optional<int32_t> Hear(const framework::EventArgs& args) {
-  g_heard.push_back({args.control_id, args.event, args.args});
-  return g_answer;
+  handler_log.heard.push_back({args.control_id, args.event, args.args});
+  return handler_log.answer;
 }
 
 constexpr int32_t kSwatch = static_cast<int32_t>(0xFF3366CC);
@@ -51,8 +54,8 @@ void PrintTo(const Own& own, std::ostream* out) { *out << "{" << own.event << ",
 class ItemEventsTest : public testing::FormWindowTest {
  protected:
   void SetUp() override {
-    g_heard.clear();
-    g_answer.reset();
+    handler_log.heard.clear();
+    handler_log.answer.reset();
     OpenForm(forms::kControlsDemoWindowLayout);
   }
   ControlRef Form(int32_t control) const { return {window_, control}; }
@@ -80,7 +83,7 @@ class ItemEventsTest : public testing::FormWindowTest {
   // What the control's handlers heard of its own events (numbers below its event offset).
   std::vector<Own> Heard(int32_t control, int32_t own_events) const {
     std::vector<Own> own;
-    for (const auto& h : g_heard)
+    for (const auto& h : handler_log.heard)
       if (h.control == control && h.event < own_events) own.push_back({h.event, h.args[0], h.args[1]});
     return own;
   }
@@ -203,15 +206,15 @@ TEST_F(ItemEventsTest, EachPointerActionRaisesItsItemEventsOnce) {
          {}},
     };
     for (const Case& c : cases) {
-      g_heard.clear();
+      handler_log.heard.clear();
       Send(kind.id, c.steps);
       EXPECT_EQ(Heard(kind.id, offset), icons ? c.icon_list : c.expected) << kind.name << ": " << c.what;
     }
     // The pointer events carry the position and the button state after the item.
-    g_heard.clear();
+    handler_log.heard.clear();
     Send(kind.id, {{WM_LBUTTONDOWN, a.x, a.y}});
-    ASSERT_EQ(g_heard.size(), 1u) << kind.name;
-    EXPECT_EQ(g_heard[0].args, (std::array<int32_t, 4>{0, a.x, a.y, MK_LBUTTON})) << kind.name;
+    ASSERT_EQ(handler_log.heard.size(), 1u) << kind.name;
+    EXPECT_EQ(handler_log.heard[0].args, (std::array<int32_t, 4>{0, a.x, a.y, MK_LBUTTON})) << kind.name;
     Send(kind.id, {{WM_LBUTTONUP, a.x, a.y}});
   }
 }
@@ -223,10 +226,10 @@ TEST_F(ItemEventsTest, ARightClickOnATreeItemReachesItsHandler) {
   InsertItemA_TreeListEx(tree, root, 1, 70001, 0, "图片", 0, 0, 18, 0, true, 0);
   framework::BindEvent(window_, Ids::kTreeListEx, 1, &Hear);
   Send(Ids::kTreeListEx, {{WM_RBUTTONDOWN, 100, 25}, {WM_RBUTTONUP, 100, 25}});
-  ASSERT_EQ(g_heard.size(), 1u);
-  EXPECT_EQ(g_heard[0].event, 1);
-  EXPECT_EQ(g_heard[0].args[0], 1);
-  EXPECT_EQ(GetItemData_TreeListEx(tree, g_heard[0].args[0]), 70001);
+  ASSERT_EQ(handler_log.heard.size(), 1u);
+  EXPECT_EQ(handler_log.heard[0].event, 1);
+  EXPECT_EQ(handler_log.heard[0].args[0], 1);
+  EXPECT_EQ(GetItemData_TreeListEx(tree, handler_log.heard[0].args[0]), 70001);
 }
 
 TEST_F(ItemEventsTest, TreeFoldButtonAndKeysRaiseNoClick) {
@@ -235,17 +238,17 @@ TEST_F(ItemEventsTest, TreeFoldButtonAndKeysRaiseNoClick) {
   const int32_t root = InsertItemA_TreeListEx(tree, -1, 1, 0, 0, "甲", 0, 0, 18, 0, true, 0);
   InsertItemA_TreeListEx(tree, root, 1, 0, 0, "乙", 0, 0, 18, 0, true, 0);
   Listen(Ids::kTreeListEx, 11);
-  g_answer = 1;  // the handler keeps the fold state
+  handler_log.answer = 1;  // the handler keeps the fold state
   // The fold button of a top item lies at x 4 to 19: event 10 only, however often it is hit.
   Send(Ids::kTreeListEx, {{WM_LBUTTONDOWN, 10, 8}, {WM_LBUTTONUP, 10, 8}, {WM_LBUTTONDBLCLK, 10, 8}, {WM_LBUTTONUP, 10, 8}});
   EXPECT_EQ(Heard(Ids::kTreeListEx, 11), (std::vector<Own>{{10, 0, 0}, {10, 0, 0}}));
   // A double click on an item with children: event 6, then its fold button's event.
-  g_heard.clear();
+  handler_log.heard.clear();
   Send(Ids::kTreeListEx,
        {{WM_LBUTTONDOWN, 100, 8}, {WM_LBUTTONUP, 100, 8}, {WM_LBUTTONDBLCLK, 100, 8}, {WM_LBUTTONUP, 100, 8}});
   EXPECT_EQ(Heard(Ids::kTreeListEx, 11), (std::vector<Own>{{4, 0, 100}, {0, 0, 100}, {6, 0, 100}, {10, 0, 0}, {0, 0, 100}}));
   // A key that moves the selection chooses the item: event 0 alone.
-  g_heard.clear();
+  handler_log.heard.clear();
   Send(Ids::kTreeListEx, {{WM_KEYDOWN, VK_DOWN}});
   EXPECT_EQ(Heard(Ids::kTreeListEx, 11), (std::vector<Own>{{0, 1, 0}}));
 }
@@ -280,12 +283,12 @@ TEST_F(ItemEventsTest, ElementsUnderTheMouseAndReleasedOverRaiseTheirEvents) {
                                                         {8, -1, 1},
                                                         {9, -1, -1}}))
         << kind.name;
-    for (const auto& h : g_heard) {
+    for (const auto& h : handler_log.heard) {
       if (h.event == 2 || (h.event == 9 && h.args[0] == 1)) {
         EXPECT_EQ(h.args[2], 0) << kind.name << ": the slot";
       }
     }
-    g_heard.clear();
+    handler_log.heard.clear();
   }
 }
 
@@ -300,9 +303,9 @@ TEST_F(ItemEventsTest, TheComboBoxRaisesItsChoiceOnce) {
   PostThreadMessageW(GetCurrentThreadId(), WM_KEYDOWN, VK_RETURN, 0);
   PopUp_DownlistEx_ComboboxEx(combo);
   PumpMessages();
-  ASSERT_EQ(g_heard.size(), 1u);
-  EXPECT_EQ(g_heard[0].event, 1);
-  EXPECT_EQ(g_heard[0].args[0], 0);
+  ASSERT_EQ(handler_log.heard.size(), 1u);
+  EXPECT_EQ(handler_log.heard[0].event, 1);
+  EXPECT_EQ(handler_log.heard[0].args[0], 0);
 }
 
 // The skin editor's geometry for a list 776 wide with spacing 0 reads back as set, and the list
@@ -325,9 +328,9 @@ TEST_F(ItemEventsTest, IconListWithSpacingZeroShowsFourIconsOfTheSkinEditorsSize
   framework::BindEvent(window_, id, 4, &Hear);
   // Cells 189 x 141 in four columns: the fourth icon ends the first row, the fifth starts the second.
   Send(id, {{WM_LBUTTONDOWN, 670, 70}, {WM_LBUTTONUP, 670, 70}, {WM_LBUTTONDOWN, 95, 141 + 70}, {WM_LBUTTONUP, 95, 141 + 70}});
-  ASSERT_EQ(g_heard.size(), 2u);
-  EXPECT_EQ(g_heard[0].args[0], 3);
-  EXPECT_EQ(g_heard[1].args[0], 4);
+  ASSERT_EQ(handler_log.heard.size(), 2u);
+  EXPECT_EQ(handler_log.heard[0].args[0], 3);
+  EXPECT_EQ(handler_log.heard[1].args[0], 4);
 }
 
 }  // namespace

@@ -56,12 +56,15 @@ struct Heard {
   int32_t event, a1, a2;
   bool operator==(const Heard&) const = default;
 };
-std::vector<Heard> g_heard;
-int32_t g_changing_answer = 0;
+// What the handlers heard, and what the page-changing handler answers.
+struct HandlerLog {
+  std::vector<Heard> heard;
+  int32_t changing_answer = 0;
+} handler_log;
 
 std::optional<int32_t> OnTabs(const EventArgs& args) {
-  g_heard.push_back({args.event, args.args[0], args.args[1]});
-  if (args.event == engine::kTabEventPageChanging) return g_changing_answer;
+  handler_log.heard.push_back({args.event, args.args[0], args.args[1]});
+  if (args.event == engine::kTabEventPageChanging) return handler_log.changing_answer;
   return std::nullopt;
 }
 
@@ -70,8 +73,8 @@ const binding::EngineEntries& E() { return binding::BoundEntries(); }
 class TabPagesHostTest : public testing::FormWindowTest {
  protected:
   void SetUp() override {
-    g_heard.clear();
-    g_changing_answer = 0;
+    handler_log.heard.clear();
+    handler_log.changing_answer = 0;
     OpenForm(kLayout, {{"OnTabs", &OnTabs}});
   }
   bool Shown(int32_t control) const { return (GetWindowLongW(Host(control), GWL_STYLE) & WS_VISIBLE) != 0; }
@@ -99,31 +102,31 @@ TEST_F(TabPagesHostTest, OnlyTheFirstPageShowsAtFirst) {
 
 TEST_F(TabPagesHostTest, ClickingAHeadShowsItsPage) {
   ClickHead(1);
-  ASSERT_TRUE(PumpUntil([&] { return g_heard.size() >= 4; }));
+  ASSERT_TRUE(PumpUntil([&] { return handler_log.heard.size() >= 4; }));
   EXPECT_EQ(CurrentPage(), 1);
   EXPECT_EQ(ShownControls(), (std::vector<bool>{false, true, true, false}));
   const std::vector<Heard> expected = {{engine::kItemEventPress, 1, 0},
                                        {engine::kTabEventPageChanging, 1, 0},
                                        {engine::kTabEventPageChanged, 1, 0},
                                        {engine::kItemEventClick, 1, 0}};
-  EXPECT_EQ(g_heard, expected);
+  EXPECT_EQ(handler_log.heard, expected);
 
   // A click below the heads chooses nothing.
-  g_heard.clear();
+  handler_log.heard.clear();
   PostMessageW(Host(kTabs), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 100));
   PostMessageW(Host(kTabs), WM_LBUTTONUP, 0, MAKELPARAM(100, 100));
   PumpMessages();
   EXPECT_EQ(CurrentPage(), 1);
-  EXPECT_TRUE(g_heard.empty());
+  EXPECT_TRUE(handler_log.heard.empty());
 }
 
 TEST_F(TabPagesHostTest, AnswerToThePageChangingEventKeepsThePage) {
-  g_changing_answer = 1;
+  handler_log.changing_answer = 1;
   ClickHead(2);
-  ASSERT_TRUE(PumpUntil([&] { return g_heard.size() >= 3; }));
+  ASSERT_TRUE(PumpUntil([&] { return handler_log.heard.size() >= 3; }));
   EXPECT_EQ(CurrentPage(), 0);
   EXPECT_EQ(ShownControls(), (std::vector<bool>{true, false, false, false}));
-  for (const Heard& heard : g_heard) EXPECT_NE(heard.event, engine::kTabEventPageChanged);
+  for (const Heard& heard : handler_log.heard) EXPECT_NE(heard.event, engine::kTabEventPageChanged);
 }
 
 TEST_F(TabPagesHostTest, ThePagePropertyShowsItsPageWithoutEvents) {
@@ -141,7 +144,7 @@ TEST_F(TabPagesHostTest, ThePagePropertyShowsItsPageWithoutEvents) {
     EXPECT_EQ(CurrentPage(), step.page);
     EXPECT_EQ(ShownControls(), step.shown) << "page " << step.page;
   }
-  EXPECT_TRUE(g_heard.empty());
+  EXPECT_TRUE(handler_log.heard.empty());
 }
 
 TEST_F(TabPagesHostTest, AControlHiddenByTheProgramStaysHiddenOnItsPage) {

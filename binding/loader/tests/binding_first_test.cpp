@@ -102,15 +102,14 @@ struct RecordedBox {
   std::wstring text, caption;
   ULONGLONG at = 0;
   HANDLE shown = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-};
-RecordedBox g_box;
+} recorded_box;
 
 void LUMO_ENGINE_CALL RecordBox(const wchar_t* text, const wchar_t* caption) {
-  g_box.text = text;
-  g_box.caption = caption;
-  g_box.at = GetTickCount64();
-  ++g_box.count;
-  SetEvent(g_box.shown);
+  recorded_box.text = text;
+  recorded_box.caption = caption;
+  recorded_box.at = GetTickCount64();
+  ++recorded_box.count;
+  SetEvent(recorded_box.shown);
 }
 
 TEST(BindingFirst, HandshakeWithTheEnginesDateKeepsTheHandle) {
@@ -128,23 +127,23 @@ TEST(BindingFirst, HandshakeWithALaterDateShowsTheBoxTenSecondsLater) {
   set_hook(&RecordBox);
   const ULONGLONG start = GetTickCount64();
   EXPECT_EQ(RunVersionHandshake(module, 20240101), 0);
-  EXPECT_EQ(WaitForSingleObject(g_box.shown, 5000), static_cast<DWORD>(WAIT_TIMEOUT));  // not yet
-  ASSERT_EQ(WaitForSingleObject(g_box.shown, 15000), static_cast<DWORD>(WAIT_OBJECT_0));
-  EXPECT_GE(g_box.at - start, 9500u);
-  EXPECT_LE(g_box.at - start, 14000u);
-  EXPECT_EQ(g_box.count.load(), 1);
-  EXPECT_EQ(g_box.caption, L"Lumo核心与支持库版本不匹配!");
-  EXPECT_EQ(g_box.text.rfind(L"当前运行程序加载的Lumo库核心为 20230415 版本的 LumoCore_win32.lib", 0), 0u);
+  EXPECT_EQ(WaitForSingleObject(recorded_box.shown, 5000), static_cast<DWORD>(WAIT_TIMEOUT));  // not yet
+  ASSERT_EQ(WaitForSingleObject(recorded_box.shown, 15000), static_cast<DWORD>(WAIT_OBJECT_0));
+  EXPECT_GE(recorded_box.at - start, 9500u);
+  EXPECT_LE(recorded_box.at - start, 14000u);
+  EXPECT_EQ(recorded_box.count.load(), 1);
+  EXPECT_EQ(recorded_box.caption, L"Lumo核心与支持库版本不匹配!");
+  EXPECT_EQ(recorded_box.text.rfind(L"当前运行程序加载的Lumo库核心为 20230415 版本的 LumoCore_win32.lib", 0), 0u);
 }
 
 TEST(BindingFirst, ANewerHandshakeSilencesAnEarlierBox) {
   intptr_t module = LoadEngineLibrary(0, -9);
-  ResetEvent(g_box.shown);
-  const int before = g_box.count.load();
+  ResetEvent(recorded_box.shown);
+  const int before = recorded_box.count.load();
   EXPECT_EQ(RunVersionHandshake(module, 20240202), 0);
   EXPECT_EQ(RunVersionHandshake(module, 20230415), module);
-  EXPECT_EQ(WaitForSingleObject(g_box.shown, 11500), static_cast<DWORD>(WAIT_TIMEOUT));
-  EXPECT_EQ(g_box.count.load(), before);
+  EXPECT_EQ(WaitForSingleObject(recorded_box.shown, 11500), static_cast<DWORD>(WAIT_TIMEOUT));
+  EXPECT_EQ(recorded_box.count.load(), before);
 }
 
 TEST(BindingFirst, CommandPassesOtherCodesToTheEngine) {

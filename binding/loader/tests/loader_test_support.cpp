@@ -18,7 +18,11 @@ std::wstring MakePrivateTempFolder() {
   return folder + L"\\";
 }
 
-const std::wstring& g_folder = PrivateTempFolder();
+// Makes the folder (and points TMP and TEMP at it) when the program starts, before any test
+// asks for a temporary path.
+struct TempFolderAtStart {
+  TempFolderAtStart() { PrivateTempFolder(); }
+} temp_folder_at_start;
 
 }  // namespace
 

@@ -248,8 +248,27 @@ TEST_F(WebViewTest, FocusEventsGoToTheViewOnly) {
   EXPECT_TRUE(ReceivedByWindow().empty());
 }
 
-int g_leftButtonCalls = 0;
-intptr_t g_leftButtonArgument = -1;
+// A message or input box a page asked for.
+struct BoxCall {
+  std::string text;
+  std::string title;
+  UINT type;
+};
+
+// What the routines and handlers the tests install saw, and what they answer.
+struct HandlerLog {
+  int leftButtonCalls = 0;
+  intptr_t leftButtonArgument = -1;
+  std::vector<std::string> pageArguments;
+  std::vector<BoxCall> boxes;
+  int boxAnswer = IDOK;
+  bool inputConfirms = true;
+  std::string inputText;
+  int firstAlerts = 0;
+  int secondAlerts = 0;
+  WebViewHost* reentrantHost = nullptr;
+  int reentrantCalls = 0;
+} handlers;
 
 TEST_F(WebViewTest, LeftButtonCallsTheRoutineTakesTheFocusAndCapturesTheMouse) {
   ShowWindow(window_, SW_SHOW);
@@ -257,12 +276,12 @@ TEST_F(WebViewTest, LeftButtonCallsTheRoutineTakesTheFocusAndCapturesTheMouse) {
   SetForegroundWindow(other);
   SetFocus(other);
   host_.SetLeftButtonDownHandler([](intptr_t argument) {
-    ++g_leftButtonCalls;
-    g_leftButtonArgument = argument;
+    ++handlers.leftButtonCalls;
+    handlers.leftButtonArgument = argument;
   });
   SendMessageW(window_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
-  EXPECT_EQ(g_leftButtonCalls, 1);
-  EXPECT_EQ(g_leftButtonArgument, 0);
+  EXPECT_EQ(handlers.leftButtonCalls, 1);
+  EXPECT_EQ(handlers.leftButtonArgument, 0);
   EXPECT_EQ(GetFocus(), window_);
   EXPECT_EQ(GetCapture(), window_);
   SendMessageW(window_, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
@@ -342,15 +361,13 @@ TEST_F(WebViewTest, TrackSizesAreKeptInTheirBlocks) {
 
 // ---- bound page functions ----------------------------------------------------------------------------
 
-std::vector<std::string> g_pageArguments;
-
 jsValue EchoCommand(jsExecState es) {
-  g_pageArguments.clear();
+  handlers.pageArguments.clear();
   for (int i = 0; i < 4; ++i) {
     const wchar_t* text = WKE(jsToTempStringW)(es, WKE(jsArg)(es, i));
-    g_pageArguments.push_back(Utf16ToText(reinterpret_cast<const char16_t*>(text)));
+    handlers.pageArguments.push_back(Utf16ToText(reinterpret_cast<const char16_t*>(text)));
   }
-  std::u16string answer = TextToUtf16("已收到:" + g_pageArguments[0]);
+  std::u16string answer = TextToUtf16("已收到:" + handlers.pageArguments[0]);
   return WKE(jsStringW)(es, reinterpret_cast<const wchar_t*>(answer.c_str()));
 }
 
@@ -382,11 +399,11 @@ TEST_F(WebViewTest, BoundFunctionGetsThePagesArgumentsAndItsAnswerGoesBack) {
   PageAnswer answer = CallFromPage("RunLumoEditCmd", {L"Ready", L"1", L"字体", L""});
   EXPECT_EQ(answer.status, 1);
   EXPECT_EQ(Narrow(answer.text), "已收到:Ready");
-  EXPECT_EQ(g_pageArguments, (std::vector<std::string>{"Ready", "1", "字体", ""}));
+  EXPECT_EQ(handlers.pageArguments, (std::vector<std::string>{"Ready", "1", "字体", ""}));
 
   // Fewer arguments than bound: the missing ones are undefined.
   CallFromPage("RunLumoEditCmd", {L"ExitEditor"});
-  EXPECT_EQ(g_pageArguments[3], "undefined");
+  EXPECT_EQ(handlers.pageArguments[3], "undefined");
 }
 
 TEST_F(WebViewTest, AnEmptyTextAnswerIsStillAnAnswerAndANullHandlerAnswersUndefined) {
@@ -403,25 +420,15 @@ TEST_F(WebViewTest, AnEmptyTextAnswerIsStillAnAnswerAndANullHandlerAnswersUndefi
 
 // ---- page dialogs ---------------------------------------------------------------------------------------
 
-struct BoxCall {
-  std::string text;
-  std::string title;
-  UINT type;
-};
-std::vector<BoxCall> g_boxes;
-int g_boxAnswer = IDOK;
-bool g_inputConfirms = true;
-std::string g_inputText;
-
 int FakeMessageBox(HWND, const std::string& text, const std::string& title, UINT type) {
-  g_boxes.push_back({text, title, type});
-  return g_boxAnswer;
+  handlers.boxes.push_back({text, title, type});
+  return handlers.boxAnswer;
 }
 
 bool FakeInputBox(HWND, const std::string& prompt, const std::string& title, std::string* text) {
-  g_boxes.push_back({prompt + "|" + *text, title, 0});
-  if (g_inputConfirms) *text = g_inputText;
-  return g_inputConfirms;
+  handlers.boxes.push_back({prompt + "|" + *text, title, 0});
+  if (handlers.inputConfirms) *text = handlers.inputText;
+  return handlers.inputConfirms;
 }
 
 std::string LibraryText(wkeString text) {
@@ -444,7 +451,7 @@ bool PromptBox(wkeWebView, void*, wkeString message, wkeString defaultText, wkeS
 }
 
 TEST_F(WebViewTest, PageDialogsReachTheHostsHandlersAndTheirAnswersGoBack) {
-  g_boxes.clear();
+  handlers.boxes.clear();
   WebViewDialogs().messageBox = &FakeMessageBox;
   WebViewDialogs().inputBox = &FakeInputBox;
   host_.SetAlertHandler(&AlertBox, nullptr);
@@ -452,53 +459,48 @@ TEST_F(WebViewTest, PageDialogsReachTheHostsHandlersAndTheirAnswersGoBack) {
   host_.SetPromptHandler(&PromptBox, nullptr);
 
   EXPECT_EQ(Hooks().fireAlert(host_.GetView(), L"保存成功"), 1);
-  g_boxAnswer = IDYES;
+  handlers.boxAnswer = IDYES;
   EXPECT_EQ(Hooks().fireConfirm(host_.GetView(), L"删除吗?"), 1);
-  g_boxAnswer = IDNO;
+  handlers.boxAnswer = IDNO;
   EXPECT_EQ(Hooks().fireConfirm(host_.GetView(), L"删除吗?"), 0);
-  ASSERT_EQ(g_boxes.size(), 3u);
-  EXPECT_EQ(g_boxes[0].text, "保存成功");
-  EXPECT_EQ(g_boxes[0].title, "提示");
-  EXPECT_EQ(g_boxes[1].title, "请确认");
+  ASSERT_EQ(handlers.boxes.size(), 3u);
+  EXPECT_EQ(handlers.boxes[0].text, "保存成功");
+  EXPECT_EQ(handlers.boxes[0].title, "提示");
+  EXPECT_EQ(handlers.boxes[1].title, "请确认");
 
   wchar_t result[64] = {};
-  g_inputConfirms = true;
-  g_inputText = "新名称";
+  handlers.inputConfirms = true;
+  handlers.inputText = "新名称";
   EXPECT_EQ(Hooks().firePrompt(host_.GetView(), L"名称", L"旧名称", result, 64), 1);
   EXPECT_EQ(Narrow(result), "新名称");
-  EXPECT_EQ(g_boxes.back().text, "名称|旧名称");
-  EXPECT_EQ(g_boxes.back().title, "请输入");
-  g_inputConfirms = false;
+  EXPECT_EQ(handlers.boxes.back().text, "名称|旧名称");
+  EXPECT_EQ(handlers.boxes.back().title, "请输入");
+  handlers.inputConfirms = false;
   EXPECT_EQ(Hooks().firePrompt(host_.GetView(), L"名称", L"", result, 64), 0);
 }
 
-int g_firstAlerts = 0;
-int g_secondAlerts = 0;
-
 TEST_F(WebViewTest, RegisteringAgainReplacesTheHandlerAndItsAdapter) {
-  host_.SetAlertHandler([](wkeWebView, void*, wkeString) { ++g_firstAlerts; }, nullptr);
-  host_.SetAlertHandler([](wkeWebView, void*, wkeString) { ++g_secondAlerts; }, nullptr);
+  host_.SetAlertHandler([](wkeWebView, void*, wkeString) { ++handlers.firstAlerts; }, nullptr);
+  host_.SetAlertHandler([](wkeWebView, void*, wkeString) { ++handlers.secondAlerts; }, nullptr);
   Hooks().fireAlert(host_.GetView(), L"x");
-  EXPECT_EQ(g_firstAlerts, 0);
-  EXPECT_EQ(g_secondAlerts, 1);
+  EXPECT_EQ(handlers.firstAlerts, 0);
+  EXPECT_EQ(handlers.secondAlerts, 1);
   EXPECT_EQ(Hooks().fireConfirm(host_.GetView(), L"no handler yet"), -1);
 }
 
 // A handler that registers its own event again while it runs finishes normally.
-WebViewHost* g_reentrantHost = nullptr;
-int g_reentrantCalls = 0;
 void ReRegisteringAlert(wkeWebView, void*, wkeString message) {
-  g_reentrantHost->SetAlertHandler(&ReRegisteringAlert, nullptr);
-  ++g_reentrantCalls;
+  handlers.reentrantHost->SetAlertHandler(&ReRegisteringAlert, nullptr);
+  ++handlers.reentrantCalls;
   EXPECT_EQ(LibraryText(message), "again");
 }
 
 TEST_F(WebViewTest, AHandlerMayRegisterItselfAgainWhileItRuns) {
-  g_reentrantHost = &host_;
+  handlers.reentrantHost = &host_;
   host_.SetAlertHandler(&ReRegisteringAlert, nullptr);
   EXPECT_EQ(Hooks().fireAlert(host_.GetView(), L"again"), 1);
   EXPECT_EQ(Hooks().fireAlert(host_.GetView(), L"again"), 1);
-  EXPECT_EQ(g_reentrantCalls, 2);
+  EXPECT_EQ(handlers.reentrantCalls, 2);
 }
 
 // ---- a missing library or function -------------------------------------------------------------------
@@ -510,7 +512,7 @@ struct ProgramEnded : std::runtime_error {
 
 TEST_F(WebViewTest, AMissingLibraryOrFunctionShowsTheErrorBoxAndEndsTheProgram) {
   host_.DestroyView();
-  g_boxes.clear();
+  handlers.boxes.clear();
   WebViewDialogs().messageBox = &FakeMessageBox;
   WebViewDialogs().exitProcess = [](UINT code) { throw ProgramEnded(code); };
 
@@ -523,10 +525,10 @@ TEST_F(WebViewTest, AMissingLibraryOrFunctionShowsTheErrorBoxAndEndsTheProgram) 
   } catch (const ProgramEnded& ended) {
     EXPECT_EQ(ended.code, 0u);
   }
-  ASSERT_EQ(g_boxes.size(), 1u);
-  EXPECT_THAT(g_boxes[0].text, HasSubstr("\\no-such-library\\miniblink\\node.dll"));
-  EXPECT_THAT(g_boxes[0].text, HasSubstr("wkeIsInitialize"));
-  EXPECT_EQ(g_boxes[0].title, "错误");
+  ASSERT_EQ(handlers.boxes.size(), 1u);
+  EXPECT_THAT(handlers.boxes[0].text, HasSubstr("\\no-such-library\\miniblink\\node.dll"));
+  EXPECT_THAT(handlers.boxes[0].text, HasSubstr("wkeIsInitialize"));
+  EXPECT_EQ(handlers.boxes[0].title, "错误");
 
   // The library is loaded by its full path only: a node.dll in the current folder is never used.
   ForgetWebViewLibrary();
@@ -538,9 +540,9 @@ TEST_F(WebViewTest, AMissingLibraryOrFunctionShowsTheErrorBoxAndEndsTheProgram) 
     ADD_FAILURE() << "the program went on";
   } catch (const ProgramEnded&) {
   }
-  ASSERT_EQ(g_boxes.size(), 2u);
-  EXPECT_THAT(g_boxes[1].text, HasSubstr("wkeNoSuchFunction"));
-  EXPECT_THAT(g_boxes[1].text, HasSubstr("node.dll"));
+  ASSERT_EQ(handlers.boxes.size(), 2u);
+  EXPECT_THAT(handlers.boxes[1].text, HasSubstr("wkeNoSuchFunction"));
+  EXPECT_THAT(handlers.boxes[1].text, HasSubstr("node.dll"));
 }
 
 // ---- the automation channel, from another process ------------------------------------------------------
@@ -591,7 +593,7 @@ TEST_F(WebViewTest, ATestProgramInAnotherProcessReachesTheHooksWhenEnabled) {
   auto utf8 = [](const std::string& text) { return Utf16ToText(TextToUtf16(text), kCodePageUtf8); };
   EXPECT_EQ(RunAutomationClient({L"1", L"RunLumoEditCmd", L"ReturnData", L"a1", L"a2", L"a3"}),
             "1\n" + utf8("已收到:ReturnData"));
-  EXPECT_EQ(g_pageArguments, (std::vector<std::string>{"ReturnData", "a1", "a2", "a3"}));
+  EXPECT_EQ(handlers.pageArguments, (std::vector<std::string>{"ReturnData", "a1", "a2", "a3"}));
   EXPECT_EQ(RunAutomationClient({L"5"}), "1\n" + utf8(kServiceAddress));
   std::string view = std::to_string(Hooks().viewId(host_.GetView()));
   std::wstring wideView(view.begin(), view.end());

@@ -36,10 +36,9 @@ struct Operation {
   int slots = 0;                // and the adapter's argument slots
 };
 
-int g_cookieContext = 0;
-
 TEST_F(WebViewTest, EveryOperationReachesItsLibraryFunctionWithItsArguments) {
   wkeWebFrameHandle frame = host_.GetMainFrame();
+  int script_context = 0;  // where the context is written; the log shows its address
   ASSERT_NE(frame, nullptr);
   const std::string f = Hex(frame);
   const Operation operations[] = {
@@ -141,8 +140,8 @@ TEST_F(WebViewTest, EveryOperationReachesItsLibraryFunctionWithItsArguments) {
        "wkeRunJsByFrame(%v," + f + ",\"s='字'\",1)"},
       {"RunJsByFrame", [frame](WebViewHost& h) { h.RunJsByFrame(frame, "s='字'", false); },
        "wkeRunJsByFrame(%v," + f + ",\"" + U8("s='字'") + "\",0)"},
-      {"GetMainWorldScriptContext", [frame](WebViewHost& h) { h.GetMainWorldScriptContext(frame, &g_cookieContext); },
-       "wkeWebFrameGetMainWorldScriptContext(%v," + f + "," + Hex(&g_cookieContext) + ")"},
+      {"GetMainWorldScriptContext", [frame, &script_context](WebViewHost& h) { h.GetMainWorldScriptContext(frame, &script_context); },
+       "wkeWebFrameGetMainWorldScriptContext(%v," + f + "," + Hex(&script_context) + ")"},
       {"GlobalExec", [](WebViewHost& h) { h.GlobalExec(); }, "wkeGlobalExec(%v)"},
       {"SetZoomFactor", [](WebViewHost& h) { h.SetZoomFactor(1.25f); }, "wkeSetZoomFactor(%v,1.25)"},
       {"GetZoomFactor", [](WebViewHost& h) { h.GetZoomFactor(); }, "wkeGetZoomFactor(%v)"},

@@ -12,13 +12,16 @@
 namespace lumo::test {
 namespace {
 
-std::string g_downloaded;
-void* g_downloadParam = nullptr;
+// The last download the view's callback was given.
+struct DownloadSeen {
+  std::string url;
+  void* param = nullptr;
+} download;
 
 bool TakeDownload(wkeWebView, void* param, const char* url) {
-  g_downloaded = url;
-  g_downloadParam = param;
-  return g_downloaded.rfind("data:", 0) == 0;
+  download.url = url;
+  download.param = param;
+  return download.url.rfind("data:", 0) == 0;
 }
 
 std::wstring LastScript(wkeWebView view) {
@@ -39,9 +42,9 @@ TEST_F(WebViewTest, ADownloadReachesTheViewsCallbackAsUtf8AndItsAnswerComesBack)
   int param = 0;
   host_.SetDownloadHandler(&TakeDownload, &param);
   EXPECT_EQ(Hooks().fireDownload(host_.GetView(), L"data:image/png;base64,AA=="), 1);
-  EXPECT_EQ(g_downloaded, "data:image/png;base64,AA==");
+  EXPECT_EQ(download.url, "data:image/png;base64,AA==");
   EXPECT_EQ(Hooks().fireDownload(nullptr, L"https://x.test/图标.png"), 0);  // null: the newest view
-  EXPECT_EQ(g_downloaded, "https://x.test/\xE5\x9B\xBE\xE6\xA0\x87.png");
+  EXPECT_EQ(download.url, "https://x.test/\xE5\x9B\xBE\xE6\xA0\x87.png");
 
   EXPECT_EQ(Hooks().fireDownload(reinterpret_cast<wkeWebView>(&param), L"data:x"), -1);  // not a view
 }

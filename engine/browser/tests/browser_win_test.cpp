@@ -64,9 +64,12 @@ std::u16string TextAt(EngineAddress text) {
   return BytesToUtf16(std::span<const uint8_t>(block + 8, static_cast<size_t>(length)));
 }
 
-std::vector<std::u16string> g_routine_args;
+// The texts the page routine was last called with.
+struct PageRoutineCall {
+  std::vector<std::u16string> args;
+} page_routine_call;
 int32_t LUMO_ENGINE_CALL PageRoutine(EngineAddress a1, EngineAddress a2, EngineAddress a3) {
-  g_routine_args = {TextAt(a1), TextAt(a2), TextAt(a3)};
+  page_routine_call.args = {TextAt(a1), TextAt(a2), TextAt(a3)};
   return 7;
 }
 
@@ -140,16 +143,16 @@ TEST_F(BrowserTest, InertUntilAFullPathIsGivenThenLoadsAndRunsBoundFunctions) {
   wchar_t answer[16] = {};
   EXPECT_EQ(call_bound("oneditimagercok", args, 2, answer, 16), 1);
   EXPECT_STREQ(answer, L"7");
-  ASSERT_EQ(g_routine_args.size(), 3u);
-  EXPECT_EQ(g_routine_args[0], u"加载完毕");
-  EXPECT_EQ(g_routine_args[1], u"data:image/png;base64,AAAA");
-  EXPECT_EQ(g_routine_args[2], u"<none>") << "an argument not given arrives as no text";
+  ASSERT_EQ(page_routine_call.args.size(), 3u);
+  EXPECT_EQ(page_routine_call.args[0], u"加载完毕");
+  EXPECT_EQ(page_routine_call.args[1], u"data:image/png;base64,AAAA");
+  EXPECT_EQ(page_routine_call.args[2], u"<none>") << "an argument not given arrives as no text";
 
   // Unbound: the page's call runs nothing.
-  g_routine_args.clear();
+  page_routine_call.args.clear();
   BindFunction_WebBrowserEx(browser, reinterpret_cast<EngineAddress>(name.data()), 0, 0, 0);
   call_bound("oneditimagercok", args, 2, answer, 16);
-  EXPECT_TRUE(g_routine_args.empty());
+  EXPECT_TRUE(page_routine_call.args.empty());
 
   // The stand-in keeps no source and runs no script; no download was announced.
   EXPECT_EQ(RunJS_WebBrowserEx(browser, reinterpret_cast<EngineAddress>(script.data()), 0, 0), 0);

@@ -17,10 +17,13 @@ constexpr uint32_t kRed = 0xFFD02020, kBlue = 0xFF2040D0, kGreen = 0xFF20A040;
 struct Seen {
   int32_t control, code, a1;
 };
-std::vector<Seen> g_seen;
+// The events the panels raised.
+struct EventLog {
+  std::vector<Seen> seen;
+} event_log;
 
 int32_t LUMO_ENGINE_CALL Record(int32_t control, int32_t code, int32_t a1, int32_t, int32_t, int32_t) {
-  if (code == kEventFirstOwn) g_seen.push_back({control, code, a1});
+  if (code == kEventFirstOwn) event_log.seen.push_back({control, code, a1});
   return 0;
 }
 
@@ -41,7 +44,7 @@ class DrawPanelTest : public ControlWindowTest {
  protected:
   void SetUp() override {
     ControlWindowTest::SetUp();
-    g_seen.clear();
+    event_log.seen.clear();
   }
 };
 
@@ -85,10 +88,10 @@ TEST_F(DrawPanelTest, EveryDrawingCallRaisesItsEvent) {
   EXPECT_EQ(GetGraphicsData_DrawPanelEx(board, 1, 0, 0, 0, 0), 1);  // not a drawing call
   const std::vector<int32_t> expected = {kDrawPanelClear, kDrawPanelImage, kDrawPanelRect, kDrawPanelLine,
                                          kDrawPanelUpdate};
-  ASSERT_EQ(g_seen.size(), expected.size());
+  ASSERT_EQ(event_log.seen.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(g_seen[i].control, board);
-    EXPECT_EQ(g_seen[i].a1, expected[i]);
+    EXPECT_EQ(event_log.seen[i].control, board);
+    EXPECT_EQ(event_log.seen[i].a1, expected[i]);
   }
   EXPECT_EQ(Colour(board, 10, 10), kGreen & 0xFFFFFF) << "the image was drawn";
   DestroyImageEx(image);
@@ -109,7 +112,7 @@ TEST_F(DrawPanelTest, OnlyImagesTheEngineHoldsAreDrawn) {
   }
   Update_DrawPanelEx(board, R(0), R(0), R(-1), R(-1), 0);
   EXPECT_EQ(Colour(board, 10, 10), 0xFFFFFFu);
-  EXPECT_EQ(g_seen.size(), 5u);
+  EXPECT_EQ(event_log.seen.size(), 5u);
 }
 
 TEST_F(DrawPanelTest, OtherControlsAndBadNumbersDoNothing) {
@@ -118,7 +121,7 @@ TEST_F(DrawPanelTest, OtherControlsAndBadNumbersDoNothing) {
   Update_DrawPanelEx(button, R(0), R(0), R(-1), R(-1), 0);
   EXPECT_EQ(GetGraphicsData_DrawPanelEx(button, 1, 0, 0, 0, 0), 0);
   EXPECT_EQ(GetGraphicsData_DrawPanelEx(0, 1, 0, 0, 0, 0), 0);
-  EXPECT_TRUE(g_seen.empty());
+  EXPECT_TRUE(event_log.seen.empty());
   EXPECT_EQ(FindControl(button)->kind_state, nullptr);
 
   const int32_t board = Make("DrawPanelEx", 60, 40, &Record);
@@ -130,13 +133,13 @@ TEST_F(DrawPanelTest, OtherControlsAndBadNumbersDoNothing) {
   DrawLine_DrawPanelEx(board, R(0), R(0), inf, R(10), 99, INT32_MAX, C(kBlue), 0);
   Update_DrawPanelEx(board, nan, R(0), R(-1), R(-1), 0);
   EXPECT_EQ(Colour(board, 5, 5), 0xFFFFFFu) << "an update of no area shows nothing";
-  EXPECT_EQ(g_seen.size(), 5u);
+  EXPECT_EQ(event_log.seen.size(), 5u);
 
   // A board too large for its pictures gets none; its calls still reach the callback.
   const int32_t huge = Make("DrawPanelEx", 5000, 4000, &Record);
   EXPECT_EQ(GetGraphicsData_DrawPanelEx(huge, 1, 0, 0, 0, 0), 0);
   Clear_DrawPanelEx(huge, C(kRed), R(0), R(0), R(-1), R(-1), 0);
-  EXPECT_EQ(g_seen.size(), 6u);
+  EXPECT_EQ(event_log.seen.size(), 6u);
 }
 
 }  // namespace

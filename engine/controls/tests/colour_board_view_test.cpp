@@ -12,10 +12,13 @@ struct Picked {
   int32_t control;
   uint32_t colour;
 };
-std::vector<Picked> g_picked;
+// The colours the boards reported picked.
+struct PickLog {
+  std::vector<Picked> picked;
+} pick_log;
 
 int32_t LUMO_ENGINE_CALL Record(int32_t control, int32_t code, int32_t a1, int32_t, int32_t, int32_t) {
-  if (code == kEventFirstOwn) g_picked.push_back({control, static_cast<uint32_t>(a1)});
+  if (code == kEventFirstOwn) pick_log.picked.push_back({control, static_cast<uint32_t>(a1)});
   return 0;
 }
 
@@ -24,7 +27,7 @@ class ColourBoardViewTest : public EngineWindowTest {
   static void SetUpTestSuite() { OpenTopWindow(reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)); }
   void SetUp() override {
     EngineWindowTest::SetUp();
-    g_picked.clear();
+    pick_log.picked.clear();
     board_ = MakeHosted("ColorPickEx", {.width = 300, .height = 240, .event_offset = 1, .callback = &Record});
     geometry_ = ColourBoardLayout(300, 240);
   }
@@ -40,19 +43,19 @@ class ColourBoardViewTest : public EngineWindowTest {
 
 TEST_F(ColourBoardViewTest, AClickRaisesEventZeroOnceWithTheColourAtThatPoint) {
   ASSERT_TRUE(SetPropertyInt(board_, kBoardColourIndex, static_cast<int32_t>(0xFF336699u)));
-  EXPECT_TRUE(g_picked.empty()) << "setting the colour raises nothing";
+  EXPECT_TRUE(pick_log.picked.empty()) << "setting the colour raises nothing";
   struct Case {
     const char* where;
     int x, y;
   };
   for (const Case& c : {Case{"plane", 100, 50}, Case{"plane corner", 8, 8}, Case{"strip", 280, 120}}) {
-    g_picked.clear();
+    pick_log.picked.clear();
     const uint32_t shown = Pixel(board_, c.x, c.y);
     Press(c.x, c.y);
     Release(c.x, c.y);
-    ASSERT_EQ(g_picked.size(), 1u) << c.where;
-    EXPECT_EQ(g_picked[0].control, board_);
-    EXPECT_EQ(g_picked[0].colour, shown) << c.where;
+    ASSERT_EQ(pick_log.picked.size(), 1u) << c.where;
+    EXPECT_EQ(pick_log.picked[0].control, board_);
+    EXPECT_EQ(pick_log.picked[0].colour, shown) << c.where;
     EXPECT_EQ(Colour(), shown) << c.where;
   }
 }
@@ -61,8 +64,8 @@ TEST_F(ColourBoardViewTest, APressOnTheBlackPlanePicksTheHueUnderThePointerAtFul
   ASSERT_TRUE(SetPropertyInt(board_, kBoardColourIndex, static_cast<int32_t>(0xFF000000u)));
   Press(8, 8);  // the plane's top left corner: red at full value
   Release(8, 8);
-  ASSERT_EQ(g_picked.size(), 1u);
-  EXPECT_EQ(g_picked[0].colour, 0xFFFF0000u);
+  ASSERT_EQ(pick_log.picked.size(), 1u);
+  EXPECT_EQ(pick_log.picked[0].colour, 0xFFFF0000u);
   EXPECT_EQ(Pixel(board_, 8, 8), 0xFFFF0000u) << "the plane is drawn at full value";
 }
 
@@ -73,7 +76,7 @@ TEST_F(ColourBoardViewTest, TheProgramsColourShowsWithoutAnEvent) {
   ASSERT_TRUE(SetPropertyInt(board_, kBoardColourIndex, static_cast<int32_t>(0xFF000080u)));
   EXPECT_EQ(Pixel(board_, geometry_.plane.left, geometry_.plane.bottom - 1), 0xFF808080u)
       << "the plane at the new colour's value (half): grey at the bottom";
-  EXPECT_TRUE(g_picked.empty());
+  EXPECT_TRUE(pick_log.picked.empty());
 }
 
 TEST_F(ColourBoardViewTest, DragsPickAlongTheWayUpToTheEdges) {
@@ -82,16 +85,16 @@ TEST_F(ColourBoardViewTest, DragsPickAlongTheWayUpToTheEdges) {
   Drag(60, 60);  // no change: no event
   Drag(-40, -40);
   Release(-40, -40);
-  ASSERT_EQ(g_picked.size(), 2u);
-  EXPECT_EQ(g_picked[1].colour, 0xFFFF0000u) << "past the top left corner: full red";
+  ASSERT_EQ(pick_log.picked.size(), 2u);
+  EXPECT_EQ(pick_log.picked[1].colour, 0xFFFF0000u) << "past the top left corner: full red";
   SendMessageW(hosts_[board_], WM_MOUSEMOVE, 0, MAKELPARAM(100, 100));
-  EXPECT_EQ(g_picked.size(), 2u) << "moves without the button pick nothing";
+  EXPECT_EQ(pick_log.picked.size(), 2u) << "moves without the button pick nothing";
   // The strip dragged below its end gives black.
   Press(280, 100);
   Drag(280, 900);
   Release(280, 900);
-  ASSERT_EQ(g_picked.size(), 4u);
-  EXPECT_EQ(g_picked.back().colour, 0xFF000000u);
+  ASSERT_EQ(pick_log.picked.size(), 4u);
+  EXPECT_EQ(pick_log.picked.back().colour, 0xFF000000u);
 }
 
 TEST_F(ColourBoardViewTest, TheFooterAndADisabledBoardPickNothing) {
@@ -100,7 +103,7 @@ TEST_F(ColourBoardViewTest, TheFooterAndADisabledBoardPickNothing) {
   SetPropertyInt(board_, kPropIndexDisabled, 1);
   Press(100, 50);
   Release(100, 50);
-  EXPECT_TRUE(g_picked.empty());
+  EXPECT_TRUE(pick_log.picked.empty());
 }
 
 }  // namespace

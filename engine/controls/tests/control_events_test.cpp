@@ -14,22 +14,25 @@ namespace {
 struct Seen {
   int32_t control, code, a1, a2;
 };
-std::vector<Seen> g_seen;
-int32_t g_answer = 0;
-bool g_destroy_in_handler = false;
+// What the event handler saw, what it answers and whether it destroys its control.
+struct HandlerLog {
+  std::vector<Seen> seen;
+  int32_t answer = 0;
+  bool destroy_in_handler = false;
+} handler_log;
 
 int32_t LUMO_ENGINE_CALL Record(int32_t control, int32_t code, int32_t a1, int32_t a2, int32_t, int32_t) {
-  g_seen.push_back({control, code, a1, a2});
-  if (g_destroy_in_handler) ControlDestroy(control);
-  return g_answer;
+  handler_log.seen.push_back({control, code, a1, a2});
+  if (handler_log.destroy_in_handler) ControlDestroy(control);
+  return handler_log.answer;
 }
 
 class ControlEventsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_seen.clear();
-    g_answer = 0;
-    g_destroy_in_handler = false;
+    handler_log.seen.clear();
+    handler_log.answer = 0;
+    handler_log.destroy_in_handler = false;
   }
   void TearDown() override { ResetControlsState(); }
   static int32_t Make(std::string_view kind, const HostRecord* host = nullptr) {
@@ -78,11 +81,11 @@ TEST(ControlKinds, ThirtyFourKindsWithDistinctCodes) {
 
 TEST_F(ControlEventsTest, SendMessageReachesCallbackAndAnswers) {
   const int32_t button = Make("ButtonEx");
-  g_answer = 1;
+  handler_log.answer = 1;
   EXPECT_EQ(ControlSendMessage(button, 670, 522, 0, 120 << 16, 0), 1);
-  ASSERT_EQ(g_seen.size(), 1u);
-  EXPECT_EQ(g_seen[0].code, 670);
-  EXPECT_EQ(g_seen[0].a1, 522);
+  ASSERT_EQ(handler_log.seen.size(), 1u);
+  EXPECT_EQ(handler_log.seen[0].code, 670);
+  EXPECT_EQ(handler_log.seen[0].a1, 522);
   // A control without a callback answers 0.
   const int32_t quiet = CreateEngineControl({FindEngineKindByName("ButtonEx"), 0, 0, 0, 0, 1, 1, nullptr, nullptr});
   EXPECT_EQ(ControlSendMessage(quiet, 660, 0, 0, 0, 0), 0);
@@ -90,11 +93,11 @@ TEST_F(ControlEventsTest, SendMessageReachesCallbackAndAnswers) {
 
 TEST_F(ControlEventsTest, HandlerMayDestroyItsOwnControl) {
   const int32_t box = Make("ChoiceboxEx");
-  g_destroy_in_handler = true;
+  handler_log.destroy_in_handler = true;
   EXPECT_EQ(ControlSendMessage(box, kEventClick, 0, 0, 0, 0), 0);
   EXPECT_EQ(ControlGetNestingLevel(box), 0);
   EXPECT_EQ(ControlSendMessage(box, kEventClick, 0, 0, 0, 0), 0);
-  EXPECT_EQ(g_seen.size(), 1u);
+  EXPECT_EQ(handler_log.seen.size(), 1u);
 }
 
 TEST_F(ControlEventsTest, ClicksToggleCheckBoxesAndSetRadios) {
@@ -145,12 +148,13 @@ TEST_F(ControlEventsTest, FocusMovesWithEvents) {
   ControlSetFocusControl(a);  // already focused: nothing raised
   ControlSetFocusControl(b);
   ControlSetFocusControl(0);
-  ASSERT_EQ(g_seen.size(), 4u);
-  EXPECT_EQ((std::vector<int32_t>{g_seen[0].control, g_seen[0].a1, g_seen[0].a2}), (std::vector<int32_t>{a, 2, 0}));
-  EXPECT_EQ((std::vector<int32_t>{g_seen[1].control, g_seen[1].a1, g_seen[1].a2}), (std::vector<int32_t>{a, 0, b}));
-  EXPECT_EQ((std::vector<int32_t>{g_seen[2].control, g_seen[2].a1, g_seen[2].a2}), (std::vector<int32_t>{b, 2, a}));
-  EXPECT_EQ((std::vector<int32_t>{g_seen[3].control, g_seen[3].a1, g_seen[3].a2}), (std::vector<int32_t>{b, 0, 0}));
-  for (const auto& seen : g_seen) EXPECT_EQ(seen.code, kEventFocus);
+  const auto& seen = handler_log.seen;
+  ASSERT_EQ(seen.size(), 4u);
+  EXPECT_EQ((std::vector<int32_t>{seen[0].control, seen[0].a1, seen[0].a2}), (std::vector<int32_t>{a, 2, 0}));
+  EXPECT_EQ((std::vector<int32_t>{seen[1].control, seen[1].a1, seen[1].a2}), (std::vector<int32_t>{a, 0, b}));
+  EXPECT_EQ((std::vector<int32_t>{seen[2].control, seen[2].a1, seen[2].a2}), (std::vector<int32_t>{b, 2, a}));
+  EXPECT_EQ((std::vector<int32_t>{seen[3].control, seen[3].a1, seen[3].a2}), (std::vector<int32_t>{b, 0, 0}));
+  for (const auto& one : seen) EXPECT_EQ(one.code, kEventFocus);
   EXPECT_EQ(ControlGetFocusControl(), 0);
 }
 
@@ -198,7 +202,7 @@ TEST_F(ControlEventsTest, PropertyMessagesByType) {
   // An index outside the kind's list or no value address: nothing, answer 0.
   EXPECT_EQ(ControlSendMessage(edit, kMessageSetProperty, 34, reinterpret_cast<EngineAddress>(&slot), 0, 0), 0);
   EXPECT_EQ(ControlSendMessage(edit, kMessageGetProperty, 2, 0, 0, 0), 0);
-  EXPECT_TRUE(g_seen.empty());  // property messages raise no events
+  EXPECT_TRUE(handler_log.seen.empty());  // property messages raise no events
 }
 
 TEST_F(ControlEventsTest, NonNegativePropertyStoresZero) {

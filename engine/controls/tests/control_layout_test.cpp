@@ -46,9 +46,12 @@ struct CustomLayoutCall {
   int32_t control, parent, configured, result;
   LayoutRect configured_rect, offered;
 };
-std::vector<CustomLayoutCall> g_custom_calls;
-LayoutRect g_custom_answer;
-bool g_custom_destroys_result = false;
+// The custom layout routine's calls, its answer and whether it destroys the control it lays out.
+struct CustomLayout {
+  std::vector<CustomLayoutCall> calls;
+  LayoutRect answer;
+  bool destroys_result = false;
+} custom_layout;
 
 LayoutRect ReadRect(int32_t record) {
   return {GetMemberInt_StructEx(record, kCustomLayoutLeft), GetMemberInt_StructEx(record, kCustomLayoutTop),
@@ -57,28 +60,28 @@ LayoutRect ReadRect(int32_t record) {
 
 int32_t LUMO_ENGINE_CALL PlaceItself(int32_t control, int32_t code, int32_t a1, int32_t a2, int32_t a3, int32_t) {
   if (code != kEventCustomLayout) return 0;
-  g_custom_calls.push_back({control, a1, a2, a3, ReadRect(a2), ReadRect(a3)});
-  if (g_custom_destroys_result) {
+  custom_layout.calls.push_back({control, a1, a2, a3, ReadRect(a2), ReadRect(a3)});
+  if (custom_layout.destroys_result) {
     Destroy_StructEx(a3);
     return 0;
   }
-  SetMemberInt_StructEx(a3, kCustomLayoutLeft, g_custom_answer.left);
-  SetMemberInt_StructEx(a3, kCustomLayoutTop, g_custom_answer.top);
-  SetMemberInt_StructEx(a3, kCustomLayoutWidth, g_custom_answer.width);
-  SetMemberInt_StructEx(a3, kCustomLayoutHeight, g_custom_answer.height);
+  SetMemberInt_StructEx(a3, kCustomLayoutLeft, custom_layout.answer.left);
+  SetMemberInt_StructEx(a3, kCustomLayoutTop, custom_layout.answer.top);
+  SetMemberInt_StructEx(a3, kCustomLayoutWidth, custom_layout.answer.width);
+  SetMemberInt_StructEx(a3, kCustomLayoutHeight, custom_layout.answer.height);
   return 0;
 }
 
 TEST_F(ControlLayoutTest, CustomLayoutAsksTheControlThroughTwoRecordsAndPlacesItByTheResult) {
-  g_custom_calls.clear();
-  g_custom_destroys_result = false;
-  g_custom_answer = {7, 8, 90, 20};
+  custom_layout.calls.clear();
+  custom_layout.destroys_result = false;
+  custom_layout.answer = {7, 8, 90, 20};
   const int32_t box = Make("MinutesboxEx", 0, 0, 0, 300, 100);
   const int32_t edit =
       CreateEngineControl({FindEngineKindByName("EditboxEx"), box, 0, 5, 6, 50, 30, &PlaceItself, nullptr});
   SetLayout(edit, kLayoutCustom | 64, 11, 12, 13, 14);  // other bits give way to the custom one
-  ASSERT_EQ(g_custom_calls.size(), 1u);
-  const CustomLayoutCall call = g_custom_calls[0];
+  ASSERT_EQ(custom_layout.calls.size(), 1u);
+  const CustomLayoutCall call = custom_layout.calls[0];
   EXPECT_EQ(call.control, edit);
   EXPECT_EQ(call.parent, box);
   EXPECT_NE(call.configured, call.result);
@@ -89,16 +92,16 @@ TEST_F(ControlLayoutTest, CustomLayoutAsksTheControlThroughTwoRecordsAndPlacesIt
   EXPECT_EQ(GetMemberCount_StructEx(call.result), 0);
 
   // The parent resizes: asked again; a negative size counts as 0.
-  g_custom_answer = {1, 2, -5, 40};
+  custom_layout.answer = {1, 2, -5, 40};
   ControlSetRect(box, 0, 0, 400, 100);
-  ASSERT_EQ(g_custom_calls.size(), 2u);
-  EXPECT_EQ(g_custom_calls[1].offered, (LayoutRect{7, 8, 90, 20}));
+  ASSERT_EQ(custom_layout.calls.size(), 2u);
+  EXPECT_EQ(custom_layout.calls[1].offered, (LayoutRect{7, 8, 90, 20}));
   EXPECT_EQ(Rect(edit), (LayoutRect{1, 2, 0, 40}));
 
   // A result the callback destroyed leaves the control where it is.
-  g_custom_destroys_result = true;
+  custom_layout.destroys_result = true;
   ControlSetRect(box, 0, 0, 500, 100);
-  ASSERT_EQ(g_custom_calls.size(), 3u);
+  ASSERT_EQ(custom_layout.calls.size(), 3u);
   EXPECT_EQ(Rect(edit), (LayoutRect{1, 2, 0, 40}));
 }
 

@@ -68,16 +68,21 @@ std::vector<uint8_t> CursorFilePointer() {
 struct Seen {
   int32_t control, code, a1, a2;
 };
-std::vector<Seen> g_seen;
-std::vector<uint8_t> g_eyedropper;  // the pointer the handler shows while the button is held
+// The events seen, the eyedropper pointer, and the pointers read over and beside a pop-up.
+struct PointerWatch {
+  std::vector<Seen> seen;
+  std::vector<uint8_t> eyedropper;  // the pointer the handler shows while the button is held
+  HCURSOR over_popup = nullptr;
+  HCURSOR beside_popup = nullptr;
+} pointer_watch;
 
 // The colour picker's eyedropper handlers: capture and pointer on the press, both ended on the
 // release; every pointer event is recorded.
 int32_t LUMO_ENGINE_CALL Eyedropper(int32_t control, int32_t code, int32_t a1, int32_t a2, int32_t, int32_t) {
-  g_seen.push_back({control, code, a1, a2});
+  pointer_watch.seen.push_back({control, code, a1, a2});
   if (code == kEventLeftDown) {
     ControlSetCaptureControl(control);
-    SetPropertyBytes(control, kPropIndexCursor, g_eyedropper.data(), g_eyedropper.size());
+    SetPropertyBytes(control, kPropIndexCursor, pointer_watch.eyedropper.data(), pointer_watch.eyedropper.size());
   } else if (code == kEventLeftUp) {
     ControlSetCaptureControl(0);
     SetPropertyBytes(control, kPropIndexCursor, nullptr, 0);
@@ -94,8 +99,8 @@ class ControlPointerTest : public EngineWindowTest {
   }
   void SetUp() override {
     EngineWindowTest::SetUp();
-    g_seen.clear();
-    g_eyedropper = StandardPointer(32515);
+    pointer_watch.seen.clear();
+    pointer_watch.eyedropper = StandardPointer(32515);
   }
 
   void SetPointer(int32_t control, const std::vector<uint8_t>& bytes) {
@@ -122,7 +127,7 @@ class ControlPointerTest : public EngineWindowTest {
   }
   size_t Count(int32_t control, int32_t code) {
     size_t count = 0;
-    for (const Seen& seen : g_seen) count += seen.control == control && seen.code == code;
+    for (const Seen& seen : pointer_watch.seen) count += seen.control == control && seen.code == code;
     return count;
   }
 };
@@ -291,8 +296,6 @@ TEST_F(ControlPointerTest, ListsShowTheirColumnAndRowEdgePointers) {
 
 // ---- menus and drop lists: driven by timers while their modal loop runs ----
 
-HCURSOR g_over_popup = nullptr, g_beside_popup = nullptr;
-
 // Closes a pop-up that the test left open (after a long wait), so a failure cannot hang the test.
 void CALLBACK ClosePopup(HWND, UINT, UINT_PTR timer, DWORD) {
   KillTimer(nullptr, timer);
@@ -302,7 +305,7 @@ void CALLBACK ClosePopup(HWND, UINT, UINT_PTR timer, DWORD) {
 // Reads the pointer the last move left, then moves beside the pop-up and reads again, then closes it.
 void CALLBACK ReadBesidePopup(HWND, UINT, UINT_PTR timer, DWORD) {
   KillTimer(nullptr, timer);
-  g_beside_popup = GetCursor();
+  pointer_watch.beside_popup = GetCursor();
   if (HWND popup = FindWindowW(L"LumoCorePopup", nullptr)) PostMessageW(popup, WM_KEYDOWN, VK_ESCAPE, 0);
 }
 
@@ -317,7 +320,7 @@ void MovePointer(HWND popup, int x, int y) {
 
 void CALLBACK ReadOverPopup(HWND, UINT, UINT_PTR timer, DWORD) {
   KillTimer(nullptr, timer);
-  g_over_popup = GetCursor();
+  pointer_watch.over_popup = GetCursor();
   if (HWND popup = FindWindowW(L"LumoCorePopup", nullptr)) MovePointer(popup, -30, -30);
   SetTimer(nullptr, 0, 50, ReadBesidePopup);
 }
@@ -335,12 +338,12 @@ void CALLBACK MoveOntoPopup(HWND, UINT, UINT_PTR timer, DWORD) {
 // Opens a pop-up with `open` and answers the pointers shown over it and beside it.
 template <class Open>
 std::pair<HCURSOR, HCURSOR> PointersOfPopup(Open open) {
-  g_over_popup = g_beside_popup = nullptr;
+  pointer_watch.over_popup = pointer_watch.beside_popup = nullptr;
   SetTimer(nullptr, 0, 50, MoveOntoPopup);
   const UINT_PTR watchdog = SetTimer(nullptr, 0, 30000, ClosePopup);
   open();
   KillTimer(nullptr, watchdog);
-  return {g_over_popup, g_beside_popup};
+  return {pointer_watch.over_popup, pointer_watch.beside_popup};
 }
 
 // A menu opened for an edit box shows the edit box's menu entry, a combo box's drop list its drop
@@ -418,8 +421,8 @@ TEST_F(ControlPointerTest, TheEyedropperHoldsTheMouseUntilItsRelease) {
   EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, MAKEINTRESOURCEW(32515))) << "shown at once, under the capture";
   SendMessageW(host, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(-100, 300));
   ASSERT_EQ(Count(box, kEventMouseMove), 1u);
-  EXPECT_EQ(g_seen.back().a1, -100);
-  EXPECT_EQ(g_seen.back().a2, 300);
+  EXPECT_EQ(pointer_watch.seen.back().a1, -100);
+  EXPECT_EQ(pointer_watch.seen.back().a2, 300);
   EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, MAKEINTRESOURCEW(32515))) << "kept over other windows";
   SendMessageW(host, WM_LBUTTONUP, 0, MAKELPARAM(-100, 300));
   EXPECT_EQ(GetCapture(), nullptr);
@@ -469,7 +472,8 @@ TEST_F(ControlPointerTest, MovesOverTheColourBoardReachTheEyedropper) {
   while (!reached && std::chrono::steady_clock::now() < deadline) {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-    for (const Seen& seen : g_seen) reached |= seen.control == box && seen.code == kEventMouseMove && seen.a2 < 0;
+    for (const Seen& seen : pointer_watch.seen)
+      reached |= seen.control == box && seen.code == kEventMouseMove && seen.a2 < 0;
     if (!reached) MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
   }
   ASSERT_TRUE(reached) << "the move reached the eyedropper";

@@ -77,34 +77,38 @@ class FormSizeWatchTest : public EngineWindowTest {
 struct CustomAsked {
   int32_t parent, configured_left, configured_top;
 };
-std::vector<CustomAsked> g_asked;
-int g_form_width = 0, g_form_height = 0;
+// What the custom layout routine was asked, and the form size it lays out against.
+struct LayoutAsks {
+  std::vector<CustomAsked> asked;
+  int form_width = 0;
+  int form_height = 0;
+} layout_asks;
 int32_t LUMO_ENGINE_CALL FillWithMargin(int32_t, int32_t code, int32_t a1, int32_t a2, int32_t a3, int32_t) {
   if (code != kEventCustomLayout) return 0;
   const int32_t margin = GetMemberInt_StructEx(a2, kCustomLayoutLeft);
-  g_asked.push_back({a1, margin, GetMemberInt_StructEx(a2, kCustomLayoutTop)});
+  layout_asks.asked.push_back({a1, margin, GetMemberInt_StructEx(a2, kCustomLayoutTop)});
   SetMemberInt_StructEx(a3, kCustomLayoutLeft, margin);
   SetMemberInt_StructEx(a3, kCustomLayoutTop, margin);
-  SetMemberInt_StructEx(a3, kCustomLayoutWidth, g_form_width - 2 * margin);
-  SetMemberInt_StructEx(a3, kCustomLayoutHeight, g_form_height - 2 * margin);
+  SetMemberInt_StructEx(a3, kCustomLayoutWidth, layout_asks.form_width - 2 * margin);
+  SetMemberInt_StructEx(a3, kCustomLayoutHeight, layout_asks.form_height - 2 * margin);
   return 0;
 }
 
 TEST_F(FormSizeWatchTest, ACustomLayoutControlIsPlacedWhereItsEventWrites) {
-  g_asked.clear();
-  g_form_width = 400;
-  g_form_height = 300;
+  layout_asks.asked.clear();
+  layout_asks.form_width = 400;
+  layout_asks.form_height = 300;
   const int32_t custom = MakeOnForm("MinutesboxEx", {0, 0, 50, 50}, &FillWithMargin);
   SetLayout(custom, kLayoutCustom, 20, 21, 0, 0);
-  ASSERT_EQ(g_asked.size(), 1u);
-  EXPECT_EQ(g_asked[0].parent, 0) << "placed directly on the form";
-  EXPECT_EQ(g_asked[0].configured_top, 21);
+  ASSERT_EQ(layout_asks.asked.size(), 1u);
+  EXPECT_EQ(layout_asks.asked[0].parent, 0) << "placed directly on the form";
+  EXPECT_EQ(layout_asks.asked[0].configured_top, 21);
   EXPECT_EQ(WindowRect(custom), (LayoutRect{20, 20, 360, 260}));
 
-  g_form_width = 600;
-  g_form_height = 500;
+  layout_asks.form_width = 600;
+  layout_asks.form_height = 500;
   ResizeForm(600, 500);
-  ASSERT_EQ(g_asked.size(), 2u);
+  ASSERT_EQ(layout_asks.asked.size(), 2u);
   EXPECT_EQ(WindowRect(custom), (LayoutRect{20, 20, 560, 460}));
 }
 

@@ -18,11 +18,14 @@ struct Raised {
   int32_t code, a1, a2;
   bool operator==(const Raised&) const = default;
 };
-std::vector<Raised> g_raised;
-int32_t g_answer_to_658 = 0;  // the answer to the tab control's event 10 (keeps the page when not 0)
+// The events the tab control raised, and what its handler answers.
+struct EventLog {
+  std::vector<Raised> raised;
+  int32_t answer_to_658 = 0;  // the answer to the tab control's event 10 (keeps the page when not 0)
+} event_log;
 int32_t LUMO_ENGINE_CALL Record(int32_t, int32_t code, int32_t a1, int32_t a2, int32_t, int32_t) {
-  if (code < kEventClick) g_raised.push_back({code, a1, a2});  // the kinds' own events only
-  return code == 658 ? g_answer_to_658 : 0;
+  if (code < kEventClick) event_log.raised.push_back({code, a1, a2});  // the kinds' own events only
+  return code == 658 ? event_log.answer_to_658 : 0;
 }
 
 // Holds Ctrl (and Shift) in the thread's key state while it lives, as a held key would.
@@ -49,8 +52,8 @@ class PageViewsTest : public EngineWindowTest {
   }
   void SetUp() override {
     EngineWindowTest::SetUp();
-    g_raised.clear();
-    g_answer_to_658 = 0;
+    event_log.raised.clear();
+    event_log.answer_to_658 = 0;
   }
   // A real key press to the control that has the focus.
   void Key(int32_t handle, WPARAM key) {
@@ -62,9 +65,9 @@ class PageViewsTest : public EngineWindowTest {
   // The own events heard, without the pointer's hot-item changes.
   std::vector<Raised> Heard(const char* kind) {
     std::vector<Raised> heard;
-    for (const Raised& raised : g_raised)
+    for (const Raised& raised : event_log.raised)
       if (raised.code != Code(kind, kItemEventHotChanged)) heard.push_back(raised);
-    g_raised.clear();
+    event_log.raised.clear();
     return heard;
   }
   int32_t Make(const char* kind, int width, int height) {
@@ -118,7 +121,7 @@ TEST_F(PageViewsTest, TabHeadsShowTheCurrentPage) {
                                         {Code("SelectthefolderEx", kTabEventPageChanged), 1, 0},
                                         {Code("SelectthefolderEx", kItemEventClick), 1, 0}};
   std::vector<Raised> heard;
-  for (const Raised& raised : g_raised)
+  for (const Raised& raised : event_log.raised)
     if (raised.code != Code("SelectthefolderEx", kItemEventHotChanged)) heard.push_back(raised);
   EXPECT_EQ(heard, expected);
 }
@@ -142,7 +145,7 @@ TEST_F(PageViewsTest, ClickingADayChoosesItAndRaisesItemEvents) {
   Click(calendar, at.x, at.y);
   EXPECT_EQ(date(), (std::vector<int32_t>{2026, 12, 19}));
   std::vector<Raised> days;
-  for (const Raised& raised : g_raised)
+  for (const Raised& raised : event_log.raised)
     if (raised.code != Code("CalendarBoxEx", kItemEventHotChanged)) days.push_back(raised);
   EXPECT_EQ(days, (std::vector<Raised>{{Code("CalendarBoxEx", kItemEventPress), 20, 0},
                                        {Code("CalendarBoxEx", kItemEventClick), 20, 0}}));
@@ -200,7 +203,7 @@ TEST_F(PageViewsTest, KeysChangeTheTabPageWithThePageEvents) {
     shown = step.page;
   }
   // A non-zero answer to event 10 keeps the page.
-  g_answer_to_658 = 1;
+  event_log.answer_to_658 = 1;
   Key(tabs, VK_LEFT);
   EXPECT_EQ(PropertyInt(tabs, kTabCurrentPageIndex), 2);
   EXPECT_EQ(Heard("SelectthefolderEx"), (std::vector<Raised>{{changing, 1, 2}}));

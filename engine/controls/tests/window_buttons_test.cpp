@@ -38,16 +38,19 @@ std::vector<uint8_t> Buttons(const std::vector<int32_t>& types, const std::vecto
 }
 
 // What the top-level window heard: the system commands it was sent and its close.
-std::vector<WPARAM> g_commands;
-int g_closes = 0;
+// What the top-level window heard: the system commands it was sent and its close.
+struct TopWindowLog {
+  std::vector<WPARAM> commands;
+  int closes = 0;
+} top_window;
 LRESULT CALLBACK RecordingTop(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_SYSCOMMAND) {
-    g_commands.push_back(wparam & 0xFFF0);
+    top_window.commands.push_back(wparam & 0xFFF0);
     // The close goes the system's way (it sends WM_CLOSE); the others are only heard.
     if ((wparam & 0xFFF0) != SC_CLOSE) return 0;
   }
   if (message == WM_CLOSE) {
-    ++g_closes;
+    ++top_window.closes;
     return 0;
   }
   return DefWindowProcW(window, message, wparam, lparam);
@@ -66,8 +69,8 @@ class WindowButtonsTest : public EngineWindowTest {
   }
   void SetUp() override {
     EngineWindowTest::SetUp();
-    g_commands.clear();
-    g_closes = 0;
+    top_window.commands.clear();
+    top_window.closes = 0;
   }
   int32_t MakeWindow(const std::vector<uint8_t>& buttons) {
     const int32_t window = MakeHosted("WindowEx", {.left = 0, .top = 0, .width = 300, .height = 200});
@@ -114,7 +117,7 @@ TEST_F(WindowButtonsTest, ButtonsShowTheirSkinsStatesAndWindowIcon) {
   EXPECT_EQ(Pixel(window, 254, 20), kGreen) << "held, the pointer away";
   SendMessageW(hosts_[window], WM_LBUTTONUP, 0, MAKELPARAM(150, 100));
   DeliverPosted();
-  EXPECT_TRUE(g_commands.empty()) << "released away from the button: nothing";
+  EXPECT_TRUE(top_window.commands.empty()) << "released away from the button: nothing";
   SendMessageW(hosts_[window], WM_MOUSELEAVE, 0, 0);
   EXPECT_EQ(Pixel(window, 254, 20), kRed);
   // A disabled button shows its disabled slot and takes no click.
@@ -122,22 +125,22 @@ TEST_F(WindowButtonsTest, ButtonsShowTheirSkinsStatesAndWindowIcon) {
   EXPECT_EQ(Pixel(second, 254, 20), kGrey);
   Click(second, 254, 20);
   DeliverPosted();
-  EXPECT_TRUE(g_commands.empty());
+  EXPECT_TRUE(top_window.commands.empty());
 }
 
 TEST_F(WindowButtonsTest, ClicksSendTheSystemsTitleBarCommands) {
   const int32_t window = MakeWindow(Buttons({kCloseButton, kMaximiseButton, kMinimiseButton}));
   Click(window, 230, 20);
   DeliverPosted();
-  EXPECT_EQ(g_commands, std::vector<WPARAM>{SC_MINIMIZE});
+  EXPECT_EQ(top_window.commands, std::vector<WPARAM>{SC_MINIMIZE});
   Click(window, 254, 20);
   DeliverPosted();
-  EXPECT_EQ(g_commands, (std::vector<WPARAM>{SC_MINIMIZE, SC_MAXIMIZE}));
-  EXPECT_EQ(g_closes, 0);
+  EXPECT_EQ(top_window.commands, (std::vector<WPARAM>{SC_MINIMIZE, SC_MAXIMIZE}));
+  EXPECT_EQ(top_window.closes, 0);
   Click(window, 278, 20);
   DeliverPosted();
-  EXPECT_EQ(g_commands, (std::vector<WPARAM>{SC_MINIMIZE, SC_MAXIMIZE, SC_CLOSE}));
-  EXPECT_EQ(g_closes, 1) << "the system's close reached the window";
+  EXPECT_EQ(top_window.commands, (std::vector<WPARAM>{SC_MINIMIZE, SC_MAXIMIZE, SC_CLOSE}));
+  EXPECT_EQ(top_window.closes, 1) << "the system's close reached the window";
   EXPECT_TRUE(FindControl(window)) << "the window decides; the control stays until it is destroyed";
 }
 
@@ -149,7 +152,7 @@ TEST_F(WindowButtonsTest, MaximiseRestoresAMaximisedWindow) {
   Click(window, 254, 20);
   DeliverPosted();
   SetWindowLongPtrW(top_, GWL_STYLE, GetWindowLongPtrW(top_, GWL_STYLE) & ~WS_MAXIMIZE);
-  EXPECT_EQ(g_commands, std::vector<WPARAM>{SC_RESTORE});
+  EXPECT_EQ(top_window.commands, std::vector<WPARAM>{SC_RESTORE});
 }
 
 // Control-button data cut short give the buttons read whole before the damage.

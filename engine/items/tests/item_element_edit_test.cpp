@@ -19,20 +19,23 @@ struct Ended {
   int32_t control, code, level, row, column, slot;
   std::u16string text;
 };
-std::vector<Ended> g_ended;
-std::vector<ElementAddress> g_opened;
-bool g_open_answer = true;
+// The edits ended and the elements opened, and whether opening an element is allowed.
+struct EditLog {
+  std::vector<Ended> ended;
+  std::vector<ElementAddress> opened;
+  bool open_answer = true;
+} edit_log;
 
 int32_t LUMO_ENGINE_CALL Routine(int32_t control, int32_t code, int32_t level, int32_t row, int32_t column,
                                  int32_t slot, int32_t, int32_t, EngineAddress text) {
   std::u16string t = BytesToUtf16(BlockData(reinterpret_cast<const void*>(text)));
   while (!t.empty() && t.back() == u'\0') t.pop_back();
-  g_ended.push_back({control, code, level, row, column, slot, t});
+  edit_log.ended.push_back({control, code, level, row, column, slot, t});
   return 0;
 }
 bool Opener(const ElementAddress& element) {
-  g_opened.push_back(element);
-  return g_open_answer;
+  edit_log.opened.push_back(element);
+  return edit_log.open_answer;
 }
 
 EngineAddress Text(std::u16string_view text) {
@@ -49,9 +52,9 @@ class ElementEdit : public ::testing::Test {
  protected:
   void SetUp() override {
     SetElementEditOpener(&Opener);
-    g_ended.clear();
-    g_opened.clear();
-    g_open_answer = true;
+    edit_log.ended.clear();
+    edit_log.opened.clear();
+    edit_log.open_answer = true;
     // A parameter list: two columns, three rows, an edit field in every cell of column 1.
     list_ = CreateEngineControl({FindEngineKindByName("SuperListboxEx"), 0, 0, 0, 0, 200, 100, nullptr, nullptr});
     InsertColumn_SuperListboxEx(list_, -1, 2, 0, 0, 0, 60, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -72,14 +75,14 @@ class ElementEdit : public ::testing::Test {
 
 TEST_F(ElementEdit, KeptInputUpdatesTheTextAndTellsTheRoutine) {
   ControlSetElemData_EditText(list_, 2, 2, 1, 0, 16, 0, 0, 0, 0);
-  ASSERT_EQ(g_opened.size(), 1u);
-  EXPECT_EQ(g_opened[0], Cell());
+  ASSERT_EQ(edit_log.opened.size(), 1u);
+  EXPECT_EQ(edit_log.opened[0], Cell());
   EXPECT_EQ(Editing(), 1);
   FinishElementEdit(Cell(), true, u"345");
   EXPECT_EQ(Editing(), 0);
   EXPECT_EQ(TextOf(ControlGetElemData_EditText(list_, 2, 2, 1, 0, 4)), u"345");
-  ASSERT_EQ(g_ended.size(), 1u);
-  const Ended& e = g_ended[0];
+  ASSERT_EQ(edit_log.ended.size(), 1u);
+  const Ended& e = edit_log.ended[0];
   EXPECT_EQ(std::vector<int32_t>({e.control, e.code, e.level, e.row, e.column, e.slot}),
             std::vector<int32_t>({list_, kElementEditEnded, 2, 2, 1, 0}));
   EXPECT_EQ(e.text, u"345");
@@ -90,26 +93,26 @@ TEST_F(ElementEdit, CancelAndRefusedStartsKeepTheText) {
   FinishElementEdit(Cell(), false, u"x");
   EXPECT_EQ(Editing(), 0);
   EXPECT_EQ(TextOf(ControlGetElemData_EditText(list_, 2, 2, 1, 0, 4)), u"12");
-  EXPECT_TRUE(g_ended.empty());
+  EXPECT_TRUE(edit_log.ended.empty());
 
-  g_open_answer = false;  // not shown: no input
+  edit_log.open_answer = false;  // not shown: no input
   ControlSetElemData_EditText(list_, 2, 2, 1, 0, 16, 0, 0, 0, 0);
   EXPECT_EQ(Editing(), 0);
 
   // Field 16 starts nothing on a slot that is not an edit field, nor with other fields set.
-  g_opened.clear();
+  edit_log.opened.clear();
   ControlInsertElem(list_, 2, 0, -1, 1);
   ControlSetElemAttribute_Text(list_, 2, -1, 0, 0, 1, 1, 10, 10, 0, 0, 0, 0, 0);
   ControlSetElemData_EditText(list_, 2, 0, 0, 0, 16, 0, 0, 0, 0);
   ControlSetElemData_EditText(list_, 2, 2, 1, 0, 16 | 4, 0, 0, Text(u"9"), 0);
-  EXPECT_TRUE(g_opened.empty());
+  EXPECT_TRUE(edit_log.opened.empty());
 }
 
 TEST_F(ElementEdit, InputEndingAfterItsRowWentAwayDoesNothing) {
   ControlSetElemData_EditText(list_, 2, 2, 1, 0, 16, 0, 0, 0, 0);
   DeleteItem_SuperListboxEx(list_, 2, 1);
   FinishElementEdit(Cell(), true, u"345");
-  EXPECT_TRUE(g_ended.empty());
+  EXPECT_TRUE(edit_log.ended.empty());
 }
 
 TEST_F(ElementEdit, LevelOneLooksMayNameTheirSlotInTheColumnPlace) {

@@ -31,24 +31,37 @@ namespace {
 struct Raised {
   int32_t code, a1, a2, a3;
 };
-std::vector<Raised> g_events;
-int32_t LUMO_ENGINE_CALL Record(int32_t, int32_t code, int32_t a1, int32_t a2, int32_t a3, int32_t) {
-  g_events.push_back({code, a1, a2, a3});
-  return 0;
-}
-
 struct Ended {
   int32_t code, row;
   std::u16string text;
 };
-std::vector<Ended> g_ended;
+// What the field's menu showed while it was open, and whether the item asked for was there.
+struct ShownMenu {
+  Capture picture;
+  int32_t chosen = 0;
+};
+
+// What the routines saw: the events raised, the cell edits ended, and the field's menu with the
+// item the test asks it to choose.
+struct RoutineLog {
+  std::vector<Raised> events;
+  std::vector<Ended> ended;
+  ShownMenu shown;
+  const char16_t* choose = nullptr;
+} routine_log;
+
+int32_t LUMO_ENGINE_CALL Record(int32_t, int32_t code, int32_t a1, int32_t a2, int32_t a3, int32_t) {
+  routine_log.events.push_back({code, a1, a2, a3});
+  return 0;
+}
+
 std::u16string Trimmed(std::u16string text) {
   while (!text.empty() && text.back() == u'\0') text.pop_back();
   return text;
 }
 int32_t LUMO_ENGINE_CALL CellEdited(int32_t, int32_t code, int32_t, int32_t row, int32_t, int32_t, int32_t, int32_t,
                                     EngineAddress text) {
-  g_ended.push_back({code, row, Trimmed(BytesToUtf16(BlockData(reinterpret_cast<const void*>(text))))});
+  routine_log.ended.push_back({code, row, Trimmed(BytesToUtf16(BlockData(reinterpret_cast<const void*>(text))))});
   return 0;
 }
 
@@ -146,8 +159,8 @@ class ElementViews : public EngineWindowTest {
   }
   void SetUp() override {
     EngineWindowTest::SetUp();
-    g_events.clear();
-    g_ended.clear();
+    routine_log.events.clear();
+    routine_log.ended.clear();
   }
   int32_t Make(std::string_view kind, int width, int height) {
     const int32_t handle = MakeInWindow(kind, width, height, &Record);
@@ -160,7 +173,7 @@ class ElementViews : public EngineWindowTest {
   }
   std::vector<Raised> Own(int32_t first, int32_t last) const {
     std::vector<Raised> own;
-    for (const auto& e : g_events)
+    for (const auto& e : routine_log.events)
       if (e.code >= first && e.code <= last) own.push_back(e);
     return own;
   }
@@ -220,10 +233,10 @@ TEST_F(ElementViews, EnterKeepsTheTypedTextAndTellsTheRoutine) {
   EXPECT_FALSE(IsWindow(field));
   EXPECT_EQ(Editing(list), 0);
   EXPECT_EQ(CellText(list), u"345");
-  ASSERT_EQ(g_ended.size(), 1u);
-  EXPECT_EQ(g_ended[0].code, kElementEditEnded);
-  EXPECT_EQ(g_ended[0].row, 2);
-  EXPECT_EQ(g_ended[0].text, u"345");
+  ASSERT_EQ(routine_log.ended.size(), 1u);
+  EXPECT_EQ(routine_log.ended[0].code, kElementEditEnded);
+  EXPECT_EQ(routine_log.ended[0].row, 2);
+  EXPECT_EQ(routine_log.ended[0].text, u"345");
 }
 
 TEST_F(ElementViews, EscapeCancelsAndFocusLossKeeps) {
@@ -235,7 +248,7 @@ TEST_F(ElementViews, EscapeCancelsAndFocusLossKeeps) {
   EXPECT_FALSE(IsWindow(field));
   EXPECT_EQ(Editing(list), 0);
   EXPECT_EQ(CellText(list), u"12");
-  EXPECT_TRUE(g_ended.empty());
+  EXPECT_TRUE(routine_log.ended.empty());
 
   field = StartTyping(list);
   ASSERT_TRUE(IsTypingField(field));
@@ -243,8 +256,8 @@ TEST_F(ElementViews, EscapeCancelsAndFocusLossKeeps) {
   SetFocus(top_);
   EXPECT_FALSE(IsWindow(field));
   EXPECT_EQ(CellText(list), u"7");
-  ASSERT_EQ(g_ended.size(), 1u);
-  EXPECT_EQ(g_ended[0].text, u"7");
+  ASSERT_EQ(routine_log.ended.size(), 1u);
+  EXPECT_EQ(routine_log.ended[0].text, u"7");
 }
 
 TEST_F(ElementViews, AHiddenFieldShowsAndTakesItsPasswordCharacter) {
@@ -257,8 +270,8 @@ TEST_F(ElementViews, AHiddenFieldShowsAndTakesItsPasswordCharacter) {
   Type(field, L"ab");
   SendMessageW(field, WM_KEYDOWN, VK_RETURN, 0);
   EXPECT_EQ(CellText(list), u"ab") << "the text itself is kept";
-  ASSERT_EQ(g_ended.size(), 1u);
-  EXPECT_EQ(g_ended[0].text, u"ab");
+  ASSERT_EQ(routine_log.ended.size(), 1u);
+  EXPECT_EQ(routine_log.ended[0].text, u"ab");
 
   // The cell as drawn: "ab" hidden looks exactly as a shown "##" does.
   const Picture hidden = Paint(list);
@@ -335,7 +348,7 @@ TEST_F(ElementViews, ClickOnAnEditFieldRaisesEvent2AndStartsInput) {
   ASSERT_TRUE(IsTypingField(field));
   EXPECT_EQ(Editing(list), 1);
   SendMessageW(field, WM_KEYDOWN, VK_ESCAPE, 0);
-  g_events.clear();
+  routine_log.events.clear();
   Release(WM_LBUTTONDOWN, WM_LBUTTONUP, {30, 84});  // column 0 holds no element
   EXPECT_TRUE(Own(649, 649).empty());
 }
@@ -347,13 +360,13 @@ TEST_F(ElementViews, TypingIntoACellForTestingEndsAsEnterDoes) {
   EXPECT_EQ(TypeIntoCellForTesting(window, 7, 1, nullptr, 1), -1);  // no row 7
   EXPECT_EQ(TypeIntoCellForTesting(reinterpret_cast<EngineAddress>(GetDesktopWindow()), 2, 1, u"1", 1), 0);
   EXPECT_EQ(TypeIntoCellForTesting(window, 2, 1, u"99", 1), 1);
-  EXPECT_TRUE(g_ended.empty());
+  EXPECT_TRUE(routine_log.ended.empty());
   EXPECT_EQ(CellText(list), u"12");  // a check types nothing
   EXPECT_EQ(TypeIntoCellForTesting(window, 2, 1, u"34", 0), 1);
-  ASSERT_EQ(g_ended.size(), 1u);
-  EXPECT_EQ(g_ended[0].code, kElementEditEnded);
-  EXPECT_EQ(g_ended[0].row, 2);
-  EXPECT_EQ(g_ended[0].text, u"34");
+  ASSERT_EQ(routine_log.ended.size(), 1u);
+  EXPECT_EQ(routine_log.ended[0].code, kElementEditEnded);
+  EXPECT_EQ(routine_log.ended[0].row, 2);
+  EXPECT_EQ(routine_log.ended[0].text, u"34");
   EXPECT_EQ(CellText(list), u"34");
   EXPECT_EQ(Editing(list), 0);
   EXPECT_FALSE(IsTypingField(GetFocus()));
@@ -435,7 +448,7 @@ TEST_F(ElementViews, SwatchesDrawTheirColourAtTheirPlace) {
     }
   }
   ASSERT_EQ(count, 38 * 38);
-  g_events.clear();
+  routine_log.events.clear();
   Release(WM_LBUTTONDOWN, WM_LBUTTONUP, {sum_x / count, sum_y / count});
   const auto own = Own(652, 655);
   ASSERT_EQ(own.size(), 3u);  // 654 (pressed) on the way down, then 652, then 655
@@ -870,9 +883,9 @@ TEST_F(ElementViews, TableCellsShowAndEditTheirElements) {
   EXPECT_EQ(SendMessageW(field, EM_GETPASSWORDCHAR, 0, 0), L'#');
   Type(field, L"ab");
   SendMessageW(field, WM_KEYDOWN, VK_RETURN, 0);
-  ASSERT_EQ(g_ended.size(), 1u);
-  EXPECT_EQ(g_ended[0].row, 2);
-  EXPECT_EQ(g_ended[0].text, u"ab");
+  ASSERT_EQ(routine_log.ended.size(), 1u);
+  EXPECT_EQ(routine_log.ended[0].row, 2);
+  EXPECT_EQ(routine_log.ended[0].text, u"ab");
 
   // A column put in front moves the elements with their cells; a new row gets empty cells.
   InsertColumn_AdvancedFormEx(table, 0, 1, 40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -890,20 +903,13 @@ TEST_F(ElementViews, TableCellsShowAndEditTheirElements) {
 namespace lumo::engine {
 namespace {
 
-// What the field's menu showed while it was open, and whether the item asked for was there.
-struct ShownMenu {
-  Capture picture;
-  int32_t chosen = 0;
-};
-ShownMenu g_shown;
-const char16_t* g_choose = nullptr;
 void CALLBACK ChooseInMenu(HWND, UINT, UINT_PTR timer, DWORD) {
   HWND popup = FindWindowW(L"LumoCorePopup", nullptr);
   if (!popup || !IsWindowVisible(popup)) return;  // not open yet: the next tick looks again
   KillTimer(nullptr, timer);
-  g_shown.picture = CaptureWindow(popup);
-  g_shown.chosen = ChoosePopupItemForTesting(reinterpret_cast<EngineAddress>(popup), -1, g_choose);
-  if (g_shown.chosen != 1) PostKeys({VK_ESCAPE});
+  routine_log.shown.picture = CaptureWindow(popup);
+  routine_log.shown.chosen = ChoosePopupItemForTesting(reinterpret_cast<EngineAddress>(popup), -1, routine_log.choose);
+  if (routine_log.shown.chosen != 1) PostKeys({VK_ESCAPE});
 }
 
 bool Bluish(uint32_t pixel) {
@@ -915,13 +921,13 @@ class FieldMenu : public ElementViews {
  protected:
   // Right-clicks the field, and while its menu is open picks the item titled `title`.
   ShownMenu RightClickAndChoose(HWND field, const char16_t* title) {
-    g_shown = {};
-    g_choose = title;
+    routine_log.shown = {};
+    routine_log.choose = title;
     const UINT_PTR timer = SetTimer(nullptr, 0, 10, ChooseInMenu);
     SendMessageW(field, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(10, 5));
     SendMessageW(field, WM_RBUTTONUP, 0, MAKELPARAM(10, 5));
     KillTimer(nullptr, timer);
-    return g_shown;
+    return routine_log.shown;
   }
   static std::wstring FieldText(HWND field) {
     wchar_t text[64] = {};

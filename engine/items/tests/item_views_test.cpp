@@ -16,14 +16,14 @@ namespace {
 struct Raised {
   int32_t code, a1, a3;
 };
-std::vector<Raised>& Events() {
-  static std::vector<Raised> events;
-  return events;
-}
-int32_t g_answer = 0;
+// The events the items raised, and what the handler answers.
+struct EventLog {
+  std::vector<Raised> events;
+  int32_t answer = 0;
+} event_log;
 int32_t LUMO_ENGINE_CALL Record(int32_t, int32_t code, int32_t a1, int32_t, int32_t a3, int32_t) {
-  Events().push_back({code, a1, a3});
-  return g_answer;
+  event_log.events.push_back({code, a1, a3});
+  return event_log.answer;
 }
 
 class ItemViews : public EngineWindowTest {
@@ -34,8 +34,8 @@ class ItemViews : public EngineWindowTest {
   }
   void SetUp() override {
     EngineWindowTest::SetUp();
-    Events().clear();
-    g_answer = 0;
+    event_log.events.clear();
+    event_log.answer = 0;
   }
   int32_t Make(std::string_view kind, int width, int height) {
     const int32_t handle = MakeInWindow(kind, width, height, &Record);
@@ -49,7 +49,7 @@ class ItemViews : public EngineWindowTest {
   }
   std::vector<int32_t> Codes(int32_t first_own, int32_t last_own) const {
     std::vector<int32_t> codes;
-    for (const auto& e : Events())
+    for (const auto& e : event_log.events)
       if (e.code >= first_own && e.code <= last_own) codes.push_back(e.code * 100 + e.a1);
     return codes;
   }
@@ -70,7 +70,7 @@ TEST_F(ItemViews, ToolbarClickRaisesPressedThenChosenWithTheButtonIndex) {
   Click(80, 15);
   // Own codes of the toolbar: event 4 = 654 on the press, event 0 = 650 after the common click.
   EXPECT_EQ(Codes(650, 660), (std::vector<int32_t>{65400 + 2, 66000 + 80, 65000 + 2}));
-  Events().clear();
+  event_log.events.clear();
   Click(200, 15);  // no button there
   EXPECT_EQ(Codes(650, 659), std::vector<int32_t>{});
   SetButtonSize_ToolbarEx(bar, 2, 0);  // now hidden: no event
@@ -107,20 +107,20 @@ TEST_F(ItemViews, TreeClicksChooseItemsAndFoldButtonsAskFirst) {
   EXPECT_EQ(Codes(649, 659), (std::vector<int32_t>{65300 + 1, 64900 + 1}));
   EXPECT_EQ(PropertyInt(tree, kPropIndexSelection), 1);
 
-  Events().clear();
-  g_answer = 1;  // the handler keeps the state
+  event_log.events.clear();
+  event_log.answer = 1;  // the handler keeps the state
   Click(10, 10);
   EXPECT_EQ(Codes(649, 659), std::vector<int32_t>{65900 + 0});
   EXPECT_TRUE(KindState<TreeKindState>(tree)->items.Item(0)->expanded);
-  g_answer = 0;  // now the fold flips: 丙 moves up to the second row
+  event_log.answer = 0;  // now the fold flips: 丙 moves up to the second row
   Click(10, 10);
   EXPECT_FALSE(KindState<TreeKindState>(tree)->items.Item(0)->expanded);
-  Events().clear();
+  event_log.events.clear();
   Click(100, 30);
   EXPECT_EQ(Codes(649, 659), (std::vector<int32_t>{65300 + 3, 64900 + 3}));
 
   // Keys walk the shown rows.
-  Events().clear();
+  event_log.events.clear();
   SendMessageW(window_, WM_KEYDOWN, VK_UP, 0);
   SendMessageW(window_, WM_KEYDOWN, VK_END, 0);
   EXPECT_EQ(Codes(649, 649), (std::vector<int32_t>{64900 + 0, 64900 + 3}));
@@ -164,10 +164,10 @@ TEST_F(ItemViews, IconListRaisesEvent21OnceForEachKeyMessage) {
   // Event 21 of the icon list (offset 10) is code 671: (message, window, key code, key data).
   for (const UINT message : {WM_KEYDOWN, WM_KEYUP}) {
     for (const WPARAM key : {WPARAM{VK_RIGHT}, WPARAM{VK_DELETE}}) {
-      Events().clear();
+      event_log.events.clear();
       SendMessageW(window_, message, key, 0);
       std::vector<Raised> keys;
-      for (const auto& e : Events())
+      for (const auto& e : event_log.events)
         if (e.code == 671) keys.push_back(e);
       ASSERT_EQ(keys.size(), 1u) << message << " " << key;
       EXPECT_EQ(keys[0].a1, static_cast<int32_t>(message));

@@ -19,35 +19,41 @@ struct Armed {
   bool operator==(const Armed&) const = default;
 };
 
-std::vector<Call> g_calls;
-std::vector<Armed> g_armed;
-std::vector<int32_t> g_disarmed;
-bool g_refuse = false;
-enum class Action { kNone, kDeleteOnFirstTick, kNestOnce } g_action = Action::kNone;
+enum class Action { kNone, kDeleteOnFirstTick, kNestOnce };
+
+// What the timer routine and the platform hooks saw, whether arming is refused, and what the
+// routine does on a tick.
+struct TimerLog {
+  std::vector<Call> calls;
+  std::vector<Armed> armed;
+  std::vector<int32_t> disarmed;
+  bool refuse = false;
+  Action action = Action::kNone;
+} timer_log;
 
 int32_t LUMO_ENGINE_CALL Routine(int32_t timer, int32_t code, int32_t tick, int32_t depth, int32_t fired,
                                  EngineAddress value) {
-  g_calls.push_back({timer, code, tick, depth, fired, value});
-  if (g_action == Action::kDeleteOnFirstTick && code == 1) DeleteTimerEx(timer);
-  if (g_action == Action::kNestOnce && depth == 1) OnTimerElapsed(timer);
+  timer_log.calls.push_back({timer, code, tick, depth, fired, value});
+  if (timer_log.action == Action::kDeleteOnFirstTick && code == 1) DeleteTimerEx(timer);
+  if (timer_log.action == Action::kNestOnce && depth == 1) OnTimerElapsed(timer);
   return 0;
 }
 
 class EngineTimersTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_calls.clear();
-    g_armed.clear();
-    g_disarmed.clear();
-    g_refuse = false;
-    g_action = Action::kNone;
+    timer_log.calls.clear();
+    timer_log.armed.clear();
+    timer_log.disarmed.clear();
+    timer_log.refuse = false;
+    timer_log.action = Action::kNone;
     TimerPlatformHooks hooks;
     hooks.arm = [](int32_t timer, int32_t ms, int32_t repeat_ms) {
-      if (g_refuse) return false;
-      g_armed.push_back({timer, ms, repeat_ms});
+      if (timer_log.refuse) return false;
+      timer_log.armed.push_back({timer, ms, repeat_ms});
       return true;
     };
-    hooks.disarm = [](int32_t timer) { g_disarmed.push_back(timer); };
+    hooks.disarm = [](int32_t timer) { timer_log.disarmed.push_back(timer); };
     // The wait flag's loop: the system timer elapses until the timer is gone.
     hooks.wait_until = [](bool (*done)(int32_t), int32_t timer) {
       for (int i = 0; i < 100 && !done(timer); ++i) OnTimerElapsed(timer);
@@ -61,18 +67,19 @@ class EngineTimersTest : public ::testing::Test {
 TEST_F(EngineTimersTest, FirstCallCarriesMinusOneThenEachTickOne) {
   const int32_t timer = CreateTimerEx(300, 300, RoutineAddress(), 77, 0, 0, 32);
   ASSERT_NE(timer, 0);
-  EXPECT_EQ(g_armed, (std::vector<Armed>{{timer, 300, 300}}));
+  EXPECT_EQ(timer_log.armed, (std::vector<Armed>{{timer, 300, 300}}));
   for (int i = 0; i < 3; ++i) OnTimerElapsed(timer);
-  EXPECT_EQ(g_calls, (std::vector<Call>{{timer, -1, 0, 1, 0, 77}, {timer, 1, 1, 1, 1, 77}, {timer, 1, 2, 1, 1, 77}}));
+  EXPECT_EQ(timer_log.calls,
+            (std::vector<Call>{{timer, -1, 0, 1, 0, 77}, {timer, 1, 1, 1, 1, 77}, {timer, 1, 2, 1, 1, 77}}));
 }
 
 TEST_F(EngineTimersTest, ARoutineThatDeletesItsTimerGetsNoFurtherTicks) {
-  g_action = Action::kDeleteOnFirstTick;
+  timer_log.action = Action::kDeleteOnFirstTick;
   const int32_t timer = CreateTimerEx(300, 300, RoutineAddress(), 0, 0, 0, 32);
   for (int i = 0; i < 4; ++i) OnTimerElapsed(timer);
-  ASSERT_EQ(g_calls.size(), 2u);
-  EXPECT_EQ(g_calls[1].code, 1);
-  EXPECT_EQ(g_disarmed, std::vector<int32_t>{timer});
+  ASSERT_EQ(timer_log.calls.size(), 2u);
+  EXPECT_EQ(timer_log.calls[1].code, 1);
+  EXPECT_EQ(timer_log.disarmed, std::vector<int32_t>{timer});
   EXPECT_FALSE(EngineTimerAlive(timer));
 }
 
@@ -82,9 +89,9 @@ TEST_F(EngineTimersTest, DeletingTwiceStopsOnce) {
   DeleteTimerEx(timer);
   DeleteTimerEx(0);
   DeleteTimerEx(12345);
-  EXPECT_EQ(g_disarmed, std::vector<int32_t>{timer});
+  EXPECT_EQ(timer_log.disarmed, std::vector<int32_t>{timer});
   OnTimerElapsed(timer);  // a tick already on its way
-  EXPECT_TRUE(g_calls.empty());
+  EXPECT_TRUE(timer_log.calls.empty());
 }
 
 TEST_F(EngineTimersTest, NegativeTimesMakeATimerThatNeverTicks) {
@@ -93,11 +100,11 @@ TEST_F(EngineTimersTest, NegativeTimesMakeATimerThatNeverTicks) {
     EXPECT_NE(timer, 0);
     EXPECT_TRUE(EngineTimerAlive(timer));
   }
-  EXPECT_TRUE(g_armed.empty());
+  EXPECT_TRUE(timer_log.armed.empty());
 }
 
 TEST_F(EngineTimersTest, ARefusedTimerAnswersZeroAndLeavesNothing) {
-  g_refuse = true;
+  timer_log.refuse = true;
   EXPECT_EQ(CreateTimerEx(300, 300, RoutineAddress(), 0, 0, 0, 32), 0);
 }
 
@@ -105,26 +112,26 @@ TEST_F(EngineTimersTest, WithoutAPeriodTheTimerEndsAfterItsFirstCall) {
   const int32_t timer = CreateTimerEx(50, 0, RoutineAddress(), 0, 0, 0, 0);
   OnTimerElapsed(timer);
   OnTimerElapsed(timer);
-  EXPECT_EQ(g_calls.size(), 1u);
+  EXPECT_EQ(timer_log.calls.size(), 1u);
   EXPECT_FALSE(EngineTimerAlive(timer));
 }
 
 TEST_F(EngineTimersTest, NestedCallsReportTheirDepth) {
-  g_action = Action::kNestOnce;
+  timer_log.action = Action::kNestOnce;
   const int32_t timer = CreateTimerEx(10, 10, RoutineAddress(), 0, 0, 0, 0);
   OnTimerElapsed(timer);
-  ASSERT_EQ(g_calls.size(), 2u);
-  EXPECT_EQ(g_calls[0].depth, 1);
-  EXPECT_EQ(g_calls[1].depth, 2);
-  EXPECT_EQ(g_calls[1].code, 1);
+  ASSERT_EQ(timer_log.calls.size(), 2u);
+  EXPECT_EQ(timer_log.calls[0].depth, 1);
+  EXPECT_EQ(timer_log.calls[1].depth, 2);
+  EXPECT_EQ(timer_log.calls[1].code, 1);
 }
 
 TEST_F(EngineTimersTest, TheWaitFlagReturnsOnlyAfterTheTimerIsDeleted) {
-  g_action = Action::kDeleteOnFirstTick;
+  timer_log.action = Action::kDeleteOnFirstTick;
   const int32_t timer = CreateTimerEx(300, 300, RoutineAddress(), 0, 0, 1, 32);
   EXPECT_NE(timer, 0);
   EXPECT_FALSE(EngineTimerAlive(timer));
-  EXPECT_EQ(g_calls.size(), 2u);
+  EXPECT_EQ(timer_log.calls.size(), 2u);
 }
 
 }  // namespace

@@ -27,16 +27,19 @@ struct Event {
   int32_t source, code, a1;
   bool operator==(const Event&) const = default;
 };
-std::vector<Event> g_events;
+// The events the pop-up lists raised.
+struct EventLog {
+  std::vector<Event> events;
+} event_log;
 
 int32_t LUMO_ENGINE_CALL Record(int32_t source, int32_t code, int32_t a1, int32_t, int32_t, int32_t) {
-  g_events.push_back({source, code, a1});
+  event_log.events.push_back({source, code, a1});
   return 0;
 }
 
 class PopupListsTest : public ::testing::Test {
  protected:
-  void SetUp() override { g_events.clear(); }
+  void SetUp() override { event_log.events.clear(); }
   void TearDown() override { ResetControlsState(); }
 
   static int32_t AddMenuItem(int32_t menu, int32_t parent, std::u16string_view title, int32_t index = -1,
@@ -96,7 +99,7 @@ TEST_F(PopupListsTest, AChosenMenuItemReachesTheRoutineAs650WithTheItem) {
   const int32_t paste = AddMenuItem(menu, 0, u"粘贴");
   ChooseMenuItem(menu, paste);
   ChooseMenuItem(menu, 4242);  // not an item of the menu
-  EXPECT_EQ(g_events, (std::vector<Event>{{menu, 650, paste}}));
+  EXPECT_EQ(event_log.events, (std::vector<Event>{{menu, 650, paste}}));
   // Without a routine nothing is called and nothing breaks.
   const int32_t silent = Create_MenuEx(16, 16, 0, 0, 0, 255, 0, 0);
   ChooseMenuItem(silent, AddMenuItem(silent, 0, u"a"));
@@ -132,12 +135,12 @@ TEST_F(PopupListsTest, ComboBoxListHoldsEntriesAndAChoiceSetsTheTextAndRaisesEve
   EXPECT_EQ(GetItemTitle_DownlistEx_ComboboxEx(combo, -1), 0);
 
   ChooseListEntry(ComboDropList(combo, false), 1);
-  EXPECT_EQ(g_events, (std::vector<Event>{{combo, 659, 1}}));
+  EXPECT_EQ(event_log.events, (std::vector<Event>{{combo, 659, 1}}));
   EXPECT_EQ(PropertyText(combo, 37), "2.网页源码");
   EXPECT_EQ(BytesToUtf16(PropertyBytes(combo, 8)), u"2.网页源码");
   EXPECT_EQ(PropertyInt(combo, 29), 1);
   ChooseListEntry(ComboDropList(combo, false), 7);  // no such entry
-  EXPECT_EQ(g_events.size(), 1u);
+  EXPECT_EQ(event_log.events.size(), 1u);
 }
 
 TEST_F(PopupListsTest, ComboOperationsOnOtherControlsDoNothing) {

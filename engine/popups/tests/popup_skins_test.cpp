@@ -368,15 +368,19 @@ TEST_F(PopupSkinsTest, AComboBoxsListTakesTheListPartOfTheComboBoxsSkin) {
   EXPECT_EQ(own.Rgb(3, 45), kBlue & 0xFFFFFF);
 }
 
-// The shown box's frame and first button, drawn from a timer inside the box's loop, which then
-// closes the box.
-Capture g_box_frame, g_box_button;
+// What a timer inside a box's modal loop read before it closed the box: the box's frame and first
+// button as drawn, and the input field's caret colour.
+struct ShownBox {
+  Capture frame, button;
+  COLORREF caret = CLR_INVALID;
+} box_shot;
+
 void CALLBACK TakeBoxAndClose(HWND, UINT, UINT_PTR timer, DWORD) {
   HWND box = FindWindowW(L"#32770", nullptr);
   if (!box || !IsWindowVisible(box)) return;  // not shown yet: the next tick
   KillTimer(nullptr, timer);
-  g_box_frame = CaptureWindow(box);
-  g_box_button = CaptureWindow(GetDlgItem(box, 1000));
+  box_shot.frame = CaptureWindow(box);
+  box_shot.button = CaptureWindow(GetDlgItem(box, 1000));
   PostMessageW(box, WM_CLOSE, 0, 0);
 }
 
@@ -396,33 +400,33 @@ TEST_F(PopupSkinsTest, ABoxDrawsItsDialogSkinsPartsElseTheBuiltinSkinOfEachPart)
   Text title(u"告警:"), text(u"这个信息框的皮肤"), buttons(u"确定&&取消");
   for (const Case& c : cases) {
     Block skin(c.skin);
-    g_box_frame = g_box_button = Capture{};
+    box_shot.frame = box_shot.button = Capture{};
     const UINT_PTR timer = SetTimer(nullptr, 0, 50, TakeBoxAndClose);
     MsgBox_Ex(0, title.address(), 0, text.address(), buttons.address(), 0, 0, 0, c.skin.empty() ? 0 : skin.address(), 0,
               0);
     KillTimer(nullptr, timer);
-    ASSERT_GT(g_box_frame.width, 10) << c.name;
-    ASSERT_GT(g_box_button.width, 10) << c.name;
+    ASSERT_GT(box_shot.frame.width, 10) << c.name;
+    ASSERT_GT(box_shot.button.width, 10) << c.name;
     // The title bar's right end and the lower left corner are frame; the button's corner is button.
-    EXPECT_EQ(g_box_frame.Rgb(g_box_frame.width - 4, 4), c.frame & 0xFFFFFF) << c.name;
-    EXPECT_EQ(g_box_frame.Rgb(4, g_box_frame.height - 4), c.frame & 0xFFFFFF) << c.name;
-    EXPECT_EQ(g_box_button.Rgb(3, 3), c.button & 0xFFFFFF) << c.name;
+    EXPECT_EQ(box_shot.frame.Rgb(box_shot.frame.width - 4, 4), c.frame & 0xFFFFFF) << c.name;
+    EXPECT_EQ(box_shot.frame.Rgb(4, box_shot.frame.height - 4), c.frame & 0xFFFFFF) << c.name;
+    EXPECT_EQ(box_shot.button.Rgb(3, 3), c.button & 0xFFFFFF) << c.name;
   }
 }
 
 TEST_F(PopupSkinsTest, ABoxDrawsItsTitleIconAndPicture) {
   Text title(u"告警:"), text(u"这个信息框的皮肤"), buttons(u"确定");
   Block icon(SolidBmp(kGreen)), picture(SolidBmp(kBlue));
-  g_box_frame = Capture{};
+  box_shot.frame = Capture{};
   const UINT_PTR timer = SetTimer(nullptr, 0, 50, TakeBoxAndClose);
   MsgBox_Ex(icon.address(), title.address(), picture.address(), text.address(), buttons.address(), 0, 0, 0, 0, 0, 0);
   KillTimer(nullptr, timer);
-  ASSERT_GT(g_box_frame.width, 10);
+  ASSERT_GT(box_shot.frame.width, 10);
   // The icon 16 pixels square in the 32-pixel title bar; the picture 32 square where the content
   // starts (the frame's margin 2 and 32, then the content margins 16 and 14).
-  EXPECT_EQ(g_box_frame.Rgb(18, 16), kGreen & 0xFFFFFF);
-  EXPECT_EQ(g_box_frame.Rgb(34, 62), kBlue & 0xFFFFFF);
-  EXPECT_EQ(g_box_frame.Rgb(34, 90), kTeal & 0xFFFFFF);  // below the picture: the frame
+  EXPECT_EQ(box_shot.frame.Rgb(18, 16), kGreen & 0xFFFFFF);
+  EXPECT_EQ(box_shot.frame.Rgb(34, 62), kBlue & 0xFFFFFF);
+  EXPECT_EQ(box_shot.frame.Rgb(34, 90), kTeal & 0xFFFFFF);  // below the picture: the frame
 }
 
 // The time and colour boxes draw their fields and swatches from the dialog skin's parts: the
@@ -436,35 +440,34 @@ TEST_F(PopupSkinsTest, TimeAndColourBoxesDrawTheirFieldsAndSwatchesFromTheSkin) 
   Block skin(skin_bytes);
   Text title(u"选择时间吧"), buttons(u"确定&&取消"), initial(u"2024年3月9日14时5分7秒");
 
-  g_box_frame = Capture{};
+  box_shot.frame = Capture{};
   UINT_PTR timer = SetTimer(nullptr, 0, 50, TakeBoxAndClose);
   TimePickBox_Ex(0, title.address(), buttons.address(), 0, 300, 300, initial.address(), 0, 0, 0, 1, 0, 0, 0, 0,
                  skin.address(), 0, 0);
   KillTimer(nullptr, timer);
-  ASSERT_GT(g_box_frame.width, 20);
-  EXPECT_EQ(g_box_frame.Rgb(19, 47), kYellow & 0xFFFFFF);  // the time field's frame
+  ASSERT_GT(box_shot.frame.width, 20);
+  EXPECT_EQ(box_shot.frame.Rgb(19, 47), kYellow & 0xFFFFFF);  // the time field's frame
 
   const uint8_t colours[] = {0x00, 0x00, 0xFF, 0xFF, 0x00, 0xFF, 0x00, 0xFF};  // 0xFFFF0000, 0xFF00FF00
   Block colour_list(colours);
-  g_box_frame = Capture{};
+  box_shot.frame = Capture{};
   timer = SetTimer(nullptr, 0, 50, TakeBoxAndClose);
   ColorPickExBox_Ex(0, title.address(), buttons.address(), 0, 300, 300, static_cast<int32_t>(0xFFFF0000),
                     colour_list.address(), 0, 0, 0, 0, 0, skin.address(), 0, 0);
   KillTimer(nullptr, timer);
-  ASSERT_GT(g_box_frame.width, 260);
+  ASSERT_GT(box_shot.frame.width, 260);
   // Swatches 22 apart: the first (the chosen colour) pressed, the second not; each colour inside.
-  EXPECT_EQ(g_box_frame.Rgb(19, 47), kGreen & 0xFFFFFF);
-  EXPECT_EQ(g_box_frame.Rgb(28, 56), 0xFF0000u);
-  EXPECT_EQ(g_box_frame.Rgb(41, 47), kBlue & 0xFFFFFF);
-  EXPECT_EQ(g_box_frame.Rgb(50, 56), 0x00FF00u);
+  EXPECT_EQ(box_shot.frame.Rgb(19, 47), kGreen & 0xFFFFFF);
+  EXPECT_EQ(box_shot.frame.Rgb(28, 56), 0xFF0000u);
+  EXPECT_EQ(box_shot.frame.Rgb(41, 47), kBlue & 0xFFFFFF);
+  EXPECT_EQ(box_shot.frame.Rgb(50, 56), 0x00FF00u);
   // The preview right of the eight columns and the gap of 10: the edit box frame, the colour inside.
-  EXPECT_EQ(g_box_frame.Rgb(205, 47), kYellow & 0xFFFFFF);
-  EXPECT_EQ(g_box_frame.Rgb(228, 70), 0xFF0000u);
+  EXPECT_EQ(box_shot.frame.Rgb(205, 47), kYellow & 0xFFFFFF);
+  EXPECT_EQ(box_shot.frame.Rgb(228, 70), 0xFF0000u);
 }
 
 // The input field's caret as the system draws it, from a timer inside the box's modal loop: the
 // caret shown at that moment (it blinks), its colour read from the field's window.
-COLORREF g_box_caret = CLR_INVALID;
 void CALLBACK TakeCaretAndClose(HWND, UINT, UINT_PTR timer, DWORD) {
   HWND box = FindWindowW(L"#32770", nullptr);
   HWND field = box ? FindWindowExW(box, nullptr, L"EDIT", nullptr) : nullptr;
@@ -476,7 +479,7 @@ void CALLBACK TakeCaretAndClose(HWND, UINT, UINT_PTR timer, DWORD) {
     HideCaret(field);
     ShowCaret(field);
     HDC dc = GetDC(field);
-    g_box_caret = GetPixel(dc, info.rcCaret.left, (info.rcCaret.top + info.rcCaret.bottom) / 2);
+    box_shot.caret = GetPixel(dc, info.rcCaret.left, (info.rcCaret.top + info.rcCaret.bottom) / 2);
     ReleaseDC(field, dc);
   }
   PostMessageW(box, WM_CLOSE, 0, 0);
@@ -493,12 +496,12 @@ TEST_F(PopupSkinsTest, AnInputBoxsCaretTakesTheDialogSkinsCaretColour) {
   for (const Case& c : cases) {
     Block skin(DialogSkin(WindowSkin(kRed), ButtonSkin(kBlue), {{9, edit_skin}}, {{23, c.caret}}));
     Text title(u"新建目录"), buttons(u"确定&&取消"), initial(u"");
-    g_box_caret = CLR_INVALID;
+    box_shot.caret = CLR_INVALID;
     const UINT_PTR timer = SetTimer(nullptr, 0, 50, TakeCaretAndClose);
     InputBox_Ex(0, title.address(), 0, 0, buttons.address(), 0, initial.address(), 0, 0, 0, 0, 0, 0, 0,
                 skin.address(), 0, 0);
     KillTimer(nullptr, timer);
-    EXPECT_EQ(g_box_caret, c.shown) << std::hex << c.caret;
+    EXPECT_EQ(box_shot.caret, c.shown) << std::hex << c.caret;
   }
 }
 
@@ -556,11 +559,11 @@ TEST_F(PopupSkinsTest, EveryPopupDrawsItsTextInItsFontsRenderMode) {
   auto shown_box = [](const std::vector<uint8_t>& font) {
     Block skin(DialogSkin(WindowSkin(kRed), ButtonSkin(kBlue), {{1, font}}));
     Text title(u"选择颜色吧"), text(u"信息"), buttons(u"确定");
-    g_box_frame = Capture{};
+    box_shot.frame = Capture{};
     const UINT_PTR timer = SetTimer(nullptr, 0, 50, TakeBoxAndClose);
     MsgBox_Ex(0, title.address(), 0, text.address(), buttons.address(), 0, 0, 0, skin.address(), 0, 0);
     KillTimer(nullptr, timer);
-    return g_box_frame;  // the title bar: the title in the title font
+    return box_shot.frame;  // the title bar: the title in the title font
   };
   auto shown_tip = [](int32_t mode) {
     const int32_t record = FontRecord(u"SimSun", 20, mode, 3, kOutline);

@@ -104,17 +104,6 @@ std::pair<double, int32_t> TimeLoad(int32_t window, const Bytes& value) {
   return {time, ReachableItems(has, GetItemCount_TreeListEx(ControlRef{window, Ids::kTreeListEx}))};
 }
 
-// The last answer of the program to "has", for the message when the tree never filled.
-std::string g_last_answer;
-
-bool ItemShown(framework::AutomationClient& client, int32_t item) {
-  const auto answer = client.Request({"has", "0", kItemTree, std::to_string(item)}, kWaitMs);
-  g_last_answer.clear();
-  if (answer)
-    for (const std::string& field : *answer) g_last_answer += field + " ";
-  return answer && !answer->empty() && (*answer)[0] == "ok";
-}
-
 // Asks until the condition holds, pumping the host's messages in between.
 bool PollUntil(const std::function<bool()>& condition) {
   return designer::DesignerHost::PumpUntil(condition, kWaitMs);
@@ -150,23 +139,30 @@ class HostedProgram {
     const auto filled = [&] {
       if (Clock::now() - asked < std::chrono::milliseconds(50)) return false;
       asked = Clock::now();
-      return ItemShown(*client_, tree_items - 1);
+      return ItemShown(tree_items - 1);
     };
     if (!PollUntil(filled)) {
-      std::printf("item %d never showed; the program's last answer: %s\n", tree_items - 1, g_last_answer.c_str());
+      std::printf("item %d never showed; the program's last answer: %s\n", tree_items - 1, last_answer_.c_str());
       std::printf("the program's tree shows %d items\n",
-                  ReachableItems([&](int32_t item) { return ItemShown(*client_, item); }, tree_items));
+                  ReachableItems([&](int32_t item) { return ItemShown(item); }, tree_items));
       return std::nullopt;
     }
     const auto end = Clock::now();
     const auto pressed = client_->Request({"press", "0", "辅助功能工具条EX7", "0", std::to_string(kCancelButton)});
     if (!pressed || pressed->empty() || (*pressed)[0] != "ok") return std::nullopt;
-    if (!PollUntil([&] { return host_.edits_done().size() > done_before && !ItemShown(*client_, 0); }))
-      return std::nullopt;
+    if (!PollUntil([&] { return host_.edits_done().size() > done_before && !ItemShown(0); })) return std::nullopt;
     return Milliseconds(start, end);
   }
 
  private:
+  bool ItemShown(int32_t item) {
+    const auto answer = client_->Request({"has", "0", kItemTree, std::to_string(item)}, kWaitMs);
+    last_answer_.clear();
+    if (answer)
+      for (const std::string& field : *answer) last_answer_ += field + " ";
+    return answer && !answer->empty() && (*answer)[0] == "ok";
+  }
+
   bool WriteRequest() {
     EditRequest request;
     request.command = kEditCommandStart;
@@ -178,6 +174,8 @@ class HostedProgram {
 
   designer::DesignerHost host_;
   std::optional<framework::AutomationClient> client_;
+  // The program's last answer to "has", for the message when the tree never filled.
+  std::string last_answer_;
 };
 
 }  // namespace
