@@ -6,6 +6,7 @@
 #include "platform/framework/services.h"
 #include "platform/framework/standin/tests/test_paths.h"
 #include "platform/webview/standin/node_test_hooks.h"
+#include "testing/test_window_class.h"
 
 namespace lumo::designer {
 namespace {
@@ -152,17 +153,20 @@ bool DesignerHost::PumpUntil(const std::function<bool()>& condition, DWORD timeo
 }
 
 namespace {
-intptr_t g_reply_status = 0;
-std::wstring g_reply_text;
-bool g_replied = false;
+// The web view stand-in's last answer, as its reply window received it.
+struct WebViewReply {
+  intptr_t status = 0;
+  std::wstring text;
+  bool arrived = false;
+} web_view_reply;
 
 LRESULT CALLBACK ReplyProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_COPYDATA) {
     const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
-    g_reply_status = static_cast<intptr_t>(data->dwData);
-    g_reply_text.assign(data->lpData ? static_cast<const wchar_t*>(data->lpData) : L"",
-                        data->lpData ? data->cbData / sizeof(wchar_t) : 0);
-    g_replied = true;
+    web_view_reply.status = static_cast<intptr_t>(data->dwData);
+    web_view_reply.text.assign(data->lpData ? static_cast<const wchar_t*>(data->lpData) : L"",
+                               data->lpData ? data->cbData / sizeof(wchar_t) : 0);
+    web_view_reply.arrived = true;
     return TRUE;
   }
   return DefWindowProcW(window, message, wParam, lParam);
@@ -172,15 +176,7 @@ LRESULT CALLBACK ReplyProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 std::pair<intptr_t, std::wstring> WebViewRequest(DWORD process_id, ULONG_PTR command,
                                                  const std::vector<std::wstring>& fields) {
   using namespace webview_test;
-  static HWND reply = [] {
-    WNDCLASSW reply_class{};
-    reply_class.lpfnWndProc = ReplyProc;
-    reply_class.hInstance = GetModuleHandleW(nullptr);
-    reply_class.lpszClassName = kReplyClass;
-    RegisterClassW(&reply_class);
-    return CreateWindowExW(0, kReplyClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr),
-                           nullptr);
-  }();
+  static HWND reply = ::lumo::testing::CreateMessageOnlyWindow(kReplyClass, ReplyProc);
   const std::wstring title = std::wstring(kAutomationTitlePrefix) + std::to_wstring(process_id);
   HWND target = nullptr;
   DesignerHost::PumpUntil(
@@ -196,12 +192,12 @@ std::pair<intptr_t, std::wstring> WebViewRequest(DWORD process_id, ULONG_PTR com
   data.dwData = command;
   data.cbData = static_cast<DWORD>(payload.size() * sizeof(wchar_t));
   data.lpData = payload.empty() ? nullptr : payload.data();
-  g_replied = false;
+  web_view_reply.arrived = false;
   DWORD_PTR result = 0;
   SendMessageTimeoutW(target, WM_COPYDATA, reinterpret_cast<WPARAM>(reply), reinterpret_cast<LPARAM>(&data),
                       SMTO_NORMAL, 20000, &result);
-  if (!g_replied) return {-100, L""};
-  return {g_reply_status, g_reply_text};
+  if (!web_view_reply.arrived) return {-100, L""};
+  return {web_view_reply.status, web_view_reply.text};
 }
 
 }  // namespace lumo::designer

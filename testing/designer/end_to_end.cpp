@@ -60,4 +60,18 @@ bool PressCommand(framework::AutomationClient& client, int index) {
   return PressThenWait(client, {"press", "0", "辅助功能工具条EX7", "0", std::to_string(index)});
 }
 
+bool SendKey(WORD key, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key;
+  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  return SendInput(1, &input, sizeof(input)) == 1;
+}
+
+bool PressKeys(std::initializer_list<WORD> keys) {
+  for (WORD key : keys)
+    if (!SendKey(key, false) || !SendKey(key, true)) return false;
+  return true;
+}
+
 }  // namespace lumo::designer

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -50,5 +51,13 @@ bool StartFileModeEdit(DesignerHost& host, const std::string& path, const std::v
 
 // Presses button `index` of the open editor's command toolbar ("辅助功能工具条EX7") and waits on sync.
 bool PressCommand(framework::AutomationClient& client, int index);
+
+// Real keyboard input through the system's input queue, as a user's keyboard gives it: `key` going
+// down, or up. False when the queue did not take it.
+[[nodiscard]] bool SendKey(WORD key, bool up);
+
+// Presses and lets go of each key in turn through the system's input queue. False when the queue
+// did not take one.
+[[nodiscard]] bool PressKeys(std::initializer_list<WORD> keys);
 
 }  // namespace lumo::designer

@@ -25,6 +25,7 @@
 #include "engine/popups/win/time_box_calendar.h"
 #include "platform/framework/standin/automation_server.h"
 #include "platform/framework/standin/tests/automation_tool_request.h"
+#include "testing/test_window_class.h"
 
 namespace lumo::engine {
 namespace {
@@ -55,29 +56,49 @@ class PopupsWinTest : public ::testing::Test {
   UINT_PTR watchdog_ = 0;
 };
 
+struct TimerCall {
+  int32_t code;
+  DWORD thread;
+};
+struct Chosen {
+  int32_t source, code, a1;
+  bool operator==(const Chosen&) const = default;
+};
+
+// What the hooks, timers and engine routines of these tests saw, and what they are to do next.
+struct PopupsSeen {
+  std::vector<std::string> listed;  // the automation channel's "boxes buttons" once a box showed
+  std::atomic<int32_t> ticks_during_box = 0;
+  std::vector<std::function<void(HWND)>> box_steps;  // run one a tick while a box is shown
+  size_t next_box_step = 0;
+  std::vector<TimerCall> timer_calls;
+  std::vector<Chosen> chosen;
+  std::vector<std::vector<std::string>> choose_answers;  // the channel's answers to "choose"
+  int32_t combo_to_close = 0;
+} seen;
+
 // ---- boxes ----
 
 // Lists the open boxes as the automation channel answers "boxes buttons", as soon as a box is
 // shown.
-std::vector<std::string> g_listed;
 LRESULT CALLBACK ListWhenShown(int code, WPARAM wparam, LPARAM lparam) {
   const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lparam);
   if (code >= 0 && call->message == WM_WINDOWPOSCHANGED &&
-      (reinterpret_cast<const WINDOWPOS*>(call->lParam)->flags & SWP_SHOWWINDOW) && g_listed.size() < 2)
-    g_listed = framework::ServeAutomationRequest({"boxes", "buttons"});
+      (reinterpret_cast<const WINDOWPOS*>(call->lParam)->flags & SWP_SHOWWINDOW) && seen.listed.size() < 2)
+    seen.listed = framework::ServeAutomationRequest({"boxes", "buttons"});
   return CallNextHookEx(nullptr, code, wparam, lparam);
 }
 
 TEST_F(PopupsWinTest, AMessageBoxAnswersTheIndexOfThePressedButton) {
   ASSERT_TRUE(framework::AutomationRunning());
   Text title(u"提示"), text(u"确认删除这个文件吗?"), buttons(u"确定&&取消");
-  g_listed.clear();
+  seen.listed.clear();
   HHOOK lister = SetWindowsHookExW(WH_CALLWNDPROCRET, ListWhenShown, nullptr, GetCurrentThreadId());
   AutomationToolRequest first({"answer", "0"});
   ASSERT_TRUE(first.started());
   EXPECT_EQ(MsgBox_Ex(0, title.address(), 0, text.address(), buttons.address(), 0, 0, 0, 0, 0, 0), 0);
   EXPECT_EQ(first.Finish(), 0u);
-  EXPECT_EQ(g_listed, (std::vector<std::string>{"ok", "提示", "确认删除这个文件吗?", "确定&&取消"}));
+  EXPECT_EQ(seen.listed, (std::vector<std::string>{"ok", "提示", "确认删除这个文件吗?", "确定&&取消"}));
   UnhookWindowsHookEx(lister);
 
   AutomationToolRequest by_title({"answer", "取消"});
@@ -92,15 +113,14 @@ TEST_F(PopupsWinTest, AMessageBoxClosedWithoutAButtonIsARefusal) {
   EXPECT_EQ(closer.Finish(), 0u);
 }
 
-std::atomic<int32_t> g_ticks_during_box = 0;
 int32_t LUMO_ENGINE_CALL CountTicks(int32_t, int32_t, int32_t, int32_t, int32_t, EngineAddress) {
-  ++g_ticks_during_box;
+  ++seen.ticks_during_box;
   return 0;
 }
 
 TEST_F(PopupsWinTest, TimersTickWhileABoxIsOpen) {
   Text title(u"提示"), text(u"等待"), buttons(u"确定");
-  g_ticks_during_box = 0;
+  seen.ticks_during_box = 0;
   const int32_t timer = CreateTimerEx(20, 50, reinterpret_cast<EngineAddress>(&CountTicks), 0, 0, 0, 32);
   // Another thread closes the box once it is open and the timer has ticked five times since (the
   // automation tool would hold the thread in its own replies meanwhile); after a minute it closes
@@ -112,8 +132,8 @@ TEST_F(PopupsWinTest, TimersTickWhileABoxIsOpen) {
     while (GetTickCount() - start < 60000) {
       box = FindWindowW(L"#32770", nullptr);
       if (box && IsWindowVisible(box)) {
-        if (ticks_before_box < 0) ticks_before_box = g_ticks_during_box.load();
-        if (g_ticks_during_box >= ticks_before_box + 5) break;
+        if (ticks_before_box < 0) ticks_before_box = seen.ticks_during_box.load();
+        if (seen.ticks_during_box >= ticks_before_box + 5) break;
       }
       Sleep(10);
     }
@@ -123,7 +143,7 @@ TEST_F(PopupsWinTest, TimersTickWhileABoxIsOpen) {
   closer.join();
   DeleteTimerEx(timer);
   ASSERT_GE(ticks_before_box, 0) << "the box was never seen open";
-  EXPECT_GE(g_ticks_during_box - ticks_before_box, 5);
+  EXPECT_GE(seen.ticks_during_box - ticks_before_box, 5);
 }
 
 TEST_F(PopupsWinTest, AnInputBoxAnswersTheTypedTextAndEmptyWhenCancelled) {
@@ -173,19 +193,17 @@ TEST_F(PopupsWinTest, TimeAndColourBoxesAnswerTheirValueOrKeepItOnRefusal) {
 
 // Steps run one per tick of a thread timer once a box is shown, so that what one step posted
 // has been handled before the next.
-std::vector<std::function<void(HWND)>> g_box_steps;
-size_t g_next_box_step = 0;
 void CALLBACK RunBoxSteps(HWND, UINT, UINT_PTR timer, DWORD) {
   HWND box = FindWindowW(L"#32770", nullptr);
   if (!box || !IsWindowVisible(box)) return;  // not shown yet: the next tick
-  if (g_next_box_step < g_box_steps.size()) g_box_steps[g_next_box_step++](box);
-  if (g_next_box_step == g_box_steps.size()) KillTimer(nullptr, timer);
+  if (seen.next_box_step < seen.box_steps.size()) seen.box_steps[seen.next_box_step++](box);
+  if (seen.next_box_step == seen.box_steps.size()) KillTimer(nullptr, timer);
 }
 
 EngineAddress TimeBoxWithSteps(std::vector<std::function<void(HWND)>> steps) {
   Text title(u"选择时间吧"), buttons(u"确定&&取消"), initial(u"2024年3月9日14时5分7秒");
-  g_box_steps = std::move(steps);
-  g_next_box_step = 0;
+  seen.box_steps = std::move(steps);
+  seen.next_box_step = 0;
   const UINT_PTR timer = SetTimer(nullptr, 0, 50, RunBoxSteps);
   const EngineAddress answer = TimePickBox_Ex(0, title.address(), buttons.address(), 0, 300, 300, initial.address(),
                                               0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0);
@@ -284,45 +302,40 @@ TEST_F(PopupsWinTest, ATimeBoxsCalendarPicksADayAndKeepsTheTime) {
 
 // ---- timers ----
 
-struct TimerCall {
-  int32_t code;
-  DWORD thread;
-};
-std::vector<TimerCall> g_timer_calls;
 int32_t LUMO_ENGINE_CALL DeleteOnFirstTick(int32_t timer, int32_t code, int32_t, int32_t, int32_t, EngineAddress) {
-  g_timer_calls.push_back({code, GetCurrentThreadId()});
+  seen.timer_calls.push_back({code, GetCurrentThreadId()});
   if (code == 1) DeleteTimerEx(timer);
   return 0;
 }
 
 TEST_F(PopupsWinTest, ATimerThatDeletesItselfInItsFirstTickGetsNoFurtherTicks) {
-  g_timer_calls.clear();
+  seen.timer_calls.clear();
   const int32_t timer = CreateTimerEx(30, 30, reinterpret_cast<EngineAddress>(&DeleteOnFirstTick), 0, 0, 0, 32);
   ASSERT_NE(timer, 0);
-  ASSERT_TRUE(PumpUntil([] { return g_timer_calls.size() >= 2; }, 10000));
+  ASSERT_TRUE(PumpUntil([] { return seen.timer_calls.size() >= 2; }, 10000));
   Pump(200);
-  ASSERT_EQ(g_timer_calls.size(), 2u);
-  EXPECT_EQ(g_timer_calls[0].code, -1);
-  EXPECT_EQ(g_timer_calls[1].code, 1);
-  for (const auto& call : g_timer_calls) EXPECT_EQ(call.thread, GetCurrentThreadId());
+  ASSERT_EQ(seen.timer_calls.size(), 2u);
+  EXPECT_EQ(seen.timer_calls[0].code, -1);
+  EXPECT_EQ(seen.timer_calls[1].code, 1);
+  for (const auto& call : seen.timer_calls) EXPECT_EQ(call.thread, GetCurrentThreadId());
   DeleteTimerEx(timer);  // already deleted: nothing
   DeleteTimerEx(timer);
 }
 
 TEST_F(PopupsWinTest, DeletingATimerTwiceStopsItOnceAndTheWaitFlagWaitsForTheDeletion) {
-  g_timer_calls.clear();
+  seen.timer_calls.clear();
   const int32_t timer = CreateTimerEx(20, 20, reinterpret_cast<EngineAddress>(&DeleteOnFirstTick), 0, 0, 0, 32);
   DeleteTimerEx(timer);
   DeleteTimerEx(timer);
   Pump(150);
-  EXPECT_TRUE(g_timer_calls.empty());
+  EXPECT_TRUE(seen.timer_calls.empty());
 
   const int32_t waited = CreateTimerEx(20, 20, reinterpret_cast<EngineAddress>(&DeleteOnFirstTick), 0, 0, 1, 32);
   EXPECT_NE(waited, 0);
-  EXPECT_EQ(g_timer_calls.size(), 2u);  // the call returned only after the routine deleted it
+  EXPECT_EQ(seen.timer_calls.size(), 2u);  // the call returned only after the routine deleted it
   EXPECT_NE(CreateTimerEx(-1, 300, reinterpret_cast<EngineAddress>(&DeleteOnFirstTick), 0, 0, 0, 32), 0);
   Pump(100);
-  EXPECT_EQ(g_timer_calls.size(), 2u);
+  EXPECT_EQ(seen.timer_calls.size(), 2u);
 }
 
 // ---- tip box ----
@@ -346,13 +359,8 @@ TEST_F(PopupsWinTest, TheTipBoxShowsOneTipThatClosesItself) {
 
 // ---- menus and drop lists ----
 
-struct Chosen {
-  int32_t source, code, a1;
-  bool operator==(const Chosen&) const = default;
-};
-std::vector<Chosen> g_chosen;
 int32_t LUMO_ENGINE_CALL RecordChoice(int32_t source, int32_t code, int32_t a1, int32_t, int32_t, int32_t) {
-  g_chosen.push_back({source, code, a1});
+  seen.chosen.push_back({source, code, a1});
   return 0;
 }
 
@@ -379,24 +387,24 @@ int32_t MakeMenu(std::vector<int32_t>* items) {
 }
 
 TEST_F(PopupsWinTest, AMenuItemChosenWithTheKeyboardReachesTheRoutineAs650) {
-  g_chosen.clear();
+  seen.chosen.clear();
   std::vector<int32_t> items;
   const int32_t menu = MakeMenu(&items);
   // Down twice to the second item; the separator is skipped by the third Down.
   PostKeys({VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN});
   PopUp_MenuEx(menu, 0, 100, 100, 0, 0, 0, 0, 0);
-  EXPECT_EQ(g_chosen, (std::vector<Chosen>{{menu, 650, items[5]}}));
-  EXPECT_EQ(TitleOf(GetItemTitle_MenuEx(menu, g_chosen[0].a1)), u"测试菜单5");
+  EXPECT_EQ(seen.chosen, (std::vector<Chosen>{{menu, 650, items[5]}}));
+  EXPECT_EQ(TitleOf(GetItemTitle_MenuEx(menu, seen.chosen[0].a1)), u"测试菜单5");
 
-  g_chosen.clear();
+  seen.chosen.clear();
   PostKeys({VK_DOWN, VK_RIGHT, VK_DOWN, VK_RETURN});  // into the sub-menu, its second item
   PopUp_MenuEx(menu, 0, 100, 100, 0, 0, 0, 0, 0);
-  EXPECT_EQ(g_chosen, (std::vector<Chosen>{{menu, 650, items[2]}}));
+  EXPECT_EQ(seen.chosen, (std::vector<Chosen>{{menu, 650, items[2]}}));
 
-  g_chosen.clear();
+  seen.chosen.clear();
   PostKeys({VK_DOWN, VK_ESCAPE});
   PopUp_MenuEx(menu, 0, 100, 100, 0, 0, 0, 0, 0);
-  EXPECT_TRUE(g_chosen.empty());
+  EXPECT_TRUE(seen.chosen.empty());
 }
 
 // Closes an open menu that nobody chose from (after a long wait), so that a failing choice
@@ -408,15 +416,14 @@ void CALLBACK MenuWatchdog(HWND, UINT, UINT_PTR timer, DWORD) {
 
 // While the menu is open: the separator, a missing entry, then the last entry by its index (the
 // top level shows 打开, 测试菜单2, the separator and 测试菜单5).
-std::vector<std::vector<std::string>> g_choose_answers;
 void CALLBACK ChooseInOpenMenu(HWND, UINT, UINT_PTR timer, DWORD) {
   KillTimer(nullptr, timer);
   for (const char* entry : {"2", "没有此项", "3"})
-    g_choose_answers.push_back(framework::ServeAutomationRequest({"choose", entry}));
+    seen.choose_answers.push_back(framework::ServeAutomationRequest({"choose", entry}));
 }
 
 TEST_F(PopupsWinTest, TheAutomationChannelChoosesMenuEntriesByTitleAndIndex) {
-  g_chosen.clear();
+  seen.chosen.clear();
   std::vector<int32_t> items;
   const int32_t menu = MakeMenu(&items);
   EXPECT_EQ(framework::ServeAutomationRequest({"choose", "测试菜单2"}),
@@ -429,17 +436,17 @@ TEST_F(PopupsWinTest, TheAutomationChannelChoosesMenuEntriesByTitleAndIndex) {
   KillTimer(nullptr, watchdog);
   EXPECT_EQ(open.Finish(), 0u);
   EXPECT_EQ(inner.Finish(), 0u);
-  EXPECT_EQ(g_chosen, (std::vector<Chosen>{{menu, 650, items[2]}}));
+  EXPECT_EQ(seen.chosen, (std::vector<Chosen>{{menu, 650, items[2]}}));
 
-  g_chosen.clear();
-  g_choose_answers.clear();
+  seen.chosen.clear();
+  seen.choose_answers.clear();
   SetTimer(nullptr, 0, 50, ChooseInOpenMenu);
   const UINT_PTR second_watchdog = SetTimer(nullptr, 0, framework::testing::kBoxWatchdogMs, MenuWatchdog);
   PopUp_MenuEx(menu, 0, 100, 100, 0, 0, 0, 0, 0);
   KillTimer(nullptr, second_watchdog);
-  EXPECT_EQ(g_choose_answers, (std::vector<std::vector<std::string>>{
-                                  {"error", "no such entry"}, {"error", "no such entry"}, {"ok"}}));
-  EXPECT_EQ(g_chosen, (std::vector<Chosen>{{menu, 650, items[5]}}));
+  EXPECT_EQ(seen.choose_answers,
+            (std::vector<std::vector<std::string>>{{"error", "no such entry"}, {"error", "no such entry"}, {"ok"}}));
+  EXPECT_EQ(seen.chosen, (std::vector<Chosen>{{menu, 650, items[5]}}));
 }
 
 void CALLBACK ClickSecondRow(HWND, UINT, UINT_PTR timer, DWORD) {
@@ -459,44 +466,39 @@ void CALLBACK ClickOutside(HWND, UINT, UINT_PTR timer, DWORD) {
 }
 
 TEST_F(PopupsWinTest, AMenuItemClickedWithTheMouseIsChosenAndAClickOutsideCloses) {
-  g_chosen.clear();
+  seen.chosen.clear();
   std::vector<int32_t> items;
   const int32_t menu = MakeMenu(&items);
   SetTimer(nullptr, 0, 50, ClickSecondRow);
   PopUp_MenuEx(menu, 0, 200, 150, 0, 0, 0, 0, 0);
-  EXPECT_EQ(g_chosen, (std::vector<Chosen>{{menu, 650, items[3]}}));
+  EXPECT_EQ(seen.chosen, (std::vector<Chosen>{{menu, 650, items[3]}}));
 
-  g_chosen.clear();
+  seen.chosen.clear();
   SetTimer(nullptr, 0, 50, ClickOutside);
   PopUp_MenuEx(menu, 0, 200, 150, 0, 0, 0, 0, 0);
-  EXPECT_TRUE(g_chosen.empty());
+  EXPECT_TRUE(seen.chosen.empty());
   EXPECT_EQ(FindWindowW(L"LumoCorePopup", nullptr), nullptr);
 }
 
 void CALLBACK ChooseLastListEntry(HWND, UINT, UINT_PTR timer, DWORD) {
   KillTimer(nullptr, timer);
-  g_choose_answers.push_back(framework::ServeAutomationRequest({"choose", "3.其它"}));
+  seen.choose_answers.push_back(framework::ServeAutomationRequest({"choose", "3.其它"}));
 }
 
 LRESULT CALLBACK PlainWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   return DefWindowProcW(window, message, wparam, lparam);
 }
 
-int32_t g_combo_to_close = 0;
 void CALLBACK CloseComboList(HWND, UINT, UINT_PTR timer, DWORD) {
   KillTimer(nullptr, timer);
-  Close_DownlistEx_ComboboxEx(g_combo_to_close);
+  Close_DownlistEx_ComboboxEx(seen.combo_to_close);
 }
 
 TEST_F(PopupsWinTest, TheComboBoxArrowOpensItsListAndAChoiceSetsItsText) {
-  WNDCLASSW window_class{};
-  window_class.lpfnWndProc = PlainWindowProc;
-  window_class.hInstance = GetModuleHandleW(nullptr);
-  window_class.lpszClassName = L"PopupsTestWindow";
-  RegisterClassW(&window_class);
-  HWND top = CreateWindowExW(0, L"PopupsTestWindow", L"", WS_POPUP | WS_VISIBLE, 50, 50, 300, 200, nullptr, nullptr,
+  const wchar_t* window_class = ::lumo::testing::RegisterTestWindowClass(L"PopupsTestWindow", PlainWindowProc);
+  HWND top = CreateWindowExW(0, window_class, L"", WS_POPUP | WS_VISIBLE, 50, 50, 300, 200, nullptr, nullptr,
                              GetModuleHandleW(nullptr), nullptr);
-  HWND host = CreateWindowExW(0, L"PopupsTestWindow", L"", WS_CHILD | WS_VISIBLE, 10, 10, 160, 24, top, nullptr,
+  HWND host = CreateWindowExW(0, window_class, L"", WS_CHILD | WS_VISIBLE, 10, 10, 160, 24, top, nullptr,
                               GetModuleHandleW(nullptr), nullptr);
   HostRecord record{reinterpret_cast<EngineAddress>(host), 7, 1, 2, 0, 0};
   ControlCreation creation;
@@ -512,35 +514,35 @@ TEST_F(PopupsWinTest, TheComboBoxArrowOpensItsListAndAChoiceSetsItsText) {
     Text text(title);
     InsertItem_DownlistEx_ComboboxEx(combo, -1, 1, 0, 0, text.address(), 0, 30);
   }
-  g_chosen.clear();
+  seen.chosen.clear();
   // A press on the arrow, then Down twice and Enter inside the list's loop.
   PostMessageW(host, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(150, 12));
   PostKeys({VK_DOWN, VK_DOWN, VK_RETURN});
-  ASSERT_TRUE(PumpUntil([] { return !g_chosen.empty(); }, 5000));
+  ASSERT_TRUE(PumpUntil([] { return !seen.chosen.empty(); }, 5000));
   std::vector<Chosen> events;
-  for (const auto& e : g_chosen)
+  for (const auto& e : seen.chosen)
     if (e.code == 659) events.push_back(e);
   EXPECT_EQ(events, (std::vector<Chosen>{{combo, 659, 1}}));
   EXPECT_EQ(PropertyText(combo, 37), "2.网页源码");
 
   // Opened by the export, closed by the export from a timer inside the list's loop.
-  g_chosen.clear();
-  g_combo_to_close = combo;
+  seen.chosen.clear();
+  seen.combo_to_close = combo;
   SetTimer(nullptr, 0, 50, CloseComboList);
   PopUp_DownlistEx_ComboboxEx(combo);
   EXPECT_EQ(FindWindowW(L"LumoCorePopup", nullptr), nullptr);
-  for (const auto& e : g_chosen) EXPECT_NE(e.code, 659);
+  for (const auto& e : seen.chosen) EXPECT_NE(e.code, 659);
 
   // Chosen by its title through the automation channel, from a timer inside the list's loop.
-  g_chosen.clear();
-  g_choose_answers.clear();
+  seen.chosen.clear();
+  seen.choose_answers.clear();
   SetTimer(nullptr, 0, 50, ChooseLastListEntry);
   const UINT_PTR watchdog = SetTimer(nullptr, 0, framework::testing::kBoxWatchdogMs, MenuWatchdog);
   PopUp_DownlistEx_ComboboxEx(combo);
   KillTimer(nullptr, watchdog);
-  EXPECT_EQ(g_choose_answers, (std::vector<std::vector<std::string>>{{"ok"}}));
+  EXPECT_EQ(seen.choose_answers, (std::vector<std::vector<std::string>>{{"ok"}}));
   events.clear();
-  for (const auto& e : g_chosen)
+  for (const auto& e : seen.chosen)
     if (e.code == 659) events.push_back(e);
   EXPECT_EQ(events, (std::vector<Chosen>{{combo, 659, 2}}));
   EXPECT_EQ(PropertyText(combo, 37), "3.其它");

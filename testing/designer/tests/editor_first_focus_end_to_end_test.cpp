@@ -20,17 +20,6 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-// A key pressed and let go through the system's input queue, as a user's keyboard does.
-void PressRealKey(WORD key) {
-  for (DWORD flags : {DWORD{0}, DWORD{KEYEVENTF_KEYUP}}) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.dwFlags = flags;
-    ASSERT_EQ(SendInput(1, &input, sizeof(input)), 1u);
-  }
-}
-
 // The program's top-level window that shows `control`: the window at the control's middle on the
 // screen, taken only when it is the program's.
 HWND ProgramWindowShowing(framework::AutomationClient& client, const char* control, DWORD process_id) {
@@ -89,7 +78,7 @@ TEST(EditorFirstFocusEndToEndTest, ARealKeyAfterTheLoadReachesTheFirstControl) {
     HWND editor = ProgramWindowShowing(client, c.control, host.process_id());
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(DesignerHost::PumpUntil([&] { return GetForegroundWindow() == editor; }, kEndToEndWaitMs));
-    PressRealKey(c.key);
+    ASSERT_TRUE(PressKeys({c.key}));
     EXPECT_TRUE(DesignerHost::PumpUntil([&] { return shown() != before; }, kEndToEndWaitMs))
         << c.control << " still shows " << *before;
     ASSERT_TRUE(client.Sync(kEndToEndWaitMs));

@@ -542,7 +542,7 @@ TEST(TextPictureGeneratorEndToEndTest, WidthBoldTwiceAndCancel) {
   EXPECT_EQ(run.Close(2), GeneratorRun::kBefore);
 }
 
-// Real input through the system's queue: a left click at a screen point, then keys.
+// Real input through the system's queue: a left click at a screen point.
 void ClickAt(POINT point) {
   SetCursorPos(point.x, point.y);
   for (DWORD flags : {DWORD{MOUSEEVENTF_LEFTDOWN}, DWORD{MOUSEEVENTF_LEFTUP}}) {
@@ -550,17 +550,6 @@ void ClickAt(POINT point) {
     input.type = INPUT_MOUSE;
     input.mi.dwFlags = flags;
     ASSERT_EQ(SendInput(1, &input, sizeof(input)), 1u);
-  }
-}
-void PressKeys(std::initializer_list<WORD> keys) {
-  for (WORD key : keys) {
-    for (DWORD flags : {DWORD{0}, DWORD{KEYEVENTF_KEYUP}}) {
-      INPUT input{};
-      input.type = INPUT_KEYBOARD;
-      input.ki.wVk = key;
-      input.ki.dwFlags = flags;
-      ASSERT_EQ(SendInput(1, &input, sizeof(input)), 1u);
-    }
   }
 }
 
@@ -598,7 +587,7 @@ TEST(TextPictureGeneratorEndToEndTest, RealKeysTypedIntoTheWidthBoxShowWhileTypi
     return answer && answer->size() >= 4 && (*answer)[3] == box;
   };
   ASSERT_TRUE(DesignerHost::PumpUntil(focused, kWaitMs));
-  PressKeys({VK_END, VK_BACK, VK_BACK, VK_BACK, '1', '5', '0'});
+  ASSERT_TRUE(PressKeys({VK_END, VK_BACK, VK_BACK, VK_BACK, '1', '5', '0'}));
   const auto text = [&] { return run.Get(box, props::EditboxEx::kContentCp936); };
   EXPECT_TRUE(DesignerHost::PumpUntil([&] { return text() == "150"; }, kWaitMs)) << text().value_or("?");
   ASSERT_TRUE(run.Sync());

@@ -64,19 +64,12 @@ const ItemWindowSample& ListSample() {
 // A key held down for real, through the system's input queue, until the end of the scope.
 class KeyHeld {
  public:
-  explicit KeyHeld(WORD key) : key_(key) { Send(0); }
-  ~KeyHeld() { Send(KEYEVENTF_KEYUP); }
+  explicit KeyHeld(WORD key) : key_(key) { EXPECT_TRUE(SendKey(key_, false)); }
+  ~KeyHeld() { EXPECT_TRUE(SendKey(key_, true)); }
   KeyHeld(const KeyHeld&) = delete;
   KeyHeld& operator=(const KeyHeld&) = delete;
 
  private:
-  void Send(DWORD flags) const {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key_;
-    input.ki.dwFlags = flags;
-    EXPECT_EQ(SendInput(1, &input, sizeof(input)), 1u);
-  }
   WORD key_;
 };
 

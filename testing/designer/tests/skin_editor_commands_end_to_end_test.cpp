@@ -115,13 +115,7 @@ TEST(SkinEditorCommandsEndToEndTest, TheIconListHasTheKeyboardAfterTheLoad) {
     return answer && answer->size() > 1 ? (*answer)[1] : std::string();
   };
   EXPECT_EQ(selected(), "0");
-  for (DWORD flags : {DWORD{0}, DWORD{KEYEVENTF_KEYUP}}) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = VK_RIGHT;
-    input.ki.dwFlags = flags;
-    ASSERT_EQ(SendInput(1, &input, sizeof(input)), 1u);
-  }
+  ASSERT_TRUE(PressKeys({VK_RIGHT}));
   EXPECT_TRUE(DesignerHost::PumpUntil([&] { return selected() == "1"; }, kWaitMs)) << selected();
   ASSERT_TRUE(edit.Press(kCancel));
   EXPECT_TRUE(edit.Result().has_value());

@@ -19,6 +19,7 @@
 #include "platform/framework/standin/tests/message_pump.h"
 #include "platform/framework/standin/tests/test_paths.h"
 #include "platform/framework/standin/win_handles.h"
+#include "testing/test_window_class.h"
 
 namespace lumo::framework {
 namespace {
@@ -179,12 +180,14 @@ TEST_F(AutomationTest, SyncAnswersOncePressesAndWhatTheyPostedHaveRun) {
 
 // A window of the program's thread whose message runs a modal loop until the test lets it end,
 // and a client whose reply window, on taking its answer, sends the program that message.
-std::atomic<bool> g_modal_released{false};
-HWND g_modal_window = nullptr;
+struct ModalOpener {
+  std::atomic<bool> released{false};  // the test has let the loop end
+  HWND window = nullptr;
+} modal_opener;
 
 LRESULT CALLBACK ModalOpenerProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_APP) {
-    while (!g_modal_released) {
+    while (!modal_opener.released) {
       MSG queued;
       while (PeekMessageW(&queued, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&queued);
       MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
@@ -196,7 +199,7 @@ LRESULT CALLBACK ModalOpenerProc(HWND window, UINT message, WPARAM wparam, LPARA
 
 LRESULT CALLBACK OpeningReplyProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_COPYDATA) {
-    SendNotifyMessageW(g_modal_window, WM_APP, 0, 0);
+    SendNotifyMessageW(modal_opener.window, WM_APP, 0, 0);
     return TRUE;
   }
   return DefWindowProcW(window, message, wparam, lparam);
@@ -206,16 +209,10 @@ LRESULT CALLBACK OpeningReplyProc(HWND window, UINT message, WPARAM wparam, LPAR
 // modal loop there would keep the request's sender waiting on a loop that may wait for it (a box
 // opened by a page's call, answered through the channel by that same sender).
 TEST_F(AutomationTest, AnAnswerIsHandedBackBeforeAnythingElseSentToTheProgramRuns) {
-  WNDCLASSW opener_class{};
-  opener_class.lpfnWndProc = ModalOpenerProc;
-  opener_class.hInstance = GetModuleHandleW(nullptr);
-  opener_class.lpszClassName = L"LumoTestModalOpener";
-  RegisterClassW(&opener_class);
-  UniqueWindow opener(CreateWindowExW(0, opener_class.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                      GetModuleHandleW(nullptr), nullptr));
+  UniqueWindow opener(::lumo::testing::CreateMessageOnlyWindow(L"LumoTestModalOpener", ModalOpenerProc));
   ASSERT_TRUE(opener);
-  g_modal_window = opener.get();
-  g_modal_released = false;
+  modal_opener.window = opener.get();
+  modal_opener.released = false;
   const std::wstring title = TextToWide(std::string(kAutomationTitlePrefix) + std::to_string(GetCurrentProcessId()));
   HWND server = FindWindowExW(HWND_MESSAGE, nullptr, reinterpret_cast<const wchar_t*>(kAutomationClassName),
                               title.c_str());
@@ -224,13 +221,7 @@ TEST_F(AutomationTest, AnAnswerIsHandedBackBeforeAnythingElseSentToTheProgramRun
   std::atomic<bool> done{false};
   bool request_returned = false;
   std::thread client([&] {
-    WNDCLASSW reply_class{};
-    reply_class.lpfnWndProc = OpeningReplyProc;
-    reply_class.hInstance = GetModuleHandleW(nullptr);
-    reply_class.lpszClassName = L"LumoTestOpeningReply";
-    RegisterClassW(&reply_class);
-    UniqueWindow reply(CreateWindowExW(0, reply_class.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                       GetModuleHandleW(nullptr), nullptr));
+    UniqueWindow reply(::lumo::testing::CreateMessageOnlyWindow(L"LumoTestOpeningReply", OpeningReplyProc));
     const std::vector<std::string> request{"list"};
     const std::vector<uint8_t> bytes = EncodeAutomationFields(request);
     COPYDATASTRUCT data{kAutomationRequest, static_cast<DWORD>(bytes.size()), const_cast<uint8_t*>(bytes.data())};
@@ -238,12 +229,12 @@ TEST_F(AutomationTest, AnAnswerIsHandedBackBeforeAnythingElseSentToTheProgramRun
     request_returned = SendMessageTimeoutW(server, WM_COPYDATA, reinterpret_cast<WPARAM>(reply.get()),
                                            reinterpret_cast<LPARAM>(&data), SMTO_NORMAL, kAutomationWaitMs,
                                            &result) != 0;
-    g_modal_released = true;
-    PostMessageW(g_modal_window, WM_NULL, 0, 0);
+    modal_opener.released = true;
+    PostMessageW(modal_opener.window, WM_NULL, 0, 0);
     done = true;
   });
   const bool finished = testing::PumpUntil([&] { return done.load(); }, 2 * kAutomationWaitMs);
-  g_modal_released = true;
+  modal_opener.released = true;
   client.join();
   ASSERT_TRUE(finished);
   EXPECT_TRUE(request_returned) << "the request's sender waited on the loop opened inside its answer";

@@ -8,20 +8,25 @@
 #include <string>
 
 #include "platform/webview/standin/node_test_hooks.h"
+#include "testing/test_window_class.h"
 
 namespace {
 
-bool g_answered = false;
-intptr_t g_status = 0;
-std::wstring g_answer;
+// The answer the library's channel sent to the reply window.
+struct AutomationReply {
+  bool arrived = false;
+  intptr_t status = 0;
+  std::wstring text;
+} automation_reply;
 
 LRESULT CALLBACK ReplyProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_COPYDATA) {
     const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
-    g_status = static_cast<intptr_t>(data->dwData);
-    g_answer.assign(static_cast<const wchar_t*>(data->lpData) ? static_cast<const wchar_t*>(data->lpData) : L"",
-                    data->lpData ? data->cbData / sizeof(wchar_t) : 0);
-    g_answered = true;
+    automation_reply.status = static_cast<intptr_t>(data->dwData);
+    automation_reply.text.assign(
+        static_cast<const wchar_t*>(data->lpData) ? static_cast<const wchar_t*>(data->lpData) : L"",
+        data->lpData ? data->cbData / sizeof(wchar_t) : 0);
+    automation_reply.arrived = true;
     return TRUE;
   }
   return DefWindowProcW(window, message, wParam, lParam);
@@ -51,13 +56,7 @@ int main() {
   }
   if (!target) return 3;
 
-  WNDCLASSW windowClass{};
-  windowClass.lpfnWndProc = ReplyProc;
-  windowClass.hInstance = GetModuleHandleW(nullptr);
-  windowClass.lpszClassName = L"LumoWebViewAutomationReply";
-  RegisterClassW(&windowClass);
-  HWND reply = CreateWindowExW(0, windowClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                               windowClass.hInstance, nullptr);
+  HWND reply = lumo::testing::CreateMessageOnlyWindow(L"LumoWebViewAutomationReply", ReplyProc);
   if (!reply) return 4;
 
   std::wstring payload;
@@ -72,11 +71,12 @@ int main() {
   DWORD_PTR result = 0;
   SendMessageTimeoutW(target, WM_COPYDATA, reinterpret_cast<WPARAM>(reply), reinterpret_cast<LPARAM>(&data),
                       SMTO_NORMAL, 20000, &result);
-  if (!g_answered) return 5;
+  if (!automation_reply.arrived) return 5;
 
   FILE* file = _wfopen(argv[2], L"wb");
   if (!file) return 6;
-  std::string text = std::to_string(static_cast<long long>(g_status)) + "\n" + Utf8(g_answer);
+  std::string text =
+      std::to_string(static_cast<long long>(automation_reply.status)) + "\n" + Utf8(automation_reply.text);
   fwrite(text.data(), 1, text.size(), file);
   fclose(file);
   return 0;
