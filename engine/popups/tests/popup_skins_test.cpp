@@ -375,6 +375,7 @@ struct ShownBox {
   COLORREF caret = CLR_INVALID;
 } box_shot;
 
+// Takes the shown box's frame and first button, then closes the box.
 void CALLBACK TakeBoxAndClose(HWND, UINT, UINT_PTR timer, DWORD) {
   HWND box = FindWindowW(L"#32770", nullptr);
   if (!box || !IsWindowVisible(box)) return;  // not shown yet: the next tick
