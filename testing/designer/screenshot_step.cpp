@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "dispatch/webview/tests/screen_capture.h"
 #include "platform/framework/services.h"
 #include "testing/designer/designer_host.h"
 #include "testing/designer/end_to_end.h"
@@ -30,7 +31,7 @@ BOOL CALLBACK AddVisibleWindow(HWND window, LPARAM data) {
   DWORD owner = 0;
   const DWORD thread = GetWindowThreadProcessId(window, &owner);
   RECT rect{};
-  if (owner != found->process_id || !IsWindowVisible(window) || !GetWindowRect(window, &rect)) return TRUE;
+  if (owner != found->process_id || !IsWindowVisible(window) || !test::DrawnWindowRect(window, &rect)) return TRUE;
   if (rect.right - rect.left < 8 || rect.bottom - rect.top < 8) return TRUE;
   if (found->active != nullptr && !OwnedBy(window, found->active)) return TRUE;
   found->thread_id = thread;
