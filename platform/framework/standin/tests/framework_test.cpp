@@ -320,7 +320,9 @@ TEST_F(FrameworkTest, ActivationGivesTheFocusBackToTheControlThatHadIt) {
     ASSERT_EQ(GetFocus(), c.focus_edit ? edit : window);
     SetActiveWindow(WindowHandle(51));
     ASSERT_EQ(GetActiveWindow(), WindowHandle(51));
-    if (c.hide_edit) ASSERT_TRUE(SetProperty(Ids::kWindow, Ids::kNameEdit, kPropVisible, false));
+    if (c.hide_edit) {
+      ASSERT_TRUE(SetProperty(Ids::kWindow, Ids::kNameEdit, kPropVisible, false));
+    }
     SetActiveWindow(window);
     EXPECT_EQ(GetFocus(), c.edit_expected ? edit : window);
     DestroyFormWindow(51);
