@@ -225,7 +225,7 @@ Step Check(std::function<void()> check) {
 void SaveScreenshot(const wchar_t* name, int32_t window_id = Ids::kWindow) {
   HWND window = framework::WindowHandle(window_id);
   RECT rect{};
-  if (!window || !GetWindowRect(window, &rect)) return;
+  if (!window || !test::DrawnWindowRect(window, &rect)) return;
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   EXPECT_TRUE(test::WriteScreenPng(rect, test::ScreenshotPath(name)));
 }

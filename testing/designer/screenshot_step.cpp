@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "dispatch/webview/tests/screen_capture.h"
 #include "platform/framework/services.h"
 #include "testing/designer/designer_host.h"
 #include "testing/designer/end_to_end.h"
@@ -18,9 +19,11 @@ struct ProcessWindows {
   bool any = false;
 };
 
+// An owner may since have become a child of `owner` (an editor docked into the frame), so each
+// window of the chain counts by its top-level window.
 bool OwnedBy(HWND window, HWND owner) {
   for (HWND w = window; w != nullptr; w = GetWindow(w, GW_OWNER)) {
-    if (w == owner) return true;
+    if (w == owner || GetAncestor(w, GA_ROOT) == owner) return true;
   }
   return false;
 }
@@ -30,9 +33,11 @@ BOOL CALLBACK AddVisibleWindow(HWND window, LPARAM data) {
   DWORD owner = 0;
   const DWORD thread = GetWindowThreadProcessId(window, &owner);
   RECT rect{};
-  if (owner != found->process_id || !IsWindowVisible(window) || !GetWindowRect(window, &rect)) return TRUE;
+  if (owner != found->process_id || !IsWindowVisible(window) || !test::DrawnWindowRect(window, &rect)) return TRUE;
   if (rect.right - rect.left < 8 || rect.bottom - rect.top < 8) return TRUE;
-  if (found->active != nullptr && !OwnedBy(window, found->active)) return TRUE;
+  // Pop-ups that never take the activation (menus, drop lists, tips) show over the active window.
+  const bool pop_up = (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_NOACTIVATE) != 0;
+  if (found->active != nullptr && !OwnedBy(window, found->active) && !pop_up) return TRUE;
   found->thread_id = thread;
   if (found->any) {
     UnionRect(&found->bounds, &found->bounds, &rect);
@@ -43,9 +48,9 @@ BOOL CALLBACK AddVisibleWindow(HWND window, LPARAM data) {
   return TRUE;
 }
 
-// "x y width height" around the program's active window and the windows it owns (a picker, a
-// gallery), clipped to the screen; around all its visible windows when none is active; empty when
-// none shows (the script then takes the whole screen).
+// "x y width height" around the program's active window, the windows it owns (a picker, a
+// gallery) and its open pop-ups (a menu), clipped to the screen; around all its visible windows
+// when none is active; empty when none shows (the script then takes the whole screen).
 std::string WindowsRectangle(DWORD process_id) {
   ProcessWindows found{process_id};
   EnumWindows(AddVisibleWindow, reinterpret_cast<LPARAM>(&found));

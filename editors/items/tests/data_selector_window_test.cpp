@@ -83,7 +83,7 @@ bool AlwaysOnTop() {
 // build/screenshots/data_selector.png.
 void SaveScreenshot(HWND below, HWND above) {
   RECT a{}, b{}, rect{};
-  if (!GetWindowRect(below, &a) || !GetWindowRect(above, &b)) return;
+  if (!test::DrawnWindowRect(below, &a) || !test::DrawnWindowRect(above, &b)) return;
   UnionRect(&rect, &a, &b);
   for (HWND window : {below, above}) RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   EXPECT_TRUE(test::WriteScreenPng(rect, test::ScreenshotPath(L"data_selector.png")));

@@ -41,7 +41,7 @@ int32_t PickDriven(int32_t word, const Driver& drive) {
 void SaveScreenshot() {
   HWND dialog = FindWindowW(nullptr, L"布局编辑器");
   RECT rect{};
-  if (!dialog || !GetWindowRect(dialog, &rect)) return;
+  if (!dialog || !test::DrawnWindowRect(dialog, &rect)) return;
   EXPECT_TRUE(test::WriteScreenPng(rect, test::ScreenshotPath(L"layout_mode_dialog.png")));
 }
 

@@ -277,7 +277,14 @@ TEST_F(PopupsWinTest, ATimeBoxsCalendarPicksADayAndKeepsTheTime) {
     framework::ServeAutomationRequest({"answer", "确定"});
   };
   auto key = [&](WPARAM which) { return [&holder, which](HWND) { PostMessageW(holder, WM_KEYDOWN, which, 0); }; };
-  EXPECT_EQ(TitleOf(TimeBoxWithSteps({open_calendar, find_calendar, key(VK_RIGHT), key(VK_DOWN), key(VK_RETURN), ok})),
+  // The box comes to the front and the calendar back again: the calendar takes the keys again.
+  auto back_to_front = [&](HWND box) {
+    SetActiveWindow(box);
+    SetActiveWindow(TimeBoxCalendarOf(box));
+    EXPECT_EQ(GetFocus(), holder) << "the calendar takes the keys again";
+  };
+  EXPECT_EQ(TitleOf(TimeBoxWithSteps(
+                {open_calendar, find_calendar, back_to_front, key(VK_RIGHT), key(VK_DOWN), key(VK_RETURN), ok})),
             u"2024年3月17日14时5分7秒");
   EXPECT_TRUE(closed) << "Enter closed the calendar";
 

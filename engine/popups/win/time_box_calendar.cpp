@@ -82,6 +82,12 @@ LRESULT CALLBACK CalendarWindowProc(HWND window, UINT message, WPARAM wparam, LP
     DestroyWindow(window);
     return 0;
   }
+  // The pop-up passes the focus it is given (on activation too, when it comes back from behind
+  // another window) on to the calendar inside it, which takes the keys.
+  if (message == WM_SETFOCUS && !(GetWindowLongW(window, GWL_STYLE) & WS_CHILD)) {
+    if (HWND holder = GetWindow(window, GW_CHILD)) SetFocus(holder);
+    return 0;
+  }
   if (message == WM_NCDESTROY) {
     for (auto it = Calendars().begin(); it != Calendars().end(); ++it) {
       if (it->second.window != window) continue;

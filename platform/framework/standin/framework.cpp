@@ -6,6 +6,7 @@
 #include "common/gdi/gdi_owners.h"
 #include "common/text/wide_text.h"
 #include "platform/framework/standin/automation_server.h"
+#include "platform/framework/standin/focus_memory.h"
 #include "platform/framework/services.h"
 #include "platform/framework/standin/win_handles.h"
 
@@ -404,6 +405,7 @@ LRESULT CALLBACK FormProc(HWND handle, UINT message, WPARAM wparam, LPARAM lpara
     }
     case WM_ACTIVATE: {
       if (LOWORD(wparam) == WA_INACTIVE) {
+        RememberFocusOnDeactivation(handle);
         // Told once the activation has moved on: a handler that destroys the window must not run
         // inside the activation change.
         PostMessageW(handle, kDeactivatedMessage, 0, 0);
@@ -414,7 +416,9 @@ LRESULT CALLBACK FormProc(HWND handle, UINT message, WPARAM wparam, LPARAM lpara
         // A copy: the handler may destroy the window.
         auto on_activated = window->on_activated;
         on_activated();
+        if (!IsWindow(handle)) return 0;
       }
+      if (RestoreFocusOnActivation(handle)) return 0;
       break;
     }
     case kDeactivatedMessage: {
@@ -426,6 +430,9 @@ LRESULT CALLBACK FormProc(HWND handle, UINT message, WPARAM wparam, LPARAM lpara
       }
       return 0;
     }
+    case WM_NCDESTROY:
+      ForgetFocus(handle);
+      break;
     case WM_DESTROY: {
       if (auto window = WindowOfHandle(handle)) {
         auto on_destroyed = window->on_destroyed;

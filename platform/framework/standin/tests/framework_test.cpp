@@ -296,6 +296,40 @@ TEST_F(FrameworkTest, DeactivationIsReportedAndTheHandlerMayDestroyTheWindow) {
   EXPECT_EQ(deactivated, 1);
 }
 
+// A window sent behind another and brought back gives the focus back to the control that had
+// it, when that control can still take it; otherwise the window itself takes it, as before.
+TEST_F(FrameworkTest, ActivationGivesTheFocusBackToTheControlThatHadIt) {
+  static constexpr WindowLayout kOtherLayout{.id = 51, .name = "Other", .title = "其他", .width = 200, .height = 100};
+  struct Case {
+    const char* what;
+    bool focus_edit;  // the edit has the focus when the window goes behind
+    bool hide_edit;   // the edit is hidden meanwhile
+    bool edit_expected;
+  } cases[] = {
+      {"focused control", true, false, true},
+      {"focused control hidden meanwhile", true, true, false},
+      {"no control focused", false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(OpenSample(), Ids::kWindow);
+    ASSERT_EQ(OpenWindow(kOtherLayout, {}), 51);
+    HWND window = WindowHandle(Ids::kWindow), edit = ControlHandle(Ids::kWindow, Ids::kNameEdit);
+    SetActiveWindow(window);
+    SetFocus(c.focus_edit ? edit : window);
+    ASSERT_EQ(GetFocus(), c.focus_edit ? edit : window);
+    SetActiveWindow(WindowHandle(51));
+    ASSERT_EQ(GetActiveWindow(), WindowHandle(51));
+    if (c.hide_edit) {
+      ASSERT_TRUE(SetProperty(Ids::kWindow, Ids::kNameEdit, kPropVisible, false));
+    }
+    SetActiveWindow(window);
+    EXPECT_EQ(GetFocus(), c.edit_expected ? edit : window);
+    DestroyFormWindow(51);
+    DestroyFormWindow(Ids::kWindow);
+  }
+}
+
 TEST_F(FrameworkTest, HeapServicesAllocateZeroedBlocks) {
   auto service = FakeBinding::Get().service;
   const intptr_t block = service(kServiceAllocate, 16, 0);
