@@ -205,10 +205,25 @@ void Render(ControlWindow& state) {
   if (!own_alpha) MakeOpaque(state);
 }
 
-// Copies the control's picture to its window's DC; a picture with its own alpha is laid over
-// what lies behind the control first.
+// Keeps the control's child windows (a picker button or a colour swatch inside an edit box, the
+// rows inside a box) out of what is drawn on `target`: they draw themselves. The hosts' windows are
+// WS_EX_TRANSPARENT, which the system's own clipping of children passes over, so the picture
+// would otherwise cover them until each happened to paint again.
+void ExcludeChildWindows(HWND window, HDC target) {
+  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (!IsWindowVisible(child)) continue;
+    RECT rect{};
+    GetWindowRect(child, &rect);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&rect), 2);
+    ExcludeClipRect(target, rect.left, rect.top, rect.right, rect.bottom);
+  }
+}
+
+// Copies the control's picture to its window's DC, around its child windows; a picture with its
+// own alpha is laid over what lies behind the control first.
 void Present(ControlWindow& state, HDC target) {
   if (!state.dc) return;
+  ExcludeChildWindows(state.window, target);
   const int width = state.picture_width, height = state.picture_height;
   const EngineControl* control = FindControl(state.handle);
   if (!control || !KeepsAlpha(*control)) {

@@ -216,7 +216,7 @@ class MaterialSession {
   DesignerHost& host() { return host_; }
   bool Sync() { return client_->Sync(kWaitMs); }
   // What the grid's rows fail to show on the screen, one text per fault; empty when every row
-  // shows its value.
+  // shows its caption, its value, its picker button's title and its colour swatch's colour.
   std::vector<std::string> GridFaults() {
     std::vector<std::string> faults;
     const std::vector<GridControl> controls = GridControls();
@@ -224,8 +224,22 @@ class MaterialSession {
     for (const GridControl& c : controls) {
       const std::string where = std::to_string(c.row) + "|" + std::to_string(c.part) + " " + c.kind + ": ";
       const ScreenArea area(c.rect);
+      const RECT inside{3, 3, area.width() - 3, area.height() - 3};
+      if (c.part == 0 && area.Ink(inside) < 10) faults.push_back(where + "no caption");
       // The value's text starts at the left of the box, before any picker or swatch.
       if (c.part == 1 && area.Ink({3, 3, area.width() / 3, area.height() - 3}) < 10) faults.push_back(where + "no value");
+      if (c.part == 2 && area.Ink(inside) < 10) faults.push_back(where + "no title");
+      if (c.part == 3) {
+        const auto colour = client_->GetProperty(std::stoi(kMaterialWindow), c.id, props::LabelEx::kBackgroundColour);
+        const uint32_t argb = colour ? static_cast<uint32_t>(std::stoll(*colour)) : 0;
+        const uint32_t shown = area.At(area.width() / 2, area.height() / 2);
+        // A colour with transparency shows blended with what lies behind the swatch.
+        if (argb >> 24 == 0xFF && shown != (argb & 0xFFFFFF)) {
+          char text[64];
+          std::snprintf(text, sizeof text, "swatch shows %06X, not %06X", shown, argb & 0xFFFFFF);
+          faults.push_back(where + text);
+        }
+      }
     }
     return faults;
   }
@@ -490,24 +504,27 @@ TEST(MaterialEditorEndToEndTest, NewPictureElementsAndTheirCancelledCases) {
   framework::DeleteFileAt(file);
 }
 
-// Every row of the grid shows its value after each change the program makes to it, read from the
-// screen: a rebuilt grid once left the value boxes of plain rows empty (their text covered by the
-// painting of the box it lies in).
+// Every row of the grid shows its caption, its value, its "编辑颜色" button's title and its colour
+// swatch's colour after each change the program makes to it, read from the screen: a rebuilt grid
+// once left the value boxes of plain rows empty (their text covered by the painting of the box it
+// lies in), and the swatches and buttons inside a box white.
 TEST(MaterialEditorEndToEndTest, EveryGridRowShowsItsValueAfterEachChange) {
   MaterialSession session(ButtonSkin(kPicture, kStart).PackSkinInfo());
-  const auto drawn = [&](const std::string& after) {
+  // The first state that stays wrong ends the test: the later ones would each wait in vain.
+  const auto drawn = [&](const std::string& after) -> ::testing::AssertionResult {
     std::vector<std::string> faults;
     DesignerHost::PumpUntil([&] { return session.Sync() && (faults = session.GridFaults()).empty(); }, kWaitMs);
-    EXPECT_TRUE(faults.empty()) << "after " << after << ": " << ::testing::PrintToString(faults);
+    if (faults.empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "after " << after << ": " << ::testing::PrintToString(faults);
   };
-  drawn("opening");
+  ASSERT_TRUE(drawn("opening"));
   ASSERT_TRUE(session.Click(1, 338, 241));
-  drawn("a board click");
+  ASSERT_TRUE(drawn("a board click"));
   const skin::ElementRecord frame = Record({13, 12, 1, 0, int32_t(0xFF3C78D8), int32_t(0xFFF4F6FA), 0,
                                             int32_t(0xFF2B4C7E), 28});
   ASSERT_TRUE(framework::SetClipboardText(ClipboardDataText("json", skin::PackElementList({{}}, {frame}, 0), "")));
   ASSERT_TRUE(session.Command(kPaste));
-  drawn("a drawn kind pasted");
+  ASSERT_TRUE(drawn("a drawn kind pasted"));
   struct Bar {
     const char* name;
     const char* what;
@@ -516,7 +533,7 @@ TEST(MaterialEditorEndToEndTest, EveryGridRowShowsItsValueAfterEachChange) {
   for (const Bar& bar : bars) {
     for (int kind = 0; kind < bar.buttons; ++kind) {
       ASSERT_TRUE(session.Kind(bar.name, kind));
-      drawn(std::string(bar.what) + " " + std::to_string(kind));
+      ASSERT_TRUE(drawn(std::string(bar.what) + " " + std::to_string(kind)));
     }
   }
   session.FinishWith(kCancel);
