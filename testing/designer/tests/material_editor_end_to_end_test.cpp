@@ -352,7 +352,7 @@ TEST(MaterialEditorEndToEndTest, TheLivePreviewFollowsEachGridChange) {
 }
 
 // "取消" leaves the element as it was; so does "粘贴" of what "复制" took before a click.
-TEST(MaterialEditorEndToEndTest, CancelAndPasteLeaveTheElement) {
+TEST(MaterialFilesEndToEndTest, CancelAndPasteLeaveTheElement) {
   const std::vector<uint8_t> input = ButtonSkin(kPicture, kStart).PackSkinInfo();
   // The element as the editor shows it: its crop reaches the picture's edges.
   const std::vector<uint8_t> shown =
@@ -373,7 +373,7 @@ TEST(MaterialEditorEndToEndTest, CancelAndPasteLeaveTheElement) {
 
 // "从文件选择": a plain picture file becomes a picture element with every field 0 (the crop then
 // covers the whole picture); a material file of two elements gives its first element.
-TEST(MaterialEditorEndToEndTest, ChosenFilesReplaceTheElement) {
+TEST(MaterialFilesEndToEndTest, ChosenFilesReplaceTheElement) {
   const std::vector<uint8_t> input = ButtonSkin(kPicture, kStart).PackSkinInfo();
   const std::vector<uint8_t> small = Png(40, 20, 0xFF00AA00), other = Png(8, 8, 0xFFAA0000);
   struct Case {
@@ -400,7 +400,7 @@ TEST(MaterialEditorEndToEndTest, ChosenFilesReplaceTheElement) {
 }
 
 // The favourites tree lists the "resources" folder of the library; a clicked material file loads.
-TEST(MaterialEditorEndToEndTest, AFavouriteFileLoads) {
+TEST(MaterialFilesEndToEndTest, AFavouriteFileLoads) {
   const std::vector<uint8_t> small = Png(40, 20, 0xFF00AA00);
   const skin::ElementRecord record = Record({0, 2, 2, 30, 10, 5, 0, 0, 0, 77});
   const std::string folder = ProgramFolder() + "lumo\\resources";
@@ -416,7 +416,7 @@ TEST(MaterialEditorEndToEndTest, AFavouriteFileLoads) {
 
 // "保存到文件" proposes the date and time (the program's clock fixed) with ".skinrc" and writes the element as a one-element
 // list with its picture inside; "导出图片" writes the picture's bytes as they are.
-TEST(MaterialEditorEndToEndTest, SaveAndExportWriteTheElementAndItsPicture) {
+TEST(MaterialFilesEndToEndTest, SaveAndExportWriteTheElementAndItsPicture) {
   const std::string saved = framework::NewTemporaryFileName("sav"), exported = framework::NewTemporaryFileName("exp");
   ScriptedDialogs dialogs(saved + "\n" + exported + "\n");
   SetEnvironmentVariableA("LUMO_TEST_CLOCK", "2026-12-14 04:25:07");  // the program's clock
@@ -445,7 +445,7 @@ TEST(MaterialEditorEndToEndTest, SaveAndExportWriteTheElementAndItsPicture) {
 // "选择图片", the picture selector's "确定" and the text picture generator's "确定" each make a new
 // picture element with all fields 0 (shown with its crop at the picture's edges); a cancelled
 // dialog, selector or generator and a file that cannot be read leave the element as it was.
-TEST(MaterialEditorEndToEndTest, NewPictureElementsAndTheirCancelledCases) {
+TEST(MaterialFilesEndToEndTest, NewPictureElementsAndTheirCancelledCases) {
   const std::vector<uint8_t> small = Png(40, 20, 0xFF00AA00);
   const std::string file = framework::NewTemporaryFileName("png");
   const skin::ElementRecord kept = Record({0, 0, 0, 100, 50, 0, 0, 0, 0, 12345, 3, 0x112233, 4, 1, 0x445566});
