@@ -158,7 +158,12 @@ struct Shot {
   int width = 0, height = 0;
 };
 
-Shot CopyScreen(const RECT& place) {
+// The light ground the shots stand on.
+constexpr COLORREF kGround = RGB(236, 238, 242);
+
+// The windows at `parts` as the screen shows them, on the light ground over the rectangle
+// `place` that holds them all: the screen's own ground between them is left out.
+Shot CopyScreen(const RECT& place, const std::vector<RECT>& parts) {
   Shot shot;
   shot.width = place.right - place.left;
   shot.height = place.bottom - place.top;
@@ -166,7 +171,13 @@ Shot CopyScreen(const RECT& place) {
   gdi::MemoryDc memory(CreateCompatibleDC(screen.get()));
   shot.bitmap.reset(CreateCompatibleBitmap(screen.get(), shot.width, shot.height));
   gdi::SelectGuard selected(memory.get(), shot.bitmap.get());
-  BitBlt(memory.get(), 0, 0, shot.width, shot.height, screen.get(), place.left, place.top, SRCCOPY);
+  const RECT all{0, 0, shot.width, shot.height};
+  gdi::Brush ground(CreateSolidBrush(kGround));
+  FillRect(memory.get(), &all, ground.get());
+  for (const RECT& part : parts) {
+    BitBlt(memory.get(), part.left - place.left, part.top - place.top, part.right - part.left, part.bottom - part.top,
+           screen.get(), part.left, part.top, SRCCOPY);
+  }
   return shot;
 }
 
@@ -180,7 +191,7 @@ bool SavePair(const Shot& left, const Shot& right, const std::wstring& path) {
   {
     gdi::SelectGuard selected(memory.get(), both.get());
     RECT all{0, 0, width, height};
-    gdi::Brush ground(CreateSolidBrush(RGB(236, 238, 242)));
+    gdi::Brush ground(CreateSolidBrush(kGround));
     FillRect(memory.get(), &all, ground.get());
     gdi::MemoryDc part(CreateCompatibleDC(screen.get()));
     for (const auto& [shot, x] : {std::pair<const Shot*, int>{&left, kGap}, {&right, 2 * kGap + left.width}}) {
@@ -221,18 +232,22 @@ void CALLBACK ShootAndClose(HWND, UINT, UINT_PTR timer, DWORD) {
   KillTimer(nullptr, timer);
   RECT place;
   GetWindowRect(window, &place);
+  std::vector<RECT> parts{place};
+  const auto take_in = [&](HWND other) {
+    RECT more;
+    if (!IsWindowVisible(other) || !GetWindowRect(other, &more)) return;
+    UnionRect(&place, &place, &more);
+    parts.push_back(more);
+  };
   // A menu with an open sub-menu: take both levels.
   for (HWND other = FindWindowExW(nullptr, nullptr, wanted.window_class, nullptr); other;
-       other = FindWindowExW(nullptr, other, wanted.window_class, nullptr)) {
-    RECT more;
-    if (IsWindowVisible(other) && GetWindowRect(other, &more)) UnionRect(&place, &place, &more);
-  }
+       other = FindWindowExW(nullptr, other, wanted.window_class, nullptr))
+    take_in(other);
   if (HWND other = wanted.also_class ? FindWindowW(wanted.also_class, nullptr) : nullptr) {
     RedrawWindow(other, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    RECT more;
-    if (IsWindowVisible(other) && GetWindowRect(other, &more)) UnionRect(&place, &place, &more);
+    take_in(other);
   }
-  wanted.shot = CopyScreen(place);
+  wanted.shot = CopyScreen(place, parts);
   wanted.close(window);
 }
 
@@ -387,7 +402,7 @@ Shot TipShot(uint32_t fill, uint32_t border, uint32_t ink, const std::vector<uin
   if (HWND tip = FindWindowW(L"LumoCoreTipBox", nullptr)) {
     RECT place;
     GetWindowRect(tip, &place);
-    shot = CopyScreen(place);
+    shot = CopyScreen(place, {place});
   }
   CloseTipBoxEx();
   Destroy_StructEx(font);

@@ -1,6 +1,7 @@
 #include "forms/colour_picker_window.h"
 
 #include <array>
+#include <string_view>
 
 #include "engine/abi/control_properties.h"
 
@@ -12,7 +13,13 @@ using framework::LayoutEvent;
 using framework::LayoutProperty;
 using Ids = ColourPickerIds;
 
-constexpr std::array<LayoutProperty, 1> kTitleBarProperties{{framework::TextProperty(props::WindowEx::kTitle, "Lumo取色器")}};
+// The title bar's control buttons: none (the engine's older form, 1 then a count of 0). The
+// picker's own close button "图片按钮EX5" stands where the bar would draw its built-in set, and a
+// modal picker is neither minimised (its owner would stay disabled) nor maximised.
+constexpr std::string_view kNoControlButtons{"\x01\0\0\0\0\0\0\0", 8};
+constexpr std::array<LayoutProperty, 2> kTitleBarProperties{
+    {framework::TextProperty(props::WindowEx::kTitle, "Lumo取色器"),
+     framework::BytesProperty(props::WindowEx::kControlButtons, kNoControlButtons)}};
 constexpr std::array<LayoutEvent, 1> kBoardEvents{{{0, "OnBoardColour"}}};
 constexpr std::array<LayoutEvent, 3> kEyedropperEvents{{{2, "OnEyedropperDown"}, {4, "OnEyedropperUp"}, {8, "OnEyedropperMove"}}};
 constexpr std::array<LayoutEvent, 2> kAddEvents{{{0, "OnAddFavourite"}, {9, "OnTipButtonHover"}}};

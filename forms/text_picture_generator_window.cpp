@@ -13,6 +13,8 @@ using framework::LayoutProperty;
 using Ids = TextPictureGeneratorIds;
 
 constexpr std::array<LayoutProperty, 1> kTitleBarProperties{{framework::TextProperty(props::WindowEx::kTitle, "图片文本生成")}};
+// The preview label is hidden: the picture box shows its drawing as the box's picture.
+constexpr std::array<LayoutProperty, 1> kPreviewProperties{{framework::FlagProperty(props::LabelEx::kVisible, false)}};
 constexpr std::array<LayoutEvent, 1> kCommandEvents{{{0, "OnCommandButton"}}};
 constexpr std::array<LayoutEvent, 1> kBoxChanged{{{0, "OnFontBoxChanged"}}};
 constexpr std::array<LayoutEvent, 1> kFaceEvents{{{0, "OnFaceButton"}}};
@@ -57,7 +59,8 @@ constexpr std::array<ControlLayout, 36> kControls{{
     {.kind = "EditboxEx", .name = "渲染参数2编辑框EX3", .id = Ids::kParam2Box, .x = 104, .y = 474, .width = 160, .height = 28, .text = "0", .events = kBoxChanged},
     {.kind = "ToolbarEx", .name = "渲染参数2工具条EX5", .id = Ids::kParam2Bar, .x = 272, .y = 474, .width = 133, .height = 28, .events = kColourEvents},
     {.kind = "PictureBoxEx", .name = "图片框EX1", .id = Ids::kPictureBox, .x = 605, .y = 42, .width = 520, .height = 560},
-    {.kind = "LabelEx", .name = "预览标签EX7", .id = Ids::kPreview, .parent = Ids::kPictureBox, .x = 0, .y = 0, .width = 100, .height = 30, .text = "请输入内容"},
+    {.kind = "LabelEx", .name = "预览标签EX7", .id = Ids::kPreview, .parent = Ids::kPictureBox, .x = 0, .y = 0, .width = 100, .height = 30, .text = "请输入内容",
+     .properties = kPreviewProperties},
     {.kind = "ToolbarEx", .name = "辅助功能工具条EX7", .id = Ids::kCommandBar, .x = 8, .y = 641, .width = 1117, .height = 36, .events = kCommandEvents},
 }};
 

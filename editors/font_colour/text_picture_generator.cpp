@@ -74,10 +74,9 @@ class TextPictureGenerator {
     SetLabel(framework::kPropWidth, size.width);
     SetLabel(framework::kPropHeight, size.height);
     SetLabel(props::LabelEx::kText, font_.BoxText(Ids::kTextBox));
-    // Only the label is drawn now: drawing every control would paint over the box being typed in,
-    // whose typing child then shows nothing until it is drawn again.
-    RedrawWindow(framework::ControlHandle(window_id_, Ids::kPreview), nullptr, nullptr,
-                 RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    // The label stays hidden: the box shows its drawing as its picture, so the preview shows the
+    // text once, as it is stored. The engine draws a hidden control afresh when its picture is
+    // taken (and no drawing of every control paints over the box being typed in).
     const auto label = static_cast<uint32_t>(ControlGetBindControl(ControlRef{window_id_, Ids::kPreview}));
     const std::vector<uint8_t> handle{static_cast<uint8_t>(label), static_cast<uint8_t>(label >> 8),
                                       static_cast<uint8_t>(label >> 16), static_cast<uint8_t>(label >> 24)};

@@ -5,7 +5,7 @@
 // then the visible, disabled and selected bytes. The current one is item data: a packed record
 // whose member 1 lists one record per button with the members extra number, type, skin,
 // visible, disabled and selected. A window whose data are empty shows the engine's built-in set
-// (close, maximise, minimise).
+// (close, maximise, minimise); data that list no button (1, then a count of 0) show none.
 #include <cstdint>
 #include <span>
 #include <vector>

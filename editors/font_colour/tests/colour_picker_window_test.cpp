@@ -104,14 +104,9 @@ TEST(ColourPickerWindowTest, HoverTipsComeAndGo) {
   EXPECT_TRUE(gone_on_leave);
 }
 
-// The colours the screen shows where a control is, once the window has painted: what a user
-// sees there, whichever window drew it.
-std::set<COLORREF> ShownColours(int32_t control) {
-  HWND handle = framework::ControlHandle(Ids::kWindow, control);
-  RedrawWindow(framework::WindowHandle(Ids::kWindow), nullptr, nullptr,
-               RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  RECT area{};
-  GetWindowRect(handle, &area);
+// The colours the screen shows in `area` (screen coordinates): what a user sees there, whichever
+// window drew it.
+std::set<COLORREF> ScreenColours(const RECT& area) {
   std::set<COLORREF> colours;
   HDC screen = GetDC(nullptr);
   for (LONG y = area.top; y < area.bottom; ++y) {
@@ -121,7 +116,26 @@ std::set<COLORREF> ShownColours(int32_t control) {
   return colours;
 }
 
-// Each picture button draws its sign (the light colour of the program's button pictures) on its
+RECT ScreenRectOf(int32_t control) {
+  RECT area{};
+  GetWindowRect(framework::ControlHandle(Ids::kWindow, control), &area);
+  return area;
+}
+
+// The colours the screen shows where a control is, once the window has painted.
+std::set<COLORREF> ShownColours(int32_t control) {
+  RedrawWindow(framework::WindowHandle(Ids::kWindow), nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  return ScreenColours(ScreenRectOf(control));
+}
+
+// A picture button's sign (the light colour of the program's button pictures) on its dark face.
+void ExpectSignShown(const std::set<COLORREF>& colours) {
+  EXPECT_TRUE(colours.contains(RGB(0xE8, 0xE8, 0xE8)));
+  EXPECT_TRUE(colours.contains(RGB(0x3A, 0x3D, 0x42)));
+}
+
+// Each picture button draws its sign on its
 // face: none is a bare square, and the title bar leaves the close button's cross in sight.
 TEST(ColourPickerWindowTest, PictureButtonsShowTheirSigns) {
   lumo::testing::StartFrameworkWithEngine();
@@ -134,9 +148,27 @@ TEST(ColourPickerWindowTest, PictureButtonsShowTheirSigns) {
                 [] { framework::CloseWindow(Ids::kWindow); }});
   ASSERT_EQ(shown.size(), std::size(buttons));
   for (size_t i = 0; i < shown.size(); ++i) {
-    EXPECT_TRUE(shown[i].contains(RGB(0xE8, 0xE8, 0xE8))) << buttons[i];  // the sign
-    EXPECT_TRUE(shown[i].contains(RGB(0x3A, 0x3D, 0x42))) << buttons[i];  // the face
+    SCOPED_TRACE(buttons[i]);
+    ExpectSignShown(shown[i]);
   }
+}
+
+// The close button is the title bar's one button: the bar draws none of its own (no second close
+// under it, no minimise or maximise of a modal picker), so the strip left of the close button
+// looks as the empty bar further left does.
+TEST(ColourPickerWindowTest, TitleBarDrawsNoButtonsOfItsOwn) {
+  lumo::testing::StartFrameworkWithEngine();
+  ASSERT_TRUE(binding::BoundEntries().ControlGetWidth) << "LumoCore_X32.dll beside the test";
+  std::set<COLORREF> beside_close, empty_bar;
+  RunPicker(0, {[&] {
+                  ShownColours(Ids::kTitleBar);
+                  const RECT close = ScreenRectOf(Ids::kClose);
+                  const RECT strip{close.left - 110, close.top, close.left - 2, close.bottom};
+                  beside_close = ScreenColours(strip);
+                  empty_bar = ScreenColours({strip.left - 200, strip.top, strip.right - 200, strip.bottom});
+                },
+                [] { framework::CloseWindow(Ids::kWindow); }});
+  EXPECT_EQ(beside_close, empty_bar);
 }
 
 // A left click of the real mouse on the close button closes the picker, which answers its initial

@@ -809,6 +809,8 @@ LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL ControlUpdateCache() {
 
 LUMO_ENGINE_API EngineAddress LUMO_ENGINE_CALL ControlGetHBITMAP(int32_t control) {
   ControlWindow* state = RenderedStateOf(control);
+  // A hidden control does not paint, so no paint keeps its picture current: it is drawn now.
+  if (state && state->dc && !IsWindowVisible(state->window)) Render(*state);
   return state && state->bitmap ? reinterpret_cast<EngineAddress>(state->bitmap.get()) : 0;
 }
 

@@ -7,6 +7,10 @@
 #include <gdiplus.h>
 #include <shlwapi.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "common/gdi/gdi_owners.h"
 
 #include "common/text/wide_text.h"
@@ -350,7 +354,22 @@ TEST(ColourPickerEndToEndTest, EyedropperReadsThePixelUnderThePointer) {
   EXPECT_EQ(run.ParameterAfterClose(), "-15584170");
 }
 
-// The whole screen as a PNG file.
+// The screen's pixels now.
+std::vector<uint32_t> ScreenPixels(HDC screen, HBITMAP bitmap, int width, int height) {
+  std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  gdi::MemoryDc memory(CreateCompatibleDC(screen));
+  {
+    gdi::SelectGuard select(memory.get(), bitmap);
+    BitBlt(memory.get(), 0, 0, width, height, screen, 0, 0, SRCCOPY);
+  }
+  GetDIBits(memory.get(), bitmap, 0, static_cast<UINT>(height), pixels.data(), &info, DIB_RGB_COLORS);
+  return pixels;
+}
+
+// The whole screen as a PNG file, once the windows have finished drawing: taken when it shows
+// what it showed one of the two times before (a blinking caret toggles between two pictures).
 void SaveScreen(const std::wstring& path) {
   ULONG_PTR token = 0;
   Gdiplus::GdiplusStartupInput input;
@@ -358,12 +377,16 @@ void SaveScreen(const std::wstring& path) {
   {
     const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
     gdi::WindowDc screen(nullptr);
-    gdi::MemoryDc memory(CreateCompatibleDC(screen.get()));
     gdi::Bitmap bitmap(CreateCompatibleBitmap(screen.get(), width, height));
-    {
-      gdi::SelectGuard select(memory.get(), bitmap.get());
-      BitBlt(memory.get(), 0, 0, width, height, screen.get(), 0, 0, SRCCOPY);
-    }
+    std::vector<uint32_t> older, previous = ScreenPixels(screen.get(), bitmap.get(), width, height);
+    EXPECT_TRUE(DesignerHost::PumpUntil(
+        [&] {
+          std::vector<uint32_t> now = ScreenPixels(screen.get(), bitmap.get(), width, height);
+          if (now == previous || now == older) return true;
+          older = std::exchange(previous, std::move(now));
+          return false;
+        },
+        kWaitMs));
     Gdiplus::Bitmap image(static_cast<HBITMAP>(bitmap.get()), nullptr);
     const CLSID png{0x557CF406, 0x1A04, 0x11D3, {0x9A, 0x73, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
     EXPECT_EQ(image.Save(path.c_str(), &png, nullptr), Gdiplus::Ok);
@@ -497,6 +520,39 @@ TEST(TextPictureGeneratorEndToEndTest, OkAtOnceGivesTheLabelsDrawing) {
   EXPECT_TRUE(look.some_drawn);
 }
 
+// The least bright red byte of the screen in `area`.
+int DarkestRedOnScreen(const RECT& area) {
+  int darkest = 255;
+  gdi::WindowDc screen(nullptr);
+  for (LONG y = area.top; y < area.bottom; ++y)
+    for (LONG x = area.left; x < area.right; ++x) darkest = std::min<int>(darkest, GetRValue(GetPixel(screen.get(), x, y)));
+  return darkest;
+}
+
+// The least bright red byte the picture's pixels give laid over a background of red `background`.
+int DarkestRedOver(const std::vector<uint8_t>& png, int background) {
+  int darkest = 255;
+  ULONG_PTR token = 0;
+  Gdiplus::GdiplusStartupInput input;
+  if (Gdiplus::GdiplusStartup(&token, &input, nullptr) != Gdiplus::Ok) return darkest;
+  if (IStream* stream = SHCreateMemStream(png.data(), static_cast<UINT>(png.size()))) {
+    {
+      Gdiplus::Bitmap image(stream);
+      for (UINT y = 0; y < image.GetHeight(); ++y) {
+        for (UINT x = 0; x < image.GetWidth(); ++x) {
+          Gdiplus::Color colour;
+          image.GetPixel(static_cast<INT>(x), static_cast<INT>(y), &colour);
+          const int alpha = colour.GetA();
+          darkest = std::min(darkest, (colour.GetR() * alpha + background * (255 - alpha)) / 255);
+        }
+      }
+    }
+    stream->Release();
+  }
+  Gdiplus::GdiplusShutdown(token);
+  return darkest;
+}
+
 // With LUMO_SCREENSHOT_DIR set: the generator with a text drawn in an effect mode.
 TEST(TextPictureGeneratorEndToEndTest, Screenshot) {
   wchar_t folder[MAX_PATH] = {};
@@ -508,7 +564,14 @@ TEST(TextPictureGeneratorEndToEndTest, Screenshot) {
   ASSERT_TRUE(run.Send({"set", run.generator(), "高度参数1编辑框EX4", text, "text", "120"}));
   ASSERT_TRUE(run.Send({"set", run.generator(), "字体大小编辑框EX1", text, "text", "36"}));
   ASSERT_TRUE(run.Send({"select", run.generator(), "渲染模式工具条EX8", "3"}));  // "阴影"
-  for (int i = 0; i < 3; ++i) ASSERT_FALSE(run.Picture().empty());
+  // The shadow (half-opaque black) is darker than the grey text: the chosen mode has been drawn.
+  ASSERT_TRUE(DesignerHost::PumpUntil(
+      [&] {
+        const std::vector<uint8_t> png = run.Picture();
+        return PngSide(png, 20) == 120 && DarkestRedOver(png, 255) < 130;
+      },
+      kWaitMs));
+  ASSERT_TRUE(run.Sync());
   SaveScreen(std::wstring(folder) + L"\\text_picture_generator.png");
   EXPECT_FALSE(run.Close(2).empty());
 }
@@ -540,6 +603,34 @@ TEST(TextPictureGeneratorEndToEndTest, WidthBoldTwiceAndCancel) {
   GeneratorRun run;
   ASSERT_TRUE(run.opened());
   EXPECT_EQ(run.Close(2), GeneratorRun::kBefore);
+}
+
+// The preview shows its text once: drawn in a quarter-opaque black, the darkest pixel in the box
+// is as dark as the picture laid once over the box, not darker, as a text drawn over its own
+// picture would be.
+TEST(TextPictureGeneratorEndToEndTest, PreviewShowsTheTextOnce) {
+  GeneratorRun run;
+  ASSERT_TRUE(run.opened());
+  const std::string text = std::to_string(props::EditboxEx::kContentCp936);
+  ASSERT_TRUE(run.Send({"set", run.generator(), "字体大小编辑框EX1", text, "text", "24"}));
+  ASSERT_TRUE(run.Send({"select", run.generator(), "渲染模式工具条EX3", "4"}));  // "抗锯齿"
+  ASSERT_TRUE(run.Send({"set", run.generator(), "字体颜色编辑框EX2", text, "text", "1073741824"}));  // 0x40000000
+  const auto picture_done = [&] {
+    const std::vector<uint8_t> png = run.Picture();
+    return !png.empty() && DarkestRedOver(png, 255) > 150;
+  };
+  ASSERT_TRUE(DesignerHost::PumpUntil(picture_done, kWaitMs));
+  ASSERT_TRUE(run.Sync());
+  const auto rect = run.Request({"rect", run.generator(), "图片框EX1"});
+  ASSERT_TRUE(rect && rect->size() == 5);
+  const LONG left = std::stol((*rect)[1]), top = std::stol((*rect)[2]);
+  const int background = DarkestRedOnScreen({left + 200, top + 200, left + 210, top + 210});
+  const int once = DarkestRedOver(run.Picture(), background);
+  // The text in the label's 100 x 30 at the box's top left, inside the box's frame.
+  const RECT label{left + 2, top + 2, left + 100, top + 30};
+  EXPECT_TRUE(DesignerHost::PumpUntil([&] { return DarkestRedOnScreen(label) >= once - 8; }, kWaitMs))
+      << "darkest " << DarkestRedOnScreen(label) << ", the picture once " << once;
+  EXPECT_FALSE(run.Close(2).empty());
 }
 
 // Real input through the system's queue: a left click at a screen point.
