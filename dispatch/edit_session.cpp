@@ -1,5 +1,7 @@
 #include "dispatch/edit_session.h"
 
+#include <utility>
+
 #include "common/bytes/byte_reader.h"
 #include "common/bytes/byte_writer.h"
 #include "dispatch/edit_frame.h"
@@ -106,7 +108,7 @@ EditBytes FetchBuiltInData(int32_t id) {
   return Int32Bytes(id);
 }
 
-EditBytes ResolveDataHandle(int32_t edit_type, const EditBytes& data) {
+EditBytes ResolveDataHandle(int32_t edit_type, EditBytes data) {
   // Text is always text, and an integer array of one or two values is a value, not a reference.
   if (edit_type == kEditTypeText || edit_type == kEditTypeInts) return data;
   if (data.size() != 4 && data.size() != 8) return data;
@@ -131,7 +133,8 @@ int32_t DispatchEdit(const EditCallArgs& args) {
         EndEditWithoutEditor(data);
         return 0;
       }
-      data = ResolveDataHandle(edit_type, data);
+      // Moved, not copied: a list of thousands of items is megabytes.
+      data = ResolveDataHandle(edit_type, std::move(data));
       ShowServicePage(ServicePageAddress(ServiceBaseAddress(), edit_type));
       OpenEditorForEditType(edit_type, data);
       return 0;

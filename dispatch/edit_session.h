@@ -76,7 +76,7 @@ int32_t DispatchEdit(const EditCallArgs& args);
 using EngineDataSource = std::function<EditBytes(int32_t id)>;
 void SetEngineDataSource(EngineDataSource source);
 [[nodiscard]] EditBytes FetchBuiltInData(int32_t id);
-[[nodiscard]] EditBytes ResolveDataHandle(int32_t edit_type, const EditBytes& data);
+[[nodiscard]] EditBytes ResolveDataHandle(int32_t edit_type, EditBytes data);
 
 void FinishEdit(int32_t status, std::span<const uint8_t> bytes, int32_t unused = 0);
 void EndSession(int32_t status, std::span<const uint8_t> bytes);

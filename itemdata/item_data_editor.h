@@ -121,6 +121,9 @@ class ItemDataEditor {
   // for a value read whole and for no bytes (an empty value); otherwise why and where it is
   // damaged or of another kind, and LoadItemData shows only what it could read.
   [[nodiscard]] ReadFailure CheckItemData(std::span<const uint8_t> bytes) const;
+  // LoadItemData, answering what CheckItemData answers for the same bytes; an item list is read
+  // once for both (a list of thousands of items takes the engine a while to read).
+  [[nodiscard]] ReadFailure LoadCheckedItemData(std::span<const uint8_t> bytes);
   void SelectTreeItem(int32_t item);
   void RunItemAction(int32_t item, int32_t code);
   int32_t RunToolbarEvent(int32_t event_code, int32_t item, int32_t code);
@@ -250,6 +253,12 @@ class ItemDataEditor {
   void SwapWithNeighbour(int32_t item, bool up);
   void FillCalendar();
   void RebuildPanel();
+  // CheckItemData of `bytes` for the generic kinds, from their reading into `root` (`loaded`: the
+  // engine read them).
+  ReadFailure CheckGenericRecord(std::span<const uint8_t> bytes, bool loaded, const EngineRecord& root) const;
+
+  // What CheckItemData answers for the bytes LoadGenericItemData read last.
+  ReadFailure genericLoadFailure;
 };
 
 }  // namespace lumo::itemdata

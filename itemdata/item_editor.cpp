@@ -58,15 +58,32 @@ ReadFailure ItemDataEditor::CheckItemData(std::span<const uint8_t> bytes) const 
     case 666666:
       if (!AllMembersAreRecords(root)) return {ReadError::kBadValue, 0};
       return {};
+    default: return CheckGenericRecord(bytes, true, root);
+  }
+}
+
+ReadFailure ItemDataEditor::CheckGenericRecord(std::span<const uint8_t> bytes, bool loaded,
+                                               const EngineRecord& root) const {
+  if (bytes.empty()) return {};
+  if (!loaded) return RecordFailure(bytes);
+  // An empty record is an empty value; any other must be of this editor's data kind (the
+  // drop-down list editor takes the items of every kind, and an editor without a kind takes the
+  // value's own).
+  if (root.MemberCount() == 0) return {};
+  if (DataKindCode != 0 && DataKindCode != engine::kKindDropList && root.GetInt(0) != DataKindCode) {
+    return {ReadError::kBadValue, 0};
+  }
+  return {};
+}
+
+ReadFailure ItemDataEditor::LoadCheckedItemData(std::span<const uint8_t> bytes) {
+  switch (DataKindCode) {
+    case 999999: case 888888: case 777777: case 666666:
+      LoadItemData(bytes);
+      return CheckItemData(bytes);
     default:
-      // An empty record is an empty value; any other must be of this editor's data kind (the
-      // drop-down list editor takes the items of every kind, and an editor without a kind takes
-      // the value's own).
-      if (members == 0) return {};
-      if (DataKindCode != 0 && DataKindCode != engine::kKindDropList && root.GetInt(0) != DataKindCode) {
-        return {ReadError::kBadValue, 0};
-      }
-      return {};
+      LoadItemData(bytes);
+      return genericLoadFailure;
   }
 }
 

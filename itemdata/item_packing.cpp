@@ -224,13 +224,16 @@ Bytes ItemDataEditor::PackGenericItemData() const {
 
 void ItemDataEditor::LoadGenericItemData(std::span<const uint8_t> bytes) {
   ResetTree(15, 0);
-  EngineRecord root = RecordFromBytes(bytes);
+  // Bytes that do not load leave the record empty, which shows no items.
+  EngineRecord root;
+  const bool loaded = root.Load(bytes);
   bool accepted = root.MemberCount() > 0;
   if (accepted) {
     if (DataKindCode == 0) DataKindCode = root.GetInt(0);
     // The drop-down list editor takes the items of any kind (it reads list items).
     if (root.GetInt(0) != DataKindCode && DataKindCode != engine::kKindDropList) accepted = false;
   }
+  genericLoadFailure = CheckGenericRecord(bytes, loaded, root);
   if (accepted) {
     // Absent lists and counts read as none: a member that is not a record gives no entries.
     const RecordRef counts = root.Nested(9);

@@ -65,9 +65,13 @@ bool ReadWhole(const EditorValueAccess& value, std::span<const uint8_t> bytes) {
 }  // namespace
 
 void KeepIfDamaged(const EditorValueAccess& value, std::span<const uint8_t> opened) {
+  KeepIfDamaged(value, opened, ReadWhole(value, opened));
+}
+
+void KeepIfDamaged(const EditorValueAccess& value, std::span<const uint8_t> opened, bool read_whole) {
   if (!value.kept) return;
   value.kept->Forget();
-  if (ReadWhole(value, opened)) return;
+  if (read_whole) return;
   value.kept->Keep(opened, value.collect().value_or(std::vector<uint8_t>()));
   Warn(value, kDamagedValueText);
 }

@@ -44,6 +44,8 @@ void RunSharedCommand(EditorCommand command, const EditorValueAccess& value);
 // After the window showed the value it opened with: a value that is not read whole is said so once,
 // and its bytes are kept until the user changes something.
 void KeepIfDamaged(const EditorValueAccess& value, std::span<const uint8_t> opened);
+// The same for a window that learnt whether it read the value whole as it showed it.
+void KeepIfDamaged(const EditorValueAccess& value, std::span<const uint8_t> opened, bool read_whole);
 
 // A value offered whole (a paste, a chosen or library file): shown when it is read whole; otherwise
 // said so, and nothing changes.

@@ -99,9 +99,8 @@ void ItemListEditorWindow::OnCreated(int32_t window_id) {
   // A cursor set that names no control kind takes the control kind of the edit request. A request
   // that names an edit type instead (a negative kind) gives none, so such a set keeps kind 0.
   editor_.RequestControlKind = std::max(Session().control_kind, 0);
-  editor_.LoadItemData(Handoff().bytes);
-  const std::vector<uint8_t> opened = Handoff().bytes;
-  KeepIfDamaged(ValueAccess(), opened);
+  const ReadFailure read = editor_.LoadCheckedItemData(Handoff().bytes);
+  KeepIfDamaged(ValueAccess(), Handoff().bytes, read.reason == ReadError::kNone);
   framework::SetProperty(window_id, 0, framework::kWindowPropAlwaysOnTop, true);
   // Enter, arrows and Delete go to the item tree at once, without a click.
   GiveKeyboardFocus({window_id, ids.item_tree});

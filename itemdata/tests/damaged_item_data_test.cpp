@@ -75,6 +75,26 @@ TEST(DamagedItemDataTest, EveryTypeTellsDamagedAndForeignValuesFromWholeOnes) {
   }
 }
 
+// The window reads a value once, as it shows it: the load answers what the check answers.
+TEST(DamagedItemDataTest, LoadingAnswersWhatTheCheckAnswers) {
+  for (const ItemWindowSample& s : kItemWindowSamples) {
+    SCOPED_TRACE(s.edit_type);
+    std::vector<Damage> values = DamagesOf(s);
+    values.push_back({"whole value", Hex(s.sample)});
+    values.push_back({"empty value", Bytes()});
+    for (const Damage& d : values) {
+      SCOPED_TRACE(d.name);
+      ItemDataEditor checked = EditorFor(s.edit_type);
+      checked.LoadItemData(d.bytes);
+      const ReadFailure expected = checked.CheckItemData(d.bytes);
+      ItemDataEditor e = EditorFor(s.edit_type);
+      const ReadFailure loaded = e.LoadCheckedItemData(d.bytes);
+      EXPECT_EQ(loaded.reason, expected.reason);
+      EXPECT_EQ(loaded.offset, expected.offset);
+    }
+  }
+}
+
 // The window's rule on a damaged value: what it builds right after showing it is kept as the mark
 // of "no change"; committing again without a change hands back the original bytes, and one change
 // hands back a value the editor reads whole.

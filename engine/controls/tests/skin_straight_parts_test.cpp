@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -15,13 +16,13 @@ namespace {
 
 constexpr int kWidth = 150, kHeight = 70;
 
-// A 32-bit top-down picture in a memory DC, filled with an opaque background that varies, so a
-// blend that reads the wrong pixel shows.
+// A 32-bit picture in a memory DC, top-down or bottom-up, filled with an opaque background that
+// varies, so a blend that reads or writes the wrong pixel shows.
 class Picture {
  public:
-  Picture() {
+  explicit Picture(bool top_down) {
     BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), kWidth, -kHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), kWidth, top_down ? -kHeight : kHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;
     bitmap_.reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     dc_.reset(CreateCompatibleDC(nullptr));
@@ -43,11 +44,12 @@ class Picture {
 };
 
 // Paints one element over `area` into a fresh picture, with or without the DC for the straight parts.
-std::vector<uint32_t> Painted(const ElementFields& fields, const Gdiplus::GpRectF& area, bool straight) {
+std::vector<uint32_t> Painted(const ElementFields& fields, const Gdiplus::GpRectF& area, bool straight,
+                              bool top_down) {
   SkinLook look;
   look.version = 18;
   look.elements.push_back({fields, nullptr});
-  Picture picture;
+  Picture picture(top_down);
   Gdiplus::GpGraphics* raw = nullptr;
   EXPECT_EQ(Gdiplus::DllExports::GdipCreateFromHDC(picture.dc(), &raw), Gdiplus::Ok);
   {
@@ -73,6 +75,8 @@ TEST(SkinStraightParts, GiveTheSamePixelsAsGdiplusAlone) {
       {"rounded, radius 4", {3, 4, 1, 0, kWhite, kWhite, 0x10000, kGrey}, {3, 5, 120, 50}},
       {"rounded, radius 9, 2-pixel border", {3, 9, 1, 0, kBlue, kBlue, 0x20000, kWhite}, {7, 2, 101, 61}},
       {"rounded, radius larger than half", {3, 40, 1, 0, kWhite, kWhite, 0x10000, kGrey}, {3, 5, 60, 30}},
+      {"rounded, as wide as the picture", {3, 6, 1, 0, kBlue, kBlue, 0x10000, kGrey}, {0, 0, kWidth, kHeight}},
+      {"rounded, no border", {3, 5, 1, 0, kBlue, kBlue, 0x10000, kClear & 0x00FFFFFF}, {20, 12, 70, 41}},
       {"shadowed rectangle", {102, 0, 1, 0, kWhite, kWhite, 0x10003, kGrey, kBlue}, {3, 5, 120, 50}},
       {"half-transparent fill and border", {2, 0, 1, 0, kClear, kClear, 0x10000, kClear}, {3, 5, 120, 50}},
       {"dashed border", {2, 0, 1, 0, kWhite, kWhite, 0x10001, kGrey}, {3, 5, 120, 50}},
@@ -82,10 +86,10 @@ TEST(SkinStraightParts, GiveTheSamePixelsAsGdiplusAlone) {
       {"title frame, bar on the left", {12, 0, 0, 0, kBlue, kGrey, 0, kWhite, 20}, {3, 5, 120, 50}},
       {"rounded title frame", {13, 6, 1, 0, kBlue, kWhite, 0, kGrey, 20}, {3, 5, 120, 50}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::vector<uint32_t> expected = Painted(c.fields, c.area, false);
-    const std::vector<uint32_t> actual = Painted(c.fields, c.area, true);
+  for (const Case& c : cases) for (const bool top_down : {true, false}) {
+    SCOPED_TRACE(std::string(c.name) + (top_down ? ", top-down picture" : ", bottom-up picture"));
+    const std::vector<uint32_t> expected = Painted(c.fields, c.area, false, top_down);
+    const std::vector<uint32_t> actual = Painted(c.fields, c.area, true, top_down);
     ASSERT_EQ(actual.size(), expected.size());
     int differing = 0, first = -1;
     for (size_t i = 0; i < actual.size(); ++i) {

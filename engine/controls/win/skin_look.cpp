@@ -358,6 +358,28 @@ gdi::GdipPath CornerArc(const GpRectF& r, REAL radius, int corner) {
   return path;
 }
 
+// What ShapePath(r, radius) covers of one corner square (side `radius`, corners as InCorners
+// numbers them) and one pixel beyond it towards the shape's inside: the corner's arc and the
+// outline of that larger square. Clipped to the square it fills the same pixels as the whole
+// shape does, while GDI+ (under Wine) works through only this piece instead of the shape's
+// whole bounding box.
+gdi::GdipPath CornerPiece(const GpRectF& r, REAL radius, int corner) {
+  gdi::GdipPath path = CornerArc(r, radius, corner);
+  if (!path) return path;
+  const bool right = corner % 2 != 0, bottom = corner / 2 != 0;
+  const REAL outer_x = right ? r.X + r.Width : r.X, outer_y = bottom ? r.Y + r.Height : r.Y;
+  // One pixel past the square's inner corner, away from the outer corner.
+  const REAL far_x = right ? outer_x - radius - 1 : outer_x + radius + 1;
+  const REAL far_y = bottom ? outer_y - radius - 1 : outer_y + radius + 1;
+  // The arcs of corners 0 and 3 end on the horizontal edge, those of 1 and 2 on the vertical one.
+  const GpPointF along_horizontal{far_x, outer_y}, along_vertical{outer_x, far_y}, beyond{far_x, far_y};
+  const GpPointF rest[3] = {corner == 0 || corner == 3 ? along_horizontal : along_vertical, beyond,
+                            corner == 0 || corner == 3 ? along_vertical : along_horizontal};
+  GdipAddPathLine2(path.get(), rest, 3);
+  GdipClosePathFigure(path.get());
+  return path;
+}
+
 // The fill of ShapePath(r, radius) with an opaque colour; false when it is not of that form.
 bool FillStraight(GpGraphics* g, HDC dc, const GpRectF& r, REAL radius, int32_t colour) {
   radius = std::min({radius, r.Width / 2, r.Height / 2});
@@ -371,9 +393,12 @@ bool FillStraight(GpGraphics* g, HDC dc, const GpRectF& r, REAL radius, int32_t 
   BlendOpaque(dc, {b.right - k, b.top + k, b.right, b.bottom - k}, static_cast<uint32_t>(colour));
   GdiFlush();
   if (k == 0) return true;
-  gdi::GdipPath path = ShapePath(r, radius);
   gdi::GdipBrush brush = FillBrush(r, 1, 0, colour, colour);
-  if (path && brush) InCorners(g, b, k, [&](int) { GdipFillPath(g, brush.get(), path.get()); });
+  if (!brush) return true;
+  InCorners(g, b, k, [&](int corner) {
+    gdi::GdipPath piece = CornerPiece(r, radius, corner);
+    if (piece) GdipFillPath(g, brush.get(), piece.get());
+  });
   return true;
 }
 
