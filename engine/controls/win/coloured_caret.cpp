@@ -7,17 +7,12 @@
 #include <utility>
 
 #include "common/gdi/gdi_owners.h"
+#include "engine/controls/win/controls_win_state.h"
 
 namespace lumo::engine {
 namespace {
 
 constexpr UINT_PTR kCaretSubclass = 0x4C435254;  // one such subclass per field
-
-struct CaretState {
-  COLORREF colour = 0;
-  // The system draws the caret from this bitmap for as long as the caret lives.
-  gdi::Bitmap bitmap;
-};
 
 // What the field paints under its text: the background its parent sets for it, else the
 // window colour the system gives edit boxes.
@@ -54,11 +49,7 @@ void ReplaceCaret(HWND field, CaretState& state) {
   ShowCaret(field);
 }
 
-// The fields given a colour; each leaves when its window goes.
-std::map<HWND, CaretState>& Carets() {
-  static std::map<HWND, CaretState> carets;
-  return carets;
-}
+std::map<HWND, CaretState>& Carets() { return ControlsWinArea().carets; }
 
 LRESULT CALLBACK CaretProc(HWND field, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR) {
   if (message == WM_NCDESTROY) {

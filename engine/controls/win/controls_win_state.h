@@ -72,6 +72,13 @@ struct FormWatch {
 
 struct OnePixel;  // solid_blend.cpp
 
+// A typing field given a caret colour (coloured_caret.cpp).
+struct CaretState {
+  COLORREF colour = 0;
+  // The system draws the caret from this bitmap for as long as the caret lives.
+  gdi::Bitmap bitmap;
+};
+
 struct ControlsWinState {
   // How each kind draws and handles its window's messages, by kind code: the plain views first,
   // then the views the kinds register at install. Wiring, kept by a reset.
@@ -80,6 +87,7 @@ struct ControlsWinState {
   // By control handle and entry of its pointer value.
   std::map<std::pair<int32_t, int32_t>, MadePointer> pointers;
   std::map<HWND, FormWatch> form_watches;
+  std::map<HWND, CaretState> carets;  // the fields given a colour; each leaves when its window goes
   // Decoded pictures by their bytes, alive while a look uses them; the recently used ones are
   // held a while longer.
   std::map<std::vector<uint8_t>, std::weak_ptr<const SkinPicture>> pictures;
