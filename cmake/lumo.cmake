@@ -5,9 +5,9 @@
 #       HEADERS_ONLY: an interface library (no sources). A library passes its include folder and
 #       its DEPS on to what links it; programs, tests, fuzz targets and benchmarks see headers only
 #       through what they link. A library's sources compile in batches (a unity build, see
-#       LUMO_UNITY_BUILD); UNITY_SKIP names sources that compile on their own (their file-local
-#       helpers share names with a neighbour's), NO_UNITY keeps the whole library file by file.
-#   lumo_test(name [PORTABLE] SOURCES ... [DEPS ...])
+#       LUMO_UNITY_BUILD); UNITY_SKIP names sources that compile on their own, NO_UNITY keeps the
+#       whole library file by file.
+#   lumo_test(name [PORTABLE] SOURCES ... [UNITY_SKIP ...] [DEPS ...])
 #       a GoogleTest program registered with CTest: natively one CTest entry per test case
 #       (native.<program>.<Suite>.<Case>); under wine64 one entry per test suite
 #       (win64.<program>.<Suite>), each wine start running that suite's cases. A PORTABLE program
@@ -163,11 +163,21 @@ if(LUMO_TARGET STREQUAL "bench")
   find_package(benchmark REQUIRED)
 endif()
 
-# The libraries compile their sources in batches of LUMO_UNITY_BATCH (CMake's unity build): each
-# batch reads the standard, Windows and engine headers once instead of once a source, which halves
-# the libraries' compile time in every build. Test programs compile file by file.
-option(LUMO_UNITY_BUILD "compile each library's sources in batches" ON)
-set(LUMO_UNITY_BATCH 8 CACHE STRING "sources per batch of a library's unity build")
+# Libraries and test programs compile their sources in batches of LUMO_UNITY_BATCH (CMake's unity
+# build): each batch reads the standard, Windows, GoogleTest and engine headers once instead of
+# once a source. Sources named after UNITY_SKIP compile on their own: their file-local helpers
+# share names with a neighbour's.
+option(LUMO_UNITY_BUILD "compile each target's sources in batches" ON)
+set(LUMO_UNITY_BATCH 8 CACHE STRING "sources per batch of a unity build")
+function(lumo_unity name)
+  if(NOT LUMO_UNITY_BUILD)
+    return()
+  endif()
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${LUMO_UNITY_BATCH})
+  if(ARGN)
+    set_source_files_properties(${ARGN} TARGET_DIRECTORY ${name} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
+endfunction()
 
 # Every #include is written from the tree's root ("common/json/json_document.h"), so a library's
 # include folder is the root.
@@ -183,11 +193,8 @@ function(lumo_library name)
     return()
   endif()
   add_library(${name} STATIC ${ARG_SOURCES} ${ARG_UNITY_SKIP})
-  if(LUMO_UNITY_BUILD AND NOT ARG_NO_UNITY)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${LUMO_UNITY_BATCH})
-    if(ARG_UNITY_SKIP)
-      set_source_files_properties(${ARG_UNITY_SKIP} TARGET_DIRECTORY ${name} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-    endif()
+  if(NOT ARG_NO_UNITY)
+    lumo_unity(${name} ${ARG_UNITY_SKIP})
   endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
@@ -218,7 +225,8 @@ function(lumo_test_pch name)
 endfunction()
 
 function(lumo_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "PORTABLE" "" "SOURCES;DEPS")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "PORTABLE" "" "SOURCES;UNITY_SKIP;DEPS")
+  list(APPEND ARG_SOURCES ${ARG_UNITY_SKIP})
   set(wine_smoke OFF)
   if(ARG_PORTABLE AND name IN_LIST LUMO_WINE_SMOKE_TESTS)
     set(wine_smoke ON)
@@ -234,6 +242,7 @@ function(lumo_test name)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${LUMO_GTEST_LIBS})
+  lumo_unity(${name} ${ARG_UNITY_SKIP})
   if(LUMO_TARGET STREQUAL "win64")
     # Test programs take GoogleTest's and the compiler's runtime DLLs, copied beside them. The
     # product stays static.
