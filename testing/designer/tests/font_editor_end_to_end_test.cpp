@@ -440,7 +440,6 @@ class GeneratorRun {
     return client_->GetProperty(std::stoi(generator_), control, number);
   }
   bool Sync() { return client_->Sync(kWaitMs); }
-  HWND host_window() const { return host_.window(); }
   std::vector<uint8_t> Picture() {
     return golden::Hex(client_->GetProperty(std::stoi(generator_), "图片框EX1", props::PictureBoxEx::kPicture).value_or(""));
   }
@@ -670,9 +669,23 @@ TEST(TextPictureGeneratorEndToEndTest, RealKeysTypedIntoTheWidthBoxShowWhileTypi
   const auto rect = run.Request({"rect", run.generator(), box});
   ASSERT_TRUE(rect && rect->size() == 5);
   const RECT shown{std::stoi((*rect)[1]), std::stoi((*rect)[2]), std::stoi((*rect)[3]), std::stoi((*rect)[4])};
-  // As in the skin editor's keyboard test: under Wine the input queue then reaches the program.
-  SetForegroundWindow(run.host_window());
-  ClickAt({(shown.left + shown.right) / 2, (shown.top + shown.bottom) / 2});
+  const POINT middle{(shown.left + shown.right) / 2, (shown.top + shown.bottom) / 2};
+  // The click lands on the box only once the generator is shown at that point and is the window
+  // in front (its activation, which gives the keyboard back to the control that last had it, then
+  // comes before the click, not after it).
+  HWND generator = nullptr;
+  ASSERT_TRUE(DesignerHost::PumpUntil(
+      [&] {
+        generator = GetAncestor(WindowFromPoint(middle), GA_ROOT);
+        wchar_t title[16] = {};
+        GetWindowTextW(generator, title, 16);
+        return std::wstring(title) == L"图片文本生成";
+      },
+      kWaitMs));
+  SetForegroundWindow(generator);
+  ASSERT_TRUE(DesignerHost::PumpUntil([&] { return GetForegroundWindow() == generator; }, kWaitMs));
+  ASSERT_TRUE(run.Sync());
+  ClickAt(middle);
   const auto focused = [&] {
     const auto answer = run.Request({"focus"});
     return answer && answer->size() >= 4 && (*answer)[3] == box;
