@@ -747,8 +747,12 @@ void PropertySet(EngineControl& control, int32_t index) {
   if (!state || state->handle != control.handle) return;
   if (index == kPropIndexCursor) PointerChanged(control.handle, state->window, PointerSlot(control, *state));
   if (index == kPropIndexSkin) {
-    state->look.reset();
-    state->look_known = false;
+    // The new look is decoded while the former one still holds its pictures: a skin changed in
+    // one element takes the other pictures from the shared cache, however many pictures other
+    // controls used meanwhile, instead of decoding them again.
+    const std::shared_ptr<const SkinLook> former = std::move(state->look);
+    state->look = LoadLook(control);
+    state->look_known = true;
     PlaceEdit(*state);
     RequestRedraw(control.handle);
   }
