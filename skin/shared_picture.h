@@ -23,6 +23,13 @@ inline std::span<const uint8_t> PictureBytes(const SharedPicture& picture) {
   return picture ? std::span<const uint8_t>(*picture) : std::span<const uint8_t>();
 }
 
+// `held` when it holds these bytes already, else a new block of them: a picture set again as it
+// was keeps its block, so packing and drawing know it at once.
+inline SharedPicture KeepOrMakeSharedPicture(const SharedPicture& held, std::span<const uint8_t> bytes) {
+  if (held && std::ranges::equal(*held, bytes)) return held;
+  return MakeSharedPicture(bytes);
+}
+
 // Same length and same bytes; the same block answers at once.
 inline bool SamePictureBytes(const SharedPicture& a, const SharedPicture& b) {
   if (a == b) return true;

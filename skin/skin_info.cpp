@@ -164,14 +164,18 @@ void SkinInfo::SetElementValues(int32_t index, const ElementRecord& fields) {
 void SkinInfo::SetPictureElement(int32_t index, std::span<const uint8_t> picture, const MaterialFields& fields) {
   if (!InRange(index, elements_.size())) return;
   elements_[static_cast<size_t>(index - 1)] = WithMaterial(kMaterialPicture, fields);
-  pictures_[static_cast<size_t>(index - 1)] = MakeSharedPicture(picture);
+  SharedPicture& held = pictures_[static_cast<size_t>(index - 1)];
+  held = KeepOrMakeSharedPicture(held, picture);
 }
 
 void SkinInfo::SetElement(int32_t index, const ElementRecord& record, std::span<const uint8_t> picture,
                           bool skip_record, bool skip_picture) {
   if (!InRange(index, elements_.size())) return;
   if (!skip_record) elements_[static_cast<size_t>(index - 1)] = record;
-  if (!skip_picture) pictures_[static_cast<size_t>(index - 1)] = MakeSharedPicture(picture);
+  if (!skip_picture) {
+    SharedPicture& held = pictures_[static_cast<size_t>(index - 1)];
+    held = KeepOrMakeSharedPicture(held, picture);
+  }
 }
 
 ElementRecord SkinInfo::GetElementValues(int32_t index) const {

@@ -7,6 +7,7 @@
 #include "common/bytes/byte_reader.h"
 #include "common/bytes/byte_writer.h"
 #include "engine/skininfo/md5_digest.h"
+#include "engine/skininfo/skininfo_state.h"
 
 namespace lumo::engine {
 namespace {
@@ -165,7 +166,7 @@ bool EncodePackedSkin(const SkinContent& skin, std::vector<uint8_t>& out, int32_
     for (size_t f = 1; f < record_size / 4; ++f) writer.WriteInt32(element[f]);
   }
   for (const auto& picture : skin.pictures) {
-    Md5Value digest = Md5Digest(picture);
+    const Md5Value digest = SkinInfoArea().digests.DigestOf(picture);
     writer.WriteBytes(digest.data(), digest.size());
   }
   for (const auto& picture : skin.pictures) writer.WriteInt32(static_cast<int32_t>(picture.size()));

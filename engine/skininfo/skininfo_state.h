@@ -1,6 +1,8 @@
 #pragma once
-// What the skin-info records keep between calls, in one place: their handle table.
+// What the skin-info records keep between calls, in one place: their handle table and the
+// digests of the large pictures packed lately.
 #include "engine/core/handle_table.h"
+#include "engine/skininfo/picture_digests.h"
 
 namespace lumo::engine {
 
@@ -9,6 +11,7 @@ struct SkinInfoRecord;  // skin_info_record.cpp
 struct SkinInfoState {
   // Made on first use and never destroyed; its records belong to their holders, who release them.
   HandleTable<SkinInfoRecord>* records = nullptr;
+  PictureDigests digests;
 };
 
 // The one state of the skin-info records.

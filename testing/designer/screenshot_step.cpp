@@ -35,9 +35,14 @@ BOOL CALLBACK AddVisibleWindow(HWND window, LPARAM data) {
   RECT rect{};
   if (owner != found->process_id || !IsWindowVisible(window) || !test::DrawnWindowRect(window, &rect)) return TRUE;
   if (rect.right - rect.left < 8 || rect.bottom - rect.top < 8) return TRUE;
-  // Pop-ups that never take the activation (menus, drop lists, tips) show over the active window.
-  const bool pop_up = (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_NOACTIVATE) != 0;
-  if (found->active != nullptr && !OwnedBy(window, found->active) && !pop_up) return TRUE;
+  // Pop-ups that never take the activation (menus, drop lists, tips) show over the active window,
+  // and so do the program's unowned always-on-top windows that stand beside the window (the skin
+  // gallery), unless they are the active window's own owners.
+  const LONG extended = GetWindowLongW(window, GWL_EXSTYLE);
+  const bool pop_up = (extended & WS_EX_NOACTIVATE) != 0;
+  const bool beside = (extended & WS_EX_TOPMOST) != 0 && GetWindow(window, GW_OWNER) == nullptr &&
+                      found->active != nullptr && !OwnedBy(found->active, window);
+  if (found->active != nullptr && !OwnedBy(window, found->active) && !pop_up && !beside) return TRUE;
   found->thread_id = thread;
   if (found->any) {
     UnionRect(&found->bounds, &found->bounds, &rect);
@@ -48,8 +53,8 @@ BOOL CALLBACK AddVisibleWindow(HWND window, LPARAM data) {
   return TRUE;
 }
 
-// "x y width height" around the program's active window, the windows it owns (a picker, a
-// gallery) and its open pop-ups (a menu), clipped to the screen; around all its visible windows
+// "x y width height" around the program's active window, the windows it owns (a picker), the
+// always-on-top windows beside it (the gallery) and its open pop-ups (a menu), clipped to the screen; around all its visible windows
 // when none is active; empty when none shows (the script then takes the whole screen).
 std::string WindowsRectangle(DWORD process_id) {
   ProcessWindows found{process_id};

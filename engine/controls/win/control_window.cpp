@@ -240,6 +240,38 @@ void Present(ControlWindow& state, HDC target) {
   BitBlt(target, 0, 0, width, height, behind.get(), 0, 0, SRCCOPY);
 }
 
+// The window's rectangle in its parent's client coordinates.
+RECT PlaceInParent(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+// The host windows are WS_EX_TRANSPARENT, which the system leaves out of its clipping of their
+// parent: a control that hides or goes uncovers nothing as far as the system knows, and the place
+// it left kept the control's last picture (a rebuilt grid showed a strip of a row's box that had
+// gone). Once the control is hidden, its parent shows itself there again: a control parent draws
+// its picture at once, around the children still shown; any other parent is asked to paint that
+// place.
+void ShowParentWhereLeft(HWND parent, const RECT& left) {
+  if (!parent || IsRectEmpty(&left)) return;
+  ControlWindow* holder = StateOf(parent);
+  if (!holder || !holder->handle || !IsWindowVisible(parent)) {
+    InvalidateRect(parent, &left, FALSE);
+    return;
+  }
+  RECT client{};
+  GetClientRect(parent, &client);
+  if (!holder->dc || holder->picture_width != std::max<int>(1, client.right) ||
+      holder->picture_height != std::max<int>(1, client.bottom))
+    Render(*holder);
+  gdi::WindowDc dc(parent, DCX_CACHE);
+  if (!dc.get()) return;
+  IntersectClipRect(dc.get(), left.left, left.top, left.right, left.bottom);
+  Present(*holder, dc.get());
+}
+
 // ---- input -------------------------------------------------------------------------------
 
 int32_t Unscale(const EngineControl& control, int value) {
@@ -434,7 +466,17 @@ LRESULT CALLBACK ControlWindowProc(HWND window, UINT message, WPARAM wparam, LPA
         return reinterpret_cast<LRESULT>(GetStockObject(DC_BRUSH));
       }
       break;
+    case WM_WINDOWPOSCHANGING:
+      state->leaving = (GetWindowLongW(window, GWL_STYLE) & WS_CHILD) && IsWindowVisible(window) &&
+                       (reinterpret_cast<const WINDOWPOS*>(lparam)->flags & SWP_HIDEWINDOW);
+      if (state->leaving) state->left_place = PlaceInParent(window);
+      break;
     case WM_WINDOWPOSCHANGED: {
+      if (state->leaving) {
+        state->leaving = false;
+        ShowParentWhereLeft(GetParent(window), state->left_place);
+        if (!(state = StateOf(window))) return CallWindowProcW(former, window, message, wparam, lparam);
+      }
       // Shown or hidden from outside (the host's framework): the control's own visibility follows,
       // and a control on a page that is not shown stays hidden until its page is.
       const UINT flags = reinterpret_cast<const WINDOWPOS*>(lparam)->flags;
@@ -705,8 +747,12 @@ void PropertySet(EngineControl& control, int32_t index) {
   if (!state || state->handle != control.handle) return;
   if (index == kPropIndexCursor) PointerChanged(control.handle, state->window, PointerSlot(control, *state));
   if (index == kPropIndexSkin) {
-    state->look.reset();
-    state->look_known = false;
+    // The new look is decoded while the former one still holds its pictures: a skin changed in
+    // one element takes the other pictures from the shared cache, however many pictures other
+    // controls used meanwhile, instead of decoding them again.
+    const std::shared_ptr<const SkinLook> former = std::move(state->look);
+    state->look = LoadLook(control);
+    state->look_known = true;
     PlaceEdit(*state);
     RequestRedraw(control.handle);
   }

@@ -27,6 +27,8 @@ struct ControlWindow {
   HWND edit = nullptr;  // the typing child of the edit kinds
   bool updating_edit = false;
   bool placing = false;  // the engine itself shows or hides the window
+  bool leaving = false;   // between a change that hides the window and its end
+  RECT left_place{};      // where it was then, in its parent's client coordinates
   bool left_pressed = false;
   bool dragged = false;   // moved since the left button was pressed
   LPARAM pressed_at = 0;  // where it was pressed

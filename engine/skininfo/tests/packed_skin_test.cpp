@@ -2,6 +2,7 @@
 
 #include "common/bytes/byte_reader.h"
 #include "engine/skininfo/md5_digest.h"
+#include "engine/skininfo/picture_digests.h"
 #include "engine/skininfo/packed_skin.h"
 #include "engine/skininfo/tests/skin_test_util.h"
 
@@ -118,6 +119,29 @@ TEST(PackedSkin, DigestsAreMd5OfEachPicture) {
   EXPECT_EQ(r.ReadInt32(), 3);
   EXPECT_EQ(r.ReadInt32(), 0);
   EXPECT_EQ(r.ReadInt32(), 14);
+}
+
+// Large pictures are hashed once while kept: the digest answered again is the picture's own, a
+// picture of the same size that differs in its last byte is hashed anew, and the memo stays
+// within its bounds however many pictures pass.
+TEST(PictureDigests, KeptDigestsAreThoseOfTheSameBytes) {
+  PictureDigests digests;
+  std::vector<uint8_t> large(PictureDigests::kSmallestKept + 7);
+  for (size_t i = 0; i < large.size(); ++i) large[i] = static_cast<uint8_t>(i * 31 + 7);
+  std::vector<uint8_t> changed = large;
+  changed.back() ^= 1;
+  EXPECT_EQ(digests.DigestOf(large), Md5Digest(large));
+  EXPECT_EQ(digests.DigestOf(changed), Md5Digest(changed));
+  EXPECT_NE(Md5Digest(large), Md5Digest(changed));
+  EXPECT_EQ(digests.DigestOf(large), Md5Digest(large));
+  EXPECT_EQ(digests.kept(), 2u);
+  EXPECT_EQ(digests.DigestOf(Bytes("abc")), Md5Digest(Bytes("abc")));
+  EXPECT_EQ(digests.kept(), 2u) << "small pictures are not kept";
+  for (uint8_t n = 0; n < 20; ++n) {
+    changed[0] = n;
+    EXPECT_EQ(digests.DigestOf(changed), Md5Digest(changed));
+  }
+  EXPECT_EQ(digests.kept(), PictureDigests::kKeptPictures);
 }
 
 TEST(PackedSkin, OlderVersionsReadAndRepackAsEighteen) {

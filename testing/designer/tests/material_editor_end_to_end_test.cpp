@@ -539,6 +539,32 @@ TEST(MaterialEditorEndToEndTest, EveryGridRowShowsItsValueAfterEachChange) {
   session.FinishWith(kCancel);
 }
 
+// A grid rebuilt with fewer rows leaves nothing of the rows that went: after a drawn kind of six
+// rows is pasted over a picture element, the place of the former seventh row's value box shows
+// the grid's plain background, read from the screen (a strip of its frame once stayed drawn under
+// the last row).
+TEST(MaterialEditorEndToEndTest, RowsThatWentLeaveNothingDrawn) {
+  MaterialSession session(ButtonSkin(kPicture, kStart).PackSkinInfo());
+  ASSERT_TRUE(session.Sync());
+  RECT former{};
+  for (const GridControl& c : session.GridControls()) {
+    if (c.row == 7 && c.part == 1) former = c.rect;
+  }
+  ASSERT_GT(former.bottom, former.top) << "no seventh row before the paste";
+  const skin::ElementRecord frame = Record({13, 12, 1, 0, int32_t(0xFF3C78D8), int32_t(0xFFF4F6FA), 0,
+                                            int32_t(0xFF2B4C7E), 28});
+  ASSERT_TRUE(framework::SetClipboardText(ClipboardDataText("json", skin::PackElementList({{}}, {frame}, 0), "")));
+  ASSERT_TRUE(session.Command(kPaste));
+  int last_row = 0;
+  for (const GridControl& c : session.GridControls()) last_row = std::max(last_row, c.row);
+  ASSERT_EQ(last_row, 6) << "the drawn kind's grid";
+  int ink = -1;
+  DesignerHost::PumpUntil([&] { return session.Sync() && (ink = ScreenArea(former).Ink({0, 0, 10000, 10000})) == 0; },
+                          kWaitMs);
+  EXPECT_EQ(ink, 0) << "pixels of another colour where the seventh row's box was";
+  session.FinishWith(kCancel);
+}
+
 // Not a check: with LUMO_SCREENSHOT_STEPS naming a folder, stops at a picture element with its crop
 // and nine-slice lines, at a drawn kind (13) in the preview box and at the grid of kind 102, each
 // time writing <name>.ready there and going on once <name>.done exists
