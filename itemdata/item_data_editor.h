@@ -205,7 +205,8 @@ class ItemDataEditor {
   // Conversions.
   Bytes RecordFromRows(int32_t item, int32_t type_id, const std::vector<ParamRow>& rows) const;
   [[nodiscard]] Bytes PackGenericItemData() const;
-  void LoadGenericItemData(std::span<const uint8_t> bytes);
+  // Answers what CheckItemData answers for the same bytes, from the one reading that shows them.
+  [[nodiscard]] ReadFailure LoadGenericItemData(std::span<const uint8_t> bytes);
   [[nodiscard]] Bytes PackCursorSet() const;
   void buildCursorSet(std::span<const uint8_t> bytes);
   int32_t DefaultCursorKind() const { return RequestControlKind; }
@@ -256,9 +257,9 @@ class ItemDataEditor {
   // CheckItemData of `bytes` for the generic kinds, from their reading into `root` (`loaded`: the
   // engine read them).
   ReadFailure CheckGenericRecord(std::span<const uint8_t> bytes, bool loaded, const EngineRecord& root) const;
-
-  // What CheckItemData answers for the bytes LoadGenericItemData read last.
-  ReadFailure genericLoadFailure;
+  // LoadItemData; answers what LoadGenericItemData answers for the generic kinds, nothing for the
+  // others.
+  std::optional<ReadFailure> LoadByKind(std::span<const uint8_t> bytes);
 };
 
 }  // namespace lumo::itemdata

@@ -222,7 +222,7 @@ Bytes ItemDataEditor::PackGenericItemData() const {
   return build.ok() ? root.Pack() : Bytes();
 }
 
-void ItemDataEditor::LoadGenericItemData(std::span<const uint8_t> bytes) {
+ReadFailure ItemDataEditor::LoadGenericItemData(std::span<const uint8_t> bytes) {
   ResetTree(15, 0);
   // Bytes that do not load leave the record empty, which shows no items.
   EngineRecord root;
@@ -233,7 +233,7 @@ void ItemDataEditor::LoadGenericItemData(std::span<const uint8_t> bytes) {
     // The drop-down list editor takes the items of any kind (it reads list items).
     if (root.GetInt(0) != DataKindCode && DataKindCode != engine::kKindDropList) accepted = false;
   }
-  genericLoadFailure = CheckGenericRecord(bytes, loaded, root);
+  const ReadFailure failure = CheckGenericRecord(bytes, loaded, root);
   if (accepted) {
     // Absent lists and counts read as none: a member that is not a record gives no entries.
     const RecordRef counts = root.Nested(9);
@@ -282,6 +282,7 @@ void ItemDataEditor::LoadGenericItemData(std::span<const uint8_t> bytes) {
     for (size_t k = 0; k < merges.size(); ++k) InsertEntry(m, kMerge, static_cast<int32_t>(k), TakePacked(merges, k));
   }
   SelectAfterLoad();
+  return failure;
 }
 
 Bytes ItemDataEditor::PackCursorSet() const {
