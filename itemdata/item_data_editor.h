@@ -78,6 +78,14 @@ class ParamRowsPanel {
   virtual int32_t DispatchRowEvent(std::string_view event_name, int32_t a1, int32_t a2, int32_t a3, int32_t a4) = 0;
 };
 
+// An entry of a packed list as a loader takes it out of the loaded value: its record's packed
+// bytes (none where the list holds no record) and, for the types whose summary button follows from
+// the record alone, that summary read from the record as it was packed.
+struct TakenEntry {
+  std::optional<Bytes> packed;
+  std::optional<ItemSummary> summary;
+};
+
 class ItemDataEditor {
  public:
   // The tree list and the item toolbar of the window.
@@ -223,6 +231,13 @@ class ItemDataEditor {
   void ResetTree(int32_t property23, int32_t indent);
   int32_t InsertEntry(int32_t parent, int32_t type_id, int32_t number, Bytes packed);
   int32_t InsertEntry(int32_t parent, int32_t type_id, int32_t number, const RecordRef& record);
+  // An entry without a summary gets it from its packed bytes once it is placed.
+  int32_t InsertEntry(int32_t parent, int32_t type_id, int32_t number, TakenEntry entry);
+  // InsertTreeItem up to the record: the items placed with their look, title and number.
+  int32_t PlaceTreeItem(int32_t reference, int32_t count, int32_t type_id, int32_t number, int32_t mode,
+                        int32_t height);
+  // The summary button of an item of the type with this record (null: none).
+  Summary SummaryOf(const RecordRef* record, int32_t type_id, int32_t item) const;
   void SelectAfterLoad();
   std::string TitleFor(int32_t item, int32_t type_id, int32_t number) const;
   void Notify(int32_t item, uint32_t parts);
