@@ -89,11 +89,16 @@ EngineAddress PassBytes(BytesArg& bytes) {
   if (bytes.data.size() > 0x7fffffff - 8) return 0;
   int32_t holder = 1;
   int32_t length = static_cast<int32_t>(bytes.data.size());
-  bytes.block.resize(8 + bytes.data.size());
-  std::memcpy(bytes.block.data(), &holder, 4);
-  std::memcpy(bytes.block.data() + 4, &length, 4);
-  if (!bytes.data.empty()) std::memcpy(bytes.block.data() + 8, bytes.data.data(), bytes.data.size());
-  return reinterpret_cast<EngineAddress>(bytes.block.data());
+  const size_t size = 8 + bytes.data.size();
+  uint8_t* block = bytes.small_block.data();
+  if (size > bytes.small_block.size()) {
+    bytes.block.resize(size);
+    block = bytes.block.data();
+  }
+  std::memcpy(block, &holder, 4);
+  std::memcpy(block + 4, &length, 4);
+  if (!bytes.data.empty()) std::memcpy(block + 8, bytes.data.data(), bytes.data.size());
+  return reinterpret_cast<EngineAddress>(block);
 }
 
 }  // namespace lumo::binding

@@ -6,6 +6,7 @@
 // copies the answer before returning, because the blocks the engine hands out live in its rings
 // and the next engine call may reuse them. A missing entry or a control without an engine control
 // makes the command call nothing and answer 0 or empty.
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -114,7 +115,11 @@ struct BytesArg {
   BytesArg(std::span<const uint8_t> d) : data(d) {}
   BytesArg(const std::vector<uint8_t>& d) : data(d) {}
   std::span<const uint8_t> data;
-  std::vector<uint8_t> block;  // made when passed; lives for the call
+  // The block, made when passed and living for the call: in place for the small arrays most calls
+  // pass (empty texts and records, short titles), so a command run for every item of a long list
+  // allocates nothing for them.
+  alignas(8) std::array<uint8_t, 64> small_block{};
+  std::vector<uint8_t> block;
 };
 
 // The engine value of each argument form.

@@ -78,6 +78,14 @@ class ParamRowsPanel {
   virtual int32_t DispatchRowEvent(std::string_view event_name, int32_t a1, int32_t a2, int32_t a3, int32_t a4) = 0;
 };
 
+// An entry of a packed list as a loader takes it out of the loaded value: its record's packed
+// bytes (none where the list holds no record) and, for the types whose summary button follows from
+// the record alone, that summary read from the record as it was packed.
+struct TakenEntry {
+  std::optional<Bytes> packed;
+  std::optional<ItemSummary> summary;
+};
+
 class ItemDataEditor {
  public:
   // The tree list and the item toolbar of the window.
@@ -205,7 +213,8 @@ class ItemDataEditor {
   // Conversions.
   Bytes RecordFromRows(int32_t item, int32_t type_id, const std::vector<ParamRow>& rows) const;
   [[nodiscard]] Bytes PackGenericItemData() const;
-  void LoadGenericItemData(std::span<const uint8_t> bytes);
+  // Answers what CheckItemData answers for the same bytes, from the one reading that shows them.
+  [[nodiscard]] ReadFailure LoadGenericItemData(std::span<const uint8_t> bytes);
   [[nodiscard]] Bytes PackCursorSet() const;
   void buildCursorSet(std::span<const uint8_t> bytes);
   int32_t DefaultCursorKind() const { return RequestControlKind; }
@@ -222,6 +231,13 @@ class ItemDataEditor {
   void ResetTree(int32_t property23, int32_t indent);
   int32_t InsertEntry(int32_t parent, int32_t type_id, int32_t number, Bytes packed);
   int32_t InsertEntry(int32_t parent, int32_t type_id, int32_t number, const RecordRef& record);
+  // An entry without a summary gets it from its packed bytes once it is placed.
+  int32_t InsertEntry(int32_t parent, int32_t type_id, int32_t number, TakenEntry entry);
+  // InsertTreeItem up to the record: the items placed with their look, title and number.
+  int32_t PlaceTreeItem(int32_t reference, int32_t count, int32_t type_id, int32_t number, int32_t mode,
+                        int32_t height);
+  // The summary button of an item of the type with this record (null: none).
+  Summary SummaryOf(const RecordRef* record, int32_t type_id, int32_t item) const;
   void SelectAfterLoad();
   std::string TitleFor(int32_t item, int32_t type_id, int32_t number) const;
   void Notify(int32_t item, uint32_t parts);
@@ -256,9 +272,9 @@ class ItemDataEditor {
   // CheckItemData of `bytes` for the generic kinds, from their reading into `root` (`loaded`: the
   // engine read them).
   ReadFailure CheckGenericRecord(std::span<const uint8_t> bytes, bool loaded, const EngineRecord& root) const;
-
-  // What CheckItemData answers for the bytes LoadGenericItemData read last.
-  ReadFailure genericLoadFailure;
+  // LoadItemData; answers what LoadGenericItemData answers for the generic kinds, nothing for the
+  // others.
+  std::optional<ReadFailure> LoadByKind(std::span<const uint8_t> bytes);
 };
 
 }  // namespace lumo::itemdata

@@ -77,14 +77,8 @@ ReadFailure ItemDataEditor::CheckGenericRecord(std::span<const uint8_t> bytes, b
 }
 
 ReadFailure ItemDataEditor::LoadCheckedItemData(std::span<const uint8_t> bytes) {
-  switch (DataKindCode) {
-    case 999999: case 888888: case 777777: case 666666:
-      LoadItemData(bytes);
-      return CheckItemData(bytes);
-    default:
-      LoadItemData(bytes);
-      return genericLoadFailure;
-  }
+  const std::optional<ReadFailure> generic = LoadByKind(bytes);
+  return generic ? *generic : CheckItemData(bytes);
 }
 
 void ItemDataEditor::SetPanelGeometry(const PanelControls& controls, int32_t owner_kind) {
@@ -163,16 +157,20 @@ void ItemDataEditor::RebuildPanel() {
   BuildParamRows(rows, currentItem, currentItemType);
 }
 
-void ItemDataEditor::LoadItemData(std::span<const uint8_t> bytes) {
+void ItemDataEditor::LoadItemData(std::span<const uint8_t> bytes) { LoadByKind(bytes); }
+
+std::optional<ReadFailure> ItemDataEditor::LoadByKind(std::span<const uint8_t> bytes) {
+  std::optional<ReadFailure> generic;
   if (View) View->BeginRun();
   switch (DataKindCode) {
     case 999999: LoadElementData(bytes); break;
     case 888888: LoadIntArray(bytes); break;
     case 777777: buildCursorSet(bytes); break;
     case 666666: LoadAttributeTable(bytes); break;
-    default: LoadGenericItemData(bytes); break;
+    default: generic = LoadGenericItemData(bytes); break;
   }
   if (View) View->EndRun();
+  return generic;
 }
 
 std::optional<Bytes> ItemDataEditor::CommitItemData() {

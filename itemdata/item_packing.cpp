@@ -19,10 +19,10 @@ EngineRecord OneInt(int32_t value) {
   return r;
 }
 
-// The entries of a list, taken out of a loaded record last first: each entry's packed bytes, or
-// none where the list holds no record. Every member handle asked for dies with its entry, so a
-// value of any length is read with a handful of live engine handles.
-using PackedEntries = std::vector<std::optional<Bytes>>;
+// The entries of a list, taken out of a loaded record last first, each as `take` reads it. Every
+// member handle asked for dies with its entry, so a value of any length is read with a handful of
+// live engine handles.
+using TakenEntries = std::vector<TakenEntry>;
 
 template <class Take>
 auto TakeEach(RecordRef list, Take take) {
@@ -34,22 +34,22 @@ auto TakeEach(RecordRef list, Take take) {
   return taken;
 }
 
-std::optional<Bytes> TakeEntry(RecordRef entry) { return entry ? std::optional<Bytes>(entry.Pack()) : std::nullopt; }
-PackedEntries TakeEntries(RecordRef list) { return TakeEach(list, TakeEntry); }
-std::vector<PackedEntries> TakeLists(RecordRef list) { return TakeEach(list, TakeEntries); }
+// The entry's packed bytes, without its summary.
+TakenEntry TakeEntry(RecordRef entry) { return entry ? TakenEntry{entry.Pack(), std::nullopt} : TakenEntry(); }
+TakenEntries TakeEntries(RecordRef list) { return TakeEach(list, TakeEntry); }
+std::vector<TakenEntries> TakeLists(RecordRef list) { return TakeEach(list, TakeEntries); }
 
 // Entry `index` of a taken list; null past its end.
 template <class T>
 T* EntryAt(std::vector<T>& list, size_t index) {
   return index < list.size() ? &list[index] : nullptr;
 }
-// Moves the bytes of entry `index` out of a taken list (each entry is inserted once); empty where
-// the list holds no record.
-Bytes TakePacked(PackedEntries* list, size_t index) {
-  if (!list || index >= list->size() || !(*list)[index]) return {};
-  return std::move(*(*list)[index]);
+// Moves entry `index` out of a taken list (each entry is inserted once); no bytes past its end.
+TakenEntry TakeAt(TakenEntries* list, size_t index) {
+  if (!list || index >= list->size()) return {};
+  return std::move((*list)[index]);
 }
-Bytes TakePacked(PackedEntries& list, size_t index) { return TakePacked(&list, index); }
+TakenEntry TakeAt(TakenEntries& list, size_t index) { return TakeAt(&list, index); }
 
 // A member of a record under construction that becomes a list when its first entry is appended;
 // until then it stays an empty member and the engine is asked for no handle.
@@ -115,6 +115,17 @@ int32_t ItemDataEditor::InsertEntry(int32_t parent, int32_t type_id, int32_t num
 
 int32_t ItemDataEditor::InsertEntry(int32_t parent, int32_t type_id, int32_t number, const RecordRef& record) {
   return InsertEntry(parent, type_id, number, record.Pack());
+}
+
+int32_t ItemDataEditor::InsertEntry(int32_t parent, int32_t type_id, int32_t number, TakenEntry entry) {
+  Bytes packed = entry.packed ? std::move(*entry.packed) : Bytes();
+  if (!entry.summary) return InsertEntry(parent, type_id, number, std::move(packed));
+  const int32_t item = PlaceTreeItem(parent, 1, type_id, number, 0, HeightOfItemType(type_id));
+  TreeItem* it = Tree.Item(item);
+  it->record = std::move(packed);
+  it->summary = std::move(*entry.summary);
+  Notify(item, kPartRecord | kPartNumber | kPartSummary);
+  return item;
 }
 
 void ItemDataEditor::ResetTree(int32_t property23, int32_t indent) {
@@ -222,7 +233,7 @@ Bytes ItemDataEditor::PackGenericItemData() const {
   return build.ok() ? root.Pack() : Bytes();
 }
 
-void ItemDataEditor::LoadGenericItemData(std::span<const uint8_t> bytes) {
+ReadFailure ItemDataEditor::LoadGenericItemData(std::span<const uint8_t> bytes) {
   ResetTree(15, 0);
   // Bytes that do not load leave the record empty, which shows no items.
   EngineRecord root;
@@ -233,55 +244,80 @@ void ItemDataEditor::LoadGenericItemData(std::span<const uint8_t> bytes) {
     // The drop-down list editor takes the items of any kind (it reads list items).
     if (root.GetInt(0) != DataKindCode && DataKindCode != engine::kKindDropList) accepted = false;
   }
-  genericLoadFailure = CheckGenericRecord(bytes, loaded, root);
+  const ReadFailure failure = CheckGenericRecord(bytes, loaded, root);
   if (accepted) {
+    // Each record is read once: entries whose summary follows from their record alone get it as
+    // they are packed; element data, whose summary follows from their attribute, get it once placed.
+    auto summed = [this](int32_t type_id) {
+      return [this, type_id](RecordRef entry) {
+        TakenEntry taken = TakeEntry(entry);
+        if (taken.packed && !taken.packed->empty()) taken.summary = SummaryOf(&entry, type_id, -1);
+        return taken;
+      };
+    };
+    auto summed_lists = [&summed](int32_t type_id) {
+      return [take = summed(type_id)](RecordRef list) { return TakeEach(list, take); };
+    };
     // Absent lists and counts read as none: a member that is not a record gives no entries.
     const RecordRef counts = root.Nested(9);
-    PackedEntries items = TakeEntries(root.Nested(1)), rows = TakeEntries(root.Nested(2)),
-                        top_attributes = TakeEntries(root.Nested(4)), merges = TakeEntries(root.Nested(8));
-    std::vector<PackedEntries> cells = TakeLists(root.Nested(3)), element_data = TakeLists(root.Nested(5)),
-                                     column_attributes = TakeLists(root.Nested(6));
+    TakenEntries items = TakeEach(root.Nested(1), summed(kItem)), rows = TakeEach(root.Nested(2), summed(kRow)),
+                 top_attributes = TakeEach(root.Nested(4), summed(kElementAttribute)),
+                 merges = TakeEach(root.Nested(8), summed(kMerge));
+    std::vector<TakenEntries> cells = TakeEach(root.Nested(3), summed_lists(kCell)),
+                              element_data = TakeLists(root.Nested(5)),
+                              column_attributes = TakeEach(root.Nested(6), summed_lists(kColumnElementAttribute));
     auto cell_elements = TakeEach(root.Nested(7), TakeLists);
 
     SetItemRecord(0, OneInt(counts.GetInt(1)).Pack(), 0);
     for (size_t k = 0; k < top_attributes.size(); ++k)
-      InsertEntry(0, kElementAttribute, static_cast<int32_t>(k), TakePacked(top_attributes, k));
+      InsertEntry(0, kElementAttribute, static_cast<int32_t>(k), TakeAt(top_attributes, k));
 
-    // Most items have no element attributes of their own: their count record is packed once.
-    const Bytes no_attributes = OneInt(0).Pack();
+    // The count records of the items' column attribute tables mostly hold the same count: each
+    // count is packed and summed up once for a run of items.
+    std::optional<int32_t> last_count;
+    TakenEntry count_entry;
+    auto column_table_entry = [&](int32_t count) {
+      if (count != last_count) {
+        const EngineRecord record = OneInt(count);
+        count_entry = {record.Pack(), std::nullopt};
+        if (!count_entry.packed->empty()) count_entry.summary = SummaryOf(&record, kColumnAttributeTable, -1);
+        last_count = count;
+      }
+      return count_entry;
+    };
     int32_t g = Tree.NextSibling(0);
     for (size_t i = 0; i < items.size(); ++i) {
-      int32_t item = InsertEntry(g, kItem, static_cast<int32_t>(i), TakePacked(items, i));
+      int32_t item = InsertEntry(g, kItem, static_cast<int32_t>(i), TakeAt(items, i));
       int32_t data_table = InsertEntry(item, kElementDataTable, 0, Bytes());
-      if (PackedEntries* data = EntryAt(element_data, i))
+      if (TakenEntries* data = EntryAt(element_data, i))
         for (size_t j = 0; j < data->size(); ++j)
-          InsertEntry(data_table, kElementData, static_cast<int32_t>(j), TakePacked(data, j));
-      const int32_t attribute_count = counts.GetInt(static_cast<int32_t>(i) + 2);
-      int32_t columns = attribute_count == 0 ? InsertEntry(item, kColumnAttributeTable, 1, no_attributes)
-                                             : InsertEntry(item, kColumnAttributeTable, 1, OneInt(attribute_count));
-      if (PackedEntries* attributes = EntryAt(column_attributes, i))
+          InsertEntry(data_table, kElementData, static_cast<int32_t>(j), TakeAt(data, j));
+      int32_t columns = InsertEntry(item, kColumnAttributeTable, 1,
+                                    column_table_entry(counts.GetInt(static_cast<int32_t>(i) + 2)));
+      if (TakenEntries* attributes = EntryAt(column_attributes, i))
         for (size_t j = 0; j < attributes->size(); ++j)
-          InsertEntry(columns, kColumnElementAttribute, static_cast<int32_t>(j), TakePacked(attributes, j));
+          InsertEntry(columns, kColumnElementAttribute, static_cast<int32_t>(j), TakeAt(attributes, j));
     }
 
     int32_t r = Tree.NextSibling(g);
     for (size_t w = 0; w < rows.size(); ++w) {
-      int32_t row = InsertEntry(r, kRow, static_cast<int32_t>(w), TakePacked(rows, w));
-      PackedEntries* row_cells = EntryAt(cells, w);
+      int32_t row = InsertEntry(r, kRow, static_cast<int32_t>(w), TakeAt(rows, w));
+      TakenEntries* row_cells = EntryAt(cells, w);
       auto* row_elements = EntryAt(cell_elements, w);
       for (size_t c = 0; c < items.size(); ++c) {
-        int32_t cell = InsertEntry(row, kCell, static_cast<int32_t>(c), TakePacked(row_cells, c));
-        PackedEntries* elements = row_elements ? EntryAt(*row_elements, c) : nullptr;
-        const PackedEntries* attributes = EntryAt(column_attributes, c);
+        int32_t cell = InsertEntry(row, kCell, static_cast<int32_t>(c), TakeAt(row_cells, c));
+        TakenEntries* elements = row_elements ? EntryAt(*row_elements, c) : nullptr;
+        const TakenEntries* attributes = EntryAt(column_attributes, c);
         for (size_t e = 0; attributes && e < attributes->size(); ++e)
-          InsertEntry(cell, kCellElementData, static_cast<int32_t>(e), TakePacked(elements, e));
+          InsertEntry(cell, kCellElementData, static_cast<int32_t>(e), TakeAt(elements, e));
       }
     }
 
     int32_t m = Tree.NextSibling(r);
-    for (size_t k = 0; k < merges.size(); ++k) InsertEntry(m, kMerge, static_cast<int32_t>(k), TakePacked(merges, k));
+    for (size_t k = 0; k < merges.size(); ++k) InsertEntry(m, kMerge, static_cast<int32_t>(k), TakeAt(merges, k));
   }
   SelectAfterLoad();
+  return failure;
 }
 
 Bytes ItemDataEditor::PackCursorSet() const {
@@ -359,11 +395,11 @@ void ItemDataEditor::LoadElementData(std::span<const uint8_t> bytes) {
   EngineRecord root = RecordFromBytes(bytes);
   if (root.MemberCount() == 2 || root.MemberCount() == 10) {
     SetItemRecord(0, OneInt(root.Nested(9).GetInt(0)).Pack(), 0);
-    PackedEntries attributes = TakeEntries(root.Nested(0)), data = TakeEntries(root.Nested(1));
+    TakenEntries attributes = TakeEntries(root.Nested(0)), data = TakeEntries(root.Nested(1));
     for (size_t k = 0; k < attributes.size(); ++k)
-      InsertEntry(0, kElementAttribute, static_cast<int32_t>(k), TakePacked(attributes, k));
+      InsertEntry(0, kElementAttribute, static_cast<int32_t>(k), TakeAt(attributes, k));
     int32_t p = Tree.NextSibling(0) + 2;
-    for (size_t k = 0; k < data.size(); ++k) InsertEntry(p, kElementData, static_cast<int32_t>(k), TakePacked(data, k));
+    for (size_t k = 0; k < data.size(); ++k) InsertEntry(p, kElementData, static_cast<int32_t>(k), TakeAt(data, k));
   }
   SelectAfterLoad();
 }
@@ -417,10 +453,10 @@ Bytes ItemDataEditor::PackAttributeTable() const {
 
 void ItemDataEditor::LoadAttributeTable(std::span<const uint8_t> bytes) {
   ResetTree(15, 0);
-  const PackedEntries attributes = TakeEntries(RecordFromBytes(bytes));
+  const TakenEntries attributes = TakeEntries(RecordFromBytes(bytes));
   int32_t g = Tree.NextSibling(0);
   for (size_t k = 0; k < attributes.size(); ++k) {
-    const EngineRecord attribute = RecordFromBytes(attributes[k] ? *attributes[k] : Bytes());
+    const EngineRecord attribute = RecordFromBytes(attributes[k].packed ? *attributes[k].packed : Bytes());
     int32_t t = attribute.GetInt(0);
     EngineRecord record;
     record.Append(8);

@@ -3,6 +3,7 @@
 // view, item by item, in the order it is made.
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "itemdata/item_data_editor.h"
@@ -54,6 +55,25 @@ bool ItemDataEditor::HasShownDescendant(int32_t item) const {
 int32_t ItemDataEditor::InsertTreeItem(int32_t reference, int32_t count, int32_t type_id, int32_t number,
                                        int32_t mode, int32_t height, int32_t record_source, RecordRef record,
                                        Bytes record_bytes, int32_t renumber) {
+  const int32_t first = PlaceTreeItem(reference, count, type_id, number, mode, height);
+  TreeItem* it = Tree.Item(first);
+  if (record_source == 1) {
+    it->record = record.Pack();
+  } else if (record_source == 2) {
+    it->record = std::move(record_bytes);
+  }
+  Notify(first, kPartRecord | kPartNumber);
+  if (record_source == 2) {
+    RefreshItemButton(first, 0);
+  } else {
+    RefreshItemButton(first, 1, record_source == 1 ? record : RecordRef(), type_id);
+  }
+  if (renumber == 1) RenumberFrom(first);
+  return first;
+}
+
+int32_t ItemDataEditor::PlaceTreeItem(int32_t reference, int32_t count, int32_t type_id, int32_t number,
+                                      int32_t mode, int32_t height) {
   count = std::max(count, 1);
   TreeItem values;
   values.type = type_id;
@@ -77,18 +97,6 @@ int32_t ItemDataEditor::InsertTreeItem(int32_t reference, int32_t count, int32_t
     Notify(first, kPartTitle);
   }
   it->number = number;
-  if (record_source == 1) {
-    it->record = record.Pack();
-  } else if (record_source == 2) {
-    it->record = std::move(record_bytes);
-  }
-  Notify(first, kPartRecord | kPartNumber);
-  if (record_source == 2) {
-    RefreshItemButton(first, 0);
-  } else {
-    RefreshItemButton(first, 1, record_source == 1 ? record : RecordRef(), type_id);
-  }
-  if (renumber == 1) RenumberFrom(first);
   return first;
 }
 
@@ -160,16 +168,22 @@ void ItemDataEditor::RefreshItemButton(int32_t item, int32_t source, RecordRef r
     if (source == -1) item = currentItem;
     if (!Tree.Valid(item)) return;
     type_id = ItemTypeOf(item);
-    const Bytes bytes = source == -1 ? RecordFromRows(item, type_id, ReadParamRows()) : Tree.Record(item);
+    Bytes from_rows;
+    if (source == -1) from_rows = RecordFromRows(item, type_id, ReadParamRows());
+    const std::span<const uint8_t> bytes = source == -1 ? std::span<const uint8_t>(from_rows) : Tree.Record(item);
     if (!bytes.empty()) made.emplace(RecordFromBytes(bytes));
     record = made ? RecordRef(*made) : RecordRef();
   }
   if (!Tree.Valid(item)) return;
-  std::string name = TypeNameOfItem(record, type_id, item);
-  Summary summary;
-  DefaultItemText(record ? &record : nullptr, name, summary.icon, summary.title, summary.known);
-  Tree.Item(item)->summary = std::move(summary);
+  Tree.Item(item)->summary = SummaryOf(record ? &record : nullptr, type_id, item);
   Notify(item, kPartSummary);
+}
+
+ItemDataEditor::Summary ItemDataEditor::SummaryOf(const RecordRef* record, int32_t type_id, int32_t item) const {
+  Summary summary;
+  DefaultItemText(record, TypeNameOfItem(record ? *record : RecordRef(), type_id, item), summary.icon, summary.title,
+                  summary.known);
+  return summary;
 }
 
 void ItemDataEditor::SetItemRecord(int32_t item, std::span<const uint8_t> bytes, int32_t quiet) {

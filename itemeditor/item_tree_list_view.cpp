@@ -1,5 +1,7 @@
 #include "itemeditor/item_tree_list_view.h"
 
+#include <span>
+
 #include "binding/commands.h"
 #include "itemeditor/combo_button_skin.h"
 #include "platform/framework/framework.h"
@@ -11,6 +13,9 @@ constexpr int32_t kTitleColour = static_cast<int32_t>(0xFFC5C5C5);
 constexpr int32_t kLevelItems = 1;
 constexpr int32_t kRecordSlot = 0;
 constexpr int32_t kButtonSlot = 1;
+// Fields of the record slot's data.
+constexpr int32_t kRecordField = 4;
+constexpr int32_t kNumberField = 8;
 // Tree list properties of the form control.
 constexpr int32_t kSelectionProperty = 16;
 constexpr int32_t kLayoutProperty = 23;
@@ -61,11 +66,15 @@ void ItemTreeListView::Changed(int32_t index, uint32_t parts) {
     SetItemType_TreeListEx(bound_tree_, index, item->look);
     SetItemFold_TreeListEx(bound_tree_, index, item->expanded ? 1 : 0);
   }
-  if (parts & itemdata::kPartRecord)
-    ControlSetElemData_Text(bound_tree_.engine, kLevelItems, index, -1, kRecordSlot, 4, 0, 0, item->record, 0);
-  if (parts & itemdata::kPartNumber)
-    ControlSetElemData_Text(bound_tree_.engine, kLevelItems, index, -1, kRecordSlot, 8, 0, 0, std::vector<uint8_t>{},
+  // The record and the number are the fields 4 and 8 of element 0: one call sets those that changed.
+  const int32_t text_fields =
+      (parts & itemdata::kPartRecord ? kRecordField : 0) | (parts & itemdata::kPartNumber ? kNumberField : 0);
+  if (text_fields != 0) {
+    const std::span<const uint8_t> record = parts & itemdata::kPartRecord ? std::span<const uint8_t>(item->record)
+                                                                          : std::span<const uint8_t>();
+    ControlSetElemData_Text(bound_tree_.engine, kLevelItems, index, -1, kRecordSlot, text_fields, 0, 0, record,
                             item->number);
+  }
   if (parts & itemdata::kPartSummary)
     ControlSetElemData_ComboButton(bound_tree_.engine, kLevelItems, index, -1, kButtonSlot, 1 | 8 | 16 | 32,
                                    item->summary.known, 0, 0, item->summary.icon, item->summary.title, kTitleColour, 0);

@@ -128,6 +128,14 @@ TEST(BytesArgumentTest, ByteArraysReachTheEngineInTheSystemsBlockForm) {
   BytesArg empty;
   EXPECT_EQ(MakeBinResult(PassBytes(empty)), std::vector<uint8_t>{});
   EXPECT_NE(PassBytes(empty), 0) << "an empty array is a block of length 0, not a missing one";
+  // Arrays up to and past the size a block is made in place for.
+  for (size_t size : {55u, 56u, 57u, 4096u}) {
+    SCOPED_TRACE(size);
+    std::vector<uint8_t> bytes(size);
+    for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<uint8_t>(i * 7);
+    BytesArg large(bytes);
+    EXPECT_EQ(MakeBinResult(PassBytes(large)), bytes);
+  }
 }
 
 TEST(UnboundEntryTest, CommandsWhoseEntryIsMissingCallNothingAndAnswerEmpty) {

@@ -6,6 +6,36 @@ namespace lumo::engine {
 
 int32_t TextFieldOf(int32_t kind) { return kind == kElementComboButton ? 16 : 4; }
 
+int32_t ElementNumbers::PlaceOf(int32_t field) {
+  if (field <= 0 || field > (1 << (kInPlace - 1)) || (field & (field - 1)) != 0) return -1;
+  int32_t place = 0;
+  while ((1 << place) != field) ++place;
+  return place;
+}
+
+int32_t& ElementNumbers::operator[](int32_t field) {
+  if (const int32_t place = PlaceOf(field); place >= 0) return in_place_[static_cast<size_t>(place)];
+  for (auto& [number, value] : others_)
+    if (number == field) return value;
+  return others_.emplace_back(field, 0).second;
+}
+
+int32_t ElementNumbers::Get(int32_t field) const {
+  if (const int32_t place = PlaceOf(field); place >= 0) return in_place_[static_cast<size_t>(place)];
+  for (const auto& [number, value] : others_)
+    if (number == field) return value;
+  return 0;
+}
+
+bool operator==(const ElementNumbers& a, const ElementNumbers& b) {
+  if (a.in_place_ != b.in_place_) return false;
+  for (const auto& [number, value] : a.others_)
+    if (b.Get(number) != value) return false;
+  for (const auto& [number, value] : b.others_)
+    if (a.Get(number) != value) return false;
+  return true;
+}
+
 void ElementData::MakePresent() {
   if (present) return;
   present = true;
@@ -56,8 +86,7 @@ void SetElementFields(ElementData& data, int32_t mask, std::span<const ElementFi
 int32_t ElementNumber(const ElementData* data, int32_t field) {
   if (!data) return 0;
   if (field < 0) field = -field;
-  auto it = data->values.find(field);
-  return it == data->values.end() ? 0 : it->second;
+  return data->values.Get(field);
 }
 
 }  // namespace lumo::engine

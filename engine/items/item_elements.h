@@ -7,9 +7,10 @@
 // record starts with it set) and 2 (second flag). The text field keeps its bytes exactly, zero
 // bytes included: Text and EditText keep it at 4, ComboButton at 16. ComboButton's 8 is an icon.
 // Every other field is an int32.
+#include <array>
 #include <cstdint>
-#include <map>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/items/item_icons.h"
@@ -45,11 +46,29 @@ struct ElementLook {
 };
 using ElementLooks = std::vector<ElementLook>;
 
+// The int fields of an element's data by mask bit (flags included); a field never set reads 0.
+// The kinds' fields are the bits 1 to 64 and live in place, so the data of a list of thousands of
+// items costs no allocation per field; any other field number is kept in a list beside them.
+class ElementNumbers {
+ public:
+  int32_t& operator[](int32_t field);
+  int32_t Get(int32_t field) const;
+  // Every field reads the same (a field set to 0 is one never set).
+  friend bool operator==(const ElementNumbers& a, const ElementNumbers& b);
+
+ private:
+  static constexpr int32_t kInPlace = 7;  // the bits 1, 2, 4, ... 64
+  static int32_t PlaceOf(int32_t field);  // -1 for a field kept in the list
+
+  std::array<int32_t, kInPlace> in_place_{};
+  std::vector<std::pair<int32_t, int32_t>> others_;
+};
+
 struct ElementData {
   bool present = false;  // a data record exists
   std::vector<uint8_t> text;
   ItemIcon icon;
-  std::map<int32_t, int32_t> values;  // int fields by mask bit (flags included)
+  ElementNumbers values;
 
   void MakePresent();
 };

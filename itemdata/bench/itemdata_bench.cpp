@@ -43,7 +43,7 @@ Bytes ListValue(int32_t count) {
     value = root.Pack();
   }
   ItemDataEditor e = ListEditor();
-  e.LoadGenericItemData(value);
+  e.LoadItemData(value);
   return e.PackGenericItemData();
 }
 
@@ -51,7 +51,7 @@ void BM_LoadListValue(benchmark::State& state) {
   Bytes bytes = ListValue(static_cast<int32_t>(state.range(0)));
   for (auto _ : state) {
     ItemDataEditor e = ListEditor();
-    e.LoadGenericItemData(bytes);
+    e.LoadItemData(bytes);
     benchmark::DoNotOptimize(e.Tree.Count());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -61,7 +61,7 @@ BENCHMARK(BM_LoadListValue)->Arg(10000)->Arg(100000)->Unit(benchmark::kMilliseco
 void BM_PackListValue(benchmark::State& state) {
   Bytes bytes = ListValue(static_cast<int32_t>(state.range(0)));
   ItemDataEditor e = ListEditor();
-  e.LoadGenericItemData(bytes);
+  e.LoadItemData(bytes);
   for (auto _ : state) {
     Bytes packed = e.PackGenericItemData();
     if (packed != bytes || packed.empty()) state.SkipWithError("the list value does not pack back to its bytes");

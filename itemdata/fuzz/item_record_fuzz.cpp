@@ -1,6 +1,7 @@
 // Packed records arrive in data files and clipboard texts. Through the engine's records: loading
 // must stay inside the bytes, a record that loads packs back to exactly the bytes its pack gave,
-// and the list editor's load and pack of the same bytes settle on one value.
+// and the list editor's load and pack of the same bytes settle on one value; its load tells
+// damage as its check does.
 #include <cstdint>
 #include <cstdlib>
 
@@ -23,9 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ItemDataEditor editor;
   editor.EditType = 9;
   editor.SetupDataKind();
-  editor.LoadGenericItemData({data, size});
+  // The load answers what the check answers for the same bytes.
+  const lumo::ReadFailure loaded = editor.LoadGenericItemData({data, size});
+  const lumo::ReadFailure checked = editor.CheckItemData({data, size});
+  if (loaded.reason != checked.reason || loaded.offset != checked.offset) std::abort();
   Bytes first = editor.PackGenericItemData();
-  editor.LoadGenericItemData(first);
+  if (editor.LoadGenericItemData(first).reason != lumo::ReadError::kNone) std::abort();
   if (editor.PackGenericItemData() != first) std::abort();
   return 0;
 }

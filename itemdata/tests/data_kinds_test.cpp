@@ -91,7 +91,7 @@ TEST(TypeNameOfItem, ByItemTypeDataKindAndEditType) {
 // the attributes of their cell's column.
 TEST(TypeNameOfItem, ElementDataFollowTheirAttribute) {
   ItemDataEditor e = EditorFor(20);
-  e.LoadGenericItemData({});
+  e.LoadItemData({});
   Bytes text = PackRecord(Ints({1})), check = PackRecord(Ints({3}));
   test::Append(e, 0, kElementAttribute, 0, 35, &text);
   int32_t g = e.Tree.NextSibling(0);

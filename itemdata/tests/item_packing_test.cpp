@@ -46,7 +46,7 @@ void ExpectFathersFollowLevels(const ItemDataEditor& e) {
 
 TEST(GenericItemData, EmptyTreePacksToTheGoldenRoot) {
   ItemDataEditor e = EditorFor(9);
-  e.LoadGenericItemData({});
+  e.LoadItemData({});
   EXPECT_EQ(e.Tree.Count(), 4);
   EXPECT_EQ(e.TreeProperty23, 15);
   EXPECT_EQ(e.currentItem, 0);
@@ -65,7 +65,7 @@ TEST(GenericItemData, EmptyTreePacksToTheGoldenRoot) {
 Bytes RichValue(int32_t kind) {
   ItemDataEditor e = EditorFor(20);
   e.DataKindCode = kind;
-  e.LoadGenericItemData({});
+  e.LoadItemData({});
   Bytes count = Packed({2});
   e.SetItemRecord(0, count, 0);
   Bytes a1 = Packed({1, 0, 5, 5}), a2 = Packed({3});
@@ -100,11 +100,11 @@ Bytes RichValue(int32_t kind) {
 TEST(GenericItemData, LoadThenPackGivesBackTheSameBytesAndTree) {
   Bytes value = RichValue(3800);
   ItemDataEditor loaded = EditorFor(20);
-  loaded.LoadGenericItemData(value);
+  loaded.LoadItemData(value);
   EXPECT_EQ(loaded.PackGenericItemData(), value);
   ExpectFathersFollowLevels(loaded);
   ItemDataEditor again = EditorFor(20);
-  again.LoadGenericItemData(loaded.PackGenericItemData());
+  again.LoadItemData(loaded.PackGenericItemData());
   EXPECT_EQ(Shape(again), Shape(loaded));
 
   EngineRecord root = RecordFromBytes(value);
@@ -123,7 +123,7 @@ TEST(GenericItemData, CellsFollowTheColumnsAndMissingOnesHaveNoRecord) {
   // Cut the row's cells to one.
   root.Nested(3).Nested(0).Remove(1, 2);
   ItemDataEditor e = EditorFor(20);
-  e.LoadGenericItemData(PackRecord(root));
+  e.LoadItemData(PackRecord(root));
   int32_t r = e.Tree.NextSibling(e.Tree.NextSibling(0));
   int32_t w = r + 1;
   ASSERT_EQ(e.ItemTypeOf(w), kRow);
@@ -137,7 +137,7 @@ TEST(GenericItemData, CellsFollowTheColumnsAndMissingOnesHaveNoRecord) {
 // records of the items after them (the column attribute table's count, the next row) stay out.
 TEST(GenericItemData, EmptyTablesPackEmptyEntries) {
   ItemDataEditor e = EditorFor(20);
-  e.LoadGenericItemData({});
+  e.LoadItemData({});
   Bytes a = Packed({1, 0, 5, 5});
   test::Append(e, 0, kElementAttribute, 0, 35, &a);
   test::Append(e, 0, kElementAttribute, 1, 35, &a);
@@ -162,7 +162,7 @@ TEST(GenericItemData, EmptyTablesPackEmptyEntries) {
   EXPECT_EQ(root.Nested(3).Nested(1).Nested(0).GetInt(0), 9);
 
   ItemDataEditor loaded = EditorFor(20);
-  loaded.LoadGenericItemData(value);
+  loaded.LoadItemData(value);
   const ItemTree& tree = loaded.Tree;
   const int32_t element = tree.FirstChild(tree.FirstChild(tree.FirstChild(tree.NextSibling(0))));
   ASSERT_EQ(loaded.ItemTypeOf(element), kElementData);
@@ -175,11 +175,11 @@ TEST(GenericItemData, EmptyTablesPackEmptyEntries) {
 TEST(GenericItemData, KindChecksOnLoad) {
   Bytes list = RichValue(2800);
   ItemDataEditor table = EditorFor(20);
-  table.LoadGenericItemData(list);
+  table.LoadItemData(list);
   EXPECT_EQ(table.Tree.Count(), 4) << "another kind loads as the empty groups";
 
   ItemDataEditor drop = EditorFor(26);
-  drop.LoadGenericItemData(list);
+  drop.LoadItemData(list);
   EXPECT_GT(drop.Tree.Count(), 4) << "the drop-down list takes list items";
   EXPECT_EQ(drop.DataKindCode, 900);
 
@@ -187,13 +187,13 @@ TEST(GenericItemData, KindChecksOnLoad) {
   EngineRecord zero;
   zero.Append(10);
   zero.SetInt(0, 0);
-  menu.LoadGenericItemData(PackRecord(zero));
+  menu.LoadItemData(PackRecord(zero));
   EXPECT_EQ(menu.DataKindCode, 0);
   EXPECT_EQ(RecordFromBytes(menu.PackGenericItemData()).GetInt(0), 0);
 
   for (Bytes damaged : {Bytes{}, Hex("01 02 03"), Hex("FF C9 9A 3B 0C 00 00 00 00 00 00 00 09 00 00 00")}) {
     ItemDataEditor e = EditorFor(9);
-    e.LoadGenericItemData(damaged);
+    e.LoadItemData(damaged);
     EXPECT_EQ(e.Tree.Count(), 4);
   }
 }
@@ -202,7 +202,7 @@ TEST(GenericItemData, UpgradedOlderListLoadsInTheDropDownEditor) {
   Bytes data = Hex("01 00 00 00 01 00 00 00 00 00 00 00 04 00 00 00 41 00 00 00 07 00 00 00 23 00 00 00 00 00 00 FF");
   UpgradeLegacyData(data, 26);
   ItemDataEditor e = EditorFor(26);
-  e.LoadGenericItemData(data);
+  e.LoadItemData(data);
   int32_t item = e.Tree.NextSibling(0) + 1;
   ASSERT_EQ(e.ItemTypeOf(item), kItem);
   EngineRecord r = RecordFromBytes(e.GetItemRecord(item));
@@ -213,7 +213,7 @@ TEST(GenericItemData, UpgradedOlderListLoadsInTheDropDownEditor) {
 
 TEST(RecordFromRows, RowsBecomeMembersByStorageGroup) {
   ItemDataEditor e = EditorFor(9);
-  e.LoadGenericItemData({});
+  e.LoadItemData({});
   std::vector<ParamRow> rows(3);
   rows[0].kind = "颜色";
   rows[0].value = {0x01, 0x02};
@@ -401,9 +401,9 @@ class ScarceHandles {
 TEST(Packing, AValueTheEngineCannotBuildWholeIsNeverAnswered) {
   const Bytes value = RichValue(3800);
   ItemDataEditor table = EditorFor(20);
-  table.LoadGenericItemData(value);
+  table.LoadItemData(value);
   ItemDataEditor committed = EditorFor(20);
-  committed.LoadGenericItemData(value);
+  committed.LoadItemData(value);
   ItemDataEditor elements = EditorFor(17);
   elements.LoadElementData({});
   Bytes a = Packed({1});

@@ -52,6 +52,8 @@ struct WindowEntry {
   const WindowLayout* layout = nullptr;
   std::string tag;
   void* native_window = nullptr;
+  // The control's window that had the keyboard focus when the window was last deactivated.
+  void* focus_before_deactivation = nullptr;
   bool alive = true;
   std::function<bool()> on_close_request;  // false keeps the window open
   std::function<void()> on_destroyed;

@@ -121,5 +121,25 @@ TEST(TreeListItems, ElementTextKeepsEveryByte) {
   EXPECT_EQ(t.GetElemField(99, 0, 8), 0);
 }
 
+// Fields are mask bits; the kinds' own (1 to 64) and any other number keep their values apart, and
+// a field never set reads 0 (a negative field reads by magnitude).
+TEST(TreeListItems, ElementFieldsKeepEveryNumber) {
+  TreeListItems t = Sample();
+  const struct {
+    int32_t field;
+    int32_t value;
+  } cases[] = {{1, 0}, {2, 7}, {8, -3}, {16, 5}, {32, 1 << 30}, {64, 64}, {128, 11}, {3, 12}, {1000, -1}};
+  for (const auto& c : cases) t.SetElemField(2, 0, c.field, c.value);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    EXPECT_EQ(t.GetElemField(2, 0, c.field), c.value);
+  }
+  EXPECT_EQ(t.GetElemField(2, 0, -16), 5) << "-16 reads as 16";
+  EXPECT_EQ(t.GetElemField(2, 0, 1), 0) << "the visible flag as set";
+  EXPECT_EQ(t.GetElemField(2, 0, 4), 0) << "the text field holds no number";
+  EXPECT_EQ(t.GetElemField(2, 0, 256), 0) << "never set";
+  EXPECT_EQ(t.GetElemField(2, 1, 2), 0) << "another slot";
+}
+
 }  // namespace
 }  // namespace lumo::engine

@@ -405,7 +405,7 @@ LRESULT CALLBACK FormProc(HWND handle, UINT message, WPARAM wparam, LPARAM lpara
     }
     case WM_ACTIVATE: {
       if (LOWORD(wparam) == WA_INACTIVE) {
-        RememberFocusOnDeactivation(handle);
+        if (auto window = WindowOfHandle(handle)) RememberFocusOnDeactivation(*window);
         // Told once the activation has moved on: a handler that destroys the window must not run
         // inside the activation change.
         PostMessageW(handle, kDeactivatedMessage, 0, 0);
@@ -418,7 +418,7 @@ LRESULT CALLBACK FormProc(HWND handle, UINT message, WPARAM wparam, LPARAM lpara
         on_activated();
         if (!IsWindow(handle)) return 0;
       }
-      if (RestoreFocusOnActivation(handle)) return 0;
+      if (window && RestoreFocusOnActivation(*window)) return 0;
       break;
     }
     case kDeactivatedMessage: {
@@ -430,9 +430,6 @@ LRESULT CALLBACK FormProc(HWND handle, UINT message, WPARAM wparam, LPARAM lpara
       }
       return 0;
     }
-    case WM_NCDESTROY:
-      ForgetFocus(handle);
-      break;
     case WM_DESTROY: {
       if (auto window = WindowOfHandle(handle)) {
         auto on_destroyed = window->on_destroyed;

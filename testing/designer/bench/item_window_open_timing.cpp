@@ -75,7 +75,7 @@ Bytes ListValue(int32_t count) {
     value = root.Pack();
   }
   ItemDataEditor e = ListEditor();
-  e.LoadGenericItemData(value);
+  e.LoadItemData(value);
   return e.PackGenericItemData();
 }
 
