@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "common/text/wide_text.h"
 #include "dispatch/host_link_messages.h"
 #include "platform/framework/services.h"
 #include "testing/designer/designer_host.h"
@@ -12,8 +13,63 @@ std::string Program() { return ProgramFolder() + "lumo\\LumoAttributeEditor_lumo
 
 framework::AutomationClient Connect(DWORD process_id) {
   auto client = framework::AutomationClient::Connect(process_id, kEndToEndWaitMs);
-  if (!client) throw std::runtime_error("no automation channel for process " + std::to_string(process_id));
+  if (!client) {
+    throw std::runtime_error("no automation channel for process " + std::to_string(process_id) + ": " +
+                             ProgramWindowsText(process_id));
+  }
   return std::move(*client);
+}
+
+namespace {
+struct WindowsOf {
+  DWORD process_id;
+  std::wstring text;
+};
+
+std::wstring ClassAndTitle(HWND window) {
+  wchar_t class_name[64] = {};
+  wchar_t title[256] = {};
+  GetClassNameW(window, class_name, 64);
+  GetWindowTextW(window, title, 256);
+  return std::wstring(class_name) + L" \"" + title + L"\"";
+}
+
+BOOL CALLBACK AddChild(HWND child, LPARAM state) {
+  auto* windows = reinterpret_cast<WindowsOf*>(state);
+  if (GetWindowTextLengthW(child) > 0) windows->text += L"; " + ClassAndTitle(child);
+  return TRUE;
+}
+
+BOOL CALLBACK AddTopLevel(HWND window, LPARAM state) {
+  auto* windows = reinterpret_cast<WindowsOf*>(state);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (owner != windows->process_id || !IsWindowVisible(window)) return TRUE;
+  windows->text += L"[" + ClassAndTitle(window);
+  EnumChildWindows(window, AddChild, state);
+  windows->text += L"] ";
+  return TRUE;
+}
+}  // namespace
+
+std::string ProgramWindowsText(DWORD process_id) {
+  if (HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process_id)) {
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(process, &code);
+    CloseHandle(process);
+    if (code != STILL_ACTIVE) return "the process ended with code " + std::to_string(code);
+  }
+  WindowsOf windows{process_id, {}};
+  EnumWindows(AddTopLevel, reinterpret_cast<LPARAM>(&windows));
+  if (windows.text.empty()) windows.text = L"no window shown ";
+  // Its message-only windows (the automation channel's among them).
+  for (HWND window = FindWindowExW(HWND_MESSAGE, nullptr, nullptr, nullptr); window != nullptr;
+       window = FindWindowExW(HWND_MESSAGE, window, nullptr, nullptr)) {
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == process_id) windows.text += L"{" + ClassAndTitle(window) + L"} ";
+  }
+  return WideToText(windows.text);
 }
 
 bool AskUntilOk(framework::AutomationClient& client, const std::vector<std::string>& request) {

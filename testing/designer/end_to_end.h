@@ -24,8 +24,14 @@ inline constexpr DWORD kEndToEndWaitMs = 60000;
 // The program deployed beside the test programs (<test folder>\lumo\, its library folder).
 std::string Program();
 
-// The program's automation channel; throws when the process shows none within the wait.
+// The program's automation channel; throws when the process shows none within the wait (saying
+// what the process shows instead).
 framework::AutomationClient Connect(DWORD process_id);
+
+// What a process shows, for a failure's message: each of its visible top-level windows with its
+// class and title and the texts of its child windows (a message box's message), and its
+// message-only windows; or that it has ended and with what code.
+std::string ProgramWindowsText(DWORD process_id);
 
 // Sends the request until the program answers "ok" (the window or control is there yet).
 bool AskUntilOk(framework::AutomationClient& client, const std::vector<std::string>& request);

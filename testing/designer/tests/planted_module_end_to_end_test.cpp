@@ -19,6 +19,7 @@
 #include "platform/framework/standin/automation_client.h"
 #include "platform/framework/standin/win_handles.h"
 #include "testing/designer/designer_host.h"
+#include "testing/designer/end_to_end.h"
 
 namespace lumo::designer {
 namespace {
@@ -100,10 +101,17 @@ TEST(PlantedModuleEndToEndTest, NeitherThePlantedMappingNorThePathFileChoosesCod
   const std::vector<uint8_t> text{'a', 0, 'b', 0};
   ASSERT_TRUE(framework::WriteFileBytes(WideToText(text_file), text));
 
+  // This process takes its place on the desktop before the program starts, as the tests that start
+  // the program from a designer's host window do. Under Wine a desktop that no process holds is
+  // closed; a program that started alone while the last one was closing made its first windows
+  // there (its automation channel among them) and lost them with it.
+  framework::UniqueWindow desktop_holder(
+      CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr));
+  ASSERT_TRUE(desktop_holder);
   PlantedStart program;
   ASSERT_TRUE(program.Start(L"\"" + text_file + L"\"", engine_text));
   auto client = framework::AutomationClient::Connect(program.process_id, kWaitMs);
-  ASSERT_TRUE(client.has_value());
+  ASSERT_TRUE(client.has_value()) << ProgramWindowsText(program.process_id);
   // The text editor's command toolbar is an engine control: its "取消" answers only when the
   // carried engine is bound.
   const bool cancelled = DesignerHost::PumpUntil(
