@@ -130,4 +130,24 @@ bool PressKeys(std::initializer_list<WORD> keys) {
   return true;
 }
 
+HWND ProgramWindowAt(POINT point, DWORD process_id) {
+  HWND top = GetAncestor(WindowFromPoint(point), GA_ROOT);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(top, &owner);
+  return top && owner == process_id ? top : nullptr;
+}
+
+HWND ProgramWindowShowing(framework::AutomationClient& client, const char* control, DWORD process_id) {
+  const auto rect = client.Request({"rect", "0", control});
+  if (!rect || rect->size() != 5 || (*rect)[0] != "ok") return nullptr;
+  const POINT middle{(std::stoi((*rect)[1]) + std::stoi((*rect)[3])) / 2,
+                     (std::stoi((*rect)[2]) + std::stoi((*rect)[4])) / 2};
+  return ProgramWindowAt(middle, process_id);
+}
+
+bool BringToFront(HWND window) {
+  SetForegroundWindow(window);
+  return DesignerHost::PumpUntil([&] { return GetForegroundWindow() == window; }, kEndToEndWaitMs);
+}
+
 }  // namespace lumo::designer

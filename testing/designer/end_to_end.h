@@ -66,4 +66,14 @@ bool PressCommand(framework::AutomationClient& client, int index);
 // did not take one.
 [[nodiscard]] bool PressKeys(std::initializer_list<WORD> keys);
 
+// The top-level window at `point` on the screen when it belongs to process `process_id`; null when
+// another process's window is there (the program's is not shown at that point yet).
+HWND ProgramWindowAt(POINT point, DWORD process_id);
+
+// The program's top-level window that shows `control` (the window at the control's middle), or null.
+HWND ProgramWindowShowing(framework::AutomationClient& client, const char* control, DWORD process_id);
+
+// Brings `window` to the front as a click on it would and waits until it is the window in front.
+[[nodiscard]] bool BringToFront(HWND window);
+
 }  // namespace lumo::designer

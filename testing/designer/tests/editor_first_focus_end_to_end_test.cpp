@@ -22,19 +22,6 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-// The program's top-level window that shows `control`: the window at the control's middle on the
-// screen, taken only when it is the program's.
-HWND ProgramWindowShowing(framework::AutomationClient& client, const char* control, DWORD process_id) {
-  const auto rect = client.Request({"rect", "0", control});
-  if (!rect || rect->size() != 5 || (*rect)[0] != "ok") return nullptr;
-  const POINT middle{(std::stoi((*rect)[1]) + std::stoi((*rect)[3])) / 2,
-                     (std::stoi((*rect)[2]) + std::stoi((*rect)[4])) / 2};
-  HWND top = GetAncestor(WindowFromPoint(middle), GA_ROOT);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(top, &owner);
-  return owner == process_id ? top : nullptr;
-}
-
 Bytes ListSample() {
   for (const auto& sample : kItemWindowSamples) {
     if (sample.edit_type == 9) return golden::Hex(sample.sample);
@@ -96,12 +83,6 @@ void TypeIntoFirstControl(const FirstControl& c, const std::function<void(HWND h
   framework::DeleteFileAt(path);
 }
 
-// Brings `window` to the front as a click on it would, and waits until it is there.
-void BringToFront(HWND window) {
-  SetForegroundWindow(window);
-  ASSERT_TRUE(DesignerHost::PumpUntil([&] { return GetForegroundWindow() == window; }, kEndToEndWaitMs));
-}
-
 TEST(EditorFirstFocusEndToEndTest, ARealKeyAfterTheLoadReachesTheFirstControl) {
   const FirstControl cases[] = {
       kText,
@@ -124,8 +105,8 @@ TEST(EditorFirstFocusEndToEndTest, ARealKeyAfterTheEditorCameBackToTheFrontReach
   for (const FirstControl& c : {kText, kWebContent, ItemList()}) {
     SCOPED_TRACE(c.extension);
     TypeIntoFirstControl(c, [](HWND host, HWND editor) {
-      BringToFront(host);
-      BringToFront(editor);
+      ASSERT_TRUE(BringToFront(host));
+      ASSERT_TRUE(BringToFront(editor));
     });
   }
 }

@@ -682,8 +682,7 @@ TEST(TextPictureGeneratorEndToEndTest, RealKeysTypedIntoTheWidthBoxShowWhileTypi
         return std::wstring(title) == L"图片文本生成";
       },
       kWaitMs));
-  SetForegroundWindow(generator);
-  ASSERT_TRUE(DesignerHost::PumpUntil([&] { return GetForegroundWindow() == generator; }, kWaitMs));
+  ASSERT_TRUE(BringToFront(generator));
   ASSERT_TRUE(run.Sync());
   ClickAt(middle);
   const auto focused = [&] {
