@@ -9,6 +9,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gdiplus.h>
 
@@ -270,6 +272,13 @@ void ShowParentWhereLeft(HWND parent, const RECT& left) {
   if (!dc.get()) return;
   IntersectClipRect(dc.get(), left.left, left.top, left.right, left.bottom);
   Present(*holder, dc.get());
+}
+
+// How many windows lie above the window up to its top-level one.
+int WindowDepth(HWND window) {
+  int depth = 0;
+  for (HWND up = GetAncestor(window, GA_PARENT); up && up != GetDesktopWindow(); up = GetAncestor(up, GA_PARENT)) ++depth;
+  return depth;
 }
 
 // ---- input -------------------------------------------------------------------------------
@@ -839,16 +848,25 @@ LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL ControlGetBindControl(EngineAddress win
 }
 
 LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL ControlUpdateCache() {
-  for (auto& [window, state] : Windows()) {
-    if (!state->handle) continue;
+  // The controls waiting to be drawn, parents before their children as the system paints them: a
+  // control's picture takes in its parent's picture behind it, which must be current first.
+  std::vector<std::pair<int, HWND>> due;
+  for (const auto& [window, state] : Windows()) {
     RECT pending{};
-    if (!state->dc || GetUpdateRect(window, &pending, FALSE)) {
-      Render(*state);
-      ValidateRect(window, nullptr);
-      // The control's children (a typing field) draw themselves: the picture never covers them.
-      lumo::gdi::WindowDc screen(window, DCX_CACHE | DCX_CLIPCHILDREN);
-      if (screen.get()) Present(*state, screen.get());
-    }
+    if (state->handle && (!state->dc || GetUpdateRect(window, &pending, FALSE))) due.emplace_back(WindowDepth(window), window);
+  }
+  std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [depth, window] : due) {
+    ControlWindow* state = StateOf(window);
+    if (!state || !state->handle) continue;
+    Render(*state);
+    // The control's own window only: a parent without WS_CLIPCHILDREN passes a validation on to
+    // its children, which then never drew what they waited for (a grid's box made smaller kept
+    // its former picture).
+    RedrawWindow(window, nullptr, nullptr, RDW_VALIDATE | RDW_NOCHILDREN);
+    // The control's children (a typing field) draw themselves: the picture never covers them.
+    lumo::gdi::WindowDc screen(window, DCX_CACHE | DCX_CLIPCHILDREN);
+    if (screen.get()) Present(*state, screen.get());
   }
   return 1;
 }

@@ -205,13 +205,17 @@ class MaterialSession {
       const auto tag = client_->GetProperty(std::stoi(kMaterialWindow), f[i + 2], 4);
       const size_t bar = tag ? tag->find('|') : std::string::npos;
       if (bar == std::string::npos || bar == 0) continue;
-      const auto rect = client_->Request({"rect", kMaterialWindow, f[i + 2]});
-      if (!rect || rect->size() != 5 || (*rect)[0] != "ok") continue;
-      GridControl c{f[i + 2], f[i + 3], std::stoi(tag->substr(0, bar)), std::stoi(tag->substr(bar + 1)),
-                    {std::stoi((*rect)[1]), std::stoi((*rect)[2]), std::stoi((*rect)[3]), std::stoi((*rect)[4])}};
-      found.push_back(c);
+      const std::optional<RECT> rect = ScreenRect(f[i + 2]);
+      if (!rect) continue;
+      found.push_back({f[i + 2], f[i + 3], std::stoi(tag->substr(0, bar)), std::stoi(tag->substr(bar + 1)), *rect});
     }
     return found;
+  }
+  // The control's place on the screen; the control is named by its number or its name.
+  std::optional<RECT> ScreenRect(const std::string& control) {
+    const auto rect = client_->Request({"rect", kMaterialWindow, control});
+    if (!rect || rect->size() != 5 || (*rect)[0] != "ok") return std::nullopt;
+    return RECT{std::stoi((*rect)[1]), std::stoi((*rect)[2]), std::stoi((*rect)[3]), std::stoi((*rect)[4])};
   }
   DesignerHost& host() { return host_; }
   bool Sync() { return client_->Sync(kWaitMs); }
@@ -539,10 +543,29 @@ TEST(MaterialEditorEndToEndTest, EveryGridRowShowsItsValueAfterEachChange) {
   session.FinishWith(kCancel);
 }
 
-// A grid rebuilt with fewer rows leaves nothing of the rows that went: after a drawn kind of six
-// rows is pasted over a picture element, the place of the former seventh row's value box shows
-// the grid's plain background, read from the screen (a strip of its frame once stayed drawn under
-// the last row).
+// What the screen shows where a grid row's box was, now that the grid's content box (its rows'
+// parent, a framed box sized to the rows) ends inside that place: the box's plain inside, its
+// bottom edge drawn across on its last line, and below it the plain panel. Empty when so; else
+// what is wrong.
+std::string GoneRowFaults(const RECT& place, const RECT& content) {
+  const ScreenArea area(place);
+  const int edge = content.bottom - 1 - place.top;  // the row of the edge inside the area, if any
+  const bool edge_inside = edge >= 0 && edge < area.height();
+  const int ink = area.Ink({0, 0, area.width(), edge_inside ? edge : area.height()}) +
+                  (edge_inside ? area.Ink({0, edge + 1, area.width(), area.height()}) : 0);
+  const int gaps = edge_inside ? area.width() - area.Ink({0, edge, area.width(), edge + 1}) : 0;
+  std::string faults;
+  if (ink != 0) faults += std::to_string(ink) + " pixels of another colour; ";
+  if (gaps != 0) faults += "the content box's bottom edge is missing at " + std::to_string(gaps) + " pixels";
+  return faults;
+}
+
+// A grid rebuilt with fewer rows leaves nothing of the rows that went, and its content box shows
+// itself at its new size: after a drawn kind of six rows is pasted over a picture element, the
+// place of the former seventh row's value box, read from the screen, shows the content box's
+// inside and bottom edge and the plain panel below (a strip of the box's frame once stayed drawn
+// under the last row; in other runs the content box kept its former, taller picture, with no
+// bottom edge).
 TEST(MaterialEditorEndToEndTest, RowsThatWentLeaveNothingDrawn) {
   MaterialSession session(ButtonSkin(kPicture, kStart).PackSkinInfo());
   ASSERT_TRUE(session.Sync());
@@ -558,10 +581,12 @@ TEST(MaterialEditorEndToEndTest, RowsThatWentLeaveNothingDrawn) {
   int last_row = 0;
   for (const GridControl& c : session.GridControls()) last_row = std::max(last_row, c.row);
   ASSERT_EQ(last_row, 6) << "the drawn kind's grid";
-  int ink = -1;
-  DesignerHost::PumpUntil([&] { return session.Sync() && (ink = ScreenArea(former).Ink({0, 0, 10000, 10000})) == 0; },
+  const std::optional<RECT> content = session.ScreenRect("内容分组框EX2");
+  ASSERT_TRUE(content);
+  std::string faults = "not looked at";
+  DesignerHost::PumpUntil([&] { return session.Sync() && (faults = GoneRowFaults(former, *content)).empty(); },
                           kWaitMs);
-  EXPECT_EQ(ink, 0) << "pixels of another colour where the seventh row's box was";
+  EXPECT_EQ(faults, "") << "where the seventh row's box was";
   session.FinishWith(kCancel);
 }
 
