@@ -32,8 +32,8 @@ set(CMAKE_POSITION_INDEPENDENT_CODE OFF)
 find_program(LUMO_CCACHE ccache)
 if(LUMO_CCACHE)
   set(CMAKE_C_COMPILER_LAUNCHER ${LUMO_CCACHE})
-  if(LUMO_TARGET MATCHES "^(native|win64)$")
-    # ccache caches compiles that use a precompiled header (the test programs') only with
+  if(LUMO_TARGET STREQUAL "native")
+    # ccache caches compiles that use a precompiled header (the native test programs') only with
     # this sloppiness, and gcc's only with -fpch-preprocess (lumo_test_pch).
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${LUMO_CCACHE})
   else()
@@ -205,11 +205,11 @@ endfunction()
 # the compiler's code page) if anywhere.
 set(LUMO_WINE_SMOKE_TESTS byte_reader_test lumo_text_tests records_test itemdata_bytes_test skin_test)
 
-# The test programs' heavy headers (GoogleTest and GMock, large standard headers) compiled once
-# into a precompiled header that every test program of the build reuses, natively and in win64
-# (measured with ccache off: a quarter less compile CPU natively). windows.h stays out: with it the
-# header grew to 150 MB, read back by every source, and cost more CPU than it saved. A program whose
-# options differ from the header's compiles the headers itself.
+# The native test programs' heavy headers (GoogleTest and GMock, large standard headers) compiled
+# once into a precompiled header that every native test program reuses (measured with ccache off:
+# a quarter less compile CPU). The Windows test programs compile without: there the precompiled
+# header (150 MB with windows.h) is read back by every source and cost more CPU than it saved. A
+# program whose options differ from the header's compiles the headers itself.
 set(LUMO_TEST_PCH_HEADERS <gmock/gmock.h> <gtest/gtest.h> <algorithm> <cstdint> <cstring> <functional> <map>
     <memory> <optional> <span> <string> <string_view> <vector>)
 function(lumo_test_pch name)
@@ -222,10 +222,6 @@ function(lumo_test_pch name)
   target_link_libraries(${name} PRIVATE ${LUMO_GTEST_LIBS})
   target_precompile_headers(${name} PRIVATE ${LUMO_TEST_PCH_HEADERS})
   target_compile_options(${name} PRIVATE -fpch-preprocess)
-  if(LUMO_TARGET STREQUAL "win64")
-    # The options of the win64 test programs' own sources (lumo_test).
-    target_compile_options(${name} PRIVATE -O0)
-  endif()
 endfunction()
 
 function(lumo_test name)
@@ -258,7 +254,7 @@ function(lumo_test name)
       COMMAND ${CMAKE_COMMAND} -E copy_if_different ${LUMO_RUNTIME_DLLS} $<TARGET_FILE_DIR:${name}>
       VERBATIM)
   endif()
-  if(LUMO_TARGET MATCHES "^(native|win64)$")
+  if(LUMO_TARGET STREQUAL "native")
     target_compile_options(${name} PRIVATE -fpch-preprocess)
     lumo_test_pch(lumo_test_pch)
     target_precompile_headers(${name} REUSE_FROM lumo_test_pch)
