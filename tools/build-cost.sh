@@ -13,9 +13,16 @@ if [ ${#trees[@]} -eq 0 ]; then
 fi
 for tree in "${trees[@]}"; do
   # Columns: start ms, end ms, mtime, output, command hash. A later run of the same output replaces
-  # the earlier one.
+  # the earlier one. A step with several outputs (the host tools, generated sources) has a line for
+  # each, with the same times and hash: it is counted once.
   awk -v tree="${tree#$root/}" '
-    !/^#/ { time[$4] = $2 - $1 }
-    END { for (o in time) { total += time[o]; n++ } printf "%-28s %4d steps %7.1f core-minutes\n", tree, n, total / 60000 }
+    !/^#/ { step[$4] = $1 " " $2 " " $5 }
+    END {
+      for (o in step) {
+        if (step[o] in seen) continue
+        seen[step[o]] = 1; split(step[o], f, " "); total += f[2] - f[1]; n++
+      }
+      printf "%-28s %4d steps %7.1f core-minutes\n", tree, n, total / 60000
+    }
   ' "$tree/.ninja_log"
 done

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -415,10 +416,18 @@ TEST_F(PopupsWinTest, AMenuItemChosenWithTheKeyboardReachesTheRoutineAs650) {
 }
 
 // Closes an open menu that nobody chose from (after a long wait), so that a failing choice
-// fails the test instead of hanging it.
-void CALLBACK MenuWatchdog(HWND, UINT, UINT_PTR timer, DWORD) {
-  KillTimer(nullptr, timer);
-  if (HWND popup = FindWindowW(L"LumoCorePopup", nullptr)) PostMessageW(popup, WM_KEYDOWN, VK_ESCAPE, 0);
+// fails the test instead of hanging it. Escape goes to every shown pop-up of the thread (a hidden
+// one that the engine keeps would take it to no effect), and the timer stays set until the test
+// kills it once the menu has returned: Escape may close one level at a time.
+BOOL CALLBACK EscapeShownPopup(HWND window, LPARAM) {
+  wchar_t name[32] = {};
+  GetClassNameW(window, name, 32);
+  if (IsWindowVisible(window) && std::wstring_view(name) == L"LumoCorePopup")
+    PostMessageW(window, WM_KEYDOWN, VK_ESCAPE, 0);
+  return TRUE;
+}
+void CALLBACK MenuWatchdog(HWND, UINT, UINT_PTR, DWORD) {
+  EnumThreadWindows(GetCurrentThreadId(), EscapeShownPopup, 0);
 }
 
 // While the menu is open: the separator, a missing entry, then the last entry by its index (the
