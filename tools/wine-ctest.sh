@@ -20,6 +20,7 @@ done
 [ "$slots" -ge 1 ] 2>/dev/null || slots=1
 
 source "$root/tools/wine-env.sh"
+keeper=$(cd "$tree" && pwd)/testing/wine_desktop_keeper.exe
 export LUMO_WINE_SLOTS
 LUMO_WINE_SLOTS=$(mktemp -d /tmp/lumo-wine-slots.XXXXXX)
 xvfb_pids=()
@@ -58,6 +59,13 @@ for ((s = 0; s < slots; s++)); do
   # neither hold a test's output open nor cost the first test their start.
   WINEPREFIX="$LUMO_WINE_SLOTS/$s" DISPLAY=":$(cat "$LUMO_WINE_SLOTS/$s.display")" \
     "$WINE64" wineboot >/dev/null 2>&1 </dev/null
+  # One hidden window holds the slot's desktop until the run ends (the wineserver's end stops it):
+  # Wine closes a desktop that no window holds, and a test that started while it was closing lost
+  # the windows it had made there.
+  if [ -f "$keeper" ]; then
+    WINEPREFIX="$LUMO_WINE_SLOTS/$s" DISPLAY=":$(cat "$LUMO_WINE_SLOTS/$s.display")" \
+      "$WINE64" "$keeper" >/dev/null 2>&1 </dev/null &
+  fi
 done
 
 cd "$tree"
