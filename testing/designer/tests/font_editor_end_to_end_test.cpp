@@ -346,9 +346,16 @@ TEST(ColourPickerEndToEndTest, EyedropperReadsThePixelUnderThePointer) {
   EXPECT_EQ(pointer(), "");
   ASSERT_TRUE(run.PickerPress("图片框EX1", 2));
   EXPECT_TRUE(DesignerHost::PumpUntil([&] { return picture().empty() && !pointer().empty(); }, kWaitMs));
-  for (int event : {8, 4}) ASSERT_TRUE(run.PickerPress("图片框EX1", event));
+  // Every move picks the pixel under the pointer at that moment. Under Wine the pointer the test
+  // moved, or the windows' stacking, can reach the program a moment after the test sees it, so the
+  // test moves until the program picks what the test saw there, then lets go.
   EXPECT_TRUE(DesignerHost::PumpUntil(
-      [&] { return run.PickerGet("标签EX1", props::LabelEx::kText) == "Argb:-15584170"; }, kWaitMs));
+      [&] {
+        return run.PickerPress("图片框EX1", 8) &&
+               run.PickerGet("标签EX1", props::LabelEx::kText) == "Argb:-15584170";
+      },
+      kWaitMs));
+  ASSERT_TRUE(run.PickerPress("图片框EX1", 4));
   EXPECT_TRUE(DesignerHost::PumpUntil([&] { return picture() == icon && pointer().empty(); }, kWaitMs));
   ASSERT_TRUE(run.PickerPress("辅助功能工具条EX7", 0, 7));  // "确定"
   EXPECT_EQ(run.ParameterAfterClose(), "-15584170");
