@@ -92,17 +92,13 @@ void EndHostMode(DesignerHost& host) {
 
 std::vector<uint8_t> Bytes(std::span<const uint8_t> span) { return {span.begin(), span.end()}; }
 
-// Waits until the gallery's frame carries `frame` and returns what its picture-box sample shows.
+// Waits until the gallery's frame carries `frame` and returns what its picture-box sample shows
+// then. The gallery sets its sample before it chooses the frame, in one step, so the sample is
+// read after the frame: read before it, it could be the one of the step before.
 std::vector<uint8_t> SampleOnceFrameIs(framework::AutomationClient& client, std::span<const uint8_t> frame) {
-  std::vector<uint8_t> sample;
-  DesignerHost::PumpUntil(
-      [&] {
-        sample = GallerySkin(client, kPictureSample);
-        return GallerySkin(client, "窗口EX1") == Bytes(frame);
-      },
-      kWaitMs);
+  DesignerHost::PumpUntil([&] { return GallerySkin(client, "窗口EX1") == Bytes(frame); }, kWaitMs);
   EXPECT_EQ(GallerySkin(client, "窗口EX1"), Bytes(frame));
-  return sample;
+  return GallerySkin(client, kPictureSample);
 }
 
 // A host-mode edit of a picture-box skin with a red fill, no settings file: the gallery opens on
