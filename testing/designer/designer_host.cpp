@@ -1,5 +1,7 @@
 #include "testing/designer/designer_host.h"
 
+#include <cstdio>
+
 #include "common/text/wide_text.h"
 #include "dispatch/host_link_messages.h"
 #include "platform/framework/command_line.h"
@@ -120,6 +122,7 @@ bool DesignerHost::StartProgramWide(const std::string& program, const std::vecto
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION info{};
   if (!CreateProcessW(path.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info)) {
+    std::fprintf(stderr, "the program %s could not be started (error %lu)\n", program.c_str(), GetLastError());
     return false;
   }
   CloseHandle(info.hThread);

@@ -1,5 +1,6 @@
 #include "testing/designer/end_to_end.h"
 
+#include <cstdio>
 #include <stdexcept>
 
 #include "common/text/wide_text.h"
@@ -109,7 +110,12 @@ bool StartHostModeEdit(DesignerHost& host, const EditRequest& request, bool prog
 }
 
 bool StartFileModeEdit(DesignerHost& host, const std::string& path, const std::vector<uint8_t>& value) {
-  return framework::WriteFileBytes(path, value) && host.StartProgram(Program(), {path});
+  // Which step failed is said here: the callers see only false.
+  if (!framework::WriteFileBytes(path, value)) {
+    std::fprintf(stderr, "the value file %s could not be written\n", path.c_str());
+    return false;
+  }
+  return host.StartProgram(Program(), {path});
 }
 
 bool PressCommand(framework::AutomationClient& client, int index) {
