@@ -25,6 +25,7 @@ struct FrameState {
   WebViewHost web_view;
   std::string service_base{kDefaultServiceBaseAddress};
   bool destruction_ends_process = true;
+  bool stand_alone = false;
 };
 
 FrameState& Frame() {
@@ -62,8 +63,6 @@ void PumpPendingMessages() {
 void OnFrameCreated(int32_t window_id) {
   FrameState& frame = Frame();
   HWND window = framework::WindowHandle(window_id);
-  ShowWindow(window, SW_HIDE);
-  MoveWindow(window, Ids::kLeft, Ids::kTop, Ids::kWidth, Ids::kHeight, FALSE);
   InitWebViewLibrary(false);
   frame.web_view.CreateView(window, false);
   frame.web_view.SetNavigationToNewWindowEnable(false);
@@ -84,7 +83,7 @@ void OnFrameCreated(int32_t window_id) {
   if (session.frame_host) MakeChildOf(window, session.host_parent ? session.host_parent : session.frame_host);
   FitFrameToHost();
   CentreLoadingPicture();
-  framework::SetProperty(window_id, 0, framework::kWindowPropAlwaysOnTop, true);
+  if (!frame.stand_alone) framework::SetProperty(window_id, 0, framework::kWindowPropAlwaysOnTop, true);
 }
 
 void OnFrameDestroyed() {
@@ -104,9 +103,13 @@ bool FrameLoaded() { return framework::IsWindowLoaded(Ids::kWindow); }
 
 HWND FrameWindow() { return FrameLoaded() ? framework::WindowHandle(Ids::kWindow) : nullptr; }
 
-bool LoadEditFrame() {
+bool LoadEditFrame(bool stand_alone) {
+  Frame().stand_alone = stand_alone;
   framework::OpenOptions options;
   options.visible = false;
+  // Made where and as it stays: a frame moved or restyled after creation costs Wine an activation.
+  options.outer_rect = RECT{Ids::kLeft, Ids::kTop, Ids::kLeft + Ids::kWidth, Ids::kTop + Ids::kHeight};
+  options.taskbar_button = stand_alone;
   options.on_created = OnFrameCreated;
   options.on_destroyed = OnFrameDestroyed;
   return framework::OpenWindow(forms::kEditFrameLayout, {}, std::move(options)) != 0;
@@ -128,15 +131,6 @@ void QueueFrameDestruction() {
 }
 
 void KeepProcessAfterFrame() { Frame().destruction_ends_process = false; }
-
-void MakeFrameStandAlone() {
-  framework::SetProperty(Ids::kWindow, 0, framework::kWindowPropAlwaysOnTop, false);
-  HWND window = FrameWindow();
-  if (!window) return;
-  SetWindowLongW(window, GWL_STYLE, GetWindowLongW(window, GWL_STYLE) | WS_OVERLAPPEDWINDOW);
-  SetWindowLongW(window, GWL_EXSTYLE, (GetWindowLongW(window, GWL_EXSTYLE) | WS_EX_APPWINDOW) & ~WS_EX_TOOLWINDOW);
-  SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
-}
 
 void FitFrameToHost() {
   FrameState& frame = Frame();

@@ -17,8 +17,9 @@ void MakeChildOf(HWND window, HWND parent);
 
 bool FrameLoaded();
 HWND FrameWindow();
-// Loads the frame non-modally, hidden; its created handler places it.
-bool LoadEditFrame();
+// Loads the frame non-modally, hidden, at its place. A stand-alone frame has a normal resizable
+// border and a taskbar button and is not always on top; any other is always on top.
+bool LoadEditFrame(bool stand_alone);
 void ShowFrame(bool visible);
 bool FrameVisible();
 // Queues the frame's destruction (carried out from the message queue; it ends the process unless
@@ -27,8 +28,6 @@ void QueueFrameDestruction();
 // The frame's destruction no longer ends the process: the edit loop that runs it ends the process
 // after its last message box has been answered (a box's own message loop may destroy the frame).
 void KeepProcessAfterFrame();
-// Stand-alone frame settings: not always on top, normal resizable border, in the task bar.
-void MakeFrameStandAlone();
 
 void FitFrameToHost();
 void ShowServicePage(const std::string& address);

@@ -76,8 +76,7 @@ int32_t EditCommand(const EditCallArgs& args, EditDispatcher dispatcher, PageCom
       if (FrameLoaded()) {
         FitFrameToHost();
       } else {
-        LoadEditFrame();
-        if (!session.embedded && session.host_flag == 0) MakeFrameStandAlone();
+        LoadEditFrame(!session.embedded && session.host_flag == 0);
       }
       if (!FrameVisible()) ShowFrame(true);
       session.control_kind = args.control_kind;

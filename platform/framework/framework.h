@@ -32,6 +32,12 @@ struct OpenOptions {
   HWND owner = nullptr;   // owner of a top-level window
   HWND parent = nullptr;  // set: the window is a child window of parent
   bool visible = true;
+  // A top-level window's outer rectangle at creation, in place of the layout's size and position:
+  // a window moved after it is made costs a move and a restyle before its first frame.
+  std::optional<RECT> outer_rect;
+  // A top-level window that stands alone: an overlapped window with its own taskbar button,
+  // never topmost.
+  bool taskbar_button = false;
   std::function<void(int32_t window_id)> on_created;  // after every control is built
   std::function<bool()> on_close_request;            // false keeps the window open
   std::function<void()> on_destroyed;

@@ -135,11 +135,13 @@ void ExpectSignShown(const std::set<COLORREF>& colours) {
   EXPECT_TRUE(colours.contains(RGB(0x3A, 0x3D, 0x42)));
 }
 
-// Each picture button draws its sign on its
-// face: none is a bare square, and the title bar leaves the close button's cross in sight.
+// Each picture button draws its sign on its dark face: none is a bare square, and the title bar
+// leaves the close button's cross in sight. The pointer waits in the screen's far corner: left
+// over a button (as a click test before leaves it), that button would open in its hover look.
 TEST(ColourPickerWindowTest, PictureButtonsShowTheirSigns) {
   lumo::testing::StartFrameworkWithEngine();
   ASSERT_TRUE(binding::BoundEntries().ControlGetWidth) << "LumoCore_X32.dll beside the test";
+  ASSERT_TRUE(SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1));
   const int32_t buttons[] = {Ids::kAddFavourite, Ids::kCopy, Ids::kPaste, Ids::kTransparent, Ids::kClose};
   std::vector<std::set<COLORREF>> shown;
   RunPicker(0, {[&] {

@@ -590,13 +590,22 @@ int32_t OpenWindow(const WindowLayout& layout, const HandlerMap& handlers, OpenO
   window->on_deactivated = std::move(options.on_deactivated);
 
   const bool child = options.parent != nullptr;
-  const DWORD style = SystemStyle(layout.style, child);
-  const DWORD extended = (!child && (layout.style & kWindowTopmost)) ? WS_EX_TOPMOST : 0;
+  const bool taskbar_button = !child && options.taskbar_button;
+  const DWORD style = SystemStyle(layout.style, child) | (taskbar_button ? WS_OVERLAPPEDWINDOW : 0);
+  DWORD extended = (!child && !taskbar_button && (layout.style & kWindowTopmost)) ? WS_EX_TOPMOST : 0;
+  if (taskbar_button) extended |= WS_EX_APPWINDOW;
   RECT rect{0, 0, layout.width, layout.height};
-  AdjustWindowRectEx(&rect, style, FALSE, extended);
+  if (!child && options.outer_rect) {
+    rect = *options.outer_rect;
+  } else {
+    AdjustWindowRectEx(&rect, style, FALSE, extended);
+  }
   const int width = rect.right - rect.left, height = rect.bottom - rect.top;
   int x = 0, y = 0;
-  if (!child && layout.position) {
+  if (!child && options.outer_rect) {
+    x = rect.left;
+    y = rect.top;
+  } else if (!child && layout.position) {
     x = layout.position->x;
     y = layout.position->y;
   } else if (!child) {

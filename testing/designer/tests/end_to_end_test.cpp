@@ -476,6 +476,31 @@ TEST(TextEditorEndToEndTest, FileModeOkRewritesTheTextFileAndCancelLeavesIt) {
   }
 }
 
+// In file mode the frame is a window of its own: made at its place with a resizable border and a
+// taskbar button, and not always on top of the user's other windows.
+TEST(TextEditorEndToEndTest, FileModeFrameStandsAlone) {
+  DesignerHost host;
+  const std::string path = host.data_file() + ".txt";
+  ASSERT_TRUE(StartFileModeEdit(host, path, {'a', 0}));
+  auto client = Connect(host.process_id());
+  HWND frame = nullptr;
+  ASSERT_TRUE(DesignerHost::PumpUntil(
+      [&] { return (frame = ProgramWindowShowing(client, "编辑框EX1", host.process_id())) != nullptr; }, kWaitMs));
+  RECT rect{};
+  ASSERT_TRUE(GetWindowRect(frame, &rect));
+  EXPECT_EQ(rect.left, 50);
+  EXPECT_EQ(rect.top, 50);
+  EXPECT_EQ(rect.right - rect.left, 1401);
+  EXPECT_EQ(rect.bottom - rect.top, 765);
+  EXPECT_EQ(GetWindowLongW(frame, GWL_STYLE) & WS_OVERLAPPEDWINDOW, WS_OVERLAPPEDWINDOW);
+  const LONG extended = GetWindowLongW(frame, GWL_EXSTYLE);
+  EXPECT_TRUE(extended & WS_EX_APPWINDOW);
+  EXPECT_FALSE(extended & WS_EX_TOPMOST);
+  ASSERT_TRUE(PressCommand(client, kTextCancel));
+  EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+  framework::DeleteFileAt(path);
+}
+
 // The data file's name holds Chinese characters, so the answer on the clipboard does too: the
 // copy of the program that waits for it reads the same text whether it takes CF_TEXT (code page
 // 936 bytes, on any locale) or CF_UNICODETEXT.

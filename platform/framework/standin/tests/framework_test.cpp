@@ -280,6 +280,45 @@ TEST_F(FrameworkTest, WindowOpensAtItsLayoutsPositionElseCentred) {
   EXPECT_EQ(centred.top, (GetSystemMetrics(SM_CYSCREEN) - (centred.bottom - centred.top)) / 2);
 }
 
+TEST_F(FrameworkTest, WindowOpensAtAGivenOuterRectangleWithATaskbarButtonWhenAsked) {
+  static constexpr WindowLayout kTopmost{.id = 62, .name = "Topmost", .title = "独立", .width = 200, .height = 100,
+                                         .style = kWindowStandard | kWindowTopmost,
+                                         .position = WindowPosition{5, 5}};
+  static constexpr WindowLayout kPlain{.id = 63, .name = "Plain", .title = "普通", .width = 200, .height = 100,
+                                       .style = kWindowStandard | kWindowTopmost};
+  OpenOptions alone;
+  alone.visible = false;
+  alone.outer_rect = RECT{40, 30, 440, 330};
+  alone.taskbar_button = true;
+  ASSERT_EQ(OpenWindow(kTopmost, {}, std::move(alone)), 62);
+  OpenOptions placed;
+  placed.visible = false;
+  placed.outer_rect = RECT{10, 20, 310, 220};
+  ASSERT_EQ(OpenWindow(kPlain, {}, std::move(placed)), 63);
+
+  RECT rect{};
+  ASSERT_TRUE(GetWindowRect(WindowHandle(62), &rect));
+  EXPECT_EQ(rect.left, 40);
+  EXPECT_EQ(rect.top, 30);
+  EXPECT_EQ(rect.right, 440);
+  EXPECT_EQ(rect.bottom, 330);
+  const LONG style = GetWindowLongW(WindowHandle(62), GWL_STYLE);
+  const LONG extended = GetWindowLongW(WindowHandle(62), GWL_EXSTYLE);
+  EXPECT_EQ(style & WS_OVERLAPPEDWINDOW, WS_OVERLAPPEDWINDOW);
+  EXPECT_TRUE(extended & WS_EX_APPWINDOW);
+  EXPECT_FALSE(extended & WS_EX_TOPMOST) << "a stand-alone window is never topmost";
+
+  // Without the taskbar button the rectangle still places the window, and the layout's style holds.
+  ASSERT_TRUE(GetWindowRect(WindowHandle(63), &rect));
+  EXPECT_EQ(rect.left, 10);
+  EXPECT_EQ(rect.top, 20);
+  EXPECT_EQ(rect.right, 310);
+  EXPECT_EQ(rect.bottom, 220);
+  EXPECT_TRUE(GetWindowLongW(WindowHandle(63), GWL_EXSTYLE) & WS_EX_TOPMOST);
+  EXPECT_FALSE(GetWindowLongW(WindowHandle(63), GWL_EXSTYLE) & WS_EX_APPWINDOW);
+  EXPECT_FALSE(GetWindowLongW(WindowHandle(63), GWL_STYLE) & WS_THICKFRAME);
+}
+
 TEST_F(FrameworkTest, DeactivationIsReportedAndTheHandlerMayDestroyTheWindow) {
   static constexpr WindowLayout kOtherLayout{.id = 51, .name = "Other", .title = "其他", .width = 200, .height = 100};
   ASSERT_EQ(OpenWindow(kOtherLayout, {}), 51);
