@@ -48,9 +48,10 @@ else()
 endif()
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
-# CI builds with warnings as errors (tools/build.sh passes it when LUMO_WERROR=1); a developer's own
-# build only shows them, so work in progress still builds.
-option(LUMO_WERROR "treat compiler warnings as errors" OFF)
+# Every build treats warnings as errors, so CI and a developer's test run configure alike and share
+# their build trees. A developer may turn it off for work in progress (LUMO_WERROR=0 for
+# tools/build.sh, or -DLUMO_WERROR=OFF).
+option(LUMO_WERROR "treat compiler warnings as errors" ON)
 if(LUMO_WERROR)
   add_compile_options(-Werror)
 endif()

@@ -3,8 +3,8 @@
 # fuzz, or the groups dev (native win64: the quick developer loop) and ci (all five).
 # Usage: tools/build.sh dev | ci | native win64 ...
 # Build trees go to $LUMO_BUILD_ROOT/<name> (default build/<name>).
-# LUMO_JOBS sets the parallel jobs (default: all cores). LUMO_WERROR=1 makes every warning an error
-# (CI sets it); otherwise warnings are shown only.
+# LUMO_JOBS sets the parallel jobs (default: all cores). Every warning is an error (the builds'
+# own default, the same for CI and a developer); LUMO_WERROR=0 shows warnings without stopping.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${LUMO_JOBS:-$(nproc)}
@@ -23,8 +23,8 @@ done
 cd "$root"
 for target in "${builds[@]}"; do
   echo "== build $target"
-  werror=OFF
-  [ "${LUMO_WERROR:-0}" = 1 ] && werror=ON
+  werror=ON
+  [ "${LUMO_WERROR:-1}" = 0 ] && werror=OFF
   cmake --preset "$target" -B "$build_root/$target" -DLUMO_WERROR=$werror >/dev/null
   cmake --build "$build_root/$target" -j "$jobs"
 done
