@@ -23,12 +23,28 @@ PROGRAM_BASE = ["binding/", "engine/abi/"] + PLATFORM + COMMON
 SUBSYSTEMS_BASE = ["forms/", "itemdata/", "skin/"] + PROGRAM_BASE
 SUBSYSTEMS = ["dispatch/"] + SUBSYSTEMS_BASE
 ED = "editors/"
+EN = "engine/"
+ENGINE_BASE = [EN + "abi/"] + COMMON
+# The engine's areas from the bottom up: each may include the areas below it that it names. The
+# shell (the module's Win32 side: DLL entry, images, install of every area) sits on top.
+ENGINE_CORE = [EN + "core/"] + ENGINE_BASE
+ENGINE_CONTROLS = [EN + "controls/", EN + "skininfo/"] + ENGINE_CORE
 
 # (folder, the folders it may include besides itself).
 TABLE = [
     ("common/", []),
     ("engine/abi/", []),
-    ("engine/", ["engine/abi/"] + COMMON + WEBVIEW),
+    (EN, ENGINE_BASE),
+    (EN + "core/", ENGINE_BASE),
+    (EN + "skininfo/", ENGINE_CORE),
+    (EN + "builtin/", [EN + "skininfo/"] + ENGINE_CORE),
+    (EN + "controls/", [EN + "skininfo/"] + ENGINE_CORE),
+    (EN + "browser/", ENGINE_CONTROLS + WEBVIEW),
+    (EN + "charts/", ENGINE_CONTROLS),
+    (EN + "popups/", ENGINE_CONTROLS),
+    (EN + "items/", [EN + "popups/"] + ENGINE_CONTROLS),
+    (EN + "shell/", [EN + "items/", EN + "popups/", EN + "charts/", EN + "browser/", EN + "builtin/"]
+                    + ENGINE_CONTROLS + WEBVIEW),
     ("platform/webview/wke.h", []),
     ("platform/webview/", WEBVIEW + COMMON),
     ("platform/webview/standin/", WEBVIEW + COMMON),
@@ -80,6 +96,14 @@ TEST_EXCEPTIONS = {
     ("engine/popups/tests/popup_lists_test.cpp", "binding/engine_entries.h"),
     ("engine/items/tests/items_exports_test.cpp", "binding/engine_entries.h"),
     ("engine/charts/tests/chart_exports_test.cpp", "binding/engine_entries.h"),
+    # Pointer and pop-up tests over controls with the item kinds' and pop-ups' views installed, as
+    # the module's shell installs them.
+    ("engine/controls/tests/control_pointer_test.cpp", "engine/items/win/item_views.h"),
+    ("engine/controls/tests/control_pointer_test.cpp", "engine/popups/win/popups_install.h"),
+    ("engine/popups/tests/popup_skins_test.cpp", "engine/items/win/item_views.h"),
+    ("engine/popups/tests/popup_skins_test.cpp", "engine/shell/win/engine_shell.h"),
+    # The built-in pointers checked by the controls' own pointer reader.
+    ("engine/builtin/tests/builtin_data_test.cpp", "engine/controls/pointer_bytes.h"),
 }
 # Files the build writes, by the folder whose rules they follow.
 GENERATED = {"engine/engine_export_names.inc": "engine/abi/"}  # from engine/abi/module_exports.h

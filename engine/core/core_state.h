@@ -1,12 +1,13 @@
 #pragma once
 // What the engine's core keeps between calls, in one place: the counted byte blocks and their
-// rings, the record handles, the hooks the rest of the module fills, and the web view library's
-// paths.
+// rings, the record handles, the hooks the rest of the module fills (items' icons included), and
+// the web view library's paths.
 #include <array>
 #include <string>
 
 #include "engine/core/engine_hooks.h"
 #include "engine/core/handle_table.h"
+#include "engine/core/item_icons.h"
 
 namespace lumo::engine {
 
@@ -21,6 +22,7 @@ struct CoreState {
   HandleTable<RecordEntry>* records = nullptr;
   RecordPools* record_pools = nullptr;
   EngineCoreHooks hooks;
+  ItemIconHooks item_icon_hooks;  // the Windows side's wiring: a reset keeps it
   std::array<std::u16string, 2> web_view_paths;  // by variant
 };
 

@@ -1,6 +1,6 @@
 #include "engine/items/item_elements.h"
 
-#include "engine/items/item_list.h"
+#include "engine/core/item_list.h"
 
 namespace lumo::engine {
 

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/items/item_icons.h"
+#include "engine/core/item_icons.h"
 
 namespace lumo::engine {
 

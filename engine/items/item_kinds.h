@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/abi/control_kinds.h"
+#include "engine/core/item_list.h"
 #include "engine/items/item_elements.h"
-#include "engine/items/item_list.h"
 #include "engine/items/tree_list_items.h"
 
 namespace lumo::engine {

@@ -7,10 +7,10 @@
 
 #include "engine/controls/control_tree.h"
 #include "engine/core/engine_blocks.h"
+#include "engine/core/item_texts.h"
 #include "engine/items/calendar_elements.h"
 #include "engine/items/item_element_edit.h"
 #include "engine/items/item_kinds.h"
-#include "engine/items/item_texts.h"
 
 namespace lumo::engine {
 namespace {

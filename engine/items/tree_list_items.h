@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/item_icons.h"
 #include "engine/items/item_elements.h"
-#include "engine/items/item_icons.h"
 
 namespace lumo::engine {
 

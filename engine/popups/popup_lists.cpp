@@ -9,8 +9,8 @@
 #include "engine/core/engine_blocks.h"
 #include "engine/core/handle_table.h"
 #include "engine/core/image_handles.h"
+#include "engine/core/item_texts.h"
 #include "engine/popups/popups_state.h"
-#include "engine/items/item_texts.h"
 #include "engine/abi/popups_exports.h"
 
 namespace lumo::engine {

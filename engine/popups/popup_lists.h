@@ -9,7 +9,7 @@
 
 #include "engine/abi/control_kinds.h"
 #include "engine/controls/control_tree.h"
-#include "engine/items/item_list.h"
+#include "engine/core/item_list.h"
 
 namespace lumo::engine {
 

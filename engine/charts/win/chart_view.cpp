@@ -17,7 +17,7 @@
 #include "engine/charts/chart_state.h"
 #include "engine/charts/win/chart_views.h"
 #include "engine/controls/win/kind_view.h"
-#include "engine/shell/win/engine_shell.h"
+#include "engine/controls/win/skin_look.h"
 
 namespace lumo::engine {
 namespace {
@@ -346,7 +346,7 @@ class ChartPainter {
 };
 
 void PaintChart(const EngineControl& control, HDC dc, int width, int height) {
-  if (!StartGdiplus()) {
+  if (!EnsureSkinGdiplus()) {
     PaintCommonLook(control, dc, width, height);
     return;
   }

@@ -15,7 +15,7 @@
 #include "engine/abi/charts_exports.h"
 #include "engine/charts/draw_panel_geometry.h"
 #include "engine/controls/win/kind_view.h"
-#include "engine/shell/win/engine_shell.h"
+#include "engine/controls/win/skin_look.h"
 #include "engine/abi/shell_exports.h"
 
 using namespace Gdiplus;
@@ -70,7 +70,7 @@ gdi::GdipImage Resized(const gdi::GdipImage& old, int32_t width, int32_t height)
 // (null when the handle is no board or the pictures cannot be had).
 DrawBoard* SurfaceOf(int32_t handle) {
   const EngineControl* control = FindControl(handle);
-  if (!control || !control->kind || control->kind->code != kKindDrawPanel || !StartGdiplus()) return nullptr;
+  if (!control || !control->kind || control->kind->code != kKindDrawPanel || !EnsureSkinGdiplus()) return nullptr;
   const int32_t width = control->width, height = control->height;
   if (width < 1 || height < 1 || int64_t{width} * height > kMaxBoardPixels) return nullptr;
   DrawBoard* board = KindState<DrawBoard>(handle);
@@ -165,7 +165,7 @@ void PaintBoard(const EngineControl& control, HDC dc, int width, int height) {
   SetDCBrushColor(dc, RGB(255, 255, 255));
   FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
   const auto* board = static_cast<const DrawBoard*>(control.kind_state.get());
-  if (!board || !board->shown || !StartGdiplus()) return;
+  if (!board || !board->shown || !EnsureSkinGdiplus()) return;
   GpGraphics* raw = nullptr;
   if (GdipCreateFromHDC(dc, &raw) != Ok) return;
   gdi::GdipGraphics graphics(raw);

@@ -19,7 +19,7 @@
 #include "engine/controls/win/coloured_caret.h"
 #include "engine/controls/win/kind_view.h"
 #include "engine/core/engine_blocks.h"
-#include "engine/items/item_texts.h"
+#include "engine/core/item_texts.h"
 #include "engine/popups/box_buttons.h"
 #include "engine/popups/win/open_boxes.h"
 #include "engine/abi/popups_exports.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "common/gdi/gdi_owners.h"
-#include "engine/items/item_texts.h"
+#include "engine/core/item_texts.h"
 #include "engine/abi/popups_exports.h"
 #include "engine/popups/win/popup_looks.h"
 #include "engine/popups/win/popup_text.h"

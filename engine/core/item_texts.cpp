@@ -1,4 +1,4 @@
-#include "engine/items/item_texts.h"
+#include "engine/core/item_texts.h"
 
 #include "common/text/text_convert.h"
 #include "engine/core/engine_blocks.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/abi/engine_abi.h"
-#include "engine/items/item_icons.h"
+#include "engine/core/item_icons.h"
 
 namespace lumo::engine {
 

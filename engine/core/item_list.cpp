@@ -1,4 +1,4 @@
-#include "engine/items/item_list.h"
+#include "engine/core/item_list.h"
 
 namespace lumo::engine {
 

@@ -1,10 +1,10 @@
-#include "engine/items/item_icons.h"
+#include "engine/core/item_icons.h"
 
-#include "engine/items/items_state.h"
+#include "engine/core/core_state.h"
 
 namespace lumo::engine {
 namespace {
-ItemIconHooks& Hooks() { return ItemsArea().icon_hooks; }
+ItemIconHooks& Hooks() { return CoreArea().item_icon_hooks; }
 }  // namespace
 
 void SetItemIconHooks(const ItemIconHooks& hooks) { Hooks() = hooks; }
