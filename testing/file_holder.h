@@ -49,6 +49,9 @@ class FileHolder {
     process_ = nullptr;
   }
 
+  // The holding process (null once released).
+  HANDLE process() const { return process_; }
+
   static std::wstring BesideProgram(const wchar_t* name) {
     wchar_t path[MAX_PATH] = {};
     std::wstring folder(path, GetModuleFileNameW(nullptr, path, MAX_PATH));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 
 namespace lumo {
 namespace {
@@ -57,6 +58,41 @@ bool WriteAll(HANDLE file, std::span<const uint8_t> bytes) {
   return true;
 }
 
+// A process that still runs, so that what it left beside a target may be a write in progress. A
+// process we may not open is taken as running; so is any process when the question cannot be
+// answered.
+bool ProcessRuns(DWORD id) {
+  if (id == GetCurrentProcessId()) return false;  // this program writes on one thread: nothing of ours is under way
+  HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, id);
+  if (process == nullptr) return GetLastError() != ERROR_INVALID_PARAMETER;  // no such process
+  const bool runs = WaitForSingleObject(process, 0) != WAIT_OBJECT_0;
+  CloseHandle(process);
+  return runs;
+}
+
+// The process id in the name of a backup that a write of the file `name` leaves:
+// "<name>.<pid>-<n>.tmp.old"; 0 for any other name.
+DWORD BackupWriter(const std::wstring& entry, const std::wstring& name) {
+  static const std::wstring kEnd = L".tmp.old";
+  if (entry.size() <= name.size() + 1 + kEnd.size() ||
+      CompareStringOrdinal(entry.c_str(), static_cast<int>(name.size()), name.c_str(), static_cast<int>(name.size()),
+                           TRUE) != CSTR_EQUAL ||
+      entry[name.size()] != L'.' || entry.compare(entry.size() - kEnd.size(), kEnd.size(), kEnd) != 0) {
+    return 0;
+  }
+  const std::wstring middle = entry.substr(name.size() + 1, entry.size() - name.size() - 1 - kEnd.size());
+  const size_t dash = middle.find(L'-');
+  const auto digits = [](std::wstring_view text) {
+    return !text.empty() && text.size() <= 10 && text.find_first_not_of(L"0123456789") == std::wstring_view::npos;
+  };
+  if (dash == std::wstring::npos || !digits(std::wstring_view(middle).substr(0, dash)) ||
+      !digits(std::wstring_view(middle).substr(dash + 1))) {
+    return 0;
+  }
+  const unsigned long long id = std::stoull(middle.substr(0, dash));
+  return id <= 0xFFFFFFFF ? static_cast<DWORD>(id) : 0;
+}
+
 // The temporary file takes the target's place in one step. ReplaceFileW is given a backup name of
 // our own: without one Wine makes its own temporary file beside the target and leaves it when the
 // replace fails. The backup (the old file) goes once the new file is in place; when the replace
@@ -81,7 +117,28 @@ bool PutInPlace(const std::wstring& temporary, const std::wstring& target) {
 
 }  // namespace
 
+void RemoveLeftOverBackups(const std::wstring& target) {
+  const size_t slash = target.find_last_of(L"\\/");
+  const std::wstring folder = slash == std::wstring::npos ? L"" : target.substr(0, slash + 1);
+  const std::wstring name = target.substr(folder.size());
+  if (name.empty() || GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES) return;
+  std::vector<std::wstring> left_over;
+  WIN32_FIND_DATAW entry{};
+  HANDLE find = FindFirstFileW((target + L".*.tmp.old").c_str(), &entry);
+  if (find == INVALID_HANDLE_VALUE) return;
+  do {
+    const DWORD writer = BackupWriter(entry.cFileName, name);
+    if (writer != 0 && !(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && !ProcessRuns(writer)) {
+      left_over.push_back(folder + entry.cFileName);
+    }
+  } while (FindNextFileW(find, &entry));
+  FindClose(find);
+  // One another program still holds goes when that program lets go of it.
+  for (const std::wstring& backup : left_over) DeleteFileW(backup.c_str());
+}
+
 WholeFileRead ReadWholeFile(const std::wstring& path, uint64_t limit) {
+  RemoveLeftOverBackups(path);
   WholeFileRead read;
   OwnedFile file = Own(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -118,6 +175,7 @@ WholeFileRead ReadWholeFile(const std::wstring& path, uint64_t limit) {
 
 bool ReplaceWholeFile(const std::wstring& path, std::span<const uint8_t> bytes) {
   if (path.empty()) return false;
+  RemoveLeftOverBackups(path);
   std::wstring temporary;
   OwnedFile file = CreateTemporaryBeside(path, &temporary);
   if (!file) return false;

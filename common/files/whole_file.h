@@ -1,6 +1,9 @@
 // Reading and writing a user's file whole (Windows). Every write of the program goes through
 // ReplaceWholeFile: the bytes go to a temporary file beside the target, are flushed, and then
-// replace the target in one step, so the old file stays whole until the new one is.
+// replace the target in one step, so the old file stays whole until the new one is. The replaced
+// original is deleted at once; while another program still holds it open it stays beside the
+// target as "<name>.<pid>-<n>.tmp.old" until that program lets go, and a reading or writing of
+// the target removes what is left of it (a program that ended before its delete was done).
 #pragma once
 
 #include <cstdint>
@@ -28,11 +31,17 @@ struct WholeFileRead {
 // The largest file the program reads: the biggest size an int32 length can carry.
 inline constexpr uint64_t kLargestReadableFile = 0x7FFFFFFF;
 
+// Removes the replaced originals that earlier writes of `target` left beside it
+// ("<name>.<pid>-<n>.tmp.old"). One whose writing program still runs may be a write in progress
+// and stays, and none is touched while the target is missing (then a backup may be the only copy
+// of the file). One another program still holds goes when it lets go.
+void RemoveLeftOverBackups(const std::wstring& target);
+
 // Reads the file with read, write and delete sharing, so a file another program is writing or
-// replacing can still be read.
+// replacing can still be read. Removes left-over backups beside it first.
 [[nodiscard]] WholeFileRead ReadWholeFile(const std::wstring& path, uint64_t limit = kLargestReadableFile);
 
-// Puts `bytes` at `path` whole or not at all. The temporary file is removed on failure, and the
+// Puts `bytes` at `path` whole or not at all (after removing left-over backups beside it). The temporary file is removed on failure, and the
 // target then keeps its old bytes. ReplaceFileW, not MoveFileExW: under Wine, MoveFileExW fails
 // with ERROR_ACCESS_DENIED while another program reads the target with all sharing.
 [[nodiscard]] bool ReplaceWholeFile(const std::wstring& path, std::span<const uint8_t> bytes);

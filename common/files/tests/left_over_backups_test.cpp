@@ -1,0 +1,110 @@
+// The replaced originals that writes leave beside a target ("<name>.<pid>-<n>.tmp.old" while
+// another program holds them, or from a program that ended before its delete was done) are
+// removed at the next read or write of the target, unless their writer still runs or the target
+// is missing.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/files/whole_file.h"
+#include "testing/file_holder.h"
+
+namespace lumo {
+namespace {
+
+constexpr DWORD kSharingAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+const std::vector<uint8_t> kBackupBytes{'o', 'l', 'd'};
+const std::vector<uint8_t> kWrittenBytes{'n', 'e', 'w'};
+
+// The id of a process that has ended (the file holder started without its arguments).
+DWORD EndedProcessId() {
+  std::wstring line = L"\"" + testing::FileHolder::BesideProgram(L"file_holder.exe") + L"\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION started{};
+  if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started)) return 0;
+  WaitForSingleObject(started.hProcess, INFINITE);
+  CloseHandle(started.hThread);
+  CloseHandle(started.hProcess);
+  return started.dwProcessId;
+}
+
+class LeftOverBackupsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    wchar_t temp[MAX_PATH + 1] = {};
+    GetTempPathW(MAX_PATH + 1, temp);
+    folder_ = std::wstring(temp) + L"left-over-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+              std::to_wstring(GetTickCount64()) + L"\\";
+    ASSERT_TRUE(CreateDirectoryW(folder_.c_str(), nullptr));
+    ended_ = EndedProcessId();
+    ASSERT_NE(ended_, 0u);
+  }
+  void TearDown() override {
+    for (const std::wstring& name : Names()) DeleteFileW((folder_ + name).c_str());
+    RemoveDirectoryW(folder_.c_str());
+  }
+
+  // The file names in the folder, sorted.
+  std::vector<std::wstring> Names() const {
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW entry{};
+    HANDLE find = FindFirstFileW((folder_ + L"*").c_str(), &entry);
+    if (find == INVALID_HANDLE_VALUE) return names;
+    do {
+      if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.emplace_back(entry.cFileName);
+    } while (FindNextFileW(find, &entry));
+    FindClose(find);
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  void Plant(const std::wstring& name) { ASSERT_TRUE(ReplaceWholeFile(folder_ + name, kBackupBytes)); }
+  std::wstring Backup(const std::wstring& target, DWORD writer) const {
+    return target + L"." + std::to_wstring(writer) + L"-7.tmp.old";
+  }
+
+  std::wstring folder_;
+  DWORD ended_ = 0;
+};
+
+TEST_F(LeftOverBackupsTest, ABackupOfAnEndedWriteGoesAtTheNextWriteOrRead) {
+  Plant(L"值.ListDataEx");
+  Plant(Backup(L"值.ListDataEx", ended_));
+  Plant(Backup(L"值.ListDataEx", GetCurrentProcessId()));
+  ASSERT_TRUE(ReplaceWholeFile(folder_ + L"值.ListDataEx", kWrittenBytes));
+  EXPECT_EQ(Names(), std::vector<std::wstring>{L"值.ListDataEx"});
+  EXPECT_EQ(ReadWholeFile(folder_ + L"值.ListDataEx").bytes, kWrittenBytes);
+
+  // At the start of an edit: the file's read.
+  Plant(Backup(L"值.ListDataEx", ended_));
+  EXPECT_EQ(ReadWholeFile(folder_ + L"值.ListDataEx").bytes, kWrittenBytes);
+  EXPECT_EQ(Names(), std::vector<std::wstring>{L"值.ListDataEx"});
+}
+
+// What may still be needed stays: the backup of a program that still runs (its write may be under
+// way), any backup of a missing target (it may be the only copy), and names that are not a backup
+// of this target.
+TEST_F(LeftOverBackupsTest, WhatMayStillBeNeededStays) {
+  Plant(L"a.txt");
+  Plant(L"other.txt");
+  testing::FileHolder running(folder_ + L"other.txt", kSharingAll);  // a program that runs
+  const DWORD runs = GetProcessId(running.process());
+  const std::vector<std::wstring> kept = {
+      Backup(L"a.txt", runs), Backup(L"missing.txt", ended_), L"a.txt.x-1.tmp.old", L"a.txt.1-1.tmp",
+      L"a.txt." + std::to_wstring(ended_) + L".tmp.old", Backup(L"b.txt", ended_), Backup(L"a.txt2", ended_)};
+  for (const std::wstring& name : kept) Plant(name);
+  std::vector<std::wstring> expected = kept;
+  expected.insert(expected.end(), {L"a.txt", L"other.txt"});
+  std::sort(expected.begin(), expected.end());
+
+  ASSERT_TRUE(ReplaceWholeFile(folder_ + L"a.txt", kWrittenBytes));
+  EXPECT_EQ(ReadWholeFile(folder_ + L"missing.txt").fault, FileReadFault::kMissing);
+  EXPECT_EQ(Names(), expected);
+}
+
+}  // namespace
+}  // namespace lumo
