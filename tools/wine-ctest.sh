@@ -64,9 +64,21 @@ for ((s = 0; s < slots; s++)); do
   # the windows it had made there.
   if [ -f "$keeper" ]; then
     WINEPREFIX="$LUMO_WINE_SLOTS/$s" DISPLAY=":$(cat "$LUMO_WINE_SLOTS/$s.display")" \
-      "$WINE64" "$keeper" >/dev/null 2>&1 </dev/null &
+      "$WINE64" "$keeper" >"$LUMO_WINE_SLOTS/$s.keeper" 2>&1 </dev/null &
   fi
 done
+# No program starts in a slot before its desktop is held: CTest lists the test programs in slot 0
+# as soon as it starts, and each slot's first test starts right after.
+if [ -f "$keeper" ]; then
+  for ((s = 0; s < slots; s++)); do
+    for ((t = 0; t < 1200; t++)); do
+      grep -q holding "$LUMO_WINE_SLOTS/$s.keeper" 2>/dev/null && break
+      sleep 0.1
+    done
+    grep -q holding "$LUMO_WINE_SLOTS/$s.keeper" 2>/dev/null ||
+      { echo "the desktop keeper of Wine slot $s did not start: $(cat "$LUMO_WINE_SLOTS/$s.keeper")" >&2; exit 1; }
+  done
+fi
 
 cd "$tree"
 ctest --output-on-failure --resource-spec-file "$LUMO_WINE_SLOTS/resources.json" "$@"
