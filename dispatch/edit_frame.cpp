@@ -7,7 +7,7 @@
 #include "dispatch/edit_session.h"
 #include "dispatch/page_bridge.h"
 #include "dispatch/webview/web_view_library.h"
-#include "forms/edit_frame_window.h"
+#include "forms/edit_frame.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/services.h"
 

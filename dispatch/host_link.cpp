@@ -5,7 +5,7 @@
 #include "dispatch/edit_request.h"
 #include "dispatch/edit_session.h"
 #include "dispatch/start_up.h"
-#include "forms/edit_frame_window.h"
+#include "forms/edit_frame.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/services.h"
 

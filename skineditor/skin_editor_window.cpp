@@ -1,3 +1,8 @@
+// Contents:
+//   the preview setting and the skins of the window variants; handlers and the window plug
+//   opening (OnCreated), the parameter cells, closing; loading and collecting the skin; the preview
+//   element icons and the selection; window commands, Confirm and Cancel; the library's buttons
+//   the elements: presses, the element menu, double clicks, element commands and nested editors
 #include "skineditor/skin_editor_window.h"
 
 #include <cstring>

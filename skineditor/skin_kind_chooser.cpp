@@ -5,7 +5,7 @@
 #include "binding/commands.h"
 #include "editors/common/editor_list_skin.h"
 #include "engine/abi/control_properties.h"
-#include "forms/skin_kind_chooser_window.h"
+#include "forms/skin_kind_chooser.h"
 #include "platform/framework/framework.h"
 #include "skin/skin_catalogue.h"
 #include "skineditor/chooser_kinds.h"

@@ -1,3 +1,7 @@
+// Contents:
+//   text forms, guards and sorting helpers; JsonValue: paths, types, counts and removal
+//   JsonValue: adding, inserting, setting and reading members and elements
+//   JsonValue: values by type, keys and children, sorting and merging; JsonDocument: loading
 #include "common/json/json_document.h"
 
 #include <cmath>

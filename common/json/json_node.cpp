@@ -1,3 +1,7 @@
+// Contents:
+//   texts and item lists on the heap; member tables (buckets, scan, rehash)
+//   releasing subtrees; numbers; keys (hash, compare)
+//   nodes: made, cleared, freed and set by type
 #include "common/json/json_node.h"
 
 #include <charconv>

@@ -1,3 +1,7 @@
+// Contents:
+//   the library's functions and their loading; "user keys"; "life cycle": views made and ended
+//   "window handling": the taken-over window procedure; "window state in user keys"
+//   "settings, actions, queries"; "texts and numbers"; "callback registrations"
 #include "common/text/wide_text.h"
 #include "dispatch/webview/web_view_host.h"
 

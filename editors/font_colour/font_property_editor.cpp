@@ -2,7 +2,7 @@
 
 #include "editors/font_colour/font_code_texts.h"
 #include "itemdata/font_description.h"
-#include "forms/font_editor_window.h"
+#include "forms/font_property_editor.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/services.h"
 

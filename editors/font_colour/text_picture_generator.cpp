@@ -8,7 +8,7 @@
 #include "editors/font_colour/font_code_texts.h"
 #include "editors/font_colour/font_controls.h"
 #include "engine/abi/control_properties.h"
-#include "forms/text_picture_generator_window.h"
+#include "forms/text_picture_generator.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/kind_table.h"
 

@@ -9,7 +9,7 @@
 #include "editors/common/editor_list_skin.h"
 #include "editors/common/keyboard_focus.h"
 #include "editors/params/row_pickers.h"
-#include "forms/param_panel_test_window.h"
+#include "forms/param_edit_panel.h"
 #include "itemeditor/item_tree_list_view.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/services.h"

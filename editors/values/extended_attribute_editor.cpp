@@ -4,7 +4,7 @@
 #include "editors/values/extended_attribute_record.h"
 #include "editors/values/value_choice_list.h"
 #include "engine/abi/control_properties.h"
-#include "forms/attribute_editor_window.h"
+#include "forms/extended_attribute_editor.h"
 
 namespace lumo::editors {
 

@@ -9,7 +9,7 @@
 #include "editors/values/position_box_controls.h"
 #include "editors/values/value_choice_list.h"
 #include "engine/abi/control_properties.h"
-#include "forms/layout_editor_window.h"
+#include "forms/layout_editor.h"
 #include "platform/framework/framework.h"
 
 namespace lumo::editors {

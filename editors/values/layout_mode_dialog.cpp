@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "editors/values/position_box_controls.h"
-#include "forms/layout_mode_dialog_window.h"
+#include "forms/layout_mode_dialog.h"
 #include "platform/framework/framework.h"
 
 namespace lumo::editors {

@@ -3,7 +3,7 @@
 #include "editors/web_picture/web_picture_editor.h"
 #include "engine/abi/control_properties.h"
 #include "editors/font_colour/text_picture_generator.h"
-#include "forms/picture_editor_window.h"
+#include "forms/picture_property_editor.h"
 #include "platform/framework/framework.h"
 
 namespace lumo::editors {

@@ -3,7 +3,7 @@
 #include "common/text/text_convert.h"
 #include "editors/values/rich_format_record.h"
 #include "engine/abi/control_properties.h"
-#include "forms/rich_format_editor_window.h"
+#include "forms/rich_format_config_editor.h"
 
 namespace lumo::editors {
 

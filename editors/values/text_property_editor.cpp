@@ -1,7 +1,7 @@
 #include "editors/values/text_property_editor.h"
 
 #include "engine/abi/control_properties.h"
-#include "forms/text_editor_window.h"
+#include "forms/text_property_editor.h"
 
 namespace lumo::editors {
 namespace {

@@ -4,7 +4,7 @@
 #include "editors/values/value_choice_list.h"
 #include "editors/values/web_content_record.h"
 #include "engine/abi/control_properties.h"
-#include "forms/web_content_editor_window.h"
+#include "forms/web_content_editor.h"
 
 namespace lumo::editors {
 

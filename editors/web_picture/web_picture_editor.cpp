@@ -14,7 +14,7 @@
 #include "editors/common/engine_toolbar.h"
 #include "editors/web_picture/web_picture_protocol.h"
 #include "engine/abi/control_properties.h"
-#include "forms/web_picture_editor_window.h"
+#include "forms/web_picture_editor.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/services.h"
 #include "skin/element_list.h"

@@ -12,6 +12,11 @@
 // write, the data edited for them (picture, font, skin, element data, layout ...) and what the
 // engine does with them. A property with no known use is named by its type and number
 // (kInt10), and a kind's second and later properties of one use are counted (kFont2).
+//
+// Contents:
+//   LUMO_PROPERTIES_<kind>: one list per control kind, in the engine's kind order
+//   LUMO_PROPERTY_KINDS: every kind; kFirstOwnNumber and the parameters of the animation kinds
+//   the generated per-kind structs of constants and kKindProperties (names and type strings)
 #include <array>
 #include <cstdint>
 #include <span>

@@ -1,4 +1,9 @@
 // The item controls' exports over the kind states (item_kinds.h).
+//
+// Contents:
+//   the kind states and their checks; "element slots by level"
+//   per kind: "ToolbarEx", "TreeListEx", "IcoListboxEx, ListboxEx", "SuperListboxEx", "AdvancedFormEx"
+//   "cell elements"
 #include "engine/abi/items_exports.h"
 
 #include <algorithm>

@@ -9,7 +9,7 @@
 #include "common/gdi/gdi_owners.h"
 #include "common/text/wide_text.h"
 #include "engine/abi/control_properties.h"
-#include "forms/skin_kind_chooser_window.h"
+#include "forms/skin_kind_chooser.h"
 #include "skin/skin_catalogue.h"
 #include "skineditor/chooser_kinds.h"
 

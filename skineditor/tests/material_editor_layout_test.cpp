@@ -5,7 +5,7 @@
 #include <set>
 
 #include "forms/material_editor_window.h"
-#include "forms/param_panel_test_window.h"
+#include "forms/param_edit_panel.h"
 #include "skin/material_fields.h"
 
 namespace lumo::forms {

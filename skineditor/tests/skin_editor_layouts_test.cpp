@@ -4,7 +4,7 @@
 
 #include "engine/abi/control_properties.h"
 #include "forms/skin_editor_window.h"
-#include "forms/skin_kind_chooser_window.h"
+#include "forms/skin_kind_chooser.h"
 #include "skin/skin_catalogue.h"
 
 namespace lumo::forms {

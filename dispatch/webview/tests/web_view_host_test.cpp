@@ -1,5 +1,9 @@
 // WebViewHost on a plain window with the stand-in node.dll: view life cycle, painting, input,
 // the window's frame handling, bound page functions, page dialogs, and a missing library.
+//
+// Contents:
+//   "life cycle"; "painting"; "input"; "frame handling"; "bound page functions"; "page dialogs"
+//   "a missing library or function"; "the automation channel, from another process"
 #include <windows.h>
 
 #include <gmock/gmock.h>

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "forms/item_list_editor_window.h"
-#include "forms/param_panel_test_window.h"
+#include "forms/param_edit_panel.h"
 
 namespace lumo::forms {
 namespace {

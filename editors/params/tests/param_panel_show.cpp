@@ -7,7 +7,7 @@
 #include "editors/params/param_edit_panel.h"
 #include "editors/params/param_panel_layout.h"
 #include "editors/params/row_pickers.h"
-#include "forms/param_panel_test_window.h"
+#include "forms/param_edit_panel.h"
 #include "itemdata/engine_record.h"
 #include "platform/framework/framework.h"
 #include "testing/engine_module_beside.h"

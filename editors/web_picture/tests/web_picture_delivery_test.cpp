@@ -10,7 +10,7 @@
 #include "binding/engine_entries.h"
 #include "binding/hosts/control_hosts.h"
 #include "editors/web_picture/web_picture_editor.h"
-#include "forms/web_picture_editor_window.h"
+#include "forms/web_picture_editor.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/services.h"
 #include "skin/element_list.h"

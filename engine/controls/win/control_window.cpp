@@ -2,6 +2,11 @@
 // window the binding made for it) through an off-screen 32-bit picture, and that window's mouse,
 // keyboard and focus messages become the control's engine codes. The edit kinds carry a system
 // EDIT child for typing. Installed by the first creation through InstallControlWindows().
+//
+// Contents:
+//   the window state; "skins": the control's skin look; "drawing": the off-screen picture
+//   "input": mouse, keys, focus and the EDIT child; ControlWindowProc
+//   "hooks": installing the window class and the engine's window hooks
 #include <objidl.h>
 #include <windows.h>
 

@@ -1,5 +1,10 @@
 // Decoding a skin for drawing, and painting one element of it with GDI+: pictures (crop,
 // nine-slice, outer shadow) and the drawn materials from their fields.
+//
+// Contents:
+//   "pictures": decoding and the recent pictures
+//   "geometry and brushes"; "materials"
+//   "straight parts of rectangles, blended directly"; shapes, lines, title frames, icons; SkinLook
 #include "engine/controls/win/skin_look.h"
 
 #include <algorithm>

@@ -1,6 +1,12 @@
 // Cell elements in real windows: swatches drawn at their place, clicks on elements raising the
 // element events, and EditText input through its typing field (Enter keeps, Escape cancels,
 // focus loss keeps).
+//
+// Contents:
+//   the routine log, skins, fonts and picture bounds the tests share; the ElementViews fixture
+//   typing fields: Enter, Escape, focus loss, hidden, multi-line and digits-only fields, pointer, caret
+//   clicks on elements and items; element drawing (swatches, texts, fonts, buttons, layout modes)
+//   Screenshots; calendar day cells; table cells; the element field menu (ChooseInMenu)
 #include <objidl.h>
 #include <windows.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The Windows side of the item controls: each item kind's drawing and input (item_views.cpp).
+// The Windows side of the item controls: each item kind's drawing and input (item_kind_views.h).
 #include <windows.h>
 
 #include <cstdint>

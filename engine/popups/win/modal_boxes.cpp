@@ -8,6 +8,11 @@
 // other windows keep arriving. The box is centred on the owner's monitor and dragged by its title
 // bar. Buttons are numbered from kFirstButton in the order shown. While shown, a box is listed
 // among the open boxes (open_boxes.h), through which a test presses its buttons.
+//
+// Contents:
+//   the box and its look; open boxes; layout of the texts, field and buttons; painting
+//   answers (TakeAnswer, Refuses); "the box's messages": one handler each and BoxProc
+//   RunBox: the modal loop; the exports (message, input, time and colour boxes)
 #include <windows.h>
 #include <windowsx.h>
 
@@ -446,112 +451,142 @@ void TakeAnswer(HWND window, Box& box, int index) {
   }
 }
 
+// ---- the box's messages: one short handler each; TRUE handled (with its result in
+// DWLP_MSGRESULT where it has one), FALSE the dialog manager's default. A message that comes
+// before WM_INITDIALOG finds no box and gets the default, but for WM_CLOSE and WM_DESTROY.
+
+INT_PTR OnInitDialog(HWND window, Box* box) {
+  SetWindowLongPtrW(window, DWLP_USER, reinterpret_cast<LONG_PTR>(box));
+  Layout(window, *box);
+  ListOpenBox(window, *box);
+  HWND first = GetDlgItem(window, box->kind == BoxKind::kMessage ? kFirstButton : kEditId);
+  if (!first) first = GetDlgItem(window, kFirstButton);
+  if (first) SetFocus(first);
+  return FALSE;  // the focus is set
+}
+
+INT_PTR OnEraseBackground(HWND window, const Box* box) {
+  if (!box) return FALSE;
+  SetWindowLongPtrW(window, DWLP_MSGRESULT, 1);  // the paint covers everything
+  return TRUE;
+}
+
+INT_PTR OnEditColours(const Box* box, HDC dc) {
+  if (!box || !box->edit_fill) return FALSE;
+  SetBkColor(dc, GdiColour(static_cast<int32_t>(SkinElementTone(*box->look.edit, 0)), RGB(255, 255, 255)));
+  SetTextColor(dc, GdiColour(box->look.Colour(kBoxEditColour), RGB(31, 35, 40)));
+  return reinterpret_cast<INT_PTR>(box->edit_fill.get());
+}
+
+// The title bar moves the box.
+INT_PTR OnHitTest(HWND window, const Box* box, LPARAM lparam) {
+  if (!box) return FALSE;
+  POINT at{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+  ScreenToClient(window, &at);
+  if (at.y < 0 || at.y >= box->look.TitleBar()) return FALSE;
+  SetWindowLongPtrW(window, DWLP_MSGRESULT, HTCAPTION);
+  return TRUE;
+}
+
+INT_PTR OnDrawItem(const Box* box, const DRAWITEMSTRUCT* item) {
+  if (!box || !item) return FALSE;
+  if (item->CtlType == ODT_BUTTON) DrawButton(*item, *box);
+  else if (item->CtlType == ODT_STATIC) DrawBoxText(*item, *box);
+  return TRUE;
+}
+
+INT_PTR OnPaint(HWND window, Box* box) {
+  if (!box) return FALSE;
+  Paint(window, *box);
+  return TRUE;
+}
+
+INT_PTR OnPrintClient(HWND window, Box* box, HDC dc) {
+  if (!box) return FALSE;
+  PaintBox(dc, window, *box);
+  if (box->kind == BoxKind::kColour) PaintSwatches(dc, *box);
+  return TRUE;
+}
+
+// A press on a swatch of the colour box takes its colour.
+INT_PTR OnSwatchPress(HWND window, Box* box, LPARAM lparam) {
+  if (!box || box->kind != BoxKind::kColour) return FALSE;
+  const POINT at{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+  if (!PtInRect(&box->swatches, at)) return FALSE;
+  const size_t index = static_cast<size_t>((at.y - box->swatches.top) / kSwatch * kSwatchColumns +
+                                           (at.x - box->swatches.left) / kSwatch);
+  const auto palette = Palette(*box);
+  if (index >= palette.size()) return FALSE;
+  box->colour = palette[index];
+  SetDlgItemTextW(window, kEditId, HexColour(box->colour).c_str());
+  InvalidateRect(window, nullptr, TRUE);
+  return TRUE;
+}
+
+// The colour box's field changed: a colour it reads shows in the preview and the swatches.
+INT_PTR OnColourTyped(HWND window, Box& box) {
+  if (ReadHexColour(GetDlgItem(window, kEditId), &box.colour)) {
+    RECT repaint = box.preview;
+    UnionRect(&repaint, &repaint, &box.swatches);
+    InvalidateRect(window, &repaint, TRUE);
+  }
+  return TRUE;
+}
+
+INT_PTR OnButton(HWND window, Box& box, int index) {
+  if (Refuses(window, box, index)) return TRUE;
+  TakeAnswer(window, box, index);
+  box.ended = true;
+  return TRUE;
+}
+
+// Escape, the close box or WM_CLOSE: the box ends with no button pressed.
+INT_PTR OnClose(Box* box) {
+  if (box) {
+    box->pressed = kBoxClosed;
+    box->ended = true;
+  }
+  return TRUE;
+}
+
+INT_PTR OnCommand(HWND window, Box* box, int id, int code) {
+  if (!box) return FALSE;
+  if (box->kind == BoxKind::kColour && id == kEditId && code == EN_CHANGE) return OnColourTyped(window, *box);
+  if (id == kEditId && (code == EN_SETFOCUS || code == EN_KILLFOCUS)) {
+    InvalidateRect(window, &box->edit_frame, FALSE);  // the field's focused frame
+    return TRUE;
+  }
+  if (id == kCalendarButtonId && code == BN_CLICKED) {
+    ToggleTimeBoxCalendar(window, GetDlgItem(window, kEditId), box->look);
+    return TRUE;
+  }
+  if (id >= kFirstButton && id < kFirstButton + static_cast<int>(box->buttons.size()))
+    return OnButton(window, *box, id - kFirstButton);
+  if (id == IDCANCEL) return OnClose(box);
+  return FALSE;
+}
+
+INT_PTR OnDestroy(HWND window) {
+  LeaveOpenBox(window);
+  return FALSE;
+}
+
 INT_PTR CALLBACK BoxProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   Box* box = reinterpret_cast<Box*>(GetWindowLongPtrW(window, DWLP_USER));
   switch (message) {
-    case WM_INITDIALOG: {
-      box = reinterpret_cast<Box*>(lparam);
-      SetWindowLongPtrW(window, DWLP_USER, reinterpret_cast<LONG_PTR>(box));
-      Layout(window, *box);
-      ListOpenBox(window, *box);
-      HWND first = GetDlgItem(window, box->kind == BoxKind::kMessage ? kFirstButton : kEditId);
-      if (!first) first = GetDlgItem(window, kFirstButton);
-      if (first) SetFocus(first);
-      return FALSE;  // the focus is set
-    }
-    case WM_ERASEBKGND:
-      if (!box) break;
-      SetWindowLongPtrW(window, DWLP_MSGRESULT, 1);  // the paint covers everything
-      return TRUE;
-    case WM_CTLCOLOREDIT:
-      if (!box || !box->edit_fill) break;
-      SetBkColor(reinterpret_cast<HDC>(wparam),
-                 GdiColour(static_cast<int32_t>(SkinElementTone(*box->look.edit, 0)), RGB(255, 255, 255)));
-      SetTextColor(reinterpret_cast<HDC>(wparam), GdiColour(box->look.Colour(kBoxEditColour), RGB(31, 35, 40)));
-      return reinterpret_cast<INT_PTR>(box->edit_fill.get());
-    case WM_NCHITTEST: {
-      // The title bar moves the box.
-      if (!box) break;
-      POINT at{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
-      ScreenToClient(window, &at);
-      if (at.y < 0 || at.y >= box->look.TitleBar()) break;
-      SetWindowLongPtrW(window, DWLP_MSGRESULT, HTCAPTION);
-      return TRUE;
-    }
-    case WM_DRAWITEM: {
-      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
-      if (!box || !item) break;
-      if (item->CtlType == ODT_BUTTON) DrawButton(*item, *box);
-      else if (item->CtlType == ODT_STATIC) DrawBoxText(*item, *box);
-      return TRUE;
-    }
-    case WM_PAINT:
-      if (!box) break;
-      Paint(window, *box);
-      return TRUE;
-    case WM_PRINTCLIENT:
-      if (!box) break;
-      PaintBox(reinterpret_cast<HDC>(wparam), window, *box);
-      if (box->kind == BoxKind::kColour) PaintSwatches(reinterpret_cast<HDC>(wparam), *box);
-      return TRUE;
-    case WM_LBUTTONDOWN: {
-      if (!box || box->kind != BoxKind::kColour) break;
-      const POINT at{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
-      if (!PtInRect(&box->swatches, at)) break;
-      const size_t index = static_cast<size_t>((at.y - box->swatches.top) / kSwatch * kSwatchColumns +
-                                               (at.x - box->swatches.left) / kSwatch);
-      const auto palette = Palette(*box);
-      if (index >= palette.size()) break;
-      box->colour = palette[index];
-      SetDlgItemTextW(window, kEditId, HexColour(box->colour).c_str());
-      InvalidateRect(window, nullptr, TRUE);
-      return TRUE;
-    }
-    case WM_COMMAND: {
-      if (!box) break;
-      const int id = LOWORD(wparam);
-      if (box->kind == BoxKind::kColour && id == kEditId && HIWORD(wparam) == EN_CHANGE) {
-        if (ReadHexColour(GetDlgItem(window, kEditId), &box->colour)) {
-          RECT repaint = box->preview;
-          UnionRect(&repaint, &repaint, &box->swatches);
-          InvalidateRect(window, &repaint, TRUE);
-        }
-        return TRUE;
-      }
-      if (id == kEditId && (HIWORD(wparam) == EN_SETFOCUS || HIWORD(wparam) == EN_KILLFOCUS)) {
-        InvalidateRect(window, &box->edit_frame, FALSE);  // the field's focused frame
-        return TRUE;
-      }
-      if (id == kCalendarButtonId && HIWORD(wparam) == BN_CLICKED) {
-        ToggleTimeBoxCalendar(window, GetDlgItem(window, kEditId), box->look);
-        return TRUE;
-      }
-      if (id >= kFirstButton && id < kFirstButton + static_cast<int>(box->buttons.size())) {
-        if (Refuses(window, *box, id - kFirstButton)) return TRUE;
-        TakeAnswer(window, *box, id - kFirstButton);
-        box->ended = true;
-        return TRUE;
-      }
-      if (id == IDCANCEL) {  // Escape or the close box: no button was pressed
-        box->pressed = kBoxClosed;
-        box->ended = true;
-        return TRUE;
-      }
-      break;
-    }
-    case WM_CLOSE:
-      if (box) {
-        box->pressed = kBoxClosed;
-        box->ended = true;
-      }
-      return TRUE;
-    case WM_DESTROY:
-      LeaveOpenBox(window);
-      break;
-    default:
-      break;
+    case WM_INITDIALOG: return OnInitDialog(window, reinterpret_cast<Box*>(lparam));
+    case WM_ERASEBKGND: return OnEraseBackground(window, box);
+    case WM_CTLCOLOREDIT: return OnEditColours(box, reinterpret_cast<HDC>(wparam));
+    case WM_NCHITTEST: return OnHitTest(window, box, lparam);
+    case WM_DRAWITEM: return OnDrawItem(box, reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
+    case WM_PAINT: return OnPaint(window, box);
+    case WM_PRINTCLIENT: return OnPrintClient(window, box, reinterpret_cast<HDC>(wparam));
+    case WM_LBUTTONDOWN: return OnSwatchPress(window, box, lparam);
+    case WM_COMMAND: return OnCommand(window, box, LOWORD(wparam), HIWORD(wparam));
+    case WM_CLOSE: return OnClose(box);
+    case WM_DESTROY: return OnDestroy(window);
+    default: return FALSE;
   }
-  return FALSE;
 }
 
 // Runs the box modally in its own message loop, the owner disabled meanwhile; answers the

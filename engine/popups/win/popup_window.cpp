@@ -3,6 +3,11 @@
 // mouse capture, takes the keyboard, and closes on a choice, a click outside, Escape or a lost
 // capture. The chosen entry is reported after the windows are gone, so the routine may open a
 // box or another pop-up.
+//
+// Contents:
+//   rows, levels and the session of an open pop-up; measuring menu and list rows
+//   painting (PaintMenu, PaintList, PopupProc); opening and closing levels
+//   mouse, keys and wheel (OnMouse, OnKey, OnWheel); the modal loop (RunSession); the exports
 #include <windows.h>
 #include <windowsx.h>
 

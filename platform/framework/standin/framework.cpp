@@ -1,3 +1,6 @@
+// Contents:
+//   the stand-in's state; "control creation"; "properties"
+//   "the form window"; "support libraries and services"; "start and loops"; "windows"
 #include "platform/framework/framework.h"
 
 #include <map>

@@ -3,6 +3,10 @@
 // shows) selected with tree event 0, `typed_text` typed into its row `typed_row`, and "新增"
 // pressed on the item toolbar. itemdata's item_window_steps_test computes both, each from rotating
 // defaults at their start, as in a program just started.
+//
+// Contents:
+//   ItemWindowSample: one sample (its edit type, value, chosen item, typed row and text, bytes after)
+//   kItemWindowSamples: the table, generated; the rest of the file
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,9 @@
 // The font editor in host mode, driven by the designer stand-in and the automation channel.
+//
+// Contents:
+//   FontEditorRun and the font editor's tests
+//   PickerRun and the colour picker's tests (eyedropper, screenshots)
+//   GeneratorRun and the text picture generator's tests (preview, real keys)
 #include <gtest/gtest.h>
 
 #include <windows.h>

@@ -2,6 +2,11 @@
 // (kind 1600) whose element 1 is a 100 x 50 PNG; Enter on its icon opens the material
 // editor, the test drives it through the automation channel and reads the skin file the skin
 // editor's "确定" writes.
+//
+// Contents:
+//   pictures, skins and records the tests build; GridControl, ScreenArea, MaterialSession
+//   MaterialEditorEndToEndTest: the board, pictures, kinds, preview and grid rows
+//   MaterialFilesEndToEndTest: cancel, paste, chosen and favourite files, save and export, new pictures
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "forms/picture_editor_window.h"
+#include "forms/picture_property_editor.h"
 
 #include <array>
 

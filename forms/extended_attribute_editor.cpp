@@ -1,4 +1,4 @@
-#include "forms/attribute_editor_window.h"
+#include "forms/extended_attribute_editor.h"
 
 #include <array>
 

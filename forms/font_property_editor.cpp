@@ -1,4 +1,4 @@
-#include "forms/font_editor_window.h"
+#include "forms/font_property_editor.h"
 
 #include <array>
 

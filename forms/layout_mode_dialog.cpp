@@ -1,4 +1,4 @@
-#include "forms/layout_mode_dialog_window.h"
+#include "forms/layout_mode_dialog.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "forms/web_content_editor_window.h"
+#include "forms/web_content_editor.h"
 
 #include <array>
 

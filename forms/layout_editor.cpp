@@ -1,4 +1,4 @@
-#include "forms/layout_editor_window.h"
+#include "forms/layout_editor.h"
 
 #include <array>
 

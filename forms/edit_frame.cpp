@@ -1,4 +1,4 @@
-#include "forms/edit_frame_window.h"
+#include "forms/edit_frame.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "forms/web_picture_editor_window.h"
+#include "forms/web_picture_editor.h"
 
 #include "engine/abi/control_properties.h"
 

@@ -1,4 +1,4 @@
-#include "forms/rich_format_editor_window.h"
+#include "forms/text_property_editor.h"
 
 #include <array>
 
@@ -10,12 +10,13 @@ namespace {
 
 using framework::ControlLayout;
 using framework::LayoutProperty;
-using Ids = RichFormatEditorIds;
+using Ids = TextEditorIds;
 
-constexpr std::array<LayoutProperty, 1> kTitleBarProperties{{framework::TextProperty(props::WindowEx::kTitle, "配置编辑器")}};
+constexpr std::array<LayoutProperty, 1> kTitleBarProperties{{framework::TextProperty(props::WindowEx::kTitle, "文本编辑器")}};
 constexpr std::array<LayoutProperty, 1> kTextBoxProperties{{framework::FlagProperty(props::EditboxEx::kMultiLine, true)}};
 
-// The command bar runs under both groups, as in the text and picture editors.
+// The command bar runs under both groups, as in the picture editor, whose buttons need more than
+// the picture box's width.
 constexpr LibraryWindowRows kRows{.ids = LibraryRowIdsOf<Ids>(), .width = 1024, .title = kTitleBarProperties,
                                   .library_height = 506, .command_bar = {8, 556, 1008}};
 constexpr std::array<ControlLayout, 1> kOwnControls{{
@@ -24,28 +25,30 @@ constexpr std::array<ControlLayout, 1> kOwnControls{{
 }};
 constexpr auto kControls = LibraryWindowControls(kRows, kOwnControls);
 
-constexpr std::array<ToolbarButtonLayout, 7> kButtons{{
-    {"保存到文件", kToolbarButtonAutoWidth, 1},
-    {"从文件选择", kToolbarButtonAutoWidth, 2},
-    {"复制", kToolbarButtonAutoWidth, 3},
-    {"粘贴", kToolbarButtonAutoWidth, 4},
-    {"占位", kToolbarButtonHidden, 5},
-    {"确定", 100, 6},
-    {"取消", 100, 7},
+constexpr std::array<ToolbarButtonLayout, 9> kButtons{{
+    {"保存到文件"},
+    {"从文件选择"},
+    {"复制"},
+    {"粘贴"},
+    {"收藏配置", kToolbarButtonHidden},
+    {"复制命令代码", kToolbarButtonHidden},
+    {"占位", kToolbarButtonHidden},
+    {"确定", 100},
+    {"取消", 100},
 }};
 
 }  // namespace
 
-const framework::WindowLayout kRichFormatEditorLayout{
+const framework::WindowLayout kTextEditorLayout{
     .id = Ids::kWindow,
-    .name = "RichFormatConfigEditor",
-    .title = "配置编辑窗口",
+    .name = "TextPropertyEditor",
+    .title = "文本编辑器",
     .width = 1024,
     .height = 600,
     .style = 0,
     .controls = kControls,
 };
 
-const std::span<const ToolbarButtonLayout> kRichFormatEditorButtons = kButtons;
+const std::span<const ToolbarButtonLayout> kTextEditorButtons = kButtons;
 
 }  // namespace lumo::forms

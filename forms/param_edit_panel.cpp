@@ -1,4 +1,4 @@
-#include "forms/param_panel_test_window.h"
+#include "forms/param_edit_panel.h"
 
 #include <array>
 

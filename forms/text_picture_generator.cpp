@@ -1,4 +1,4 @@
-#include "forms/text_picture_generator_window.h"
+#include "forms/text_picture_generator.h"
 
 #include <array>
 

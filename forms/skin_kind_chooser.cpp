@@ -1,4 +1,4 @@
-#include "forms/skin_kind_chooser_window.h"
+#include "forms/skin_kind_chooser.h"
 
 #include <array>
 
