@@ -1,6 +1,6 @@
 #include "skinpreview/box_pictures.h"
 
-#include "common/text/text_helpers.h"
+#include "common/bytes/byte_writer.h"
 
 namespace lumo::skinpreview {
 
@@ -8,28 +8,31 @@ std::vector<uint8_t> CirclePicture(int32_t size, uint32_t argb) {
   constexpr int32_t kFileHeader = 14;
   constexpr int32_t kInfoHeader = 40;
   const int32_t pixels = size * size * 4;
-  std::vector<uint8_t> bmp{'B', 'M'};
-  AppendInt(bmp, kFileHeader + kInfoHeader + pixels);
-  AppendInt(bmp, 0);
-  AppendInt(bmp, kFileHeader + kInfoHeader);
-  AppendInt(bmp, kInfoHeader);
-  AppendInt(bmp, size);
-  AppendInt(bmp, -size);  // top-down rows
-  AppendInt(bmp, 1 | (32 << 16));  // one plane, 32 bits per pixel
-  AppendInt(bmp, 0);               // no compression
-  AppendInt(bmp, pixels);
-  AppendTwoInts(bmp, 2835, 2835);  // 72 dots per inch
-  AppendTwoInts(bmp, 0, 0);
+  ByteWriter bmp(static_cast<size_t>(kFileHeader + kInfoHeader + pixels));
+  bmp.WriteText("BM");
+  bmp.WriteInt32(kFileHeader + kInfoHeader + pixels);
+  bmp.WriteInt32(0);
+  bmp.WriteInt32(kFileHeader + kInfoHeader);
+  bmp.WriteInt32(kInfoHeader);
+  bmp.WriteInt32(size);
+  bmp.WriteInt32(-size);           // top-down rows
+  bmp.WriteInt32(1 | (32 << 16));  // one plane, 32 bits per pixel
+  bmp.WriteInt32(0);               // no compression
+  bmp.WriteInt32(pixels);
+  bmp.WriteInt32(2835);  // 72 dots per inch
+  bmp.WriteInt32(2835);
+  bmp.WriteInt32(0);
+  bmp.WriteInt32(0);
   const double centre = (size - 1) / 2.0;
   const double radius = size / 2.0 - 0.5;
   for (int32_t y = 0; y < size; ++y) {
     for (int32_t x = 0; x < size; ++x) {
       const double dx = x - centre;
       const double dy = y - centre;
-      AppendInt(bmp, dx * dx + dy * dy <= radius * radius ? static_cast<int32_t>(argb) : static_cast<int32_t>(0xFFFFFFFF));
+      bmp.WriteUint32(dx * dx + dy * dy <= radius * radius ? argb : 0xFFFFFFFFu);
     }
   }
-  return bmp;
+  return bmp.Take();
 }
 
 const std::vector<uint8_t>& BoxTitleIcon() {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "binding/commands.h"
-#include "common/text/text_helpers.h"
+#include "common/bytes/byte_writer.h"
 #include "editors/common/date_time_file_name.h"
 #include "skinpreview/box_pictures.h"
 
@@ -44,10 +44,10 @@ void DemoPopups::ShowInputBox(HWND owner, std::span<const uint8_t> skin) {
 }
 
 void DemoPopups::ShowColourBox(HWND owner, std::span<const uint8_t> skin) {
-  std::vector<uint8_t> colours;
-  for (uint32_t colour : {0xFFFF0000u, 0xFF0000FFu, 0xFF00FF00u}) AppendInt(colours, static_cast<int32_t>(colour));
+  ByteWriter colours;
+  for (uint32_t colour : {0xFFFF0000u, 0xFF0000FFu, 0xFF00FF00u}) colours.WriteUint32(colour);
   ColorPickExBox_Ex(PickerBoxPicture(), "选择颜色吧", kBoxButtons, 0, kBoxSize, kBoxSize,
-                    static_cast<int32_t>(0xFFFF0000), colours, 0, 0, 0, OwnerValue(owner), 0, Bytes(skin), 0, 0);
+                    static_cast<int32_t>(0xFFFF0000), colours.bytes(), 0, 0, 0, OwnerValue(owner), 0, Bytes(skin), 0, 0);
 }
 
 void DemoPopups::ShowTimeBox(HWND owner, std::span<const uint8_t> skin) {

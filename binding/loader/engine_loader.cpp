@@ -522,17 +522,6 @@ int32_t EngineRexcDisposeSkinInfo(int32_t handle) {
   return routine ? routine(handle) : 0;
 }
 
-EngineAddress EngineRexcSetSkinData(int32_t handle, int32_t index, int32_t sub_index, EngineAddress value) {
-  auto routine =
-      ProgramRoutine<EngineAddress(LUMO_ENGINE_CALL*)(int32_t, int32_t, int32_t, EngineAddress)>("RexcSetSkinData");
-  return routine ? routine(handle, index, sub_index, value) : 0;
-}
-
-EngineAddress EngineRexcPackSkinInfo(int32_t handle) {
-  auto routine = ProgramRoutine<EngineAddress(LUMO_ENGINE_CALL*)(int32_t)>("RexcPackSkinInfo");
-  return routine ? routine(handle) : 0;
-}
-
 std::vector<uint8_t> FetchEngineData(int32_t kind) {
   EngineAddress block = CallEngineInternal(engine::kInternalBuiltinData, kind, 0, 0, 0);
   if (block) return EngineBinToBytes(block);

@@ -58,8 +58,6 @@ EngineAddress CallEngineInternal(int32_t code, EngineAddress a1, EngineAddress a
 int32_t EngineRexcCreateSkinInfo();
 int32_t EngineRexcUnSkinToSkinInfo(int32_t handle, EngineAddress block);
 int32_t EngineRexcDisposeSkinInfo(int32_t handle);
-EngineAddress EngineRexcSetSkinData(int32_t handle, int32_t index, int32_t sub_index, EngineAddress value);
-EngineAddress EngineRexcPackSkinInfo(int32_t handle);
 
 // The built-in data of `kind` (low 16 bits choose it), or the kind as 4 little-endian bytes.
 std::vector<uint8_t> FetchEngineData(int32_t kind);

@@ -6,15 +6,10 @@
 #include <memory>
 #include <string_view>
 
+#include "common/win/handle_owners.h"
+
 namespace lumo {
 namespace {
-
-struct HandleCloser {
-  void operator()(HANDLE handle) const { CloseHandle(handle); }
-};
-using OwnedFile = std::unique_ptr<void, HandleCloser>;
-
-OwnedFile Own(HANDLE handle) { return OwnedFile(handle == INVALID_HANDLE_VALUE ? nullptr : handle); }
 
 FileReadFault FaultOfError(DWORD error) {
   switch (error) {
@@ -35,11 +30,11 @@ FileReadFault FaultOfError(DWORD error) {
 
 // A new file beside the target, named after it and this process so that two copies of the
 // program writing one target never share a temporary file.
-OwnedFile CreateTemporaryBeside(const std::wstring& target, std::wstring* name) {
+UniqueFile CreateTemporaryBeside(const std::wstring& target, std::wstring* name) {
   static unsigned counter = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
     *name = target + L"." + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++counter) + L".tmp";
-    OwnedFile file = Own(CreateFileW(name->c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+    UniqueFile file = OwnFile(CreateFileW(name->c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
                                      nullptr));
     if (file) return file;
     if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS) return nullptr;
@@ -140,7 +135,7 @@ void RemoveLeftOverBackups(const std::wstring& target) {
 WholeFileRead ReadWholeFile(const std::wstring& path, uint64_t limit) {
   RemoveLeftOverBackups(path);
   WholeFileRead read;
-  OwnedFile file = Own(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+  UniqueFile file = OwnFile(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) {
     read.fault = path.empty() ? FileReadFault::kMissing : FaultOfError(GetLastError());
@@ -177,7 +172,7 @@ bool ReplaceWholeFile(const std::wstring& path, std::span<const uint8_t> bytes) 
   if (path.empty()) return false;
   RemoveLeftOverBackups(path);
   std::wstring temporary;
-  OwnedFile file = CreateTemporaryBeside(path, &temporary);
+  UniqueFile file = CreateTemporaryBeside(path, &temporary);
   if (!file) return false;
   bool placed = WriteAll(file.get(), bytes) && FlushFileBuffers(file.get());
   file.reset();

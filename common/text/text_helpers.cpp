@@ -113,19 +113,4 @@ std::string TextBetween(std::string_view text, std::string_view startMarker,
   return std::string(text.substr(contentStart, endFound - contentStart));
 }
 
-void AppendInt(std::vector<uint8_t>& bytes, int32_t a) {
-  uint32_t value = static_cast<uint32_t>(a);
-  for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
-}
-
-void AppendTwoInts(std::vector<uint8_t>& bytes, int32_t a, int32_t b) {
-  AppendInt(bytes, a);
-  AppendInt(bytes, b);
-}
-
-void AppendSizedBytes(std::vector<uint8_t>& bytes, std::span<const uint8_t> block) {
-  AppendInt(bytes, static_cast<int32_t>(block.size()));
-  bytes.insert(bytes.end(), block.begin(), block.end());
-}
-
 }  // namespace lumo

@@ -32,10 +32,4 @@ std::string TextBetween(std::string_view text, std::string_view startMarker,
                         std::string_view endMarker, int startPosition = 0,
                         bool ignoreCase = false);
 
-// Little-endian appenders.
-void AppendInt(std::vector<uint8_t>& bytes, int32_t a);
-void AppendTwoInts(std::vector<uint8_t>& bytes, int32_t a, int32_t b);
-// The block's byte length as int32, then the block.
-void AppendSizedBytes(std::vector<uint8_t>& bytes, std::span<const uint8_t> block);
-
 }  // namespace lumo

@@ -1,7 +1,7 @@
 #include "editors/params/framework_panel_port.h"
 
 #include "binding/commands.h"
-#include "common/text/key_state.h"
+#include "common/win/key_state.h"
 #include "editors/common/editor_list_skin.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/services.h"

@@ -5,7 +5,7 @@
 #include "common/bytes/byte_reader.h"
 #include "common/text/decimal_numbers.h"
 #include "common/text/text_convert.h"
-#include "common/text/text_helpers.h"
+#include "common/bytes/byte_writer.h"
 #include "itemdata/legacy_upgrade.h"
 
 namespace lumo::editors {
@@ -55,13 +55,15 @@ void UnpackWebContentRecord(std::span<const uint8_t> bytes, WebContentRecord& re
 }
 
 std::vector<uint8_t> PackWebContentRecord(const WebContentRecord& record) {
-  std::vector<uint8_t> bytes;
-  bytes.reserve(20 + record.address.size() + record.base_url.size());
-  AppendTwoInts(bytes, kFormatMark, kFormatMark);
-  AppendSizedBytes(bytes, record.address);
-  AppendSizedBytes(bytes, record.base_url);
-  AppendInt(bytes, record.mode);
-  return bytes;
+  ByteWriter bytes(20 + record.address.size() + record.base_url.size());
+  bytes.WriteInt32(kFormatMark);
+  bytes.WriteInt32(kFormatMark);
+  for (const std::vector<uint8_t>* block : {&record.address, &record.base_url}) {
+    bytes.WriteInt32(static_cast<int32_t>(block->size()));  // its byte length, then the block
+    bytes.WriteBytes(*block);
+  }
+  bytes.WriteInt32(record.mode);
+  return bytes.Take();
 }
 
 }  // namespace lumo::editors

@@ -1,7 +1,5 @@
 #include "engine/items/tree_list_items.h"
 
-#include "common/text/text_convert.h"
-
 namespace lumo::engine {
 
 namespace {
@@ -130,14 +128,6 @@ void TreeListItems::SetItemData(int32_t item, intptr_t data) {
   if (Valid(item)) items_[static_cast<size_t>(item)].data = data;
 }
 
-std::string TreeListItems::GetItemTitle(int32_t item) const {
-  return Valid(item) ? Utf16ToText(items_[static_cast<size_t>(item)].title) : std::string();
-}
-
-void TreeListItems::SetItemTitle(int32_t item, std::string title) {
-  if (Valid(item)) items_[static_cast<size_t>(item)].title = TextToUtf16(title);
-}
-
 bool TreeListItems::Shown(int32_t item) const {
   if (!Valid(item)) return false;
   for (int32_t a = items_[static_cast<size_t>(item)].parent; a >= 0; a = items_[static_cast<size_t>(a)].parent)
@@ -181,10 +171,6 @@ int32_t TreeListItems::GetElemField(int32_t item, int32_t slot, int32_t field) c
 void TreeListItems::SetElemField(int32_t item, int32_t slot, int32_t field, int32_t value) {
   if (!Valid(item) || field == kTextField) return;
   if (ElementData* e = WritableSlot(items_[static_cast<size_t>(item)].elements, slot)) e->values[field] = value;
-}
-
-void TreeListItems::InsertElementSlots(int32_t position, int32_t count) {
-  for (auto& it : items_) InsertDataSlots(it.elements, position, count);
 }
 
 }  // namespace lumo::engine

@@ -85,9 +85,6 @@ class TreeListItems {
   intptr_t GetItemData(int32_t item) const { return Valid(item) ? items_[static_cast<size_t>(item)].data : 0; }
   void SetItemData(int32_t item, intptr_t data);
   int32_t GetItemHeight(int32_t item) const { return Valid(item) ? items_[static_cast<size_t>(item)].height : 0; }
-  // Titles as code page 936 text.
-  std::string GetItemTitle(int32_t item) const;
-  void SetItemTitle(int32_t item, std::string title);
 
   // Calls set(item) for one item, or every item for a negative index.
   template <class Set>
@@ -112,8 +109,6 @@ class TreeListItems {
   void SetElemText(int32_t item, int32_t slot, std::span<const uint8_t> text);
   int32_t GetElemField(int32_t item, int32_t slot, int32_t field) const;
   void SetElemField(int32_t item, int32_t slot, int32_t field, int32_t value);
-  // Inserts empty slots at `position` into every item's slots.
-  void InsertElementSlots(int32_t position, int32_t count);
 
  private:
   void InsertAt(size_t position, int32_t parent, int32_t count, const TreeItemValues& values);

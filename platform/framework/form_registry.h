@@ -97,8 +97,14 @@ class FormRegistry {
   int32_t CurrentEventControl() const;
   int32_t CurrentEventWindow() const;
 
+  // The layout events met by opened windows whose handler the window's table lacks (such a
+  // control would do nothing), each as "<window> <control> <handler>"; the test channel reads them.
+  void NoteUnboundEvent(std::string description) { unbound_events_.push_back(std::move(description)); }
+  const std::vector<std::string>& UnboundEvents() const { return unbound_events_; }
+
  private:
   std::map<int32_t, std::shared_ptr<WindowEntry>> windows_;
+  std::vector<std::string> unbound_events_;
   std::vector<std::pair<int32_t, int32_t>> raising_;  // (window, control), innermost last
 };
 

@@ -73,13 +73,16 @@ std::string ProgramWindowsText(DWORD process_id) {
   return WideToText(windows.text);
 }
 
+bool AnsweredOk(const std::optional<std::vector<std::string>>& answer) {
+  return answer && !answer->empty() && (*answer)[0] == "ok";
+}
+
+bool RequestOk(framework::AutomationClient& client, const std::vector<std::string>& request) {
+  return AnsweredOk(client.Request(request));
+}
+
 bool AskUntilOk(framework::AutomationClient& client, const std::vector<std::string>& request) {
-  return DesignerHost::PumpUntil(
-      [&] {
-        auto answer = client.Request(request);
-        return answer && !answer->empty() && (*answer)[0] == "ok";
-      },
-      kEndToEndWaitMs);
+  return DesignerHost::PumpUntil([&] { return RequestOk(client, request); }, kEndToEndWaitMs);
 }
 
 bool PressThenWait(framework::AutomationClient& client, const std::vector<std::string>& press,
@@ -101,12 +104,67 @@ EditRequest HostEditRequest(int32_t control_kind, HWND host_window, int32_t prop
 }
 
 bool StartHostModeEdit(DesignerHost& host, const EditRequest& request, bool program_running) {
-  if (!host.WriteCommand(request)) return false;
+  // Which step failed is said here: the callers see only false.
+  if (!host.WriteCommand(request)) {
+    std::fprintf(stderr, "writing the command file %s failed, error %lu\n", host.command_file().c_str(), GetLastError());
+    return false;
+  }
   if (!program_running) {
-    if (!host.StartHostMode(Program())) return false;
-    if (!DesignerHost::PumpUntil([&] { return host.announcements() >= 1; }, kEndToEndWaitMs)) return false;
+    if (!host.StartHostMode(Program())) {
+      std::fprintf(stderr, "starting %s failed, error %lu\n", Program().c_str(), GetLastError());
+      return false;
+    }
+    if (!DesignerHost::PumpUntil([&] { return host.announcements() >= 1; }, kEndToEndWaitMs)) {
+      std::fprintf(stderr, "the program (process %lu) did not announce itself%s\n", host.process_id(),
+                   host.WaitForExit(0) ? ": it has ended" : "");
+      return false;
+    }
   }
   return PostMessageW(host.link_window(), kHostLinkRunCommand, 0, 0) != 0;
+}
+
+bool StartHostEdit(DesignerHost& host, int32_t control_kind) {
+  return StartHostModeEdit(host, HostEditRequest(control_kind, host.window()));
+}
+
+bool WaitForEditDone(DesignerHost& host) {
+  return DesignerHost::PumpUntil([&] { return !host.edits_done().empty(); }, kEndToEndWaitMs);
+}
+
+std::optional<DWORD> EndHostMode(DesignerHost& host) {
+  RemovePropW(host.window(), kHostRunningProperty);
+  return host.WaitForExit(kEndToEndWaitMs);
+}
+
+std::vector<std::pair<std::string, std::string>> WaitForBoxes(framework::AutomationClient& client, size_t count,
+                                                              DWORD timeout_ms) {
+  std::vector<std::pair<std::string, std::string>> boxes;
+  DesignerHost::PumpUntil(
+      [&] {
+        boxes.clear();
+        auto answer = client.Request({"boxes"});
+        if (!AnsweredOk(answer)) return false;
+        for (size_t i = 1; i + 1 < answer->size(); i += 2) boxes.emplace_back((*answer)[i], (*answer)[i + 1]);
+        return boxes.size() >= count;
+      },
+      timeout_ms);
+  return boxes;
+}
+
+std::optional<std::string> EditorProperty(framework::AutomationClient& client, const char* control, int number) {
+  std::optional<std::string> value;
+  DesignerHost::PumpUntil([&] { return (value = client.GetProperty(0, control, number)).has_value(); },
+                          kEndToEndWaitMs);
+  return value;
+}
+
+std::string JsonEscaped(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\\' || c == '"') out += '\\';
+    out += c;
+  }
+  return out;
 }
 
 bool StartFileModeEdit(DesignerHost& host, const std::string& path, const std::vector<uint8_t>& value) {

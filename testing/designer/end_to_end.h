@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dispatch/edit_request.h"
@@ -33,6 +35,12 @@ framework::AutomationClient Connect(DWORD process_id);
 // message-only windows; or that it has ended and with what code.
 std::string ProgramWindowsText(DWORD process_id);
 
+// Whether the program answered a request "ok".
+bool AnsweredOk(const std::optional<std::vector<std::string>>& answer);
+
+// Sends the request once: whether the program answered "ok".
+bool RequestOk(framework::AutomationClient& client, const std::vector<std::string>& request);
+
 // Sends the request until the program answers "ok" (the window or control is there yet).
 bool AskUntilOk(framework::AutomationClient& client, const std::vector<std::string>& request);
 
@@ -48,12 +56,36 @@ bool PressThenWait(framework::AutomationClient& client, const std::vector<std::s
 EditRequest HostEditRequest(int32_t control_kind, HWND host_window, int32_t property = 0);
 
 // Host mode: writes the command, starts the program unless `program_running` and waits for its
-// announcement, then tells it to run the command. False when a step failed.
+// announcement, then tells it to run the command. False when a step failed (which one is said on
+// the error output, with the system's error).
 bool StartHostModeEdit(DesignerHost& host, const EditRequest& request, bool program_running = false);
+
+// Host mode on the host window itself: the edit command for `control_kind` (a negative kind names
+// an edit type), as StartHostModeEdit.
+bool StartHostEdit(DesignerHost& host, int32_t control_kind);
+
+// Whether the host was told within the wait that the edit ended.
+bool WaitForEditDone(DesignerHost& host);
+
+// The host stops running: the program notices within its 5 s watch and ends. Answers its exit
+// code, or nothing when it did not end within the wait.
+std::optional<DWORD> EndHostMode(DesignerHost& host);
 
 // File mode: writes `value` to `path` (its extension picks the editor) and starts the program on
 // that file. False when a step failed.
 bool StartFileModeEdit(DesignerHost& host, const std::string& path, const std::vector<uint8_t>& value);
+
+// The open message boxes as (title, text) pairs, once at least `count` are open (fewer when the
+// wait of `timeout_ms` ran out).
+std::vector<std::pair<std::string, std::string>> WaitForBoxes(framework::AutomationClient& client, size_t count = 1,
+                                                              DWORD timeout_ms = kEndToEndWaitMs);
+
+// Property `number` of control `control` of the open editor window, once the control answers.
+std::optional<std::string> EditorProperty(framework::AutomationClient& client, const char* control, int number);
+
+// The text a JSON string holds for `text`: backslashes and quotes escaped (the program's
+// clipboard answers).
+std::string JsonEscaped(const std::string& text);
 
 // Presses button `index` of the open editor's command toolbar ("辅助功能工具条EX7") and waits on sync.
 bool PressCommand(framework::AutomationClient& client, int index);

@@ -5,6 +5,7 @@
 
 #include "engine/abi/control_properties.h"
 #include "testing/designer/designer_host.h"
+#include "testing/designer/end_to_end.h"
 
 namespace lumo::designer {
 namespace {
@@ -21,21 +22,18 @@ constexpr FieldTemplate kFieldTemplates[] = {
     {"参数编辑_模版组合框EX#", props::ComboboxEx::kContentCp936, 13},
 };
 
-bool Taken(const std::optional<std::vector<std::string>>& answer) {
-  return answer && !answer->empty() && (*answer)[0] == "ok";
-}
 
 }  // namespace
 
 bool ItemTreeSelects(framework::AutomationClient& client, int item) {
   const auto answer = client.Request({"get", "0", kItemTree, std::to_string(props::TreeListEx::kSelectedItem)});
-  return Taken(answer) && answer->size() >= 2 && (*answer)[1] == std::to_string(item);
+  return AnsweredOk(answer) && answer->size() >= 2 && (*answer)[1] == std::to_string(item);
 }
 
 std::optional<RowField> FindRowField(framework::AutomationClient& client, int row) {
   // The "list" answer: "ok", then ("window", id, title) and ("control", window, id, kind, name).
   const auto list = client.Request({"list"});
-  if (!Taken(list)) return std::nullopt;
+  if (!AnsweredOk(list)) return std::nullopt;
   const std::vector<std::string>& a = *list;
   const std::string tag = std::to_string(row) + "|1";
   for (size_t i = 1; i < a.size();) {
@@ -51,7 +49,7 @@ std::optional<RowField> FindRowField(framework::AutomationClient& client, int ro
     for (const FieldTemplate& field : kFieldTemplates) {
       if (!name.starts_with(field.name)) continue;
       const auto answer = client.Request({"get", window, control, "4"});
-      if (Taken(answer) && answer->size() >= 2 && (*answer)[1] == tag)
+      if (AnsweredOk(answer) && answer->size() >= 2 && (*answer)[1] == tag)
         return RowField{window, control, field.text_property, field.key_event};
     }
   }
@@ -59,14 +57,14 @@ std::optional<RowField> FindRowField(framework::AutomationClient& client, int ro
 }
 
 bool TypeIntoRow(framework::AutomationClient& client, const RowField& field, std::string_view text) {
-  return Taken(
+  return AnsweredOk(
       client.Request({"set", field.window, field.control, std::to_string(field.text_property), "text", std::string(text)}));
 }
 
 bool MakeSampleChange(framework::AutomationClient& client, const ItemWindowSample& s, DWORD timeout_ms) {
   const auto until = [&](const std::function<bool()>& condition) { return DesignerHost::PumpUntil(condition, timeout_ms); };
   const auto ask = [&](const std::vector<std::string>& request) {
-    return until([&] { return Taken(client.Request(request)); });
+    return until([&] { return AnsweredOk(client.Request(request)); });
   };
   const std::string item = std::to_string(s.chosen_item);
   std::optional<RowField> field;

@@ -61,16 +61,5 @@ TEST(TextBetween, Cases) {
   }
 }
 
-TEST(ByteAppenders, LittleEndian) {
-  std::vector<uint8_t> bytes;
-  AppendInt(bytes, 0x01020304);
-  AppendTwoInts(bytes, -1, 2);
-  EXPECT_EQ(bytes, (std::vector<uint8_t>{4, 3, 2, 1, 0xFF, 0xFF, 0xFF, 0xFF, 2, 0, 0, 0}));
-  std::vector<uint8_t> sized;
-  const uint8_t block[] = {0xAA, 0xBB, 0xCC};
-  AppendSizedBytes(sized, block);
-  EXPECT_EQ(sized, (std::vector<uint8_t>{3, 0, 0, 0, 0xAA, 0xBB, 0xCC}));
-}
-
 }  // namespace
 }  // namespace lumo

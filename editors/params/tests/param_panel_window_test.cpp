@@ -10,7 +10,7 @@
 #include "binding/engine_entries.h"
 #include "binding/hosts/control_hosts.h"
 #include "common/dialogs/common_dialogs.h"
-#include "common/text/key_state.h"
+#include "common/win/key_state.h"
 #include "common/text/text_convert.h"
 #include "editors/params/framework_panel_port.h"
 #include "editors/params/param_edit_panel.h"

@@ -76,20 +76,15 @@ void MakeReducedCopy(SkinPicture& picture) {
 // Decodes picture bytes into a bitmap of its own (no tie to the source bytes or stream).
 std::shared_ptr<SkinPicture> DecodePicture(std::span<const uint8_t> bytes) {
   if (bytes.empty() || bytes.size() > 0x7FFFFFFF || !EnsureSkinGdiplus()) return nullptr;
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+  UniqueGlobal memory(GlobalAlloc(GMEM_MOVEABLE, bytes.size()));
   if (!memory) return nullptr;
-  if (void* data = GlobalLock(memory)) {
-    std::copy(bytes.begin(), bytes.end(), static_cast<uint8_t*>(data));
-    GlobalUnlock(memory);
-  } else {
-    GlobalFree(memory);
-    return nullptr;
-  }
+  void* data = GlobalLock(memory.get());
+  if (!data) return nullptr;
+  std::copy(bytes.begin(), bytes.end(), static_cast<uint8_t*>(data));
+  GlobalUnlock(memory.get());
   IStream* raw_stream = nullptr;
-  if (CreateStreamOnHGlobal(memory, TRUE, &raw_stream) != S_OK) {
-    GlobalFree(memory);
-    return nullptr;
-  }
+  if (CreateStreamOnHGlobal(memory.get(), TRUE, &raw_stream) != S_OK) return nullptr;
+  memory.release();  // the stream frees it now
   UniqueStream stream(raw_stream);
   GpBitmap* raw_source = nullptr;
   if (GdipCreateBitmapFromStream(stream.get(), &raw_source) != Ok || !raw_source) return nullptr;

@@ -11,6 +11,7 @@
 
 #include <gdiplus.h>
 
+#include "common/files/whole_file.h"
 #include "common/gdi/gdi_owners.h"
 #include "common/text/wide_text.h"
 #include "engine/controls/control_tree.h"
@@ -48,22 +49,20 @@ int32_t Issue(gdi::GdipImage picture, UniqueGlobal source, int32_t kind = 0) {
   }
   auto image = std::make_unique<EngineImage>();
   image->picture = std::move(picture);
-  image->source_memory = static_cast<HGLOBAL>(source.release());
+  image->source_memory = std::move(source);
   image->width = static_cast<int32_t>(width);
   image->height = static_cast<int32_t>(height);
   image->kind = kind;
-  EngineImage* raw = image.get();
-  const int32_t handle = Images().Add(std::move(image));
-  if (!handle && raw->source_memory) GlobalFree(raw->source_memory);  // the table is full
-  return handle;
+  return Images().Add(std::move(image));  // 0 when the table is full
 }
 
 // Lets go of one holder; the last one frees the picture and its source memory.
 void LetGo(int32_t handle) {
   EngineImage* image = HeldImage(handle);
   if (!image || ++image->holders < 0) return;
+  // The source memory goes before the picture, as it always has.
   std::unique_ptr<EngineImage> gone = Images().Remove(handle);
-  if (gone->source_memory) GlobalFree(gone->source_memory);
+  gone->source_memory.reset();
 }
 
 ImageRing& ThirdRing() { return ShellArea().third_ring; }
@@ -148,11 +147,11 @@ bool EncodePng(GpImage* picture, std::vector<uint8_t>* bytes) {
 
 bool ImageBytes(const EngineImage& image, std::vector<uint8_t>* bytes) {
   if (image.source_memory) {
-    const SIZE_T size = GlobalSize(image.source_memory);
-    const void* data = GlobalLock(image.source_memory);
+    const SIZE_T size = GlobalSize(image.source_memory.get());
+    const void* data = GlobalLock(image.source_memory.get());
     if (!data) return false;
     bytes->assign(static_cast<const uint8_t*>(data), static_cast<const uint8_t*>(data) + size);
-    GlobalUnlock(image.source_memory);
+    GlobalUnlock(image.source_memory.get());
     return true;
   }
   if (!image.picture || image.kind == 4) return false;
@@ -341,19 +340,13 @@ std::wstring PathOf(std::span<const uint8_t> bytes) {
 }
 
 // A picture file larger than this is refused rather than read whole.
-constexpr LONGLONG kLargestPictureFile = LONGLONG{256} << 20;
+constexpr uint64_t kLargestPictureFile = uint64_t{256} << 20;
 
 bool ReadPictureFile(const std::wstring& path, std::vector<uint8_t>* bytes) {
-  if (path.empty()) return false;
-  UniqueFile file = OwnFile(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr));
-  LARGE_INTEGER size{};
-  if (!file || !GetFileSizeEx(file.get(), &size) || size.QuadPart < 1 || size.QuadPart > kLargestPictureFile)
-    return false;
-  bytes->resize(static_cast<size_t>(size.QuadPart));
-  DWORD read = 0;
-  return ReadFile(file.get(), bytes->data(), static_cast<DWORD>(bytes->size()), &read, nullptr) &&
-         read == bytes->size();
+  WholeFileRead read = ReadWholeFile(path, kLargestPictureFile);
+  if (!read.ok() || read.bytes.empty()) return false;
+  *bytes = std::move(read.bytes);
+  return true;
 }
 
 // Modes 0 to 99 on the source's bytes.

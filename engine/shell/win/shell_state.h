@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/gdi/gdi_owners.h"
+#include "common/win/handle_owners.h"
 #include "engine/abi/engine_abi.h"
 #include "engine/abi/shell_exports.h"
 #include "engine/core/engine_blocks.h"
@@ -25,7 +26,7 @@ namespace lumo::engine {
 
 struct EngineImage {
   gdi::GdipImage picture;
-  HGLOBAL source_memory = nullptr;  // the encoded bytes the picture was decoded from
+  UniqueGlobal source_memory;  // the encoded bytes the picture was decoded from
   int32_t width = 0;
   int32_t height = 0;
   int32_t kind = 0;      // 0 bitmap from bytes or made here, 1 copy of a control's picture

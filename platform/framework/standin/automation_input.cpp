@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "common/text/decimal_numbers.h"
-#include "common/text/key_state.h"
+#include "common/win/key_state.h"
 #include "common/text/wide_text.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/standin/automation_server.h"

@@ -279,6 +279,12 @@ std::vector<std::string> ServeOneRequest(const std::vector<std::string>& request
     }
     return answer;
   }
+  if (command == "unbound") {
+    std::vector<std::string> answer{"ok"};
+    const auto& unbound = Registry().UnboundEvents();
+    answer.insert(answer.end(), unbound.begin(), unbound.end());
+    return answer;
+  }
   if (command == "focus") {
     // The control whose window has the system's keyboard focus, or holds the window that has it
     // (an edit field inside the control): the deepest such control.

@@ -21,6 +21,8 @@ bool AutomationRunning();
 //                                            "control", window id, control id, kind, name
 //   focus                                 -> window id, control id and name of the control that has
 //                                            the keyboard focus (nothing after "ok" when none has)
+//   unbound                               -> per layout event an opened window's handler table
+//                                            lacks: "<window> <control> <handler>"
 //   rect   window|0  control              -> the control's left, top, right, bottom on the screen
 //   press  window|0  control  [event] [a1..a4]   raises the event (after the answer is sent)
 //   get    window|0  control|0  property   -> the value as text (bytes in hex)

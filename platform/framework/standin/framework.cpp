@@ -656,6 +656,7 @@ int32_t OpenWindow(const WindowLayout& layout, const HandlerMap& handlers, OpenO
     }
     for (const std::string& missing : BindLayoutEvents(*control, control_layout, handlers)) {
       OutputDebugStringW(TextToWide("no handler " + missing + " for " + control->name).c_str());
+      registry.NoteUnboundEvent(std::to_string(layout.id) + " " + control->name + " " + missing);
     }
   }
 

@@ -33,17 +33,13 @@ constexpr char kCommandBar[] = "辅助功能工具条EX7";
 constexpr char kItemToolbar[] = "编辑项目工具条EX1";
 constexpr int kPasteButton = 3;
 
-bool Taken(const std::optional<std::vector<std::string>>& answer) {
-  return answer && !answer->empty() && (*answer)[0] == "ok";
-}
-
 // Waits for the one box that says the value was not read whole, and presses its button.
 bool AnswerDamagedBox(Client& client, const char* text) {
   std::string button;
   const bool shown = DesignerHost::PumpUntil(
       [&] {
         auto boxes = client.Request({"boxes", "buttons"});
-        if (!Taken(boxes) || boxes->size() < 4) return false;
+        if (!AnsweredOk(boxes) || boxes->size() < 4) return false;
         EXPECT_EQ((*boxes)[1], "提示");
         EXPECT_EQ((*boxes)[2], text);
         EXPECT_EQ(boxes->size(), 4u) << "one box";

@@ -36,38 +36,13 @@ const std::vector<uint8_t> kBefore{'a', 0, 'b', 0};
 
 std::wstring Wide(const std::string& text) { return TextToWide(text); }
 
-bool Ok(const std::optional<std::vector<std::string>>& answer) {
-  return answer && !answer->empty() && (*answer)[0] == "ok";
-}
-
-// The open boxes as (title, text), once one is open.
-std::vector<std::pair<std::string, std::string>> WaitForBoxes(framework::AutomationClient& client) {
-  std::vector<std::pair<std::string, std::string>> boxes;
-  DesignerHost::PumpUntil(
-      [&] {
-        boxes.clear();
-        auto answer = client.Request({"boxes"});
-        if (!Ok(answer)) return false;
-        for (size_t i = 1; i + 1 < answer->size(); i += 2) boxes.emplace_back((*answer)[i], (*answer)[i + 1]);
-        return !boxes.empty();
-      },
-      kWaitMs);
-  return boxes;
-}
-
 // The one open box says `text` and names the file; it is answered with "确定".
 void ExpectFileBoxAndAnswer(framework::AutomationClient& client, std::string_view text, const std::string& path) {
-  const auto boxes = WaitForBoxes(client);
+  const auto boxes = WaitForBoxes(client, 1, kWaitMs);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].first, "提示");
   EXPECT_EQ(boxes[0].second, std::string(text) + "\r\n" + path);
   ASSERT_TRUE(client.AnswerMessageBox(std::to_string(IDOK)));
-}
-
-std::optional<std::string> EditorProperty(framework::AutomationClient& client, const char* control, int number) {
-  std::optional<std::string> value;
-  DesignerHost::PumpUntil([&] { return (value = client.GetProperty(0, control, number)).has_value(); }, kWaitMs);
-  return value;
 }
 
 // The temporary files a write left beside `path` (none when it cleaned up).
@@ -83,16 +58,8 @@ std::vector<std::string> TemporaryFilesBeside(const std::string& path) {
   return found;
 }
 
-// Host mode: the program started and announced, then told to start the edit of `kind`.
-bool StartHostEdit(DesignerHost& host, int32_t kind) { return StartHostModeEdit(host, HostEditRequest(kind, host.window())); }
-
-void EndHostMode(DesignerHost& host) {
-  RemovePropW(host.window(), kHostRunningProperty);
-  EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
-}
-
 std::optional<WPARAM> EditDone(DesignerHost& host) {
-  if (!DesignerHost::PumpUntil([&] { return !host.edits_done().empty(); }, kWaitMs)) return std::nullopt;
+  if (!WaitForEditDone(host)) return std::nullopt;
   return host.edits_done()[0].wparam;
 }
 
@@ -135,7 +102,7 @@ TEST(DataFileWriteEndToEndTest, ConfirmedEditIsWrittenWhileAnotherProgramReadsTh
     ASSERT_TRUE(PressCommand(client, kOk));
     if (mode == Mode::kHost) {
       EXPECT_EQ(EditDone(host), std::optional<WPARAM>(1));
-      EndHostMode(host);
+      EXPECT_EQ(EndHostMode(host), std::optional<DWORD>(0));
     } else {
       EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
     }
@@ -162,7 +129,7 @@ TEST(DataFileWriteEndToEndTest, FailedWriteBoxStaysUntilAnsweredAndTheEditEndsCa
     auto client = Connect(host.process_id());
     ASSERT_TRUE(PressCommand(client, kPaste));
     ASSERT_TRUE(PressCommand(client, kOk));
-    const auto boxes = WaitForBoxes(client);
+    const auto boxes = WaitForBoxes(client, 1, kWaitMs);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].first, "提示");
     EXPECT_EQ(boxes[0].second, std::string(kDataFileNotWrittenText) + "\r\n" + path);
@@ -179,7 +146,7 @@ TEST(DataFileWriteEndToEndTest, FailedWriteBoxStaysUntilAnsweredAndTheEditEndsCa
         break;
       case Mode::kHost:
         EXPECT_EQ(EditDone(host), std::optional<WPARAM>(0));
-        EndHostMode(host);
+        EXPECT_EQ(EndHostMode(host), std::optional<DWORD>(0));
         break;
     }
     holder.Release();
@@ -231,7 +198,7 @@ TEST(DataFileReadEndToEndTest, LockedFileIsSaidSoAndLeftByAnUnchangedEdit) {
     ASSERT_TRUE(PressCommand(client, kOk));
     if (mode == Mode::kHost) {
       EXPECT_EQ(EditDone(host), std::optional<WPARAM>(0));
-      EndHostMode(host);
+      EXPECT_EQ(EndHostMode(host), std::optional<DWORD>(0));
     } else {
       EXPECT_EQ(watch.NextText(kWaitMs), ClipboardAnswer("cancel:", path, ""));
       EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
@@ -309,7 +276,7 @@ TEST(LargeValueEndToEndTest, TextTooLargeForTheBoxOpensReadOnlyAndComesBackUncha
     auto client = Connect(host.process_id());
     const bool too_large = text.size() > editors::kLargestEditBoxValue;
     if (too_large) {
-      const auto boxes = WaitForBoxes(client);
+      const auto boxes = WaitForBoxes(client, 1, kWaitMs);
       ASSERT_EQ(boxes.size(), 1u);
       EXPECT_EQ(boxes[0], std::make_pair(std::string("提示"), std::string(editors::kValueTooLargeText)));
       ASSERT_TRUE(client.AnswerMessageBox(std::to_string(IDOK)));
@@ -339,13 +306,13 @@ TEST(LargeValueEndToEndTest, WebContentTooLargeForTheBoxComesBackToTheHostUnchan
   ASSERT_TRUE(host.WriteData(value));
   ASSERT_TRUE(StartHostEdit(host, -11));
   auto client = Connect(host.process_id());
-  const auto boxes = WaitForBoxes(client);
+  const auto boxes = WaitForBoxes(client, 1, kWaitMs);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].second, editors::kValueTooLargeText);
   ASSERT_TRUE(client.AnswerMessageBox(std::to_string(IDOK)));
   ASSERT_TRUE(PressCommand(client, kOk));
   EXPECT_EQ(EditDone(host), std::optional<WPARAM>(1));
-  EndHostMode(host);
+  EXPECT_EQ(EndHostMode(host), std::optional<DWORD>(0));
   EXPECT_EQ(host.ReadData(), value);
 }
 

@@ -73,12 +73,9 @@ class FontEditorRun {
   DesignerHost& host() { return host_; }
   framework::AutomationClient& client() { return *client_; }
 
-  bool Send(std::vector<std::string> request) {
-    auto answer = client_->Request(request);
-    return answer && !answer->empty() && (*answer)[0] == "ok";
-  }
+  bool Send(std::vector<std::string> request) { return RequestOk(*client_, request); }
   std::optional<std::string> Get(const char* control, int number) { return client_->GetProperty(0, control, number); }
-  bool Command(int index) { return Send({"press", "0", "辅助功能工具条EX7", "0", std::to_string(index)}); }
+  bool Command(int index) { return PressCommand(*client_, index); }
   bool Click(const char* toolbar, int index) { return Send({"select", "0", toolbar, std::to_string(index)}); }
   // Once what was sent before has run, the property reads `expected`.
   bool Reads(const char* control, int number, const std::string& expected) {
@@ -195,7 +192,7 @@ class PickerRun : public FontEditorRun {
     return client().GetProperty(std::stoi(picker_), control, number);
   }
   bool PickerPress(const char* control, int event, int argument = 0) {
-    return Send({"press", picker_, control, std::to_string(event), std::to_string(argument)});
+    return PressThenWait(client(), {"press", picker_, control, std::to_string(event), std::to_string(argument)});
   }
   bool PickerClick(const char* toolbar, int index) { return Send({"select", picker_, toolbar, std::to_string(index)}); }
   // The toolbar's click reaches the picker later than a press: the card shows once a press on its
@@ -438,12 +435,9 @@ class GeneratorRun {
     EXPECT_EQ(host_.WaitForExit(kWaitMs), std::optional<DWORD>(0));
   }
   bool opened() const { return opened_; }
-  bool Send(std::vector<std::string> request) {
-    auto answer = client_->Request(request);
-    return answer && !answer->empty() && (*answer)[0] == "ok";
-  }
+  bool Send(std::vector<std::string> request) { return RequestOk(*client_, request); }
   bool Press(const char* control, int event, int argument = 0) {
-    return Send({"press", generator_, control, std::to_string(event), std::to_string(argument)});
+    return PressThenWait(*client_, {"press", generator_, control, std::to_string(event), std::to_string(argument)});
   }
   std::optional<std::vector<std::string>> Request(const std::vector<std::string>& request) {
     return client_->Request(request);

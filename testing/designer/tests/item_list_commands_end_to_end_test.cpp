@@ -39,16 +39,6 @@ const ItemWindowSample& SampleOf(int32_t edit_type) {
 const std::vector<uint8_t> kList = golden::Hex(SampleOf(9).sample);
 const std::vector<uint8_t> kListChanged = golden::Hex(SampleOf(9).changed);
 
-// The text a JSON string holds for `text`: backslashes and quotes escaped.
-std::string JsonEscaped(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\\' || c == '"') out += '\\';
-    out += c;
-  }
-  return out;
-}
-
 // One program run with the automation channel; host mode on the host window when `edit_type` is
 // given, else the program started with `arguments`.
 class ItemListRun {
@@ -72,15 +62,8 @@ class ItemListRun {
   bool started() const { return started_; }
   DesignerHost& host() { return host_; }
 
-  bool Ask(const std::vector<std::string>& request) {
-    return DesignerHost::PumpUntil(
-        [&] {
-          auto answer = client_->Request(request);
-          return answer && !answer->empty() && (*answer)[0] == "ok";
-        },
-        kWaitMs);
-  }
-  bool Press(int button) { return Ask({"press", "0", "辅助功能工具条EX7", "0", std::to_string(button)}); }
+  bool Ask(const std::vector<std::string>& request) { return AskUntilOk(*client_, request); }
+  bool Press(int button) { return PressCommand(*client_, button); }
   // The sample's one change, as the item-list runs make it (its golden bytes are the sample's).
   bool Change(int32_t edit_type) { return MakeSampleChange(*client_, SampleOf(edit_type), kWaitMs); }
   // The window's own close command, as its title bar's close button gives it.

@@ -28,29 +28,9 @@ constexpr int kOkButton = 7;
 constexpr int kPasteButton = 3;
 constexpr int kCancelButton = 8;
 
-// Host mode on the host window for the edit type (a negative control kind names the edit type).
-bool StartHostEdit(DesignerHost& host, int32_t edit_type) {
-  return StartHostModeEdit(host, HostEditRequest(-edit_type, host.window()));
-}
-
-// Sends the request until the control is there and takes it.
-bool Ask(framework::AutomationClient& client, const std::vector<std::string>& request) {
-  return DesignerHost::PumpUntil(
-      [&] {
-        auto answer = client.Request(request);
-        return answer && !answer->empty() && (*answer)[0] == "ok";
-      },
-      kWaitMs);
-}
-
 std::optional<EditDone> WaitForResult(DesignerHost& host) {
-  if (!DesignerHost::PumpUntil([&] { return !host.edits_done().empty(); }, kWaitMs)) return std::nullopt;
+  if (!WaitForEditDone(host)) return std::nullopt;
   return host.edits_done()[0];
-}
-
-void EndHostMode(DesignerHost& host) {
-  RemovePropW(host.window(), kHostRunningProperty);
-  EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
 }
 
 // What a test does in the window before it presses a command button; false when a step failed.
@@ -77,7 +57,9 @@ class KeyHeld {
 class HostEditRun {
  public:
   ~HostEditRun() {
-    if (started_) EndHostMode(host_);
+    if (started_) {
+      EXPECT_EQ(EndHostMode(host_), std::optional<DWORD>(0));
+    }
   }
   // Writes the data file, starts the edit of the type, runs the actions, presses the command
   // button, and answers what the host was told (nothing when a step failed) and the data file.
@@ -159,7 +141,7 @@ TEST(ItemListEndToEndTest, PasteTakesOnlyAValueOfTheWindowsType) {
     ASSERT_TRUE(framework::SetClipboardText(clipboard));
     DesignerHost host;
     ASSERT_TRUE(host.WriteData(sample));
-    ASSERT_TRUE(StartHostEdit(host, 9));
+    ASSERT_TRUE(StartHostEdit(host, -9));
     auto client = Connect(host.process_id());
     ASSERT_TRUE(PressCommand(client, kPasteButton));
     ASSERT_TRUE(PressCommand(client, kOkButton));
@@ -167,7 +149,7 @@ TEST(ItemListEndToEndTest, PasteTakesOnlyAValueOfTheWindowsType) {
     ASSERT_TRUE(done);
     EXPECT_EQ(done->wparam, 1u);
     EXPECT_EQ(golden::ToHex(host.ReadData()), golden::ToHex(expected));
-    EndHostMode(host);
+    EXPECT_EQ(EndHostMode(host), std::optional<DWORD>(0));
   }
 }
 
@@ -178,7 +160,7 @@ TEST(ItemListEndToEndTest, CtrlSInARowEndsTheEditAsOk) {
   const ItemWindowSample& list = ListSample();
   DesignerHost host;
   ASSERT_TRUE(host.WriteData(golden::Hex(list.sample)));
-  ASSERT_TRUE(StartHostEdit(host, 9));
+  ASSERT_TRUE(StartHostEdit(host, -9));
   auto client = Connect(host.process_id());
   ASSERT_TRUE(MakeSampleChange(client, list, kWaitMs));
   // "新增" selects the item it made, whose panel then shows.
@@ -188,7 +170,7 @@ TEST(ItemListEndToEndTest, CtrlSInARowEndsTheEditAsOk) {
   std::optional<EditDone> done;
   {
     KeyHeld ctrl(VK_CONTROL);
-    ASSERT_TRUE(Ask(client, {"press", row->window, row->control, std::to_string(row->key_event), "256", "0",
+    ASSERT_TRUE(AskUntilOk(client, {"press", row->window, row->control, std::to_string(row->key_event), "256", "0",
                              std::to_string('S'), "0"}));
     done = WaitForResult(host);
   }
@@ -196,7 +178,7 @@ TEST(ItemListEndToEndTest, CtrlSInARowEndsTheEditAsOk) {
   EXPECT_EQ(done->wparam, 1u);
   EXPECT_EQ(done->lparam, 0);
   EXPECT_EQ(golden::ToHex(host.ReadData()), golden::ToHex(golden::Hex(list.changed)));
-  EndHostMode(host);
+  EXPECT_EQ(EndHostMode(host), std::optional<DWORD>(0));
 }
 
 // Not a check: with LUMO_SCREENSHOT_STEPS naming a folder, opens the item window in file mode on a
@@ -221,7 +203,7 @@ TEST(ItemListEndToEndTest, ScreenshotSteps) {
     ASSERT_TRUE(framework::WriteFileBytes(path, golden::Hex(s.sample)));
     ASSERT_TRUE(host.StartProgram(Program(), {path}));
     auto client = Connect(host.process_id());
-    ASSERT_TRUE(Ask(client, {"select", "0", "编辑项目树形列表框EX", std::to_string(s.chosen_item)}));
+    ASSERT_TRUE(AskUntilOk(client, {"select", "0", "编辑项目树形列表框EX", std::to_string(s.chosen_item)}));
     ASSERT_TRUE(DesignerHost::PumpUntil([&] { return ItemTreeSelects(client, s.chosen_item); }, kWaitMs));
     ASSERT_TRUE(ShootStep(client, host.process_id(), name));
     ASSERT_TRUE(PressCommand(client, kCancelButton));

@@ -42,15 +42,6 @@ std::string InformationText(framework::AutomationClient& client) {
   return text.value_or("");
 }
 
-bool EditDone(DesignerHost& host) {
-  return DesignerHost::PumpUntil([&] { return !host.edits_done().empty(); }, kWaitMs);
-}
-
-void EndHostMode(DesignerHost& host) {
-  RemovePropW(host.window(), kHostRunningProperty);
-  EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
-}
-
 std::vector<uint8_t> Record(std::initializer_list<std::pair<size_t, int32_t>> fields) {
   std::array<int32_t, kLayoutRecordFieldCount> values{};
   for (const auto& [field, value] : fields) values[field] = value;
@@ -104,11 +95,11 @@ TEST(LayoutEditorEndToEndTest, DockedAndOkWithoutChangesKeepsTheBytes) {
   EXPECT_EQ(client.GetProperty(0, "左边_居中选择框EX", props::ChoiceboxEx::kTicked), "1");
   EXPECT_EQ(client.GetProperty(0, "左边_居左选择框", props::ChoiceboxEx::kTicked), "0");
   ASSERT_TRUE(PressCommand(client, kOk));
-  ASSERT_TRUE(EditDone(host));
+  ASSERT_TRUE(WaitForEditDone(host));
   EXPECT_EQ(host.edits_done()[0].wparam, 1u);
   EXPECT_EQ(host.edits_done()[0].lparam, 0);
   EXPECT_EQ(golden::ToHex(host.ReadData()), golden::ToHex(value));
-  EndHostMode(host);
+  EXPECT_EQ(EndHostMode(host), std::optional<DWORD>(0));
 }
 
 TEST(LayoutEditorEndToEndTest, CancelAndCloseLeaveTheFile) {
@@ -126,11 +117,11 @@ TEST(LayoutEditorEndToEndTest, CancelAndCloseLeaveTheFile) {
     } else {
       ASSERT_TRUE(PressCommand(client, kCancel));
     }
-    ASSERT_TRUE(EditDone(host));
+    ASSERT_TRUE(WaitForEditDone(host));
     EXPECT_EQ(host.edits_done()[0].wparam, 0u);
     EXPECT_EQ(host.edits_done()[0].lparam, 0);
     EXPECT_EQ(host.ReadData(), before);
-    EndHostMode(host);
+    EXPECT_EQ(EndHostMode(host), std::optional<DWORD>(0));
   }
 }
 
@@ -151,11 +142,9 @@ TEST(LayoutEditorEndToEndTest, TypedDropDownTextsAndReservedFieldsOnOk) {
     ASSERT_TRUE(StartLayoutEdit(host));
     auto client = Connect(host.process_id());
     ASSERT_TRUE(WaitForEditor(host));
-    auto answer = client.Request(
-        {"set", "0", c.list, std::to_string(props::ComboboxEx::kContentCp936), "text", "3"});
-    ASSERT_TRUE(answer && !answer->empty() && (*answer)[0] == "ok");
+    ASSERT_TRUE(RequestOk(client, {"set", "0", c.list, std::to_string(props::ComboboxEx::kContentCp936), "text", "3"}));
     ASSERT_TRUE(PressCommand(client, kOk));
-    ASSERT_TRUE(EditDone(host));
+    ASSERT_TRUE(WaitForEditDone(host));
     auto expected = FullRecord();
     LayoutRecord record;
     UnpackLayoutRecord(expected, record);
@@ -163,7 +152,7 @@ TEST(LayoutEditorEndToEndTest, TypedDropDownTextsAndReservedFieldsOnOk) {
     fields[c.field] = c.stored;
     record.SetFields(fields);
     EXPECT_EQ(golden::ToHex(host.ReadData()), golden::ToHex(PackLayoutRecord(record)));
-    EndHostMode(host);
+    EXPECT_EQ(EndHostMode(host), std::optional<DWORD>(0));
   }
 }
 
@@ -203,9 +192,9 @@ TEST_F(LayoutEditorComponentTest, TheEditedComponentsRectanglesShowAndAnAbsolute
       << text;
   EXPECT_NE(text.find("8192:布局模式_高度_父宽高最小值"), std::string::npos);
   ASSERT_TRUE(PressCommand(*client_, kOk));
-  ASSERT_TRUE(EditDone(host_));
+  ASSERT_TRUE(WaitForEditDone(host_));
   EXPECT_EQ(golden::ToHex(host_.ReadData()), golden::ToHex(Record({{1, 30}, {2, 40}, {3, 200}, {4, 100}})));
-  EndHostMode(host_);
+  EXPECT_EQ(EndHostMode(host_), std::optional<DWORD>(0));
 }
 
 // A top-level parent is laid out in its client area: the parent line is 0,0 and its client size.
@@ -216,8 +205,8 @@ TEST_F(LayoutEditorComponentTest, ATopLevelParentIsItsClientArea) {
       "当前组件矩形:30,40,200,100\r\n相对父组件万分比:600,1000,4000,2500\r\n父组件矩形:0,0,500,400\r\n"))
       << text;
   ASSERT_TRUE(PressCommand(*client_, kCancel));
-  ASSERT_TRUE(EditDone(host_));
-  EndHostMode(host_);
+  ASSERT_TRUE(WaitForEditDone(host_));
+  EXPECT_EQ(EndHostMode(host_), std::optional<DWORD>(0));
 }
 
 TEST(LayoutEditorEndToEndTest, EditModeWithoutAComponentShowsTheFallbackRectangles) {
@@ -266,9 +255,9 @@ TEST(LayoutEditorEndToEndTest, CopyPasteAndSaveUseLayoutEx) {
   ASSERT_TRUE(framework::SetClipboardText(R"({"LumoDataType":"txt","LumoDataTag":"","LumoData":"h2UsZwAA"})"));
   ASSERT_TRUE(PressCommand(client, kPaste));
   ASSERT_TRUE(PressCommand(client, kOk));
-  ASSERT_TRUE(EditDone(host));
+  ASSERT_TRUE(WaitForEditDone(host));
   EXPECT_EQ(golden::ToHex(host.ReadData()), golden::ToHex(value));
-  EndHostMode(host);
+  EXPECT_EQ(EndHostMode(host), std::optional<DWORD>(0));
 
   // An empty value of the type is pasted as it is: a zero record, the fallback rectangle shown
   // and stored. The clipboard is set before the program starts, so no write of the program races it.
@@ -279,10 +268,10 @@ TEST(LayoutEditorEndToEndTest, CopyPasteAndSaveUseLayoutEx) {
   auto second_client = Connect(second.process_id());
   ASSERT_TRUE(PressCommand(second_client, kPaste));
   ASSERT_TRUE(PressCommand(second_client, kOk));
-  ASSERT_TRUE(EditDone(second));
+  ASSERT_TRUE(WaitForEditDone(second));
   EXPECT_EQ(second.edits_done()[0].wparam, 1u);
   EXPECT_EQ(golden::ToHex(second.ReadData()), golden::ToHex(Record({{3, 600}, {4, 600}})));
-  EndHostMode(second);
+  EXPECT_EQ(EndHostMode(second), std::optional<DWORD>(0));
 
   const auto logged = framework::ReadFileBytes(log).value_or(std::vector<uint8_t>{});
   const std::string request(logged.begin(), logged.end());

@@ -21,6 +21,8 @@
 #include "dispatch/clipboard_data.h"
 #include "engine/abi/control_properties.h"
 #include "forms/control_gallery_window.h"
+#include "forms/material_editor_window.h"
+#include "forms/skin_editor_window.h"
 #include "platform/framework/services.h"
 #include "platform/framework/standin/automation_client.h"
 #include "skin/element_list.h"
@@ -37,8 +39,8 @@ namespace lumo::designer {
 namespace {
 
 constexpr DWORD kWaitMs = 60000;
-const std::string kMaterialWindow = "1375802380";
-const std::string kSkinWindow = "369180690";
+const std::string kMaterialWindow = std::to_string(forms::MaterialEditorIds::kWindow);
+const std::string kSkinWindow = std::to_string(forms::kSkinEditorIds.window);
 constexpr int kSkinOk = 8;
 enum MaterialCommand { kSave, kChooseFile, kCopy, kPaste, kExport, kChoosePicture, kPicker, kGenerateText = 8, kOk = 10, kCancel = 11 };
 
@@ -140,13 +142,8 @@ class MaterialSession {
 
   bool Shoot(const std::string& name) { return ShootStep(*client_, host_.process_id(), name); }
 
-  bool Ok(const std::vector<std::string>& request) {
-    auto answer = client_->Request(request);
-    return answer && !answer->empty() && (*answer)[0] == "ok";
-  }
-  bool Eventually(const std::vector<std::string>& request) {
-    return DesignerHost::PumpUntil([&] { return Ok(request); }, kWaitMs);
-  }
+  bool Ok(const std::vector<std::string>& request) { return RequestOk(*client_, request); }
+  bool Eventually(const std::vector<std::string>& request) { return AskUntilOk(*client_, request); }
   // Each press waits until it and what it raised have run (a kind switch lays the board out anew
   // before the next click lands on it).
   bool Command(int index) {

@@ -19,13 +19,13 @@
 #include "platform/framework/standin/automation_client.h"
 #include "platform/framework/standin/win_handles.h"
 #include "testing/designer/designer_host.h"
+#include "testing/designer/editor_commands.h"
 #include "testing/designer/end_to_end.h"
 
 namespace lumo::designer {
 namespace {
 
 constexpr DWORD kWaitMs = 60000;
-constexpr int kTextCancel = 8;
 const wchar_t kPathFile[] = L"C:\\LumoCore_win32.ini";
 
 std::wstring Folder() { return TextToWide(ProgramFolder()); }
@@ -114,13 +114,7 @@ TEST(PlantedModuleEndToEndTest, NeitherThePlantedMappingNorThePathFileChoosesCod
   ASSERT_TRUE(client.has_value()) << ProgramWindowsText(program.process_id);
   // The text editor's command toolbar is an engine control: its "取消" answers only when the
   // carried engine is bound.
-  const bool cancelled = DesignerHost::PumpUntil(
-      [&] {
-        auto answer = client->Request({"press", "0", "辅助功能工具条EX7", "0", std::to_string(kTextCancel)});
-        return answer && !answer->empty() && (*answer)[0] == "ok";
-      },
-      kWaitMs);
-  EXPECT_TRUE(cancelled);
+  EXPECT_TRUE(PressCommand(*client, kTextCancel));
   EXPECT_TRUE(program.Ended());
   EXPECT_FALSE(Exists(planted.engine + L".loaded")) << "the planted engine module was loaded";
   EXPECT_FALSE(Exists(planted.web_view + L".loaded")) << "the planted web view library was loaded";

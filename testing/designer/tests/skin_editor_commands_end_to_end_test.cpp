@@ -74,22 +74,12 @@ class SkinEdit {
   DesignerHost& host() { return host_; }
   framework::AutomationClient& client() { return *client_; }
 
-  bool Ok(const std::vector<std::string>& request) {
-    auto answer = client_->Request(request);
-    return answer && !answer->empty() && (*answer)[0] == "ok";
-  }
-  bool Press(int button) { return Ok({"press", "0", "辅助功能工具条EX7", "0", std::to_string(button)}); }
+  bool Ok(const std::vector<std::string>& request) { return RequestOk(*client_, request); }
+  bool Press(int button) { return PressCommand(*client_, button); }
   // The texts of the open message boxes, once there is one.
   std::vector<std::string> WaitForBox() {
     std::vector<std::string> texts;
-    DesignerHost::PumpUntil(
-        [&] {
-          auto answer = client_->Request({"boxes"});
-          if (!answer || answer->empty() || (*answer)[0] != "ok") return false;
-          for (size_t i = 2; i < answer->size(); i += 2) texts.push_back((*answer)[i]);
-          return !texts.empty();
-        },
-        kWaitMs);
+    for (const auto& box : WaitForBoxes(*client_, 1, kWaitMs)) texts.push_back(box.second);
     return texts;
   }
   // The status the host was told, and the data file then.

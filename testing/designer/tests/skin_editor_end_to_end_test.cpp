@@ -18,6 +18,8 @@
 #include "dispatch/edit_request.h"
 #include "dispatch/host_link_messages.h"
 #include "engine/abi/control_properties.h"
+#include "forms/skin_editor_window.h"
+#include "forms/skin_kind_chooser_window.h"
 #include "platform/framework/services.h"
 #include "platform/framework/standin/automation_client.h"
 #include "testing/designer/designer_host.h"
@@ -33,7 +35,9 @@ constexpr int kPaste = 3, kPreviewSwitch = 4, kNewSkin = 5, kChangeKind = 6, kOk
 constexpr char kCommandBar[] = "辅助功能工具条EX7";
 constexpr char kIcons[] = "图标列表框EX1";
 constexpr char kValues[] = "超级列表框EX1";
-const std::string kChooser = "370952069", kKinds = "370952070", kChooserOk = "369180734";
+const std::string kChooser = std::to_string(forms::kSkinKindChooserIds.window),
+                  kKinds = std::to_string(forms::kSkinKindChooserIds.kind_list),
+                  kChooserOk = std::to_string(forms::kSkinKindChooserIds.confirm_button);
 const std::string kSelected = std::to_string(props::IcoListboxEx::kSelectedItem);
 
 // A kind-1600 skin named "按钮" by "lumo": parameters 3, -1, 7, 100; element 1 and 2 share one
@@ -109,13 +113,8 @@ class SkinHostRun {
   bool started() const { return started_; }
   DesignerHost& host() { return host_; }
 
-  bool Ok(const std::vector<std::string>& request) {
-    auto answer = client_->Request(request);
-    return answer && !answer->empty() && (*answer)[0] == "ok";
-  }
-  bool Eventually(const std::vector<std::string>& request) {
-    return DesignerHost::PumpUntil([&] { return Ok(request); }, kWaitMs);
-  }
+  bool Ok(const std::vector<std::string>& request) { return RequestOk(*client_, request); }
+  bool Eventually(const std::vector<std::string>& request) { return AskUntilOk(*client_, request); }
   std::optional<std::string> Get(const std::string& window, const std::string& control, int number) {
     return client_->GetProperty(window == "0" ? 0 : std::stoi(window), control, number);
   }
@@ -287,8 +286,9 @@ int32_t IntAt(const std::vector<uint8_t>& bytes, size_t offset) {
 // A parameter typed into the nested editor's value list goes with the skin it hands back: element
 // 1 of a dialog-box skin gets a new window skin whose first parameter is 12.
 TEST(SkinEditorEndToEndTest, NestedEditorTakesItsTypedCells) {
-  const std::string nested = "370287691", nested_list = "370287693", nested_values = "370287695",
-                    nested_bar = "370287699";
+  constexpr forms::SkinEditorIds ids = forms::kNestedSkinEditorIds;
+  const std::string nested = std::to_string(ids.window), nested_list = std::to_string(ids.icon_list),
+                    nested_values = std::to_string(ids.value_list), nested_bar = std::to_string(ids.command_bar);
   constexpr int kNestedNew = 4, kNestedOk = 7;
   SkinHostRun run(EmptyDialogSkin({}, {}));
   ASSERT_TRUE(run.started());
@@ -342,15 +342,11 @@ TEST(SkinEditorEndToEndTest, PreviewSwitchIsWrittenAndReadBack) {
     ASSERT_TRUE(host.StartProgram(folder + "LumoAttributeEditor_lumo.exe", {}));
     auto client = framework::AutomationClient::Connect(host.process_id(), kWaitMs);
     ASSERT_TRUE(client);
-    const auto ok = [&](const std::vector<std::string>& request) {
-      auto answer = client->Request(request);
-      return answer && !answer->empty() && (*answer)[0] == "ok";
-    };
-    ASSERT_TRUE(DesignerHost::PumpUntil([&] { return ok({"get", "0", kIcons, kSelected}); }, kWaitMs));
+    ASSERT_TRUE(AskUntilOk(*client, {"get", "0", kIcons, kSelected}));
     // The file is read once the program has ended: a reader holding it open would make the
     // program's write fail.
-    ASSERT_TRUE(ok({"press", "0", kCommandBar, "0", std::to_string(kPreviewSwitch)}));
-    ASSERT_TRUE(ok({"press", "0", kCommandBar, "0", std::to_string(kCancel)}));
+    ASSERT_TRUE(RequestOk(*client, {"press", "0", kCommandBar, "0", std::to_string(kPreviewSwitch)}));
+    ASSERT_TRUE(RequestOk(*client, {"press", "0", kCommandBar, "0", std::to_string(kCancel)}));
     EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
     EXPECT_EQ(settings(), others + "皮肤编辑预览=" + written + "\r\n" + tail);
   }

@@ -45,28 +45,6 @@ class SkinPreviewEndToEndTest : public ::testing::Test {
   void TearDown() override { framework::DeleteFileAt(SettingsFile()); }
 };
 
-bool StartHostEdit(DesignerHost& host, int32_t edit_type) {
-  EditRequest request;
-  request.command = kEditCommandStart;
-  request.control_kind = -edit_type;
-  request.parent_window = static_cast<int32_t>(reinterpret_cast<intptr_t>(host.window()));
-  request.host_flag = 1;
-  if (!host.WriteCommand(request) || !host.StartHostMode(Program())) return false;
-  if (!DesignerHost::PumpUntil([&] { return host.announcements() >= 1; }, kWaitMs)) return false;
-  PostMessageW(host.link_window(), kHostLinkRunCommand, 0, 0);
-  return true;
-}
-
-bool Accepted(framework::AutomationClient& client, const std::vector<std::string>& request) {
-  auto answer = client.Request(request);
-  return answer && !answer->empty() && (*answer)[0] == "ok";
-}
-
-// Sends the request until it is taken.
-bool Eventually(framework::AutomationClient& client, const std::vector<std::string>& request) {
-  return DesignerHost::PumpUntil([&] { return Accepted(client, request); }, kWaitMs);
-}
-
 // The editor has finished loading its skin: its first icon is selected.
 bool EditorReady(framework::AutomationClient& client) {
   return DesignerHost::PumpUntil(
@@ -74,7 +52,7 @@ bool EditorReady(framework::AutomationClient& client) {
 }
 
 bool GalleryOpen(framework::AutomationClient& client) {
-  return Accepted(client, {"get", kGallery, "0", std::to_string(framework::kPropVisible)});
+  return RequestOk(client, {"get", kGallery, "0", std::to_string(framework::kPropVisible)});
 }
 
 // A skin property of a gallery control, as bytes.
@@ -82,12 +60,6 @@ std::vector<uint8_t> GallerySkin(framework::AutomationClient& client, const char
   auto answer = client.Request({"get", kGallery, control, std::to_string(props::ButtonEx::kSkin)});
   if (!answer || answer->size() < 2 || (*answer)[0] != "ok") return {};
   return golden::Hex((*answer)[1]);
-}
-
-// The host stops running: the program notices within its 5 s watch and ends.
-void EndHostMode(DesignerHost& host) {
-  RemovePropW(host.window(), kHostRunningProperty);
-  EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
 }
 
 std::vector<uint8_t> Bytes(std::span<const uint8_t> span) { return {span.begin(), span.end()}; }
@@ -110,7 +82,7 @@ TEST_F(SkinPreviewEndToEndTest, GalleryShowsTheEditedSkinAndClosesWithTheEditor)
     DesignerHost host;
     const std::vector<uint8_t> red = skinpreview::FilledSkin(1400, 0xFFFF0000);
     ASSERT_TRUE(host.WriteData(red));
-    ASSERT_TRUE(StartHostEdit(host, 3));
+    ASSERT_TRUE(StartHostEdit(host, -3));
     auto client = Connect(host.process_id());
     ASSERT_TRUE(EditorReady(client));
     // The gallery opens after the editor has shown, later on a busy machine.
@@ -119,8 +91,8 @@ TEST_F(SkinPreviewEndToEndTest, GalleryShowsTheEditedSkinAndClosesWithTheEditor)
     EXPECT_FALSE(shown.empty());
     EXPECT_EQ(client.GetProperty(std::stoi(kGallery), "选择夹EX1", props::SelectthefolderEx::kCurrentPage), "0");
 
-    ASSERT_TRUE(Accepted(client, {"press", "0", "图标列表框EX1", "3", "0"}));
-    ASSERT_TRUE(Eventually(client, {"choose", "清除"}));
+    ASSERT_TRUE(RequestOk(client, {"press", "0", "图标列表框EX1", "3", "0"}));
+    ASSERT_TRUE(AskUntilOk(client, {"choose", "清除"}));
     const std::vector<uint8_t> cleared = SampleOnceFrameIs(client, skinpreview::LightFrameSkin());
     EXPECT_NE(cleared, shown);
 
@@ -128,7 +100,7 @@ TEST_F(SkinPreviewEndToEndTest, GalleryShowsTheEditedSkinAndClosesWithTheEditor)
     ASSERT_TRUE(DesignerHost::PumpUntil([&] { return !host.edits_done().empty(); }, kWaitMs));
     EXPECT_TRUE(DesignerHost::PumpUntil([&] { return !GalleryOpen(client); }, kWaitMs)) << button;
     EXPECT_EQ(host.ReadData(), button == kOkButton ? cleared : red) << button;
-    EndHostMode(host);
+    EXPECT_EQ(EndHostMode(host), std::optional<DWORD>(0));
   }
 }
 

@@ -3,7 +3,7 @@
 // need the engine (menus, item controls, cells) when there is none.
 #include <gtest/gtest.h>
 
-#include "common/text/key_state.h"
+#include "common/win/key_state.h"
 #include "demos/forms/sample_window.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/standin/automation_server.h"

@@ -1,4 +1,4 @@
-#include "common/text/key_state.h"
+#include "common/win/key_state.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
+// The system's folders as the program names them.
 #include <gtest/gtest.h>
 
-#include "common/text/key_state.h"
-#include "common/text/special_folders.h"
+#include "common/files/special_folders.h"
 
 namespace lumo {
 namespace {
@@ -22,11 +22,6 @@ TEST(SpecialFolders, OtherKindsAndOutOfRange) {
   std::string windows = GetSpecialFolder(kFolderWindows);
   ASSERT_FALSE(windows.empty());
   EXPECT_EQ(windows.back(), '\\');
-}
-
-TEST(KeyState, NoKeyHeldInTests) {
-  EXPECT_FALSE(IsCtrlDown());
-  EXPECT_FALSE(IsShiftDown());
 }
 
 }  // namespace

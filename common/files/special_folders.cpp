@@ -1,4 +1,4 @@
-#include "common/text/special_folders.h"
+#include "common/files/special_folders.h"
 
 #include <windows.h>
 #include <shlobj.h>
