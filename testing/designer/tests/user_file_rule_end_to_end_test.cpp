@@ -119,6 +119,39 @@ void EndHostMode(DesignerHost& host) {
   EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
 }
 
+// ---- the boxes at start-up -----------------------------------------------------------------------
+
+// The first box of the program (the missing file's, before any editor window) is there for the
+// test channel as for a user: listed with its buttons, and answered by the caption it shows; the
+// editor then opens.
+TEST(StartUpBoxEndToEndTest, FirstBoxIsListedAndAnsweredByItsButtonCaption) {
+  DesignerHost host;
+  const std::string path = host.data_file() + "-first-box.txt";
+  Prepare(path, Start::kMissing);
+  ASSERT_TRUE(host.StartProgram(Program(), {path}));
+  auto client = Connect(host.process_id());
+  std::optional<std::vector<std::string>> boxes;
+  ASSERT_TRUE(DesignerHost::PumpUntil(
+      [&] {
+        boxes = client.Request({"boxes", "buttons"});
+        return Ok(boxes) && boxes->size() >= 4;
+      },
+      kWaitMs));
+  ASSERT_EQ(boxes->size(), 4u) << "one box";
+  EXPECT_EQ((*boxes)[2], std::string(UnreadableFileText(FileReadFault::kMissing)) + "\r\n" + path);
+  const std::string caption = (*boxes)[3];
+  ASSERT_FALSE(caption.empty());
+  ASSERT_EQ(caption.find("&&"), std::string::npos) << "one button: " << caption;
+  ASSERT_TRUE(client.AnswerMessageBox(caption));
+  ASSERT_TRUE(client.Sync(kWaitMs));
+  EXPECT_TRUE(AskUntilOk(client, {"rect", "0", "编辑框EX1"})) << "the editor opened after the box";
+  ASSERT_TRUE(AskUntilOk(client, {"boxes"}));
+  EXPECT_EQ(client.Request({"boxes"}), (std::vector<std::string>{"ok"})) << "no box left";
+  ASSERT_TRUE(PressCommand(client, 8));
+  EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+  EXPECT_FALSE(framework::FileExists(path));
+}
+
 // ---- files that could not be read ---------------------------------------------------------------
 
 // File mode: the box says nothing is changed without a change, and an unchanged "确定" changes
