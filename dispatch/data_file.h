@@ -44,6 +44,8 @@ bool ResultReplacesFile(bool file_was_read, bool changed);
 bool WriteDataFile(const std::wstring& path, std::span<const uint8_t> bytes, HWND owner);
 
 // Shown when the result cannot be written into the data file (the editor stays open with the edit).
-inline constexpr char kDataFileNotWrittenText[] = "无法写入数据文件，本次编辑的结果没有保存。";
+inline constexpr char kDataFileNotWrittenText[] =
+    "无法写入数据文件，本次编辑的结果还没有保存。编辑器仍然打开：文件可写后再按“确定”，"
+    "或用“保存到文件”另存，或按“取消”放弃：";
 
 }  // namespace lumo

@@ -152,6 +152,20 @@ TEST_F(SessionTest, FailedWriteOnConfirmKeepsTheEditOpenUntilAWriteSucceeds) {
   EXPECT_EQ(ReadWholeFile(file).bytes, (std::vector<uint8_t>{1, 2}));
 }
 
+// After a write that failed, "取消" ends the edit as cancelled: the host hears 0, the file is as it was.
+TEST_F(SessionTest, CancelAfterAFailedWriteAnswersCancelled) {
+  StartHostEdit();
+  const std::wstring file = HostLink().data_file;
+  Session().value_file.path = L"Z:\\no\\such\\folder\\data.bin";
+  EditorHandoff handoff{.in_frame = true, .bytes = {7, 7}, .edit_type = kEditTypeText};
+  EditorConfirmed(handoff, 0, {1, 2});
+  Session().value_file.path = file;
+  EditorCancelled(handoff, 0);
+  host_.Pump();
+  EXPECT_EQ(RecordingHost::done(), (std::vector<WPARAM>{0}));
+  EXPECT_EQ(ReadWholeFile(file).bytes, (std::vector<uint8_t>{7, 7}));
+}
+
 // A file that could not be read: the editor's opened answer (its default value, not empty) given
 // back unchanged writes nothing and answers as a cancel; anything else is the user's change.
 TEST_F(SessionTest, UnreadFileIsLeftWhenTheResultIsTheEditorsOpenedAnswer) {

@@ -18,6 +18,7 @@
 #include "testing/designer/clipboard_watch.h"
 #include "testing/designer/designer_host.h"
 #include "testing/designer/end_to_end.h"
+#include "testing/designer/screenshot_step.h"
 #include "testing/file_holder.h"
 #include "testing/golden_bytes.h"
 
@@ -276,6 +277,9 @@ TEST(FailedWriteEndToEndTest, EditorStaysOpenWithTheEditAndConfirmsOnceTheFileIs
     const auto boxes = WaitForBoxes(client);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].second, std::string(kDataFileNotWrittenText) + "\r\n" + path);
+    if (ScreenshotStepsFolder() && mode == Mode::kFile) {
+      ASSERT_TRUE(ShootStep(client, host.process_id(), "failed_write_box"));
+    }
     ASSERT_TRUE(client.AnswerMessageBox(std::to_string(IDOK)));
     ASSERT_TRUE(client.Sync(kWaitMs)) << "the program goes on after the box";
     const auto shown = client.GetProperty(0, "编辑框EX1", props::EditboxEx::kContent);
