@@ -27,9 +27,7 @@ DataFileRead ReadDataFile(const std::wstring& path, HWND owner) {
   return {{}, false};
 }
 
-bool ResultReplacesFile(bool file_was_read, std::span<const uint8_t> result) {
-  return file_was_read || !result.empty();
-}
+bool ResultReplacesFile(bool file_was_read, bool changed) { return file_was_read || changed; }
 
 bool WriteDataFile(const std::wstring& path, std::span<const uint8_t> bytes, HWND owner) {
   if (ReplaceWholeFile(path, bytes)) return true;

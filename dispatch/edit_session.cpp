@@ -152,14 +152,35 @@ void FinishEdit(int32_t status, std::span<const uint8_t> bytes, int32_t) {
   EndSession(status, EditBytes(bytes.begin(), bytes.end()));
 }
 
+bool CommitConfirmedResult(std::span<const uint8_t> bytes, bool changed) {
+  ValueFile& file = Session().value_file;
+  file.written = false;
+  if (file.path.empty() || !ResultReplacesFile(file.read, changed)) return true;
+  if (!WriteDataFile(file.path, bytes, FrameLoaded() ? FrameWindow() : nullptr)) {
+    file.written.reset();
+    return false;
+  }
+  file.written = true;
+  return true;
+}
+
+bool ResultReachedFile(int32_t status) { return status != 0 && Session().value_file.written.value_or(false); }
+
 void EndSession(int32_t status, std::span<const uint8_t> bytes) {
   EditSession& session = Session();
   if (!session.active) return;
   session.active = false;
-  session.status = status;
   session.result.assign(bytes.begin(), bytes.end());
+  // A result confirmed without an editor window that committed it has none to go back to: it is
+  // written here, and a failed write (said in its box) ends the edit as cancelled. Without the
+  // opened value to compare, an empty result is the unchanged one.
+  if (status != 0 && !session.value_file.written.has_value() &&
+      !CommitConfirmedResult(session.result, !session.result.empty())) {
+    status = 0;
+  }
+  session.status = status;
   if (session.host_flag != 0) {
-    ReturnResultToHost(status, session.result);
+    ReturnResultToHost(status);
     ShowFrame(false);
   } else {
     QueueFrameDestruction();
@@ -174,12 +195,10 @@ void EndSessionWithBlock(int32_t status, const uint8_t* block, int32_t length) {
   }
 }
 
-void ReturnResultToHost(int32_t status, std::span<const uint8_t> bytes) {
-  // The host reads the file back on wParam 1: a result that did not reach the file is reported
-  // as cancelled (the user is told), and so is an unchanged edit of a file that could not be read.
-  const bool confirmed = status != 0 && ResultReplacesFile(HostLink().data_file_read, bytes) &&
-                         WriteDataFile(HostLink().data_file, bytes, FrameWindow());
-  PostMessageW(HostLink().host_window, kHostLinkEditDone, confirmed ? 1 : 0, 0);
+void ReturnResultToHost(int32_t status) {
+  // The host reads the file back on wParam 1: a result that is not in the file is reported as
+  // cancelled, and so is an unchanged edit of a file that could not be read.
+  PostMessageW(HostLink().host_window, kHostLinkEditDone, ResultReachedFile(status) ? 1 : 0, 0);
 }
 
 }  // namespace lumo

@@ -49,6 +49,7 @@ struct EditSession {
   HWND control_window = nullptr;     // the edited component's window when not embedded, else 0
   int32_t control_kind = 0;
   int32_t property_index = 0;
+  ValueFile value_file;  // set by the mode before each Start
 };
 EditSession& Session();
 bool& EditInProgress();
@@ -58,7 +59,6 @@ struct HostLinkValues {
   std::wstring command_file;
   std::wstring data_file;
   HWND host_window = nullptr;
-  bool data_file_read = true;  // whether the running edit's data file could be read whole
 };
 HostLinkValues& HostLink();
 
@@ -78,10 +78,17 @@ void SetEngineDataSource(EngineDataSource source);
 [[nodiscard]] EditBytes FetchBuiltInData(int32_t id);
 [[nodiscard]] EditBytes ResolveDataHandle(int32_t edit_type, EditBytes data);
 
+// A confirming editor's step before it closes: the result goes into the value's file when the rule
+// says so (`changed`: the user changed the value the editor opened). False when the write failed:
+// the user was told (a box naming the file) and the editor stays open with the edit.
+[[nodiscard]] bool CommitConfirmedResult(std::span<const uint8_t> bytes, bool changed);
+
 void FinishEdit(int32_t status, std::span<const uint8_t> bytes, int32_t unused = 0);
 void EndSession(int32_t status, std::span<const uint8_t> bytes);
 void EndSessionWithBlock(int32_t status, const uint8_t* block, int32_t length);
-void ReturnResultToHost(int32_t status, std::span<const uint8_t> bytes);
+void ReturnResultToHost(int32_t status);
+// Whether the ended edit's result is in the value's file (what "ok" and wParam 1 tell).
+[[nodiscard]] bool ResultReachedFile(int32_t status);
 
 // Ends the process as every end this spine causes does: exit code 0.
 [[noreturn]] void EndProcess();

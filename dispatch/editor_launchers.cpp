@@ -1,5 +1,6 @@
 #include "dispatch/editor_launchers.h"
 
+#include <algorithm>
 #include <array>
 
 #include "dispatch/edit_frame.h"
@@ -59,6 +60,7 @@ EditorBytes Launch(EditorKind kind, std::span<const uint8_t> input, bool in_fram
   handoff.in_frame = in_frame;
   handoff.bytes.assign(input.begin(), input.end());
   handoff.edit_type = edit_type;
+  handoff.opened_answer.reset();
   if (kind == EditorKind::kItemData && state.upgrader) state.upgrader(handoff.bytes, edit_type);
   plug.open(handoff, owner);
   if (handoff.confirmed) return handoff.bytes;
@@ -186,7 +188,14 @@ void EditorWindowCreated(EditorHandoff& handoff, int32_t window_id) {
   if (handoff.in_frame) DockEditorInFrame(window_id);
 }
 
+bool ChangedFromOpened(const EditorHandoff& handoff, std::span<const uint8_t> result) {
+  if (!handoff.opened_answer) return !result.empty();
+  return !std::ranges::equal(result, *handoff.opened_answer);
+}
+
 void EditorConfirmed(EditorHandoff& handoff, int32_t window_id, EditorBytes result) {
+  // Nothing closes before the result is where it goes: a failed write leaves the window open.
+  if (handoff.in_frame && !CommitConfirmedResult(result, ChangedFromOpened(handoff, result))) return;
   handoff.bytes = std::move(result);
   handoff.confirmed = true;
   framework::DestroyFormWindow(window_id);

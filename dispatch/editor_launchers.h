@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -22,7 +23,13 @@ struct EditorHandoff {
   bool in_frame = false;
   EditorBytes bytes;
   int32_t edit_type = 0;
+  // What the window hands back for the value it opened, noted once it showed it: a result equal to
+  // it is an unchanged value. None: the window noted nothing, and an empty result is the unchanged one.
+  std::optional<EditorBytes> opened_answer;
 };
+
+// Whether a confirmed result differs from the value the editor opened.
+[[nodiscard]] bool ChangedFromOpened(const EditorHandoff& handoff, std::span<const uint8_t> result);
 
 enum class EditorKind {
   kPicture,     // 1
@@ -97,7 +104,8 @@ void OpenEditorWindow(const framework::WindowLayout& layout, const framework::Ha
 
 // What every editor window does with the edit, built once:
 //   created:   EditorWindowCreated docks a window opened in the frame;
-//   OK:        EditorConfirmed stores the result, sets confirmed, closes, and ends the edit;
+//   OK:        EditorConfirmed commits the result to the value's file (a failed write keeps the
+//              window open with the edit), stores it, sets confirmed, closes, and ends the edit;
 //   Cancel:    EditorCancelled ends the edit with the handoff as it stands, then closes;
 //   destroyed: EditorWindowGone ends the edit as cancelled unless it was confirmed.
 // FinishEdit acts once per edit, so the second report changes nothing.

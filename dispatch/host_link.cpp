@@ -96,7 +96,7 @@ void RunCommandFile() {
   if (request.command == kEditCommandStart) {
     DataFileRead read = ReadDataFile(HostLink().data_file, nullptr);
     link.data = std::move(read.bytes);
-    HostLink().data_file_read = read.readable;
+    Session().value_file = ValueFile{.path = HostLink().data_file, .read = read.readable};
   } else {
     link.data = ReadWholeFile(HostLink().data_file).bytes;
   }

@@ -39,15 +39,19 @@ std::vector<std::string> NarrowArguments(std::span<const std::wstring> arguments
   return narrow;
 }
 
+// The value of the file at `path` for an edit whose confirmed result goes back into it (written
+// by the editor's "确定" before it closes).
+DataFileRead OpenValueFile(const std::wstring& path) {
+  DataFileRead read = ReadDataFile(path, nullptr);
+  Session().value_file = ValueFile{.path = path, .read = read.readable};
+  return read;
+}
+
 // File mode: the file's value edited and written back on "确定".
 void EditFileValue(const std::wstring& path, EditDispatcher dispatcher, PageCommandHandler page_handler) {
   const int32_t edit_type = EditTypeFromExtension(WideToText(path));
-  const DataFileRead read = ReadDataFile(path, nullptr);
-  EditBytes result;
-  if (RunEditLoop(edit_type, dispatcher, page_handler, read.bytes, &result) != 0 &&
-      ResultReplacesFile(read.readable, result)) {
-    WriteDataFile(path, result, nullptr);
-  }
+  const DataFileRead read = OpenValueFile(path);
+  RunEditLoop(edit_type, dispatcher, page_handler, read.bytes, nullptr);
 }
 
 }  // namespace
@@ -80,11 +84,11 @@ int32_t DispatchCommandLine(EditDispatcher dispatcher, PageCommandHandler page_h
     case CommandLineMode::kEdit: {
       const std::wstring& path = arguments[0];
       const std::string type_name = EditTypeInfo(choice.edit_type, kEditTypeName, "");
-      const DataFileRead read = ReadDataFile(path, nullptr);
+      const DataFileRead read = OpenValueFile(path);
       // The first copy reads the file back on "ok:": a result that did not reach it is a cancel,
       // and so is an unchanged edit of a file that could not be read.
-      const bool confirmed = RunEditLoop(choice.edit_type, dispatcher, page_handler, read.bytes, &result) != 0 &&
-                             ResultReplacesFile(read.readable, result) && WriteDataFile(path, result, nullptr);
+      const bool confirmed =
+          ResultReachedFile(RunEditLoop(choice.edit_type, dispatcher, page_handler, read.bytes, &result));
       const std::string tag = WideToText(path);
       const bool placed = confirmed ? CopyDataToClipboard(type_name, result, "ok:" + tag)
                                     : CopyDataToClipboard(type_name, {}, "cancel:" + tag);
@@ -94,6 +98,7 @@ int32_t DispatchCommandLine(EditDispatcher dispatcher, PageCommandHandler page_h
       break;
     }
     case CommandLineMode::kDefault:
+      Session().value_file = ValueFile{};
       RunEditLoop(default_edit_type, dispatcher, page_handler, default_data, &result);
       break;
   }

@@ -184,6 +184,8 @@ void SkinEditorWindow::OnCreated(int32_t window_id) {
                              .folder_colour = kItemColour,
                              .file_colour = kItemColour});
   damaged_ = !LoadSkinIntoEditor(Handoff().bytes);
+  // What an unchanged "确定" hands back: a result that differs from it is the user's change.
+  Handoff().opened_answer = CollectEditedSkin();
   framework::SetProperty(window_id, 0, framework::kWindowPropAlwaysOnTop, true);
 }
 

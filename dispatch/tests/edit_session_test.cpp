@@ -57,7 +57,7 @@ class SessionTest : public ::testing::Test {
     EditInProgress() = false;
     HostLink().host_window = host_.window();
     HostLink().data_file = TextToWide(framework::NewTemporaryFileName("ses"));
-    HostLink().data_file_read = true;
+    Session().value_file = ValueFile{.path = HostLink().data_file};
     ASSERT_TRUE(ReplaceWholeFile(HostLink().data_file, std::vector<uint8_t>{7, 7}));
     previous_ = framework::SetMessageBoxAnswerer([this](const framework::MessageBoxRequest& request) {
       boxes_.push_back(request);
@@ -102,7 +102,7 @@ TEST_F(SessionTest, CancelledEditLeavesTheFileAndPostsZero) {
 
 TEST_F(SessionTest, UnwritableDataFileEndsAsCancelledWithAMessage) {
   StartHostEdit();
-  HostLink().data_file = L"Z:\\no\\such\\folder\\data.bin";
+  Session().value_file.path = L"Z:\\no\\such\\folder\\data.bin";
   FinishEdit(1, std::vector<uint8_t>{1, 2});
   host_.Pump();
   EXPECT_EQ(RecordingHost::done(), (std::vector<WPARAM>{0}));
@@ -119,8 +119,67 @@ TEST_F(SessionTest, UnreadDataFileIsReplacedOnlyByAChangedValue) {
         std::tuple{std::vector<uint8_t>{5}, WPARAM{1}, std::vector<uint8_t>{5}}}) {
     RecordingHost::done().clear();
     StartHostEdit();
-    HostLink().data_file_read = false;
+    Session().value_file = ValueFile{.path = HostLink().data_file, .read = false};
     FinishEdit(1, result);
+    host_.Pump();
+    EXPECT_EQ(RecordingHost::done(), (std::vector<WPARAM>{expected_done}));
+    EXPECT_EQ(ReadWholeFile(HostLink().data_file).bytes, expected_file);
+  }
+  EXPECT_TRUE(boxes_.empty());
+}
+
+// An editor in the frame confirms: the result is committed before anything closes. A write that
+// fails keeps the edit going (the box names the file, nothing reaches the host), and "确定" again
+// once the file can be written ends it.
+TEST_F(SessionTest, FailedWriteOnConfirmKeepsTheEditOpenUntilAWriteSucceeds) {
+  StartHostEdit();
+  const std::wstring file = HostLink().data_file;
+  Session().value_file.path = L"Z:\\no\\such\\folder\\data.bin";
+  EditorHandoff handoff{.in_frame = true, .bytes = {7, 7}, .edit_type = kEditTypeText};
+  EditorConfirmed(handoff, 0, {1, 2});
+  host_.Pump();
+  EXPECT_FALSE(handoff.confirmed);
+  EXPECT_TRUE(Session().active);
+  EXPECT_TRUE(EditInProgress());
+  EXPECT_TRUE(RecordingHost::done().empty());
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].text, std::string(kDataFileNotWrittenText) + "\r\nZ:\\no\\such\\folder\\data.bin");
+  Session().value_file.path = file;
+  EditorConfirmed(handoff, 0, {1, 2});
+  host_.Pump();
+  EXPECT_TRUE(handoff.confirmed);
+  EXPECT_EQ(RecordingHost::done(), (std::vector<WPARAM>{1}));
+  EXPECT_EQ(ReadWholeFile(file).bytes, (std::vector<uint8_t>{1, 2}));
+}
+
+// After a write that failed, "取消" ends the edit as cancelled: the host hears 0, the file is as it was.
+TEST_F(SessionTest, CancelAfterAFailedWriteAnswersCancelled) {
+  StartHostEdit();
+  const std::wstring file = HostLink().data_file;
+  Session().value_file.path = L"Z:\\no\\such\\folder\\data.bin";
+  EditorHandoff handoff{.in_frame = true, .bytes = {7, 7}, .edit_type = kEditTypeText};
+  EditorConfirmed(handoff, 0, {1, 2});
+  Session().value_file.path = file;
+  EditorCancelled(handoff, 0);
+  host_.Pump();
+  EXPECT_EQ(RecordingHost::done(), (std::vector<WPARAM>{0}));
+  EXPECT_EQ(ReadWholeFile(file).bytes, (std::vector<uint8_t>{7, 7}));
+}
+
+// A file that could not be read: the editor's opened answer (its default value, not empty) given
+// back unchanged writes nothing and answers as a cancel; anything else is the user's change.
+TEST_F(SessionTest, UnreadFileIsLeftWhenTheResultIsTheEditorsOpenedAnswer) {
+  const std::vector<uint8_t> opened{9, 9, 9};
+  for (const auto& [result, expected_done, expected_file] :
+       {std::tuple{opened, WPARAM{0}, std::vector<uint8_t>{7, 7}},
+        std::tuple{std::vector<uint8_t>{}, WPARAM{1}, std::vector<uint8_t>{}},
+        std::tuple{std::vector<uint8_t>{9, 9}, WPARAM{1}, std::vector<uint8_t>{9, 9}}}) {
+    ASSERT_TRUE(ReplaceWholeFile(HostLink().data_file, std::vector<uint8_t>{7, 7}));
+    RecordingHost::done().clear();
+    StartHostEdit();
+    Session().value_file = ValueFile{.path = HostLink().data_file, .read = false};
+    EditorHandoff handoff{.in_frame = true, .edit_type = kEditTypeFont, .opened_answer = opened};
+    EditorConfirmed(handoff, 0, result);
     host_.Pump();
     EXPECT_EQ(RecordingHost::done(), (std::vector<WPARAM>{expected_done}));
     EXPECT_EQ(ReadWholeFile(HostLink().data_file).bytes, expected_file);

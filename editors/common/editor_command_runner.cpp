@@ -69,11 +69,15 @@ void KeepIfDamaged(const EditorValueAccess& value, std::span<const uint8_t> open
 }
 
 void KeepIfDamaged(const EditorValueAccess& value, std::span<const uint8_t> opened, bool read_whole) {
-  if (!value.kept) return;
-  value.kept->Forget();
-  if (read_whole) return;
-  value.kept->Keep(opened, value.collect().value_or(std::vector<uint8_t>()));
-  Warn(value, kDamagedValueText);
+  if (value.kept) {
+    value.kept->Forget();
+    if (!read_whole) {
+      value.kept->Keep(opened, value.collect().value_or(std::vector<uint8_t>()));
+      Warn(value, kDamagedValueText);
+    }
+  }
+  // What an unchanged "确定" hands back: a result that differs from it is the user's change.
+  value.handoff->opened_answer = AnswerValue(value);
 }
 
 void ShowOffered(const EditorValueAccess& value, std::vector<uint8_t> bytes) {

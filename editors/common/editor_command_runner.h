@@ -42,7 +42,8 @@ std::string PressedButtonTitle(const framework::EventArgs& args, std::span<const
 void RunSharedCommand(EditorCommand command, const EditorValueAccess& value);
 
 // After the window showed the value it opened with: a value that is not read whole is said so once,
-// and its bytes are kept until the user changes something.
+// and its bytes are kept until the user changes something; the handoff notes what the window hands
+// back for that value (its opened answer).
 void KeepIfDamaged(const EditorValueAccess& value, std::span<const uint8_t> opened);
 // The same for a window that learnt whether it read the value whole as it showed it.
 void KeepIfDamaged(const EditorValueAccess& value, std::span<const uint8_t> opened, bool read_whole);

@@ -1,6 +1,6 @@
-// The real program's data file under Wine: writes that go through a reader, a write that fails
-// while its box stays until answered, files that cannot be read, and values too large for a
-// system edit box; in file, edit and host mode. Another process holds the file open where a
+// The real program's data file under Wine: writes that go through a reader, files that cannot be
+// read, and values too large for a system edit box; in file, edit and host mode (a write that
+// fails: user_file_rule_end_to_end_test). Another process holds the file open where a
 // reader is needed (file_holder.exe beside this test).
 #include <gtest/gtest.h>
 
@@ -109,49 +109,6 @@ TEST(DataFileWriteEndToEndTest, ConfirmedEditIsWrittenWhileAnotherProgramReadsTh
     EXPECT_EQ(framework::ReadFileBytes(path), kEngineText);
     EXPECT_EQ(TemporaryFilesBeside(path), std::vector<std::string>{});
     reader.Release();
-    framework::DeleteFileAt(path);
-  }
-}
-
-// Another program holds the data file and lets others read but not write: "确定" cannot write it.
-// The box naming the file stays until it is answered (the process does not end under it), the
-// file keeps its bytes, no temporary file is left, and the edit ends as cancelled: edit mode
-// answers "cancel:" on the clipboard after the box, host mode posts 0.
-TEST(DataFileWriteEndToEndTest, FailedWriteBoxStaysUntilAnsweredAndTheEditEndsCancelled) {
-  for (const Mode mode : {Mode::kFile, Mode::kEdit, Mode::kHost}) {
-    SCOPED_TRACE(Name(mode));
-    DesignerHost host;
-    const std::string path = DataPath(host, mode);
-    ASSERT_TRUE(framework::WriteFileBytes(path, kBefore));
-    testing::FileHolder holder(Wide(path), FILE_SHARE_READ);
-    ASSERT_TRUE(framework::SetClipboardText(kTextPaste));
-    StartTextEdit(host, mode, path);
-    auto client = Connect(host.process_id());
-    ASSERT_TRUE(PressCommand(client, kPaste));
-    ASSERT_TRUE(PressCommand(client, kOk));
-    const auto boxes = WaitForBoxes(client, 1, kWaitMs);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].first, "提示");
-    EXPECT_EQ(boxes[0].second, std::string(kDataFileNotWrittenText) + "\r\n" + path);
-    EXPECT_FALSE(host.WaitForExit(0).has_value()) << "the box is open: the process runs";
-    ClipboardWatch watch;
-    ASSERT_TRUE(client.AnswerMessageBox(std::to_string(IDOK)));
-    switch (mode) {
-      case Mode::kFile:
-        EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
-        break;
-      case Mode::kEdit:
-        EXPECT_EQ(watch.NextText(kWaitMs), ClipboardAnswer("cancel:", path, ""));
-        EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
-        break;
-      case Mode::kHost:
-        EXPECT_EQ(EditDone(host), std::optional<WPARAM>(0));
-        EXPECT_EQ(EndHostMode(host), std::optional<DWORD>(0));
-        break;
-    }
-    holder.Release();
-    EXPECT_EQ(framework::ReadFileBytes(path), kBefore);
-    EXPECT_EQ(TemporaryFilesBeside(path), std::vector<std::string>{});
     framework::DeleteFileAt(path);
   }
 }
