@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<GlyphClass> classes;
   for (size_t i = 0; i + 2 < size; i += 3) {
     text.push_back(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
-    classes.push_back(static_cast<GlyphClass>(data[i + 2] % 4));
+    classes.push_back(static_cast<GlyphClass>(data[i + 2] % 3));
   }
   const std::u16string shown = ShowableEditText(text, classes);
   if (shown.size() != text.size()) std::abort();

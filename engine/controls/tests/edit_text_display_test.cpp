@@ -2,10 +2,13 @@
 // system's text layout can take.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include "engine/controls/combining_marks.h"
 #include "engine/controls/edit_text_display.h"
 
 namespace lumo::engine {
@@ -13,12 +16,11 @@ namespace {
 
 using G = GlyphClass;
 
-// The classes the system gives the characters of the cases.
+// The directions the system gives the characters of the cases (marks are told by their table).
 G ClassOf(char16_t unit) {
   switch (unit) {
-    case u'a': case u'b': case 0x6828: return G::kLeftToRight;
+    case u'a': case u'b': case 0x6828: case 0x0BE6: return G::kLeftToRight;
     case 0x05D0: case 0x0627: case 0xFD33: return G::kRightToLeft;
-    case 0x0301: case 0x064B: case 0x05B0: case 0x0ECD: case 0x1B00: return G::kMark;
     default: return G::kOther;
   }
 }
@@ -52,6 +54,11 @@ TEST(EditTextDisplayTest, ReplacesWhatTheBoxCannotShowUnitForUnit) {
       {"an Arabic mark after a space", u"\x0627 \x064B", u"\x0627 \xFFFD"},
       {"marks after a replaced unit", u"\xFD33\xD8A7\x0ECD\x1B00", std::u16string{0xFD33, X, X, X}},
       {"a Lao mark on an Arabic letter", u"\xFD33\x0ECD", u"\xFD33\xFFFD"},
+      {"a Lao vowel sign on a Tamil digit", u"\x0BE6\x0EB8", u"\x0BE6\xFFFD"},
+      {"Lao and Devanagari signs on their letters", u"\x0E81\x0EB8\x0915\x093F\x0903",
+       u"\x0E81\x0EB8\x0915\x093F\x0903"},
+      {"a Latin accent on a digit", u"1\x0301", u"1\xFFFD"},
+      {"a variation selector on an ideograph", u"\x6828\xFE0F", u"\x6828\xFE0F"},
       {"a mark on a pair", u"\xD83D\xDE00\x0301", u"\xD83D\xDE00\xFFFD"},
       {"empty", u"", u""},
   };
@@ -62,9 +69,29 @@ TEST(EditTextDisplayTest, ReplacesWhatTheBoxCannotShowUnitForUnit) {
 }
 
 TEST(EditTextDisplayTest, MissingClassesCountAsNeutral) {
-  EXPECT_EQ(ShowableEditText(u"a\x0301", {}), u"a\x0301");  // no class: no mark either
-  const std::vector<G> one{G::kOther};
-  EXPECT_EQ(ShowableEditText(u"\x0301" u"a", one), u"\x0301" u"a");
+  EXPECT_EQ(ShowableEditText(u"a\x0301", {}), u"a\xFFFD");  // no strong letter under the accent
+  EXPECT_EQ(ShowableEditText(u"\x0915\x093F", {}), u"\x0915\x093F");  // a sign on its script's letter
+}
+
+TEST(EditTextDisplayTest, CombiningMarksAndTheirBlocks) {
+  struct Case {
+    char16_t unit;
+    std::optional<std::pair<char16_t, char16_t>> block;
+  } cases[] = {
+      {0x0301, std::pair{u'\x0300', u'\x036F'}}, {0x064B, std::pair{u'\x0600', u'\x06FF'}},
+      {0x0903, std::pair{u'\x0900', u'\x097F'}}, {0x0EB8, std::pair{u'\x0E80', u'\x0EFF'}},
+      {0xFE0F, std::pair{u'\xFE00', u'\xFE0F'}}, {0xFE2F, std::pair{u'\xFE20', u'\xFE2F'}},
+      {0x0915, std::nullopt}, {u'a', std::nullopt}, {0x066C, std::nullopt}, {0xFFFD, std::nullopt},
+      {0x0000, std::nullopt}, {0xFFFF, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.unit));
+    const auto block = BlockOfCombiningMark(c.unit);
+    ASSERT_EQ(block.has_value(), c.block.has_value());
+    if (block) {
+      EXPECT_EQ(std::pair(block->first, block->last), *c.block);
+    }
+  }
 }
 
 // Random units, as a damaged text file gives them: the same length, every unit kept or replaced,

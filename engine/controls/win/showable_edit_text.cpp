@@ -11,14 +11,11 @@ namespace lumo::engine {
 std::wstring ShowableEditText(std::u16string_view content) {
   const auto* units = reinterpret_cast<const wchar_t*>(content.data());
   const int length = static_cast<int>(content.size());
-  std::vector<WORD> directions(content.size()), shapes(content.size());
+  std::vector<WORD> directions(content.size());
   std::vector<GlyphClass> classes(content.size(), GlyphClass::kOther);
-  if (length > 0 && GetStringTypeW(CT_CTYPE2, units, length, directions.data()) &&
-      GetStringTypeW(CT_CTYPE3, units, length, shapes.data())) {
+  if (length > 0 && GetStringTypeW(CT_CTYPE2, units, length, directions.data())) {
     for (size_t i = 0; i < classes.size(); ++i) {
-      if (shapes[i] & C3_NONSPACING) {
-        classes[i] = GlyphClass::kMark;
-      } else if (directions[i] == C2_LEFTTORIGHT) {
+      if (directions[i] == C2_LEFTTORIGHT) {
         classes[i] = GlyphClass::kLeftToRight;
       } else if (directions[i] == C2_RIGHTTOLEFT) {
         classes[i] = GlyphClass::kRightToLeft;

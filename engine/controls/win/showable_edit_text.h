@@ -1,7 +1,7 @@
 #pragma once
 // The text a system edit box is given to show a control's content: the content with what the
 // system's text layout cannot take replaced (engine/controls/edit_text_display.h), the characters
-// classed by the system's own character types.
+// directions those the system's own character types give.
 #include <string>
 #include <string_view>
 
