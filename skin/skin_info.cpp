@@ -20,7 +20,9 @@ ElementRecord WithMaterial(int32_t kind, const MaterialFields& fields) {
 
 SkinInfo::SkinInfo() : params_(1, 0), elements_(1, ElementRecord{}), pictures_(1) {}
 
-bool SkinInfo::LoadSkinInfo(std::span<const uint8_t> bytes) {
+bool SkinInfo::LoadSkinInfo(std::span<const uint8_t> bytes) { return LoadSkinBytes(bytes) != SkinBytesForm::kDamagedSkin; }
+
+SkinBytesForm SkinInfo::LoadSkinBytes(std::span<const uint8_t> bytes) {
   if (bytes.size() == 4) {
     // The kind code alone: a kind without a built-in skin. Version and texts stay.
     ByteReader reader(bytes);
@@ -28,9 +30,9 @@ bool SkinInfo::LoadSkinInfo(std::span<const uint8_t> bytes) {
     params_.clear();
     elements_.clear();
     pictures_.clear();
-    return true;
+    return SkinBytesForm::kSkin;
   }
-  bool whole = true;
+  SkinBytesForm form = SkinBytesForm::kSkin;
   std::vector<SharedPicture> table;
   if (bytes.empty()) {
     version_ = 0;
@@ -47,8 +49,12 @@ bool SkinInfo::LoadSkinInfo(std::span<const uint8_t> bytes) {
     author_ = std::move(read.author);
     params_ = std::move(read.params);
     elements_ = std::move(read.elements);
+    // The engine takes bytes that are no skin as one picture holding them all; a skin's own
+    // pictures lie inside it, so none is as long as the whole.
+    const bool one_picture = read.pictures.size() == 1 && PictureBytes(read.pictures[0]).size() == bytes.size();
     table = std::move(read.pictures);
-    whole = read.whole;
+    if (!read.whole) form = SkinBytesForm::kDamagedSkin;
+    else if (one_picture) form = SkinBytesForm::kNoSkin;
   }
   // Elements that name one table entry share its block.
   pictures_.assign(elements_.size(), nullptr);
@@ -64,7 +70,7 @@ bool SkinInfo::LoadSkinInfo(std::span<const uint8_t> bytes) {
       field0 = kMaterialEmpty;
     }
   }
-  return whole;
+  return form;
 }
 
 ByteBlock SkinInfo::PackSkinInfo() const {

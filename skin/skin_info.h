@@ -19,6 +19,13 @@ namespace lumo::skin {
 
 using MaterialFields = std::array<int32_t, kElementFields - 1>;  // fields 1 to 14
 
+// How bytes were read as a skin.
+enum class SkinBytesForm {
+  kSkin,         // a skin (a packed skin, the record form, a kind code alone, or nothing)
+  kDamagedSkin,  // a packed skin whose header, a count, a length or an offset does not fit
+  kNoSkin,       // bytes of no skin form: read as one picture element holding them all
+};
+
 class SkinInfo {
  public:
   // A new record: version 0, kind 0, no texts, one extra parameter 0 and one zero element.
@@ -30,6 +37,8 @@ class SkinInfo {
   // texts, parameters, elements; pictures that did not fit are empty), which is not the skin the
   // bytes were meant to hold. Empty bytes load as an empty skin and answer true.
   bool LoadSkinInfo(std::span<const uint8_t> bytes);
+  // The same load, telling also bytes that are no skin.
+  SkinBytesForm LoadSkinBytes(std::span<const uint8_t> bytes);
   [[nodiscard]] ByteBlock PackSkinInfo() const;
 
   int32_t GetVersion() const { return version_; }

@@ -2,12 +2,13 @@
 
 namespace lumo::skineditor {
 
-bool PrepareSkinForEditor(skin::SkinInfo& skin, std::span<const uint8_t> bytes, skin::SkinCatalogue& catalogue) {
-  const bool whole = skin.LoadSkinInfo(bytes);
+skin::SkinBytesForm PrepareSkinForEditor(skin::SkinInfo& skin, std::span<const uint8_t> bytes,
+                                         skin::SkinCatalogue& catalogue) {
+  const skin::SkinBytesForm form = skin.LoadSkinBytes(bytes);
   skin::BuildSkinCatalogue(skin.GetSkinKind(), catalogue);
   while (skin.GetElementCount() < catalogue.ElementCount) skin.InsertElementValues(-1, skin::ElementRecord{});
   while (skin.GetParamCount() < catalogue.ParamCount) skin.InsertParam(-1, 0);
-  return whole;
+  return form;
 }
 
 }  // namespace lumo::skineditor

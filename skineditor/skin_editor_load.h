@@ -10,7 +10,8 @@ namespace lumo::skineditor {
 
 // The bytes become the skin and `catalogue` the layout of its kind; the skin is given zero
 // elements and parameters up to the catalogue's counts (a surplus stays, without icon or row).
-// False when the bytes were a damaged skin (the skin then holds what lay inside them).
-bool PrepareSkinForEditor(skin::SkinInfo& skin, std::span<const uint8_t> bytes, skin::SkinCatalogue& catalogue);
+// How the bytes were read: a damaged skin leaves what lay inside them, bytes that are no skin one
+// picture element holding them.
+skin::SkinBytesForm PrepareSkinForEditor(skin::SkinInfo& skin, std::span<const uint8_t> bytes, skin::SkinCatalogue& catalogue);
 
 }  // namespace lumo::skineditor

@@ -183,10 +183,21 @@ void SkinEditorWindow::OnCreated(int32_t window_id) {
                              .wildcard_text = TypeInfo(kEditTypeWildcard),
                              .folder_colour = kItemColour,
                              .file_colour = kItemColour});
-  damaged_ = !LoadSkinIntoEditor(Handoff().bytes);
+  OpenValue();
   // What an unchanged "确定" hands back: a result that differs from it is the user's change.
   Handoff().opened_answer = CollectEditedSkin();
   framework::SetProperty(window_id, 0, framework::kWindowPropAlwaysOnTop, true);
+}
+
+// The value the edit opened with: bytes that are no whole skin are said so once, and handed back
+// as they came until the user changes something.
+void SkinEditorWindow::OpenValue() {
+  const std::vector<uint8_t> opened = Handoff().bytes;
+  damaged_ = LoadSkinIntoEditor(opened) != skin::SkinBytesForm::kSkin;
+  kept_.Forget();
+  if (!damaged_) return;
+  kept_.Keep(opened, CollectEditedSkin());
+  framework::ShowMessageBox(framework::WindowHandle(window_id_), kDamagedValueText, "提示", MB_OK | MB_ICONWARNING);
 }
 
 void SkinEditorWindow::MakeParamCells() {
@@ -256,7 +267,7 @@ void SkinEditorWindow::SetIconGeometry() {
 }
 
 
-bool SkinEditorWindow::LoadSkinIntoEditor(std::span<const uint8_t> bytes) {
+skin::SkinBytesForm SkinEditorWindow::LoadSkinIntoEditor(std::span<const uint8_t> bytes) {
   const forms::SkinEditorIds& ids = Ids();
   SetIconGeometry();
   const ControlRef icons = Control(ids.icon_list);
@@ -264,7 +275,7 @@ bool SkinEditorWindow::LoadSkinIntoEditor(std::span<const uint8_t> bytes) {
   ControlLockUpdate(binding::EngineControlOfUnit(icons));
   ControlLockUpdate(binding::EngineControlOfUnit(values));
   skin::SkinInfo& skin = SkinOf(variant_);
-  const bool whole = PrepareSkinForEditor(skin, bytes, catalogue_);
+  const skin::SkinBytesForm form = PrepareSkinForEditor(skin, bytes, catalogue_);
   DeleteItem_IcoListboxEx(icons, -1, -1);
   DeleteItem_SuperListboxEx(values, -1, -1);
   if (catalogue_.ElementCount > 0) {
@@ -291,7 +302,7 @@ bool SkinEditorWindow::LoadSkinIntoEditor(std::span<const uint8_t> bytes) {
   ControlUnlockUpdate(binding::EngineControlOfUnit(icons));
   ControlUnlockUpdate(binding::EngineControlOfUnit(values));
   RefreshSkinPreview();
-  return whole;
+  return form;
 }
 
 skin::ByteBlock SkinEditorWindow::CollectEditedSkin() {
@@ -394,7 +405,7 @@ void SkinEditorWindow::RunWindowCommand(std::string_view title) {
   } else if (title == "取消") {
     Cancel();
   } else if (title == "复制") {
-    if (!CopyDataToClipboard(TypeInfo(kEditTypeName), CollectEditedSkin(), "")) {
+    if (!CopyDataToClipboard(TypeInfo(kEditTypeName), AnswerSkin(), "")) {
       framework::ShowMessageBox(framework::WindowHandle(window_id_), "剪贴板被其他程序占用，无法复制。", "提示",
                                 MB_OK | MB_ICONWARNING);
     }
@@ -418,7 +429,7 @@ void SkinEditorWindow::RunWindowCommand(std::string_view title) {
         .initial_folder = TypeInfo(kEditTypeFolder),
         .default_extension = extension.empty() ? std::string() : extension.substr(1),
     });
-    if (!path.empty() && !framework::WriteFileBytes(path, CollectEditedSkin())) {
+    if (!path.empty() && !framework::WriteFileBytes(path, AnswerSkin())) {
       framework::ShowFileMessage(framework::WindowHandle(window_id_), editors::kSaveFileFailedText, path);
     }
   } else if (title == kPreviewOnTitle || title == kPreviewOffTitle) {
@@ -426,22 +437,29 @@ void SkinEditorWindow::RunWindowCommand(std::string_view title) {
   } else if (title == "新建皮肤") {
     // The nested editor offers no dialog, menu or drop-list skin as a new skin.
     const int32_t kind = OpenSkinKindChooser(variant_ == Variant::kNested);
-    if (kind != 0) damaged_ = !LoadSkinIntoEditor(loader::FetchEngineData(kind));
+    if (kind != 0) LoadReplacement(loader::FetchEngineData(kind));
   } else if (title == "修改皮肤配置") {
     const int32_t kind = OpenSkinKindChooser(false);
     if (kind == 0) return;
     SkinOf(variant_).SetSkinKind(kind);
     handoff.bytes = CollectEditedSkin();
-    damaged_ = !LoadSkinIntoEditor(handoff.bytes);
+    LoadReplacement(handoff.bytes);
   }
 }
 
 bool SkinEditorWindow::LoadOffered(std::span<const uint8_t> bytes) {
   skin::SkinInfo probe;
   if (!probe.LoadSkinInfo(bytes) && !KeepDamagedSkin()) return false;
-  damaged_ = !LoadSkinIntoEditor(bytes);
+  LoadReplacement(bytes);
   return true;
 }
+
+void SkinEditorWindow::LoadReplacement(std::span<const uint8_t> bytes) {
+  kept_.Forget();
+  damaged_ = LoadSkinIntoEditor(bytes) == skin::SkinBytesForm::kDamagedSkin;
+}
+
+skin::ByteBlock SkinEditorWindow::AnswerSkin() { return kept_.Answer(CollectEditedSkin()); }
 
 bool SkinEditorWindow::KeepDamagedSkin() {
   return framework::ShowMessageBox(framework::WindowHandle(window_id_), kDamagedSkinText, "提示",
@@ -449,13 +467,16 @@ bool SkinEditorWindow::KeepDamagedSkin() {
 }
 
 void SkinEditorWindow::Confirm() {
+  skin::ByteBlock collected = CollectEditedSkin();
+  skin::ByteBlock answer = kept_.Answer(collected);
+  // Unchanged, the bytes the edit opened with go back as they came, without a question.
+  const bool unchanged = kept_.keeping() && answer != collected;
   // A damaged skin replaces the original only when the user says so.
-  if (damaged_ && !KeepDamagedSkin()) {
+  if (!unchanged && damaged_ && !KeepDamagedSkin()) {
     Cancel();
     return;
   }
-  skin::ByteBlock collected = CollectEditedSkin();
-  EditorConfirmed(Handoff(), window_id_, std::move(collected));
+  EditorConfirmed(Handoff(), window_id_, std::move(answer));
 }
 
 void SkinEditorWindow::Cancel() { EditorCancelled(Handoff(), window_id_); }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/bytes/kept_original.h"
 #include "dispatch/editor_launchers.h"
 #include "engine/abi/engine_abi.h"
 #include "editors/library/material_tree_panel.h"
@@ -34,9 +35,9 @@ class SkinEditorWindow {
   // The nested window: modal over `owner`; the collected skin after "确定", else the input.
   std::vector<uint8_t> OpenNested(std::span<const uint8_t> bytes, HWND owner);
 
-  // Makes the bytes the edited skin and rebuilds icons and rows; false when the bytes were a
-  // damaged skin (what lay inside them is shown).
-  bool LoadSkinIntoEditor(std::span<const uint8_t> bytes);
+  // Makes the bytes the edited skin and rebuilds icons and rows; says how they were read (of a
+  // damaged skin what lay inside it is shown, of bytes that are no skin one picture element).
+  skin::SkinBytesForm LoadSkinIntoEditor(std::span<const uint8_t> bytes);
   [[nodiscard]] skin::ByteBlock CollectEditedSkin();
   // Shows the edited skin in the live preview when it is on (the skin editor only).
   void RefreshSkinPreview();
@@ -76,7 +77,13 @@ class SkinEditorWindow {
   void EditSkinElement(int32_t item);
   // Loads bytes the user brought in (file, paste); a damaged skin loads only when the user agrees.
   bool LoadOffered(std::span<const uint8_t> bytes);
+  void OpenValue();
+  // Bytes that replace the value as a whole (a new skin, a file, a paste): nothing is kept.
+  void LoadReplacement(std::span<const uint8_t> bytes);
   bool KeepDamagedSkin();
+  // The skin the window hands back now: the collected one, or the bytes it opened with while they
+  // were no whole skin and nothing changed.
+  [[nodiscard]] skin::ByteBlock AnswerSkin();
   void Confirm();
   void Cancel();
 
@@ -100,7 +107,8 @@ class SkinEditorWindow {
   int32_t icon_width_ = 0;
   int32_t icon_height_ = 0;
   bool preview_off_ = false;
-  bool damaged_ = false;  // the shown skin came from damaged bytes
+  bool damaged_ = false;  // the shown skin came from damaged bytes or bytes that are no skin
+  KeptOriginal kept_;     // the bytes opened, when they were not a whole skin
   int32_t material_element_ = 0;  // the element open in the material editor, 0 none
   EditorHandoff nested_handoff_;
   editors::MaterialTreePanel library_;

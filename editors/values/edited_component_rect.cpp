@@ -14,14 +14,20 @@ LayoutRect EngineControlRect(int32_t control) {
   return {ControlGetLeft(control), ControlGetTop(control), ControlGetWidth(control), ControlGetHeight(control)};
 }
 
-// The window's rectangle with its corner in the client coordinates of its parent.
+bool IsChildWindow(HWND window) { return (GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) != 0; }
+
+// The window's rectangle with its corner in the client coordinates of its parent; a top-level
+// window has no parent to place it in (GetParent names its owner, if any), and keeps its corner
+// on the screen.
 std::optional<LayoutRect> WindowRectInParent(HWND window) {
   if (!window || !IsWindow(window)) return std::nullopt;
   RECT rect{};
   if (!GetWindowRect(window, &rect)) return std::nullopt;
   POINT corner{rect.left, rect.top};
-  HWND parent = GetParent(window);
-  if (!parent || !ScreenToClient(parent, &corner)) return std::nullopt;
+  if (IsChildWindow(window)) {
+    HWND parent = GetParent(window);
+    if (!parent || !ScreenToClient(parent, &corner)) return std::nullopt;
+  }
   return LayoutRect{corner.x, corner.y, rect.right - rect.left, rect.bottom - rect.top};
 }
 
@@ -29,7 +35,7 @@ std::optional<LayoutRect> WindowRectInParent(HWND window) {
 // rectangle its children are laid out in.
 std::optional<LayoutRect> ParentWindowRect(HWND parent) {
   if (!parent || !IsWindow(parent)) return std::nullopt;
-  if ((GetWindowLongPtrW(parent, GWL_STYLE) & WS_CHILD) != 0) return WindowRectInParent(parent);
+  if (IsChildWindow(parent)) return WindowRectInParent(parent);
   RECT client{};
   if (!GetClientRect(parent, &client)) return std::nullopt;
   return LayoutRect{0, 0, client.right - client.left, client.bottom - client.top};
@@ -50,7 +56,8 @@ LayoutRect GetEditedParentRect() {
     const int32_t parent = ControlGetParentControl(session.control_handle);
     return parent != 0 ? EngineControlRect(parent) : kNoComponentRect;
   }
-  if (session.control_window && IsWindow(session.control_window)) {
+  // A top-level component has no parent window (its owner is none).
+  if (session.control_window && IsWindow(session.control_window) && IsChildWindow(session.control_window)) {
     return ParentWindowRect(GetParent(session.control_window)).value_or(kNoComponentRect);
   }
   return kNoComponentRect;

@@ -4,6 +4,7 @@
 
 #include "common/bytes/byte_reader.h"
 #include "common/text/decimal_numbers.h"
+#include "common/text/plain_text.h"
 #include "common/text/text_convert.h"
 #include "common/bytes/byte_writer.h"
 #include "itemdata/legacy_upgrade.h"
@@ -17,6 +18,16 @@ constexpr size_t kOlderFormLines = 3;
 bool IsCurrentForm(std::span<const uint8_t> bytes) {
   ByteReader reader(bytes);
   return bytes.size() >= 12 && reader.ReadInt32() == kFormatMark && reader.ReadInt32() == kFormatMark;
+}
+
+// Whether the bytes can be the older form: UTF-16LE text as an edit box hands it over, that is
+// plain text up to its first zero unit and nothing but zero bytes after it. Any other bytes would
+// lose everything after a stray zero, or show noise as the address.
+bool IsOlderForm(std::span<const uint8_t> bytes) {
+  const std::u16string text = BytesToUtf16(bytes);
+  for (size_t i = text.size() * 2; i < bytes.size(); ++i)
+    if (bytes[i] != 0) return false;
+  return IsPlainText(text);
 }
 
 // The older text split at CR LF; the text ends at its first zero unit.
@@ -46,6 +57,11 @@ void UnpackWebContentRecord(std::span<const uint8_t> bytes, WebContentRecord& re
     record.mode = reader.ReadInt32();  // 0 once the bytes have run out
     static_cast<void>(reader.ExpectEnd());  // the failure is the answer
     if (failure) *failure = reader.failure();
+    return;
+  }
+  if (!IsOlderForm(bytes)) {
+    // Neither form: no text, and the bytes are said to be damaged.
+    if (failure) *failure = {ReadError::kBadMagic, 0};
     return;
   }
   const std::vector<std::u16string> lines = OlderFormLines(bytes);

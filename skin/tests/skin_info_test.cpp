@@ -195,7 +195,7 @@ TEST(SkinInfo, OlderVersionsLoadAndPackAsEighteen) {
 TEST(SkinInfo, PlainPictureLoadsAsOnePictureElement) {
   const ByteBlock png = Hex("89504E470D0A1A0A0000000D49484452000000010000000108060000001F15C489");
   SkinInfo skin;
-  skin.LoadSkinInfo(png);
+  EXPECT_EQ(skin.LoadSkinBytes(png), SkinBytesForm::kNoSkin);
   EXPECT_EQ(skin.GetSkinKind(), 0);
   EXPECT_EQ(skin.GetVersion(), 17);
   ASSERT_EQ(skin.GetElementCount(), 1);
@@ -312,10 +312,17 @@ TEST(SkinInfo, CutSkinIsToldFromAnEmptyOneAndKeepsWhatLiesInside) {
   ASSERT_EQ(whole.size(), 1208u);
   SkinInfo skin;
   EXPECT_TRUE(skin.LoadSkinInfo(whole));
+  EXPECT_EQ(skin.LoadSkinBytes(whole), SkinBytesForm::kSkin);
   EXPECT_TRUE(skin.LoadSkinInfo({}));  // empty bytes are an empty skin, not a failure
+  EXPECT_EQ(skin.LoadSkinBytes({}), SkinBytesForm::kSkin);
+  EXPECT_EQ(skin.LoadSkinBytes(Hex("40060000")), SkinBytesForm::kSkin);  // a kind code alone
+  ByteBlock header(whole);
+  header[3] ^= 0xFF;  // the mark damaged: no skin any more
+  EXPECT_EQ(skin.LoadSkinBytes(header), SkinBytesForm::kNoSkin);
 
   ByteBlock cut(whole.begin(), whole.end() - 1);
   EXPECT_FALSE(skin.LoadSkinInfo(cut));
+  EXPECT_EQ(SkinInfo().LoadSkinBytes(cut), SkinBytesForm::kDamagedSkin);
   EXPECT_EQ(skin.GetSkinKind(), 2500);
   EXPECT_EQ(skin.GetSkinName(), "edit");
   ASSERT_EQ(skin.GetParamCount(), 2);

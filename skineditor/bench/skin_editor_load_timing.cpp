@@ -47,11 +47,11 @@ int main(int argc, char** argv) {
   bool whole = true;
   RunInSkinEditor(cases[0].bytes, [&] {
     SkinEditorWindow& editor = MainSkinEditor();
-    for (const Case& c : cases) whole = editor.LoadSkinIntoEditor(c.bytes) && whole;
+    for (const Case& c : cases) whole = editor.LoadSkinIntoEditor(c.bytes) == skin::SkinBytesForm::kSkin && whole;
     for (int run = 0; run < runs; ++run) {
       std::printf("run %2d", run + 1);
       for (Case& c : cases) {
-        c.times.push_back(TimeOf([&] { whole = editor.LoadSkinIntoEditor(c.bytes) && whole; }));
+        c.times.push_back(TimeOf([&] { whole = editor.LoadSkinIntoEditor(c.bytes) == skin::SkinBytesForm::kSkin && whole; }));
         skin::SkinInfo model;
         skin::SkinCatalogue catalogue;
         c.model_times.push_back(TimeOf([&] { (void)PrepareSkinForEditor(model, c.bytes, catalogue); }));

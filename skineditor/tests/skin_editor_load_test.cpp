@@ -22,7 +22,7 @@ TEST(SkinEditorLoad, KindCodeGivesTheEmptySkinOfItsLayout) {
   for (const Case& c : {Case{1600, 4, 4}, Case{700, 24, 46}, Case{1100, 0, 0}}) {
     skin::SkinInfo skin;
     skin::SkinCatalogue catalogue;
-    EXPECT_TRUE(PrepareSkinForEditor(skin, KindCode(c.kind), catalogue));
+    EXPECT_EQ(PrepareSkinForEditor(skin, KindCode(c.kind), catalogue), skin::SkinBytesForm::kSkin);
     EXPECT_EQ(catalogue.ElementCount, c.elements) << c.kind;
     EXPECT_EQ(skin.GetElementCount(), c.elements) << c.kind;
     EXPECT_EQ(skin.GetParamCount(), c.params) << c.kind;
@@ -40,8 +40,8 @@ TEST(SkinEditorLoad, KindCodeKeepsTheNameAndAuthorShownBefore) {
   named.SetSkinAuthor("lumo");
   skin::SkinInfo skin;
   skin::SkinCatalogue catalogue;
-  ASSERT_TRUE(PrepareSkinForEditor(skin, named.PackSkinInfo(), catalogue));
-  ASSERT_TRUE(PrepareSkinForEditor(skin, KindCode(700), catalogue));
+  ASSERT_EQ(PrepareSkinForEditor(skin, named.PackSkinInfo(), catalogue), skin::SkinBytesForm::kSkin);
+  ASSERT_EQ(PrepareSkinForEditor(skin, KindCode(700), catalogue), skin::SkinBytesForm::kSkin);
   EXPECT_EQ(skin.GetSkinKind(), 700);
   EXPECT_EQ(skin.GetSkinName(), "按钮");
   EXPECT_EQ(skin.GetSkinAuthor(), "lumo");
@@ -63,7 +63,7 @@ TEST(SkinEditorLoad, SurplusElementsAndParametersStay) {
   }
   skin::SkinInfo skin;
   skin::SkinCatalogue catalogue;
-  ASSERT_TRUE(PrepareSkinForEditor(skin, big.PackSkinInfo(), catalogue));
+  ASSERT_EQ(PrepareSkinForEditor(skin, big.PackSkinInfo(), catalogue), skin::SkinBytesForm::kSkin);
   EXPECT_EQ(catalogue.ElementCount, 4);
   EXPECT_EQ(skin.GetElementCount(), 6);
   EXPECT_EQ(skin.GetElementValues(6)[1], 6);
@@ -71,13 +71,13 @@ TEST(SkinEditorLoad, SurplusElementsAndParametersStay) {
   EXPECT_EQ(skin.GetParam(6), 6);
 }
 
-TEST(SkinEditorLoad, DamagedBytesAnswerFalse) {
+TEST(SkinEditorLoad, DamagedBytesAreToldDamaged) {
   skin::SkinInfo skin;
   skin::SkinCatalogue catalogue;
-  ASSERT_TRUE(PrepareSkinForEditor(skin, KindCode(700), catalogue));
+  ASSERT_EQ(PrepareSkinForEditor(skin, KindCode(700), catalogue), skin::SkinBytesForm::kSkin);
   std::vector<uint8_t> cut = skin.PackSkinInfo();  // the 1,680-byte empty dialog-box skin
   cut.pop_back();
-  EXPECT_FALSE(PrepareSkinForEditor(skin, cut, catalogue));
+  EXPECT_EQ(PrepareSkinForEditor(skin, cut, catalogue), skin::SkinBytesForm::kDamagedSkin);
   EXPECT_EQ(skin.GetSkinKind(), 700);
   EXPECT_EQ(skin.GetElementCount(), 24);
 }

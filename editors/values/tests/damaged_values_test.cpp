@@ -25,9 +25,9 @@ struct Family {
   Bytes whole;
   Check check;
   // Random bytes of the same length cannot be told from a value (fixed-size forms of plain
-  // numbers; the older web content form is any text).
+  // numbers; 40 random bytes often are UTF-16 text, the older web content form).
   bool random_is_a_value;
-  // Neither can another form's value (the older web content form again).
+  // Neither can another form's value.
   bool foreign_is_a_value = false;
 };
 
@@ -61,7 +61,7 @@ std::vector<Family> Families() {
          UnpackWebContentRecord(b, record, &f);
          return f;
        },
-       true, true},
+       true},
       {"character format", TextToRichFormat(u"{}", kEditTypeCharFormat),
        [](std::span<const uint8_t> b) { return CheckRichFormat(b, kEditTypeCharFormat); }, true},
       {"paragraph format", TextToRichFormat(u"{}", kEditTypeParaFormat),

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "testing/golden_bytes.h"
 
 namespace lumo::editors {
@@ -34,7 +36,7 @@ TEST(WebContentRecordTest, ReadsBothForms) {
       {"empty", {}, Utf16(std::u16string(u"\0", 1)), Utf16(std::u16string(u"\0", 1)), 0},
       {"current form", golden::Hex("01000000 01000000 02000000 6100 04000000 62006300 07000000"), Utf16(u"a"),
        Utf16(u"bc"), 7},
-      {"8 bytes is the older form", golden::Hex("01000000 01000000"), Utf16(std::u16string(u"\u0001\0", 2)),
+      {"older form, zeros after the text", golden::Hex("6100 0000 0000 00"), Utf16(std::u16string(u"a\0", 2)),
        Utf16(std::u16string(u"\0", 1)), 0},
       {"address past the end", golden::Hex("01000000 01000000 09000000 6100 0000"), {}, {}, 0},
       {"base past the end", golden::Hex("01000000 01000000 02000000 6100 05000000 6200"), Utf16(u"a"), {}, 0},
@@ -47,6 +49,44 @@ TEST(WebContentRecordTest, ReadsBothForms) {
     EXPECT_EQ(golden::ToHex(record.address), golden::ToHex(c.address)) << c.name;
     EXPECT_EQ(golden::ToHex(record.base_url), golden::ToHex(c.base_url)) << c.name;
     EXPECT_EQ(record.mode, c.mode) << c.name;
+  }
+}
+
+// Bytes without the record mark that are no plain UTF-16 text up to a zero unit: no text, and
+// said to be damaged, however much of them would pass for characters.
+TEST(WebContentRecordTest, BytesOfNeitherFormAreDamaged) {
+  std::vector<uint8_t> record = golden::Hex("01000000 01000000 04000000 61006200 00000000 02000000");
+  std::fill_n(record.begin(), 8, uint8_t{'Z'});
+  std::vector<uint8_t> noise(4096);
+  uint32_t seed = 40;
+  for (auto& b : noise) b = static_cast<uint8_t>((seed = seed * 1103515245u + 12345u) >> 16);
+  const struct {
+    const char* name;
+    std::vector<uint8_t> bytes;
+  } cases[] = {
+      {"a record whose mark is overwritten", record},
+      {"random bytes", noise},
+      {"8 bytes of a mark", golden::Hex("01000000 01000000")},
+      {"text, then other bytes after its zero", golden::Hex("6100 0000 6200")},
+      {"a lone surrogate", golden::Hex("00D8 6100")},
+      {"a control character", golden::Hex("6100 0100")},
+      {"an odd byte after the text", golden::Hex("6100 62")},
+      {"U+FFFF", golden::Hex("FFFF")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WebContentRecord read{.address = Utf16(u"kept"), .base_url = {}, .mode = 5};
+    ReadFailure failure;
+    UnpackWebContentRecord(c.bytes, read, &failure);
+    EXPECT_EQ(failure, (ReadFailure{ReadError::kBadMagic, 0}));
+    EXPECT_EQ(read.address, Utf16(u"kept")) << "left as it was";
+    EXPECT_EQ(read.mode, 5);
+  }
+  for (const auto& text : {golden::Hex("6100 0D000A00 6200"), golden::Hex("0900 00"), std::vector<uint8_t>{}}) {
+    ReadFailure failure{ReadError::kBadValue, 1};
+    WebContentRecord read;
+    UnpackWebContentRecord(text, read, &failure);
+    EXPECT_EQ(failure.reason, ReadError::kNone) << golden::ToHex(text);
   }
 }
 

@@ -33,6 +33,7 @@
 #include "engine/controls/win/form_size_watch.h"
 #include "engine/controls/win/kind_view.h"
 #include "engine/controls/win/own_views.h"
+#include "engine/controls/win/showable_edit_text.h"
 #include "engine/controls/win/plain_palette.h"
 #include "engine/controls/win/skin_kinds.h"
 #include "engine/controls/win/skin_look.h"
@@ -373,12 +374,10 @@ void PlaceEdit(ControlWindow& state) {
   MoveWindow(state.edit, left, top, std::max<int>(0, client.right - left - right), height, TRUE);
 }
 
-// What the typing child shows: the content of the edit and combo boxes, the title of the others.
+// What the typing child shows: the content of the edit and combo boxes (what of it the system can
+// show; the content itself stays as it is until the user types), the title of the others.
 std::wstring EditText(const EngineControl& control) {
-  if (ContentTextIndex(*control.kind) >= 0) {
-    const std::u16string content = ControlContent(control.handle);
-    return std::wstring(content.begin(), content.end());
-  }
+  if (ContentTextIndex(*control.kind) >= 0) return ShowableEditText(ControlContent(control.handle));
   const int32_t index = TitlePropertyIndex(*control.kind);
   return index < 0 ? std::wstring() : TextToWide(control.properties[static_cast<size_t>(index)].text);
 }
