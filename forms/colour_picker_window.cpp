@@ -30,6 +30,8 @@ constexpr std::array<LayoutEvent, 1> kCloseEvents{{{0, "OnCloseButton"}}};
 constexpr std::array<LayoutEvent, 1> kCommandEvents{{{0, "OnCommandButton"}}};
 constexpr std::array<LayoutEvent, 1> kCardEvents{{{0, "OnCardButton"}}};
 constexpr std::array<LayoutEvent, 2> kListEvents{{{4, "OnCardItemPressed"}, {1, "OnCardItemRightClick"}}};
+constexpr std::array<LayoutProperty, 1> kCardListProperties{
+    {framework::IntProperty(props::IcoListboxEx::kItemWidth, kColourCardItemWidth)}};
 
 constexpr std::array<ControlLayout, 12> kControls{{
     {.kind = "WindowEx", .name = "窗口EX1", .id = Ids::kTitleBar, .x = 0, .y = 0, .width = 919, .height = 34,
@@ -54,13 +56,15 @@ constexpr std::array<ControlLayout, 12> kControls{{
     {.kind = "ToolbarEx", .name = "项目管理工具条EX1", .id = Ids::kCardBar, .x = 456, .y = 84, .width = 455,
      .height = 34, .events = kCardEvents},
     {.kind = "IcoListboxEx", .name = "图标列表框_推荐色卡", .id = Ids::kCardList, .x = 456, .y = 122, .width = 455,
-     .height = 409, .events = kListEvents},
+     .height = 409, .properties = kCardListProperties, .events = kListEvents},
 }};
 
+// The three text forms are wide enough for their longest titles ("ARGB:-2147483648",
+// "RGB:16777215", "HEX:#FFFFFF") in the toolbar's font, so none is cut.
 constexpr std::array<ToolbarButtonLayout, 9> kButtons{{
-    {"ARGB:", 100, 0},
-    {"RGB:", 100, 1},
-    {"HEX:#", 100, 2},
+    {"ARGB:", 150, 0},
+    {"RGB:", 120, 1},
+    {"HEX:#", 110, 2},
     {"占位1", kToolbarButtonHidden},
     {"占位2", kToolbarButtonHidden},
     {"占位3", kToolbarButtonHidden},

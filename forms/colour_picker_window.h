@@ -25,6 +25,11 @@ struct ColourPickerIds {
   static constexpr int32_t kCardBar = 811;         // "项目管理工具条EX1"
   static constexpr int32_t kCardList = 812;        // "图标列表框_推荐色卡"
 };
+
+// The width of an entry of the card list: two to a row, so the longest name of the cards
+// ("适中的板岩暗蓝灰色", about 150 pixels in the names' font) shows whole under its swatch.
+inline constexpr int32_t kColourCardItemWidth = 216;
+
 extern const lumo::framework::WindowLayout kColourPickerLayout;
 // The command toolbar: the three format buttons, four hidden ones, "确定" and "取消".
 extern const std::span<const ToolbarButtonLayout> kColourPickerButtons;

@@ -91,7 +91,10 @@ class ColourPickerWindow {
     const auto font_blob = font.PackFontBlob();
     ControlInsertElem(list, 1, -1, -1, 2);
     ControlSetElemAttribute_Colour(list, 1, -1, 0, -1, 0, 1, 0, 6, 40, 40, 0);
-    ControlSetElemAttribute_Text(list, 1, -1, 1, -1, 0, 16, 0, -3, 80, 35, 0, std::span<const uint8_t>(font_blob), 4);
+    // The name as wide as the entry and centred under the swatch, so long names show whole.
+    constexpr int32_t kCentred = 4 | 1;
+    ControlSetElemAttribute_Text(list, 1, -1, 1, -1, 0, 16, 0, -3, forms::kColourCardItemWidth - 4, 35, 0,
+                                 std::span<const uint8_t>(font_blob), kCentred);
     ShowEyedropper(false);
     ShowButtonPictures();
     // The title bar spans the window's top and would cover the close button and take its clicks:

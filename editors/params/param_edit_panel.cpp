@@ -30,6 +30,9 @@ constexpr int32_t kBarWidth = 2, kBarShown = 8, kBarMinimum = 17, kBarMaximum = 
 constexpr int32_t kComboStyleValue = 263033;
 constexpr int32_t kFocusedCaption = static_cast<int32_t>(0xFFFF0000);
 constexpr int32_t kUnfocusedCaption = static_cast<int32_t>(0xFFC5C5C5);
+// The captions' own ground: both caption colours read on it at 4.5:1 or more (the red at 4.6:1,
+// the light grey at 10.8:1), where on the panel's white ground the grey reads at 1.7:1.
+constexpr int32_t kCaptionGround = static_cast<int32_t>(0xFF121316);
 
 int32_t IntOf(const PropertyValue& v) {
   if (const auto* i = std::get_if<int32_t>(&v)) return *i;
@@ -180,6 +183,8 @@ void ParamEditPanel::BuildParamRows(const std::vector<ParamRow>& given, int32_t 
     port_.Set(caption, prop::kPosition, static_cast<int32_t>(labelClones.size()));
     port_.Move(caption, kCaptionLeft, top, kCaptionWidth, kRowHeight);
     port_.Set(caption, prop::kLabelText, Row(i).label + ":");
+    port_.Set(caption, prop::kLabelBackground, kCaptionGround);
+    port_.Set(caption, prop::kLabelTextColour, kUnfocusedCaption);
     port_.Set(caption, prop::kShown, 1);
 
     ParamRow& r = Row(i);

@@ -1,8 +1,8 @@
 // The colour board's view: its background (skin or plain), the hue and saturation plane and the
 // value strip drawn pixel by pixel from the same function a pick reads, markers at the current
-// colour and a swatch of it. A press on the plane or the strip, and a drag that began there,
-// set the colour property and raise the board's event 0 (code 659) with the new colour; the
-// program setting the property raises nothing.
+// colour and a swatch of it (left out where the program put a control over it). A press on the
+// plane or the strip, and a drag that began there, set the colour property and raise the board's
+// event 0 (code 659) with the new colour; the program setting the property raises nothing.
 #include <windows.h>
 
 #include <algorithm>
@@ -61,6 +61,22 @@ void PaintSwatch(HDC dc, const BoardRect& swatch, uint32_t colour) {
   Frame(dc, Around(swatch), plain::kBorder);
 }
 
+// Whether a control the program placed on the board (its own footer controls) covers any of the
+// swatch: the swatch then gives way, as only a strip of it would show around that control.
+bool SwatchCovered(const EngineControl& control, const BoardRect& swatch) {
+  HWND board = reinterpret_cast<HWND>(control.own_window);
+  if (!board || swatch.width() <= 0) return false;
+  const RECT around = Around(swatch);
+  for (HWND child = GetWindow(board, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (!IsWindowVisible(child)) continue;
+    RECT place{}, common{};
+    GetWindowRect(child, &place);
+    MapWindowPoints(nullptr, board, reinterpret_cast<POINT*>(&place), 2);
+    if (IntersectRect(&common, &place, &around)) return true;
+  }
+  return false;
+}
+
 void PaintBoard(const EngineControl& control, HDC dc, int width, int height) {
   if (auto look = ControlSkinLook(control)) {
     PaintSkinnedBackground(control, *look, dc, width, height);
@@ -91,7 +107,7 @@ void PaintBoard(const EngineControl& control, HDC dc, int width, int height) {
   const int strip_y = StripMarker(geometry.strip, state->hsv);
   Frame(dc, {geometry.strip.left - 3, strip_y - 2, geometry.strip.right + 3, strip_y + 3}, RGB(0, 0, 0));
   Frame(dc, {geometry.strip.left - 2, strip_y - 1, geometry.strip.right + 2, strip_y + 2}, RGB(255, 255, 255));
-  PaintSwatch(dc, geometry.swatch, BoardColour(control));
+  if (!SwatchCovered(control, geometry.swatch)) PaintSwatch(dc, geometry.swatch, BoardColour(control));
 }
 
 ColourBoardGeometry GeometryOf(HWND window) {

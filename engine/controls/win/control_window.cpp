@@ -316,11 +316,12 @@ bool Inside(HWND window, LPARAM lparam) {
 }
 
 // The room that child controls at the right end of a control take (a picker button, a colour
-// swatch inside an edit box): the typing field ends left of them.
+// swatch inside an edit box): the typing field ends left of them. A child counts by its own
+// visibility: a window built before it first shows has every child hidden by its top window.
 int RoomOfChildrenAtRight(HWND window, HWND edit, const RECT& client) {
   int room = 0;
   for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    if (child == edit || !IsWindowVisible(child)) continue;
+    if (child == edit || !(GetWindowLongW(child, GWL_STYLE) & WS_VISIBLE)) continue;
     RECT rect{};
     GetWindowRect(child, &rect);
     MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&rect), 2);

@@ -391,6 +391,21 @@ void RaiseNativeEvent(HWND form, HWND control_handle, int32_t event) {
 
 constexpr UINT kDeactivatedMessage = WM_APP + 2;
 
+// Destroys a form's window. A shown top-level window leaves the screen with its destruction
+// instead of being hidden first: hiding unmaps it, and Wine's X11 driver then waits up to two
+// seconds for a window manager to withdraw it, which a display without one never does. The
+// windows it covered paint that place again.
+bool DestroyFormHandle(HWND handle) {
+  const LONG style = GetWindowLongW(handle, GWL_STYLE);
+  if ((style & WS_CHILD) || !(style & WS_VISIBLE)) return DestroyWindow(handle) != FALSE;
+  RECT place{};
+  GetWindowRect(handle, &place);
+  SetWindowLongW(handle, GWL_STYLE, style & ~WS_VISIBLE);
+  const bool destroyed = DestroyWindow(handle) != FALSE;
+  RedrawWindow(nullptr, &place, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+  return destroyed;
+}
+
 LRESULT CALLBACK FormProc(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_COMMAND: {
@@ -403,7 +418,7 @@ LRESULT CALLBACK FormProc(HWND handle, UINT message, WPARAM wparam, LPARAM lpara
     case WM_CLOSE: {
       auto window = WindowOfHandle(handle);
       if (window && window->on_close_request && !window->on_close_request()) return 0;
-      DestroyWindow(handle);
+      DestroyFormHandle(handle);
       return 0;
     }
     case WM_ACTIVATE: {
@@ -694,7 +709,7 @@ bool RunModal(const WindowLayout& layout, const HandlerMap& handlers, OpenOption
     EnableWindow(owner, TRUE);
     SetActiveWindow(owner);
   }
-  if (window && WindowAlive(id, window)) DestroyWindow(static_cast<HWND>(window->native_window));
+  if (window && WindowAlive(id, window)) DestroyFormHandle(static_cast<HWND>(window->native_window));
   return true;
 }
 
@@ -707,7 +722,7 @@ bool CloseWindow(int32_t window_id) {
 
 bool DestroyFormWindow(int32_t window_id) {
   auto window = State().registry.FindWindowEntry(window_id);
-  return window && DestroyWindow(static_cast<HWND>(window->native_window));
+  return window && DestroyFormHandle(static_cast<HWND>(window->native_window));
 }
 
 bool IsWindowLoaded(int32_t window_id) { return State().registry.FindWindowEntry(window_id) != nullptr; }

@@ -7,10 +7,11 @@
 //   open         Enter on the element's icon until the material editor's board answers and is idle
 //   click        a board click (the nine-slice corner), until idle
 //   grid change  a value typed into the grid's "九宫左", until idle
+//   close        "取消" of the material editor, until its window has gone and the program is idle
 // "idle" is the channel's sync: the press and everything it raised, the live preview's refresh
 // and the painting included, have run. Prints every run, the medians and the ratios of the large
-// picture to the small one (goal: load, click and grid change at most 3x). A measuring program,
-// not a test.
+// picture to the small one (goal: every step but closing at most 3x; closing at most 300 ms on
+// either picture). A measuring program, not a test.
 //
 // Usage: material_editor_timing.exe [runs]   (default 5)
 #include <objidl.h>
@@ -18,6 +19,7 @@
 
 #include <gdiplus.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <functional>
@@ -52,9 +54,9 @@ const std::string kMaterialWindow = "1375802380";
 constexpr int kSkinChooseFile = 1, kSkinCancel = 9, kMaterialCancel = 11;
 constexpr int kSliceLeftRow = 5;  // "九宫左" of a picture element
 
-enum Measure { kAppears, kLoad, kOpen, kClick, kGrid, kMeasures };
-constexpr const char* kMeasureNames[kMeasures] = {"appears", "load", "open", "click", "grid change"};
-constexpr bool kHasGoal[kMeasures] = {false, true, false, true, true};
+enum Measure { kAppears, kLoad, kOpen, kClick, kGrid, kClose, kMeasures };
+constexpr const char* kMeasureNames[kMeasures] = {"appears", "load", "open", "click", "grid change", "close"};
+constexpr double kCloseGoalMs = 300;
 
 // A size x size PNG, compressed by GDI+'s encoder: colour ramps across and down with a sparse
 // grain; at 4000 x 4000 about as many bytes as the 629 KB picture users reported.
@@ -154,6 +156,14 @@ class Session {
     const std::string at = std::to_string(200 + 20 * step);
     return Timed([&] { return Press(kMaterialWindow, "画板EX1", {"1", at, at}); }, "the board click was not taken");
   }
+  double Close() {
+    return Timed(
+        [&] {
+          return Press(kMaterialWindow, "辅助功能工具条EX7", {"0", std::to_string(kMaterialCancel)}) &&
+                 DesignerHost::PumpUntil([&] { return !Ok({"get", kMaterialWindow, "画板EX1", "2"}); }, kWaitMs);
+        },
+        "the material editor did not close");
+  }
   double GridChange(int step) {
     if (slice_left_box_.empty()) slice_left_box_ = RowEditBox(kSliceLeftRow);
     Expect(!slice_left_box_.empty(), "the grid has no edit box for its nine-slice left");
@@ -215,6 +225,7 @@ void MeasureOnce(const std::string& path, Times& times) {
   times[kOpen].push_back(session.Open());
   for (int step = 0; step < kStepsPerRun; ++step) times[kClick].push_back(session.Click(step));
   for (int step = 0; step < kStepsPerRun; ++step) times[kGrid].push_back(session.GridChange(step));
+  times[kClose].push_back(session.Close());
 }
 
 void PrintLast(const Times& times, size_t from_steps, size_t from_once) {
@@ -275,8 +286,10 @@ int main(int argc, char** argv) {
   for (int m = 0; m < kMeasures; ++m) {
     const auto i = static_cast<size_t>(m);
     const double small = Median(times[0][i]), large = Median(times[1][i]);
+    const bool within = m == kClose ? std::max(small, large) <= kCloseGoalMs : large / small <= 3.0;
     std::printf("  %-12s %d px %8.1f ms  %d px %8.1f ms  %5.2fx%s\n", kMeasureNames[m], kSizes[0], small, kSizes[1],
-                large, large / small, !kHasGoal[m] ? "" : large / small <= 3.0 ? "  (limit 3x)" : "  OVER 3x");
+                large, large / small,
+                m == kClose ? (within ? "  (limit 300 ms)" : "  OVER 300 ms") : within ? "  (limit 3x)" : "  OVER 3x");
   }
   return 0;
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstdio>
 #include <functional>
@@ -220,6 +221,10 @@ class MaterialSession {
     return RECT{std::stoi((*rect)[1]), std::stoi((*rect)[2]), std::stoi((*rect)[3]), std::stoi((*rect)[4])};
   }
   DesignerHost& host() { return host_; }
+  // A property of a control of the material editor, as the channel reads it.
+  std::optional<std::string> Property(const std::string& control, int number) {
+    return client_->GetProperty(std::stoi(kMaterialWindow), control, number);
+  }
   bool Sync() { return client_->Sync(kWaitMs); }
   // What the grid's rows fail to show on the screen, one text per fault; empty when every row
   // shows its caption, its value, its picker button's title and its colour swatch's colour.
@@ -545,6 +550,119 @@ TEST(MaterialEditorEndToEndTest, EveryGridRowShowsItsValueAfterEachChange) {
   session.FinishWith(kCancel);
 }
 
+// The grid as the editor first shows it, read from the screen without any change made: every
+// colour row shows its swatch's colour and its "编辑颜色" button's title, on a picture element
+// (its shadow colours) and on a drawn one. The grid is built before the window first shows, and
+// the rows' typing fields once took the whole box then, over the swatch and the button, until the
+// grid changed.
+TEST(MaterialEditorEndToEndTest, TheFirstViewShowsEveryColourRow) {
+  const skin::ElementRecord drawn = Record({13, 12, 1, 0, int32_t(0xFF3C78D8), int32_t(0xFFF4F6FA), 0,
+                                            int32_t(0xFF2B4C7E), 28});
+  const skin::ElementRecord shadowed = Record({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, int32_t(0xFF112233), 4, 1,
+                                               int32_t(0xFF445566)});
+  const struct {
+    const char* what;
+    skin::ElementRecord record;
+    std::vector<uint8_t> picture;
+  } cases[] = {{"a picture element", shadowed, kPicture}, {"a drawn element", drawn, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    MaterialSession session(SkinWithElement(c.picture, c.record));
+    std::vector<std::string> faults;
+    DesignerHost::PumpUntil([&] { return session.Sync() && (faults = session.GridFaults()).empty(); }, kWaitMs);
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    session.FinishWith(kCancel);
+  }
+}
+
+// WCAG's contrast ratio of two 0xRRGGBB colours.
+double ContrastRatio(uint32_t a, uint32_t b) {
+  const auto luminance = [](uint32_t rgb) {
+    const auto linear = [](uint32_t channel) {
+      const double s = channel / 255.0;
+      return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(rgb >> 16 & 0xFF) + 0.7152 * linear(rgb >> 8 & 0xFF) + 0.0722 * linear(rgb & 0xFF);
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The captions that read at less than 4.5:1 on the screen, one text each: a caption's ground is
+// the commonest colour of its place, its text the pixel that stands out most from that ground.
+std::vector<std::string> PaleCaptions(MaterialSession& session) {
+  std::vector<std::string> pale;
+  for (const GridControl& c : session.GridControls()) {
+    if (c.part != 0) continue;
+    const ScreenArea area(c.rect);
+    uint32_t ground = 0, text = 0;
+    int most = 0;
+    std::map<uint32_t, int> counts;
+    for (int y = 0; y < area.height(); ++y)
+      for (int x = 0; x < area.width(); ++x) ++counts[area.At(x, y)];
+    for (const auto& [colour, count] : counts) {
+      if (count > most) most = count, ground = colour;
+    }
+    double best = 1.0;
+    for (const auto& [colour, count] : counts) {
+      if (ContrastRatio(colour, ground) > best) best = ContrastRatio(colour, ground), text = colour;
+    }
+    if (best < 4.5) {
+      char line[96];
+      std::snprintf(line, sizeof line, "row %d: %06X on %06X reads at %.2f:1", c.row, text, ground, best);
+      pale.push_back(line);
+    }
+  }
+  return pale;
+}
+
+// Real input through the system's queue: a left click at the middle of a screen rectangle.
+void ClickAt(const RECT& r) {
+  SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  for (DWORD flags : {DWORD{MOUSEEVENTF_LEFTDOWN}, DWORD{MOUSEEVENTF_LEFTUP}}) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    ASSERT_EQ(SendInput(1, &input, sizeof(input)), 1u);
+  }
+}
+
+// Every caption of the grid reads at 4.5:1 or more on its ground, read from the screen: when the
+// editor opens, once a real click gave a row the focus (its caption red) and once a real click on
+// the board took it away again (the caption light grey, as the rows just edited show). The light
+// grey once stood on the panel's white at 1.73:1.
+TEST(MaterialEditorEndToEndTest, CaptionsReadOnTheirGround) {
+  MaterialSession session(ButtonSkin(kPicture, kStart).PackSkinInfo());
+  const auto readable = [&](const std::string& after) -> ::testing::AssertionResult {
+    std::vector<std::string> pale;
+    DesignerHost::PumpUntil([&] { return session.Sync() && (pale = PaleCaptions(session)).empty(); }, kWaitMs);
+    if (pale.empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "after " << after << ": " << ::testing::PrintToString(pale);
+  };
+  EXPECT_TRUE(readable("opening"));
+  std::string caption;
+  RECT value{};
+  for (const GridControl& c : session.GridControls()) {
+    if (c.row == 5 && c.part == 0) caption = c.id;
+    if (c.row == 5 && c.part == 1) value = c.rect;
+  }
+  ASSERT_FALSE(caption.empty());
+  const auto caption_colour = [&](uint32_t argb) {
+    return DesignerHost::PumpUntil(
+        [&] { return session.Property(caption, props::LabelEx::kTextColour) == std::to_string(int32_t(argb)); },
+        kWaitMs);
+  };
+  ClickAt(value);  // "九宫左"
+  ASSERT_TRUE(caption_colour(0xFFFF0000)) << "the row took no focus";
+  EXPECT_TRUE(readable("a row took the focus"));
+  const std::optional<RECT> board = session.ScreenRect("画板EX1");
+  ASSERT_TRUE(board);
+  ClickAt(*board);
+  ASSERT_TRUE(caption_colour(0xFFC5C5C5)) << "the row kept the focus";
+  EXPECT_TRUE(readable("a board click"));
+  session.FinishWith(kCancel);
+}
+
 // What the screen shows where a grid row's box was, now that the grid's content box (its rows'
 // parent, a framed box sized to the rows) ends inside that place: the box's plain inside, its
 // bottom edge drawn across on its last line, and below it the plain panel. Empty when so; else
@@ -592,10 +710,10 @@ TEST(MaterialEditorEndToEndTest, RowsThatWentLeaveNothingDrawn) {
   session.FinishWith(kCancel);
 }
 
-// Not a check: with LUMO_SCREENSHOT_STEPS naming a folder, stops at a picture element with its crop
-// and nine-slice lines, at a drawn kind (13) in the preview box and at the grid of kind 102, each
-// time writing <name>.ready there and going on once <name>.done exists
-// (tools/skin_editor_screenshots.sh material takes the pictures).
+// Not a check: with LUMO_SCREENSHOT_STEPS naming a folder, stops at the editor's first view, at a
+// picture element with its crop and nine-slice lines, at a drawn kind (13) in the preview box and
+// at the grid of kind 102, each time writing <name>.ready there and going on once <name>.done
+// exists (tools/skin_editor_screenshots.sh material takes the pictures).
 TEST(MaterialEditorEndToEndTest, ScreenshotSteps) {
   if (!ScreenshotStepsFolder()) GTEST_SKIP() << "only for screenshots";
   // A picture whose colours run across and down, so that the lines show where they cut it.
@@ -605,6 +723,7 @@ TEST(MaterialEditorEndToEndTest, ScreenshotSteps) {
   }
   const std::vector<uint8_t> picture = test::EncodePng(pixels.data(), 100, 50);
   MaterialSession session(ButtonSkin(picture, kStart).PackSkinInfo());
+  ASSERT_TRUE(session.Shoot("material-first-view"));  // as it opens, nothing changed yet
   ASSERT_TRUE(session.Click(1, 62, 103, true));
   ASSERT_TRUE(session.Click(2, 600, 370, true));
   ASSERT_TRUE(session.Click(1, 200, 160));
