@@ -31,6 +31,7 @@
 #include "engine/controls/win/plain_palette.h"
 #include "engine/controls/win/skin_kinds.h"
 #include "engine/controls/win/skin_look.h"
+#include "engine/controls/win/typing_field_keys.h"
 #include "engine/core/engine_hooks.h"
 
 using namespace Gdiplus;
@@ -397,6 +398,7 @@ void MakeEditChild(ControlWindow& state, const EngineControl& control) {
   SetWindowLongW(state.window, GWL_STYLE, GetWindowLongW(state.window, GWL_STYLE) | WS_CLIPCHILDREN);
   SendMessageW(state.edit, WM_SETFONT, reinterpret_cast<WPARAM>(UiFont()), FALSE);
   SendMessageW(state.edit, EM_SETLIMITTEXT, 0, 0);
+  WatchTypingFieldKeys(state.edit);
   ShowEditText(state, control);
   EnableWindow(state.edit, control.properties[kPropIndexDisabled].number == 0);
   PlaceEdit(state);
@@ -526,10 +528,16 @@ LRESULT OnCommand(const ControlMessage& m) {
   return 0;
 }
 
+// A toolbar, as the system's own, leaves the keyboard focus where the user was working: a command
+// that does not change the view leaves the keys with the control they were for.
+bool TakesFocusOnClick(const EngineControl& control) { return control.kind->code != kKindToolbar; }
+
 LRESULT OnButtonDown(const ControlMessage& m) {
   if (!m.enabled) return 0;
-  if (m.state->edit) SetFocus(m.state->edit); else SetFocus(m.window);
-  SetFocusControl(m.handle);
+  if (TakesFocusOnClick(*m.control)) {
+    if (m.state->edit) SetFocus(m.state->edit); else SetFocus(m.window);
+    SetFocusControl(m.handle);
+  }
   ControlWindow* state = StateOf(m.window);
   if (!state) return 0;
   SetCapture(m.window);
