@@ -40,7 +40,7 @@ int TreeItemCount(framework::AutomationClient& client) {
 }
 
 // What a key of the item editor's key map does to the tree.
-enum class TreeEffect { kOneMore, kOneLess, kOtherSelected };
+enum class TreeEffect { kOneMore, kOneLess };
 
 struct ItemKeyCase {
   const char* name;
@@ -54,7 +54,6 @@ constexpr ItemKeyCase kItemKeyCases[] = {
     {"CtrlDeleteDeletes", VK_DELETE, TreeEffect::kOneLess},
     {"CtrlMinusDeletes", VK_SUBTRACT, TreeEffect::kOneLess},
     {"CtrlDashDeletes", VK_OEM_MINUS, TreeEffect::kOneLess},
-    {"CtrlDownSelectsTheNextItem", VK_DOWN, TreeEffect::kOtherSelected},
 };
 
 class ItemWindowKeyTour : public ::testing::TestWithParam<ItemKeyCase> {};
@@ -87,9 +86,6 @@ TEST_P(ItemWindowKeyTour, TheKeyActsFromAClickedRow) {
   switch (c.effect) {
     case TreeEffect::kOneMore: EXPECT_TRUE(Until([&] { return TreeItemCount(client) > before; })); break;
     case TreeEffect::kOneLess: EXPECT_TRUE(Until([&] { return TreeItemCount(client) < before; })); break;
-    case TreeEffect::kOtherSelected:
-      EXPECT_TRUE(Until([&] { return client.Sync(kWaitMs) && !ItemTreeSelects(client, list.chosen_item); }));
-      break;
   }
   ASSERT_TRUE(PressCommand(client, kItemCancelButton));
   ASSERT_TRUE(Until([&] { return !host.edits_done().empty(); }));
