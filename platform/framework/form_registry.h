@@ -54,6 +54,8 @@ struct WindowEntry {
   void* native_window = nullptr;
   // The control's window that had the keyboard focus when the window was last deactivated.
   void* focus_before_deactivation = nullptr;
+  // The owner a modal run disabled while the window is open; enabled again before the window goes.
+  void* modal_owner = nullptr;
   bool alive = true;
   std::function<bool()> on_close_request;  // false keeps the window open
   std::function<void()> on_destroyed;

@@ -37,6 +37,7 @@
 #include "engine/controls/win/plain_palette.h"
 #include "engine/controls/win/skin_kinds.h"
 #include "engine/controls/win/skin_look.h"
+#include "engine/controls/win/typing_field_keys.h"
 #include "engine/core/engine_hooks.h"
 
 using namespace Gdiplus;
@@ -402,6 +403,7 @@ void MakeEditChild(ControlWindow& state, const EngineControl& control) {
   SetWindowLongW(state.window, GWL_STYLE, GetWindowLongW(state.window, GWL_STYLE) | WS_CLIPCHILDREN);
   SendMessageW(state.edit, WM_SETFONT, reinterpret_cast<WPARAM>(UiFont()), FALSE);
   SendMessageW(state.edit, EM_SETLIMITTEXT, 0, 0);
+  WatchTypingFieldKeys(state.edit);
   ShowEditText(state, control);
   EnableWindow(state.edit, control.properties[kPropIndexDisabled].number == 0);
   PlaceEdit(state);
@@ -429,199 +431,292 @@ void EditChanged(ControlWindow& state) {
   if (control->kind->code == kKindEditBox) SendControlMessage(state.handle, kEventFirstOwn, 0, 0, 0, 0);
 }
 
+// ---- the window procedure: a message map ------------------------------------------------
+// ControlWindowProc only dispatches; each message has one short handler, which answers it or
+// passes it on to the window's former procedure.
+
+// One message to a control's window, with the control it is for.
+struct ControlMessage {
+  HWND window;
+  UINT message;
+  WPARAM wparam;
+  LPARAM lparam;
+  ControlWindow* state;
+  WNDPROC former;
+  int32_t handle;
+  EngineControl* control;
+  bool enabled;
+
+  LRESULT PassOn() const { return CallWindowProcW(former, window, message, wparam, lparam); }
+};
+
+LRESULT OnPaint(const ControlMessage& m) {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(m.window, &paint);
+  Render(*m.state);
+  Present(*m.state, dc);
+  EndPaint(m.window, &paint);
+  return 0;
+}
+
+LRESULT OnSetFocus(const ControlMessage& m) {
+  // A control that types through its child passes the keyboard focus on to it, as a click does:
+  // keys then arrive where they are typed.
+  if (m.state->edit && IsWindowEnabled(m.state->edit)) {
+    SetFocus(m.state->edit);
+    return 0;
+  }
+  RequestRedraw(m.handle);
+  return m.PassOn();
+}
+
+LRESULT OnKillFocus(const ControlMessage& m) {
+  RequestRedraw(m.handle);
+  return m.PassOn();
+}
+
+// The typing child takes the colour the skin shows under it.
+LRESULT OnControlColour(const ControlMessage& m) {
+  const ControlWindow& state = *m.state;
+  if (reinterpret_cast<HWND>(m.lparam) != state.edit || !state.look || !state.pixels) return m.PassOn();
+  RECT place{};
+  GetWindowRect(state.edit, &place);
+  MapWindowPoints(nullptr, m.window, reinterpret_cast<POINT*>(&place), 2);
+  const int x = std::clamp<int>((place.left + place.right) / 2, 0, state.picture_width - 1);
+  const int y = std::clamp<int>((place.top + place.bottom) / 2, 0, state.picture_height - 1);
+  const uint32_t argb = state.pixels[static_cast<size_t>(y) * static_cast<size_t>(state.picture_width) + x];
+  const COLORREF colour = RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
+  HDC edit_dc = reinterpret_cast<HDC>(m.wparam);
+  SetBkColor(edit_dc, colour);
+  SetDCBrushColor(edit_dc, colour);
+  if (!m.enabled) SetTextColor(edit_dc, RGB(160, 166, 174));
+  return reinterpret_cast<LRESULT>(GetStockObject(DC_BRUSH));
+}
+
+LRESULT OnPositionChanging(const ControlMessage& m) {
+  ControlWindow& state = *m.state;
+  state.leaving = (GetWindowLongW(m.window, GWL_STYLE) & WS_CHILD) && IsWindowVisible(m.window) &&
+                  (reinterpret_cast<const WINDOWPOS*>(m.lparam)->flags & SWP_HIDEWINDOW);
+  if (state.leaving) state.left_place = PlaceInParent(m.window);
+  return m.PassOn();
+}
+
+LRESULT OnPositionChanged(const ControlMessage& m) {
+  ControlWindow* state = m.state;
+  if (state->leaving) {
+    state->leaving = false;
+    ShowParentWhereLeft(GetParent(m.window), state->left_place);
+    if (!(state = StateOf(m.window))) return m.PassOn();
+  }
+  // Shown or hidden from outside (the host's framework): the control's own visibility follows,
+  // and a control on a page that is not shown stays hidden until its page is.
+  const UINT flags = reinterpret_cast<const WINDOWPOS*>(m.lparam)->flags;
+  if (state->placing || !m.control || !(flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW))) return m.PassOn();
+  const LRESULT result = m.PassOn();
+  if (FindControl(m.handle)) SetControlVisible(m.handle, (flags & SWP_SHOWWINDOW) != 0);
+  return result;
+}
+
+LRESULT OnSize(const ControlMessage& m) {
+  PlaceEdit(*m.state);
+  InvalidateRect(m.window, nullptr, FALSE);
+  return m.PassOn();
+}
+
+// The typing child's notifications: its text changed, it took or lost the focus.
+LRESULT OnCommand(const ControlMessage& m) {
+  if (!m.state->edit || reinterpret_cast<HWND>(m.lparam) != m.state->edit) return m.PassOn();
+  const WORD code = HIWORD(m.wparam);
+  if (code == EN_CHANGE) EditChanged(*m.state);
+  if (code == EN_SETFOCUS) SetFocusControl(m.handle);
+  if (code == EN_SETFOCUS || code == EN_KILLFOCUS) RequestRedraw(m.handle);
+  return 0;
+}
+
+// A toolbar, as the system's own, leaves the keyboard focus where the user was working: a command
+// that does not change the view leaves the keys with the control they were for.
+bool TakesFocusOnClick(const EngineControl& control) { return control.kind->code != kKindToolbar; }
+
+LRESULT OnButtonDown(const ControlMessage& m) {
+  if (!m.enabled) return 0;
+  if (TakesFocusOnClick(*m.control)) {
+    if (m.state->edit) SetFocus(m.state->edit); else SetFocus(m.window);
+    SetFocusControl(m.handle);
+  }
+  ControlWindow* state = StateOf(m.window);
+  if (!state) return 0;
+  SetCapture(m.window);
+  const bool left = m.message == WM_LBUTTONDOWN;
+  (left ? state->left_pressed : state->right_pressed) = true;
+  if (left) {
+    state->dragged = false;
+    state->pressed_at = m.lparam;
+  }
+  ShowControlPointer(m.handle, PointerSlot(*m.control, *state));
+  RequestRedraw(m.handle);
+  RaisePointer(m.handle, left ? kEventLeftDown : kEventRightDown, m.wparam, m.lparam);
+  return 0;
+}
+
+LRESULT OnButtonUp(const ControlMessage& m) {
+  if (!m.enabled) return 0;
+  ControlWindow& state = *m.state;
+  const bool left = m.message == WM_LBUTTONUP;
+  bool& pressed = left ? state.left_pressed : state.right_pressed;
+  const bool click = pressed && Inside(m.window, m.lparam);
+  pressed = false;
+  // The pointer of the released place, without waiting for the next move.
+  if (left && Inside(m.window, m.lparam)) ShowControlPointer(m.handle, PointerSlot(*m.control, state));
+  // A capture the program gave the control (ControlSetCaptureControl) lasts until it ends it.
+  if (GetCapture() == m.window && !state.left_pressed && !state.right_pressed && CaptureControl() != m.handle)
+    ReleaseCapture();
+  RequestRedraw(m.handle);
+  RaisePointer(m.handle, left ? kEventLeftUp : kEventRightUp, m.wparam, m.lparam);
+  if (click) RaisePointer(m.handle, left ? kEventClick : kEventRightClick, m.wparam, m.lparam);
+  return 0;
+}
+
+LRESULT OnDoubleClick(const ControlMessage& m) {
+  if (!m.enabled) return 0;
+  const bool left = m.message == WM_LBUTTONDBLCLK;
+  RaisePointer(m.handle, left ? kEventDoubleClick : kEventRightDoubleClick, m.wparam, m.lparam);
+  ControlWindow* state = StateOf(m.window);
+  if (!state) return 0;
+  (left ? state->left_pressed : state->right_pressed) = true;
+  if (left) {
+    state->dragged = false;
+    state->pressed_at = m.lparam;
+  }
+  return 0;
+}
+
+LRESULT OnSetCursor(const ControlMessage& m) {
+  // The typing child asks its parent first: over it the edit kinds show their text area's pointer.
+  const HWND over = reinterpret_cast<HWND>(m.wparam);
+  if ((over == m.window || (over && over == m.state->edit)) && LOWORD(m.lparam) == HTCLIENT && m.control &&
+      ShowControlPointer(m.handle, PointerSlot(*m.control, *m.state)))
+    return TRUE;
+  return m.PassOn();
+}
+
+LRESULT OnMouseMove(const ControlMessage& m) {
+  ControlWindow& state = *m.state;
+  if (state.left_pressed && m.lparam != state.pressed_at) state.dragged = true;
+  // While the window holds the capture no WM_SETCURSOR comes: the pointer is kept here.
+  if (GetCapture() == m.window && m.control) ShowControlPointer(m.handle, PointerSlot(*m.control, state));
+  if (!state.tracking) {
+    TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, m.window, 0};
+    state.tracking = TrackMouseEvent(&track) != FALSE;
+    RequestRedraw(m.handle);
+    SendControlMessage(m.handle, kEventMouseEnterLeave, 1, static_cast<int32_t>(m.message),
+                       static_cast<int32_t>(m.wparam), static_cast<int32_t>(m.lparam));
+  }
+  RaisePointer(m.handle, kEventMouseMove, m.wparam, m.lparam);
+  return 0;
+}
+
+LRESULT OnMouseLeave(const ControlMessage& m) {
+  m.state->tracking = false;
+  RequestRedraw(m.handle);
+  SendControlMessage(m.handle, kEventMouseEnterLeave, 0, static_cast<int32_t>(m.message),
+                     static_cast<int32_t>(m.wparam), static_cast<int32_t>(m.lparam));
+  return 0;
+}
+
+LRESULT OnCaptureChanged(const ControlMessage& m) {
+  if (reinterpret_cast<HWND>(m.lparam) != m.window) {
+    m.state->left_pressed = m.state->right_pressed = false;
+    if (CaptureControl() == m.handle) SetCaptureControl(0);  // the system took the capture away
+  }
+  return m.PassOn();
+}
+
+LRESULT OnWheel(const ControlMessage& m) {
+  RaiseRaw(m.handle, kEventWheel, m.window, m.message, m.wparam, m.lparam);
+  return 0;
+}
+
+// A key on the control's own window; a letting go of Space or Enter is also a click. The system
+// keys go on to the former procedure (Alt+F4 and the menu keys).
+LRESULT OnKey(const ControlMessage& m) {
+  RaiseRaw(m.handle, kEventKey, m.window, m.message, m.wparam, m.lparam);
+  if (m.message == WM_KEYUP && (m.wparam == VK_SPACE || m.wparam == VK_RETURN) && m.enabled && FindControl(m.handle))
+    SendControlMessage(m.handle, kEventClick, 0, 0, 0, 0);
+  if (m.message == WM_SYSKEYDOWN || m.message == WM_SYSKEYUP) return m.PassOn();
+  return 0;
+}
+
+LRESULT OnChar(const ControlMessage& m) {
+  RaiseRaw(m.handle, kEventChar, m.window, m.message, m.wparam, m.lparam);
+  return 0;
+}
+
+LRESULT OnImeInput(const ControlMessage& m) {
+  RaiseRaw(m.handle, kEventImeInput, m.window, m.message, m.wparam, m.lparam);
+  return m.PassOn();
+}
+
+LRESULT OnNcDestroy(const ControlMessage& m) {
+  // The binding's procedure destroys the engine control; a control whose window was not made by
+  // the binding goes with its window here.
+  const LRESULT result = m.PassOn();
+  if (EngineControl* still = FindControl(m.handle); still && WindowOf(*still) == m.window) DestroyEngineControl(m.handle);
+  Windows().erase(m.window);
+  return result;
+}
+
+// A kind with its own messages (a tab control's pages, a calendar) sees each message first; true
+// with `result` set when it answered it. The state is read again after it: the kind may have
+// ended the control.
+bool AnsweredByKindView(ControlMessage& m, LRESULT* result) {
+  const KindView* view = m.control ? FindKindView(m.control->kind->code) : nullptr;
+  if (!view || !view->message) return false;
+  if (view->message(m.handle, m.window, m.message, m.wparam, m.lparam, result)) return true;
+  if (!(m.state = StateOf(m.window)) || !FindControl(m.handle)) {
+    *result = m.PassOn();
+    return true;
+  }
+  return false;
+}
+
 LRESULT CALLBACK ControlWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   ControlWindow* state = StateOf(window);
   if (!state) return DefWindowProcW(window, message, wparam, lparam);
-  const WNDPROC former = state->former;
-  const int32_t handle = state->handle;
-  EngineControl* control = FindControl(handle);
-  const bool enabled = control && control->properties[kPropIndexDisabled].number == 0;
-  if (const KindView* view = control ? FindKindView(control->kind->code) : nullptr; view && view->message) {
-    LRESULT result = 0;
-    if (view->message(handle, window, message, wparam, lparam, &result)) return result;
-    if (!(state = StateOf(window)) || !FindControl(handle)) return CallWindowProcW(former, window, message, wparam, lparam);
-  }
+  EngineControl* control = FindControl(state->handle);
+  ControlMessage m{window, message, wparam, lparam, state, state->former, state->handle, control,
+                   control && control->properties[kPropIndexDisabled].number == 0};
+  if (LRESULT result = 0; AnsweredByKindView(m, &result)) return result;
   switch (message) {
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(window, &paint);
-      Render(*state);
-      Present(*state, dc);
-      EndPaint(window, &paint);
-      return 0;
-    }
-    case WM_SETFOCUS:
-      // A control that types through its child passes the keyboard focus on to it, as a click
-      // does: keys then arrive where they are typed.
-      if (state->edit && IsWindowEnabled(state->edit)) {
-        SetFocus(state->edit);
-        return 0;
-      }
-      RequestRedraw(handle);
-      break;
-    case WM_KILLFOCUS:
-      RequestRedraw(handle);
-      break;
+    case WM_PAINT: return OnPaint(m);
+    case WM_SETFOCUS: return OnSetFocus(m);
+    case WM_KILLFOCUS: return OnKillFocus(m);
     case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORSTATIC:
-      // The typing child takes the colour the skin shows under it.
-      if (reinterpret_cast<HWND>(lparam) == state->edit && state->look && state->pixels) {
-        RECT place{};
-        GetWindowRect(state->edit, &place);
-        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
-        const int x = std::clamp<int>((place.left + place.right) / 2, 0, state->picture_width - 1);
-        const int y = std::clamp<int>((place.top + place.bottom) / 2, 0, state->picture_height - 1);
-        const uint32_t argb = state->pixels[static_cast<size_t>(y) * static_cast<size_t>(state->picture_width) + x];
-        const COLORREF colour = RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
-        HDC edit_dc = reinterpret_cast<HDC>(wparam);
-        SetBkColor(edit_dc, colour);
-        SetDCBrushColor(edit_dc, colour);
-        if (!enabled) SetTextColor(edit_dc, RGB(160, 166, 174));
-        return reinterpret_cast<LRESULT>(GetStockObject(DC_BRUSH));
-      }
-      break;
-    case WM_WINDOWPOSCHANGING:
-      state->leaving = (GetWindowLongW(window, GWL_STYLE) & WS_CHILD) && IsWindowVisible(window) &&
-                       (reinterpret_cast<const WINDOWPOS*>(lparam)->flags & SWP_HIDEWINDOW);
-      if (state->leaving) state->left_place = PlaceInParent(window);
-      break;
-    case WM_WINDOWPOSCHANGED: {
-      if (state->leaving) {
-        state->leaving = false;
-        ShowParentWhereLeft(GetParent(window), state->left_place);
-        if (!(state = StateOf(window))) return CallWindowProcW(former, window, message, wparam, lparam);
-      }
-      // Shown or hidden from outside (the host's framework): the control's own visibility follows,
-      // and a control on a page that is not shown stays hidden until its page is.
-      const UINT flags = reinterpret_cast<const WINDOWPOS*>(lparam)->flags;
-      if (state->placing || !control || !(flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW))) break;
-      const LRESULT result = CallWindowProcW(former, window, message, wparam, lparam);
-      if ((control = FindControl(handle))) SetControlVisible(handle, (flags & SWP_SHOWWINDOW) != 0);
-      return result;
-    }
-    case WM_SIZE:
-      PlaceEdit(*state);
-      InvalidateRect(window, nullptr, FALSE);
-      break;
-    case WM_COMMAND:
-      if (reinterpret_cast<HWND>(lparam) == state->edit && state->edit) {
-        if (HIWORD(wparam) == EN_CHANGE) EditChanged(*state);
-        if (HIWORD(wparam) == EN_SETFOCUS) SetFocusControl(handle);
-        if (HIWORD(wparam) == EN_SETFOCUS || HIWORD(wparam) == EN_KILLFOCUS) RequestRedraw(handle);
-        return 0;
-      }
-      break;
+    case WM_CTLCOLORSTATIC: return OnControlColour(m);
+    case WM_WINDOWPOSCHANGING: return OnPositionChanging(m);
+    case WM_WINDOWPOSCHANGED: return OnPositionChanged(m);
+    case WM_SIZE: return OnSize(m);
+    case WM_COMMAND: return OnCommand(m);
     case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-      if (!enabled) return 0;
-      if (state->edit) SetFocus(state->edit); else SetFocus(window);
-      SetFocusControl(handle);
-      if (!(state = StateOf(window))) return 0;
-      SetCapture(window);
-      (message == WM_LBUTTONDOWN ? state->left_pressed : state->right_pressed) = true;
-      if (message == WM_LBUTTONDOWN) {
-        state->dragged = false;
-        state->pressed_at = lparam;
-      }
-      ShowControlPointer(handle, PointerSlot(*control, *state));
-      RequestRedraw(handle);
-      RaisePointer(handle, message == WM_LBUTTONDOWN ? kEventLeftDown : kEventRightDown, wparam, lparam);
-      return 0;
+    case WM_RBUTTONDOWN: return OnButtonDown(m);
     case WM_LBUTTONUP:
-    case WM_RBUTTONUP: {
-      if (!enabled) return 0;
-      const bool left = message == WM_LBUTTONUP;
-      bool& pressed = left ? state->left_pressed : state->right_pressed;
-      const bool click = pressed && Inside(window, lparam);
-      pressed = false;
-      // The pointer of the released place, without waiting for the next move.
-      if (left && Inside(window, lparam)) ShowControlPointer(handle, PointerSlot(*control, *state));
-      // A capture the program gave the control (ControlSetCaptureControl) lasts until it ends it.
-      if (GetCapture() == window && !state->left_pressed && !state->right_pressed && CaptureControl() != handle)
-        ReleaseCapture();
-      RequestRedraw(handle);
-      RaisePointer(handle, left ? kEventLeftUp : kEventRightUp, wparam, lparam);
-      if (click) RaisePointer(handle, left ? kEventClick : kEventRightClick, wparam, lparam);
-      return 0;
-    }
+    case WM_RBUTTONUP: return OnButtonUp(m);
     case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDBLCLK: {
-      if (!enabled) return 0;
-      const bool left = message == WM_LBUTTONDBLCLK;
-      RaisePointer(handle, left ? kEventDoubleClick : kEventRightDoubleClick, wparam, lparam);
-      if (!(state = StateOf(window))) return 0;
-      (left ? state->left_pressed : state->right_pressed) = true;
-      if (left) {
-        state->dragged = false;
-        state->pressed_at = lparam;
-      }
-      return 0;
-    }
-    case WM_SETCURSOR: {
-      // The typing child asks its parent first: over it the edit kinds show their text area's pointer.
-      const HWND over = reinterpret_cast<HWND>(wparam);
-      if ((over == window || (over && over == state->edit)) && LOWORD(lparam) == HTCLIENT && control &&
-          ShowControlPointer(handle, PointerSlot(*control, *state)))
-        return TRUE;
-      break;
-    }
-    case WM_MOUSEMOVE:
-      if (state->left_pressed && lparam != state->pressed_at) state->dragged = true;
-      // While the window holds the capture no WM_SETCURSOR comes: the pointer is kept here.
-      if (GetCapture() == window && control) ShowControlPointer(handle, PointerSlot(*control, *state));
-      if (!state->tracking) {
-        TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window, 0};
-        state->tracking = TrackMouseEvent(&track) != FALSE;
-        RequestRedraw(handle);
-        SendControlMessage(handle, kEventMouseEnterLeave, 1, static_cast<int32_t>(message),
-                           static_cast<int32_t>(wparam), static_cast<int32_t>(lparam));
-      }
-      RaisePointer(handle, kEventMouseMove, wparam, lparam);
-      return 0;
-    case WM_MOUSELEAVE:
-      state->tracking = false;
-      RequestRedraw(handle);
-      SendControlMessage(handle, kEventMouseEnterLeave, 0, static_cast<int32_t>(message),
-                         static_cast<int32_t>(wparam), static_cast<int32_t>(lparam));
-      return 0;
-    case WM_CAPTURECHANGED:
-      if (reinterpret_cast<HWND>(lparam) != window) {
-        state->left_pressed = state->right_pressed = false;
-        if (CaptureControl() == handle) SetCaptureControl(0);  // the system took the capture away
-      }
-      break;
-    case WM_MOUSEWHEEL:
-      RaiseRaw(handle, kEventWheel, window, message, wparam, lparam);
-      return 0;
+    case WM_RBUTTONDBLCLK: return OnDoubleClick(m);
+    case WM_SETCURSOR: return OnSetCursor(m);
+    case WM_MOUSEMOVE: return OnMouseMove(m);
+    case WM_MOUSELEAVE: return OnMouseLeave(m);
+    case WM_CAPTURECHANGED: return OnCaptureChanged(m);
+    case WM_MOUSEWHEEL: return OnWheel(m);
     case WM_KEYDOWN:
     case WM_KEYUP:
     case WM_SYSKEYDOWN:
-    case WM_SYSKEYUP:
-      RaiseRaw(handle, kEventKey, window, message, wparam, lparam);
-      if (message == WM_KEYUP && (wparam == VK_SPACE || wparam == VK_RETURN) && enabled && FindControl(handle)) {
-        SendControlMessage(handle, kEventClick, 0, 0, 0, 0);
-      }
-      if (message == WM_SYSKEYDOWN || message == WM_SYSKEYUP) break;
-      return 0;
-    case WM_CHAR:
-      RaiseRaw(handle, kEventChar, window, message, wparam, lparam);
-      return 0;
+    case WM_SYSKEYUP: return OnKey(m);
+    case WM_CHAR: return OnChar(m);
     case WM_IME_COMPOSITION:
-    case WM_IME_STARTCOMPOSITION:
-      RaiseRaw(handle, kEventImeInput, window, message, wparam, lparam);
-      break;
-    case WM_NCDESTROY: {
-      // The binding's procedure destroys the engine control; a control whose window was not
-      // made by the binding goes with its window here.
-      const LRESULT result = CallWindowProcW(former, window, message, wparam, lparam);
-      if (EngineControl* still = FindControl(handle); still && WindowOf(*still) == window) DestroyEngineControl(handle);
-      Windows().erase(window);
-      return result;
-    }
-    default:
-      break;
+    case WM_IME_STARTCOMPOSITION: return OnImeInput(m);
+    case WM_NCDESTROY: return OnNcDestroy(m);
+    default: return m.PassOn();
   }
-  return CallWindowProcW(former, window, message, wparam, lparam);
 }
 
 // ---- hooks -------------------------------------------------------------------------------

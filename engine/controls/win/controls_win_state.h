@@ -26,6 +26,10 @@ struct ControlWindow {
   WNDPROC former = nullptr;
   HWND edit = nullptr;  // the typing child of the edit kinds
   bool updating_edit = false;
+  // Keys typed into the typing child (typing_field_keys.cpp): how often it lost the keyboard
+  // focus, and whether the control's handlers took the key that is down.
+  int field_focus_losses = 0;
+  bool field_key_taken = false;
   bool placing = false;  // the engine itself shows or hides the window
   bool leaving = false;   // between a change that hides the window and its end
   RECT left_place{};      // where it was then, in its parent's client coordinates

@@ -22,4 +22,10 @@ bool RestoreFocusOnActivation(WindowEntry& window) {
   return GetFocus() == focus;
 }
 
+void EnableModalOwner(WindowEntry& window) {
+  const auto owner = static_cast<HWND>(window.modal_owner);
+  window.modal_owner = nullptr;
+  if (owner != nullptr && IsWindow(owner)) EnableWindow(owner, TRUE);
+}
+
 }  // namespace lumo::framework

@@ -19,4 +19,10 @@ void RememberFocusOnDeactivation(WindowEntry& window);
 // the default activation then runs.
 bool RestoreFocusOnActivation(WindowEntry& window);
 
+// Before a modal window goes: enables the owner its run disabled. The system then activates the
+// owner as the window goes, as it does for an owned dialog, and the owner's remembered control
+// takes the keyboard focus again; an owner still disabled then would leave the activation to
+// another program's window and the keys with it.
+void EnableModalOwner(WindowEntry& window);
+
 }  // namespace lumo::framework

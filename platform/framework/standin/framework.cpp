@@ -418,6 +418,7 @@ LRESULT CALLBACK FormProc(HWND handle, UINT message, WPARAM wparam, LPARAM lpara
     case WM_CLOSE: {
       auto window = WindowOfHandle(handle);
       if (window && window->on_close_request && !window->on_close_request()) return 0;
+      if (window) EnableModalOwner(*window);
       DestroyFormHandle(handle);
       return 0;
     }
@@ -692,7 +693,10 @@ bool RunModal(const WindowLayout& layout, const HandlerMap& handlers, OpenOption
   const int32_t id = OpenWindow(layout, handlers, std::move(options));
   if (id == 0) return false;
   auto window = State().registry.FindWindowEntry(id);
-  if (owner_was_enabled) EnableWindow(owner, FALSE);
+  if (owner_was_enabled) {
+    EnableWindow(owner, FALSE);
+    if (window) window->modal_owner = owner;
+  }
   MSG message{};
   while (window && WindowAlive(id, window)) {
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);
@@ -709,7 +713,10 @@ bool RunModal(const WindowLayout& layout, const HandlerMap& handlers, OpenOption
     EnableWindow(owner, TRUE);
     SetActiveWindow(owner);
   }
-  if (window && WindowAlive(id, window)) DestroyFormHandle(static_cast<HWND>(window->native_window));
+  if (window && WindowAlive(id, window)) {
+    EnableModalOwner(*window);
+    DestroyFormHandle(static_cast<HWND>(window->native_window));
+  }
   return true;
 }
 
@@ -722,7 +729,9 @@ bool CloseWindow(int32_t window_id) {
 
 bool DestroyFormWindow(int32_t window_id) {
   auto window = State().registry.FindWindowEntry(window_id);
-  return window && DestroyFormHandle(static_cast<HWND>(window->native_window));
+  if (!window) return false;
+  EnableModalOwner(*window);
+  return DestroyFormHandle(static_cast<HWND>(window->native_window));
 }
 
 bool IsWindowLoaded(int32_t window_id) { return State().registry.FindWindowEntry(window_id) != nullptr; }

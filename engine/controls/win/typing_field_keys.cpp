@@ -1,0 +1,85 @@
+#include "engine/controls/win/typing_field_keys.h"
+
+#include <commctrl.h>
+
+#include <cstdint>
+
+#include "engine/abi/control_messages.h"
+#include "engine/controls/control_tree.h"
+#include "engine/controls/win/controls_win_state.h"
+
+namespace lumo::engine {
+namespace {
+
+constexpr UINT_PTR kFieldKeysSubclass = 0x4C4B;
+
+// The control window whose typing child `field` is, or null once it is not.
+ControlWindow* HolderOf(HWND field) {
+  auto& windows = ControlsWinArea().windows;
+  const auto it = windows.find(GetParent(field));
+  return it != windows.end() && it->second->edit == field && it->second->handle ? it->second.get() : nullptr;
+}
+
+// Raises the event with the arguments keys on the control's own window give: the message, the
+// control's window, then the message's own two.
+void RaiseFromField(const ControlWindow& holder, int32_t code, UINT message, WPARAM wparam, LPARAM lparam) {
+  SendControlMessage(holder.handle, code, static_cast<int32_t>(message),
+                     static_cast<int32_t>(reinterpret_cast<intptr_t>(holder.window)), static_cast<int32_t>(wparam),
+                     static_cast<int32_t>(lparam));
+}
+
+// Raises the event; true when the handlers acted on it: the field went, or lost the keyboard focus
+// while they ran.
+bool RaiseAndSeeIfActed(HWND field, int32_t code, UINT message, WPARAM wparam, LPARAM lparam) {
+  ControlWindow* holder = HolderOf(field);
+  if (!holder) return false;
+  const int losses = holder->field_focus_losses;
+  RaiseFromField(*holder, code, message, wparam, lparam);
+  if (!IsWindow(field)) return true;
+  holder = HolderOf(field);
+  return !holder || holder->field_focus_losses != losses || GetFocus() != field;
+}
+
+LRESULT OnFieldKey(HWND field, UINT message, WPARAM wparam, LPARAM lparam) {
+  const bool acted = RaiseAndSeeIfActed(field, kEventKey, message, wparam, lparam);
+  if (!IsWindow(field)) return 0;
+  if (ControlWindow* holder = HolderOf(field)) {
+    // Only the key that goes down makes a character; the flag lives until its letting go.
+    if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) holder->field_key_taken = acted;
+    if (message == WM_KEYUP || message == WM_SYSKEYUP) holder->field_key_taken = false;
+  }
+  return acted ? 0 : DefSubclassProc(field, message, wparam, lparam);
+}
+
+LRESULT OnFieldChar(HWND field, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (ControlWindow* holder = HolderOf(field); holder && holder->field_key_taken) {
+    holder->field_key_taken = false;  // the character of a key the handlers took
+    return 0;
+  }
+  const bool acted = RaiseAndSeeIfActed(field, kEventChar, message, wparam, lparam);
+  return acted || !IsWindow(field) ? 0 : DefSubclassProc(field, message, wparam, lparam);
+}
+
+LRESULT CALLBACK FieldKeysProc(HWND field, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR) {
+  switch (message) {
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP: return OnFieldKey(field, message, wparam, lparam);
+    case WM_CHAR: return OnFieldChar(field, message, wparam, lparam);
+    case WM_KILLFOCUS:
+      if (ControlWindow* holder = HolderOf(field)) ++holder->field_focus_losses;
+      break;
+    case WM_NCDESTROY: RemoveWindowSubclass(field, &FieldKeysProc, kFieldKeysSubclass); break;
+    default: break;
+  }
+  return DefSubclassProc(field, message, wparam, lparam);
+}
+
+}  // namespace
+
+void WatchTypingFieldKeys(HWND field) {
+  if (field) SetWindowSubclass(field, &FieldKeysProc, kFieldKeysSubclass, 0);
+}
+
+}  // namespace lumo::engine

@@ -1,0 +1,45 @@
+// Real mouse and keyboard input through the system's input queue, as a user gives it, aimed at a
+// control by the place the automation channel reports for it. The channel only finds, reads and
+// waits: a key or click that should reach a control is sent here, never raised through "press".
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/framework/standin/automation_client.h"
+
+namespace lumo::designer {
+
+// The control's place on the screen (the channel's "rect"); the window and control are named by
+// number or name. Nothing while the control is not there.
+std::optional<RECT> ControlScreenRect(framework::AutomationClient& client, const std::string& window,
+                                      const std::string& control);
+
+// (A click at a point of the screen: test_input::ClickAt in testing/real_input_queue.h.)
+
+// A left click on the middle of the control once a window of the program shows there and its
+// top-level window (the host's, in host mode) is in front, after the program has run what came
+// before (sync). False when a step failed.
+[[nodiscard]] bool ClickControl(framework::AutomationClient& client, DWORD process_id, const std::string& window,
+                                const std::string& control);
+
+// Whether the control holding the keyboard focus is the one named by its window and control numbers.
+bool HasFocus(framework::AutomationClient& client, const std::string& window, const std::string& control);
+
+// A key held down for real until the end of the scope; `held` says whether the queue took it.
+class KeyHeld {
+ public:
+  explicit KeyHeld(WORD key);
+  ~KeyHeld();
+  KeyHeld(const KeyHeld&) = delete;
+  KeyHeld& operator=(const KeyHeld&) = delete;
+  bool held() const { return held_; }
+
+ private:
+  WORD key_;
+  bool held_;
+};
+
+}  // namespace lumo::designer

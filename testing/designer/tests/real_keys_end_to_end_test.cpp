@@ -1,0 +1,297 @@
+// Keys a user types with a real keyboard, through the system's input queue, after a real click:
+// the item window's key map reaches a parameter row whose typing field has the focus, and the
+// focus comes back to the control that had it when an editor window opened from it closes. The
+// automation channel only finds controls, reads them and waits.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dispatch/edit_request.h"
+#include "dispatch/webview/tests/png_writer.h"
+#include "dispatch/host_link_messages.h"
+#include "engine/abi/control_properties.h"
+#include "forms/skin_editor_window.h"
+#include "platform/framework/services.h"
+#include "platform/framework/standin/automation_client.h"
+#include "skin/skin_catalogue.h"
+#include "skin/skin_info.h"
+#include "testing/designer/designer_host.h"
+#include "testing/designer/end_to_end.h"
+#include "testing/designer/item_window_change.h"
+#include "testing/designer/real_input.h"
+#include "testing/designer/samples/item_window_samples.h"
+#include "testing/engine_module_beside.h"
+#include "testing/golden_bytes.h"
+
+namespace lumo::designer {
+namespace {
+
+constexpr DWORD kWaitMs = kEndToEndWaitMs;
+constexpr int kItemCancelButton = 8;
+
+bool Until(const std::function<bool()>& condition) { return DesignerHost::PumpUntil(condition, kWaitMs); }
+
+bool Taken(const std::optional<std::vector<std::string>>& answer) {
+  return answer && !answer->empty() && (*answer)[0] == "ok";
+}
+
+const ItemWindowSample& ListSample() {
+  return *std::find_if(std::begin(kItemWindowSamples), std::end(kItemWindowSamples),
+                       [](const auto& s) { return s.edit_type == 9; });
+}
+
+// One item-list edit of the list sample in host mode on the host window.
+class ItemWindowRun {
+ public:
+  ItemWindowRun() {
+    started_ = host_.WriteData(golden::Hex(ListSample().sample)) &&
+               StartHostModeEdit(host_, HostEditRequest(-ListSample().edit_type, host_.window()));
+    if (started_) client_ = framework::AutomationClient::Connect(host_.process_id(), kWaitMs);
+    started_ = started_ && client_;
+  }
+  ~ItemWindowRun() {
+    RemovePropW(host_.window(), kHostRunningProperty);
+    host_.WaitForExit(kWaitMs);
+  }
+  bool started() const { return started_; }
+  DesignerHost& host() { return host_; }
+  framework::AutomationClient& client() { return *client_; }
+
+  // The row's typing field clicked for real; true once it holds the keyboard focus.
+  bool ClickRow(const RowField& row) {
+    if (!ClickControl(*client_, host_.process_id(), row.window, row.control)) {
+      ADD_FAILURE() << "the click on the row was not sent: " << ProgramWindowsText(host_.process_id());
+      return false;
+    }
+    if (Until([&] { return HasFocus(*client_, row.window, row.control); })) return true;
+    const auto focus = client_->Request({"focus"});
+    std::string named;
+    for (const std::string& field : focus.value_or(std::vector<std::string>{})) named += field + " ";
+    ADD_FAILURE() << "the focus is on " << named << "not on " << row.window << " " << row.control;
+    return false;
+  }
+  std::optional<EditDone> Result() {
+    if (!Until([&] { return !host_.edits_done().empty(); })) return std::nullopt;
+    return host_.edits_done()[0];
+  }
+
+ private:
+  DesignerHost host_;
+  bool started_ = false;
+  std::optional<framework::AutomationClient> client_;
+};
+
+// The first row of the panel whose edit has a picker button (a control tagged "<row>|2").
+std::optional<RowField> FindPickerRow(framework::AutomationClient& client) {
+  const auto list = client.Request({"list"});
+  if (!Taken(list)) return std::nullopt;
+  const std::vector<std::string>& a = *list;
+  std::vector<std::string> tags;
+  for (size_t i = 1; i + 4 < a.size(); ++i) {
+    if (a[i] != "control") continue;
+    const auto tag = client.Request({"get", a[i + 1], a[i + 2], "4"});
+    if (Taken(tag) && tag->size() >= 2 && (*tag)[1].ends_with("|2")) tags.push_back((*tag)[1]);
+  }
+  for (const std::string& tag : tags) {
+    const int row = std::stoi(tag.substr(0, tag.find('|')));
+    if (std::optional<RowField> field = FindRowField(client, row); field && field->key_event == 12) return field;
+  }
+  return std::nullopt;
+}
+
+// A shown, enabled top-level window of the process.
+HWND ProgramTopWindow(DWORD process_id) {
+  struct Search {
+    DWORD process_id;
+    HWND found = nullptr;
+  } search{process_id};
+  EnumWindows(
+      [](HWND window, LPARAM data) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(data);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner != s->process_id || !IsWindowVisible(window) || !IsWindowEnabled(window))
+          return TRUE;
+        s->found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// Ctrl+S typed into a row clicked for real ends the edit as "确定" does: the change is committed,
+// written and reported (1, 0).
+TEST(ItemWindowRealKeysTest, CtrlSInAClickedRowEndsTheEditAsOk) {
+  const ItemWindowSample& list = ListSample();
+  ItemWindowRun run;
+  ASSERT_TRUE(run.started());
+  ASSERT_TRUE(MakeSampleChange(run.client(), list, kWaitMs));
+  // "新增" selects the item it made, whose panel then shows.
+  ASSERT_TRUE(Until([&] { return !ItemTreeSelects(run.client(), list.chosen_item); }));
+  std::optional<RowField> row;
+  ASSERT_TRUE(Until([&] { return (row = FindRowField(run.client(), 1)).has_value(); }));
+  ASSERT_TRUE(run.ClickRow(*row));
+  std::optional<EditDone> done;
+  {
+    KeyHeld ctrl(VK_CONTROL);
+    ASSERT_TRUE(ctrl.held());
+    ASSERT_TRUE(PressKeys({'S'}));
+    done = run.Result();
+  }
+  ASSERT_TRUE(done);
+  EXPECT_EQ(done->wparam, 1u);
+  EXPECT_EQ(done->lparam, 0);
+  EXPECT_EQ(golden::ToHex(run.host().ReadData()), golden::ToHex(golden::Hex(list.changed)));
+}
+
+// Enter typed into a row with a picker button opens the row's picker; the field does not also
+// take the key.
+TEST(ItemWindowRealKeysTest, EnterInAClickedPickerRowOpensItsPicker) {
+  const ItemWindowSample& list = ListSample();
+  ItemWindowRun run;
+  ASSERT_TRUE(run.started());
+  const std::string item = std::to_string(list.chosen_item);
+  ASSERT_TRUE(Until([&] { return Taken(run.client().Request({"select", "0", "编辑项目树形列表框EX", item})); }));
+  ASSERT_TRUE(Until([&] { return ItemTreeSelects(run.client(), list.chosen_item); }));
+  std::optional<RowField> row;
+  ASSERT_TRUE(Until([&] { return (row = FindPickerRow(run.client())).has_value(); }));
+  const std::optional<std::string> before = run.client().GetProperty(std::stoi(row->window), row->control,
+                                                                     row->text_property);
+  ASSERT_TRUE(run.ClickRow(*row));
+  // The item window lies inside the host's window: a top-level window of the program is the picker.
+  ASSERT_EQ(ProgramTopWindow(run.host().process_id()), nullptr);
+  ASSERT_TRUE(PressKeys({VK_RETURN}));
+  HWND picker = nullptr;
+  ASSERT_TRUE(Until([&] { return (picker = ProgramTopWindow(run.host().process_id())) != nullptr; }))
+      << ProgramWindowsText(run.host().process_id());
+  PostMessageW(picker, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(Until([&] { return !IsWindow(picker) || !IsWindowVisible(picker); }));
+  ASSERT_TRUE(run.client().Sync(kWaitMs));
+  EXPECT_EQ(run.client().GetProperty(std::stoi(row->window), row->control, row->text_property), before);
+  ASSERT_TRUE(PressCommand(run.client(), kItemCancelButton));
+  const std::optional<EditDone> done = run.Result();
+  ASSERT_TRUE(done);
+  EXPECT_EQ(done->wparam, 0u);
+}
+
+// ---- the focus given back ---------------------------------------------------------------
+
+constexpr char kIcons[] = "图标列表框EX1";
+constexpr char kCommandBar[] = "辅助功能工具条EX7";
+const std::string kSkinWindow = std::to_string(forms::kSkinEditorIds.window);
+const std::string kSelected = std::to_string(props::IcoListboxEx::kSelectedItem);
+
+void PutInt(std::vector<uint8_t>& bytes, int32_t value) {
+  for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<uint8_t>(value >> shift));
+}
+
+// A dialog-box skin (kind 700) with its 24 slots empty: element 1 is a nested window skin.
+std::vector<uint8_t> EmptyDialogSkin() {
+  const int32_t params_at = 56;
+  const int32_t total = params_at + 46 * 4 + 24 * 60;
+  std::vector<uint8_t> bytes = golden::Hex("FF D8 FF E1 00 4C 75 5F 6D 6F 2B 2B  12 00 00 00");
+  for (int32_t v : {total, 700, 0, total, 24, params_at + 46 * 4, 46, params_at, 0, 0}) PutInt(bytes, v);
+  bytes.resize(bytes.size() + 46 * 4);
+  for (int e = 0; e < 24; ++e) {
+    PutInt(bytes, -1);
+    bytes.resize(bytes.size() + 56);
+  }
+  return bytes;
+}
+
+// A file-mode skin edit whose icon list has the keyboard focus and icon 0 selected.
+class SkinRun {
+ public:
+  explicit SkinRun(const std::vector<uint8_t>& skin) : path_(host_.data_file() + ".SkinEx") {
+    const auto step = [](const char* name, bool done) {
+      if (!done) ADD_FAILURE() << "skin edit step failed: " << name;
+      return done;
+    };
+    if (!step("start", StartFileModeEdit(host_, path_, skin))) return;
+    client_ = framework::AutomationClient::Connect(host_.process_id(), kWaitMs);
+    started_ = step("connect", client_.has_value()) && step("icon 0", Until([&] { return Selected() == "0"; })) &&
+               step("shown", Until([&] { return IconListWindow() != nullptr; })) &&
+               step("in front", BringToFront(IconListWindow())) &&
+               step("focus", Until([&] {
+                      return HasFocus(*client_, kSkinWindow, std::to_string(forms::kSkinEditorIds.icon_list));
+                    }));
+  }
+  ~SkinRun() {
+    if (client_) (void)client_->Request({"press", kSkinWindow, kCommandBar, "0", "9"});  // "取消"
+    host_.WaitForExit(kWaitMs);
+    framework::DeleteFileAt(path_);
+  }
+  bool started() const { return started_; }
+  framework::AutomationClient& client() { return *client_; }
+  std::optional<std::string> Selected() { return client_->GetProperty(0, kIcons, props::IcoListboxEx::kSelectedItem); }
+  HWND IconListWindow() { return ProgramWindowShowing(*client_, kIcons, host_.process_id()); }
+  // Whether a control of the window answers: the window is open.
+  bool Open(const std::string& window, const std::string& control) {
+    return Taken(client_->Request({"get", window, control, "2"}));
+  }
+
+ private:
+  DesignerHost host_;
+  std::string path_;
+  bool started_ = false;
+  std::optional<framework::AutomationClient> client_;
+};
+
+// Real Enter on icon 0 opens the element's editor; it is closed with its command button; then a
+// real Right arrow reaches the icon list again, which selects icon 1.
+struct ClosedEditorCase {
+  const char* name;
+  bool nested;  // a dialog skin's nested window skin, else a button skin's picture element
+  std::string window, probe;  // the editor's window and a control of it
+  int close_button;           // on its "辅助功能工具条EX7"
+};
+
+const std::string kNestedWindow = std::to_string(forms::kNestedSkinEditorIds.window);
+const std::string kNestedIcons = std::to_string(forms::kNestedSkinEditorIds.icon_list);
+
+class FocusGivenBackTest : public ::testing::TestWithParam<ClosedEditorCase> {};
+
+// A button skin (kind 1600) with every slot of its layout; element 1 a 100 x 50 picture. Packed
+// by the engine module beside the test.
+std::vector<uint8_t> ButtonSkinWithPicture() {
+  testing::BindEngineModuleBesideProgram();
+  skin::SkinCatalogue catalogue;
+  skin::BuildSkinCatalogue(1600, catalogue);
+  const std::vector<uint32_t> pixels(100 * 50, 0xFF3366CC);
+  skin::SkinInfo skin;
+  skin.LoadSkinInfo({});
+  skin.SetSkinKind(1600);
+  skin::ElementRecord record{};
+  skin.InsertElement(-1, record, test::EncodePng(pixels.data(), 100, 50));
+  record[0] = 1;
+  for (int32_t e = 2; e <= catalogue.ElementCount; ++e) skin.InsertElement(-1, record, {});
+  for (int32_t p = 1; p <= catalogue.ParamCount; ++p) skin.InsertParam(-1, 0);
+  return skin.PackSkinInfo();
+}
+
+TEST_P(FocusGivenBackTest, RealKeysReachTheIconListAfterTheEditorCloses) {
+  const ClosedEditorCase& c = GetParam();
+  SkinRun run(c.nested ? EmptyDialogSkin() : ButtonSkinWithPicture());
+  ASSERT_TRUE(run.started());
+  ASSERT_TRUE(PressKeys({VK_RETURN}));
+  ASSERT_TRUE(Until([&] { return run.Open(c.window, c.probe); }));
+  ASSERT_TRUE(PressThenWait(run.client(), {"press", c.window, kCommandBar, "0", std::to_string(c.close_button)},
+                            [&] { return !run.Open(c.window, c.probe); }));
+  ASSERT_TRUE(run.client().Sync(kWaitMs));
+  ASSERT_TRUE(PressKeys({VK_RIGHT}));
+  EXPECT_TRUE(Until([&] { return run.Selected() == "1"; })) << "selected " << run.Selected().value_or("?");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editors, FocusGivenBackTest,
+    ::testing::Values(ClosedEditorCase{"MaterialOk", false, "1375802380", "画板EX1", 10},
+                      ClosedEditorCase{"MaterialCancel", false, "1375802380", "画板EX1", 11},
+                      ClosedEditorCase{"NestedOk", true, kNestedWindow, kNestedIcons, 7},
+                      ClosedEditorCase{"NestedCancel", true, kNestedWindow, kNestedIcons, 8}),
+    [](const ::testing::TestParamInfo<ClosedEditorCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace lumo::designer
