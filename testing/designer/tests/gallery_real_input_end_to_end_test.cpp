@@ -259,5 +259,16 @@ TEST_F(GalleryRealInputTest, ScreenshotSteps) {
   ASSERT_TRUE(ShootStep(*client_, host_.process_id(), "gallery-after-tab-click"));
 }
 
+// Not a check: as above, a white table skin (the light frame) with the gallery beside the editor,
+// shrunk to the room there when the table does not fit.
+TEST_F(GalleryRealInputTest, ScreenshotStepsWideSampleOnTheLightFrame) {
+  if (!ScreenshotStepsFolder()) GTEST_SKIP() << "only for screenshots";
+  ASSERT_NO_FATAL_FAILURE(Open(3800, 0xFFFFFFFF));
+  const std::vector<uint8_t> light(skinpreview::kLightFrameSkin.begin(), skinpreview::kLightFrameSkin.end());
+  ASSERT_TRUE(DesignerHost::PumpUntil([&] { return FrameSkin() == light; }, kEndToEndWaitMs));
+  ASSERT_TRUE(MovePointerTo({0, GetSystemMetrics(SM_CYSCREEN) - 1}));
+  ASSERT_TRUE(ShootStep(*client_, host_.process_id(), "gallery-wide-sample-light-frame"));
+}
+
 }  // namespace
 }  // namespace lumo::designer
