@@ -81,9 +81,10 @@ constexpr ControlLayout Sample(int32_t index, std::string_view kind, std::string
 constexpr std::array<ControlLayout, 43> kControls{{
     {.kind = "WindowEx", .name = "窗口EX1", .id = Ids::kFrame, .x = 0, .y = 0, .width = kWidth, .height = kHeight,
      .properties = kFrameProperties},
-    {.kind = "SelectthefolderEx", .name = "选择夹EX1", .id = Ids::kTabs, .x = 3, .y = 35, .width = kWidth - 6,
+    // The frame holds the rest: it paints behind them, and a click on them reaches them.
+    {.kind = "SelectthefolderEx", .name = "选择夹EX1", .id = Ids::kTabs, .parent = Ids::kFrame, .x = 3, .y = 35, .width = kWidth - 6,
      .height = kHeight - 40, .properties = kTabsProperties},
-    {.kind = "ButtonEx", .name = "纯色按钮3", .id = Ids::kFrameToggle, .x = kWidth - 96 - 30, .y = 6, .width = 96,
+    {.kind = "ButtonEx", .name = "纯色按钮3", .id = Ids::kFrameToggle, .parent = Ids::kFrame, .x = kWidth - 96 - 30, .y = 6, .width = 96,
      .height = 24, .text = kDemoText, .events = kFrameToggleEvents},
     // Page 2: the dialog, menu and drop-list skins are shown through their demo buttons.
     {.kind = "MinutesboxEx", .name = "分组框EX1", .id = Ids::kDialogGroup, .parent = Ids::kTabs, .page = 3,

@@ -1,6 +1,6 @@
 // The control gallery of the live skin preview: a tab control of six pages holding one sample
 // control per skinned kind, the demo buttons of the dialog, menu and drop-list skins in three
-// group boxes, the frame toggle on the title bar and the window frame over the whole window.
+// group boxes, the frame toggle on the title bar, all inside the window frame that fills the window.
 #pragma once
 
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <cwchar>
+#include <string_view>
 #include <vector>
 
 #include "binding/commands.h"
@@ -31,6 +32,14 @@ using Ids = forms::ControlGalleryIds;
 constexpr int32_t kSkinProperty = props::ButtonEx::kSkin;
 static_assert(kSkinProperty == props::WindowEx::kSkin && kSkinProperty == props::SelectthefolderEx::kSkin);
 
+// A control's size as the layout gives it: the gallery may show it smaller where room is short.
+Size LaidOutSize(std::string_view name) {
+  for (const framework::ControlLayout& control : forms::kControlGalleryLayout.controls) {
+    if (control.name == name) return {control.width, control.height};
+  }
+  return {};
+}
+
 bool IsDemoGroupKind(int32_t kind) {
   return kind == engine::kKindDialog || kind == engine::kKindMenu || kind == engine::kKindDropList;
 }
@@ -48,9 +57,10 @@ class ControlGalleryWindow {
   void HideSamples();
   void ShowSample(const forms::GallerySample& sample, int32_t kind);
   void ShowWithoutSample();
-  void Place(Size wanted);
+  void Place(Size wanted, Size smallest);
   void ChooseFrame(int32_t sample_id);
   void OnFrameToggle();
+  void SetFrame(std::span<const uint8_t> skin);
   ControlRef Ref(int32_t control_id) const { return {window_id_, control_id}; }
   int32_t Engine(int32_t control_id) const { return binding::EngineControlOfUnit(Ref(control_id)); }
   void SetSkin(int32_t control_id, std::span<const uint8_t> skin) {
@@ -155,9 +165,9 @@ void ControlGalleryWindow::ShowSample(const forms::GallerySample& sample, int32_
   framework::SetProperty(window_id_, Ids::kTabs, props::SelectthefolderEx::kCurrentPage, sample.page);
 
   const int32_t engine = Engine(id);
-  const Size sample_size{ControlGetWidth(engine), ControlGetHeight(engine)};
-  const Size wanted = GallerySize(sample_size, ScalePercent(id));
-  Place(wanted);
+  const Size sample_size = LaidOutSize(sample.name);
+  const int32_t percent = ScalePercent(id);
+  Place(GallerySize(sample_size, percent), EmptyGallerySize(percent));
 
   RECT client{};
   GetClientRect(framework::WindowHandle(window_id_), &client);
@@ -185,7 +195,8 @@ void ControlGalleryWindow::ShowSample(const forms::GallerySample& sample, int32_
 void ControlGalleryWindow::ShowWithoutSample() {
   const int32_t tabs = Engine(Ids::kTabs);
   ControlSetVisual(tabs, false);
-  Place(EmptyGallerySize(ScalePercent(Ids::kTabs)));
+  const Size empty = EmptyGallerySize(ScalePercent(Ids::kTabs));
+  Place(empty, empty);
   RECT client{};
   HWND hwnd = framework::WindowHandle(window_id_);
   GetClientRect(hwnd, &client);
@@ -223,13 +234,20 @@ std::vector<Rect> EditorWindowRects(HWND gallery) {
   return search.found;
 }
 
-void ControlGalleryWindow::Place(Size wanted) {
+// The screen less the taskbar.
+Rect WorkArea() {
+  RECT area{};
+  if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0) || IsRectEmpty(&area))
+    area = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  return {area.left, area.top, area.right - area.left, area.bottom - area.top};
+}
+
+void ControlGalleryWindow::Place(Size wanted, Size smallest) {
   HWND hwnd = framework::WindowHandle(window_id_);
   RECT now{};
   GetWindowRect(hwnd, &now);
   const Rect current{now.left, now.top, now.right - now.left, now.bottom - now.top};
-  const Size screen{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-  const Rect place = PlaceGallery(just_created_, current, wanted, screen, EditorWindowRects(hwnd));
+  const Rect place = PlaceGallery(just_created_, current, wanted, WorkArea(), EditorWindowRects(hwnd), smallest);
   if (place != current) {
     SetWindowPos(hwnd, nullptr, place.x, place.y, place.width, place.height, SWP_NOZORDER | SWP_NOACTIVATE);
   }
@@ -252,15 +270,23 @@ void ControlGalleryWindow::ChooseFrame(int32_t sample_id) {
   const framework::PropertyValue current = framework::GetProperty(window_id_, Ids::kFrame, kSkinProperty);
   const auto* bytes = std::get_if<framework::Bytes>(&current);
   if (bytes && std::ranges::equal(*bytes, wanted)) return;
-  SetSkin(Ids::kFrame, wanted);
-  RedrawAll();
+  SetFrame(wanted);
 }
 
 void ControlGalleryWindow::OnFrameToggle() {
   const framework::PropertyValue current = framework::GetProperty(window_id_, Ids::kFrame, kSkinProperty);
   const auto* bytes = std::get_if<framework::Bytes>(&current);
   const bool light = bytes && std::ranges::equal(*bytes, LightFrameSkin());
-  SetSkin(Ids::kFrame, light ? DarkFrameSkin() : LightFrameSkin());
+  SetFrame(light ? DarkFrameSkin() : LightFrameSkin());
+}
+
+// The frame's skin and title-bar buttons that read on it, drawn at once.
+void ControlGalleryWindow::SetFrame(std::span<const uint8_t> skin) {
+  SetSkin(Ids::kFrame, skin);
+  const bool light = std::ranges::equal(skin, LightFrameSkin());
+  const std::span<const uint8_t> buttons = light ? LightFrameButtons() : std::span<const uint8_t>();
+  framework::SetProperty(window_id_, Ids::kFrame, props::WindowEx::kControlButtons,
+                         framework::Bytes(buttons.begin(), buttons.end()));
   RedrawAll();
 }
 

@@ -1,6 +1,7 @@
 // The live skin preview: the control gallery window that puts a skin on the sample control of
-// its kind, sized around the sample at the right edge of the screen, with a light or dark frame
-// picked from the sample's colours. The skin editor calls ShowSkinPreview after every change and
+// its kind, sized around the sample at the right edge of the screen or, where that would cover
+// an editor window, beside the editors (gallery_geometry.h), with a light or dark frame picked
+// from the sample's colours. The skin editor calls ShowSkinPreview after every change and
 // CloseSkinPreview when its preview is switched off or it closes.
 #pragma once
 

@@ -1,6 +1,7 @@
 #include "skinpreview/frame_skins.h"
 
 #include <string_view>
+#include <vector>
 
 #include "engine/abi/control_kinds.h"
 
@@ -65,11 +66,60 @@ constexpr FrameSkinBytes PackFrameSkin(uint32_t face) {
   return out;
 }
 
+// A picture-button skin (kind 1700) of version 16 with empty name and author, no parameters and
+// four empty elements: it draws nothing.
+std::vector<uint8_t> EmptyButtonSkin() {
+  std::vector<uint8_t> out;
+  auto put = [&](int32_t value) {
+    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uint8_t>(static_cast<uint32_t>(value) >> shift));
+  };
+  constexpr int32_t kElements = 4;
+  constexpr int32_t kTextSize = 2;  // a terminator alone
+  constexpr int32_t kParamsAt = 56 + 2 * kTextSize;
+  constexpr int32_t kEnd = kParamsAt + kElements * 36;
+  for (char b : std::string_view("\xFF\xD8\xFF\xE1\0Lu_mo++", 12)) out.push_back(static_cast<uint8_t>(b));
+  for (int32_t value : {kVersion, kEnd, engine::kKindImageButton, 0, kEnd, kElements, kParamsAt, 0, kParamsAt,
+                        kTextSize, kTextSize})
+    put(value);
+  out.insert(out.end(), 2 * kTextSize, 0);
+  for (int32_t element = 0; element < kElements; ++element) {
+    put(kEmptyElement);
+    for (int field = 1; field < 9; ++field) put(0);
+  }
+  return out;
+}
+
+std::vector<uint8_t> PackLightFrameButtons() {
+  std::vector<uint8_t> out;
+  auto put = [&](int32_t value) {
+    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uint8_t>(static_cast<uint32_t>(value) >> shift));
+  };
+  const std::vector<uint8_t> skin = EmptyButtonSkin();
+  constexpr std::array<int32_t, 3> kTypes{-1, -2, -3};  // close, maximise, minimise
+  put(1);
+  put(static_cast<int32_t>(kTypes.size()));
+  for (int32_t type : kTypes) {
+    put(static_cast<int32_t>(skin.size()));
+    out.insert(out.end(), skin.begin(), skin.end());
+    put(type);
+    put(0);            // extra number
+    out.push_back(1);  // visible
+    out.push_back(0);  // disabled
+    out.push_back(0);  // selected
+  }
+  return out;
+}
+
 }  // namespace
 
 constexpr FrameSkinBytes kLightFrameSkinValue = PackFrameSkin(0xFFF5F5F5);
 constexpr FrameSkinBytes kDarkFrameSkinValue = PackFrameSkin(0xFF2E2A2A);
 const FrameSkinBytes kLightFrameSkin = kLightFrameSkinValue;
 const FrameSkinBytes kDarkFrameSkin = kDarkFrameSkinValue;
+
+std::span<const uint8_t> LightFrameButtons() {
+  static const std::vector<uint8_t> buttons = PackLightFrameButtons();
+  return buttons;
+}
 
 }  // namespace lumo::skinpreview

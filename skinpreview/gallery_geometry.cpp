@@ -1,14 +1,75 @@
 #include "skinpreview/gallery_geometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 namespace lumo::skinpreview {
 namespace {
 
 constexpr int32_t kMinWidth = 240;
 constexpr int32_t kMinHeight = 120;
-constexpr int32_t kRightMargin = 25;
+constexpr int32_t kSideMargin = 25;  // from the screen's left and right edges
+constexpr int32_t kGap = 6;          // from the editors
+constexpr int32_t kSamplePadding = 4;
+
+Rect Bounds(std::span<const Rect> rects) {
+  int32_t left = rects[0].x, top = rects[0].y;
+  int32_t right = left + rects[0].width, bottom = top + rects[0].height;
+  for (const Rect& r : rects) {
+    left = std::min(left, r.x);
+    top = std::min(top, r.y);
+    right = std::max(right, r.x + r.width);
+    bottom = std::max(bottom, r.y + r.height);
+  }
+  return {left, top, right - left, bottom - top};
+}
+
+// A free band of the screen beside the editors and where a window of a given size goes in it.
+struct Band {
+  Rect room;
+  bool right_aligned;  // at the band's right (the gallery's side); else at its left
+};
+
+Rect PlaceInBand(const Band& band, Size size) {
+  const int32_t x = band.right_aligned ? band.room.x + band.room.width - size.width : band.room.x;
+  return {x, band.room.y + (band.room.height - size.height) / 2, size.width, size.height};
+}
+
+// The place and size the rules give, before the user's own place is considered.
+Rect Target(Size wanted, Rect screen, std::span<const Rect> editors, Size smallest) {
+  const Rect home{screen.x + screen.width - wanted.width - kSideMargin, screen.y + (screen.height - wanted.height) / 2,
+                  wanted.width, wanted.height};
+  const bool covers = std::ranges::any_of(editors, [&](const Rect& editor) { return home.Intersects(editor); });
+  if (!covers) return home;
+
+  const Rect used = Bounds(editors);
+  const int32_t screen_bottom = screen.y + screen.height;
+  const int32_t side_left = screen.x + kSideMargin, side_right = screen.x + screen.width - kSideMargin;
+  const int32_t used_right = used.x + used.width + kGap, used_bottom = used.y + used.height + kGap;
+  // Right of, above, below and left of the editors; the gallery's own side first.
+  const std::array<Band, 4> bands{{
+      {{used_right, screen.y, side_right - used_right, screen.height}, true},
+      {{side_left, screen.y, side_right - side_left, used.y - kGap - screen.y}, true},
+      {{side_left, used_bottom, side_right - side_left, screen_bottom - used_bottom}, true},
+      {{side_left, screen.y, used.x - kGap - side_left, screen.height}, false},
+  }};
+  std::optional<Rect> best;
+  int64_t best_area = 0;
+  for (const Band& band : bands) {
+    const Size fitted{std::min(wanted.width, band.room.width), std::min(wanted.height, band.room.height)};
+    if (fitted.width < smallest.width || fitted.height < smallest.height || fitted.width <= 0 || fitted.height <= 0)
+      continue;
+    if (fitted == wanted) return PlaceInBand(band, fitted);
+    const int64_t area = int64_t{fitted.width} * fitted.height;
+    if (area > best_area) {
+      best_area = area;
+      best = PlaceInBand(band, fitted);
+    }
+  }
+  return best.value_or(home);
+}
 
 }  // namespace
 
@@ -23,24 +84,23 @@ Size GallerySize(Size sample, int32_t percent) {
 
 Size EmptyGallerySize(int32_t percent) { return {ScaleForDpi(kMinWidth, percent), ScaleForDpi(kMinHeight, percent)}; }
 
-Rect PlaceGallery(bool just_created, Rect current, Size wanted, Size screen, std::span<const Rect> editors) {
-  const bool keep = !just_created && current.x <= screen.width && current.width == wanted.width &&
-                    current.height == wanted.height;
-  if (keep) return current;
-  const Rect right{screen.width - wanted.width - kRightMargin, (screen.height - wanted.height) / 2, wanted.width,
-                   wanted.height};
-  const bool covers = std::ranges::any_of(editors, [&](const Rect& editor) { return right.Intersects(editor); });
-  if (!covers) return right;
-  return {kRightMargin, right.y, wanted.width, wanted.height};
+Rect PlaceGallery(bool just_created, Rect current, Size wanted, Rect screen, std::span<const Rect> editors,
+                  Size smallest) {
+  const Rect target = Target(wanted, screen, editors, smallest);
+  const bool keep = !just_created && current.x <= screen.x + screen.width && current.width == target.width &&
+                    current.height == target.height;
+  return keep ? current : target;
 }
 
 GalleryInnerLayout LayOutGallery(Size window, Size sample, int32_t toggle_width) {
   GalleryInnerLayout layout;
   layout.tab = {3, 35, window.width - 6, window.height - 40};
   layout.toggle_left = window.width - toggle_width - 30;
-  layout.sample = {(layout.tab.width - sample.width) / 2,
-                   kGalleryTabRow + (layout.tab.height - kGalleryTabRow - sample.height) / 2, sample.width,
-                   sample.height};
+  const int32_t page_height = layout.tab.height - kGalleryTabRow;
+  const Size shown{std::clamp(sample.width, 0, std::max(layout.tab.width - 2 * kSamplePadding, 0)),
+                   std::clamp(sample.height, 0, std::max(page_height - 2 * kSamplePadding, 0))};
+  layout.sample = {(layout.tab.width - shown.width) / 2, kGalleryTabRow + (page_height - shown.height) / 2,
+                   shown.width, shown.height};
   return layout;
 }
 

@@ -1,5 +1,5 @@
 // Size, place and inner layout of the control gallery window: around the sample, at the right
-// edge of the screen (or the left one, clear of the editors' value lists and grids), the tab
+// edge of the screen, or else beside the editor windows where it covers none of them, the tab
 // control filling the window and the sample in the middle of its page, under its page tabs.
 #pragma once
 
@@ -34,21 +34,25 @@ inline constexpr int32_t kGalleryTabRow = 28;
 // The window around a sample: 50 wider and 60 taller than it, at least 240 × 120, and the page
 // tabs' row taller still; scaled.
 Size GallerySize(Size sample, int32_t percent);
-// The window without a sample: 240 × 120, scaled.
+// The window without a sample: 240 × 120, scaled. Also the smallest window the gallery shrinks to.
 Size EmptyGallerySize(int32_t percent);
 
-// Where the window goes: a new window, one whose left edge lies beyond the screen, or one of
-// another size is put 25 from the screen's right edge, centred in height; otherwise it stays
-// where the user put it. Where the right edge would stand over one of the open editor windows
-// (`editors`), which keep their value lists and grids at their right, it goes 25 from the
-// screen's left edge instead, over the editors' library trees at worst.
-Rect PlaceGallery(bool just_created, Rect current, Size wanted, Size screen, std::span<const Rect> editors = {});
+// Where the window goes on the work area `screen`, and how large it is.
+// Its home is 25 from the right edge, centred in height, at the size `wanted`. While home covers
+// one of the open editor windows (`editors`), it goes to the free band beside them (right of,
+// above, below or left of all of them) where it fits whole, else to the band where the most of it
+// fits, shrunk to that band but not below `smallest`; with no such band it stays at home.
+// A window that is not `just_created`, lies on the screen and already has the size these rules
+// give stays where the user put it.
+Rect PlaceGallery(bool just_created, Rect current, Size wanted, Rect screen, std::span<const Rect> editors = {},
+                  Size smallest = {});
 
 struct GalleryInnerLayout {
   Rect tab;                  // the tab control
   int32_t toggle_left = 0;   // left edge of the frame toggle button
   Rect sample;               // the sample, centred in the tab control's page under its tabs
 };
+// The layout in a window of size `window`; a sample larger than the page is shrunk to it.
 GalleryInnerLayout LayOutGallery(Size window, Size sample, int32_t toggle_width);
 
 }  // namespace lumo::skinpreview

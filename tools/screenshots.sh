@@ -2,7 +2,7 @@
 # Screenshots of every window of the program into build/screenshots/, under wine64 on a private
 # Xvfb display: each editor window on a typical value, every item-list kind's window, a message
 # box, the skin editor's pop-ups (element menu, copy-count box, kind chooser, nested editor), the
-# material editor, the skin gallery, the web picture editor, the colour picker on each card, the
+# material editor, the skin gallery (also after a real click on its page tab "扩展"), the web picture editor, the colour picker on each card, the
 # text-to-picture generator, the data selector, the position-mode dialog and the engine's pop-ups.
 # Builds the win64 tree first. Not part of CI.
 set -euo pipefail
@@ -31,6 +31,7 @@ run='
   step "$designer/designer_end_to_end_test.exe" --gtest_filter="EditorWindowsScreenshotTour.*:EditorsEndToEndTest.SkinEditorScreenshotSteps:WebPictureEndToEndTest.ScreenshotSteps:ColourPickerEndToEndTest.ScreenshotsOfEachCard:TextPictureGeneratorEndToEndTest.Screenshot"
   step "$designer/material_editor_end_to_end_test.exe" --gtest_filter=MaterialEditorEndToEndTest.ScreenshotSteps
   step "$designer/skin_preview_end_to_end_test.exe" --gtest_filter=SkinPreviewEndToEndTest.ScreenshotSteps
+  step "$designer/gallery_real_input_end_to_end_test.exe" --gtest_filter=GalleryRealInputTest.ScreenshotSteps*
   # These write their pictures themselves, beside their build tree.
   step "$tree/editors/items/data_selector_window_test.exe" \
     --gtest_filter=DataSelectorWindowTest.SecondEditOfTheOpenItemListWindowTakesTheChosenLibraryFile

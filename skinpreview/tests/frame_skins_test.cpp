@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <vector>
 
 #include "engine/skininfo/packed_skin.h"
@@ -56,6 +57,43 @@ TEST(FrameSkinsTest, EngineReadsThemAndWritesTheSameVersion16Bytes) {
     ASSERT_TRUE(engine::EncodePackedSkin(skin, again, 16));
     EXPECT_EQ(again, std::vector<uint8_t>(bytes.begin(), bytes.end()));
   }
+}
+
+// The light frame's buttons: close, maximise and minimise in the older form, each visible and
+// enabled, with a picture-button skin the engine reads as four empty elements (nothing to draw,
+// so it draws its plain glyphs).
+TEST(FrameSkinsTest, LightFrameButtonsAreThreeButtonsWithSkinsThatDrawNothing) {
+  const std::span<const uint8_t> data = LightFrameButtons();
+  size_t at = 0;
+  auto int32 = [&] {
+    EXPECT_LE(at + 4, data.size());
+    if (at + 4 > data.size()) return int32_t{0};
+    const auto value = static_cast<int32_t>(data[at] | data[at + 1] << 8 | data[at + 2] << 16 |
+                                            static_cast<uint32_t>(data[at + 3]) << 24);
+    at += 4;
+    return value;
+  };
+  ASSERT_EQ(int32(), 1);
+  ASSERT_EQ(int32(), 3);
+  for (int32_t type : {-1, -2, -3}) {
+    const auto length = static_cast<size_t>(int32());
+    ASSERT_LE(at + length, data.size());
+    engine::SkinContent skin;
+    ASSERT_EQ(engine::DecodePackedSkin(data.subspan(at, length), skin), engine::SkinDecodeResult::kPackedSkin);
+    at += length;
+    EXPECT_EQ(skin.kind, 1700);
+    ASSERT_EQ(skin.elements.size(), 4u);
+    for (const auto& element : skin.elements) EXPECT_EQ(element, (engine::ElementFields{-1}));
+    EXPECT_TRUE(skin.pictures.empty());
+    EXPECT_EQ(int32(), type);
+    EXPECT_EQ(int32(), 0);
+    ASSERT_LE(at + 3, data.size());
+    EXPECT_EQ(data[at], 1);      // visible
+    EXPECT_EQ(data[at + 1], 0);  // enabled
+    EXPECT_EQ(data[at + 2], 0);  // not selected
+    at += 3;
+  }
+  EXPECT_EQ(at, data.size());
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace lumo::skinpreview {
 namespace {
 
@@ -25,7 +28,7 @@ TEST(GalleryGeometryTest, WindowSizeFollowsTheSampleWithAFloor) {
 }
 
 TEST(GalleryGeometryTest, PlacementKeepsAMovedWindowOfTheSameSize) {
-  const Size screen{1920, 1080};
+  const Rect screen{0, 0, 1920, 1080};
   const Size wanted{262, 120};
   const Rect home{1920 - 262 - 25, (1080 - 120) / 2, 262, 120};
   const Rect moved{100, 200, 262, 120};
@@ -36,7 +39,9 @@ TEST(GalleryGeometryTest, PlacementKeepsAMovedWindowOfTheSameSize) {
   EXPECT_EQ(PlaceGallery(false, {100, 200, 240, 120}, wanted, screen), home);            // other width
   EXPECT_EQ(PlaceGallery(false, {100, 200, 262, 121}, wanted, screen), home);            // other height
   // A window taller than the screen sits above its top rather than below the middle.
-  EXPECT_EQ(PlaceGallery(true, {}, {240, 121}, {800, 100}), (Rect{535, -10, 240, 121}));
+  EXPECT_EQ(PlaceGallery(true, {}, {240, 121}, {0, 0, 800, 100}), (Rect{535, -10, 240, 121}));
+  // The work area's own origin counts (a taskbar at the left or top).
+  EXPECT_EQ(PlaceGallery(true, {}, wanted, {40, 30, 1880, 1050}), (Rect{1920 - 262 - 25, 30 + (1050 - 120) / 2, 262, 120}));
 }
 
 // The sample sits in the middle of the page, below the row of page tabs, which it leaves clear.
@@ -57,27 +62,69 @@ TEST(GalleryGeometryTest, SampleSitsInTheMiddleOfThePageUnderTheTabs) {
   }
 }
 
-// Over an editor at the right edge of the screen the gallery moves to the left edge: a 1541-wide
-// skin editor or a 1600-wide material editor centred on a 1920-wide screen keeps its value list or
-// grid at its right. With the right edge clear, or a window the user moved, nothing changes.
-TEST(GalleryGeometryTest, PlacementKeepsClearOfTheEditorsRightSide) {
-  const Size screen{1920, 1080};
-  const Size wanted{530, 388};
-  const Rect skin_editor{189, 195, 1541, 690};
-  const Rect material_editor{160, 201, 1600, 677};
-  const Rect left{25, (1080 - 388) / 2, 530, 388};
-  for (const Rect& editor : {skin_editor, material_editor}) {
-    const Rect placed = PlaceGallery(true, {}, wanted, screen, std::span<const Rect>(&editor, 1));
-    EXPECT_EQ(placed, left);
-    // Clear of the editor's right half, where its value list or grid is.
-    const Rect right_half{editor.x + editor.width / 2, editor.y, editor.width / 2, editor.height};
-    EXPECT_FALSE(placed.Intersects(right_half));
+// Wherever the editors leave room, the gallery covers none of them (their library trees at the
+// left and value lists or grids at the right alike): whole when it fits beside them, else shrunk
+// to the largest free band, never below the smallest size. The skin editor (1541 x 690) and the
+// material editor (1600 x 677) stand centred, as they open.
+TEST(GalleryGeometryTest, PlacementCoversNoEditor) {
+  struct Case {
+    Rect screen;
+    std::vector<Rect> editors;
+    Size wanted;
+    Size placed;  // the size it gets
+  };
+  const auto centred = [](Rect screen, Size editor) {
+    return Rect{(screen.width - editor.width) / 2, (screen.height - editor.height) / 2, editor.width, editor.height};
+  };
+  const Size skin{1541, 690}, material{1600, 677}, table{530, 388}, button{262, 148}, smallest{240, 120};
+  const Rect full_hd{0, 0, 1920, 1080}, test_screen{0, 0, 1600, 1000}, wide{0, 0, 2560, 1440};
+  const std::vector<Case> cases{
+      // 195 free above a centred skin editor on 1920 x 1080: 189 high after the gap of 6.
+      {full_hd, {centred(full_hd, skin)}, table, {530, 189}},
+      {full_hd, {centred(full_hd, skin)}, button, {262, 148}},
+      {full_hd, {centred(full_hd, skin), centred(full_hd, material)}, table, {530, 189}},
+      {test_screen, {centred(test_screen, skin)}, table, {530, 149}},
+      {test_screen, {centred(test_screen, skin)}, button, {262, 148}},
+      // 141 free above the material editor and 142 below it on a lower screen: the larger band.
+      {{0, 0, 1600, 960}, {centred({0, 0, 1600, 960}, material)}, table, {530, 136}},
+      // 509 free at each side on a wide screen: the right one, the gallery's own side.
+      {wide, {centred(wide, skin)}, {460, 388}, {460, 388}},
+  };
+  for (const Case& c : cases) {
+    const Rect placed = PlaceGallery(true, {}, c.wanted, c.screen, c.editors, smallest);
+    const std::string where = std::to_string(c.screen.width) + " wanting " + std::to_string(c.wanted.width) + "x" +
+                              std::to_string(c.wanted.height);
+    EXPECT_EQ((Size{placed.width, placed.height}), c.placed) << where;
+    for (const Rect& editor : c.editors) EXPECT_FALSE(placed.Intersects(editor)) << where;
+    EXPECT_GE(placed.x, c.screen.x) << where;
+    EXPECT_GE(placed.y, c.screen.y) << where;
+    EXPECT_LE(placed.x + placed.width, c.screen.x + c.screen.width) << where;
+    EXPECT_LE(placed.y + placed.height, c.screen.y + c.screen.height) << where;
   }
+  // The right band of the wide screen, 25 from its edge and centred in height.
+  const Rect skin_on_wide = centred(wide, skin);
+  EXPECT_EQ(PlaceGallery(true, {}, {460, 388}, wide, std::span<const Rect>(&skin_on_wide, 1), smallest),
+            (Rect{2560 - 460 - 25, (1440 - 388) / 2, 460, 388}));
+  // An editor clear of the right edge leaves the gallery at home.
   const Rect small_editor{448, 240, 1024, 600};
-  const Rect home{1920 - 262 - 25, (1080 - 148) / 2, 262, 148};
-  EXPECT_EQ(PlaceGallery(true, {}, {262, 148}, screen, std::span<const Rect>(&small_editor, 1)), home);
-  const Rect moved{300, 300, 530, 388};
-  EXPECT_EQ(PlaceGallery(false, moved, wanted, screen, std::span<const Rect>(&skin_editor, 1)), moved);
+  EXPECT_EQ(PlaceGallery(true, {}, button, full_hd, std::span<const Rect>(&small_editor, 1), smallest),
+            (Rect{1920 - 262 - 25, (1080 - 148) / 2, 262, 148}));
+  // No room beside an editor that fills the screen: home, as without editors.
+  const Rect everywhere{0, 0, 1920, 1080};
+  EXPECT_EQ(PlaceGallery(true, {}, button, full_hd, std::span<const Rect>(&everywhere, 1), smallest),
+            (Rect{1920 - 262 - 25, (1080 - 148) / 2, 262, 148}));
+  // A window the user moved, of the size the rules give, stays.
+  const Rect skin_on_full_hd = centred(full_hd, skin);
+  const Rect moved{300, 300, 530, 189};
+  EXPECT_EQ(PlaceGallery(false, moved, table, full_hd, std::span<const Rect>(&skin_on_full_hd, 1), smallest), moved);
+}
+
+// In a window smaller than the sample wants, the sample shrinks to the page, under the tabs.
+TEST(GalleryGeometryTest, SampleShrinksToASmallPage) {
+  const GalleryInnerLayout layout = LayOutGallery({530, 179}, {480, 300}, 96);
+  EXPECT_EQ(layout.tab, (Rect{3, 35, 524, 139}));
+  EXPECT_EQ(layout.sample, (Rect{22, kGalleryTabRow + 4, 480, 139 - kGalleryTabRow - 8}));
+  EXPECT_EQ(LayOutGallery({240, 120}, {480, 300}, 96).sample.width, 234 - 8);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST(GalleryLayoutTest, ButtonSampleAndDemoButtons) {
       {"纯色按钮1", ControlGalleryIds::kDialogGroup}, {"纯色按钮2", ControlGalleryIds::kDialogGroup},
       {"纯色按钮4", ControlGalleryIds::kDialogGroup}, {"纯色按钮5", ControlGalleryIds::kDialogGroup},
       {"纯色按钮9", ControlGalleryIds::kMenuGroup},   {"纯色按钮6", ControlGalleryIds::kDropListGroup},
-      {"纯色按钮3", 0}};
+      {"纯色按钮3", ControlGalleryIds::kFrame}};
   for (const auto& [name, parent] : demo_buttons) {
     const auto* control = Named(name);
     ASSERT_NE(control, nullptr) << name;
@@ -56,6 +56,10 @@ TEST(GalleryLayoutTest, ButtonSampleAndDemoButtons) {
   }
   const auto* frame = Named("窗口EX1");
   ASSERT_NE(frame, nullptr);
+  // The frame holds the tab control and the toggle: it paints behind them and a click on them
+  // reaches them, not the frame.
+  EXPECT_EQ(frame->parent, 0);
+  EXPECT_EQ(Named("选择夹EX1")->parent, ControlGalleryIds::kFrame);
   EXPECT_EQ(frame->width, kControlGalleryLayout.width);
   EXPECT_EQ(frame->height, kControlGalleryLayout.height);
 }

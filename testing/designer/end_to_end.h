@@ -98,6 +98,18 @@ bool PressCommand(framework::AutomationClient& client, int index);
 // did not take one.
 [[nodiscard]] bool PressKeys(std::initializer_list<WORD> keys);
 
+// Real mouse input through the system's input queue: the pointer moved to `point` on the screen,
+// as a user's mouse moves it. False when the queue did not take it.
+[[nodiscard]] bool MovePointerTo(POINT point);
+
+// A left click at `point` on the screen through the system's input queue: the pointer moves
+// there, the button goes down and up. False when the queue did not take it.
+[[nodiscard]] bool ClickAt(POINT point);
+
+// The screen rectangle of a control (window 0: the program's editor window), from the channel's
+// "rect"; nothing when the program does not show it.
+std::optional<RECT> ControlScreenRect(framework::AutomationClient& client, int32_t window_id, const char* control);
+
 // The top-level window at `point` on the screen when it belongs to process `process_id`; null when
 // another process's window is there (the program's is not shown at that point yet).
 HWND ProgramWindowAt(POINT point, DWORD process_id);

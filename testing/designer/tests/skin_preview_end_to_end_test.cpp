@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "dispatch/edit_request.h"
@@ -119,14 +120,22 @@ TEST_F(SkinPreviewEndToEndTest, PreviewSwitchHoldsAcrossRuns) {
     ASSERT_TRUE(EditorReady(client));
     // The gallery opens after the editor has shown, later on a busy machine.
     ASSERT_TRUE(DesignerHost::PumpUntil([&] { return GalleryOpen(client); }, kWaitMs));
-    // Sized around the 212 x 40 button and the page tabs' row, half-way down the screen; the
-    // editor, 1541 wide on the 1600-wide screen, stands at the right edge, so the gallery goes to
-    // the left edge.
-    const auto place = [&](int32_t number) { return client.GetProperty(std::stoi(kGallery), "0", number); };
-    EXPECT_EQ(place(framework::kPropWidth), "262");
-    EXPECT_EQ(place(framework::kPropHeight), "148");
-    EXPECT_EQ(place(framework::kPropLeft), "25");
-    EXPECT_EQ(place(framework::kPropTop), std::to_string((GetSystemMetrics(SM_CYSCREEN) - 148) / 2));
+    // Sized around the 212 x 40 button and the page tabs' row (262 x 148), with room enough
+    // beside the editor, which it does not cover.
+    const auto place = [&](int32_t window) {
+      const auto number = [&](int32_t property) {
+        const std::optional<std::string> text = client.GetProperty(window, "0", property);
+        return text && !text->empty() ? std::stoi(*text) : -1;
+      };
+      return skinpreview::Rect{number(framework::kPropLeft), number(framework::kPropTop),
+                               number(framework::kPropWidth), number(framework::kPropHeight)};
+    };
+    const skinpreview::Rect gallery = place(std::stoi(kGallery)), editor = place(0);
+    EXPECT_EQ(gallery.width, 262);
+    EXPECT_EQ(gallery.height, 148);
+    EXPECT_GT(editor.width, 0);
+    EXPECT_FALSE(gallery.Intersects(editor)) << gallery.x << "," << gallery.y << " beside " << editor.x << ","
+                                             << editor.y << " " << editor.width << "x" << editor.height;
     ASSERT_TRUE(PressCommand(client, kPreviewButton));
     EXPECT_TRUE(DesignerHost::PumpUntil([&] { return !GalleryOpen(client); }, kWaitMs));
     EXPECT_EQ(SettingsText(), "[编辑器配置]\r\n其它设置=1\r\n皮肤编辑预览=关\r\n");

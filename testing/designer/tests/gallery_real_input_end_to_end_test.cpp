@@ -1,0 +1,274 @@
+// The skin preview's control gallery under the real mouse, in the real program under Wine: clicks
+// sent through the system's input queue at a control's screen rectangle reach that control (a page
+// tab, a demo button, the frame toggle), the gallery is still drawn after the pointer has hovered
+// over its title bar and left, and it stands clear of the skin editor. The channel only finds
+// controls, reads properties and waits.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "common/gdi/gdi_owners.h"
+#include "engine/abi/control_properties.h"
+#include "forms/control_gallery_window.h"
+#include "platform/framework/kind_table.h"
+#include "platform/framework/services.h"
+#include "platform/framework/standin/automation_client.h"
+#include "skinpreview/frame_skins.h"
+#include "skinpreview/tests/filled_skin.h"
+#include "testing/designer/designer_host.h"
+#include "testing/designer/end_to_end.h"
+#include "testing/designer/screenshot_step.h"
+#include "testing/golden_bytes.h"
+
+namespace lumo::designer {
+namespace {
+
+constexpr int32_t kGallery = forms::ControlGalleryIds::kWindow;
+constexpr int kCancelButton = 9;
+constexpr uint32_t kSampleArgb = 0xFF1E90FF;  // the sample skin's fill
+constexpr COLORREF kSampleColour = RGB(0x1E, 0x90, 0xFF);
+
+POINT Middle(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+std::string SettingsFile() { return ProgramFolder() + "lumo\\LumoAttrEdit.ini"; }
+
+// A file-mode skin edit of `kind` filled with `argb`, the gallery open beside the editor.
+// No settings file: the preview is on. The edit is cancelled and the program ends at the end.
+class GalleryRealInputTest : public ::testing::Test {
+ protected:
+  void SetUp() override { framework::DeleteFileAt(SettingsFile()); }
+  void TearDown() override {
+    if (client_) {
+      EXPECT_TRUE(PressCommand(*client_, kCancelButton));
+      EXPECT_EQ(host_.WaitForExit(kEndToEndWaitMs), std::optional<DWORD>(0));
+    }
+    if (!path_.empty()) framework::DeleteFileAt(path_);
+    framework::DeleteFileAt(SettingsFile());
+  }
+
+  void Open(int32_t kind, uint32_t argb = kSampleArgb) {
+    path_ = host_.data_file() + ".SkinEx";
+    ASSERT_TRUE(StartFileModeEdit(host_, path_, skinpreview::FilledSkin(kind, argb)));
+    client_.emplace(Connect(host_.process_id()));
+    // The editor has loaded the skin (its first icon is chosen), then the gallery opens.
+    ASSERT_TRUE(DesignerHost::PumpUntil(
+        [&] { return client_->GetProperty(0, "图标列表框EX1", props::IcoListboxEx::kSelectedItem) == "0"; },
+        kEndToEndWaitMs));
+    ASSERT_TRUE(DesignerHost::PumpUntil([&] { return GalleryShown(); }, kEndToEndWaitMs));
+    ASSERT_TRUE(client_->Sync());
+  }
+
+  bool GalleryShown() {
+    const auto answer = client_->Request({"get", std::to_string(kGallery), "0", std::to_string(framework::kPropVisible)});
+    return answer && !answer->empty() && (*answer)[0] == "ok";
+  }
+  std::optional<std::string> Gallery(const char* control, int32_t property) {
+    return client_->GetProperty(kGallery, control, property);
+  }
+  std::vector<uint8_t> FrameSkin() {
+    const std::optional<std::string> hex = Gallery("窗口EX1", props::WindowEx::kSkin);
+    return hex ? golden::Hex(*hex) : std::vector<uint8_t>{};
+  }
+  RECT Rect(const char* control, int32_t window = kGallery) {
+    const std::optional<RECT> rect = ControlScreenRect(*client_, window, control);
+    EXPECT_TRUE(rect.has_value()) << control;
+    return rect.value_or(RECT{});
+  }
+
+  // The windows as the screen shows them: the one at the gallery frame's middle and the one at the
+  // editor's icon list's.
+  void ExpectClearOfTheEditor() {
+    const HWND gallery_window = ProgramWindowAt(Middle(Rect("窗口EX1")), host_.process_id());
+    const HWND editor_window = ProgramWindowShowing(*client_, "图标列表框EX1", host_.process_id());
+    ASSERT_NE(gallery_window, nullptr);
+    ASSERT_NE(editor_window, nullptr);
+    ASSERT_NE(gallery_window, editor_window);
+    RECT gallery{}, editor{}, overlap{};
+    GetWindowRect(gallery_window, &gallery);
+    GetWindowRect(editor_window, &editor);
+    EXPECT_FALSE(IntersectRect(&overlap, &gallery, &editor))
+        << "gallery " << gallery.left << "," << gallery.top << "-" << gallery.right << "," << gallery.bottom
+        << " editor " << editor.left << "," << editor.top << "-" << editor.right << "," << editor.bottom;
+    EXPECT_GE(gallery.left, 0);
+    EXPECT_GE(gallery.top, 0);
+    EXPECT_LE(gallery.right, GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_LE(gallery.bottom, GetSystemMetrics(SM_CYSCREEN));
+  }
+
+  DesignerHost host_;
+  std::string path_;
+  std::optional<framework::AutomationClient> client_;
+};
+
+// The share of a grid of points inside `box` (a border of 3 left out) whose screen pixel is the
+// sample's fill colour, give or take a little.
+double SampleColourShare(const RECT& box) {
+  gdi::WindowDc screen(nullptr);
+  int seen = 0, matching = 0;
+  for (int x = box.left + 3; x < box.right - 3; x += 4) {
+    for (int y = box.top + 3; y < box.bottom - 3; y += 4) {
+      const COLORREF c = GetPixel(screen.get(), x, y);
+      ++seen;
+      const auto close_to = [](int a, int b) { return a - b < 24 && b - a < 24; };
+      if (c != CLR_INVALID && close_to(GetRValue(c), GetRValue(kSampleColour)) &&
+          close_to(GetGValue(c), GetGValue(kSampleColour)) && close_to(GetBValue(c), GetBValue(kSampleColour)))
+        ++matching;
+    }
+  }
+  return seen ? static_cast<double>(matching) / seen : 0.0;
+}
+
+// The relative luminance of a screen colour, as contrast ratios are reckoned.
+double Luminance(COLORREF c) {
+  const auto channel = [](int value) {
+    const double v = value / 255.0;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(GetRValue(c)) + 0.7152 * channel(GetGValue(c)) + 0.0722 * channel(GetBValue(c));
+}
+
+// The highest contrast ratio of a screen pixel inside `box` against `ground`.
+double HighestContrast(const RECT& box, COLORREF ground) {
+  gdi::WindowDc screen(nullptr);
+  const double g = Luminance(ground);
+  double best = 1.0;
+  for (int x = box.left; x < box.right; ++x) {
+    for (int y = box.top; y < box.bottom; ++y) {
+      const COLORREF c = GetPixel(screen.get(), x, y);
+      if (c == CLR_INVALID) continue;
+      const double l = Luminance(c);
+      best = std::max(best, (std::max(l, g) + 0.05) / (std::min(l, g) + 0.05));
+    }
+  }
+  return best;
+}
+
+// A real click on the page tab "扩展" (the second head of "选择夹EX1") shows page 1.
+TEST_F(GalleryRealInputTest, ClickOnAPageTabShowsItsPage) {
+  ASSERT_NO_FATAL_FAILURE(Open(1600));
+  ASSERT_EQ(Gallery("选择夹EX1", props::SelectthefolderEx::kCurrentPage), "0");
+  const RECT tabs = Rect("选择夹EX1");
+  // The heads are 60 wide from the left; the second one's middle, half-way down the head row.
+  ASSERT_TRUE(ClickAt({tabs.left + 90, tabs.top + 13}));
+  EXPECT_TRUE(DesignerHost::PumpUntil(
+      [&] { return Gallery("选择夹EX1", props::SelectthefolderEx::kCurrentPage) == "1"; }, kEndToEndWaitMs));
+  ASSERT_TRUE(client_->Sync());
+  EXPECT_TRUE(GalleryShown());
+}
+
+// A real click on the first demo button of the dialog skin's page opens the message box in that
+// skin; a real click on the gallery's own "默认皮肤按钮" on its title bar switches its frame.
+TEST_F(GalleryRealInputTest, ClicksReachTheDemoButtonAndTheFrameToggle) {
+  ASSERT_NO_FATAL_FAILURE(Open(700));
+  ASSERT_TRUE(ClickAt(Middle(Rect("纯色按钮1"))));
+  std::optional<std::vector<std::string>> boxes;
+  EXPECT_TRUE(DesignerHost::PumpUntil(
+      [&] {
+        boxes = client_->Request({"boxes"});
+        return boxes && boxes->size() >= 3;
+      },
+      kEndToEndWaitMs));
+  ASSERT_TRUE(boxes && boxes->size() >= 3);
+  EXPECT_EQ((*boxes)[1], "告警:");
+  ASSERT_TRUE(client_->AnswerMessageBox("确定"));
+  ASSERT_TRUE(DesignerHost::PumpUntil(
+      [&] {
+        boxes = client_->Request({"boxes"});
+        return boxes && boxes->size() == 1;
+      },
+      kEndToEndWaitMs));
+
+  const std::vector<uint8_t> before = FrameSkin();
+  ASSERT_FALSE(before.empty());
+  ASSERT_TRUE(ClickAt(Middle(Rect("纯色按钮3"))));
+  EXPECT_TRUE(DesignerHost::PumpUntil([&] { return !FrameSkin().empty() && FrameSkin() != before; },
+                                      kEndToEndWaitMs));
+  const std::vector<uint8_t> light(skinpreview::kLightFrameSkin.begin(), skinpreview::kLightFrameSkin.end());
+  const std::vector<uint8_t> dark(skinpreview::kDarkFrameSkin.begin(), skinpreview::kDarkFrameSkin.end());
+  EXPECT_EQ(FrameSkin(), before == light ? dark : light);
+}
+
+// The pointer hovers over the gallery's title bar, on its close button, and leaves: the sample is
+// still on the screen in its skin's colour afterwards, not covered by the frame.
+TEST_F(GalleryRealInputTest, GalleryStaysDrawnAfterAHoverOverItsTitleBar) {
+  ASSERT_NO_FATAL_FAILURE(Open(1600));
+  const RECT sample = Rect("按钮EX3");
+  ASSERT_TRUE(DesignerHost::PumpUntil([&] { return SampleColourShare(sample) > 0.5; }, kEndToEndWaitMs))
+      << "the sample never showed";
+  const RECT frame = Rect("窗口EX1");
+  for (const POINT point : {POINT{frame.right - 12, frame.top + 12}, POINT{frame.left + 20, frame.top + 12},
+                            POINT{frame.left > 60 ? frame.left - 40 : frame.right + 40, frame.bottom + 40}}) {
+    ASSERT_TRUE(MovePointerTo(point));
+    ASSERT_TRUE(client_->Sync());
+  }
+  EXPECT_TRUE(DesignerHost::PumpUntil([&] { return SampleColourShare(sample) > 0.5; }, kEndToEndWaitMs))
+      << "share " << SampleColourShare(sample);
+}
+
+// The gallery covers no part of the skin editor (its library tree at the left, its icons and its
+// value list at the right), whether its sample is small (a button) or wider and taller than the
+// room beside the editor (a table), and shows whole on the screen.
+TEST_F(GalleryRealInputTest, GalleryCoversNoPartOfTheEditorBesideASmallSample) {
+  ASSERT_NO_FATAL_FAILURE(Open(1600));
+  ExpectClearOfTheEditor();
+}
+
+TEST_F(GalleryRealInputTest, GalleryCoversNoPartOfTheEditorBesideAWideSample) {
+  ASSERT_NO_FATAL_FAILURE(Open(3800));
+  ExpectClearOfTheEditor();
+}
+
+// The close cross on the light frame (a white sample) reads against the frame: the darkest pixel
+// of the close button's box, the title bar's top right corner, has a contrast of at least 4.5:1
+// with the frame's face.
+TEST_F(GalleryRealInputTest, CloseCrossReadsOnTheLightFrame) {
+  ASSERT_NO_FATAL_FAILURE(Open(1600, 0xFFFFFFFF));
+  const std::vector<uint8_t> light(skinpreview::kLightFrameSkin.begin(), skinpreview::kLightFrameSkin.end());
+  ASSERT_TRUE(DesignerHost::PumpUntil([&] { return FrameSkin() == light; }, kEndToEndWaitMs));
+  ASSERT_TRUE(client_->Sync());
+  const RECT frame = Rect("窗口EX1");
+  // The frame skin's buttons are 30 square from the top right corner, the close button first;
+  // inside its box, clear of the toggle button to its left.
+  const RECT close{frame.right - 28, frame.top + 2, frame.right - 2, frame.top + 28};
+  double best = 1.0;
+  const bool reads = DesignerHost::PumpUntil(
+      [&] {
+        best = HighestContrast(close, RGB(0xF5, 0xF5, 0xF5));
+        return best >= 4.5;
+      },
+      kEndToEndWaitMs);
+  EXPECT_TRUE(reads) << "highest contrast " << best;
+}
+
+// Not a check: with LUMO_SCREENSHOT_STEPS naming a folder, stops after a real click on the page
+// tab "扩展" of the gallery beside the skin editor, for tools/screenshots.sh.
+TEST_F(GalleryRealInputTest, ScreenshotSteps) {
+  if (!ScreenshotStepsFolder()) GTEST_SKIP() << "only for screenshots";
+  ASSERT_NO_FATAL_FAILURE(Open(1600));
+  const RECT tabs = Rect("选择夹EX1");
+  ASSERT_TRUE(ClickAt({tabs.left + 90, tabs.top + 13}));
+  ASSERT_TRUE(DesignerHost::PumpUntil(
+      [&] { return Gallery("选择夹EX1", props::SelectthefolderEx::kCurrentPage) == "1"; }, kEndToEndWaitMs));
+  // The pointer leaves the gallery, so its heads show no hover.
+  ASSERT_TRUE(MovePointerTo({0, GetSystemMetrics(SM_CYSCREEN) - 1}));
+  ASSERT_TRUE(ShootStep(*client_, host_.process_id(), "gallery-after-tab-click"));
+}
+
+// Not a check: as above, a white table skin (the light frame) with the gallery beside the editor,
+// shrunk to the room there when the table does not fit.
+TEST_F(GalleryRealInputTest, ScreenshotStepsWideSampleOnTheLightFrame) {
+  if (!ScreenshotStepsFolder()) GTEST_SKIP() << "only for screenshots";
+  ASSERT_NO_FATAL_FAILURE(Open(3800, 0xFFFFFFFF));
+  const std::vector<uint8_t> light(skinpreview::kLightFrameSkin.begin(), skinpreview::kLightFrameSkin.end());
+  ASSERT_TRUE(DesignerHost::PumpUntil([&] { return FrameSkin() == light; }, kEndToEndWaitMs));
+  ASSERT_TRUE(MovePointerTo({0, GetSystemMetrics(SM_CYSCREEN) - 1}));
+  ASSERT_TRUE(ShootStep(*client_, host_.process_id(), "gallery-wide-sample-light-frame"));
+}
+
+}  // namespace
+}  // namespace lumo::designer
