@@ -50,10 +50,6 @@ FileReadFault FaultOf(Start start) { return start == Start::kTooLarge ? FileRead
 const Bytes kHead{'k', 'e', 'e', 'p', ' ', 'm', 'e', 0, 1, 2, 3, 4};
 constexpr LONGLONG kTooLargeSize = 2200LL << 20;
 
-bool Ok(const std::optional<std::vector<std::string>>& answer) {
-  return answer && !answer->empty() && (*answer)[0] == "ok";
-}
-
 // Makes the file stand as `start` says.
 void Prepare(const std::string& path, Start start) {
   framework::DeleteFileAt(path);
@@ -86,24 +82,9 @@ void ExpectUntouched(const std::string& path, Start start) {
   EXPECT_EQ(head, kHead);
 }
 
-// The open boxes as (title, text), once one is open.
-std::vector<std::pair<std::string, std::string>> WaitForBoxes(Client& client) {
-  std::vector<std::pair<std::string, std::string>> boxes;
-  DesignerHost::PumpUntil(
-      [&] {
-        boxes.clear();
-        auto answer = client.Request({"boxes"});
-        if (!Ok(answer)) return false;
-        for (size_t i = 1; i + 1 < answer->size(); i += 2) boxes.emplace_back((*answer)[i], (*answer)[i + 1]);
-        return !boxes.empty();
-      },
-      kWaitMs);
-  return boxes;
-}
-
 // The one open box says `text` and names the file; "确定" answers it.
 void ExpectFileBoxAndAnswer(Client& client, std::string_view text, const std::string& path) {
-  const auto boxes = WaitForBoxes(client);
+  const auto boxes = WaitForBoxes(client, 1, kWaitMs);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].first, "提示");
   EXPECT_EQ(boxes[0].second, std::string(text) + "\r\n" + path);
@@ -113,11 +94,6 @@ void ExpectFileBoxAndAnswer(Client& client, std::string_view text, const std::st
 std::optional<EditDone> NextEditDone(DesignerHost& host, size_t before) {
   if (!DesignerHost::PumpUntil([&] { return host.edits_done().size() > before; }, kWaitMs)) return std::nullopt;
   return host.edits_done()[before];
-}
-
-void EndHostMode(DesignerHost& host) {
-  RemovePropW(host.window(), kHostRunningProperty);
-  EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
 }
 
 // ---- the boxes at start-up -----------------------------------------------------------------------
@@ -135,7 +111,7 @@ TEST(StartUpBoxEndToEndTest, FirstBoxIsListedAndAnsweredByItsButtonCaption) {
   ASSERT_TRUE(DesignerHost::PumpUntil(
       [&] {
         boxes = client.Request({"boxes", "buttons"});
-        return Ok(boxes) && boxes->size() >= 4;
+        return AnsweredOk(boxes) && boxes->size() >= 4;
       },
       kWaitMs));
   ASSERT_EQ(boxes->size(), 4u) << "one box";
@@ -198,7 +174,7 @@ TEST(UnreadFileEndToEndTest, HostModeUnchangedConfirmAnswersCancelAndLeavesTheDa
     }
   }
   framework::DeleteFileAt(host.data_file());
-  EndHostMode(host);
+  EXPECT_EQ(EndHostMode(host), std::optional<DWORD>(0));
 }
 
 // A change is what creates a missing file: a list item added, "确定", in file and host mode.
@@ -232,7 +208,7 @@ TEST(UnreadFileEndToEndTest, MissingListIsCreatedAfterAChange) {
     ASSERT_TRUE(done);
     EXPECT_EQ(done->wparam, 1u);
     EXPECT_FALSE(host.ReadData().empty());
-    EndHostMode(host);
+    EXPECT_EQ(EndHostMode(host), std::optional<DWORD>(0));
   }
 }
 
@@ -274,7 +250,7 @@ TEST(FailedWriteEndToEndTest, EditorStaysOpenWithTheEditAndConfirmsOnceTheFileIs
     ASSERT_TRUE(PressCommand(client, kTextPaste));
     ClipboardWatch watch;
     ASSERT_TRUE(PressCommand(client, kTextOk));
-    const auto boxes = WaitForBoxes(client);
+    const auto boxes = WaitForBoxes(client, 1, kWaitMs);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].second, std::string(kDataFileNotWrittenText) + "\r\n" + path);
     if (ScreenshotStepsFolder() && mode == Mode::kFile) {
@@ -303,7 +279,7 @@ TEST(FailedWriteEndToEndTest, EditorStaysOpenWithTheEditAndConfirmsOnceTheFileIs
         ASSERT_TRUE(done);
         EXPECT_EQ(done->wparam, 1u);
         EXPECT_EQ(host.edits_done().size(), 1u);
-        EndHostMode(host);
+        EXPECT_EQ(EndHostMode(host), std::optional<DWORD>(0));
         break;
       }
     }
