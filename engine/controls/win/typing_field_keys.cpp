@@ -29,15 +29,16 @@ void RaiseFromField(const ControlWindow& holder, int32_t code, UINT message, WPA
 }
 
 // Raises the event; true when the handlers acted on it: the field went, or lost the keyboard focus
-// while they ran.
+// while they ran. A key sent to a field that had no focus (a program typing into it) is typed.
 bool RaiseAndSeeIfActed(HWND field, int32_t code, UINT message, WPARAM wparam, LPARAM lparam) {
   ControlWindow* holder = HolderOf(field);
   if (!holder) return false;
   const int losses = holder->field_focus_losses;
+  const bool had_focus = GetFocus() == field;
   RaiseFromField(*holder, code, message, wparam, lparam);
   if (!IsWindow(field)) return true;
   holder = HolderOf(field);
-  return !holder || holder->field_focus_losses != losses || GetFocus() != field;
+  return !holder || holder->field_focus_losses != losses || (had_focus && GetFocus() != field);
 }
 
 LRESULT OnFieldKey(HWND field, UINT message, WPARAM wparam, LPARAM lparam) {

@@ -81,9 +81,12 @@ TEST(SkinFileEndToEndTest, FileModeOnAKindCodeWritesTheEmptySkinOfThatKind) {
   }
 }
 
-// A skin file cut short loads as far as it can be read; "确定" asks first, and "否" leaves the file.
+// A skin file cut short loads as far as it can be read and says so at once; after a change
+// ("修改皮肤配置" to another kind), "确定" asks first, and "否" leaves the file.
 TEST(SkinFileEndToEndTest, DamagedSkinFileIsKeptUnlessTheUserAgrees) {
-  constexpr int kSkinOk = 8;
+  constexpr int kSkinChangeKind = 6, kSkinOk = 8;
+  const std::string chooser = Id(forms::kSkinKindChooserIds.window), kinds = Id(forms::kSkinKindChooserIds.kind_list),
+                    confirm = Id(forms::kSkinKindChooserIds.confirm_button);
   // The 1,680-byte empty dialog-box skin without its last byte.
   std::vector<uint8_t> cut = golden::Hex(
       "FF D8 FF E1 00 4C 75 5F 6D 6F 2B 2B  12 00 00 00  90 06 00 00  BC 02 00 00  00 00 00 00  90 06 00 00"
@@ -93,9 +96,17 @@ TEST(SkinFileEndToEndTest, DamagedSkinFileIsKeptUnlessTheUserAgrees) {
   const std::string path = host.data_file() + ".SkinEx";
   ASSERT_TRUE(StartFileModeEdit(host, path, cut));
   auto client = Connect(host.process_id());
-  EXPECT_EQ(EditorProperty(client, "图标列表框EX1", props::IcoListboxEx::kSelectedItem), "0");
-  ASSERT_TRUE(PressCommand(client, kSkinOk));
   auto boxes = WaitForBoxes(client);
+  ASSERT_EQ(boxes.size(), 1u) << "the damaged skin is said so at open";
+  ASSERT_TRUE(client.AnswerMessageBox(std::to_string(IDOK)));
+  EXPECT_EQ(EditorProperty(client, "图标列表框EX1", props::IcoListboxEx::kSelectedItem), "0");
+  ASSERT_TRUE(PressCommand(client, kSkinChangeKind));
+  ASSERT_TRUE(client.Sync(kEndToEndWaitMs));
+  ASSERT_TRUE(RequestOk(client, {"select", chooser, kinds, "9"}));  // "1600.按钮EX"
+  ASSERT_TRUE(client.Sync(kEndToEndWaitMs));
+  ASSERT_TRUE(RequestOk(client, {"press", chooser, confirm, "0"}));
+  ASSERT_TRUE(PressCommand(client, kSkinOk));
+  boxes = WaitForBoxes(client);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_TRUE(boxes[0].second.starts_with("皮肤数据不完整")) << boxes[0].second;
   EXPECT_TRUE(client.AnswerMessageBox(std::to_string(IDNO)));
