@@ -50,10 +50,6 @@ FileReadFault FaultOf(Start start) { return start == Start::kTooLarge ? FileRead
 const Bytes kHead{'k', 'e', 'e', 'p', ' ', 'm', 'e', 0, 1, 2, 3, 4};
 constexpr LONGLONG kTooLargeSize = 2200LL << 20;
 
-bool Ok(const std::optional<std::vector<std::string>>& answer) {
-  return answer && !answer->empty() && (*answer)[0] == "ok";
-}
-
 // Makes the file stand as `start` says.
 void Prepare(const std::string& path, Start start) {
   framework::DeleteFileAt(path);
@@ -93,7 +89,7 @@ std::vector<std::pair<std::string, std::string>> WaitForBoxes(Client& client) {
       [&] {
         boxes.clear();
         auto answer = client.Request({"boxes"});
-        if (!Ok(answer)) return false;
+        if (!AnsweredOk(answer)) return false;
         for (size_t i = 1; i + 1 < answer->size(); i += 2) boxes.emplace_back((*answer)[i], (*answer)[i + 1]);
         return !boxes.empty();
       },
@@ -115,11 +111,6 @@ std::optional<EditDone> NextEditDone(DesignerHost& host, size_t before) {
   return host.edits_done()[before];
 }
 
-void EndHostMode(DesignerHost& host) {
-  RemovePropW(host.window(), kHostRunningProperty);
-  EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
-}
-
 // ---- the boxes at start-up -----------------------------------------------------------------------
 
 // The first box of the program (the missing file's, before any editor window) is there for the
@@ -135,7 +126,7 @@ TEST(StartUpBoxEndToEndTest, FirstBoxIsListedAndAnsweredByItsButtonCaption) {
   ASSERT_TRUE(DesignerHost::PumpUntil(
       [&] {
         boxes = client.Request({"boxes", "buttons"});
-        return Ok(boxes) && boxes->size() >= 4;
+        return AnsweredOk(boxes) && boxes->size() >= 4;
       },
       kWaitMs));
   ASSERT_EQ(boxes->size(), 4u) << "one box";
@@ -198,7 +189,7 @@ TEST(UnreadFileEndToEndTest, HostModeUnchangedConfirmAnswersCancelAndLeavesTheDa
     }
   }
   framework::DeleteFileAt(host.data_file());
-  EndHostMode(host);
+  EXPECT_EQ(EndHostMode(host), std::optional<DWORD>(0));
 }
 
 // A change is what creates a missing file: a list item added, "确定", in file and host mode.
@@ -232,7 +223,7 @@ TEST(UnreadFileEndToEndTest, MissingListIsCreatedAfterAChange) {
     ASSERT_TRUE(done);
     EXPECT_EQ(done->wparam, 1u);
     EXPECT_FALSE(host.ReadData().empty());
-    EndHostMode(host);
+    EXPECT_EQ(EndHostMode(host), std::optional<DWORD>(0));
   }
 }
 
@@ -303,7 +294,7 @@ TEST(FailedWriteEndToEndTest, EditorStaysOpenWithTheEditAndConfirmsOnceTheFileIs
         ASSERT_TRUE(done);
         EXPECT_EQ(done->wparam, 1u);
         EXPECT_EQ(host.edits_done().size(), 1u);
-        EndHostMode(host);
+        EXPECT_EQ(EndHostMode(host), std::optional<DWORD>(0));
         break;
       }
     }
