@@ -82,21 +82,6 @@ void ExpectUntouched(const std::string& path, Start start) {
   EXPECT_EQ(head, kHead);
 }
 
-// The open boxes as (title, text), once one is open.
-std::vector<std::pair<std::string, std::string>> WaitForBoxes(Client& client) {
-  std::vector<std::pair<std::string, std::string>> boxes;
-  DesignerHost::PumpUntil(
-      [&] {
-        boxes.clear();
-        auto answer = client.Request({"boxes"});
-        if (!AnsweredOk(answer)) return false;
-        for (size_t i = 1; i + 1 < answer->size(); i += 2) boxes.emplace_back((*answer)[i], (*answer)[i + 1]);
-        return !boxes.empty();
-      },
-      kWaitMs);
-  return boxes;
-}
-
 // The one open box says `text` and names the file; "确定" answers it.
 void ExpectFileBoxAndAnswer(Client& client, std::string_view text, const std::string& path) {
   const auto boxes = WaitForBoxes(client);
