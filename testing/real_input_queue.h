@@ -3,6 +3,7 @@
 // test's own windows, and a wait that serves the thread's messages until a condition holds.
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 
@@ -23,9 +24,36 @@ inline bool ServeUntil(const std::function<bool()>& condition) {
   }
 }
 
+// The middle of a screen rectangle.
+inline POINT Middle(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+// Real keyboard input: `key` going down, or up. False when the queue did not take it.
+[[nodiscard]] inline bool SendKey(WORD key, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key;
+  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  return SendInput(1, &input, sizeof(input)) == 1;
+}
+
+// Real mouse input: the pointer moved to `point` on the screen, as a user's mouse moves it. False
+// when the queue did not take it.
+[[nodiscard]] inline bool MovePointerTo(POINT point) {
+  // Absolute moves are given on a 0 to 65535 scale over the primary screen: rounded up, so that
+  // scaling back down lands on the pixel itself.
+  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+  if (width <= 0 || height <= 0) return false;
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = static_cast<LONG>((int64_t{point.x} * 65536 + width - 1) / width);
+  input.mi.dy = static_cast<LONG>((int64_t{point.y} * 65536 + height - 1) / height);
+  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  return SendInput(1, &input, sizeof(input)) == 1;
+}
+
 // A left click at a point of the screen: the pointer moved there, the button pressed and let go.
-inline bool ClickAt(POINT point) {
-  if (!SetCursorPos(point.x, point.y)) return false;
+[[nodiscard]] inline bool ClickAt(POINT point) {
+  if (!MovePointerTo(point)) return false;
   for (DWORD flags : {DWORD{MOUSEEVENTF_LEFTDOWN}, DWORD{MOUSEEVENTF_LEFTUP}}) {
     INPUT input{};
     input.type = INPUT_MOUSE;
@@ -37,23 +65,17 @@ inline bool ClickAt(POINT point) {
 
 // A left click at the middle of the window's rectangle on the screen, or `right` pixels right of
 // it (a second click at the same place soon after the first is a double click).
-inline bool ClickMiddleOf(HWND window, int right = 0) {
+[[nodiscard]] inline bool ClickMiddleOf(HWND window, int right = 0) {
   RECT rect{};
-  return GetWindowRect(window, &rect) &&
-         ClickAt({(rect.left + rect.right) / 2 + right, (rect.top + rect.bottom) / 2});
+  if (!GetWindowRect(window, &rect)) return false;
+  const POINT middle = Middle(rect);
+  return ClickAt({middle.x + right, middle.y});
 }
 
-// Each key pressed and let go in turn.
-inline bool PressKeys(std::initializer_list<WORD> keys) {
-  for (WORD key : keys) {
-    for (DWORD flags : {DWORD{0}, DWORD{KEYEVENTF_KEYUP}}) {
-      INPUT input{};
-      input.type = INPUT_KEYBOARD;
-      input.ki.wVk = key;
-      input.ki.dwFlags = flags;
-      if (SendInput(1, &input, sizeof(input)) != 1) return false;
-    }
-  }
+// Each key pressed and let go in turn. False when the queue did not take one.
+[[nodiscard]] inline bool PressKeys(std::initializer_list<WORD> keys) {
+  for (WORD key : keys)
+    if (!SendKey(key, false) || !SendKey(key, true)) return false;
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "dispatch/host_link_messages.h"
 #include "platform/framework/services.h"
 #include "testing/designer/designer_host.h"
+#include "testing/designer/real_input.h"
 
 namespace lumo::designer {
 
@@ -180,50 +181,6 @@ bool PressCommand(framework::AutomationClient& client, int index) {
   return PressThenWait(client, {"press", "0", "辅助功能工具条EX7", "0", std::to_string(index)});
 }
 
-bool SendKey(WORD key, bool up) {
-  INPUT input{};
-  input.type = INPUT_KEYBOARD;
-  input.ki.wVk = key;
-  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-  return SendInput(1, &input, sizeof(input)) == 1;
-}
-
-bool PressKeys(std::initializer_list<WORD> keys) {
-  for (WORD key : keys)
-    if (!SendKey(key, false) || !SendKey(key, true)) return false;
-  return true;
-}
-
-bool MovePointerTo(POINT point) {
-  // Absolute moves are given on a 0 to 65535 scale over the primary screen: rounded up, so that
-  // scaling back down lands on the pixel itself.
-  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-  if (width <= 0 || height <= 0) return false;
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dx = static_cast<LONG>((int64_t{point.x} * 65536 + width - 1) / width);
-  input.mi.dy = static_cast<LONG>((int64_t{point.y} * 65536 + height - 1) / height);
-  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  return SendInput(1, &input, sizeof(input)) == 1;
-}
-
-bool ClickAt(POINT point) {
-  if (!MovePointerTo(point)) return false;
-  for (DWORD flags : {DWORD{MOUSEEVENTF_LEFTDOWN}, DWORD{MOUSEEVENTF_LEFTUP}}) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
-    if (SendInput(1, &input, sizeof(input)) != 1) return false;
-  }
-  return true;
-}
-
-std::optional<RECT> ControlScreenRect(framework::AutomationClient& client, int32_t window_id, const char* control) {
-  const auto rect = client.Request({"rect", std::to_string(window_id), control});
-  if (!rect || rect->size() != 5 || (*rect)[0] != "ok") return std::nullopt;
-  return RECT{std::stoi((*rect)[1]), std::stoi((*rect)[2]), std::stoi((*rect)[3]), std::stoi((*rect)[4])};
-}
-
 HWND ProgramWindowAt(POINT point, DWORD process_id) {
   HWND top = GetAncestor(WindowFromPoint(point), GA_ROOT);
   DWORD owner = 0;
@@ -232,9 +189,9 @@ HWND ProgramWindowAt(POINT point, DWORD process_id) {
 }
 
 HWND ProgramWindowShowing(framework::AutomationClient& client, const char* control, DWORD process_id) {
-  const std::optional<RECT> rect = ControlScreenRect(client, 0, control);
+  const std::optional<RECT> rect = ControlScreenRect(client, "0", control);
   if (!rect) return nullptr;
-  return ProgramWindowAt({(rect->left + rect->right) / 2, (rect->top + rect->bottom) / 2}, process_id);
+  return ProgramWindowAt(Middle(*rect), process_id);
 }
 
 bool BringToFront(HWND window) {

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -89,26 +88,6 @@ std::string JsonEscaped(const std::string& text);
 
 // Presses button `index` of the open editor's command toolbar ("辅助功能工具条EX7") and waits on sync.
 bool PressCommand(framework::AutomationClient& client, int index);
-
-// Real keyboard input through the system's input queue, as a user's keyboard gives it: `key` going
-// down, or up. False when the queue did not take it.
-[[nodiscard]] bool SendKey(WORD key, bool up);
-
-// Presses and lets go of each key in turn through the system's input queue. False when the queue
-// did not take one.
-[[nodiscard]] bool PressKeys(std::initializer_list<WORD> keys);
-
-// Real mouse input through the system's input queue: the pointer moved to `point` on the screen,
-// as a user's mouse moves it. False when the queue did not take it.
-[[nodiscard]] bool MovePointerTo(POINT point);
-
-// A left click at `point` on the screen through the system's input queue: the pointer moves
-// there, the button goes down and up. False when the queue did not take it.
-[[nodiscard]] bool ClickAt(POINT point);
-
-// The screen rectangle of a control (window 0: the program's editor window), from the channel's
-// "rect"; nothing when the program does not show it.
-std::optional<RECT> ControlScreenRect(framework::AutomationClient& client, int32_t window_id, const char* control);
 
 // The top-level window at `point` on the screen when it belongs to process `process_id`; null when
 // another process's window is there (the program's is not shown at that point yet).

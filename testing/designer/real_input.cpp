@@ -2,7 +2,6 @@
 
 #include "testing/designer/designer_host.h"
 #include "testing/designer/end_to_end.h"
-#include "testing/real_input_queue.h"
 
 namespace lumo::designer {
 
@@ -24,14 +23,14 @@ bool ClickControl(framework::AutomationClient& client, DWORD process_id, const s
   const bool found = DesignerHost::PumpUntil(
       [&] {
         if (!(rect = ControlScreenRect(client, window, control))) return false;
-        middle = {(rect->left + rect->right) / 2, (rect->top + rect->bottom) / 2};
+        middle = Middle(*rect);
         shown = WindowFromPoint(middle);
         DWORD owner = 0;
         GetWindowThreadProcessId(shown, &owner);
         return shown && owner == process_id;
       },
       kEndToEndWaitMs);
-  return found && BringToFront(GetAncestor(shown, GA_ROOT)) && client.Sync(kEndToEndWaitMs) && test_input::ClickAt(middle);
+  return found && BringToFront(GetAncestor(shown, GA_ROOT)) && client.Sync(kEndToEndWaitMs) && ClickAt(middle);
 }
 
 bool HasFocus(framework::AutomationClient& client, const std::string& window, const std::string& control) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/framework/standin/automation_client.h"
+#include "testing/real_input_queue.h"
 
 namespace lumo::designer {
 
@@ -17,7 +18,12 @@ namespace lumo::designer {
 std::optional<RECT> ControlScreenRect(framework::AutomationClient& client, const std::string& window,
                                       const std::string& control);
 
-// (A click at a point of the screen: test_input::ClickAt in testing/real_input_queue.h.)
+// Keys, pointer moves and clicks at a point of the screen, as the engine's tests give them.
+using test_input::ClickAt;
+using test_input::Middle;
+using test_input::MovePointerTo;
+using test_input::PressKeys;
+using test_input::SendKey;
 
 // A left click on the middle of the control once a window of the program shows there and its
 // top-level window (the host's, in host mode) is in front, after the program has run what came

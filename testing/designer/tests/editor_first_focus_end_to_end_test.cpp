@@ -14,6 +14,7 @@
 #include "platform/framework/services.h"
 #include "testing/designer/designer_host.h"
 #include "testing/designer/end_to_end.h"
+#include "testing/designer/real_input.h"
 #include "testing/designer/samples/item_window_samples.h"
 #include "testing/golden_bytes.h"
 

@@ -34,17 +34,13 @@ using Bytes = std::vector<uint8_t>;
 using Client = framework::AutomationClient;
 constexpr DWORD kWaitMs = 60000;
 
-bool Taken(const std::optional<std::vector<std::string>>& answer) {
-  return answer && !answer->empty() && (*answer)[0] == "ok";
-}
-
 // Waits for the one box that says the value was not read whole, and presses its button.
 bool AnswerDamagedBox(Client& client) {
   std::string button;
   const bool shown = DesignerHost::PumpUntil(
       [&] {
         auto boxes = client.Request({"boxes", "buttons"});
-        if (!Taken(boxes) || boxes->size() < 4) return false;
+        if (!AnsweredOk(boxes) || boxes->size() < 4) return false;
         EXPECT_EQ((*boxes)[1], "提示");
         EXPECT_EQ((*boxes)[2], kDamagedValueText);
         EXPECT_EQ(boxes->size(), 4u) << "one box";

@@ -29,6 +29,7 @@
 #include "testing/designer/clipboard_watch.h"
 #include "testing/designer/designer_host.h"
 #include "testing/designer/end_to_end.h"
+#include "testing/designer/real_input.h"
 #include "testing/golden_bytes.h"
 
 namespace lumo::designer {
@@ -638,17 +639,6 @@ TEST(TextPictureGeneratorEndToEndTest, PreviewShowsTheTextOnce) {
   EXPECT_FALSE(run.Close(2).empty());
 }
 
-// Real input through the system's queue: a left click at a screen point.
-void ClickAt(POINT point) {
-  SetCursorPos(point.x, point.y);
-  for (DWORD flags : {DWORD{MOUSEEVENTF_LEFTDOWN}, DWORD{MOUSEEVENTF_LEFTUP}}) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
-    ASSERT_EQ(SendInput(1, &input, sizeof(input)), 1u);
-  }
-}
-
 // How many pixel columns inside the rectangle hold a dark pixel on the screen now: a caret alone
 // darkens one or two, a drawn number several.
 int DarkColumns(const RECT& box) {
@@ -690,7 +680,7 @@ TEST(TextPictureGeneratorEndToEndTest, RealKeysTypedIntoTheWidthBoxShowWhileTypi
       kWaitMs));
   ASSERT_TRUE(BringToFront(generator));
   ASSERT_TRUE(run.Sync());
-  ClickAt(middle);
+  EXPECT_TRUE(ClickAt(middle));
   const auto focused = [&] {
     const auto answer = run.Request({"focus"});
     return answer && answer->size() >= 4 && (*answer)[3] == box;

@@ -22,6 +22,7 @@
 #include "skinpreview/tests/filled_skin.h"
 #include "testing/designer/designer_host.h"
 #include "testing/designer/end_to_end.h"
+#include "testing/designer/real_input.h"
 #include "testing/designer/screenshot_step.h"
 #include "testing/golden_bytes.h"
 
@@ -32,8 +33,6 @@ constexpr int32_t kGallery = forms::ControlGalleryIds::kWindow;
 constexpr int kCancelButton = 9;
 constexpr uint32_t kSampleArgb = 0xFF1E90FF;  // the sample skin's fill
 constexpr COLORREF kSampleColour = RGB(0x1E, 0x90, 0xFF);
-
-POINT Middle(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
 std::string SettingsFile() { return ProgramFolder() + "lumo\\LumoAttrEdit.ini"; }
 
@@ -75,7 +74,7 @@ class GalleryRealInputTest : public ::testing::Test {
     return hex ? golden::Hex(*hex) : std::vector<uint8_t>{};
   }
   RECT Rect(const char* control, int32_t window = kGallery) {
-    const std::optional<RECT> rect = ControlScreenRect(*client_, window, control);
+    const std::optional<RECT> rect = ControlScreenRect(*client_, std::to_string(window), control);
     EXPECT_TRUE(rect.has_value()) << control;
     return rect.value_or(RECT{});
   }

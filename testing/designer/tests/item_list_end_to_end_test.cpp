@@ -15,6 +15,7 @@
 #include "platform/framework/standin/automation_client.h"
 #include "testing/designer/designer_host.h"
 #include "testing/designer/end_to_end.h"
+#include "testing/designer/real_input.h"
 #include "testing/designer/item_window_change.h"
 #include "testing/designer/samples/item_window_samples.h"
 #include "testing/designer/screenshot_step.h"

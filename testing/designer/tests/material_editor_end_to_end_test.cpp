@@ -31,6 +31,7 @@
 #include "skin/skin_info.h"
 #include "testing/designer/designer_host.h"
 #include "testing/designer/end_to_end.h"
+#include "testing/designer/real_input.h"
 #include "testing/designer/screenshot_step.h"
 #include "testing/designer/scripted_dialogs.h"
 #include "testing/engine_module_beside.h"
@@ -216,9 +217,7 @@ class MaterialSession {
   }
   // The control's place on the screen; the control is named by its number or its name.
   std::optional<RECT> ScreenRect(const std::string& control) {
-    const auto rect = client_->Request({"rect", kMaterialWindow, control});
-    if (!rect || rect->size() != 5 || (*rect)[0] != "ok") return std::nullopt;
-    return RECT{std::stoi((*rect)[1]), std::stoi((*rect)[2]), std::stoi((*rect)[3]), std::stoi((*rect)[4])};
+    return ControlScreenRect(*client_, kMaterialWindow, control);
   }
   DesignerHost& host() { return host_; }
   // A property of a control of the material editor, as the channel reads it.
@@ -616,17 +615,6 @@ std::vector<std::string> PaleCaptions(MaterialSession& session) {
   return pale;
 }
 
-// Real input through the system's queue: a left click at the middle of a screen rectangle.
-void ClickAt(const RECT& r) {
-  SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-  for (DWORD flags : {DWORD{MOUSEEVENTF_LEFTDOWN}, DWORD{MOUSEEVENTF_LEFTUP}}) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
-    ASSERT_EQ(SendInput(1, &input, sizeof(input)), 1u);
-  }
-}
-
 // Every caption of the grid reads at 4.5:1 or more on its ground, read from the screen: when the
 // editor opens, once a real click gave a row the focus (its caption red) and once a real click on
 // the board took it away again (the caption light grey, as the rows just edited show). The light
@@ -652,12 +640,12 @@ TEST(MaterialEditorEndToEndTest, CaptionsReadOnTheirGround) {
         [&] { return session.Property(caption, props::LabelEx::kTextColour) == std::to_string(int32_t(argb)); },
         kWaitMs);
   };
-  ClickAt(value);  // "九宫左"
+  EXPECT_TRUE(ClickAt(Middle(value)));  // "九宫左"
   ASSERT_TRUE(caption_colour(0xFFFF0000)) << "the row took no focus";
   EXPECT_TRUE(readable("a row took the focus"));
   const std::optional<RECT> board = session.ScreenRect("画板EX1");
   ASSERT_TRUE(board);
-  ClickAt(*board);
+  EXPECT_TRUE(ClickAt(Middle(*board)));
   ASSERT_TRUE(caption_colour(0xFFC5C5C5)) << "the row kept the focus";
   EXPECT_TRUE(readable("a board click"));
   session.FinishWith(kCancel);

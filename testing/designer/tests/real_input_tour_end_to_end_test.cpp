@@ -27,15 +27,11 @@ constexpr int kItemCancelButton = 8;
 
 bool Until(const std::function<bool()>& condition) { return DesignerHost::PumpUntil(condition, kWaitMs); }
 
-bool Taken(const std::optional<std::vector<std::string>>& answer) {
-  return answer && !answer->empty() && (*answer)[0] == "ok";
-}
-
 // How many items the item tree holds, once what was sent before has run.
 int TreeItemCount(framework::AutomationClient& client) {
   if (!client.Sync(kWaitMs)) return -1;
   int count = 0;
-  while (Taken(client.Request({"has", "0", kItemTree, std::to_string(count)}))) ++count;
+  while (AnsweredOk(client.Request({"has", "0", kItemTree, std::to_string(count)}))) ++count;
   return count;
 }
 
@@ -69,7 +65,7 @@ TEST_P(ItemWindowKeyTour, TheKeyActsFromAClickedRow) {
   ASSERT_TRUE(StartHostModeEdit(host, HostEditRequest(-list.edit_type, host.window())));
   auto client = Connect(host.process_id());
   const std::string item = std::to_string(list.chosen_item);
-  ASSERT_TRUE(Until([&] { return Taken(client.Request({"select", "0", kItemTree, item})); }));
+  ASSERT_TRUE(Until([&] { return AnsweredOk(client.Request({"select", "0", kItemTree, item})); }));
   ASSERT_TRUE(Until([&] { return ItemTreeSelects(client, list.chosen_item); }));
   std::optional<RowField> row;
   ASSERT_TRUE(Until([&] { return (row = FindRowField(client, 1)).has_value(); }));

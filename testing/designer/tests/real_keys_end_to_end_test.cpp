@@ -34,10 +34,6 @@ constexpr int kItemCancelButton = 8;
 
 bool Until(const std::function<bool()>& condition) { return DesignerHost::PumpUntil(condition, kWaitMs); }
 
-bool Taken(const std::optional<std::vector<std::string>>& answer) {
-  return answer && !answer->empty() && (*answer)[0] == "ok";
-}
-
 const ItemWindowSample& ListSample() {
   return *std::find_if(std::begin(kItemWindowSamples), std::end(kItemWindowSamples),
                        [](const auto& s) { return s.edit_type == 9; });
@@ -87,13 +83,13 @@ class ItemWindowRun {
 // The first row of the panel whose edit has a picker button (a control tagged "<row>|2").
 std::optional<RowField> FindPickerRow(framework::AutomationClient& client) {
   const auto list = client.Request({"list"});
-  if (!Taken(list)) return std::nullopt;
+  if (!AnsweredOk(list)) return std::nullopt;
   const std::vector<std::string>& a = *list;
   std::vector<std::string> tags;
   for (size_t i = 1; i + 4 < a.size(); ++i) {
     if (a[i] != "control") continue;
     const auto tag = client.Request({"get", a[i + 1], a[i + 2], "4"});
-    if (Taken(tag) && tag->size() >= 2 && (*tag)[1].ends_with("|2")) tags.push_back((*tag)[1]);
+    if (AnsweredOk(tag) && tag->size() >= 2 && (*tag)[1].ends_with("|2")) tags.push_back((*tag)[1]);
   }
   for (const std::string& tag : tags) {
     const int row = std::stoi(tag.substr(0, tag.find('|')));
@@ -154,7 +150,7 @@ TEST(ItemWindowRealKeysTest, EnterInAClickedPickerRowOpensItsPicker) {
   ItemWindowRun run;
   ASSERT_TRUE(run.started());
   const std::string item = std::to_string(list.chosen_item);
-  ASSERT_TRUE(Until([&] { return Taken(run.client().Request({"select", "0", "编辑项目树形列表框EX", item})); }));
+  ASSERT_TRUE(Until([&] { return AnsweredOk(run.client().Request({"select", "0", "编辑项目树形列表框EX", item})); }));
   ASSERT_TRUE(Until([&] { return ItemTreeSelects(run.client(), list.chosen_item); }));
   std::optional<RowField> row;
   ASSERT_TRUE(Until([&] { return (row = FindPickerRow(run.client())).has_value(); }));
@@ -230,7 +226,7 @@ class SkinRun {
   HWND IconListWindow() { return ProgramWindowShowing(*client_, kIcons, host_.process_id()); }
   // Whether a control of the window answers: the window is open.
   bool Open(const std::string& window, const std::string& control) {
-    return Taken(client_->Request({"get", window, control, "2"}));
+    return AnsweredOk(client_->Request({"get", window, control, "2"}));
   }
 
  private:

@@ -20,6 +20,7 @@
 #include "skineditor/skin_editor_window.h"
 #include "testing/designer/designer_host.h"
 #include "testing/designer/end_to_end.h"
+#include "testing/designer/real_input.h"
 #include "testing/designer/scripted_dialogs.h"
 #include "testing/engine_module_beside.h"
 
