@@ -19,7 +19,7 @@
 #include "dispatch/host_link_messages.h"
 #include "engine/abi/control_properties.h"
 #include "forms/skin_editor_window.h"
-#include "forms/skin_kind_chooser_window.h"
+#include "forms/skin_kind_chooser.h"
 #include "platform/framework/services.h"
 #include "platform/framework/standin/automation_client.h"
 #include "testing/designer/designer_host.h"

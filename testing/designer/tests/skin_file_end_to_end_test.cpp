@@ -10,7 +10,7 @@
 
 #include "common/base64/base64.h"
 #include "forms/skin_editor_window.h"
-#include "forms/skin_kind_chooser_window.h"
+#include "forms/skin_kind_chooser.h"
 #include "engine/abi/control_properties.h"
 #include "platform/framework/kind_table.h"
 #include "platform/framework/services.h"

@@ -12,8 +12,8 @@
 
 #include "engine/abi/control_properties.h"
 #include "forms/skin_editor_window.h"
-#include "forms/skin_kind_chooser_window.h"
-#include "forms/web_picture_editor_window.h"
+#include "forms/skin_kind_chooser.h"
+#include "forms/web_picture_editor.h"
 #include "platform/framework/services.h"
 #include "testing/designer/designer_host.h"
 #include "testing/designer/editor_commands.h"

@@ -115,11 +115,6 @@ std::optional<EditDone> NextEditDone(DesignerHost& host, size_t before) {
   return host.edits_done()[before];
 }
 
-void EndHostMode(DesignerHost& host) {
-  RemovePropW(host.window(), kHostRunningProperty);
-  EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
-}
-
 // ---- the boxes at start-up -----------------------------------------------------------------------
 
 // The first box of the program (the missing file's, before any editor window) is there for the
@@ -198,7 +193,7 @@ TEST(UnreadFileEndToEndTest, HostModeUnchangedConfirmAnswersCancelAndLeavesTheDa
     }
   }
   framework::DeleteFileAt(host.data_file());
-  EndHostMode(host);
+  EXPECT_EQ(EndHostMode(host), std::optional<DWORD>(0));
 }
 
 // A change is what creates a missing file: a list item added, "确定", in file and host mode.
@@ -232,7 +227,7 @@ TEST(UnreadFileEndToEndTest, MissingListIsCreatedAfterAChange) {
     ASSERT_TRUE(done);
     EXPECT_EQ(done->wparam, 1u);
     EXPECT_FALSE(host.ReadData().empty());
-    EndHostMode(host);
+    EXPECT_EQ(EndHostMode(host), std::optional<DWORD>(0));
   }
 }
 
@@ -303,7 +298,7 @@ TEST(FailedWriteEndToEndTest, EditorStaysOpenWithTheEditAndConfirmsOnceTheFileIs
         ASSERT_TRUE(done);
         EXPECT_EQ(done->wparam, 1u);
         EXPECT_EQ(host.edits_done().size(), 1u);
-        EndHostMode(host);
+        EXPECT_EQ(EndHostMode(host), std::optional<DWORD>(0));
         break;
       }
     }

@@ -8,7 +8,7 @@
 #include "common/text/wide_text.h"
 #include "dispatch/host_link_messages.h"
 #include "engine/abi/control_properties.h"
-#include "forms/web_picture_editor_window.h"
+#include "forms/web_picture_editor.h"
 #include "platform/framework/kind_table.h"
 #include "platform/framework/services.h"
 #include "platform/webview/standin/node_test_hooks.h"
