@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "common/text/wide_text.h"
+#include "dispatch/dispatch_state.h"
 #include "dispatch/edit_request.h"
 #include "dispatch/edit_session.h"
 #include "dispatch/page_bridge.h"
@@ -16,22 +17,7 @@ namespace {
 
 using Ids = forms::EditFrameIds;
 
-struct FrameState {
-  bool created = false;
-  HWND window = nullptr;
-  int32_t host_width = 0;
-  int32_t host_height = 0;
-  int32_t docked_editor = 0;
-  WebViewHost web_view;
-  std::string service_base{kDefaultServiceBaseAddress};
-  bool destruction_ends_process = true;
-  bool stand_alone = false;
-};
-
-FrameState& Frame() {
-  static FrameState state;
-  return state;
-}
+FrameState& Frame() { return CurrentDispatchState().frame; }
 
 constexpr UINT_PTR kFrameSubclassId = 0x4C46;
 

@@ -4,6 +4,7 @@
 
 #include "common/bytes/byte_reader.h"
 #include "common/bytes/byte_writer.h"
+#include "dispatch/dispatch_state.h"
 #include "dispatch/edit_frame.h"
 #include "dispatch/edit_types.h"
 #include "dispatch/editor_launchers.h"
@@ -13,10 +14,7 @@
 namespace lumo {
 namespace {
 
-EngineDataSource& DataSource() {
-  static EngineDataSource source;
-  return source;
-}
+EngineDataSource& DataSource() { return CurrentDispatchState().session.data_source; }
 
 EditBytes Int32Bytes(int32_t value) {
   ByteWriter out(4);
@@ -26,20 +24,11 @@ EditBytes Int32Bytes(int32_t value) {
 
 }  // namespace
 
-EditSession& Session() {
-  static EditSession session;
-  return session;
-}
+EditSession& Session() { return CurrentDispatchState().session.session; }
 
-bool& EditInProgress() {
-  static bool in_progress = false;
-  return in_progress;
-}
+bool& EditInProgress() { return CurrentDispatchState().session.edit_in_progress; }
 
-HostLinkValues& HostLink() {
-  static HostLinkValues values;
-  return values;
-}
+HostLinkValues& HostLink() { return CurrentDispatchState().session.host_link; }
 
 void EndProcess() { ExitProcess(0); }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "dispatch/dispatch_state.h"
 #include "dispatch/edit_frame.h"
 #include "dispatch/edit_session.h"
 #include "dispatch/edit_types.h"
@@ -12,20 +13,9 @@
 namespace lumo {
 namespace {
 
-constexpr size_t kKindCount = static_cast<size_t>(EditorKind::kCount);
+constexpr size_t kKindCount = LauncherState::kKindCount;
 
-struct LauncherState {
-  std::array<EditorHandoff, kKindCount> handoffs;
-  std::array<EditorWindowPlug, kKindCount> plugs;
-  LegacyUpgrader upgrader;
-  DataSelectorState selector;
-  DataSelectorPlug selector_plug;
-};
-
-LauncherState& State() {
-  static LauncherState state;
-  return state;
-}
+LauncherState& State() { return CurrentDispatchState().launchers; }
 
 // An edit type whose editor is not there: the box, then the end of the edit.
 void ReportEditorPending(std::span<const uint8_t> input) {

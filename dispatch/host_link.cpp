@@ -1,6 +1,7 @@
 #include "dispatch/host_link.h"
 
 #include "dispatch/data_file.h"
+#include "dispatch/dispatch_state.h"
 #include "dispatch/edit_frame.h"
 #include "dispatch/edit_request.h"
 #include "dispatch/edit_session.h"
@@ -12,16 +13,7 @@
 namespace lumo {
 namespace {
 
-struct LinkState {
-  HWND window = nullptr;
-  WNDPROC previous = nullptr;
-  EditBytes data;  // the data of the running edit, alive until the next command file
-};
-
-LinkState& Link() {
-  static LinkState state;
-  return state;
-}
+LinkState& Link() { return CurrentDispatchState().link; }
 
 void CALLBACK WatchTick(HWND, UINT, UINT_PTR, DWORD) { WatchHost(); }
 

@@ -3,18 +3,14 @@
 #include <cstring>
 #include <optional>
 
+#include "dispatch/dispatch_state.h"
+
 namespace lumo {
 namespace {
 
-std::optional<std::string>& Cache() {
-  static std::optional<std::string> cache;
-  return cache;
-}
+std::optional<std::string>& Cache() { return CurrentDispatchState().library_folder.cache; }
 
-std::optional<LibraryFolderProbe>& Probe() {
-  static std::optional<LibraryFolderProbe> probe;
-  return probe;
-}
+std::optional<LibraryFolderProbe>& Probe() { return CurrentDispatchState().library_folder.probe; }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "common/text/wide_text.h"
 #include "dispatch/clipboard_data.h"
 #include "dispatch/data_file.h"
+#include "dispatch/dispatch_state.h"
 #include "dispatch/edit_frame.h"
 #include "dispatch/edit_request.h"
 #include "dispatch/edit_types.h"
@@ -17,10 +18,7 @@
 
 namespace lumo {
 
-StartUpValues& StartValues() {
-  static StartUpValues values;
-  return values;
-}
+StartUpValues& StartValues() { return CurrentDispatchState().start_up; }
 
 std::vector<std::wstring> CommandLineArguments() {
   int count = 0;

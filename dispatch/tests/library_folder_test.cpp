@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "dispatch/dispatch_state.h"
 #include "dispatch/library_folder.h"
 
 namespace lumo {
@@ -72,6 +73,20 @@ TEST(LibraryFolder, FoundOnceThenCached) {
   EXPECT_FALSE(HasDesignerModule());
   disk.files.insert("D:\\UiLib\\lumo_designer_win32.dll");
   EXPECT_TRUE(HasDesignerModule());
+}
+
+// The one reset forgets the cached folder and the probe: the next call searches again.
+TEST(LibraryFolder, ResetDispatchStateForgetsTheCachedFolder) {
+  FakeDisk disk{{}, {}};
+  SetLibraryFolderProbe(disk.Probe("E:\\run"));
+  EXPECT_EQ(LibraryFolder(), "E:\\run");
+  ResetDispatchState();
+  FakeDisk other{{}, {}};
+  SetLibraryFolderProbe(other.Probe("F:\\other"));
+  EXPECT_EQ(RunFolder(), "F:\\other");
+  ResetDispatchState();
+  EXPECT_FALSE(CurrentDispatchState().library_folder.cache.has_value());
+  EXPECT_FALSE(CurrentDispatchState().library_folder.probe.has_value());
 }
 
 }  // namespace

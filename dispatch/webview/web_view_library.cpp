@@ -2,19 +2,15 @@
 #include "dispatch/webview/web_view_library.h"
 
 #include <new>
+#include <optional>
 
 #include "common/text/text_convert.h"
+#include "dispatch/dispatch_state.h"
 
 namespace lumo {
 namespace {
 
-// The loaded web view library and the thunk its bound function calls.
-struct LibraryState {
-  HMODULE module = nullptr;
-  std::string path;
-  CallThunk* bound_thunk = nullptr;
-};
-LibraryState library;
+WebViewLibraryState& Library() { return CurrentDispatchState().web_view; }
 
 int DefaultMessageBox(HWND owner, const std::string& text, const std::string& title, UINT type) {
   return MessageBoxW(owner, TextToWide(text).c_str(), TextToWide(title).c_str(), type);
@@ -32,25 +28,24 @@ void DefaultExit(UINT code) { ExitProcess(code); }
 
 // The shared adapter of every bound page function; the handler travels as the binding's parameter.
 jsValue WKE_CALL BoundFunctionAdapter(jsExecState es, void* param) {
-  auto routine = reinterpret_cast<jsValue (*)(jsExecState, void*)>(library.bound_thunk->routine);
+  auto routine = reinterpret_cast<jsValue (*)(jsExecState, void*)>(Library().bound_thunk->routine);
   return routine(es, param);
 }
 
 }  // namespace
 
-WkeFunctions& WkeTable() {
-  static WkeFunctions table;
-  return table;
-}
+WkeFunctions& WkeTable() { return Library().functions; }
 
 WebViewUi DefaultWebViewUi() { return WebViewUi{DefaultMessageBox, NoInputBox, DefaultExit}; }
 
 WebViewUi& WebViewDialogs() {
-  static WebViewUi ui = DefaultWebViewUi();
-  return ui;
+  std::optional<WebViewUi>& ui = Library().ui;
+  if (!ui) ui = DefaultWebViewUi();
+  return *ui;
 }
 
 void* ResolveWkeFunction(const char* name) {
+  const WebViewLibraryState& library = Library();
   if (!library.module) {
     std::string file = library.path.empty() ? std::string(kWebViewLibraryFile) : library.path;
     FailAndExit("无法加载网页视图库 \"" + file + "\"，不能调用函数 " + name + "。程序将退出。");
@@ -63,6 +58,7 @@ void* ResolveWkeFunction(const char* name) {
 }
 
 bool LoadWebViewLibrary(const std::string& libraryFolder) {
+  WebViewLibraryState& library = Library();
   std::wstring relative = TextToWide(libraryFolder + "\\miniblink\\" + kWebViewLibraryFile);
   wchar_t full[MAX_PATH * 4];
   DWORD n = GetFullPathNameW(relative.c_str(), MAX_PATH * 4, full, nullptr);
@@ -78,9 +74,10 @@ bool LoadWebViewLibrary(const std::string& libraryFolder) {
   return module != nullptr;
 }
 
-const std::string& WebViewLibraryPath() { return library.path; }
+const std::string& WebViewLibraryPath() { return Library().path; }
 
 void ForgetWebViewLibrary() {
+  WebViewLibraryState& library = Library();
   library.module = nullptr;
   library.path.clear();
   WkeTable() = WkeFunctions{};
@@ -115,7 +112,8 @@ jsValue DispatchBoundFunction(jsExecState es, void* handler) {
 }
 
 void BindJsFunction(const std::string& name, JsHandler handler, unsigned argumentCount) {
-  if (!library.bound_thunk) library.bound_thunk = MakeCallThunk(AsRoutine(&DispatchBoundFunction), 2);
+  WebViewLibraryState& library = Library();
+  if (!library.bound_thunk) library.bound_thunk.reset(MakeCallThunk(AsRoutine(&DispatchBoundFunction), 2));
   if (!library.bound_thunk) return;
   WKE(wkeJsBindFunction)(name.c_str(), &BoundFunctionAdapter, reinterpret_cast<void*>(handler), argumentCount);
 }
