@@ -81,9 +81,9 @@ TEST(SkinFileEndToEndTest, FileModeOnAKindCodeWritesTheEmptySkinOfThatKind) {
   }
 }
 
-// A skin file cut short loads as far as it can be read and says so at once; after a change
-// ("修改皮肤配置" to another kind), "确定" asks first, and "否" leaves the file.
-TEST(SkinFileEndToEndTest, DamagedSkinFileIsKeptUnlessTheUserAgrees) {
+// A skin file cut short loads as far as it can be read and says so at once. "修改皮肤配置" packs
+// what was read as a whole skin of the new kind, so "确定" then writes it without a question.
+TEST(SkinFileEndToEndTest, DamagedSkinFileIsSaidSoAtOpenAndAKindChangeMakesItWhole) {
   constexpr int kSkinChangeKind = 6, kSkinOk = 8;
   const std::string chooser = Id(forms::kSkinKindChooserIds.window), kinds = Id(forms::kSkinKindChooserIds.kind_list),
                     confirm = Id(forms::kSkinKindChooserIds.confirm_button);
@@ -96,7 +96,7 @@ TEST(SkinFileEndToEndTest, DamagedSkinFileIsKeptUnlessTheUserAgrees) {
   const std::string path = host.data_file() + ".SkinEx";
   ASSERT_TRUE(StartFileModeEdit(host, path, cut));
   auto client = Connect(host.process_id());
-  auto boxes = WaitForBoxes(client);
+  const auto boxes = WaitForBoxes(client);
   ASSERT_EQ(boxes.size(), 1u) << "the damaged skin is said so at open";
   ASSERT_TRUE(client.AnswerMessageBox(std::to_string(IDOK)));
   EXPECT_EQ(EditorProperty(client, "图标列表框EX1", props::IcoListboxEx::kSelectedItem), "0");
@@ -106,12 +106,12 @@ TEST(SkinFileEndToEndTest, DamagedSkinFileIsKeptUnlessTheUserAgrees) {
   ASSERT_TRUE(client.Sync(kEndToEndWaitMs));
   ASSERT_TRUE(RequestOk(client, {"press", chooser, confirm, "0"}));
   ASSERT_TRUE(PressCommand(client, kSkinOk));
-  boxes = WaitForBoxes(client);
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_TRUE(boxes[0].second.starts_with("皮肤数据不完整")) << boxes[0].second;
-  EXPECT_TRUE(client.AnswerMessageBox(std::to_string(IDNO)));
   EXPECT_EQ(host.WaitForExit(kEndToEndWaitMs), std::optional<DWORD>(0));
-  EXPECT_EQ(framework::ReadFileBytes(path), cut);
+  const std::vector<uint8_t> written = framework::ReadFileBytes(path).value_or(std::vector<uint8_t>{});
+  ASSERT_GT(written.size(), 22u);
+  EXPECT_EQ(std::vector<uint8_t>(written.begin(), written.begin() + 12), std::vector<uint8_t>(cut.begin(), cut.begin() + 12));
+  EXPECT_EQ(written[20], 0x40);  // kind 1600
+  EXPECT_EQ(written[21], 0x06);
   framework::DeleteFileAt(path);
 }
 
