@@ -138,6 +138,9 @@ class PopupSkinsTest : public ::testing::Test {
     SetEngineCoreHooks(hooks);
   }
   static void TearDownTestSuite() { SetEngineCoreHooks(EngineCoreHooks{}); }
+  // The pointer waits in the screen's far corner: left over a pop-up's place by a test before
+  // (a real click elsewhere in the same display), it would highlight the row under it.
+  void SetUp() override { SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1); }
 };
 
 int32_t MakeMenu(std::span<const uint8_t> skin, std::span<const uint8_t> font) {
