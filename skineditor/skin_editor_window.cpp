@@ -184,8 +184,9 @@ void SkinEditorWindow::OnCreated(int32_t window_id) {
                              .folder_colour = kItemColour,
                              .file_colour = kItemColour});
   OpenValue();
-  // What an unchanged "确定" hands back: a result that differs from it is the user's change.
-  Handoff().opened_answer = CollectEditedSkin();
+  // What an unchanged "确定" hands back (the bytes as they came, for a value that is no whole skin):
+  // a result that differs from it is the user's change.
+  Handoff().opened_answer = AnswerSkin();
   framework::SetProperty(window_id, 0, framework::kWindowPropAlwaysOnTop, true);
 }
 
