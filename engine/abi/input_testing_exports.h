@@ -12,7 +12,8 @@
   X(ChoosePopupItemForTesting)        \
   X(SelectItemForTesting)             \
   X(TypeIntoCellForTesting)           \
-  X(ItemTitleForTesting)
+  X(ItemTitleForTesting)              \
+  X(PartRectForTesting)
 
 // Chooses an entry of the engine menu or drop list shown in `window` (any level of it) as a click
 // would: in the deepest open level, the entry titled `title` when it is not null, else the one at
@@ -37,9 +38,17 @@ LUMO_BOX_TESTING_API int32_t LUMO_ENGINE_CALL TypeIntoCellForTesting(EngineAddre
                                                                      int32_t column, const char16_t* text,
                                                                      int32_t check_only);
 
-// Reads the title of item `index` (0-based) of the toolbar, icon list or list box shown in
-// `window` into `out` with its U+0000 when `capacity` units hold it. Answers the units the title
-// needs with its U+0000, 0 when the window shows none of these controls, -1 when there is no such
-// item.
+// Reads the title of item `index` (0-based) of the toolbar, icon list, list box or tree list
+// shown in `window` into `out` with its U+0000 when `capacity` units hold it. Answers the units the
+// title needs with its U+0000, 0 when the window shows none of these controls, -1 when there is no
+// such item.
 LUMO_BOX_TESTING_API int32_t LUMO_ENGINE_CALL ItemTitleForTesting(EngineAddress window, int32_t index,
                                                                   char16_t* out, int32_t capacity);
+
+// The rectangle of part `index` (0-based) of the engine control shown in `window`, in the window's
+// client coordinates, as left, top, right and bottom into rect[0] to rect[3]: a toolbar's button,
+// a tab control's page head, the row of a list box, tree list or super list, an icon list's icon.
+// A list's part is scrolled into view first; only what lies inside the window counts. Answers 1
+// when done, 0 when the window shows no engine control that has parts, -1 when there is no such
+// part or none of it lies inside the window.
+LUMO_BOX_TESTING_API int32_t LUMO_ENGINE_CALL PartRectForTesting(EngineAddress window, int32_t index, int32_t* rect);

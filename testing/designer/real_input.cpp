@@ -1,28 +1,34 @@
 #include "testing/designer/real_input.h"
 
+#include <functional>
+#include <vector>
+
 #include "testing/designer/designer_host.h"
 #include "testing/designer/end_to_end.h"
 
 namespace lumo::designer {
 
-std::optional<RECT> ControlScreenRect(framework::AutomationClient& client, const std::string& window,
-                                      const std::string& control) {
-  const auto rect = client.Request({"rect", window, control});
-  if (!rect || rect->size() != 5 || (*rect)[0] != "ok") return std::nullopt;
-  return RECT{std::stoi((*rect)[1]), std::stoi((*rect)[2]), std::stoi((*rect)[3]), std::stoi((*rect)[4])};
+namespace {
+
+// A screen rectangle answered as "ok", left, top, right, bottom.
+std::optional<RECT> RectOf(const std::optional<std::vector<std::string>>& answer) {
+  if (!answer || answer->size() != 5 || (*answer)[0] != "ok") return std::nullopt;
+  return RECT{std::stoi((*answer)[1]), std::stoi((*answer)[2]), std::stoi((*answer)[3]), std::stoi((*answer)[4])};
 }
 
-bool ClickControl(framework::AutomationClient& client, DWORD process_id, const std::string& window,
-                  const std::string& control) {
+// A left click on the middle of the rectangle `place` reads, once a window of the program shows
+// there (see ClickControl).
+bool ClickMiddleOfPlace(framework::AutomationClient& client, DWORD process_id,
+                        const std::function<std::optional<RECT>()>& place) {
   std::optional<RECT> rect;
   POINT middle{};
   HWND shown = nullptr;
-  // The control's place is read again until a window of the program shows at its middle: a
-  // window still being laid out or covered by another window is not clicked through. In host
-  // mode the program's windows lie inside the host's, so the window in front may be the host's.
+  // The place is read again until a window of the program shows at its middle: a window still
+  // being laid out or covered by another window is not clicked through. In host mode the
+  // program's windows lie inside the host's, so the window in front may be the host's.
   const bool found = DesignerHost::PumpUntil(
       [&] {
-        if (!(rect = ControlScreenRect(client, window, control))) return false;
+        if (!(rect = place())) return false;
         middle = Middle(*rect);
         shown = WindowFromPoint(middle);
         DWORD owner = 0;
@@ -30,7 +36,33 @@ bool ClickControl(framework::AutomationClient& client, DWORD process_id, const s
         return shown && owner == process_id;
       },
       kEndToEndWaitMs);
-  return found && BringToFront(GetAncestor(shown, GA_ROOT)) && client.Sync(kEndToEndWaitMs) && ClickAt(middle);
+  // The place is read again after the window came to the front: a list scrolls its part into
+  // view when asked, and a window brought forward may have been laid out anew.
+  return found && BringToFront(GetAncestor(shown, GA_ROOT)) && client.Sync(kEndToEndWaitMs) &&
+         (rect = place()) && ClickAt(Middle(*rect));
+}
+
+}  // namespace
+
+std::optional<RECT> ControlScreenRect(framework::AutomationClient& client, const std::string& window,
+                                      const std::string& control) {
+  return RectOf(client.Request({"rect", window, control}));
+}
+
+std::optional<RECT> ControlPartScreenRect(framework::AutomationClient& client, const std::string& window,
+                                          const std::string& control, int index) {
+  return RectOf(client.Request({"part", window, control, std::to_string(index)}));
+}
+
+bool ClickControl(framework::AutomationClient& client, DWORD process_id, const std::string& window,
+                  const std::string& control) {
+  return ClickMiddleOfPlace(client, process_id, [&] { return ControlScreenRect(client, window, control); });
+}
+
+bool ClickControlPart(framework::AutomationClient& client, DWORD process_id, const std::string& window,
+                      const std::string& control, int index) {
+  return ClickMiddleOfPlace(client, process_id,
+                            [&] { return ControlPartScreenRect(client, window, control, index); });
 }
 
 bool HasFocus(framework::AutomationClient& client, const std::string& window, const std::string& control) {

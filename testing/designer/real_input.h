@@ -18,6 +18,12 @@ namespace lumo::designer {
 std::optional<RECT> ControlScreenRect(framework::AutomationClient& client, const std::string& window,
                                       const std::string& control);
 
+// The screen place of part `index` (0-based) of an engine control (the channel's "part"): a
+// toolbar's button, a tab control's page head, a list's row or icon, scrolled into view. Nothing
+// while the control or the part is not there.
+std::optional<RECT> ControlPartScreenRect(framework::AutomationClient& client, const std::string& window,
+                                          const std::string& control, int index);
+
 // Keys, pointer moves and clicks at a point of the screen, as the engine's tests give them.
 using test_input::ClickAt;
 using test_input::Middle;
@@ -30,6 +36,9 @@ using test_input::SendKey;
 // before (sync). False when a step failed.
 [[nodiscard]] bool ClickControl(framework::AutomationClient& client, DWORD process_id, const std::string& window,
                                 const std::string& control);
+// The same on the middle of part `index` of the control (ControlPartScreenRect).
+[[nodiscard]] bool ClickControlPart(framework::AutomationClient& client, DWORD process_id, const std::string& window,
+                                    const std::string& control, int index);
 
 // Whether the control holding the keyboard focus is the one named by its window and control numbers.
 bool HasFocus(framework::AutomationClient& client, const std::string& window, const std::string& control);

@@ -14,6 +14,7 @@
 #include "platform/framework/standin/automation_server.h"
 #include "platform/framework/framework.h"
 #include "testing/form_window_test.h"
+#include "testing/real_input_queue.h"
 
 namespace lumo::hosts {
 namespace {
@@ -181,9 +182,12 @@ TEST_F(ControlHostsTest, AutomationSelectClicksAnItemOfTheEnginesItemControl) {
   EXPECT_EQ(handler_log.heard.size(), 1u);
 }
 
-// "title" reads an item's title from the engine's toolbar, icon list and list box, by index.
+// "title" reads an item's title from the engine's toolbar, icon list, list box and tree list, by
+// index.
 TEST_F(ControlHostsTest, AutomationTitleReadsAnItemsTitle) {
-  const ControlRef icons{window_, Ids::kIcoListboxEx}, bar{window_, Ids::kToolbarEx};
+  const ControlRef icons{window_, Ids::kIcoListboxEx}, bar{window_, Ids::kToolbarEx}, tree{window_, Ids::kTreeListEx};
+  ASSERT_EQ(E().InsertItem_TreeListEx(Engine(Ids::kTreeListEx), -1, 3, 0, 0, 0, 0, 0, 30, 0, 0, 0), 0);
+  SetItemTitle_TreeListEx(tree, 2, "第三项");
   DeleteItem_IcoListboxEx(icons, -1, -1);
   InsertItemA_IcoListboxEx(icons, -1, 1, 0, 0, "0.背景", 0);
   InsertItemA_IcoListboxEx(icons, -1, 1, 0, 0, "", 0);
@@ -202,10 +206,72 @@ TEST_F(ControlHostsTest, AutomationTitleReadsAnItemsTitle) {
       {{"title", window, "IcoListboxEx", "3"}, {"error", "no such item"}},
       {{"title", window, "IcoListboxEx", "-1"}, {"error", "no such item"}},
       {{"title", window, "ToolbarEx", "0"}, {"ok", "确定"}},
-      {{"title", window, "ButtonEx", "0"}, {"error", "not a toolbar, icon list or list box"}},
+      {{"title", window, "TreeListEx", "2"}, {"ok", "第三项"}},
+      {{"title", window, "TreeListEx", "3"}, {"error", "no such item"}},
+      {{"title", window, "ButtonEx", "0"}, {"error", "not a toolbar, icon list, list box or tree list"}},
       {{"title", window, "IcoListboxEx"}, {"error", "title needs window, control and index"}},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.request[2] + " " + (c.request.size() > 3 ? c.request[3] : ""));
+    EXPECT_EQ(framework::ServeAutomationRequest(c.request), c.answer);
+  }
+}
+
+// "part" gives the screen place of a toolbar's button, a tab control's page head and a tree's row
+// (scrolled into view first): a real click at its middle reaches that part and no other.
+TEST_F(ControlHostsTest, AutomationPartPlacesARealClickOnThePart) {
+  const ControlRef bar{window_, Ids::kToolbarEx};
+  DeleteButton_ToolbarEx(bar, -1);
+  for (const char* title : {"一", "第二个", "三"}) InsertButton_ToolbarEx(bar, -1, 1, 0, title, 0, 60, 0, 1, false, false);
+  ASSERT_EQ(E().InsertItem_TreeListEx(Engine(Ids::kTreeListEx), -1, 5, 0, 0, 0, 0, 0, 30, 0, 0, 0), 0);
+  framework::BindEvent(window_, Ids::kToolbarEx, 0, &Hear);
+  framework::BindEvent(window_, Ids::kTreeListEx, 0, &Hear);
+  const std::string window = std::to_string(window_);
+  SetForegroundWindow(framework::WindowHandle(window_));
+  PumpMessages();
+  const struct {
+    int32_t control;
+    const char* name;
+    int index;
+    int32_t event;  // the part's click or choice, its first argument the index
+  } parts[] = {
+      {Ids::kToolbarEx, "ToolbarEx", 1, 0},
+      {Ids::kSelectthefolderEx, "SelectthefolderEx", 2, 11},
+      {Ids::kTreeListEx, "TreeListEx", 3, 0},  // below the tree's view at first
+  };
+  for (const auto& part : parts) {
+    SCOPED_TRACE(part.name);
+    handler_log.heard.clear();
+    const auto answer = framework::ServeAutomationRequest({"part", window, part.name, std::to_string(part.index)});
+    ASSERT_EQ(answer.size(), 5u);
+    ASSERT_EQ(answer[0], "ok");
+    const RECT place{std::stoi(answer[1]), std::stoi(answer[2]), std::stoi(answer[3]), std::stoi(answer[4])};
+    RECT control{}, inside{};
+    GetWindowRect(Host(part.control), &control);
+    ASSERT_TRUE(IntersectRect(&inside, &place, &control));
+    EXPECT_TRUE(EqualRect(&inside, &place)) << "the part lies inside its control";
+    ASSERT_TRUE(test_input::ClickAt(test_input::Middle(place)));
+    const auto heard = [&]() -> const Heard* {
+      for (const auto& h : handler_log.heard)
+        if (h.control == part.control && h.event == part.event) return &h;
+      return nullptr;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return heard() != nullptr; }));
+    EXPECT_EQ(heard()->a1, part.index);
+  }
+  using Answer = std::vector<std::string>;
+  const struct {
+    Answer request;
+    Answer answer;
+  } refusals[] = {
+      {{"part", window, "ToolbarEx", "3"}, {"error", "no such part"}},
+      {{"part", window, "SelectthefolderEx", "-1"}, {"error", "no such part"}},
+      {{"part", window, "TreeListEx", "x"}, {"error", "no such part"}},
+      {{"part", window, "ButtonEx", "0"}, {"error", "not a control with parts"}},
+      {{"part", window, "没有此控件", "0"}, {"error", "no such control"}},
+      {{"part", window, "ToolbarEx"}, {"error", "part needs window, control and index"}},
+  };
+  for (const auto& c : refusals) {
     SCOPED_TRACE(c.request[2] + " " + (c.request.size() > 3 ? c.request[3] : ""));
     EXPECT_EQ(framework::ServeAutomationRequest(c.request), c.answer);
   }

@@ -50,6 +50,14 @@ int32_t HeadUnder(const TabGeometry& geometry, int x, int y) {
   return y >= 0 && y < geometry.row ? TabHeadAt(geometry.heads, x) : -1;
 }
 
+// Where head `index` is drawn in a control `width` wide: the shown page's head takes the whole
+// row's height, the others stand on its bottom.
+RECT HeadRect(const TabGeometry& geometry, int32_t index, int32_t shown, int width) {
+  const TabHeadSpan& span = geometry.heads[static_cast<size_t>(index)];
+  const int top = index == shown ? 0 : geometry.row - geometry.head;
+  return RECT{span.left, top, std::min(span.right, width), geometry.row};
+}
+
 COLORREF Colour(uint32_t argb) { return RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF); }
 
 void Title(HDC dc, const TabPage& page, RECT area, COLORREF colour) {
@@ -76,11 +84,7 @@ void PaintTabs(const EngineControl& control, HDC dc, int width, int height) {
     if (state && state->pressed == index) return 2;
     return state && state->hot == index ? 1 : 0;
   };
-  auto head_rect = [&](int32_t index) {
-    const TabHeadSpan& span = geometry.heads[static_cast<size_t>(index)];
-    const int top = index == shown ? 0 : geometry.row - geometry.head;
-    return RECT{span.left, top, std::min(span.right, width), geometry.row};
-  };
+  auto head_rect = [&](int32_t index) { return HeadRect(geometry, index, shown, width); };
   const int32_t count = static_cast<int32_t>(geometry.pages.size());
   if (look) {
     SkinCanvas canvas(dc);
@@ -216,8 +220,23 @@ bool TabMessage(int32_t handle, HWND, UINT message, WPARAM wparam, LPARAM lparam
   }
 }
 
+// The page head `index` as drawn now.
+bool TabPartRect(int32_t handle, HWND window, int32_t index, RECT* rect) {
+  const EngineControl* control = FindControl(handle);
+  if (!control) return false;
+  const auto look = ControlSkinLook(*control);
+  const TabGeometry geometry = GeometryOf(*control, look.get());
+  if (index < 0 || static_cast<size_t>(index) >= geometry.heads.size()) return false;
+  RECT client{};
+  GetClientRect(window, &client);
+  *rect = HeadRect(geometry, index, control->properties[kTabCurrentPageIndex].number, client.right);
+  return rect->right > rect->left && rect->bottom > rect->top;
+}
+
 }  // namespace
 
-void InstallTabView() { RegisterKindView(kKindTabControl, {&PaintTabs, &TabMessage}); }
+void InstallTabView() {
+  RegisterKindView(kKindTabControl, {.paint = &PaintTabs, .message = &TabMessage, .part_rect = &TabPartRect});
+}
 
 }  // namespace lumo::engine

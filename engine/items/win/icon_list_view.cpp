@@ -118,12 +118,12 @@ bool IconListMessage(int32_t handle, HWND window, UINT message, WPARAM wparam, L
                            result);
 }
 
-bool IconListClickPoint(int32_t handle, int32_t index, const RECT& client, POINT* point) {
+bool IconListPartRect(int32_t handle, HWND window, int32_t index, RECT* rect) {
   ListKindState* list = KindState<ListKindState>(handle);
-  if (!list->items.Valid(index)) return false;
+  if (!list || !list->items.Valid(index)) return false;
+  const RECT client = ClientOf(window);
   const RECT cell = CellRect(GridOf(handle, client.right), index, 0);
-  return PointInView(handle, list->scroll, cell.top, cell.bottom - cell.top, (cell.left + cell.right) / 2,
-                     client.bottom, point);
+  return BandInView(handle, list->scroll, cell.top, cell.bottom - cell.top, cell.left, cell.right, client.bottom, rect);
 }
 
 }  // namespace lumo::engine::item_views

@@ -33,12 +33,11 @@ void PaintTable(const EngineControl& control, HDC dc, int width, int height);
 void TablePointerPlaces(const EngineControl& control, PointerPlaces* places);
 bool TableMessage(int32_t handle, HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result);
 
-// Where a click on item `index` lands in a window whose client area is `client`, the item
-// scrolled into view first; false when the item does not exist or takes no room.
-bool ToolbarClickPoint(int32_t handle, HWND window, int32_t index, const RECT& client, POINT* point);
-bool TreeClickPoint(int32_t handle, int32_t index, const RECT& client, POINT* point);
-bool IconListClickPoint(int32_t handle, int32_t index, const RECT& client, POINT* point);
-bool ListBoxClickPoint(int32_t handle, int32_t index, const RECT& client, POINT* point);
-bool SuperListClickPoint(int32_t handle, int32_t index, const RECT& client, POINT* point);
+// Each kind's `part_rect` (kind_view.h): where item `index` lies in the window's client area.
+bool ToolbarPartRect(int32_t handle, HWND window, int32_t index, RECT* rect);
+bool TreePartRect(int32_t handle, HWND window, int32_t index, RECT* rect);
+bool IconListPartRect(int32_t handle, HWND window, int32_t index, RECT* rect);
+bool ListBoxPartRect(int32_t handle, HWND window, int32_t index, RECT* rect);
+bool SuperListPartRect(int32_t handle, HWND window, int32_t index, RECT* rect);
 
 }  // namespace lumo::engine::item_views

@@ -112,17 +112,19 @@ int32_t Prop(int32_t handle, int32_t index, int32_t fallback) {
 
 POINT MousePoint(LPARAM lparam) { return {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)}; }
 
-int ViewHeight(HWND window) {
+RECT ClientOf(HWND window) {
   RECT client{};
   GetClientRect(window, &client);
-  return client.bottom;
+  return client;
 }
 
-bool PointInView(int32_t handle, int& scroll, int top, int h, int x, int height, POINT* point) {
+int ViewHeight(HWND window) { return ClientOf(window).bottom; }
+
+bool BandInView(int32_t handle, int& scroll, int top, int h, int left, int right, int height, RECT* rect) {
   scroll = ScrollToShow(scroll, top, h, height);
   RequestRedraw(handle);
-  *point = {x, top - scroll + h / 2};
-  return h > 0;
+  *rect = {left, top - scroll, right, top - scroll + h};
+  return h > 0 && right > left;
 }
 
 }  // namespace lumo::engine::item_views

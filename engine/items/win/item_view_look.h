@@ -34,10 +34,11 @@ void ScrollBar(HDC dc, int width, int height, int content, int scroll);
 int ClampScroll(int scroll, int content, int height);
 // Brings [top, top + h) into a view of `height` pixels scrolled by `scroll`.
 int ScrollToShow(int scroll, int top, int h, int height);
+RECT ClientOf(HWND window);
 int ViewHeight(HWND window);
-// The centre of a band [top, top + h) of a scrolled list at `x`, scrolled into view first; false
-// when the band takes no room.
-bool PointInView(int32_t handle, int& scroll, int top, int h, int x, int height, POINT* point);
+// The band [top, top + h) of a scrolled list between `left` and `right` as the view shows it,
+// scrolled into view first; false when the band takes no room.
+bool BandInView(int32_t handle, int& scroll, int top, int h, int left, int right, int height, RECT* rect);
 
 // Raises the control's own event `event_number`.
 int32_t OwnEvent(int32_t handle, int32_t event_number, int32_t a1, int32_t a2 = 0, int32_t a3 = 0, int32_t a4 = 0);

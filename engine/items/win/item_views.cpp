@@ -26,23 +26,14 @@ void ReleaseIcon(int32_t image) { DestroyImageEx(image); }
 
 bool ItemClickPoint(int32_t handle, HWND window, int32_t index, POINT* point) {
   const EngineControl* control = FindControl(handle);
-  if (!control || index < 0) return false;
-  RECT client{};
-  GetClientRect(window, &client);
-  switch (control->kind->code) {
-    case kKindToolbar:
-      return item_views::ToolbarClickPoint(handle, window, index, client, point);
-    case kKindTreeList:
-      return item_views::TreeClickPoint(handle, index, client, point);
-    case kKindIconList:
-      return item_views::IconListClickPoint(handle, index, client, point);
-    case kKindListBox:
-      return item_views::ListBoxClickPoint(handle, index, client, point);
-    case kKindSuperList:
-      return item_views::SuperListClickPoint(handle, index, client, point);
-    default:
-      return false;
-  }
+  const KindView* view = control ? FindKindView(control->kind->code) : nullptr;
+  RECT part{};
+  if (!view || !view->part_rect || index < 0 || !view->part_rect(handle, window, index, &part)) return false;
+  const int middle_y = (part.top + part.bottom) / 2;
+  // A tree row is clicked near its right end, away from its fold button.
+  *point = control->kind->code == kKindTreeList ? POINT{part.right - 3, middle_y}
+                                                : POINT{(part.left + part.right) / 2, middle_y};
+  return true;
 }
 
 void InstallItemViews() {
@@ -52,12 +43,15 @@ void InstallItemViews() {
     icons.take = &TakeIcon;
     icons.release = &ReleaseIcon;
     SetItemIconHooks(icons);
-    RegisterKindView(kKindToolbar, {&PaintToolbar, &ToolbarMessage});
-    RegisterKindView(kKindTreeList, {&PaintTree, &TreeMessage});
-    RegisterKindView(kKindIconList, {&PaintIconList, &IconListMessage});
-    RegisterKindView(kKindListBox, {&PaintListBox, &ListBoxMessage});
-    RegisterKindView(kKindSuperList,
-                     {.paint = &PaintSuperList, .message = &SuperListMessage, .pointer_places = &SuperListPointerPlaces});
+    RegisterKindView(kKindToolbar, {.paint = &PaintToolbar, .message = &ToolbarMessage, .part_rect = &ToolbarPartRect});
+    RegisterKindView(kKindTreeList, {.paint = &PaintTree, .message = &TreeMessage, .part_rect = &TreePartRect});
+    RegisterKindView(kKindIconList,
+                     {.paint = &PaintIconList, .message = &IconListMessage, .part_rect = &IconListPartRect});
+    RegisterKindView(kKindListBox, {.paint = &PaintListBox, .message = &ListBoxMessage, .part_rect = &ListBoxPartRect});
+    RegisterKindView(kKindSuperList, {.paint = &PaintSuperList,
+                                      .message = &SuperListMessage,
+                                      .pointer_places = &SuperListPointerPlaces,
+                                      .part_rect = &SuperListPartRect});
     RegisterKindView(kKindTable, {.paint = &PaintTable, .message = &TableMessage, .pointer_places = &TablePointerPlaces});
     InstallElementViews();
     return true;

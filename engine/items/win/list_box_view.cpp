@@ -79,13 +79,14 @@ bool ListBoxMessage(int32_t handle, HWND window, UINT message, WPARAM wparam, LP
   return RowListMouse(*list, handle, window, message, wparam, lparam, hit_of, &ListContentHeight, result);
 }
 
-bool ListBoxClickPoint(int32_t handle, int32_t index, const RECT& client, POINT* point) {
+bool ListBoxPartRect(int32_t handle, HWND window, int32_t index, RECT* rect) {
   ListKindState* list = KindState<ListKindState>(handle);
-  if (!list->items.Valid(index)) return false;
+  if (!list || !list->items.Valid(index)) return false;
   int top = 0;
   for (int32_t i = 0; i < index; ++i) top += ListRowHeight(*list->items.At(i));
-  return PointInView(handle, list->scroll, top, ListRowHeight(*list->items.At(index)), client.right / 2, client.bottom,
-                     point);
+  const RECT client = ClientOf(window);
+  return BandInView(handle, list->scroll, top, ListRowHeight(*list->items.At(index)), 0, client.right, client.bottom,
+                    rect);
 }
 
 }  // namespace lumo::engine::item_views

@@ -127,14 +127,15 @@ bool SuperListMessage(int32_t handle, HWND window, UINT message, WPARAM wparam, 
   return RowListMouse(*list, handle, window, message, wparam, lparam, hit_of, &SuperListContentHeight, result);
 }
 
-bool SuperListClickPoint(int32_t handle, int32_t index, const RECT& client, POINT* point) {
+bool SuperListPartRect(int32_t handle, HWND window, int32_t index, RECT* rect) {
   SuperListState* list = KindState<SuperListState>(handle);
-  if (static_cast<size_t>(index) >= list->rows.size()) return false;
+  if (!list || index < 0 || static_cast<size_t>(index) >= list->rows.size()) return false;
   int top = 0;
   for (int32_t i = 0; i < index; ++i) top += SuperRowHeight(list->rows[static_cast<size_t>(i)]);
-  const bool shown = PointInView(handle, list->scroll, top, SuperRowHeight(list->rows[static_cast<size_t>(index)]),
-                                 client.right / 2, client.bottom, point);
-  point->y += kHeaderHeight;
+  const RECT client = ClientOf(window);
+  const bool shown = BandInView(handle, list->scroll, top, SuperRowHeight(list->rows[static_cast<size_t>(index)]), 0,
+                                client.right, client.bottom, rect);
+  OffsetRect(rect, 0, kHeaderHeight);
   return shown;
 }
 

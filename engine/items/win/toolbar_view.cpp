@@ -94,14 +94,14 @@ bool ToolbarMessage(int32_t handle, HWND window, UINT message, WPARAM wparam, LP
   return HandleItemPointer(handle, window, message, wparam, lparam, hit, kItemEvents, &ViewOf<ListKindState>, result);
 }
 
-bool ToolbarClickPoint(int32_t handle, HWND window, int32_t index, const RECT& client, POINT* point) {
+bool ToolbarPartRect(int32_t handle, HWND window, int32_t index, RECT* rect) {
   ListKindState* bar = KindState<ListKindState>(handle);
-  if (!bar->items.Valid(index)) return false;
+  if (!bar || !bar->items.Valid(index)) return false;
   gdi::WindowDc dc(window);
   gdi::SelectGuard font(dc.get(), ControlFont());
-  const auto span = ToolbarSpans(dc.get(), *bar)[static_cast<size_t>(index)];
-  *point = {(span.first + span.second) / 2, client.bottom / 2};
-  return span.second > span.first;
+  const auto [left, right] = ToolbarSpans(dc.get(), *bar)[static_cast<size_t>(index)];
+  *rect = {left, 0, right, ClientOf(window).bottom};
+  return right > left;
 }
 
 }  // namespace lumo::engine::item_views

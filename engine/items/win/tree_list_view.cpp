@@ -221,17 +221,19 @@ bool TreeMessage(int32_t handle, HWND window, UINT message, WPARAM wparam, LPARA
   }
 }
 
-bool TreeClickPoint(int32_t handle, int32_t index, const RECT& client, POINT* point) {
+// The item's band as drawn: up to its width, clear of the scroll bar.
+bool TreePartRect(int32_t handle, HWND window, int32_t index, RECT* rect) {
   TreeKindState* tree = KindState<TreeKindState>(handle);
+  if (!tree) return false;
   const auto rows = TreeRows(tree->items);
   const int r = RowOfItem(rows, index);
   if (r < 0) return false;
-  // Right of the title, away from the fold button and the scroll bar.
   const TreeListItem& it = *tree->items.Item(index);
-  const int right = client.right - (RowsHeight(rows) > client.bottom ? kScrollBarWidth : 0);
-  const int x = (it.width > 0 ? std::min(right, it.width) : right) - 4;
-  return PointInView(handle, tree->scroll, rows[static_cast<size_t>(r)].top, rows[static_cast<size_t>(r)].height, x,
-                     client.bottom, point);
+  const RECT client = ClientOf(window);
+  const int right_edge = client.right - (RowsHeight(rows) > client.bottom ? kScrollBarWidth : 0);
+  const int row_right = it.width > 0 ? std::min(right_edge, it.width) : right_edge;
+  return BandInView(handle, tree->scroll, rows[static_cast<size_t>(r)].top, rows[static_cast<size_t>(r)].height, 1,
+                    row_right - 1, client.bottom, rect);
 }
 
 }  // namespace lumo::engine::item_views

@@ -26,6 +26,7 @@ using SelectRoutine = int32_t(LUMO_INPUT_CALL*)(intptr_t window, int32_t index, 
 using TypeRoutine = int32_t(LUMO_INPUT_CALL*)(intptr_t window, int32_t row, int32_t column, const char16_t* text,
                                               int32_t check_only);
 using TitleRoutine = int32_t(LUMO_INPUT_CALL*)(intptr_t window, int32_t index, char16_t* out, int32_t capacity);
+using PartRectRoutine = int32_t(LUMO_INPUT_CALL*)(intptr_t window, int32_t index, int32_t* rect);
 
 std::vector<std::string> Error(std::string why) { return {"error", std::move(why)}; }
 
@@ -190,12 +191,29 @@ std::vector<std::string> ItemTitle(const std::vector<std::string>& request) {
   auto read = reinterpret_cast<TitleRoutine>(ProcedureModuleRoutine(window, "ItemTitleForTesting"));
   const auto address = reinterpret_cast<intptr_t>(window);
   const int32_t size = read && index ? read(address, *index, nullptr, 0) : -1;
-  if (!read || size == 0) return Error("not a toolbar, icon list or list box");
+  if (!read || size == 0) return Error("not a toolbar, icon list, list box or tree list");
   if (size < 0) return Error("no such item");
   std::u16string title(static_cast<size_t>(size), u'\0');
   if (read(address, *index, title.data(), size) != size) return Error("no such item");
   title.pop_back();  // its U+0000
   return {"ok", WideToText(std::wstring(title.begin(), title.end()))};
+}
+
+// part window control index
+std::vector<std::string> PartRect(const std::vector<std::string>& request) {
+  if (request.size() < 4) return Error("part needs window, control and index");
+  HWND window = ControlWindowOf(request[1], request[2]);
+  if (!window) return Error("no such control");
+  const std::optional<int32_t> index = ParseDecimalInt32(request[3]);
+  auto read = reinterpret_cast<PartRectRoutine>(ProcedureModuleRoutine(window, "PartRectForTesting"));
+  int32_t rect[4] = {};
+  const int32_t answer = read && index ? read(reinterpret_cast<intptr_t>(window), *index, rect) : -1;
+  if (!read || answer == 0) return Error("not a control with parts");
+  if (answer < 0) return Error("no such part");
+  POINT corners[2] = {{rect[0], rect[1]}, {rect[2], rect[3]}};
+  MapWindowPoints(window, nullptr, corners, 2);
+  return {"ok", std::to_string(corners[0].x), std::to_string(corners[0].y), std::to_string(corners[1].x),
+          std::to_string(corners[1].y)};
 }
 
 std::vector<int>& HeldKeys() {
@@ -233,6 +251,7 @@ std::optional<std::vector<std::string>> ServeInputRequest(const std::vector<std:
   if (command == "hold") return HoldKeys(request);
   if (command == "has") return SelectItem(request, false);
   if (command == "title") return ItemTitle(request);
+  if (command == "part") return PartRect(request);
   return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 // The automation channel's input requests: set a property as a user's input would, choose an
-// entry of an open engine menu or drop list, click an item, read an item's title, type into a
-// cell, hold Ctrl or Shift (see automation_server.h for their fields and answers).
+// entry of an open engine menu or drop list, click an item, read an item's title or where a part
+// of a control lies, type into a cell, hold Ctrl or Shift (see automation_server.h for their
+// fields and answers).
 #pragma once
 
 #include <optional>

@@ -48,8 +48,13 @@ bool AutomationRunning();
 //                                         types the text into the edit element of a super list's
 //                                            cell and ends with Enter (after the answer)
 //   has    window|0  control  index       "ok" when the item control has item `index`; clicks nothing
-//   title  window|0  control  index       -> the title of item `index` of a toolbar, icon list or
-//                                            list box
+//   title  window|0  control  index       -> the title of item `index` of a toolbar, icon list,
+//                                            list box or tree list
+//   part   window|0  control  index       -> the screen's left, top, right, bottom of part `index`
+//                                            (0-based) of an engine control, the part of it inside
+//                                            the control: a toolbar's button, a tab control's page
+//                                            head, a row of a list box, tree list or super list, an
+//                                            icon list's icon (a list's part scrolled into view)
 //   hold   ctrl|shift ...                 the program's key state (IsCtrlDown, IsShiftDown) reads
 //                                            the keys as down until the next request and what it
 //                                            raises have run
