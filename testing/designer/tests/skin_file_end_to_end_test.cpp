@@ -29,6 +29,21 @@ namespace {
 // A window's or control's id as the automation channel takes it.
 std::string Id(int32_t id) { return std::to_string(id); }
 
+// The empty skin of kind 700 (dialog box) that "确定" writes: the packed header, 46 parameters of
+// 0 and 24 empty element records.
+std::vector<uint8_t> EmptyDialogSkin() {
+  std::vector<uint8_t> skin = golden::Hex(
+      "FF D8 FF E1 00 4C 75 5F 6D 6F 2B 2B  12 00 00 00  90 06 00 00  BC 02 00 00  00 00 00 00  90 06 00 00"
+      "18 00 00 00  F0 00 00 00  2E 00 00 00  38 00 00 00  00 00 00 00  00 00 00 00");
+  skin.resize(skin.size() + 46 * 4);
+  for (int e = 0; e < 24; ++e) {
+    const std::vector<uint8_t> record = golden::Hex("FF FF FF FF");
+    skin.insert(skin.end(), record.begin(), record.end());
+    skin.resize(skin.size() + 14 * 4);
+  }
+  return skin;
+}
+
 TEST(SkinFileEndToEndTest, DefaultModeOpensTheSkinEditorOnTheBuiltInWindowSkin) {
   constexpr int kSkinOk = 8, kSkinCancel = 9;
   for (const int button : {kSkinOk, kSkinCancel}) {
@@ -51,15 +66,7 @@ TEST(SkinFileEndToEndTest, DefaultModeOpensTheSkinEditorOnTheBuiltInWindowSkin) 
 TEST(SkinFileEndToEndTest, FileModeOnAKindCodeWritesTheEmptySkinOfThatKind) {
   constexpr int kSkinCopy = 2, kSkinPaste = 3, kSkinOk = 8, kSkinCancel = 9;
   const std::vector<uint8_t> before{0xBC, 0x02, 0, 0};
-  std::vector<uint8_t> expected = golden::Hex(
-      "FF D8 FF E1 00 4C 75 5F 6D 6F 2B 2B  12 00 00 00  90 06 00 00  BC 02 00 00  00 00 00 00  90 06 00 00"
-      "18 00 00 00  F0 00 00 00  2E 00 00 00  38 00 00 00  00 00 00 00  00 00 00 00");
-  expected.resize(expected.size() + 46 * 4);
-  for (int e = 0; e < 24; ++e) {
-    const std::vector<uint8_t> record = golden::Hex("FF FF FF FF");
-    expected.insert(expected.end(), record.begin(), record.end());
-    expected.resize(expected.size() + 14 * 4);
-  }
+  const std::vector<uint8_t> expected = EmptyDialogSkin();
   ASSERT_EQ(expected.size(), 1680u);
   for (const int button : {kSkinOk, kSkinCancel}) {
     DesignerHost host;
@@ -123,15 +130,7 @@ TEST(EditorsEndToEndTest, KindChooserChangesTheSkinKindOrNothing) {
   const std::string chooser = Id(forms::kSkinKindChooserIds.window), kinds = Id(forms::kSkinKindChooserIds.kind_list),
                     confirm = Id(forms::kSkinKindChooserIds.confirm_button),
                     cancel = Id(forms::kSkinKindChooserIds.cancel_button);
-  std::vector<uint8_t> dialog = golden::Hex(
-      "FF D8 FF E1 00 4C 75 5F 6D 6F 2B 2B  12 00 00 00  90 06 00 00  BC 02 00 00  00 00 00 00  90 06 00 00"
-      "18 00 00 00  F0 00 00 00  2E 00 00 00  38 00 00 00  00 00 00 00  00 00 00 00");
-  dialog.resize(dialog.size() + 46 * 4);
-  for (int e = 0; e < 24; ++e) {
-    const std::vector<uint8_t> record = golden::Hex("FF FF FF FF");
-    dialog.insert(dialog.end(), record.begin(), record.end());
-    dialog.resize(dialog.size() + 14 * 4);
-  }
+  const std::vector<uint8_t> dialog = EmptyDialogSkin();
   std::vector<uint8_t> button_kind = dialog;
   button_kind[20] = 0x40;  // kind 1600
   button_kind[21] = 0x06;
