@@ -20,6 +20,8 @@ std::string_view UnreadableFileText(FileReadFault fault) {
 }
 
 DataFileRead ReadDataFile(const std::wstring& path, HWND owner) {
+  // The edit of this file starts here: what an ended write of it left beside it goes now.
+  RemoveLeftOverBackups(path);
   WholeFileRead read = ReadWholeFile(path);
   if (read.ok()) return {std::move(read.bytes), true};
   framework::ShowFileMessage(owner, UnreadableFileText(read.fault), std::wstring_view(path),

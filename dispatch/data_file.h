@@ -23,7 +23,8 @@ struct DataFileRead {
 // The text said about a file that cannot be read, by why.
 std::string_view UnreadableFileText(FileReadFault fault);
 
-// Reads the file; when it cannot be read whole the user is told (one box naming it).
+// Reads the file at the start of its edit, after removing the backups that ended writes of it left
+// beside it; when it cannot be read whole the user is told (one box naming it).
 [[nodiscard]] DataFileRead ReadDataFile(const std::wstring& path, HWND owner);
 
 // The file a running edit's value came from and its confirmed result goes to.

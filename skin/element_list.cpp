@@ -1,13 +1,10 @@
 #include "skin/element_list.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 
 #include "common/json/json_document.h"
 #include "common/text/decimal_numbers.h"
-#include "common/text/text_convert.h"
 #include "common/text/text_helpers.h"
 #include "common/base64/base64.h"
 #include "skin/skin_engine_calls.h"
@@ -50,20 +47,13 @@ bool PathParts(std::string_view path, std::vector<std::string>& parts) {
   return flush();
 }
 
-ByteBlock ReadFileBytes(const std::string& path) {
-  std::error_code error;
-  std::filesystem::path file(TextToUtf16(path));
-  if (!std::filesystem::is_regular_file(file, error)) return {};
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {};
-  return ByteBlock(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 ByteBlock ReadAllowedPicture(const std::string& path, const PictureFolders& folders) {
-  if (path.empty()) return {};
+  if (path.empty() || !folders.read_file) return {};
   bool allowed = (!folders.temporary.empty() && PathInsideFolder(path, folders.temporary)) ||
                  (!folders.library.empty() && PathInsideFolder(path, folders.library));
-  return allowed ? ReadFileBytes(path) : ByteBlock{};
+  if (!allowed) return {};
+  // A file that cannot be read whole (missing, locked, too large) is read as no picture.
+  return folders.read_file(path).value_or(ByteBlock{});
 }
 
 // A number read as text, as older files store them: its leading integer, 0 when there is none,

@@ -4,8 +4,11 @@
 // record per element; read from that form, from the older JSON form of material files, or taken
 // as one plain picture.
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "skin/element_record.h"
@@ -13,10 +16,13 @@
 namespace lumo::skin {
 
 // Folders from which a picture named by path in an older list may be read (code page 936 paths;
-// the temporary folder and the library folder). A path anywhere else gives an empty picture.
+// the temporary folder and the library folder), and what reads such a file whole: the program
+// passes its one file reader, tests a fake; without one no file is read. A path anywhere else, or
+// a file that cannot be read whole, gives an empty picture.
 struct PictureFolders {
   std::string temporary;
   std::string library;
+  std::function<std::optional<ByteBlock>(std::string_view path)> read_file;
 };
 
 // Writes one element per record, picture i with record i. The pictures are always embedded: a

@@ -373,8 +373,6 @@ void BuildSkinCatalogue(int32_t kind, SkinCatalogue& catalogue) {
   for (const auto& name : layout.params) AddCatalogueParam(catalogue, counter, name, HintOf(layout.param_hints, counter));
 }
 
-bool HasSkinLayout(int32_t kind) { return Layouts().count(kind) != 0; }
-
 std::string_view SkinKindCaption(int32_t kind) {
   auto found = Layouts().find(kind);
   if (found != Layouts().end()) return found->second.caption;

@@ -39,7 +39,6 @@ struct SkinCatalogue {
 // Fills the catalogue with the layout of `kind`. A kind without a layout leaves it empty, so a
 // skin of such a kind is never captioned by the layout of another kind.
 void BuildSkinCatalogue(int32_t kind, SkinCatalogue& catalogue);
-bool HasSkinLayout(int32_t kind);
 
 void ResetSkinCatalogue(SkinCatalogue& catalogue, int32_t element_count, int32_t param_count);
 // Write entry `counter` (1-based) and move the counter on; a counter outside the reset's count

@@ -209,25 +209,4 @@ void SkinInfo::CopyPictureOut(int32_t index, ByteBlock& picture) const {
 
 int32_t SkinInfo::GetElementKind(int32_t index) const { return GetElementValues(index)[0]; }
 
-SkinInfo& SkinEditorSkin() {
-  static SkinInfo instance;
-  return instance;
-}
-SkinInfo& SkinEditorScratch() {
-  static SkinInfo instance;
-  return instance;
-}
-SkinInfo& NestedSkinEditorSkin() {
-  static SkinInfo instance;
-  return instance;
-}
-SkinInfo& NestedSkinEditorScratch() {
-  static SkinInfo instance;
-  return instance;
-}
-SkinInfo& MaterialRenderScratch() {
-  static SkinInfo instance;
-  return instance;
-}
-
 }  // namespace lumo::skin

@@ -90,11 +90,4 @@ class SkinInfo {
   std::vector<SharedPicture> pictures_;  // always as many as elements_
 };
 
-// The program's long-lived skin records (user-interface thread only).
-SkinInfo& SkinEditorSkin();           // the skin editor window's skin
-SkinInfo& SkinEditorScratch();        // its element thumbnails
-SkinInfo& NestedSkinEditorSkin();     // the nested skin editor window's skin
-SkinInfo& NestedSkinEditorScratch();  // its element thumbnails
-SkinInfo& MaterialRenderScratch();    // the material editor's drawing of drawn elements
-
 }  // namespace lumo::skin

@@ -116,13 +116,4 @@ int32_t IconItemHeight(int32_t item_width) { return item_width / 4 * 3; }
 int32_t IconWidth(int32_t item_width) { return item_width - 10; }
 int32_t IconHeight(int32_t item_height) { return item_height - 30; }
 
-IconGeometry IconGeometryOf(int32_t list_width, int32_t spacing) {
-  IconGeometry g;
-  g.item_width = IconItemWidth(list_width, spacing);
-  g.item_height = IconItemHeight(g.item_width);
-  g.icon_width = IconWidth(g.item_width);
-  g.icon_height = IconHeight(g.item_height);
-  return g;
-}
-
 }  // namespace lumo::skineditor

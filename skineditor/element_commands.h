@@ -69,17 +69,11 @@ void ClearSkinElement(skin::SkinInfo& skin, int32_t element);
 // "向前插入" / "向后插入": a zero element before or after element n (after the last appends).
 void InsertBlankElement(skin::SkinInfo& skin, int32_t element, bool after);
 
-// The icon list's geometry for its width and item spacing: four items to a row.
-struct IconGeometry {
-  int32_t item_width = 0;
-  int32_t item_height = 0;
-  int32_t icon_width = 0;
-  int32_t icon_height = 0;
-};
+// The icon list's geometry for its width and item spacing, four items to a row: each size from
+// the one before it as the list took it.
 int32_t IconItemWidth(int32_t list_width, int32_t spacing);
 int32_t IconItemHeight(int32_t item_width);
 int32_t IconWidth(int32_t item_width);
 int32_t IconHeight(int32_t item_height);
-IconGeometry IconGeometryOf(int32_t list_width, int32_t spacing);
 
 }  // namespace lumo::skineditor

@@ -7,7 +7,6 @@
 #include "binding/engine_entries.h"
 #include "common/dialogs/common_dialogs.h"
 #include "common/win/key_state.h"
-#include "common/files/special_folders.h"
 #include "dispatch/clipboard_data.h"
 #include "dispatch/edit_session.h"
 #include "dispatch/edit_types.h"
@@ -25,7 +24,7 @@
 #include "platform/framework/services.h"
 #include "skin/element_list.h"
 #include "skin/material_fields.h"
-#include "skin/skin_info.h"
+#include "skineditor/element_picture_folders.h"
 #include "skineditor/skin_editor_windows.h"
 
 namespace lumo::skineditor {
@@ -267,11 +266,10 @@ void MaterialEditorWindow::DrawMaterialBoard() {
       case BoardDrawCall::kUpdate:
         if (record_[0] != skin::kMaterialPicture) {
           // A drawn kind: the element alone as the preview box's skin.
-          skin::SkinInfo& scratch = skin::MaterialRenderScratch();
-          scratch.LoadSkinInfo({});
-          scratch.InsertElement(-1, record_, {});
+          render_scratch_.LoadSkinInfo({});
+          render_scratch_.InsertElement(-1, record_, {});
           framework::SetProperty(window_id_, Ids::kPreviewBox, props::MinutesboxEx::kSkin,
-                                 framework::Bytes(scratch.PackSkinInfo()));
+                                 framework::Bytes(render_scratch_.PackSkinInfo()));
         }
         MainSkinEditor().RefreshSkinPreview();
         Update_DrawPanelEx(board, f(call.x), f(call.y), f(call.width), f(call.height));
@@ -422,7 +420,7 @@ void MaterialEditorWindow::LoadNewPictureElement(std::span<const uint8_t> pictur
 void MaterialEditorWindow::LoadMaterialFromBytes(std::span<const uint8_t> bytes) {
   std::vector<skin::ByteBlock> pictures;
   std::vector<skin::ElementRecord> records;
-  skin::UnpackElementList(bytes, pictures, records, 1, {.temporary = GetTempFolder(), .library = LibraryFolder()});
+  skin::UnpackElementList(bytes, pictures, records, 1, ElementPictureFolders());
   if (records.size() != 1 || pictures.size() != 1) return;  // no element: nothing changes
   picture_ = std::move(pictures[0]);
   record_ = records[0];

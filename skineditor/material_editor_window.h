@@ -19,6 +19,7 @@
 #include "editors/params/param_edit_panel.h"
 #include "platform/framework/form_registry.h"
 #include "skin/element_record.h"
+#include "skin/skin_info.h"
 #include "skineditor/material_board.h"
 
 namespace lumo::skineditor {
@@ -81,6 +82,7 @@ class MaterialEditorWindow {
   skin::ByteBlock picture_;
   bool confirmed_ = false;
   skin::ElementRecord fields_{};  // working copies of fields 1 to 14 (0 mirrors the kind)
+  skin::SkinInfo render_scratch_;  // a drawn element alone, packed for the preview box
   BoardGeometry geometry_;
   GuideLines guides_{};
   int32_t image_ = 0;  // the picture as the board shows it: a copy at its size on the board

@@ -1,5 +1,5 @@
 // Contents:
-//   the preview setting and the skins of the window variants; handlers and the window plug
+//   the preview setting; handlers and the window plug
 //   opening (OnCreated), the parameter cells, closing; loading and collecting the skin; the preview
 //   element icons and the selection; window commands, Confirm and Cancel; the library's buttons
 //   the elements: presses, the element menu, double clicks, element commands and nested editors
@@ -13,7 +13,6 @@
 #include "common/files/whole_file.h"
 #include "common/text/decimal_numbers.h"
 #include "common/win/key_state.h"
-#include "common/files/special_folders.h"
 #include "common/text/wide_text.h"
 #include "dispatch/clipboard_data.h"
 #include "dispatch/edit_session.h"
@@ -30,6 +29,7 @@
 #include "platform/framework/services.h"
 #include "skin/element_copy.h"
 #include "skin/element_list.h"
+#include "skineditor/element_picture_folders.h"
 #include "skineditor/material_editor_window.h"
 #include "skineditor/preview_setting.h"
 #include "editors/common/program_data.h"
@@ -83,10 +83,6 @@ std::string SettingsPath() {
 std::string SettingsText() {
   auto bytes = framework::ReadFileBytes(SettingsPath());
   return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
-}
-
-skin::SkinInfo& SkinOf(SkinEditorWindow::Variant variant) {
-  return variant == SkinEditorWindow::Variant::kMain ? skin::SkinEditorSkin() : skin::NestedSkinEditorSkin();
 }
 
 }  // namespace
@@ -184,8 +180,9 @@ void SkinEditorWindow::OnCreated(int32_t window_id) {
                              .folder_colour = kItemColour,
                              .file_colour = kItemColour});
   OpenValue();
-  // What an unchanged "确定" hands back: a result that differs from it is the user's change.
-  Handoff().opened_answer = CollectEditedSkin();
+  // What an unchanged "确定" hands back (the bytes as they came, for a value that is no whole skin):
+  // a result that differs from it is the user's change.
+  Handoff().opened_answer = AnswerSkin();
   framework::SetProperty(window_id, 0, framework::kWindowPropAlwaysOnTop, true);
 }
 
@@ -274,8 +271,7 @@ skin::SkinBytesForm SkinEditorWindow::LoadSkinIntoEditor(std::span<const uint8_t
   const ControlRef values = Control(ids.value_list);
   ControlLockUpdate(binding::EngineControlOfUnit(icons));
   ControlLockUpdate(binding::EngineControlOfUnit(values));
-  skin::SkinInfo& skin = SkinOf(variant_);
-  const skin::SkinBytesForm form = PrepareSkinForEditor(skin, bytes, catalogue_);
+  const skin::SkinBytesForm form = PrepareSkinForEditor(skin_, bytes, catalogue_);
   DeleteItem_IcoListboxEx(icons, -1, -1);
   DeleteItem_SuperListboxEx(values, -1, -1);
   if (catalogue_.ElementCount > 0) {
@@ -290,7 +286,7 @@ skin::SkinBytesForm SkinEditorWindow::LoadSkinIntoEditor(std::span<const uint8_t
     for (int32_t i = 1; i <= catalogue_.ParamCount; ++i) {
       SetItemTitleA_SuperListboxEx(values, i - 1, 0,
                                    std::to_string(i - 1) + "." + catalogue_.ParamEntries[static_cast<size_t>(i - 1)].ParamName);
-      SetCellText(i - 1, std::to_string(skin.GetParam(i)));
+      SetCellText(i - 1, std::to_string(skin_.GetParam(i)));
       SetItemFontColor_SuperListboxEx(values, i - 1, kItemColour);
     }
   }
@@ -306,15 +302,14 @@ skin::SkinBytesForm SkinEditorWindow::LoadSkinIntoEditor(std::span<const uint8_t
 }
 
 skin::ByteBlock SkinEditorWindow::CollectEditedSkin() {
-  skin::SkinInfo& skin = SkinOf(variant_);
-  ApplyParamCells(skin);
-  return skin.PackSkinInfo();
+  ApplyParamCells(skin_);
+  return skin_.PackSkinInfo();
 }
 
 void SkinEditorWindow::RefreshSkinPreview() {
   if (variant_ != Variant::kMain || preview_off_ || window_id_ == 0 || !SkinPreview().show) return;
   // The preview shows the cells as typed; the skin itself takes them only when collected.
-  skin::SkinInfo shown = SkinOf(variant_);
+  skin::SkinInfo shown = skin_;
   ApplyParamCells(shown);
   if (material_element_ != 0 && MaterialEditor().Loaded()) {
     // The element in the material editor, with its grid's values, in place of the stored one.
@@ -358,12 +353,10 @@ intptr_t SkinEditorWindow::MakeElementThumbnail(const skin::ByteBlock& picture, 
     case ThumbnailSource::kPicture:
       return LoadImageEx(picture, 1, icon_width_, icon_height_, 0, 0, 0, 2);
     case ThumbnailSource::kDrawn: {
-      skin::SkinInfo& scratch =
-          variant_ == Variant::kMain ? skin::SkinEditorScratch() : skin::NestedSkinEditorScratch();
-      scratch.LoadSkinInfo({});
-      scratch.InsertElement(-1, record, picture);
+      thumbnail_scratch_.LoadSkinInfo({});
+      thumbnail_scratch_.InsertElement(-1, record, picture);
       framework::SetProperty(window_id_, Ids().test_box, props::MinutesboxEx::kSkin,
-                             framework::Bytes(scratch.PackSkinInfo()));
+                             framework::Bytes(thumbnail_scratch_.PackSkinInfo()));
       ControlUpdateCache();
       return LoadImageEx(IntegerBytes(binding::EngineControlOfUnit(Control(Ids().test_box))), 3);
     }
@@ -374,7 +367,7 @@ intptr_t SkinEditorWindow::MakeElementThumbnail(const skin::ByteBlock& picture, 
 void SkinEditorWindow::UpdateElementIcon(int32_t element) {
   skin::ElementRecord record;
   skin::ByteBlock picture;
-  SkinOf(variant_).GetElement(element, record, picture, false, false);
+  skin_.GetElement(element, record, picture, false, false);
   const intptr_t thumbnail = MakeElementThumbnail(picture, record, element);
   SetItemIco_IcoListboxEx(Control(Ids().icon_list), element - 1,
                           static_cast<int32_t>(thumbnail ? thumbnail : default_icon_));
@@ -441,7 +434,7 @@ void SkinEditorWindow::RunWindowCommand(std::string_view title) {
   } else if (title == "修改皮肤配置") {
     const int32_t kind = OpenSkinKindChooser(false);
     if (kind == 0) return;
-    SkinOf(variant_).SetSkinKind(kind);
+    skin_.SetSkinKind(kind);
     handoff.bytes = CollectEditedSkin();
     LoadReplacement(handoff.bytes);
   }
@@ -542,7 +535,7 @@ int32_t SkinEditorWindow::AskCopyCount(int32_t n) {
       InputBox_Ex(icon, kCopyCountCaption, icon, kCopyCountCaption, kCopyCountButtons, 0, "2", 24580, "*", 5, false,
                   &pressed, static_cast<int32_t>(reinterpret_cast<intptr_t>(framework::WindowHandle(window_id_))), 0,
                   DefaultBoxSkin());
-  return skin::CopyCountFromBox(pressed, text, n, SkinOf(variant_).GetElementCount());
+  return skin::CopyCountFromBox(pressed, text, n, skin_.GetElementCount());
 }
 
 std::optional<int32_t> SkinEditorWindow::OnElementDoubleClick(const framework::EventArgs& args) {
@@ -562,7 +555,6 @@ void SkinEditorWindow::RunElementCommand(ElementCommand command) {
   const int32_t selected = SelectedItem();
   if (selected == -1) return;
   const int32_t n = selected + 1;
-  skin::SkinInfo& skin = SkinOf(variant_);
   // The nested window offers no inserting or deleting.
   if (variant_ == Variant::kNested && (command == ElementCommand::kInsertBefore ||
                                        command == ElementCommand::kInsertAfter || command == ElementCommand::kDelete))
@@ -571,7 +563,7 @@ void SkinEditorWindow::RunElementCommand(ElementCommand command) {
     case ElementCommand::kCopy:
     case ElementCommand::kCopyN: {
       const int32_t count = command == ElementCommand::kCopy ? 1 : AskCopyCount(n);
-      std::vector<uint8_t> bytes = skin::CopySkinElements(skin, n, count);
+      std::vector<uint8_t> bytes = skin::CopySkinElements(skin_, n, count);
       if (!bytes.empty() && !CopyDataToClipboard(kElementClipboardType, bytes, "")) {
         framework::ShowMessageBox(framework::WindowHandle(window_id_), editors::kClipboardBusyText, "提示",
                                   MB_OK | MB_ICONWARNING);
@@ -583,16 +575,15 @@ void SkinEditorWindow::RunElementCommand(ElementCommand command) {
       std::vector<skin::ByteBlock> pictures;
       std::vector<skin::ElementRecord> records;
       skin::UnpackElementList(ReadTypedClipboard(kElementClipboardType), pictures, records,
-                              command == ElementCommand::kPaste ? 1 : 0,
-                              {.temporary = GetTempFolder(), .library = LibraryFolder()});
-      const int32_t pasted = skin::PasteSkinElements(skin, n, pictures, records);
+                              command == ElementCommand::kPaste ? 1 : 0, ElementPictureFolders());
+      const int32_t pasted = skin::PasteSkinElements(skin_, n, pictures, records);
       for (int32_t k = 0; k < pasted; ++k)
         if (n + k <= IconCount()) UpdateElementIcon(n + k);
       RefreshSkinPreview();
       break;
     }
     case ElementCommand::kClear:
-      ClearSkinElement(skin, n);
+      ClearSkinElement(skin_, n);
       SetItemIco_IcoListboxEx(Control(Ids().icon_list), selected, static_cast<int32_t>(default_icon_));
       RefreshSkinPreview();
       break;
@@ -602,13 +593,13 @@ void SkinEditorWindow::RunElementCommand(ElementCommand command) {
     case ElementCommand::kInsertBefore:
     case ElementCommand::kInsertAfter: {
       const bool after = command == ElementCommand::kInsertAfter;
-      InsertBlankElement(skin, n, after);
+      InsertBlankElement(skin_, n, after);
       InsertItemA_IcoListboxEx(Control(Ids().icon_list), after ? selected + 1 : selected, 1, 0, 0, "新加帧",
                                kItemColour);
       break;
     }
     case ElementCommand::kDelete:
-      skin.RemoveElements(n, 1);
+      skin_.RemoveElements(n, 1);
       DeleteItem_IcoListboxEx(Control(Ids().icon_list), selected, 1);
       break;
     case ElementCommand::kNone:
@@ -618,10 +609,9 @@ void SkinEditorWindow::RunElementCommand(ElementCommand command) {
 
 void SkinEditorWindow::EditSkinElement(int32_t item) {
   const int32_t n = item + 1;
-  skin::SkinInfo& skin = SkinOf(variant_);
   skin::ElementRecord record;
   skin::ByteBlock picture;
-  skin.GetElement(n, record, picture, false, false);
+  skin_.GetElement(n, record, picture, false, false);
   HWND owner = framework::WindowHandle(window_id_);
   ElementEditor editor = ElementEditorOf(catalogue_, n);
   if (editor == ElementEditor::kMaterial) {
@@ -629,7 +619,7 @@ void SkinEditorWindow::EditSkinElement(int32_t item) {
     const bool confirmed = OpenMaterialEditor(picture, record, owner);
     material_element_ = 0;
     if (confirmed) {
-      skin.SetElement(n, record, picture, false, false);
+      skin_.SetElement(n, record, picture, false, false);
       // A thumbnail that cannot be made leaves the icon as it was.
       if (const intptr_t thumbnail = MakeElementThumbnail(picture, record, n)) {
         SetItemIco_IcoListboxEx(Control(Ids().icon_list), item, thumbnail);
@@ -652,7 +642,7 @@ void SkinEditorWindow::EditSkinElement(int32_t item) {
       break;
     case ElementEditor::kMaterial: break;
   }
-  skin.SetElement(n, record, picture, false, false);
+  skin_.SetElement(n, record, picture, false, false);
   RefreshSkinPreview();
 }
 

@@ -100,6 +100,8 @@ class SkinEditorWindow {
   int32_t IconCount() const;
 
   Variant variant_;
+  skin::SkinInfo skin_;               // the skin being edited
+  skin::SkinInfo thumbnail_scratch_;  // one drawn element at a time, packed for the test box
   skin::SkinCatalogue catalogue_;
   int32_t window_id_ = 0;
   intptr_t default_icon_ = 0;

@@ -52,6 +52,22 @@ class FileHolder {
   // The holding process (null once released).
   HANDLE process() const { return process_; }
 
+  // The id of a process that has ended (the holder started without its arguments); 0 when it
+  // did not start.
+  static DWORD EndedProcessId() {
+    std::wstring line = L"\"" + BesideProgram(L"file_holder.exe") + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started)) {
+      return 0;
+    }
+    WaitForSingleObject(started.hProcess, INFINITE);
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+    return started.dwProcessId;
+  }
+
   static std::wstring BesideProgram(const wchar_t* name) {
     wchar_t path[MAX_PATH] = {};
     std::wstring folder(path, GetModuleFileNameW(nullptr, path, MAX_PATH));

@@ -5,6 +5,8 @@
 # never share a prefix, a clipboard or a display.
 # Usage: tools/wine-ctest.sh [build tree (default build/win64)] [ctest arguments ...]
 set -euo pipefail
+# A set-up step that fails says which, instead of a bare exit status.
+trap 'echo "wine-ctest.sh: line $LINENO: \"$BASH_COMMAND\" failed ($?)" >&2' ERR
 root=$(cd "$(dirname "$0")/.." && pwd)
 tree=${1:-$root/build/win64}
 shift || true

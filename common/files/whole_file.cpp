@@ -133,7 +133,6 @@ void RemoveLeftOverBackups(const std::wstring& target) {
 }
 
 WholeFileRead ReadWholeFile(const std::wstring& path, uint64_t limit) {
-  RemoveLeftOverBackups(path);
   WholeFileRead read;
   UniqueFile file = OwnFile(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));

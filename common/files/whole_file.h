@@ -2,8 +2,10 @@
 // ReplaceWholeFile: the bytes go to a temporary file beside the target, are flushed, and then
 // replace the target in one step, so the old file stays whole until the new one is. The replaced
 // original is deleted at once; while another program still holds it open it stays beside the
-// target as "<name>.<pid>-<n>.tmp.old" until that program lets go, and a reading or writing of
-// the target removes what is left of it (a program that ended before its delete was done).
+// target as "<name>.<pid>-<n>.tmp.old" until that program lets go; what is left of it (a program
+// that ended before its delete was done) is removed at the next write of the target, and at the
+// start of an edit of it (RemoveLeftOverBackups). A read leaves the folder as it is: a skin's
+// pictures are many reads.
 #pragma once
 
 #include <cstdint>
@@ -38,11 +40,11 @@ inline constexpr uint64_t kLargestReadableFile = 0x7FFFFFFF;
 void RemoveLeftOverBackups(const std::wstring& target);
 
 // Reads the file with read, write and delete sharing, so a file another program is writing or
-// replacing can still be read. Removes left-over backups beside it first.
+// replacing can still be read.
 [[nodiscard]] WholeFileRead ReadWholeFile(const std::wstring& path, uint64_t limit = kLargestReadableFile);
 
-// Puts `bytes` at `path` whole or not at all (after removing left-over backups beside it). The temporary file is removed on failure, and the
-// target then keeps its old bytes. ReplaceFileW, not MoveFileExW: under Wine, MoveFileExW fails
+// Puts `bytes` at `path` whole or not at all, after removing left-over backups beside it. The
+// temporary file is removed on failure, and the target then keeps its old bytes. ReplaceFileW, not MoveFileExW: under Wine, MoveFileExW fails
 // with ERROR_ACCESS_DENIED while another program reads the target with all sharing.
 [[nodiscard]] bool ReplaceWholeFile(const std::wstring& path, std::span<const uint8_t> bytes);
 

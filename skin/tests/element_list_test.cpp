@@ -3,6 +3,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 
 #include "common/text/text_helpers.h"
 #include "engine/abi/record_exports.h"
@@ -23,6 +25,13 @@ ElementRecord Record(int32_t kind, int32_t seed) {
   return r;
 }
 
+// Reads as the program's file reader does: the whole file, nothing when it cannot be read.
+std::optional<ByteBlock> ReadTestFile(std::string_view path) {
+  std::ifstream in(std::string(path), std::ios::binary);
+  if (!in) return std::nullopt;
+  return ByteBlock(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 struct Unpacked {
   std::vector<ByteBlock> pictures;
   std::vector<ElementRecord> records;
@@ -40,6 +49,7 @@ class ElementListFiles : public ::testing::Test {
     Write(root_ / "temp" / "pic.png", "inside picture");
     Write(root_ / "elsewhere" / "secret.txt", "outside file");
     folders_.temporary = (root_ / "temp").string() + "/";
+    folders_.read_file = ReadTestFile;
   }
   void TearDown() override { std::filesystem::remove_all(root_); }
   static void Write(const std::filesystem::path& path, std::string_view text) {
@@ -181,13 +191,25 @@ TEST_F(ElementListFiles, PathsAreReadOnlyInsideTheAllowedFolders) {
   Unpacked drawn = UnpackText(R"({"type":2,"path":")" + JsonPath(Inside()) + R"("})");
   EXPECT_TRUE(drawn.pictures[0].empty());
   // The library folder is the other allowed place.
-  PictureFolders library_only{"", (root_ / "elsewhere").string()};
+  PictureFolders library_only{"", (root_ / "elsewhere").string(), ReadTestFile};
   std::vector<ByteBlock> pictures;
   std::vector<ElementRecord> records;
   std::string text = R"({"type":0,"path":")" + JsonPath(Outside()) + R"("})";
   UnpackElementList(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), pictures, records, 0,
                     library_only);
   EXPECT_EQ(pictures[0], Bytes("outside file"));
+}
+
+// An allowed path whose file cannot be read whole gives no picture; so does any path when no
+// reader is given.
+TEST_F(ElementListFiles, UnreadableFilesGiveNoPicture) {
+  const std::string missing = (root_ / "temp" / "missing.png").string();
+  EXPECT_TRUE(UnpackText(R"({"type":0,"path":")" + JsonPath(missing) + R"("})").pictures[0].empty());
+  const std::string inside = R"({"type":0,"path":")" + JsonPath(Inside()) + R"("})";
+  folders_.read_file = [](std::string_view) { return std::optional<ByteBlock>(); };
+  EXPECT_TRUE(UnpackText(inside).pictures[0].empty());
+  folders_.read_file = nullptr;
+  EXPECT_TRUE(UnpackText(inside).pictures[0].empty());
 }
 
 // Lists written by older versions named their pictures by a path in a text member.

@@ -70,7 +70,6 @@ TEST(SkinCatalogue, CountsAndFirstAndLastCaptionsPerKind) {
       }
     }
     for (const auto& p : cat.ParamEntries) EXPECT_FALSE(p.ParamName.empty());
-    EXPECT_TRUE(HasSkinLayout(c.kind));
     total_elements += c.elements;
     total_params += c.params;
   }
@@ -171,7 +170,6 @@ TEST(SkinCatalogue, RebuildReplacesAndKindsWithoutLayoutEmpty) {
     BuildSkinCatalogue(kind, cat);
     EXPECT_EQ(cat.ElementCount, 0) << kind;
     EXPECT_TRUE(cat.ElementEntries.empty() && cat.ParamEntries.empty());
-    EXPECT_FALSE(HasSkinLayout(kind));
   }
 }
 

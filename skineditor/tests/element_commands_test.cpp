@@ -60,7 +60,8 @@ TEST(ElementCommands, KeysGiveCommandsAndMoves) {
 }
 
 TEST(ElementCommands, IconGeometryKeepsFourItemsToARow) {
-  struct Case { int32_t width, spacing; IconGeometry g; };
+  // Item width, item height, icon width, icon height.
+  struct Case { int32_t width, spacing; std::array<int32_t, 4> geometry; };
   const Case cases[] = {
       {776, 0, {189, 141, 179, 111}},
       {776, 6, {184, 138, 174, 108}},
@@ -68,9 +69,10 @@ TEST(ElementCommands, IconGeometryKeepsFourItemsToARow) {
       {371, 0, {87, 63, 77, 33}},
   };
   for (const auto& c : cases) {
-    IconGeometry g = IconGeometryOf(c.width, c.spacing);
-    EXPECT_EQ((std::array{g.item_width, g.item_height, g.icon_width, g.icon_height}),
-              (std::array{c.g.item_width, c.g.item_height, c.g.icon_width, c.g.icon_height}))
+    // Chained as the skin editor sets them on its icon list.
+    const int32_t item_width = IconItemWidth(c.width, c.spacing);
+    const int32_t item_height = IconItemHeight(item_width);
+    EXPECT_EQ((std::array{item_width, item_height, IconWidth(item_width), IconHeight(item_height)}), c.geometry)
         << c.width << " " << c.spacing;
   }
 }

@@ -1,7 +1,7 @@
 // The replaced originals that writes leave beside a target ("<name>.<pid>-<n>.tmp.old" while
 // another program holds them, or from a program that ended before its delete was done) are
-// removed at the next read or write of the target, unless their writer still runs or the target
-// is missing.
+// removed at the next write of the target or the start of its edit (RemoveLeftOverBackups), unless
+// their writer still runs or the target is missing; a read leaves them.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -20,26 +20,13 @@ using testing::kShareAll;
 const std::vector<uint8_t> kBackupBytes{'o', 'l', 'd'};
 const std::vector<uint8_t> kWrittenBytes{'n', 'e', 'w'};
 
-// The id of a process that has ended (the file holder started without its arguments).
-DWORD EndedProcessId() {
-  std::wstring line = L"\"" + testing::FileHolder::BesideProgram(L"file_holder.exe") + L"\"";
-  STARTUPINFOW startup{};
-  startup.cb = sizeof(startup);
-  PROCESS_INFORMATION started{};
-  if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started)) return 0;
-  WaitForSingleObject(started.hProcess, INFINITE);
-  CloseHandle(started.hThread);
-  CloseHandle(started.hProcess);
-  return started.dwProcessId;
-}
-
 class LeftOverBackupsTest : public testing::TempFolderTest {
  protected:
   LeftOverBackupsTest() : TempFolderTest(L"left-over-") {}
 
   void SetUp() override {
     TempFolderTest::SetUp();
-    ended_ = EndedProcessId();
+    ended_ = testing::FileHolder::EndedProcessId();
     ASSERT_NE(ended_, 0u);
   }
 
@@ -51,17 +38,18 @@ class LeftOverBackupsTest : public testing::TempFolderTest {
   DWORD ended_ = 0;
 };
 
-TEST_F(LeftOverBackupsTest, ABackupOfAnEndedWriteGoesAtTheNextWriteOrRead) {
+TEST_F(LeftOverBackupsTest, ABackupOfAnEndedWriteGoesAtTheNextWriteOrStart) {
   Plant(L"值.ListDataEx");
   Plant(Backup(L"值.ListDataEx", ended_));
   Plant(Backup(L"值.ListDataEx", GetCurrentProcessId()));
   ASSERT_TRUE(ReplaceWholeFile(folder_ + L"值.ListDataEx", kWrittenBytes));
   EXPECT_EQ(Names(), std::vector<std::wstring>{L"值.ListDataEx"});
-  EXPECT_EQ(ReadWholeFile(folder_ + L"值.ListDataEx").bytes, kWrittenBytes);
 
-  // At the start of an edit: the file's read.
+  // A read (a skin's pictures are many) leaves the folder as it is; the start of an edit sweeps.
   Plant(Backup(L"值.ListDataEx", ended_));
   EXPECT_EQ(ReadWholeFile(folder_ + L"值.ListDataEx").bytes, kWrittenBytes);
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"值.ListDataEx", Backup(L"值.ListDataEx", ended_)}));
+  RemoveLeftOverBackups(folder_ + L"值.ListDataEx");
   EXPECT_EQ(Names(), std::vector<std::wstring>{L"值.ListDataEx"});
 }
 
@@ -82,7 +70,8 @@ TEST_F(LeftOverBackupsTest, WhatMayStillBeNeededStays) {
   std::sort(expected.begin(), expected.end());
 
   ASSERT_TRUE(ReplaceWholeFile(folder_ + L"a.txt", kWrittenBytes));
-  EXPECT_EQ(ReadWholeFile(folder_ + L"missing.txt").fault, FileReadFault::kMissing);
+  RemoveLeftOverBackups(folder_ + L"a.txt");
+  RemoveLeftOverBackups(folder_ + L"missing.txt");
   EXPECT_EQ(Names(), expected);
 }
 

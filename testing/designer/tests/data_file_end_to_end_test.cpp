@@ -27,7 +27,7 @@ namespace {
 // edit box over a minute to take on a machine whose every core is busy.
 constexpr DWORD kWaitMs = 180000;
 constexpr DWORD kAllSharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-constexpr int kPaste = 3, kOk = 7;
+constexpr int kPaste = 3, kOk = 7, kCancel = 8;
 constexpr char kTextBox[] = "编辑框EX1";
 // "文本" as the engine keeps a text (UTF-16LE with its terminator), and a typed paste of it.
 const std::vector<uint8_t> kEngineText{0x87, 0x65, 0x2C, 0x67, 0x00, 0x00};
@@ -85,6 +85,17 @@ std::string DataPath(DesignerHost& host, Mode mode) {
   return mode == Mode::kHost ? host.data_file() : host.data_file() + "-" + Name(mode) + ".txt";
 }
 
+// The edit ended (file mode: the program ended; host mode: the host was told `status`, then the
+// host stops running).
+void ExpectEditEnded(DesignerHost& host, Mode mode, WPARAM status) {
+  if (mode == Mode::kHost) {
+    EXPECT_EQ(EditDone(host), std::optional<WPARAM>(status));
+    EXPECT_EQ(EndHostMode(host), std::optional<DWORD>(0));
+  } else {
+    EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+  }
+}
+
 // ---- writes -------------------------------------------------------------------------------------
 
 // Another program reads the data file and lets others write and delete: "确定" writes through it.
@@ -100,12 +111,7 @@ TEST(DataFileWriteEndToEndTest, ConfirmedEditIsWrittenWhileAnotherProgramReadsTh
     auto client = Connect(host.process_id());
     ASSERT_TRUE(PressCommand(client, kPaste));
     ASSERT_TRUE(PressCommand(client, kOk));
-    if (mode == Mode::kHost) {
-      EXPECT_EQ(EditDone(host), std::optional<WPARAM>(1));
-      EXPECT_EQ(EndHostMode(host), std::optional<DWORD>(0));
-    } else {
-      EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
-    }
+    ExpectEditEnded(host, mode, 1);
     EXPECT_EQ(framework::ReadFileBytes(path), kEngineText);
     EXPECT_EQ(TemporaryFilesBeside(path), std::vector<std::string>{});
     reader.Release();
@@ -135,6 +141,33 @@ TEST(DataFileReadEndToEndTest, MissingFileIsCreatedOnlyAfterAChange) {
     if (change) {
       EXPECT_EQ(framework::ReadFileBytes(path), kEngineText);
     }
+    framework::DeleteFileAt(path);
+  }
+}
+
+// The start of an edit removes what an ended write of its file left beside it; the backup of a
+// program that still runs (this test) stays, and so does the file.
+TEST(DataFileReadEndToEndTest, BackupOfAnEndedWriteGoesWhenTheEditStarts) {
+  const DWORD ended = testing::FileHolder::EndedProcessId();
+  ASSERT_NE(ended, 0u);
+  for (const Mode mode : {Mode::kFile, Mode::kHost}) {
+    SCOPED_TRACE(Name(mode));
+    DesignerHost host;
+    const std::string path = DataPath(host, mode);
+    const auto backup = [&](DWORD writer) { return path + "." + std::to_string(writer) + "-1.tmp.old"; };
+    ASSERT_TRUE(framework::WriteFileBytes(path, kBefore));
+    ASSERT_TRUE(framework::WriteFileBytes(backup(ended), kBefore));
+    ASSERT_TRUE(framework::WriteFileBytes(backup(GetCurrentProcessId()), kBefore));
+    StartTextEdit(host, mode, path);
+    auto client = Connect(host.process_id());
+    ASSERT_TRUE(AskUntilOk(client, {"rect", "0", kTextBox})) << "the editor is open";
+    EXPECT_FALSE(framework::FileExists(backup(ended)));
+    EXPECT_TRUE(framework::FileExists(backup(GetCurrentProcessId())));
+    ASSERT_TRUE(PressCommand(client, kCancel));
+    ExpectEditEnded(host, mode, 0);
+    EXPECT_EQ(framework::ReadFileBytes(path), kBefore);
+    framework::DeleteFileAt(backup(ended));
+    framework::DeleteFileAt(backup(GetCurrentProcessId()));
     framework::DeleteFileAt(path);
   }
 }

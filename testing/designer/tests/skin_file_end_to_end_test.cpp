@@ -4,16 +4,19 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/base64/base64.h"
+#include "common/bytes/kept_original.h"
 #include "forms/skin_editor_window.h"
 #include "forms/skin_kind_chooser.h"
 #include "engine/abi/control_properties.h"
 #include "platform/framework/kind_table.h"
 #include "platform/framework/services.h"
+#include "skineditor/skin_editor_window.h"
 #include "testing/clipboard_formats.h"
 #include "testing/designer/clipboard_watch.h"
 #include "testing/designer/designer_host.h"
@@ -21,6 +24,7 @@
 #include "testing/designer/end_to_end.h"
 #include "testing/designer/screenshot_step.h"
 #include "testing/designer/scripted_dialogs.h"
+#include "testing/empty_dialog_skin.h"
 #include "testing/golden_bytes.h"
 
 namespace lumo::designer {
@@ -29,20 +33,7 @@ namespace {
 // A window's or control's id as the automation channel takes it.
 std::string Id(int32_t id) { return std::to_string(id); }
 
-// The empty skin of kind 700 (dialog box) that "确定" writes: the packed header, 46 parameters of
-// 0 and 24 empty element records.
-std::vector<uint8_t> EmptyDialogSkin() {
-  std::vector<uint8_t> skin = golden::Hex(
-      "FF D8 FF E1 00 4C 75 5F 6D 6F 2B 2B  12 00 00 00  90 06 00 00  BC 02 00 00  00 00 00 00  90 06 00 00"
-      "18 00 00 00  F0 00 00 00  2E 00 00 00  38 00 00 00  00 00 00 00  00 00 00 00");
-  skin.resize(skin.size() + 46 * 4);
-  for (int e = 0; e < 24; ++e) {
-    const std::vector<uint8_t> record = golden::Hex("FF FF FF FF");
-    skin.insert(skin.end(), record.begin(), record.end());
-    skin.resize(skin.size() + 14 * 4);
-  }
-  return skin;
-}
+using testing::EmptyDialogSkin;
 
 TEST(SkinFileEndToEndTest, DefaultModeOpensTheSkinEditorOnTheBuiltInWindowSkin) {
   constexpr int kSkinOk = 8, kSkinCancel = 9;
@@ -88,38 +79,67 @@ TEST(SkinFileEndToEndTest, FileModeOnAKindCodeWritesTheEmptySkinOfThatKind) {
   }
 }
 
-// A skin file cut short loads as far as it can be read and says so at once. "修改皮肤配置" packs
-// what was read as a whole skin of the new kind, so "确定" then writes it without a question.
-TEST(SkinFileEndToEndTest, DamagedSkinFileIsSaidSoAtOpenAndAKindChangeMakesItWhole) {
+// A skin file cut by one byte loads as far as it can be read and says so at once; "确定" without a
+// change writes the exact bytes back without a question. "修改皮肤配置" packs what was read as a
+// whole skin of the new kind, which "确定" then writes without a question. A parameter change
+// keeps the damaged load: "确定" asks whether what was read replaces the file, "是" writes the skin
+// as edited, "否" leaves the file as it was and ends the edit as cancelled.
+TEST(SkinFileEndToEndTest, DamagedSkinFileIsSaidSoAtOpenAndKeptUntilTheUserSaysOtherwise) {
   constexpr int kSkinChangeKind = 6, kSkinOk = 8;
-  const std::string chooser = Id(forms::kSkinKindChooserIds.window), kinds = Id(forms::kSkinKindChooserIds.kind_list),
-                    confirm = Id(forms::kSkinKindChooserIds.confirm_button);
-  // The 1,680-byte empty dialog-box skin without its last byte.
-  std::vector<uint8_t> cut = golden::Hex(
-      "FF D8 FF E1 00 4C 75 5F 6D 6F 2B 2B  12 00 00 00  90 06 00 00  BC 02 00 00  00 00 00 00  90 06 00 00"
-      "18 00 00 00  F0 00 00 00  2E 00 00 00  38 00 00 00  00 00 00 00  00 00 00 00");
-  cut.resize(1679);
-  DesignerHost host;
-  const std::string path = host.data_file() + ".SkinEx";
-  ASSERT_TRUE(StartFileModeEdit(host, path, cut));
-  auto client = Connect(host.process_id());
-  const auto boxes = WaitForBoxes(client);
-  ASSERT_EQ(boxes.size(), 1u) << "the damaged skin is said so at open";
-  ASSERT_TRUE(client.AnswerMessageBox(std::to_string(IDOK)));
-  EXPECT_EQ(EditorProperty(client, "图标列表框EX1", props::IcoListboxEx::kSelectedItem), "0");
-  ASSERT_TRUE(PressCommand(client, kSkinChangeKind));
-  ASSERT_TRUE(client.Sync(kEndToEndWaitMs));
-  ASSERT_TRUE(RequestOk(client, {"select", chooser, kinds, "9"}));  // "1600.按钮EX"
-  ASSERT_TRUE(client.Sync(kEndToEndWaitMs));
-  ASSERT_TRUE(RequestOk(client, {"press", chooser, confirm, "0"}));
-  ASSERT_TRUE(PressCommand(client, kSkinOk));
-  EXPECT_EQ(host.WaitForExit(kEndToEndWaitMs), std::optional<DWORD>(0));
-  const std::vector<uint8_t> written = framework::ReadFileBytes(path).value_or(std::vector<uint8_t>{});
-  ASSERT_GT(written.size(), 22u);
-  EXPECT_EQ(std::vector<uint8_t>(written.begin(), written.begin() + 12), std::vector<uint8_t>(cut.begin(), cut.begin() + 12));
-  EXPECT_EQ(written[20], 0x40);  // kind 1600
-  EXPECT_EQ(written[21], 0x06);
-  framework::DeleteFileAt(path);
+  const std::vector<uint8_t> whole = EmptyDialogSkin();
+  const std::vector<uint8_t> cut(whole.begin(), whole.end() - 1);
+  std::vector<uint8_t> button_kind = whole;  // kind 1600
+  button_kind[20] = 0x40;
+  button_kind[21] = 0x06;
+  std::vector<uint8_t> edited = whole;  // the first parameter (at offset 56) typed as 12
+  edited[56] = 12;
+  using Change = std::function<bool(framework::AutomationClient&)>;
+  const Change change_kind = [](framework::AutomationClient& client) {
+    const std::string chooser = Id(forms::kSkinKindChooserIds.window);
+    return PressCommand(client, kSkinChangeKind) && client.Sync(kEndToEndWaitMs) &&
+           RequestOk(client, {"select", chooser, Id(forms::kSkinKindChooserIds.kind_list), "9"}) &&  // "1600.按钮EX"
+           client.Sync(kEndToEndWaitMs) &&
+           RequestOk(client, {"press", chooser, Id(forms::kSkinKindChooserIds.confirm_button), "0"});
+  };
+  const Change type_parameter = [](framework::AutomationClient& client) {
+    return AskUntilOk(client, {"cell", "0", "超级列表框EX1", "0", "1", "12"}) && client.Sync(kEndToEndWaitMs);
+  };
+  struct Case {
+    const char* what;
+    Change change;              // none: "确定" at once
+    std::optional<int> answer;  // the question's answer; none: no question is asked
+    std::vector<uint8_t> file;  // the file after the edit
+  } cases[] = {
+      {"unchanged", {}, std::nullopt, cut},
+      {"a kind change", change_kind, std::nullopt, button_kind},
+      {"a parameter, kept", type_parameter, IDYES, edited},
+      {"a parameter, not kept", type_parameter, IDNO, cut},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DesignerHost host;
+    const std::string path = host.data_file() + ".SkinEx";
+    ASSERT_TRUE(StartFileModeEdit(host, path, cut));
+    auto client = Connect(host.process_id());
+    const auto at_open = WaitForBoxes(client);
+    ASSERT_EQ(at_open.size(), 1u) << "the damaged skin is said so at open";
+    EXPECT_EQ(at_open[0].second, kDamagedValueText);
+    ASSERT_TRUE(client.AnswerMessageBox(std::to_string(IDOK)));
+    EXPECT_EQ(EditorProperty(client, "图标列表框EX1", props::IcoListboxEx::kSelectedItem), "0");
+    if (c.change) {
+      ASSERT_TRUE(c.change(client));
+    }
+    ASSERT_TRUE(PressCommand(client, kSkinOk));
+    if (c.answer) {
+      const auto question = WaitForBoxes(client);
+      ASSERT_EQ(question.size(), 1u);
+      EXPECT_EQ(question[0].second, skineditor::kDamagedSkinText);
+      ASSERT_TRUE(client.AnswerMessageBox(std::to_string(*c.answer)));
+    }
+    EXPECT_EQ(host.WaitForExit(kEndToEndWaitMs), std::optional<DWORD>(0)) << "no question left open";
+    EXPECT_EQ(golden::ToHex(framework::ReadFileBytes(path).value_or(std::vector<uint8_t>{})), golden::ToHex(c.file));
+    framework::DeleteFileAt(path);
+  }
 }
 
 // The kind chooser over a file-mode skin edit: "修改皮肤配置" to 1600 keeps every element and
