@@ -1,6 +1,7 @@
 #include "forms/data_selector_window.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/abi/control_properties.h"
 
@@ -51,17 +52,12 @@ constexpr std::array<ControlLayout, 7> kControls{{
      .width = kMiddleWidth, .height = 36, .events = kCommandEvents},
 }};
 
-constexpr std::array<ToolbarButtonLayout, 9> kButtons{{
-    {"从文件选择"},
-    {"保存到文件"},
-    {"复制"},
-    {"粘贴"},
-    {"收藏配置", kToolbarButtonHidden},
-    {"复制命令代码", kToolbarButtonHidden},
-    {"占位", kToolbarButtonHidden},
-    {"确定", 100},
-    {"取消", 100},
-}};
+// The file command bar with "从文件选择" before "保存到文件".
+constexpr auto kButtons = [] {
+  auto buttons = kFileCommandButtons;
+  std::swap(buttons[0], buttons[1]);
+  return buttons;
+}();
 
 constexpr std::array<ToolbarButtonLayout, 6> kLibraryButtons{{
     {"刷新"}, {"导入到同级"}, {"导入到子级"}, {"建目录到同级"}, {"建目录到子级"}, {"删除"},

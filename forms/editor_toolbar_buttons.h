@@ -3,6 +3,8 @@
 // data.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -16,5 +18,27 @@ struct ToolbarButtonLayout {
 
 inline constexpr int32_t kToolbarButtonAutoWidth = -2;
 inline constexpr int32_t kToolbarButtonHidden = 0;
+
+// The command bar of the editors that read and write the value as a file: save, open, copy, paste,
+// three hidden places, "确定" and "取消".
+inline constexpr std::array<ToolbarButtonLayout, 9> kFileCommandButtons{{
+    {"保存到文件"},
+    {"从文件选择"},
+    {"复制"},
+    {"粘贴"},
+    {"收藏配置", kToolbarButtonHidden},
+    {"复制命令代码", kToolbarButtonHidden},
+    {"占位", kToolbarButtonHidden},
+    {"确定", 100},
+    {"取消", 100},
+}};
+
+// The buttons with each one's 1-based place as its item data.
+template <size_t N>
+constexpr std::array<ToolbarButtonLayout, N> NumberedButtons(std::array<ToolbarButtonLayout, N> buttons) {
+  for (size_t i = 0; i < N; ++i) buttons[i].data = static_cast<int32_t>(i + 1);
+  return buttons;
+}
+inline constexpr std::array<ToolbarButtonLayout, 9> kNumberedFileCommandButtons = NumberedButtons(kFileCommandButtons);
 
 }  // namespace lumo::forms

@@ -41,18 +41,6 @@ constexpr std::array<ControlLayout, 9> kOwnControls{{
 }};
 constexpr auto kControls = LibraryWindowControls(kRows, kOwnControls);
 
-constexpr std::array<ToolbarButtonLayout, 9> kButtons{{
-    {"保存到文件", kToolbarButtonAutoWidth, 1},
-    {"从文件选择", kToolbarButtonAutoWidth, 2},
-    {"复制", kToolbarButtonAutoWidth, 3},
-    {"粘贴", kToolbarButtonAutoWidth, 4},
-    {"收藏配置", kToolbarButtonHidden, 5},
-    {"复制命令代码", kToolbarButtonHidden, 6},
-    {"占位", kToolbarButtonHidden, 7},
-    {"确定", 100, 8},
-    {"取消", 100, 9},
-}};
-
 }  // namespace
 
 const framework::WindowLayout kAttributeEditorLayout{
@@ -65,6 +53,6 @@ const framework::WindowLayout kAttributeEditorLayout{
     .controls = kControls,
 };
 
-const std::span<const ToolbarButtonLayout> kAttributeEditorButtons = kButtons;
+const std::span<const ToolbarButtonLayout> kAttributeEditorButtons = kNumberedFileCommandButtons;
 
 }  // namespace lumo::forms

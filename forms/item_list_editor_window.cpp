@@ -63,18 +63,6 @@ constexpr std::array<ControlLayout, 17> ControlsOf(const ItemListEditorIds& ids)
 constexpr auto kTopLevelControls = ControlsOf(kItemListEditorIds);
 constexpr auto kNestedControls = ControlsOf(kNestedItemEditorIds);
 
-constexpr std::array<ToolbarButtonLayout, 9> kButtons{{
-    {"保存到文件"},
-    {"从文件选择"},
-    {"复制"},
-    {"粘贴"},
-    {"收藏配置", kToolbarButtonHidden},
-    {"复制命令代码", kToolbarButtonHidden},
-    {"占位", kToolbarButtonHidden},
-    {"确定", 100},
-    {"取消", 100},
-}};
-
 }  // namespace
 
 const framework::WindowLayout kItemListEditorLayout{
@@ -99,6 +87,6 @@ const framework::WindowLayout kNestedItemEditorLayout{
     .position = framework::WindowPosition{50, 50},
 };
 
-const std::span<const ToolbarButtonLayout> kItemListEditorButtons = kButtons;
+const std::span<const ToolbarButtonLayout> kItemListEditorButtons = kFileCommandButtons;
 
 }  // namespace lumo::forms

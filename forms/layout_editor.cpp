@@ -70,18 +70,6 @@ constexpr auto kFlexControls = [] {
 constexpr auto kControls = LibraryWindowControls(
     kRows, JoinControls(JoinControls(kFixedControls, PositionBoxControls(kLayoutEditorPositionBoxes)), kFlexControls));
 
-constexpr std::array<ToolbarButtonLayout, 9> kButtons{{
-    {"保存到文件", kToolbarButtonAutoWidth, 1},
-    {"从文件选择", kToolbarButtonAutoWidth, 2},
-    {"复制", kToolbarButtonAutoWidth, 3},
-    {"粘贴", kToolbarButtonAutoWidth, 4},
-    {"收藏配置", kToolbarButtonHidden, 5},
-    {"复制命令代码", kToolbarButtonHidden, 6},
-    {"占位", kToolbarButtonHidden, 7},
-    {"确定", 100, 8},
-    {"取消", 100, 9},
-}};
-
 }  // namespace
 
 const framework::WindowLayout kLayoutEditorLayout{
@@ -94,6 +82,6 @@ const framework::WindowLayout kLayoutEditorLayout{
     .controls = kControls,
 };
 
-const std::span<const ToolbarButtonLayout> kLayoutEditorButtons = kButtons;
+const std::span<const ToolbarButtonLayout> kLayoutEditorButtons = kNumberedFileCommandButtons;
 
 }  // namespace lumo::forms

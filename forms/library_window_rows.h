@@ -22,6 +22,16 @@ struct LibraryRowIds {
   int32_t command_bar;      // "辅助功能工具条EX7"
 };
 
+// The numbers that most windows with a library tree give the five rows; their ids structs take
+// them from here.
+struct LibraryRowNumbers {
+  static constexpr int32_t kTitleBar = 701;        // "窗口EX1"
+  static constexpr int32_t kLibraryGroup = 702;    // "左边分组框EX1"
+  static constexpr int32_t kLibraryToolbar = 703;  // "项目管理工具条EX1"
+  static constexpr int32_t kLibraryTree = 704;     // "树形列表框EX1"
+  static constexpr int32_t kCommandBar = 705;      // "辅助功能工具条EX7"
+};
+
 // The numbers of a window whose ids struct names the five rows as constants.
 template <class Ids>
 constexpr LibraryRowIds LibraryRowIdsOf() {

@@ -25,18 +25,6 @@ constexpr std::array<ControlLayout, 1> kOwnControls{{
 }};
 constexpr auto kControls = LibraryWindowControls(kRows, kOwnControls);
 
-constexpr std::array<ToolbarButtonLayout, 9> kButtons{{
-    {"保存到文件"},
-    {"从文件选择"},
-    {"复制"},
-    {"粘贴"},
-    {"收藏配置", kToolbarButtonHidden},
-    {"复制命令代码", kToolbarButtonHidden},
-    {"占位", kToolbarButtonHidden},
-    {"确定", 100},
-    {"取消", 100},
-}};
-
 }  // namespace
 
 const framework::WindowLayout kTextEditorLayout{
@@ -49,6 +37,6 @@ const framework::WindowLayout kTextEditorLayout{
     .controls = kControls,
 };
 
-const std::span<const ToolbarButtonLayout> kTextEditorButtons = kButtons;
+const std::span<const ToolbarButtonLayout> kTextEditorButtons = kFileCommandButtons;
 
 }  // namespace lumo::forms

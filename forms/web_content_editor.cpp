@@ -37,18 +37,6 @@ constexpr std::array<ControlLayout, 7> kOwnControls{{
 }};
 constexpr auto kControls = LibraryWindowControls(kRows, kOwnControls);
 
-constexpr std::array<ToolbarButtonLayout, 9> kButtons{{
-    {"保存到文件", kToolbarButtonAutoWidth, 1},
-    {"从文件选择", kToolbarButtonAutoWidth, 2},
-    {"复制", kToolbarButtonAutoWidth, 3},
-    {"粘贴", kToolbarButtonAutoWidth, 4},
-    {"收藏配置", kToolbarButtonHidden, 5},
-    {"复制命令代码", kToolbarButtonHidden, 6},
-    {"占位", kToolbarButtonHidden, 7},
-    {"确定", 100, 8},
-    {"取消", 100, 9},
-}};
-
 }  // namespace
 
 const framework::WindowLayout kWebContentEditorLayout{
@@ -61,6 +49,6 @@ const framework::WindowLayout kWebContentEditorLayout{
     .controls = kControls,
 };
 
-const std::span<const ToolbarButtonLayout> kWebContentEditorButtons = kButtons;
+const std::span<const ToolbarButtonLayout> kWebContentEditorButtons = kNumberedFileCommandButtons;
 
 }  // namespace lumo::forms

@@ -7,17 +7,13 @@
 #include <span>
 
 #include "forms/editor_toolbar_buttons.h"
+#include "forms/library_window_rows.h"
 #include "platform/framework/form_layout.h"
 
 namespace lumo::forms {
 
-struct WebContentEditorIds {
+struct WebContentEditorIds : LibraryRowNumbers {
   static constexpr int32_t kWindow = 1375802312;
-  static constexpr int32_t kTitleBar = 701;        // "窗口EX1"
-  static constexpr int32_t kLibraryGroup = 702;    // "左边分组框EX1"
-  static constexpr int32_t kLibraryToolbar = 703;  // "项目管理工具条EX1"
-  static constexpr int32_t kLibraryTree = 704;     // "树形列表框EX1"
-  static constexpr int32_t kCommandBar = 705;      // "辅助功能工具条EX7"
   static constexpr int32_t kMiddleGroup = 710;     // "中间布局分组框EX"
   static constexpr int32_t kModeLabel = 711;
   static constexpr int32_t kAddressLabel = 712;

@@ -41,4 +41,24 @@ class ItemIcon {
   int32_t image_ = 0;
 };
 
+// An item of a store: its plain fields and one holder of its icon.
+template <class Fields>
+struct ItemWithIcon : Fields {
+  ItemIcon icon;
+};
+
+// The values new items of a store start with: the same plain fields and a caller's icon value
+// (an engine image or a counted block of picture bytes).
+template <class Fields>
+struct NewItemValues : Fields {
+  EngineAddress icon = 0;
+};
+
+// Gives the item the values' fields and its own holder of their icon.
+template <class Fields>
+void TakeNewItemValues(ItemWithIcon<Fields>& item, const NewItemValues<Fields>& values) {
+  static_cast<Fields&>(item) = values;
+  item.icon.Set(values.icon);
+}
+
 }  // namespace lumo::engine

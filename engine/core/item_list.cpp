@@ -29,20 +29,7 @@ int32_t ItemList::Insert(int32_t index, int32_t count, const ListEntryValues& va
   const int32_t position = InsertPosition(index, Count());
   count = InsertCount(count);
   std::vector<ListEntry> fresh(static_cast<size_t>(count));
-  for (auto& e : fresh) {
-    e.data = values.data;
-    e.icon.Set(values.icon);
-    e.title = values.title;
-    e.font_colour = values.font_colour;
-    e.height = values.height;
-    e.width = values.width;
-    e.type = values.type;
-    e.value = values.value;
-    e.flag = values.flag;
-    e.selected = values.selected;
-    e.parent = values.parent;
-    for (int k = 0; k < 4; ++k) e.extra[k] = values.extra[k];
-  }
+  for (auto& e : fresh) TakeNewItemValues(e, values);
   for (auto& e : entries_)
     if (e.parent >= position) e.parent += count;
   entries_.insert(entries_.begin() + position, std::make_move_iterator(fresh.begin()),

@@ -36,12 +36,12 @@ struct Renumbering {
 // removed entry (and -1) answers -1.
 int32_t Renumbered(int32_t index, Renumbering change);
 
-// One entry. The fields after `font_colour` belong to the kinds: toolbar buttons use width (its
-// size), type, value (the further value), flag and selected; drop lists use height; menus use
-// parent (the index of the entry's parent entry, -1 at the top) and the rest as they define.
-struct ListEntry {
+// The plain fields of one entry. The fields after `font_colour` belong to the kinds: toolbar
+// buttons use width (its size), type, value (the further value), flag and selected; drop lists use
+// height; menus use parent (the index of the entry's parent entry, -1 at the top) and the rest as
+// they define.
+struct ListEntryFields {
   int32_t data = 0;
-  ItemIcon icon;
   std::u16string title;  // empty: no title
   int32_t font_colour = 0;
   int32_t height = 0;
@@ -54,22 +54,10 @@ struct ListEntry {
   int32_t extra[4] = {};  // further values a kind passes through
 };
 
-// The values new entries start with. `icon` is a caller's value (an engine image or a counted
-// block of picture bytes): every new entry takes its own holder of it.
-struct ListEntryValues {
-  int32_t data = 0;
-  EngineAddress icon = 0;
-  std::u16string title;
-  int32_t font_colour = 0;
-  int32_t height = 0;
-  int32_t width = 0;
-  int32_t type = 0;
-  int32_t value = 0;
-  int32_t flag = 0;
-  int32_t selected = 0;
-  int32_t parent = -1;
-  int32_t extra[4] = {};
-};
+// One entry.
+using ListEntry = ItemWithIcon<ListEntryFields>;
+// The values new entries start with: every new entry takes its own holder of the icon.
+using ListEntryValues = NewItemValues<ListEntryFields>;
 
 class ItemList {
  public:

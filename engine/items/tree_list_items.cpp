@@ -14,14 +14,7 @@ void TreeListItems::InsertAt(size_t position, int32_t parent, int32_t count, con
   TreeListItem fresh;
   fresh.parent = parent;
   fresh.level = parent >= 0 ? items_[static_cast<size_t>(parent)].level + 1 : 0;
-  fresh.data = values.data;
-  fresh.icon.Set(values.icon);
-  fresh.title = values.title;
-  fresh.font_colour = values.font_colour;
-  fresh.width = values.width;
-  fresh.height = values.height;
-  fresh.type = values.type;
-  fresh.expanded = values.expanded;
+  TakeNewItemValues(fresh, values);
   items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(position), static_cast<size_t>(count), fresh);
   if (parent >= 0) items_[static_cast<size_t>(parent)].child_count += count;
   for (int32_t a = parent; a >= 0; a = items_[static_cast<size_t>(a)].parent)

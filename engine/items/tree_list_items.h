@@ -14,19 +14,23 @@
 
 namespace lumo::engine {
 
-struct TreeListItem {
-  int32_t parent = -1;
-  int32_t level = 0;
-  int32_t child_count = 0;
-  int32_t descendant_count = 0;
+// The plain fields of one item.
+struct TreeItemFields {
   intptr_t data = 0;
-  ItemIcon icon;
   std::u16string title;  // empty: no title
   int32_t font_colour = 0;
   int32_t width = 0;  // 0 or less: the row reaches the control's full width
   int32_t height = 0;
   int32_t type = 0;
   bool expanded = false;
+};
+
+// One item: its fields and icon, its place in the tree and its element slots.
+struct TreeListItem : ItemWithIcon<TreeItemFields> {
+  int32_t parent = -1;
+  int32_t level = 0;
+  int32_t child_count = 0;
+  int32_t descendant_count = 0;
   ElementRow elements;
 };
 
@@ -41,16 +45,7 @@ enum TreeRelation : int32_t {
 };
 
 // The values new items start with; every new item takes its own holder of the icon.
-struct TreeItemValues {
-  intptr_t data = 0;
-  EngineAddress icon = 0;
-  std::u16string title;
-  int32_t font_colour = 0;
-  int32_t width = 0;
-  int32_t height = 0;
-  int32_t type = 0;
-  bool expanded = false;
-};
+using TreeItemValues = NewItemValues<TreeItemFields>;
 
 class TreeListItems {
  public:

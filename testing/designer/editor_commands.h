@@ -9,7 +9,7 @@ namespace lumo::designer {
 
 inline constexpr int kTextPaste = 3, kTextOk = 7, kTextCancel = 8;
 inline constexpr int kPictureSave = 0, kPictureCopy = 2, kPicturePaste = 3, kPictureClear = 4,
-                     kPictureIconLibrary = 5, kPictureOk = 8, kPictureCancel = 9;
+                     kPictureIconLibrary = 5, kPictureTextPicture = 6, kPictureOk = 8, kPictureCancel = 9;
 
 // "文本" as the engine keeps a text: UTF-16LE with its terminator.
 inline const std::vector<uint8_t> kEngineText{0x87, 0x65, 0x2C, 0x67, 0x00, 0x00};

@@ -13,6 +13,19 @@ namespace lumo::designer {
 
 std::string Program() { return ProgramFolder() + "lumo\\LumoAttributeEditor_lumo.exe"; }
 
+std::string ProgramCopyWithSettings(const std::string& name, const std::string& settings) {
+  const std::string folder = ProgramFolder() + name + std::to_string(GetCurrentProcessId()) + "\\";
+  const std::wstring from = TextToWide(ProgramFolder() + "lumo\\");
+  const std::wstring to = TextToWide(folder);
+  CreateDirectoryW(to.c_str(), nullptr);
+  CreateDirectoryW((to + L"miniblink").c_str(), nullptr);
+  CopyFileW((from + L"LumoAttributeEditor_lumo.exe").c_str(), (to + L"LumoAttributeEditor_lumo.exe").c_str(), FALSE);
+  CopyFileW((from + L"miniblink\\node.dll").c_str(), (to + L"miniblink\\node.dll").c_str(), FALSE);
+  if (!framework::WriteFileBytes(folder + "LumoAttrEdit.ini", std::vector<uint8_t>(settings.begin(), settings.end())))
+    return {};
+  return folder;
+}
+
 framework::AutomationClient Connect(DWORD process_id) {
   auto client = framework::AutomationClient::Connect(process_id, kEndToEndWaitMs);
   if (!client) {
@@ -175,6 +188,22 @@ bool StartFileModeEdit(DesignerHost& host, const std::string& path, const std::v
     return false;
   }
   return host.StartProgram(Program(), {path});
+}
+
+std::string StartValueEdit(DesignerHost& host, const std::string& program, const std::string& extension,
+                           int32_t edit_type, const std::vector<uint8_t>& value) {
+  const std::string path = host.data_file() + extension;
+  if (!framework::WriteFileBytes(path, value)) {
+    std::fprintf(stderr, "the value file %s could not be written, error %lu\n", path.c_str(), GetLastError());
+    return {};
+  }
+  const bool started = extension.empty() ? host.StartProgram(program, {path, "EditMode", std::to_string(edit_type)})
+                                         : host.StartProgram(program, {path});
+  if (!started) {
+    std::fprintf(stderr, "starting %s failed, error %lu\n", program.c_str(), GetLastError());
+    return {};
+  }
+  return path;
 }
 
 bool PressCommand(framework::AutomationClient& client, int index) {

@@ -25,6 +25,12 @@ inline constexpr DWORD kEndToEndWaitMs = 60000;
 // The program deployed beside the test programs (<test folder>\lumo\, its library folder).
 std::string Program();
 
+// A copy of the deployed program and its web view library in a folder of its own (`name` and this
+// process's id, beside the test programs) whose settings file holds `settings`, so that the other
+// runs keep the deployed program's settings. Answers the folder with a trailing backslash; empty
+// when the settings could not be written (no program to start then).
+std::string ProgramCopyWithSettings(const std::string& name, const std::string& settings);
+
 // The program's automation channel; throws when the process shows none within the wait (saying
 // what the process shows instead).
 framework::AutomationClient Connect(DWORD process_id);
@@ -73,6 +79,12 @@ std::optional<DWORD> EndHostMode(DesignerHost& host);
 // File mode: writes `value` to `path` (its extension picks the editor) and starts the program on
 // that file. False when a step failed.
 bool StartFileModeEdit(DesignerHost& host, const std::string& path, const std::vector<uint8_t>& value);
+
+// A value opened by `program` without a host: written to the host's data file with `extension`
+// and opened in file mode, or with no extension opened in edit mode as `edit_type`. Answers the
+// value file's path; empty when a step failed (which one is said on the error output).
+std::string StartValueEdit(DesignerHost& host, const std::string& program, const std::string& extension,
+                           int32_t edit_type, const std::vector<uint8_t>& value);
 
 // The open message boxes as (title, text) pairs, once at least `count` are open (fewer when the
 // wait of `timeout_ms` ran out).

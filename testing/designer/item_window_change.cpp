@@ -22,6 +22,31 @@ constexpr FieldTemplate kFieldTemplates[] = {
     {"参数编辑_模版组合框EX#", props::ComboboxEx::kContentCp936, 13},
 };
 
+// The first control the panel shows now whose name `fits` and whose tag is `tag`: its window,
+// control and name ("list" answers "ok", then ("window", id, title) and ("control", window, id,
+// kind, name)).
+struct Clone {
+  std::string window, control, name;
+};
+std::optional<Clone> FindClone(framework::AutomationClient& client, const std::string& tag,
+                               const std::function<bool(const std::string& name)>& fits) {
+  const auto list = client.Request({"list"});
+  if (!AnsweredOk(list)) return std::nullopt;
+  const std::vector<std::string>& a = *list;
+  for (size_t i = 1; i < a.size();) {
+    if (a[i] == "window") {
+      i += 3;
+      continue;
+    }
+    if (a[i] != "control" || i + 4 >= a.size()) break;
+    Clone clone{a[i + 1], a[i + 2], a[i + 4]};
+    i += 5;
+    if (!fits(clone.name)) continue;
+    const auto answer = client.Request({"get", clone.window, clone.control, "4"});
+    if (AnsweredOk(answer) && answer->size() >= 2 && (*answer)[1] == tag) return clone;
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -31,29 +56,22 @@ bool ItemTreeSelects(framework::AutomationClient& client, int item) {
 }
 
 std::optional<RowField> FindRowField(framework::AutomationClient& client, int row) {
-  // The "list" answer: "ok", then ("window", id, title) and ("control", window, id, kind, name).
-  const auto list = client.Request({"list"});
-  if (!AnsweredOk(list)) return std::nullopt;
-  const std::vector<std::string>& a = *list;
-  const std::string tag = std::to_string(row) + "|1";
-  for (size_t i = 1; i < a.size();) {
-    if (a[i] == "window") {
-      i += 3;
-      continue;
-    }
-    if (a[i] != "control" || i + 4 >= a.size()) break;
-    const std::string& window = a[i + 1];
-    const std::string& control = a[i + 2];
-    const std::string& name = a[i + 4];
-    i += 5;
-    for (const FieldTemplate& field : kFieldTemplates) {
-      if (!name.starts_with(field.name)) continue;
-      const auto answer = client.Request({"get", window, control, "4"});
-      if (AnsweredOk(answer) && answer->size() >= 2 && (*answer)[1] == tag)
-        return RowField{window, control, field.text_property, field.key_event};
-    }
-  }
-  return std::nullopt;
+  const auto field_of = [](const std::string& name) -> const FieldTemplate* {
+    for (const FieldTemplate& field : kFieldTemplates)
+      if (name.starts_with(field.name)) return &field;
+    return nullptr;
+  };
+  const auto clone = FindClone(client, std::to_string(row) + "|1", [&](const std::string& name) { return field_of(name) != nullptr; });
+  if (!clone) return std::nullopt;
+  const FieldTemplate& field = *field_of(clone->name);
+  return RowField{clone->window, clone->control, field.text_property, field.key_event};
+}
+
+std::optional<RowButton> FindRowButton(framework::AutomationClient& client, int row) {
+  const auto clone = FindClone(client, std::to_string(row) + "|2",
+                               [](const std::string& name) { return name.starts_with("参数编辑_模版按钮Ex#"); });
+  if (!clone) return std::nullopt;
+  return RowButton{clone->window, clone->control};
 }
 
 bool TypeIntoRow(framework::AutomationClient& client, const RowField& field, std::string_view text) {

@@ -33,6 +33,16 @@ struct RowField {
 // is not there.
 std::optional<RowField> FindRowField(framework::AutomationClient& client, int row);
 
+// A row's picker button ("编辑<kind>", a clone tagged "<row>|2"): its window and control numbers.
+struct RowButton {
+  std::string window;
+  std::string control;
+};
+
+// The row's picker button as the panel shows it now (no messages are pumped); nothing while it is
+// not there.
+std::optional<RowButton> FindRowButton(framework::AutomationClient& client, int row);
+
 // Sets the field's text as the user's typing does ("set", which raises an edit's change event).
 bool TypeIntoRow(framework::AutomationClient& client, const RowField& field, std::string_view text);
 

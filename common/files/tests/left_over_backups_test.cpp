@@ -11,42 +11,23 @@
 
 #include "common/files/whole_file.h"
 #include "testing/file_holder.h"
+#include "testing/temp_folder_test.h"
 
 namespace lumo {
 namespace {
 
-constexpr DWORD kSharingAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+using testing::kShareAll;
 const std::vector<uint8_t> kBackupBytes{'o', 'l', 'd'};
 const std::vector<uint8_t> kWrittenBytes{'n', 'e', 'w'};
 
-class LeftOverBackupsTest : public ::testing::Test {
+class LeftOverBackupsTest : public testing::TempFolderTest {
  protected:
+  LeftOverBackupsTest() : TempFolderTest(L"left-over-") {}
+
   void SetUp() override {
-    wchar_t temp[MAX_PATH + 1] = {};
-    GetTempPathW(MAX_PATH + 1, temp);
-    folder_ = std::wstring(temp) + L"left-over-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-              std::to_wstring(GetTickCount64()) + L"\\";
-    ASSERT_TRUE(CreateDirectoryW(folder_.c_str(), nullptr));
+    TempFolderTest::SetUp();
     ended_ = testing::FileHolder::EndedProcessId();
     ASSERT_NE(ended_, 0u);
-  }
-  void TearDown() override {
-    for (const std::wstring& name : Names()) DeleteFileW((folder_ + name).c_str());
-    RemoveDirectoryW(folder_.c_str());
-  }
-
-  // The file names in the folder, sorted.
-  std::vector<std::wstring> Names() const {
-    std::vector<std::wstring> names;
-    WIN32_FIND_DATAW entry{};
-    HANDLE find = FindFirstFileW((folder_ + L"*").c_str(), &entry);
-    if (find == INVALID_HANDLE_VALUE) return names;
-    do {
-      if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.emplace_back(entry.cFileName);
-    } while (FindNextFileW(find, &entry));
-    FindClose(find);
-    std::sort(names.begin(), names.end());
-    return names;
   }
 
   void Plant(const std::wstring& name) { ASSERT_TRUE(ReplaceWholeFile(folder_ + name, kBackupBytes)); }
@@ -54,7 +35,6 @@ class LeftOverBackupsTest : public ::testing::Test {
     return target + L"." + std::to_wstring(writer) + L"-7.tmp.old";
   }
 
-  std::wstring folder_;
   DWORD ended_ = 0;
 };
 
@@ -79,7 +59,7 @@ TEST_F(LeftOverBackupsTest, ABackupOfAnEndedWriteGoesAtTheNextWriteOrStart) {
 TEST_F(LeftOverBackupsTest, WhatMayStillBeNeededStays) {
   Plant(L"a.txt");
   Plant(L"other.txt");
-  testing::FileHolder running(folder_ + L"other.txt", kSharingAll);  // a program that runs
+  testing::FileHolder running(folder_ + L"other.txt", kShareAll);  // a program that runs
   const DWORD runs = GetProcessId(running.process());
   const std::vector<std::wstring> kept = {
       Backup(L"a.txt", runs), Backup(L"missing.txt", ended_), L"a.txt.x-1.tmp.old", L"a.txt.1-1.tmp",

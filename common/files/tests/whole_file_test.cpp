@@ -4,40 +4,17 @@
 #include <windows.h>
 
 #include "testing/file_holder.h"
+#include "testing/temp_folder_test.h"
 
 namespace lumo {
 namespace {
 
-constexpr DWORD kAllSharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+using testing::kShareAll;
 
 // A fresh folder in the temporary folder for each test.
-class WholeFileTest : public ::testing::Test {
+class WholeFileTest : public testing::TempFolderTest {
  protected:
-  void SetUp() override {
-    wchar_t temp[MAX_PATH + 1] = {};
-    GetTempPathW(MAX_PATH + 1, temp);
-    folder_ = std::wstring(temp) + L"whole-file-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-              std::to_wstring(GetTickCount64()) + L"\\";
-    ASSERT_TRUE(CreateDirectoryW(folder_.c_str(), nullptr));
-  }
-  void TearDown() override {
-    for (const std::wstring& name : Names()) DeleteFileW((folder_ + name).c_str());
-    RemoveDirectoryW(folder_.c_str());
-  }
-
-  std::vector<std::wstring> Names() const {
-    std::vector<std::wstring> names;
-    WIN32_FIND_DATAW entry{};
-    HANDLE find = FindFirstFileW((folder_ + L"*").c_str(), &entry);
-    if (find == INVALID_HANDLE_VALUE) return names;
-    do {
-      if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.emplace_back(entry.cFileName);
-    } while (FindNextFileW(find, &entry));
-    FindClose(find);
-    return names;
-  }
-
-  std::wstring folder_;
+  WholeFileTest() : TempFolderTest(L"whole-file-") {}
 };
 
 const std::vector<uint8_t> kOld{'o', 'l', 'd', 0, 0xFF};
@@ -62,7 +39,7 @@ TEST_F(WholeFileTest, ReplacesATargetAnotherProcessReadsWithAllSharing) {
   const std::wstring target = folder_ + L"data.ListDataEx";
   ASSERT_TRUE(ReplaceWholeFile(target, kOld));
   {
-    testing::FileHolder reader(target, kAllSharing);
+    testing::FileHolder reader(target, kShareAll);
     EXPECT_TRUE(ReplaceWholeFile(target, kNew));
   }
   EXPECT_EQ(ReadWholeFile(target).bytes, kNew);
@@ -95,7 +72,7 @@ TEST_F(WholeFileTest, ReadsSayWhyAFileCannotBeRead) {
   EXPECT_EQ(ReadWholeFile(target, kNew.size()).bytes, kNew);
   {
     // A writer that shares reading and writing is read through; one that shares nothing is not.
-    testing::FileHolder sharing(target, kAllSharing);
+    testing::FileHolder sharing(target, kShareAll);
     EXPECT_EQ(ReadWholeFile(target).bytes, kNew);
   }
   testing::FileHolder exclusive(target, 0);

@@ -206,6 +206,26 @@ TEST_F(DataSelectorWindowTest, OkHandsBackTheValueCancelAndClosingTheInput) {
   }
 }
 
+// Every layout event of the selector names a handler of its table, or its control would do nothing
+// (a renamed handler); the framework notes each event it could not bind. No running program opens
+// the selector for the end-to-end check of the other windows (testing/designer/tests/
+// unbound_handlers_end_to_end_test.cpp), so it is checked here, as the program opens it.
+TEST_F(DataSelectorWindowTest, EveryLayoutEventHasItsHandler) {
+  framework::UniqueWindow owner(CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
+                                                nullptr, nullptr));
+  std::optional<std::vector<std::string>> unbound;
+  const Bytes input{1, 2, 3};
+  Bytes result;
+  RunWithSteps({WaitForSelector(),
+                [&] {
+                  unbound = framework::Registry().UnboundEvents();
+                  return framework::CloseWindow(Ids::kWindow);
+                }},
+               [&] { EXPECT_TRUE(OpenDataSelector(owner.get(), kListType, input, &result)); });
+  ASSERT_TRUE(unbound);
+  EXPECT_EQ(*unbound, std::vector<std::string>{});
+}
+
 class RecordingDialogs : public DialogAnswerer {
  public:
   std::vector<std::string> open_answers;  // taken in order; none left cancels

@@ -38,7 +38,7 @@ std::vector<int32_t> Data(const ItemList& list) {
 
 ItemList Abc() {
   ItemList list;
-  for (int32_t d : {1, 2, 3}) list.Insert(-1, 1, {.data = d});
+  for (int32_t d : {1, 2, 3}) list.Insert(-1, 1, {{.data = d}});
   return list;
 }
 
@@ -53,11 +53,11 @@ TEST(ItemList, InsertFollowsTheCommonIndexRule) {
   };
   for (const auto& c : cases) {
     ItemList list = Abc();
-    EXPECT_EQ(list.Insert(c.index, c.count, {.data = 9}), c.answer) << c.index << "," << c.count;
+    EXPECT_EQ(list.Insert(c.index, c.count, {{.data = 9}}), c.answer) << c.index << "," << c.count;
     EXPECT_EQ(Data(list), c.data) << c.index << "," << c.count;
   }
   ItemList empty;
-  EXPECT_EQ(empty.Insert(0, 1, {.data = 4}), 0);
+  EXPECT_EQ(empty.Insert(0, 1, {{.data = 4}}), 0);
 }
 
 TEST(ItemList, DeleteDoesNothingForRangesPastTheEnd) {
@@ -102,8 +102,8 @@ TEST(ItemList, ParentIndexesFollowTheRenumbering) {
 TEST_F(FakeIcons, EveryEntryHoldsItsOwnIconUntilReplacedOrDeleted) {
   {
     ItemList list;
-    list.Insert(-1, 3, {.icon = 500});
-    list.Insert(-1, 1, {.icon = 7});  // not an image: no icon
+    list.Insert(-1, 3, {{}, /*icon=*/500});
+    list.Insert(-1, 1, {{}, /*icon=*/7});  // not an image: no icon
     EXPECT_EQ(Holders()[500], 3);
     EXPECT_EQ(list.At(3)->icon.image(), 0);
     list.At(0)->icon.Set(600);

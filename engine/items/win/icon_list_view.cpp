@@ -109,7 +109,7 @@ bool IconListMessage(int32_t handle, HWND window, UINT message, WPARAM wparam, L
   }
   // Keys need nothing here: the common key code is the list's event 21 (message, window, key
   // code, key data), raised once by the common handling.
-  const int hit = IsItemPointerMessage(message) ? IconHit(handle, window, *list, MousePoint(lparam)) : -1;
+  const int hit = PointerItem(message, lparam, [&](POINT p) { return IconHit(handle, window, *list, p); });
   if (message == WM_LBUTTONDOWN && hit >= 0) {
     SetPropertyInt(handle, kPropIndexSelection, hit);
     RequestRedraw(handle);

@@ -46,6 +46,25 @@ int32_t OwnEvent(int32_t handle, int32_t event_number, int32_t a1, int32_t a2 = 
 int32_t Prop(int32_t handle, int32_t index, int32_t fallback);
 POINT MousePoint(LPARAM lparam);
 
+// The item a mouse message concerns: the one `hit_of` finds at its point for a move, press,
+// release or double click; -1 for any other message, the mouse leaving among them.
+template <class HitOf>
+int PointerItem(UINT message, LPARAM lparam, HitOf hit_of) {
+  return IsItemPointerMessage(message) ? hit_of(MousePoint(lparam)) : -1;
+}
+
+// The band that `y` lies in, of `count` bands laid one under another from `top`, band i being
+// `height_of(i)` high: its index, or -1 when none.
+template <class HeightOf>
+int BandAt(int y, int top, size_t count, HeightOf height_of) {
+  for (size_t i = 0; i < count; ++i) {
+    const int h = height_of(i);
+    if (y >= top && y < top + h) return static_cast<int>(i);
+    top += h;
+  }
+  return -1;
+}
+
 template <class State>
 ListViewState* ViewOf(int32_t handle) {
   return KindState<State>(handle);
@@ -64,7 +83,7 @@ bool RowListMouse(List& list, int32_t handle, HWND window, UINT message, WPARAM 
     RequestRedraw(handle);
     return false;
   }
-  const int hit = IsItemPointerMessage(message) ? hit_of(MousePoint(lparam)) : -1;
+  const int hit = PointerItem(message, lparam, hit_of);
   if (message == WM_LBUTTONDOWN && hit >= 0) {
     list.selection = hit;
     RequestRedraw(handle);

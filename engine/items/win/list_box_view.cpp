@@ -67,14 +67,9 @@ void PaintListBox(const EngineControl& control, HDC dc, int width, int height) {
 bool ListBoxMessage(int32_t handle, HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result) {
   ListKindState* list = KindState<ListKindState>(handle);
   if (!list) return false;
+  const auto& entries = list->items.entries();
   auto hit_of = [&](POINT p) {
-    int y = -list->scroll;
-    for (int i = 0; i < list->items.Count(); ++i) {
-      const int h = ListRowHeight(*list->items.At(i));
-      if (p.y >= y && p.y < y + h) return i;
-      y += h;
-    }
-    return -1;
+    return BandAt(p.y, -list->scroll, entries.size(), [&](size_t i) { return ListRowHeight(entries[i]); });
   };
   return RowListMouse(*list, handle, window, message, wparam, lparam, hit_of, &ListContentHeight, result);
 }

@@ -115,14 +115,9 @@ bool SuperListMessage(int32_t handle, HWND window, UINT message, WPARAM wparam, 
   SuperListState* list = KindState<SuperListState>(handle);
   if (!list) return false;
   auto hit_of = [&](POINT p) {
-    int y = kHeaderHeight - list->scroll;
     if (p.y < kHeaderHeight) return -1;
-    for (size_t r = 0; r < list->rows.size(); ++r) {
-      const int h = SuperRowHeight(list->rows[r]);
-      if (p.y >= y && p.y < y + h) return static_cast<int>(r);
-      y += h;
-    }
-    return -1;
+    return BandAt(p.y, kHeaderHeight - list->scroll, list->rows.size(),
+                  [&](size_t r) { return SuperRowHeight(list->rows[r]); });
   };
   return RowListMouse(*list, handle, window, message, wparam, lparam, hit_of, &SuperListContentHeight, result);
 }

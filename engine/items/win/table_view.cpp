@@ -89,13 +89,7 @@ bool TableMessage(int32_t handle, HWND window, UINT message, WPARAM wparam, LPAR
   TableState* table = KindState<TableState>(handle);
   if (!table) return false;
   auto hit_of = [&](POINT p) {
-    int y = -table->scroll;
-    for (size_t r = 0; r < table->rows.size(); ++r) {
-      const int h = TableRowHeight(table->rows[r]);
-      if (p.y >= y && p.y < y + h) return static_cast<int>(r);
-      y += h;
-    }
-    return -1;
+    return BandAt(p.y, -table->scroll, table->rows.size(), [&](size_t r) { return TableRowHeight(table->rows[r]); });
   };
   return RowListMouse(*table, handle, window, message, wparam, lparam, hit_of, &TableContentHeight, result);
 }

@@ -90,7 +90,7 @@ bool ToolbarMessage(int32_t handle, HWND window, UINT message, WPARAM wparam, LP
   ListKindState* bar = KindState<ListKindState>(handle);
   if (!bar) return false;
   // A hidden button takes no room: nothing hits it.
-  const int hit = IsItemPointerMessage(message) ? ToolbarHit(window, *bar, MousePoint(lparam)) : -1;
+  const int hit = PointerItem(message, lparam, [&](POINT p) { return ToolbarHit(window, *bar, p); });
   return HandleItemPointer(handle, window, message, wparam, lparam, hit, kItemEvents, &ViewOf<ListKindState>, result);
 }
 

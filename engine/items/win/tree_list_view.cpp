@@ -94,10 +94,10 @@ bool TreeMouse(int32_t handle, TreeKindState& tree, HWND window, UINT message, W
   const int content = RowsHeight(rows);
   RECT client{};
   GetClientRect(window, &client);
-  int32_t item = -1;
-  for (const auto& row : rows)
-    if (p.y + tree.scroll >= row.top && p.y + tree.scroll < row.top + row.height) item = row.item;
-  if (message == WM_MOUSELEAVE) item = -1;
+  int32_t item = PointerItem(message, lparam, [&](POINT at) {
+    const int r = BandAt(at.y + tree.scroll, 0, rows.size(), [&](size_t i) { return rows[i].height; });
+    return r < 0 ? -1 : rows[static_cast<size_t>(r)].item;
+  });
   const bool press = message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK;
   int32_t fold = -1;
   if (press && content > client.bottom && p.x >= client.right - kScrollBarWidth) {
@@ -172,16 +172,9 @@ bool TreeMessage(int32_t handle, HWND window, UINT message, WPARAM wparam, LPARA
   TreeKindState* tree = KindState<TreeKindState>(handle);
   if (!tree) return false;
   const int height = ViewHeight(window);
+  if (IsItemPointerMessage(message) || message == WM_MOUSELEAVE)
+    return TreeMouse(handle, *tree, window, message, wparam, lparam, result);
   switch (message) {
-    case WM_MOUSEMOVE:
-    case WM_MOUSELEAVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_RBUTTONDBLCLK:
-      return TreeMouse(handle, *tree, window, message, wparam, lparam, result);
     case WM_CAPTURECHANGED:
       return HandleItemPointer(handle, window, message, wparam, lparam, -1, kItemEvents, &ViewOf<TreeKindState>, result);
     case WM_MOUSEWHEEL: {

@@ -18,6 +18,7 @@
 #include "platform/framework/services.h"
 #include "platform/framework/standin/automation_client.h"
 #include "testing/designer/clipboard_watch.h"
+#include "testing/designer/damaged_value_box.h"
 #include "testing/designer/designer_host.h"
 #include "testing/designer/end_to_end.h"
 #include "testing/designer/samples/item_window_samples.h"
@@ -32,23 +33,6 @@ constexpr DWORD kWaitMs = 60000;
 constexpr char kCommandBar[] = "辅助功能工具条EX7";
 constexpr char kItemToolbar[] = "编辑项目工具条EX1";
 constexpr int kPasteButton = 3;
-
-// Waits for the one box that says the value was not read whole, and presses its button.
-bool AnswerDamagedBox(Client& client, const char* text) {
-  std::string button;
-  const bool shown = DesignerHost::PumpUntil(
-      [&] {
-        auto boxes = client.Request({"boxes", "buttons"});
-        if (!AnsweredOk(boxes) || boxes->size() < 4) return false;
-        EXPECT_EQ((*boxes)[1], "提示");
-        EXPECT_EQ((*boxes)[2], text);
-        EXPECT_EQ(boxes->size(), 4u) << "one box";
-        button = (*boxes)[3];
-        return true;
-      },
-      kWaitMs);
-  return shown && AskUntilOk(client, {"answer", button}) && client.Sync(kWaitMs);
-}
 
 const ItemWindowSample& SampleOf(int32_t edit_type) {
   return *std::find_if(std::begin(kItemWindowSamples), std::end(kItemWindowSamples),

@@ -12,6 +12,7 @@
 #include "testing/designer/designer_host.h"
 #include "testing/designer/end_to_end.h"
 #include "testing/designer/item_window_change.h"
+#include "testing/designer/samples/font_sample.h"
 #include "testing/designer/samples/item_window_samples.h"
 #include "testing/designer/screenshot_step.h"
 #include "testing/golden_bytes.h"
@@ -36,16 +37,6 @@ Bytes SamplePicture() {
     for (int x = 0; x < 120; ++x) pixels.push_back(0xFF000000u | uint32_t(x * 2) << 16 | uint32_t(y * 3) << 8 | 0x90u);
   }
   return test::EncodePng(pixels.data(), 120, 80);
-}
-
-// "宋体" 12 bold: the face in UTF-16LE zero-filled to 64 bytes, size, style, mode and parameters.
-Bytes SimSun12Bold() {
-  Bytes blob(84, 0);
-  const uint8_t face[] = {0x8B, 0x5B, 0x53, 0x4F};
-  std::copy(std::begin(face), std::end(face), blob.begin());
-  blob[64] = 12;
-  blob[68] = 1;
-  return blob;
 }
 
 // Web content: one address "a" and the text "bc".
@@ -105,12 +96,8 @@ std::string ItemExtension(int32_t edit_type) {
 void Shoot(const Window& window, const std::function<bool(framework::AutomationClient&)>& ready) {
   SCOPED_TRACE(window.name);
   DesignerHost host;
-  const std::string path = host.data_file() + window.extension;
-  ASSERT_TRUE(framework::WriteFileBytes(path, window.value)) << path << ", error " << GetLastError();
-  const bool started =
-      window.extension.empty() ? host.StartProgram(Program(), {path, "EditMode", std::to_string(window.edit_type)})
-                               : host.StartProgram(Program(), {path});
-  ASSERT_TRUE(started) << "error " << GetLastError();
+  const std::string path = StartValueEdit(host, Program(), window.extension, window.edit_type, window.value);
+  ASSERT_FALSE(path.empty());
   auto client = Connect(host.process_id());
   EXPECT_TRUE(ready(client) && ShootStep(client, host.process_id(), window.name));
   framework::DeleteFileAt(path);

@@ -22,6 +22,7 @@
 #include "platform/framework/standin/automation_client.h"
 #include "skin/skin_catalogue.h"
 #include "skin/skin_info.h"
+#include "testing/designer/damaged_value_box.h"
 #include "testing/designer/designer_host.h"
 #include "testing/designer/end_to_end.h"
 #include "testing/engine_module_beside.h"
@@ -33,23 +34,6 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 using Client = framework::AutomationClient;
 constexpr DWORD kWaitMs = 60000;
-
-// Waits for the one box that says the value was not read whole, and presses its button.
-bool AnswerDamagedBox(Client& client) {
-  std::string button;
-  const bool shown = DesignerHost::PumpUntil(
-      [&] {
-        auto boxes = client.Request({"boxes", "buttons"});
-        if (!AnsweredOk(boxes) || boxes->size() < 4) return false;
-        EXPECT_EQ((*boxes)[1], "提示");
-        EXPECT_EQ((*boxes)[2], kDamagedValueText);
-        EXPECT_EQ(boxes->size(), 4u) << "one box";
-        button = (*boxes)[3];
-        return true;
-      },
-      kWaitMs);
-  return shown && AskUntilOk(client, {"answer", button}) && client.Sync(kWaitMs);
-}
 
 Bytes Random(size_t size, uint32_t seed) {
   std::mt19937 random(seed);
@@ -114,7 +98,7 @@ void OpenAndConfirmUnchanged(const FileCase& c) {
   ASSERT_TRUE(StartFileModeEdit(host, path, c.bytes));
   auto client = Connect(host.process_id());
   if (c.box) {
-    ASSERT_TRUE(AnswerDamagedBox(client)) << ProgramWindowsText(host.process_id());
+    ASSERT_TRUE(AnswerDamagedBox(client, kDamagedValueText)) << ProgramWindowsText(host.process_id());
   }
   ASSERT_TRUE(PressCommand(client, c.ok)) << ProgramWindowsText(host.process_id());
   EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));

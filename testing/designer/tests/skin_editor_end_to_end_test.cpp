@@ -312,26 +312,14 @@ TEST(SkinEditorEndToEndTest, NestedEditorTakesItsTypedCells) {
   EXPECT_EQ(IntAt(data, inner + static_cast<size_t>(IntAt(data, inner + 44))), 12);
 }
 
-// A copy of the program in its own folder, whose settings file holds other keys beside the
-// preview switch.
-std::string ProgramWithSettings(const std::string& settings) {
-  const std::string folder = ProgramFolder() + "lumo_skinpreview_" + std::to_string(GetCurrentProcessId()) + "\\";
-  const std::wstring from = TextToWide(ProgramFolder() + "lumo\\");
-  const std::wstring to = TextToWide(folder);
-  CreateDirectoryW(to.c_str(), nullptr);
-  CreateDirectoryW((to + L"miniblink").c_str(), nullptr);
-  CopyFileW((from + L"LumoAttributeEditor_lumo.exe").c_str(), (to + L"LumoAttributeEditor_lumo.exe").c_str(), FALSE);
-  CopyFileW((from + L"miniblink\\node.dll").c_str(), (to + L"miniblink\\node.dll").c_str(), FALSE);
-  EXPECT_TRUE(framework::WriteFileBytes(folder + "LumoAttrEdit.ini", std::vector<uint8_t>(settings.begin(), settings.end())));
-  return folder;
-}
-
 // The preview switch writes "关" or "开" and keeps every other line; the next run reads it back:
 // its switch then offers "开启预览", which writes "开".
 TEST(SkinEditorEndToEndTest, PreviewSwitchIsWrittenAndReadBack) {
   const std::string others = "[编辑器配置]\r\n服务地址=https://svc.test/\r\n";
   const std::string tail = "[其他]\r\n皮肤编辑预览=关\r\n";
-  const std::string folder = ProgramWithSettings(others + "皮肤编辑预览=开\r\n" + tail);
+  // A program of its own, whose settings file holds other keys beside the preview switch.
+  const std::string folder = ProgramCopyWithSettings("lumo_skinpreview_", others + "皮肤编辑预览=开\r\n" + tail);
+  ASSERT_FALSE(folder.empty());
   const auto settings = [&] {
     auto bytes = framework::ReadFileBytes(folder + "LumoAttrEdit.ini").value_or(std::vector<uint8_t>{});
     return std::string(bytes.begin(), bytes.end());

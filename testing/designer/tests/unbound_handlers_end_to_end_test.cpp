@@ -1,23 +1,35 @@
 // Every product window the program opens, in the program itself: each layout event must name a
 // handler of its window's table, or its control would do nothing (a renamed handler). The program
 // notes each event it could not bind; the test channel's "unbound" reads them. One CTest entry per
-// window and the windows it opens from there.
+// window and the windows it opens from there: the pickers, nested editors and dialogs, the
+// parameter panel (in the item-list and material windows) and the skin editor's gallery.
+//
+// The data selector opens only when an edit of the skin or item kind starts while that editor's
+// window is open, which a running program never lets happen (a host's second start waits for the
+// edit that runs); its window test checks its table in the same way.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/abi/control_properties.h"
+#include "forms/colour_picker_window.h"
+#include "forms/control_gallery_window.h"
+#include "forms/item_list_editor_window.h"
+#include "forms/layout_mode_dialog.h"
+#include "forms/material_editor_window.h"
 #include "forms/skin_editor_window.h"
 #include "forms/skin_kind_chooser.h"
+#include "forms/text_picture_generator.h"
 #include "forms/web_picture_editor.h"
+#include "platform/framework/kind_table.h"
 #include "platform/framework/services.h"
 #include "testing/designer/designer_host.h"
 #include "testing/designer/editor_commands.h"
 #include "testing/designer/end_to_end.h"
+#include "testing/designer/item_window_change.h"
+#include "testing/designer/samples/font_sample.h"
 #include "testing/designer/samples/item_window_samples.h"
 #include "testing/golden_bytes.h"
 
@@ -25,39 +37,90 @@ namespace lumo::designer {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-using Steps = std::function<bool(framework::AutomationClient&)>;
+using Client = framework::AutomationClient;
+using Steps = std::function<bool(Client&)>;
 
 std::string Id(int32_t id) { return std::to_string(id); }
 
-// The skin editor's kind chooser from "新建皮肤", closed with its "取消"; then the nested skin
-// editor on element 1, closed with its "取消".
-bool OpenSkinEditorsWindows(framework::AutomationClient& client) {
-  constexpr int kSkinNew = 5, kNestedCancel = 8;
+// Whether a control of the window answers.
+bool Shows(Client& client, int32_t window, int32_t control) {
+  return AskUntilOk(client, {"rect", Id(window), Id(control)});
+}
+
+// Presses a button of the window's command bar, then waits until the window is gone.
+bool CloseWith(Client& client, int32_t window, int32_t command_bar, int button) {
+  return PressThenWait(client, {"press", Id(window), Id(command_bar), "0", std::to_string(button)},
+                       [&] { return !RequestOk(client, {"rect", Id(window), Id(command_bar)}); });
+}
+
+// The skin editor's kind chooser from "新建皮肤", closed with its "取消"; the nested skin editor on
+// element 1 ("窗口皮肤"), closed with its "取消"; the nested item-list editor on element 3
+// ("窗口光标", a cursor set), closed with its "取消".
+bool OpenDialogSkinWindows(Client& client) {
+  constexpr int kSkinNew = 5, kNestedSkinCancel = 8, kNestedItemCancel = 8;
   const auto& chooser = forms::kSkinKindChooserIds;
   const auto& nested = forms::kNestedSkinEditorIds;
+  const auto& nested_items = forms::kNestedItemEditorIds;
   const std::string selected = std::to_string(props::IcoListboxEx::kSelectedItem);
   return PressCommand(client, kSkinNew) &&
          AskUntilOk(client, {"get", Id(chooser.window), Id(chooser.kind_list), selected}) &&
          PressThenWait(client, {"press", Id(chooser.window), Id(chooser.cancel_button), "0"}) &&
          PressThenWait(client, {"press", "0", "图标列表框EX1", "6", "0"}) &&
          AskUntilOk(client, {"get", Id(nested.window), Id(nested.icon_list), selected}) &&
-         PressThenWait(client, {"press", Id(nested.window), Id(nested.command_bar), "0", std::to_string(kNestedCancel)});
+         CloseWith(client, nested.window, nested.command_bar, kNestedSkinCancel) &&
+         PressThenWait(client, {"press", "0", "图标列表框EX1", "6", "2"}) &&
+         Shows(client, nested_items.window, nested_items.item_tree) &&
+         CloseWith(client, nested_items.window, nested_items.command_bar, kNestedItemCancel);
 }
 
-// The web picture editor "在线图标库" from the picture editor's icon library button.
-bool OpenWebPictureEditor(framework::AutomationClient& client) {
-  using Ids = forms::WebPictureEditorIds;
-  return PressCommand(client, kPictureIconLibrary) && AskUntilOk(client, {"rect", Id(Ids::kWindow), Id(Ids::kToolbar)});
+// The skin editor's gallery, open with the editor while the preview is on; then the material
+// editor from Enter on element 1.
+bool OpenGalleryAndMaterialEditor(Client& client) {
+  using Material = forms::MaterialEditorIds;
+  const std::string visible = std::to_string(framework::kPropVisible);
+  return AskUntilOk(client, {"get", Id(forms::ControlGalleryIds::kWindow), "0", visible}) &&
+         PressThenWait(client, {"press", Id(forms::kSkinEditorIds.window), "图标列表框EX1", "21", "256", "0", "13", "0"}) &&
+         Shows(client, Material::kWindow, Material::kBoard);
 }
 
-// "宋体" 12 bold: the face in UTF-16LE zero-filled to 64 bytes, size, style, mode and parameters.
-Bytes SimSun12Bold() {
-  Bytes blob(84, 0);
-  const uint8_t face[] = {0x8B, 0x5B, 0x53, 0x4F};
-  std::copy(std::begin(face), std::end(face), blob.begin());
-  blob[64] = 12;
-  blob[68] = 1;
-  return blob;
+// The text picture generator from "生成文本图片", closed with its "取消"; then the web picture
+// editor "在线图标库" from "从图标库选择".
+bool OpenPictureEditorsWindows(Client& client) {
+  using Generator = forms::TextPictureGeneratorIds;
+  using WebPicture = forms::WebPictureEditorIds;
+  constexpr int kGeneratorCancel = 2;
+  return PressCommand(client, kPictureTextPicture) && Shows(client, Generator::kWindow, Generator::kCommandBar) &&
+         CloseWith(client, Generator::kWindow, Generator::kCommandBar, kGeneratorCancel) &&
+         PressCommand(client, kPictureIconLibrary) && Shows(client, WebPicture::kWindow, WebPicture::kToolbar);
+}
+
+// The colour picker from the button beside render parameter 2.
+bool OpenColourPicker(Client& client) {
+  using Picker = forms::ColourPickerIds;
+  return RequestOk(client, {"select", "0", "渲染参数2工具条EX5", "0"}) && Shows(client, Picker::kWindow, Picker::kBoard);
+}
+
+// The layout mode dialog from the picker button of the sample item's row 2 ("布局模式") in the
+// parameter panel.
+bool OpenLayoutModeDialog(const ItemWindowSample& sample, Client& client) {
+  using Dialog = forms::LayoutModeDialogIds;
+  constexpr int kLayoutModeRow = 2;
+  const std::string item = std::to_string(sample.chosen_item);
+  std::optional<RowButton> button;
+  return AskUntilOk(client, {"has", "0", "编辑项目树形列表框EX", item}) &&
+         AskUntilOk(client, {"select", "0", "编辑项目树形列表框EX", item}) &&
+         DesignerHost::PumpUntil([&] { return ItemTreeSelects(client, sample.chosen_item); }, kEndToEndWaitMs) &&
+         DesignerHost::PumpUntil([&] { return (button = FindRowButton(client, kLayoutModeRow)).has_value(); },
+                                 kEndToEndWaitMs) &&
+         RequestOk(client, {"press", button->window, button->control, "0"}) &&
+         Shows(client, Dialog::kWindow, Dialog::kOkButton);
+}
+
+const ItemWindowSample& SampleOf(int32_t edit_type) {
+  for (const ItemWindowSample& sample : kItemWindowSamples)
+    if (sample.edit_type == edit_type) return sample;
+  ADD_FAILURE() << "no sample of edit type " << edit_type;
+  return kItemWindowSamples[0];
 }
 
 struct ProductWindow {
@@ -65,27 +128,35 @@ struct ProductWindow {
   std::string extension;  // what file mode opens the value by; empty: edit mode with `edit_type`
   int32_t edit_type;
   Bytes value;
-  Steps more;  // opens the windows reached from this one
+  Steps more;            // opens the windows reached from this one
+  std::string settings;  // a program of its own with this settings file; empty: the deployed one
 };
 
 std::vector<ProductWindow> ProductWindows() {
-  const ItemWindowSample& item = kItemWindowSamples[0];
+  constexpr int32_t kElementList = 17;
+  const ItemWindowSample& buttons = kItemWindowSamples[0];
+  const ItemWindowSample& elements = SampleOf(kElementList);
+  const Bytes kDialogSkin{0xBC, 0x02, 0, 0}, kButtonSkin{0x40, 0x06, 0, 0};  // new skins of kinds 700 and 1600
   return {
-      {"TextEditor", ".txt", 2, kEngineText, {}},
-      {"PictureAndWebPictureEditors", "", 1, {0x89, 'P', 'N', 'G', 1, 2, 3}, OpenWebPictureEditor},
-      {"SkinEditorsAndKindChooser", ".SkinEx", 3, {0xBC, 0x02, 0, 0}, OpenSkinEditorsWindows},
-      {"FontEditor", ".FontEx", 4, SimSun12Bold(), {}},
-      {"LayoutEditor", ".LayoutEx", 25, {}, {}},
-      {"CharFormatEditor", ".CharFormatEx", 13, {}, {}},
-      {"ParaFormatEditor", ".ParaFormatEx", 14, {}, {}},
-      {"WebContentEditor", ".WebPageEx", 11, {}, {}},
-      {"AttributeEditor", ".AttrEx", 15, {}, {}},
-      {"ItemListEditor", ".CtrlBtnEx", item.edit_type, golden::Hex(item.sample), {}},
+      {"TextEditor", ".txt", 2, kEngineText, {}, {}},
+      {"PictureTextPictureAndWebPictureEditors", "", 1, {0x89, 'P', 'N', 'G', 1, 2, 3}, OpenPictureEditorsWindows, {}},
+      {"SkinEditorsKindChooserAndNestedItemEditor", ".SkinEx", 3, kDialogSkin, OpenDialogSkinWindows, {}},
+      {"SkinEditorGalleryAndMaterialEditor", ".SkinEx", 3, kButtonSkin, OpenGalleryAndMaterialEditor,
+       "[编辑器配置]\r\n皮肤编辑预览=开\r\n"},
+      {"FontEditorAndColourPicker", ".FontEx", 4, SimSun12Bold(), OpenColourPicker, {}},
+      {"LayoutEditor", ".LayoutEx", 25, {}, {}, {}},
+      {"CharFormatEditor", ".CharFormatEx", 13, {}, {}, {}},
+      {"ParaFormatEditor", ".ParaFormatEx", 14, {}, {}, {}},
+      {"WebContentEditor", ".WebPageEx", 11, {}, {}, {}},
+      {"AttributeEditor", ".AttrEx", 15, {}, {}, {}},
+      {"ItemListEditorAndParameterPanel", ".CtrlBtnEx", buttons.edit_type, golden::Hex(buttons.sample), {}, {}},
+      {"ElementListEditorAndLayoutModeDialog", ".ElemEx", kElementList, golden::Hex(elements.sample),
+       [sample = &elements](Client& client) { return OpenLayoutModeDialog(*sample, client); }, {}},
   };
 }
 
 // The events the program could not bind so far.
-std::vector<std::string> UnboundEvents(framework::AutomationClient& client) {
+std::vector<std::string> UnboundEvents(Client& client) {
   const auto answer = client.Request({"unbound"});
   if (!AnsweredOk(answer)) return {"no answer to \"unbound\""};
   return {answer->begin() + 1, answer->end()};
@@ -95,13 +166,15 @@ class UnboundHandlersEndToEndTest : public ::testing::TestWithParam<ProductWindo
 
 TEST_P(UnboundHandlersEndToEndTest, EveryLayoutEventHasItsHandler) {
   const ProductWindow& window = GetParam();
+  std::string program = Program();
+  if (!window.settings.empty()) {
+    const std::string folder = ProgramCopyWithSettings("lumo_unbound_", window.settings);
+    ASSERT_FALSE(folder.empty());
+    program = folder + "LumoAttributeEditor_lumo.exe";
+  }
   DesignerHost host;
-  const std::string path = host.data_file() + window.extension;
-  ASSERT_TRUE(framework::WriteFileBytes(path, window.value)) << path << ", error " << GetLastError();
-  const bool started =
-      window.extension.empty() ? host.StartProgram(Program(), {path, "EditMode", std::to_string(window.edit_type)})
-                               : host.StartProgram(Program(), {path});
-  ASSERT_TRUE(started) << "error " << GetLastError();
+  const std::string path = StartValueEdit(host, program, window.extension, window.edit_type, window.value);
+  ASSERT_FALSE(path.empty());
   auto client = Connect(host.process_id());
   // The editor is there once its command toolbar answers; the edit frame opened before it.
   ASSERT_TRUE(AskUntilOk(client, {"get", "0", "辅助功能工具条EX7", "0"}));

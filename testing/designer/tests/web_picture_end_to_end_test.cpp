@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "common/text/wide_text.h"
 #include "dispatch/host_link_messages.h"
 #include "engine/abi/control_properties.h"
 #include "forms/web_picture_editor.h"
@@ -29,23 +28,15 @@ constexpr wchar_t kServiceBase[] = L"https://svc.test";
 const std::vector<uint8_t> kPictureP{0x89, 'P', 'N', 'G', 1, 2, 3};  // "iVBORwECAw=="
 const std::vector<uint8_t> kPictureQ{0x89, 'P', 'N', 'G', 9, 9};     // "iVBORwkJ"
 
-// A copy of the program in its own folder with the service and icon-site addresses set, so the
-// other runs keep the built-in settings.
-std::string ProgramWithSettings() {
-  const std::string folder = ProgramFolder() + "lumo_webpicture_" + std::to_string(GetCurrentProcessId()) + "\\";
-  const std::wstring from = TextToWide(ProgramFolder() + "lumo\\");
-  const std::wstring to = TextToWide(folder);
-  CreateDirectoryW(to.c_str(), nullptr);
-  CreateDirectoryW((to + L"miniblink").c_str(), nullptr);
-  CopyFileW((from + L"LumoAttributeEditor_lumo.exe").c_str(), (to + L"LumoAttributeEditor_lumo.exe").c_str(), FALSE);
-  CopyFileW((from + L"miniblink\\node.dll").c_str(), (to + L"miniblink\\node.dll").c_str(), FALSE);
-  const std::string ini = "[编辑器配置]\r\n服务地址=https://svc.test/\r\n图标库地址=https://icons.test\r\n";
-  // No program to start when its settings could not be written.
-  if (!framework::WriteFileBytes(folder + "LumoAttrEdit.ini", std::vector<uint8_t>(ini.begin(), ini.end()))) return {};
-  return folder + "LumoAttributeEditor_lumo.exe";
-}
+const std::wstring kEditPage = std::wstring(kServiceBase) + L"/imagerc?action=editimage";
 
-bool StartPictureEdit(DesignerHost& host, const std::string& program) {
+// A host-mode edit of picture P by a copy of the program in its own folder with the service and
+// icon-site addresses set, so the other runs keep the built-in settings.
+bool StartPictureEdit(DesignerHost& host) {
+  const std::string folder = ProgramCopyWithSettings(
+      "lumo_webpicture_", "[编辑器配置]\r\n服务地址=https://svc.test/\r\n图标库地址=https://icons.test\r\n");
+  if (folder.empty() || !host.WriteData(kPictureP)) return false;
+  const std::string program = folder + "LumoAttributeEditor_lumo.exe";
   if (!host.WriteCommand(HostEditRequest(-1, host.window()))) return false;
   if (!host.StartHostMode(program)) return false;
   if (!DesignerHost::PumpUntil([&] { return host.announcements() >= 1; }, kEndToEndWaitMs)) return false;
@@ -68,6 +59,11 @@ bool WaitForAddress(DWORD pid, const std::wstring& address) {
   return DesignerHost::PumpUntil([&] { return WebView(pid, webview_test::kLastUrl) == address; }, kEndToEndWaitMs);
 }
 
+// "从图标库选择", then the editing page loaded.
+bool OpenEditPage(framework::AutomationClient& client, DWORD pid) {
+  return PressCommand(client, kPictureIconLibrary) && WaitForAddress(pid, kEditPage);
+}
+
 bool WebPictureWindowVisible() {
   HWND window = FindWindowW(nullptr, L"在线图标库");
   return window && IsWindowVisible(window);
@@ -84,13 +80,10 @@ bool WaitForPicture(framework::AutomationClient& client, const std::vector<uint8
 
 TEST(WebPictureEndToEndTest, ThePagesEditedPictureBecomesTheValueAndABrokenAnswerChangesNothing) {
   DesignerHost host;
-  const std::string program = ProgramWithSettings();
-  ASSERT_TRUE(host.WriteData(kPictureP));
-  ASSERT_TRUE(StartPictureEdit(host, program));
+  ASSERT_TRUE(StartPictureEdit(host));
   auto client = Connect(host.process_id());
   const DWORD pid = host.process_id();
-  ASSERT_TRUE(PressCommand(client, kPictureIconLibrary));
-  ASSERT_TRUE(WaitForAddress(pid, std::wstring(kServiceBase) + L"/imagerc?action=editimage"));
+  ASSERT_TRUE(OpenEditPage(client, pid));
   EXPECT_TRUE(DesignerHost::PumpUntil(WebPictureWindowVisible, kEndToEndWaitMs));
 
   EXPECT_EQ(PageSays(pid, L"加载完毕"), L"0");
@@ -122,13 +115,10 @@ TEST(WebPictureEndToEndTest, ThePagesEditedPictureBecomesTheValueAndABrokenAnswe
 
 TEST(WebPictureEndToEndTest, IconSiteDownloadsCaptureAndCancel) {
   DesignerHost host;
-  const std::string program = ProgramWithSettings();
-  ASSERT_TRUE(host.WriteData(kPictureP));
-  ASSERT_TRUE(StartPictureEdit(host, program));
+  ASSERT_TRUE(StartPictureEdit(host));
   auto client = Connect(host.process_id());
   const DWORD pid = host.process_id();
-  ASSERT_TRUE(PressCommand(client, kPictureIconLibrary));
-  ASSERT_TRUE(WaitForAddress(pid, std::wstring(kServiceBase) + L"/imagerc?action=editimage"));
+  ASSERT_TRUE(OpenEditPage(client, pid));
 
   // The page asks for a transparent background; "阿里图标库" clears it and loads the icon site.
   EXPECT_EQ(PageSays(pid, L"设置背景透明", L"1"), L"0");
@@ -149,8 +139,7 @@ TEST(WebPictureEndToEndTest, IconSiteDownloadsCaptureAndCancel) {
   EXPECT_TRUE(DesignerHost::PumpUntil([] { return !WebPictureWindowVisible(); }, kEndToEndWaitMs));
 
   // Opened again while the icon site shows: the editing page is loaded and asks for the picture.
-  ASSERT_TRUE(PressCommand(client, kPictureIconLibrary));
-  ASSERT_TRUE(WaitForAddress(pid, std::wstring(kServiceBase) + L"/imagerc?action=editimage"));
+  ASSERT_TRUE(OpenEditPage(client, pid));
   EXPECT_TRUE(DesignerHost::PumpUntil(WebPictureWindowVisible, kEndToEndWaitMs));
   EXPECT_EQ(PageSays(pid, L"加载完毕"), L"0");
   EXPECT_EQ(WebView(pid, webview_test::kLastScript), L"editimage('data:image/png;base64,iVBORwkJ')");
@@ -196,14 +185,10 @@ TEST(WebPictureEndToEndTest, IconSiteDownloadsCaptureAndCancel) {
 // is heard again.
 TEST(WebPictureEndToEndTest, APageTheBrowserMovedToIsNotHeard) {
   DesignerHost host;
-  const std::string program = ProgramWithSettings();
-  ASSERT_TRUE(host.WriteData(kPictureP));
-  ASSERT_TRUE(StartPictureEdit(host, program));
+  ASSERT_TRUE(StartPictureEdit(host));
   auto client = Connect(host.process_id());
   const DWORD pid = host.process_id();
-  const std::wstring edit_page = std::wstring(kServiceBase) + L"/imagerc?action=editimage";
-  ASSERT_TRUE(PressCommand(client, kPictureIconLibrary));
-  ASSERT_TRUE(WaitForAddress(pid, edit_page));
+  ASSERT_TRUE(OpenEditPage(client, pid));
   EXPECT_TRUE(DesignerHost::PumpUntil(WebPictureWindowVisible, kEndToEndWaitMs));
 
   for (const wchar_t* elsewhere : {L"https://elsewhere.test/imagerc?action=editimage", L"https://svc.test/other",
@@ -226,7 +211,7 @@ TEST(WebPictureEndToEndTest, APageTheBrowserMovedToIsNotHeard) {
   WebViewRequest(pid, webview_test::kClearCallLog, {});
   ASSERT_TRUE(PressCommand(client, kPictureIconLibrary));
   ASSERT_TRUE(DesignerHost::PumpUntil(
-      [&] { return WebView(pid, webview_test::kViewUrl) == edit_page; }, kEndToEndWaitMs));
+      [&] { return WebView(pid, webview_test::kViewUrl) == kEditPage; }, kEndToEndWaitMs));
   EXPECT_EQ(WebView(pid, webview_test::kCallLog).find(L"wkeRunJSW"), std::wstring::npos);
   EXPECT_EQ(PageSays(pid, L"编辑完毕", L"data:image/png;base64,iVBORwkJ"), L"0");
   EXPECT_TRUE(WaitForPicture(client, kPictureQ));
@@ -253,12 +238,9 @@ bool TitleBarLooksBlank(HWND window) {
 TEST(WebPictureEndToEndTest, ScreenshotSteps) {
   if (!ScreenshotStepsFolder()) GTEST_SKIP() << "only for screenshots";
   DesignerHost host;
-  const std::string program = ProgramWithSettings();
-  ASSERT_TRUE(host.WriteData(kPictureP));
-  ASSERT_TRUE(StartPictureEdit(host, program));
+  ASSERT_TRUE(StartPictureEdit(host));
   auto client = Connect(host.process_id());
-  ASSERT_TRUE(PressCommand(client, kPictureIconLibrary));
-  ASSERT_TRUE(WaitForAddress(host.process_id(), std::wstring(kServiceBase) + L"/imagerc?action=editimage"));
+  ASSERT_TRUE(OpenEditPage(client, host.process_id()));
   // The window is shown before it has painted: a picture taken at once is blank. Once the
   // opening is over (the window is on top), the window paints now, and the picture waits until its
   // title bar shows on the screen.
