@@ -13,6 +13,20 @@ namespace lumo::designer {
 
 std::string Program() { return ProgramFolder() + "lumo\\LumoAttributeEditor_lumo.exe"; }
 
+std::string ProgramCopyWithSettings(const std::string& name, const std::string& settings) {
+  const std::string folder = ProgramFolder() + name + "_" + std::to_string(GetCurrentProcessId()) + "\\";
+  const std::wstring from = TextToWide(ProgramFolder() + "lumo\\");
+  const std::wstring to = TextToWide(folder);
+  CreateDirectoryW(to.c_str(), nullptr);
+  CreateDirectoryW((to + L"miniblink").c_str(), nullptr);
+  CopyFileW((from + L"LumoAttributeEditor_lumo.exe").c_str(), (to + L"LumoAttributeEditor_lumo.exe").c_str(), FALSE);
+  CopyFileW((from + L"miniblink\\node.dll").c_str(), (to + L"miniblink\\node.dll").c_str(), FALSE);
+  // No program to start when its settings could not be written.
+  if (!framework::WriteFileBytes(folder + "LumoAttrEdit.ini", std::vector<uint8_t>(settings.begin(), settings.end())))
+    return {};
+  return folder + "LumoAttributeEditor_lumo.exe";
+}
+
 framework::AutomationClient Connect(DWORD process_id) {
   auto client = framework::AutomationClient::Connect(process_id, kEndToEndWaitMs);
   if (!client) {
@@ -104,15 +118,17 @@ EditRequest HostEditRequest(int32_t control_kind, HWND host_window, int32_t prop
   return request;
 }
 
-bool StartHostModeEdit(DesignerHost& host, const EditRequest& request, bool program_running) {
+bool StartHostModeEdit(DesignerHost& host, const EditRequest& request, bool program_running,
+                       const std::string& program) {
   // Which step failed is said here: the callers see only false.
   if (!host.WriteCommand(request)) {
     std::fprintf(stderr, "writing the command file %s failed, error %lu\n", host.command_file().c_str(), GetLastError());
     return false;
   }
   if (!program_running) {
-    if (!host.StartHostMode(Program())) {
-      std::fprintf(stderr, "starting %s failed, error %lu\n", Program().c_str(), GetLastError());
+    const std::string started = program.empty() ? Program() : program;
+    if (!host.StartHostMode(started)) {
+      std::fprintf(stderr, "starting %s failed, error %lu\n", started.c_str(), GetLastError());
       return false;
     }
     if (!DesignerHost::PumpUntil([&] { return host.announcements() >= 1; }, kEndToEndWaitMs)) {

@@ -25,6 +25,11 @@ inline constexpr DWORD kEndToEndWaitMs = 60000;
 // The program deployed beside the test programs (<test folder>\lumo\, its library folder).
 std::string Program();
 
+// A copy of the program in a folder of its own (<test folder>\<name>_<process id>\) whose settings
+// file "LumoAttrEdit.ini" holds `settings`, so that the other runs keep theirs; empty when the
+// settings could not be written.
+std::string ProgramCopyWithSettings(const std::string& name, const std::string& settings);
+
 // The program's automation channel; throws when the process shows none within the wait (saying
 // what the process shows instead).
 framework::AutomationClient Connect(DWORD process_id);
@@ -54,10 +59,11 @@ bool PressThenWait(framework::AutomationClient& client, const std::vector<std::s
 // kind names an edit type), property `property`.
 EditRequest HostEditRequest(int32_t control_kind, HWND host_window, int32_t property = 0);
 
-// Host mode: writes the command, starts the program unless `program_running` and waits for its
-// announcement, then tells it to run the command. False when a step failed (which one is said on
-// the error output, with the system's error).
-bool StartHostModeEdit(DesignerHost& host, const EditRequest& request, bool program_running = false);
+// Host mode: writes the command, starts `program` (the deployed one when empty) unless
+// `program_running` and waits for its announcement, then tells it to run the command. False when a
+// step failed (which one is said on the error output, with the system's error).
+bool StartHostModeEdit(DesignerHost& host, const EditRequest& request, bool program_running = false,
+                       const std::string& program = {});
 
 // Host mode on the host window itself: the edit command for `control_kind` (a negative kind names
 // an edit type), as StartHostModeEdit.

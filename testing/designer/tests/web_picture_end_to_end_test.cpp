@@ -32,17 +32,8 @@ const std::vector<uint8_t> kPictureQ{0x89, 'P', 'N', 'G', 9, 9};     // "iVBORwk
 // A copy of the program in its own folder with the service and icon-site addresses set, so the
 // other runs keep the built-in settings.
 std::string ProgramWithSettings() {
-  const std::string folder = ProgramFolder() + "lumo_webpicture_" + std::to_string(GetCurrentProcessId()) + "\\";
-  const std::wstring from = TextToWide(ProgramFolder() + "lumo\\");
-  const std::wstring to = TextToWide(folder);
-  CreateDirectoryW(to.c_str(), nullptr);
-  CreateDirectoryW((to + L"miniblink").c_str(), nullptr);
-  CopyFileW((from + L"LumoAttributeEditor_lumo.exe").c_str(), (to + L"LumoAttributeEditor_lumo.exe").c_str(), FALSE);
-  CopyFileW((from + L"miniblink\\node.dll").c_str(), (to + L"miniblink\\node.dll").c_str(), FALSE);
-  const std::string ini = "[编辑器配置]\r\n服务地址=https://svc.test/\r\n图标库地址=https://icons.test\r\n";
-  // No program to start when its settings could not be written.
-  if (!framework::WriteFileBytes(folder + "LumoAttrEdit.ini", std::vector<uint8_t>(ini.begin(), ini.end()))) return {};
-  return folder + "LumoAttributeEditor_lumo.exe";
+  return ProgramCopyWithSettings("lumo_webpicture",
+                                 "[编辑器配置]\r\n服务地址=https://svc.test/\r\n图标库地址=https://icons.test\r\n");
 }
 
 bool StartPictureEdit(DesignerHost& host, const std::string& program) {
