@@ -47,12 +47,13 @@ constexpr std::array<ControlLayout, 9> Controls(const SkinEditorIds& ids, std::s
        .y = 58, .width = 424, .height = 526, .events = kTreeEvents},
       {.kind = "MinutesboxEx", .name = "中间布局分组框EX", .id = ids.middle_group, .x = kMiddleX, .y = kTop,
        .width = kSkinIconListWidth + 16, .height = kGroupHeight, .properties = kMiddleGroupProperties},
-      // Before the icon list, so that the list covers it.
-      {.kind = "MinutesboxEx", .name = "测试分组框EX1", .id = ids.test_box, .parent = ids.middle_group, .x = 227,
-       .y = 200, .width = 256, .height = 184, .properties = kTestBoxProperties},
       {.kind = "IcoListboxEx", .name = "图标列表框EX1", .id = ids.icon_list, .parent = ids.middle_group, .x = 8,
        .y = 22, .width = kSkinIconListWidth, .height = kSkinIconListHeight, .properties = kIconListProperties,
        .events = kIconEvents},
+      // After the icon list: a child window made later lies below the ones made before it, so the
+      // list covers the box and a click there reaches the list.
+      {.kind = "MinutesboxEx", .name = "测试分组框EX1", .id = ids.test_box, .parent = ids.middle_group, .x = 227,
+       .y = 200, .width = 256, .height = 184, .properties = kTestBoxProperties},
       {.kind = "SuperListboxEx", .name = "超级列表框EX1", .id = ids.value_list, .x = kMiddleX + kSkinIconListWidth + 24,
        .y = kTop, .width = kSkinValueListWidth, .height = kGroupHeight},
       {.kind = "ToolbarEx", .name = "辅助功能工具条EX7", .id = ids.command_bar, .x = kMiddleX, .y = kTop + kGroupHeight + 8,

@@ -280,7 +280,9 @@ void MaterialEditorWindow::DrawMaterialBoard() {
 
 std::optional<int32_t> MaterialEditorWindow::OnBoardClick(const framework::EventArgs& args, bool right_button) {
   if (record_[0] != skin::kMaterialPicture) return std::nullopt;
-  const bool ctrl = IsCtrlDown();
+  // Ctrl as the click found it (its key flags, the third argument), or as held now: the keyboard
+  // may be with another window than the board, whose thread then never sees the key go down.
+  const bool ctrl = (args.args[2] & MK_CONTROL) != 0 || IsCtrlDown();
   drag_mode_ = right_button ? (ctrl ? kClickCropSize : kClickSliceBottomRight)
                             : (ctrl ? kClickCropTopLeft : kClickSliceTopLeft);
   click_x_ = args.args[0];

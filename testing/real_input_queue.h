@@ -51,10 +51,15 @@ inline POINT Middle(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.
   return SendInput(1, &input, sizeof(input)) == 1;
 }
 
-// A left click at a point of the screen: the pointer moved there, the button pressed and let go.
-[[nodiscard]] inline bool ClickAt(POINT point) {
+enum class MouseButton { kLeft, kRight };
+
+// A click at a point of the screen: the pointer moved there, the button pressed and let go.
+[[nodiscard]] inline bool ClickAt(POINT point, MouseButton button = MouseButton::kLeft) {
   if (!MovePointerTo(point)) return false;
-  for (DWORD flags : {DWORD{MOUSEEVENTF_LEFTDOWN}, DWORD{MOUSEEVENTF_LEFTUP}}) {
+  const bool left = button == MouseButton::kLeft;
+  const DWORD down = left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN;
+  const DWORD up = left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP;
+  for (DWORD flags : {down, up}) {
     INPUT input{};
     input.type = INPUT_MOUSE;
     input.mi.dwFlags = flags;

@@ -32,6 +32,7 @@ run='
   step "$designer/material_editor_end_to_end_test.exe" --gtest_filter=MaterialEditorEndToEndTest.ScreenshotSteps
   step "$designer/skin_preview_end_to_end_test.exe" --gtest_filter=SkinPreviewEndToEndTest.ScreenshotSteps
   step "$designer/gallery_real_input_end_to_end_test.exe" --gtest_filter=GalleryRealInputTest.ScreenshotSteps*
+  step "$designer/real_input_tour_end_to_end_test.exe" --gtest_filter=IconKeyTourScreenshot.ScreenshotSteps
   # These write their pictures themselves, beside their build tree.
   step "$tree/editors/items/data_selector_window_test.exe" \
     --gtest_filter=DataSelectorWindowTest.SecondEditOfTheOpenItemListWindowTakesTheChosenLibraryFile

@@ -39,7 +39,9 @@ TEST(SkinEditorLayouts, BothWindowsAreSoundAndNothingIsClipped) {
     EXPECT_EQ(icons->height, 560);
     EXPECT_EQ(layout->controls[order.at("超级列表框EX1")].width, 285);
     EXPECT_EQ(test_box->parent, icons->parent);
-    EXPECT_LT(order.at("测试分组框EX1"), order.at("图标列表框EX1"));  // drawn first: under the list
+    // Made after the list, so that its window lies below the list's: a click on the icons over it
+    // reaches the list.
+    EXPECT_GT(order.at("测试分组框EX1"), order.at("图标列表框EX1"));
     // The test box draws the drawn elements' thumbnails: its title is empty, not the kind's "分组框EX".
     ASSERT_EQ(test_box->properties.size(), 1u);
     EXPECT_EQ(test_box->properties[0].number, props::MinutesboxEx::kTitle);

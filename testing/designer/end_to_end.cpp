@@ -117,15 +117,17 @@ EditRequest HostEditRequest(int32_t control_kind, HWND host_window, int32_t prop
   return request;
 }
 
-bool StartHostModeEdit(DesignerHost& host, const EditRequest& request, bool program_running) {
+bool StartHostModeEdit(DesignerHost& host, const EditRequest& request, bool program_running,
+                       const std::string& program) {
   // Which step failed is said here: the callers see only false.
   if (!host.WriteCommand(request)) {
     std::fprintf(stderr, "writing the command file %s failed, error %lu\n", host.command_file().c_str(), GetLastError());
     return false;
   }
   if (!program_running) {
-    if (!host.StartHostMode(Program())) {
-      std::fprintf(stderr, "starting %s failed, error %lu\n", Program().c_str(), GetLastError());
+    const std::string started = program.empty() ? Program() : program;
+    if (!host.StartHostMode(started)) {
+      std::fprintf(stderr, "starting %s failed, error %lu\n", started.c_str(), GetLastError());
       return false;
     }
     if (!DesignerHost::PumpUntil([&] { return host.announcements() >= 1; }, kEndToEndWaitMs)) {

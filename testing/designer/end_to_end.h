@@ -60,10 +60,11 @@ bool PressThenWait(framework::AutomationClient& client, const std::vector<std::s
 // kind names an edit type), property `property`.
 EditRequest HostEditRequest(int32_t control_kind, HWND host_window, int32_t property = 0);
 
-// Host mode: writes the command, starts the program unless `program_running` and waits for its
-// announcement, then tells it to run the command. False when a step failed (which one is said on
-// the error output, with the system's error).
-bool StartHostModeEdit(DesignerHost& host, const EditRequest& request, bool program_running = false);
+// Host mode: writes the command, starts `program` (the deployed one when empty) unless
+// `program_running` and waits for its announcement, then tells it to run the command. False when a
+// step failed (which one is said on the error output, with the system's error).
+bool StartHostModeEdit(DesignerHost& host, const EditRequest& request, bool program_running = false,
+                       const std::string& program = {});
 
 // Host mode on the host window itself: the edit command for `control_kind` (a negative kind names
 // an edit type), as StartHostModeEdit.

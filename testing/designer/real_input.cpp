@@ -1,5 +1,6 @@
 #include "testing/designer/real_input.h"
 
+#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -16,10 +17,12 @@ std::optional<RECT> RectOf(const std::optional<std::vector<std::string>>& answer
   return RECT{std::stoi((*answer)[1]), std::stoi((*answer)[2]), std::stoi((*answer)[3]), std::stoi((*answer)[4])};
 }
 
-// A left click on the middle of the rectangle `place` reads, once a window of the program shows
-// there (see ClickControl).
-bool ClickMiddleOfPlace(framework::AutomationClient& client, DWORD process_id,
-                        const std::function<std::optional<RECT>()>& place) {
+// A click at `at` inside the rectangle `place` reads (its middle when none), once a window of the
+// program shows there (see ClickControl).
+bool ClickInPlace(framework::AutomationClient& client, DWORD process_id,
+                  const std::function<std::optional<RECT>()>& place, std::optional<POINT> at = std::nullopt,
+                  MouseButton button = MouseButton::kLeft, WORD held = 0) {
+  const auto point_in = [&](const RECT& r) { return at ? POINT{r.left + at->x, r.top + at->y} : Middle(r); };
   std::optional<RECT> rect;
   POINT middle{};
   HWND shown = nullptr;
@@ -29,17 +32,38 @@ bool ClickMiddleOfPlace(framework::AutomationClient& client, DWORD process_id,
   const bool found = DesignerHost::PumpUntil(
       [&] {
         if (!(rect = place())) return false;
-        middle = Middle(*rect);
+        middle = point_in(*rect);
         shown = WindowFromPoint(middle);
         DWORD owner = 0;
         GetWindowThreadProcessId(shown, &owner);
         return shown && owner == process_id;
       },
       kEndToEndWaitMs);
+  if (!found) {
+    // Which step failed is said here: the callers see only false.
+    if (!rect) {
+      std::fprintf(stderr, "the channel gave no place to click\n");
+    } else {
+      wchar_t class_name[64] = {};
+      GetClassNameW(shown, class_name, 64);
+      RECT shown_rect{};
+      GetWindowRect(shown, &shown_rect);
+      std::fprintf(stderr,
+                   "no window of the program shows at (%ld, %ld) in (%ld, %ld)-(%ld, %ld), but %ls at "
+                   "(%ld, %ld)-(%ld, %ld); the program shows %s\n",
+                   middle.x, middle.y, rect->left, rect->top, rect->right, rect->bottom, class_name, shown_rect.left,
+                   shown_rect.top, shown_rect.right, shown_rect.bottom, ProgramWindowsText(process_id).c_str());
+    }
+    return false;
+  }
   // The place is read again after the window came to the front: a list scrolls its part into
   // view when asked, and a window brought forward may have been laid out anew.
-  return found && BringToFront(GetAncestor(shown, GA_ROOT)) && client.Sync(kEndToEndWaitMs) &&
-         (rect = place()) && ClickAt(Middle(*rect));
+  if (!BringToFront(GetAncestor(shown, GA_ROOT)) || !client.Sync(kEndToEndWaitMs) || !(rect = place())) return false;
+  // A key held for the click goes down once the window is in front, and up once the program has
+  // taken the click.
+  std::optional<KeyHeld> key;
+  if (held != 0) key.emplace(held);
+  return (!key || key->held()) && ClickAt(point_in(*rect), button) && (!key || client.Sync(kEndToEndWaitMs));
 }
 
 }  // namespace
@@ -56,13 +80,18 @@ std::optional<RECT> ControlPartScreenRect(framework::AutomationClient& client, c
 
 bool ClickControl(framework::AutomationClient& client, DWORD process_id, const std::string& window,
                   const std::string& control) {
-  return ClickMiddleOfPlace(client, process_id, [&] { return ControlScreenRect(client, window, control); });
+  return ClickInPlace(client, process_id, [&] { return ControlScreenRect(client, window, control); });
+}
+
+bool ClickControlAt(framework::AutomationClient& client, DWORD process_id, const std::string& window,
+                    const std::string& control, POINT at, MouseButton button, WORD held) {
+  return ClickInPlace(client, process_id, [&] { return ControlScreenRect(client, window, control); }, at, button,
+                      held);
 }
 
 bool ClickControlPart(framework::AutomationClient& client, DWORD process_id, const std::string& window,
                       const std::string& control, int index) {
-  return ClickMiddleOfPlace(client, process_id,
-                            [&] { return ControlPartScreenRect(client, window, control, index); });
+  return ClickInPlace(client, process_id, [&] { return ControlPartScreenRect(client, window, control, index); });
 }
 
 bool HasFocus(framework::AutomationClient& client, const std::string& window, const std::string& control) {

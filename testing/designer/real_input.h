@@ -27,6 +27,7 @@ std::optional<RECT> ControlPartScreenRect(framework::AutomationClient& client, c
 // Keys, pointer moves and clicks at a point of the screen, as the engine's tests give them.
 using test_input::ClickAt;
 using test_input::Middle;
+using test_input::MouseButton;
 using test_input::MovePointerTo;
 using test_input::PressKeys;
 using test_input::SendKey;
@@ -39,6 +40,11 @@ using test_input::SendKey;
 // The same on the middle of part `index` of the control (ControlPartScreenRect).
 [[nodiscard]] bool ClickControlPart(framework::AutomationClient& client, DWORD process_id, const std::string& window,
                                     const std::string& control, int index);
+// The same at `at` from the control's top left corner, with either button and with `held` (Ctrl,
+// Shift; 0 none) held down for real around the click until the program has taken it.
+[[nodiscard]] bool ClickControlAt(framework::AutomationClient& client, DWORD process_id, const std::string& window,
+                                  const std::string& control, POINT at, MouseButton button = MouseButton::kLeft,
+                                  WORD held = 0);
 
 // Whether the control holding the keyboard focus is the one named by its window and control numbers.
 bool HasFocus(framework::AutomationClient& client, const std::string& window, const std::string& control);

@@ -1,6 +1,6 @@
 // The skin preview's control gallery under the real mouse, in the real program under Wine: clicks
-// sent through the system's input queue at a control's screen rectangle reach that control (a page
-// tab, a demo button, the frame toggle), the gallery is still drawn after the pointer has hovered
+// sent through the system's input queue at a control's screen rectangle, or its part's, reach that
+// control (each page tab, a demo button, the frame toggle), the gallery is still drawn after the pointer has hovered
 // over its title bar and left, and it stands clear of the skin editor. The channel only finds
 // controls, reads properties and waits.
 #include <gtest/gtest.h>
@@ -147,15 +147,19 @@ double HighestContrast(const RECT& box, COLORREF ground) {
   return best;
 }
 
-// A real click on the page tab "扩展" (the second head of "选择夹EX1") shows page 1.
-TEST_F(GalleryRealInputTest, ClickOnAPageTabShowsItsPage) {
-  ASSERT_NO_FATAL_FAILURE(Open(1600));
-  ASSERT_EQ(Gallery("选择夹EX1", props::SelectthefolderEx::kCurrentPage), "0");
-  const RECT tabs = Rect("选择夹EX1");
-  // The heads are 60 wide from the left; the second one's middle, half-way down the head row.
-  ASSERT_TRUE(ClickAt({tabs.left + 90, tabs.top + 13}));
-  EXPECT_TRUE(DesignerHost::PumpUntil(
-      [&] { return Gallery("选择夹EX1", props::SelectthefolderEx::kCurrentPage) == "1"; }, kEndToEndWaitMs));
+// A real click on each page tab of "选择夹EX1", at the place the channel gives for its head, shows
+// its page; the last click goes back to the first page. A table's sample makes the window wide
+// enough for all six heads.
+TEST_F(GalleryRealInputTest, ClickOnEachPageTabShowsItsPage) {
+  ASSERT_NO_FATAL_FAILURE(Open(3800));
+  ASSERT_EQ(Gallery("选择夹EX1", props::SelectthefolderEx::kCurrentPage), "3");
+  for (const int page : {0, 1, 2, 4, 5, 3}) {
+    SCOPED_TRACE(page);
+    ASSERT_TRUE(ClickControlPart(*client_, host_.process_id(), std::to_string(kGallery), "选择夹EX1", page));
+    EXPECT_TRUE(DesignerHost::PumpUntil(
+        [&] { return Gallery("选择夹EX1", props::SelectthefolderEx::kCurrentPage) == std::to_string(page); },
+        kEndToEndWaitMs));
+  }
   ASSERT_TRUE(client_->Sync());
   EXPECT_TRUE(GalleryShown());
 }
@@ -164,7 +168,9 @@ TEST_F(GalleryRealInputTest, ClickOnAPageTabShowsItsPage) {
 // skin; a real click on the gallery's own "默认皮肤按钮" on its title bar switches its frame.
 TEST_F(GalleryRealInputTest, ClicksReachTheDemoButtonAndTheFrameToggle) {
   ASSERT_NO_FATAL_FAILURE(Open(700));
-  ASSERT_TRUE(ClickAt(Middle(Rect("纯色按钮1"))));
+  // Clicked once the gallery shows there and is in front, after the program has run what came
+  // before (a box just closed gives the gallery back its place in front).
+  ASSERT_TRUE(ClickControl(*client_, host_.process_id(), std::to_string(kGallery), "纯色按钮1"));
   std::optional<std::vector<std::string>> boxes;
   EXPECT_TRUE(DesignerHost::PumpUntil(
       [&] {
@@ -184,13 +190,65 @@ TEST_F(GalleryRealInputTest, ClicksReachTheDemoButtonAndTheFrameToggle) {
 
   const std::vector<uint8_t> before = FrameSkin();
   ASSERT_FALSE(before.empty());
-  ASSERT_TRUE(ClickAt(Middle(Rect("纯色按钮3"))));
+  ASSERT_TRUE(ClickControl(*client_, host_.process_id(), std::to_string(kGallery), "纯色按钮3"));
   EXPECT_TRUE(DesignerHost::PumpUntil([&] { return !FrameSkin().empty() && FrameSkin() != before; },
                                       kEndToEndWaitMs));
   const std::vector<uint8_t> light(skinpreview::kLightFrameSkin.begin(), skinpreview::kLightFrameSkin.end());
   const std::vector<uint8_t> dark(skinpreview::kDarkFrameSkin.begin(), skinpreview::kDarkFrameSkin.end());
   EXPECT_EQ(FrameSkin(), before == light ? dark : light);
 }
+
+// A demo button of the gallery and what a real click on it opens in the previewed skin: a box of
+// the engine's (answered with its first button), or a pop-up menu or drop list (closed with a
+// real Escape). The message box's button is clicked in the test above. The colour and time box
+// buttons, the dialog group's second row, are left out: on the tests' screen (1600 x 1000) the
+// gallery is shrunk into the band under the editor, and that row lies outside its window.
+struct DemoButtonCase {
+  const char* name;
+  int32_t kind;  // the previewed skin's kind, whose page shows the button
+  const char* button;
+  bool box;  // a box, else a pop-up
+};
+
+const DemoButtonCase kDemoButtonCases[] = {
+    {"InputBox", 700, "纯色按钮2", true},
+    {"Menu", 800, "纯色按钮9", false},
+    {"DropList", 900, "纯色按钮6", false},
+};
+
+class GalleryDemoButtonTest : public GalleryRealInputTest, public ::testing::WithParamInterface<DemoButtonCase> {
+ protected:
+  // "choose" of an entry no pop-up has: "no such entry" while one is open, else "no open menu or
+  // drop list". Nothing is chosen either way.
+  bool PopupOpen() {
+    const auto answer = client_->Request({"choose", "没有这一项"});
+    return answer && answer->size() >= 2 && (*answer)[1] == "no such entry";
+  }
+  size_t OpenBoxes() {
+    const auto boxes = client_->Request({"boxes"});
+    return boxes && !boxes->empty() ? (boxes->size() - 1) / 2 : 0;
+  }
+};
+
+TEST_P(GalleryDemoButtonTest, TheButtonOpensItsBoxOrPopup) {
+  const DemoButtonCase& c = GetParam();
+  ASSERT_NO_FATAL_FAILURE(Open(c.kind));
+  ASSERT_TRUE(ClickControl(*client_, host_.process_id(), std::to_string(kGallery), c.button));
+  if (c.box) {
+    ASSERT_TRUE(DesignerHost::PumpUntil([&] { return OpenBoxes() == 1; }, kEndToEndWaitMs)) << "no box opened";
+    ASSERT_TRUE(client_->AnswerMessageBox("0"));
+    EXPECT_TRUE(DesignerHost::PumpUntil([&] { return OpenBoxes() == 0; }, kEndToEndWaitMs));
+  } else {
+    ASSERT_TRUE(DesignerHost::PumpUntil([&] { return PopupOpen(); }, kEndToEndWaitMs)) << "no pop-up opened";
+    ASSERT_TRUE(PressKeys({VK_ESCAPE}));
+    EXPECT_TRUE(DesignerHost::PumpUntil([&] { return !PopupOpen(); }, kEndToEndWaitMs));
+  }
+  ASSERT_TRUE(client_->Sync());
+  EXPECT_TRUE(GalleryShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Gallery, GalleryDemoButtonTest, ::testing::ValuesIn(kDemoButtonCases),
+                         [](const ::testing::TestParamInfo<DemoButtonCase>& info) { return std::string(info.param.name); });
 
 // The pointer hovers over the gallery's title bar, on its close button, and leaves: the sample is
 // still on the screen in its skin's colour afterwards, not covered by the frame.
@@ -249,8 +307,7 @@ TEST_F(GalleryRealInputTest, CloseCrossReadsOnTheLightFrame) {
 TEST_F(GalleryRealInputTest, ScreenshotSteps) {
   if (!ScreenshotStepsFolder()) GTEST_SKIP() << "only for screenshots";
   ASSERT_NO_FATAL_FAILURE(Open(1600));
-  const RECT tabs = Rect("选择夹EX1");
-  ASSERT_TRUE(ClickAt({tabs.left + 90, tabs.top + 13}));
+  ASSERT_TRUE(ClickControlPart(*client_, host_.process_id(), std::to_string(kGallery), "选择夹EX1", 1));
   ASSERT_TRUE(DesignerHost::PumpUntil(
       [&] { return Gallery("选择夹EX1", props::SelectthefolderEx::kCurrentPage) == "1"; }, kEndToEndWaitMs));
   // The pointer leaves the gallery, so its heads show no hover.

@@ -27,11 +27,11 @@
 #include "platform/framework/services.h"
 #include "platform/framework/standin/automation_client.h"
 #include "skin/element_list.h"
-#include "skin/skin_catalogue.h"
 #include "skin/skin_info.h"
 #include "testing/designer/designer_host.h"
 #include "testing/designer/end_to_end.h"
 #include "testing/designer/real_input.h"
+#include "testing/designer/samples/picture_button_skin.h"
 #include "testing/designer/screenshot_step.h"
 #include "testing/designer/scripted_dialogs.h"
 #include "testing/engine_module_beside.h"
@@ -56,22 +56,6 @@ skin::ElementRecord Record(std::initializer_list<int32_t> fields) {
   size_t i = 0;
   for (int32_t v : fields) r[i++] = v;
   return r;
-}
-
-// A button skin with every slot of its layout; element 1 holds the picture and the record. Skins
-// are packed by the engine module beside the test.
-skin::SkinInfo ButtonSkin(const std::vector<uint8_t>& picture, const skin::ElementRecord& record) {
-  static const bool bound = (testing::BindEngineModuleBesideProgram(), true);
-  (void)bound;
-  skin::SkinCatalogue catalogue;
-  skin::BuildSkinCatalogue(1600, catalogue);
-  skin::SkinInfo skin;
-  skin.LoadSkinInfo({});
-  skin.SetSkinKind(1600);
-  skin.InsertElement(-1, record, picture);
-  for (int32_t e = 2; e <= catalogue.ElementCount; ++e) skin.InsertElement(-1, Record({1}), {});
-  for (int32_t p = 1; p <= catalogue.ParamCount; ++p) skin.InsertParam(-1, 0);
-  return skin;
 }
 
 struct GridControl {
@@ -283,7 +267,7 @@ const std::vector<uint8_t> kPicture = Png(100, 50, 0xFF3366CC);
 const skin::ElementRecord kStart = Record({0, 0, 0, 0, 0, 0, 0, 0, 0, 12345, 3, 0x112233, 4, 1, 0x445566});
 
 std::vector<uint8_t> SkinWithElement(const std::vector<uint8_t>& picture, const skin::ElementRecord& record) {
-  skin::SkinInfo skin = ButtonSkin(kPicture, kStart);
+  skin::SkinInfo skin = PictureButtonSkin(kPicture, kStart);
   skin.SetElement(1, record, picture, false, false);
   return skin.PackSkinInfo();
 }
@@ -293,7 +277,7 @@ std::vector<uint8_t> SkinWithElement(const std::vector<uint8_t>& picture, const 
 // and bottom insets to 25 and 10; Ctrl+left at (62, 103), pixel (5, 3), the crop's corner, which
 // cuts the crop at the picture's edges. A kind switched away and back keeps every field.
 TEST(MaterialEditorEndToEndTest, BoardClicksChangeOnlyTheEditedElement) {
-  const std::vector<uint8_t> input = ButtonSkin(kPicture, kStart).PackSkinInfo();
+  const std::vector<uint8_t> input = PictureButtonSkin(kPicture, kStart).PackSkinInfo();
   MaterialSession session(input);
   ASSERT_TRUE(session.Kind("素材编辑工具条EX2", 1));  // "矩形"
   ASSERT_TRUE(session.Kind("素材编辑工具条EX1", 0));  // "直角带标题栏"
@@ -348,7 +332,7 @@ TEST(MaterialEditorEndToEndTest, AKindSwitchedAwayAndBackKeepsValuesOutsideItsCh
 // Each grid change shows in the live preview: its button sample's skin holds the element under
 // edit with the typed values.
 TEST(MaterialEditorEndToEndTest, TheLivePreviewFollowsEachGridChange) {
-  MaterialSession session(ButtonSkin(kPicture, kStart).PackSkinInfo());
+  MaterialSession session(PictureButtonSkin(kPicture, kStart).PackSkinInfo());
   const auto shows = [&](const skin::ElementRecord& expected) {
     std::optional<skin::ElementRecord> shown;
     DesignerHost::PumpUntil([&] { return (shown = session.PreviewedElement()) == expected; }, kWaitMs);
@@ -363,7 +347,7 @@ TEST(MaterialEditorEndToEndTest, TheLivePreviewFollowsEachGridChange) {
 
 // "取消" leaves the element as it was; so does "粘贴" of what "复制" took before a click.
 TEST(MaterialFilesEndToEndTest, CancelAndPasteLeaveTheElement) {
-  const std::vector<uint8_t> input = ButtonSkin(kPicture, kStart).PackSkinInfo();
+  const std::vector<uint8_t> input = PictureButtonSkin(kPicture, kStart).PackSkinInfo();
   // The element as the editor shows it: its crop reaches the picture's edges.
   const std::vector<uint8_t> shown =
       SkinWithElement(kPicture, Record({0, 0, 0, 100, 50, 0, 0, 0, 0, 12345, 3, 0x112233, 4, 1, 0x445566}));
@@ -384,7 +368,7 @@ TEST(MaterialFilesEndToEndTest, CancelAndPasteLeaveTheElement) {
 // "从文件选择": a plain picture file becomes a picture element with every field 0 (the crop then
 // covers the whole picture); a material file of two elements gives its first element.
 TEST(MaterialFilesEndToEndTest, ChosenFilesReplaceTheElement) {
-  const std::vector<uint8_t> input = ButtonSkin(kPicture, kStart).PackSkinInfo();
+  const std::vector<uint8_t> input = PictureButtonSkin(kPicture, kStart).PackSkinInfo();
   const std::vector<uint8_t> small = Png(40, 20, 0xFF00AA00), other = Png(8, 8, 0xFFAA0000);
   struct Case {
     const char* extension;
@@ -417,7 +401,7 @@ TEST(MaterialFilesEndToEndTest, AFavouriteFileLoads) {
   CreateDirectoryA(folder.c_str(), nullptr);
   const std::string file = folder + "\\00-material-end-to-end.skinrc";
   ASSERT_TRUE(framework::WriteFileBytes(file, skin::PackElementList({small}, {record}, 0)));
-  MaterialSession session(ButtonSkin(kPicture, kStart).PackSkinInfo());
+  MaterialSession session(PictureButtonSkin(kPicture, kStart).PackSkinInfo());
   EXPECT_FALSE(session.Ok({"select", kMaterialWindow, "收藏树形列表框EX1", "1"})) << "one file";
   ASSERT_TRUE(session.Ok({"select", kMaterialWindow, "收藏树形列表框EX1", "0"}));
   EXPECT_EQ(session.FinishWith(kOk), SkinWithElement(small, record));
@@ -430,7 +414,7 @@ TEST(MaterialFilesEndToEndTest, SaveAndExportWriteTheElementAndItsPicture) {
   const std::string saved = framework::NewTemporaryFileName("sav"), exported = framework::NewTemporaryFileName("exp");
   ScriptedDialogs dialogs(saved + "\n" + exported + "\n");
   SetEnvironmentVariableA("LUMO_TEST_CLOCK", "2026-12-14 04:25:07");  // the program's clock
-  MaterialSession session(ButtonSkin(kPicture, kStart).PackSkinInfo());
+  MaterialSession session(PictureButtonSkin(kPicture, kStart).PackSkinInfo());
   SetEnvironmentVariableA("LUMO_TEST_CLOCK", nullptr);
   ASSERT_TRUE(session.Click(1, 338, 241));
   ASSERT_TRUE(session.Command(kSave));
@@ -487,7 +471,7 @@ TEST(MaterialFilesEndToEndTest, NewPictureElementsAndTheirCancelledCases) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ScriptedDialogs dialogs(c.answers + "\n");
-    MaterialSession session(ButtonSkin(kPicture, kStart).PackSkinInfo());
+    MaterialSession session(PictureButtonSkin(kPicture, kStart).PackSkinInfo());
     ASSERT_TRUE(c.steps(session));
     skin::SkinInfo written;
     ASSERT_TRUE(written.LoadSkinInfo(session.FinishWith(kOk)));
@@ -519,7 +503,7 @@ TEST(MaterialFilesEndToEndTest, NewPictureElementsAndTheirCancelledCases) {
 // once left the value boxes of plain rows empty (their text covered by the painting of the box it
 // lies in), and the swatches and buttons inside a box white.
 TEST(MaterialEditorEndToEndTest, EveryGridRowShowsItsValueAfterEachChange) {
-  MaterialSession session(ButtonSkin(kPicture, kStart).PackSkinInfo());
+  MaterialSession session(PictureButtonSkin(kPicture, kStart).PackSkinInfo());
   // The first state that stays wrong ends the test: the later ones would each wait in vain.
   const auto drawn = [&](const std::string& after) -> ::testing::AssertionResult {
     std::vector<std::string> faults;
@@ -620,7 +604,7 @@ std::vector<std::string> PaleCaptions(MaterialSession& session) {
 // the board took it away again (the caption light grey, as the rows just edited show). The light
 // grey once stood on the panel's white at 1.73:1.
 TEST(MaterialEditorEndToEndTest, CaptionsReadOnTheirGround) {
-  MaterialSession session(ButtonSkin(kPicture, kStart).PackSkinInfo());
+  MaterialSession session(PictureButtonSkin(kPicture, kStart).PackSkinInfo());
   const auto readable = [&](const std::string& after) -> ::testing::AssertionResult {
     std::vector<std::string> pale;
     DesignerHost::PumpUntil([&] { return session.Sync() && (pale = PaleCaptions(session)).empty(); }, kWaitMs);
@@ -675,7 +659,7 @@ std::string GoneRowFaults(const RECT& place, const RECT& content) {
 // under the last row; in other runs the content box kept its former, taller picture, with no
 // bottom edge).
 TEST(MaterialEditorEndToEndTest, RowsThatWentLeaveNothingDrawn) {
-  MaterialSession session(ButtonSkin(kPicture, kStart).PackSkinInfo());
+  MaterialSession session(PictureButtonSkin(kPicture, kStart).PackSkinInfo());
   ASSERT_TRUE(session.Sync());
   RECT former{};
   for (const GridControl& c : session.GridControls()) {
@@ -710,7 +694,7 @@ TEST(MaterialEditorEndToEndTest, ScreenshotSteps) {
     for (int x = 0; x < 100; ++x) pixels.push_back(0xFF000000u | uint32_t(x * 2) << 16 | uint32_t(y * 5) << 8 | 0x80u);
   }
   const std::vector<uint8_t> picture = test::EncodePng(pixels.data(), 100, 50);
-  MaterialSession session(ButtonSkin(picture, kStart).PackSkinInfo());
+  MaterialSession session(PictureButtonSkin(picture, kStart).PackSkinInfo());
   ASSERT_TRUE(session.Shoot("material-first-view"));  // as it opens, nothing changed yet
   ASSERT_TRUE(session.Click(1, 62, 103, true));
   ASSERT_TRUE(session.Click(2, 600, 370, true));

@@ -16,13 +16,14 @@
 #include "forms/skin_editor_window.h"
 #include "platform/framework/services.h"
 #include "platform/framework/standin/automation_client.h"
-#include "skin/skin_catalogue.h"
 #include "skin/skin_info.h"
 #include "testing/designer/designer_host.h"
 #include "testing/designer/end_to_end.h"
 #include "testing/designer/item_window_change.h"
 #include "testing/designer/real_input.h"
 #include "testing/designer/samples/item_window_samples.h"
+#include "testing/designer/samples/picture_button_skin.h"
+#include "testing/designer/samples/skin_samples.h"
 #include "testing/engine_module_beside.h"
 #include "testing/golden_bytes.h"
 
@@ -180,23 +181,6 @@ constexpr char kCommandBar[] = "辅助功能工具条EX7";
 const std::string kSkinWindow = std::to_string(forms::kSkinEditorIds.window);
 const std::string kSelected = std::to_string(props::IcoListboxEx::kSelectedItem);
 
-void PutInt(std::vector<uint8_t>& bytes, int32_t value) {
-  for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<uint8_t>(value >> shift));
-}
-
-// A dialog-box skin (kind 700) with its 24 slots empty: element 1 is a nested window skin.
-std::vector<uint8_t> EmptyDialogSkin() {
-  const int32_t params_at = 56;
-  const int32_t total = params_at + 46 * 4 + 24 * 60;
-  std::vector<uint8_t> bytes = golden::Hex("FF D8 FF E1 00 4C 75 5F 6D 6F 2B 2B  12 00 00 00");
-  for (int32_t v : {total, 700, 0, total, 24, params_at + 46 * 4, 46, params_at, 0, 0}) PutInt(bytes, v);
-  bytes.resize(bytes.size() + 46 * 4);
-  for (int e = 0; e < 24; ++e) {
-    PutInt(bytes, -1);
-    bytes.resize(bytes.size() + 56);
-  }
-  return bytes;
-}
 
 // A file-mode skin edit whose icon list has the keyboard focus and icon 0 selected.
 class SkinRun {
@@ -253,24 +237,13 @@ class FocusGivenBackTest : public ::testing::TestWithParam<ClosedEditorCase> {};
 // A button skin (kind 1600) with every slot of its layout; element 1 a 100 x 50 picture. Packed
 // by the engine module beside the test.
 std::vector<uint8_t> ButtonSkinWithPicture() {
-  testing::BindEngineModuleBesideProgram();
-  skin::SkinCatalogue catalogue;
-  skin::BuildSkinCatalogue(1600, catalogue);
   const std::vector<uint32_t> pixels(100 * 50, 0xFF3366CC);
-  skin::SkinInfo skin;
-  skin.LoadSkinInfo({});
-  skin.SetSkinKind(1600);
-  skin::ElementRecord record{};
-  skin.InsertElement(-1, record, test::EncodePng(pixels.data(), 100, 50));
-  record[0] = 1;
-  for (int32_t e = 2; e <= catalogue.ElementCount; ++e) skin.InsertElement(-1, record, {});
-  for (int32_t p = 1; p <= catalogue.ParamCount; ++p) skin.InsertParam(-1, 0);
-  return skin.PackSkinInfo();
+  return PictureButtonSkin(test::EncodePng(pixels.data(), 100, 50), skin::ElementRecord{}).PackSkinInfo();
 }
 
 TEST_P(FocusGivenBackTest, RealKeysReachTheIconListAfterTheEditorCloses) {
   const ClosedEditorCase& c = GetParam();
-  SkinRun run(c.nested ? EmptyDialogSkin() : ButtonSkinWithPicture());
+  SkinRun run(c.nested ? EmptyDialogSkinSample() : ButtonSkinWithPicture());
   ASSERT_TRUE(run.started());
   ASSERT_TRUE(PressKeys({VK_RETURN}));
   ASSERT_TRUE(Until([&] { return run.Open(c.window, c.probe); }));

@@ -24,6 +24,7 @@
 #include "platform/framework/standin/automation_client.h"
 #include "testing/designer/designer_host.h"
 #include "testing/designer/end_to_end.h"
+#include "testing/designer/samples/skin_samples.h"
 #include "testing/golden_bytes.h"
 
 namespace lumo::designer {
@@ -39,54 +40,6 @@ const std::string kChooser = std::to_string(forms::kSkinKindChooserIds.window),
                   kKinds = std::to_string(forms::kSkinKindChooserIds.kind_list),
                   kChooserOk = std::to_string(forms::kSkinKindChooserIds.confirm_button);
 const std::string kSelected = std::to_string(props::IcoListboxEx::kSelectedItem);
-
-// A kind-1600 skin named "按钮" by "lumo": parameters 3, -1, 7, 100; element 1 and 2 share one
-// 1 x 1 PNG, element 3 is a drawn rectangle, element 4 is empty.
-constexpr size_t kParamsAt = 72, kRecordsAt = 88;
-std::vector<uint8_t> ButtonSkin() {
-  return golden::Hex(
-      "FF D8 FF E1 00 4C 75 5F 6D 6F 2B 2B  12 00 00 00  A6 01 00 00  40 06 00 00  01 00 00 00  48 01 00 00"
-      "04 00 00 00  58 00 00 00  04 00 00 00  48 00 00 00  06 00 00 00  0A 00 00 00"
-      "09 63 AE 94 00 00  6C 00 75 00 6D 00 6F 00 00 00"
-      "03 00 00 00  FF FF FF FF  07 00 00 00  64 00 00 00"
-      "00 00 00 00  01 00 00 00  02 00 00 00  03 00 00 00  04 00 00 00"
-      "00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00"
-      "00 00 00 00  00 00 00 00"
-      "00 00 00 00  05 00 00 00  06 00 00 00  07 00 00 00  08 00 00 00"
-      "00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00"
-      "00 00 00 00  00 00 00 00"
-      "FE FF FF FF  01 00 00 00  00 00 00 00  99 66 33 FF  00 00 00 00  00 00 00 00  01 00 00 00  00 00 00 FF"
-      "00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00"
-      "FF FF FF FF  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00"
-      "00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00"
-      // the picture table: digest, length 70, offset 352; then the PNG
-      "5C 45 06 06 22 3C 63 C8 31 84 E8 81 C6 73 FF B4  46 00 00 00  60 01 00 00"
-      "89 50 4E 47 0D 0A 1A 0A 00 00 00 0D 49 48 44 52 00 00 00 01 00 00 00 01 08 06 00 00 00 1F 15 C4 89 00 00"
-      "00 0D 49 44 41 54 78 DA 63 30 4E 9B F9 1F 00 04 34 02 32 84 73 18 F0 00 00 00 00 49 45 4E 44 AE 42 60 82");
-}
-
-void PutInt(std::vector<uint8_t>& bytes, size_t offset, int32_t value) { std::memcpy(bytes.data() + offset, &value, 4); }
-
-// The empty dialog-box skin (kind 700: 46 zero parameters, 24 empty elements) with a name and an
-// author of `text_bytes` bytes before its parameters.
-std::vector<uint8_t> EmptyDialogSkin(const std::vector<uint8_t>& name, const std::vector<uint8_t>& author) {
-  const int32_t params_at = 56 + static_cast<int32_t>(name.size() + author.size());
-  const int32_t total = params_at + 46 * 4 + 24 * 60;
-  std::vector<uint8_t> bytes = golden::Hex("FF D8 FF E1 00 4C 75 5F 6D 6F 2B 2B  12 00 00 00");
-  for (int32_t v : {total, 700, 0, total, 24, params_at + 46 * 4, 46, params_at, static_cast<int32_t>(name.size()),
-                    static_cast<int32_t>(author.size())}) {
-    bytes.resize(bytes.size() + 4);
-    PutInt(bytes, bytes.size() - 4, v);
-  }
-  bytes.insert(bytes.end(), name.begin(), name.end());
-  bytes.insert(bytes.end(), author.begin(), author.end());
-  bytes.resize(bytes.size() + 46 * 4);
-  for (int e = 0; e < 24; ++e) {
-    bytes.resize(bytes.size() + 60);
-    PutInt(bytes, bytes.size() - 60, -1);
-  }
-  return bytes;
-}
 
 // One skin edit in host mode on the host window itself.
 class SkinHostRun {
@@ -180,20 +133,20 @@ struct HostCase {
 };
 
 std::vector<HostCase> HostCases() {
-  const std::vector<uint8_t> button = ButtonSkin();
+  const std::vector<uint8_t> button = ButtonSkinSample();
   std::vector<uint8_t> second_cleared = button;
-  PutInt(second_cleared, kRecordsAt + 60, -1);
-  for (int field = 1; field < 15; ++field) PutInt(second_cleared, kRecordsAt + 60 + 4 * field, 0);
+  PutSkinInt(second_cleared, kButtonSkinRecordsAt + 60, -1);
+  for (int field = 1; field < 15; ++field) PutSkinInt(second_cleared, kButtonSkinRecordsAt + 60 + 4 * field, 0);
   std::vector<uint8_t> first_cleared = button;
-  PutInt(first_cleared, kRecordsAt, -1);
-  for (int field = 1; field < 15; ++field) PutInt(first_cleared, kRecordsAt + 4 * field, 0);
+  PutSkinInt(first_cleared, kButtonSkinRecordsAt, -1);
+  for (int field = 1; field < 15; ++field) PutSkinInt(first_cleared, kButtonSkinRecordsAt + 4 * field, 0);
   std::vector<uint8_t> typed = button;
-  PutInt(typed, kParamsAt, 12);
-  PutInt(typed, kParamsAt + 4, 0);
-  PutInt(typed, kParamsAt + 8, -5);
+  PutSkinInt(typed, kButtonSkinParamsAt, 12);
+  PutSkinInt(typed, kButtonSkinParamsAt + 4, 0);
+  PutSkinInt(typed, kButtonSkinParamsAt + 8, -5);
   const std::vector<uint8_t> named_dialog =
-      EmptyDialogSkin(golden::Hex("09 63 AE 94 00 00"), golden::Hex("6C 00 75 00 6D 00 6F 00 00 00"));
-  const std::vector<uint8_t> dialog = EmptyDialogSkin({}, {});
+      EmptyDialogSkinSample(golden::Hex("09 63 AE 94 00 00"), golden::Hex("6C 00 75 00 6D 00 6F 00 00 00"));
+  const std::vector<uint8_t> dialog = EmptyDialogSkinSample({}, {});
   return {
       {"confirmed unchanged", [](SkinHostRun& run) { return run.Press(kOk); }, button, 1},
       {"cancelled", [](SkinHostRun& run) { return run.Press(kCancel); }, button, 0},
@@ -243,7 +196,7 @@ std::vector<HostCase> HostCases() {
 TEST(SkinEditorEndToEndTest, HostModeHandsBackWhatTheUserDid) {
   for (const HostCase& c : HostCases()) {
     SCOPED_TRACE(c.what);
-    SkinHostRun run(ButtonSkin());
+    SkinHostRun run(ButtonSkinSample());
     if (!run.started() || !c.steps(run)) {
       ADD_FAILURE() << "the steps did not run";
       continue;
@@ -260,7 +213,7 @@ TEST(SkinEditorEndToEndTest, HostModeHandsBackWhatTheUserDid) {
 // "向前插入" on element 3 of a dialog-box skin puts a "新加帧" icon third; the icons after it keep
 // the captions they had, which then no longer match their element numbers.
 TEST(SkinEditorEndToEndTest, InsertingBeforeKeepsTheOtherCaptions) {
-  SkinHostRun run(EmptyDialogSkin({}, {}));
+  SkinHostRun run(EmptyDialogSkinSample({}, {}));
   ASSERT_TRUE(run.started());
   const std::vector<std::string> before = run.Captions();
   ASSERT_EQ(before.size(), 24u);
@@ -290,7 +243,7 @@ TEST(SkinEditorEndToEndTest, NestedEditorTakesItsTypedCells) {
   const std::string nested = std::to_string(ids.window), nested_list = std::to_string(ids.icon_list),
                     nested_values = std::to_string(ids.value_list), nested_bar = std::to_string(ids.command_bar);
   constexpr int kNestedNew = 4, kNestedOk = 7;
-  SkinHostRun run(EmptyDialogSkin({}, {}));
+  SkinHostRun run(EmptyDialogSkinSample({}, {}));
   ASSERT_TRUE(run.started());
   ASSERT_TRUE(run.Ok({"press", "0", kIcons, "6", "0"}));  // double click on element 1
   ASSERT_TRUE(run.Sync());
