@@ -30,6 +30,7 @@
 #include "testing/designer/designer_host.h"
 #include "testing/designer/end_to_end.h"
 #include "testing/designer/real_input.h"
+#include "testing/designer/samples/value_samples.h"
 #include "testing/golden_bytes.h"
 
 namespace lumo::designer {
@@ -38,17 +39,6 @@ namespace {
 constexpr DWORD kWaitMs = 60000;
 constexpr int kFontEditType = 4;
 constexpr int kByteCodeButton = 4, kStructCodeButton = 5, kOkButton = 7;
-
-// "宋体" 12 bold: the face in UTF-16LE zero-filled to 64 bytes, size 12, style 1, then mode and
-// both parameters 0.
-std::vector<uint8_t> SimSun12Bold() {
-  std::vector<uint8_t> blob(84, 0);
-  const uint8_t face[] = {0x8B, 0x5B, 0x53, 0x4F};
-  std::copy(std::begin(face), std::end(face), blob.begin());
-  blob[64] = 12;
-  blob[68] = 1;
-  return blob;
-}
 
 class FontEditorRun {
  public:
