@@ -17,8 +17,9 @@ constexpr std::array<LayoutEvent, 1> kBrowserEvents{{{6, "OnDownload"}}};
 constexpr std::array<ControlLayout, 3> kControls{{
     {.kind = "WindowEx", .name = "窗口EX1", .id = Ids::kTitleBar, .x = 0, .y = 0, .width = 1024, .height = 40,
      .properties = kTitleBarProperties},
-    // Left of the title bar's own buttons.
-    {.kind = "ToolbarEx", .name = "项目管理工具条EX1", .id = Ids::kToolbar, .x = 560, .y = 6, .width = 340,
+    // On the title bar, left of its own buttons: a control of the title bar, so that it lies above
+    // it and a click on a button reaches the toolbar, not the title bar.
+    {.kind = "ToolbarEx", .name = "项目管理工具条EX1", .id = Ids::kToolbar, .parent = Ids::kTitleBar, .x = 560, .y = 6, .width = 340,
      .height = 30, .events = kToolbarEvents},
     {.kind = "WebBrowserEx", .name = "浏览框EX1", .id = Ids::kBrowser, .x = kWebPictureBrowserX,
      .y = kWebPictureBrowserY, .width = kWebPictureBrowserWidth, .height = kWebPictureBrowserHeight,

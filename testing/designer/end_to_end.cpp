@@ -226,8 +226,15 @@ HWND ProgramWindowShowing(framework::AutomationClient& client, const char* contr
 }
 
 bool BringToFront(HWND window) {
-  SetForegroundWindow(window);
-  return DesignerHost::PumpUntil([&] { return GetForegroundWindow() == window; }, kEndToEndWaitMs);
+  // Asked again while another window is in front: a window that was activated while the program
+  // opened this one (its owner, the host) may come forward after the first ask.
+  return DesignerHost::PumpUntil(
+      [&] {
+        if (GetForegroundWindow() == window) return true;
+        SetForegroundWindow(window);
+        return false;
+      },
+      kEndToEndWaitMs);
 }
 
 }  // namespace lumo::designer

@@ -12,7 +12,7 @@
 #include "testing/designer/designer_host.h"
 #include "testing/designer/end_to_end.h"
 #include "testing/designer/item_window_change.h"
-#include "testing/designer/samples/font_sample.h"
+#include "testing/designer/samples/value_samples.h"
 #include "testing/designer/samples/item_window_samples.h"
 #include "testing/designer/screenshot_step.h"
 #include "testing/golden_bytes.h"

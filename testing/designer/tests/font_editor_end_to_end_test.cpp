@@ -30,7 +30,7 @@
 #include "testing/designer/designer_host.h"
 #include "testing/designer/end_to_end.h"
 #include "testing/designer/real_input.h"
-#include "testing/designer/samples/font_sample.h"
+#include "testing/designer/samples/value_samples.h"
 #include "testing/golden_bytes.h"
 
 namespace lumo::designer {

@@ -29,7 +29,7 @@
 #include "testing/designer/editor_commands.h"
 #include "testing/designer/end_to_end.h"
 #include "testing/designer/item_window_change.h"
-#include "testing/designer/samples/font_sample.h"
+#include "testing/designer/samples/value_samples.h"
 #include "testing/designer/samples/item_window_samples.h"
 #include "testing/golden_bytes.h"
 

@@ -12,6 +12,7 @@
 #include "testing/designer/clipboard_watch.h"
 #include "testing/designer/designer_host.h"
 #include "testing/designer/end_to_end.h"
+#include "testing/designer/samples/value_samples.h"
 #include "testing/designer/scripted_dialogs.h"
 #include "testing/golden_bytes.h"
 
@@ -55,14 +56,7 @@ std::vector<uint8_t> ParaFormat() {
 std::vector<uint8_t> WebContent() {
   return Join({Le32({1, 1, 4}), {'a', 0, 0, 0}, Le32({6}), {'b', 0, 'c', 0, 0, 0}, Le32({1})});
 }
-std::vector<uint8_t> Attributes() {
-  return golden::Hex("FF C9 9A 3B 0C 00 00 00 00 00 00 00 04 00 00 00"
-                     "03 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 04 00 00 00"
-                     "0A 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 12 00 00 00"
-                     "3C 00 70 00 3E 00 61 00 3C 00 2F 00 70 00 3E 00 00 00"
-                     "0A 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 04 00 00 00 62 00 00 00"
-                     "0A 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
-}
+std::vector<uint8_t> Attributes() { return AttributesSample(); }
 
 // A value kind: its edit type, its window's title, a value in the form its editor writes.
 struct ValueKind {
