@@ -192,7 +192,7 @@ void SkinEditorWindow::OnCreated(int32_t window_id) {
 // The value the edit opened with: bytes that are no whole skin are said so once, and handed back
 // as they came until the user changes something.
 void SkinEditorWindow::OpenValue() {
-  const std::vector<uint8_t> opened = Handoff().bytes;
+  const std::vector<uint8_t>& opened = Handoff().bytes;
   damaged_ = LoadSkinIntoEditor(opened) != skin::SkinBytesForm::kSkin;
   kept_.Forget();
   if (!damaged_) return;
@@ -268,6 +268,14 @@ void SkinEditorWindow::SetIconGeometry() {
 
 
 skin::SkinBytesForm SkinEditorWindow::LoadSkinIntoEditor(std::span<const uint8_t> bytes) {
+  // Read over the skin shown: a kind code alone keeps its version and texts.
+  skin::SkinInfo read = SkinOf(variant_);
+  const skin::SkinBytesForm form = read.LoadSkinBytes(bytes);
+  ShowSkinInEditor(read);
+  return form;
+}
+
+void SkinEditorWindow::ShowSkinInEditor(const skin::SkinInfo& read) {
   const forms::SkinEditorIds& ids = Ids();
   SetIconGeometry();
   const ControlRef icons = Control(ids.icon_list);
@@ -275,7 +283,8 @@ skin::SkinBytesForm SkinEditorWindow::LoadSkinIntoEditor(std::span<const uint8_t
   ControlLockUpdate(binding::EngineControlOfUnit(icons));
   ControlLockUpdate(binding::EngineControlOfUnit(values));
   skin::SkinInfo& skin = SkinOf(variant_);
-  const skin::SkinBytesForm form = PrepareSkinForEditor(skin, bytes, catalogue_);
+  skin = read;  // the pictures are shared, not copied
+  PrepareSkinForEditor(skin, catalogue_);
   DeleteItem_IcoListboxEx(icons, -1, -1);
   DeleteItem_SuperListboxEx(values, -1, -1);
   if (catalogue_.ElementCount > 0) {
@@ -302,7 +311,6 @@ skin::SkinBytesForm SkinEditorWindow::LoadSkinIntoEditor(std::span<const uint8_t
   ControlUnlockUpdate(binding::EngineControlOfUnit(icons));
   ControlUnlockUpdate(binding::EngineControlOfUnit(values));
   RefreshSkinPreview();
-  return form;
 }
 
 skin::ByteBlock SkinEditorWindow::CollectEditedSkin() {
@@ -322,7 +330,8 @@ void SkinEditorWindow::RefreshSkinPreview() {
     material.CollectMaterialParams();
     shown.SetElement(material_element_, material.record(), material.picture(), false, false);
   }
-  SkinPreview().show(3, shown.GetSkinKind(), shown.PackSkinInfo());
+  // The preview copies the packed bytes before it calls the engine again.
+  SkinPreview().show(3, shown.GetSkinKind(), shown.PackSkinInfoInPlace());
 }
 
 void SkinEditorWindow::SwitchPreview(bool on) {
@@ -346,7 +355,7 @@ void SkinEditorWindow::SwitchPreview(bool on) {
   }
 }
 
-intptr_t SkinEditorWindow::MakeElementThumbnail(const skin::ByteBlock& picture, const skin::ElementRecord& record,
+intptr_t SkinEditorWindow::MakeElementThumbnail(std::span<const uint8_t> picture, const skin::ElementRecord& record,
                                                 int32_t element) {
   switch (ThumbnailSourceOf(catalogue_, element, record[0])) {
     case ThumbnailSource::kDocumentIcon: {
@@ -372,10 +381,8 @@ intptr_t SkinEditorWindow::MakeElementThumbnail(const skin::ByteBlock& picture, 
 }
 
 void SkinEditorWindow::UpdateElementIcon(int32_t element) {
-  skin::ElementRecord record;
-  skin::ByteBlock picture;
-  SkinOf(variant_).GetElement(element, record, picture, false, false);
-  const intptr_t thumbnail = MakeElementThumbnail(picture, record, element);
+  const skin::SkinInfo& skin = SkinOf(variant_);
+  const intptr_t thumbnail = MakeElementThumbnail(skin.ElementPicture(element), skin.GetElementValues(element), element);
   SetItemIco_IcoListboxEx(Control(Ids().icon_list), element - 1,
                           static_cast<int32_t>(thumbnail ? thumbnail : default_icon_));
   if (thumbnail) DestroyImageEx(thumbnail);
@@ -448,9 +455,14 @@ void SkinEditorWindow::RunWindowCommand(std::string_view title) {
 }
 
 bool SkinEditorWindow::LoadOffered(std::span<const uint8_t> bytes) {
-  skin::SkinInfo probe;
-  if (!probe.LoadSkinInfo(bytes) && !KeepDamagedSkin()) return false;
-  LoadReplacement(bytes);
+  // Read once, over the skin shown as LoadSkinIntoEditor reads: what was read is what the editor
+  // shows.
+  skin::SkinInfo offered = SkinOf(variant_);
+  const skin::SkinBytesForm form = offered.LoadSkinBytes(bytes);
+  if (form == skin::SkinBytesForm::kDamagedSkin && !KeepDamagedSkin()) return false;
+  kept_.Forget();
+  damaged_ = form == skin::SkinBytesForm::kDamagedSkin;
+  ShowSkinInEditor(offered);
   return true;
 }
 
