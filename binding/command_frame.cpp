@@ -85,6 +85,21 @@ EngineAddress PassText(const TextArg& text) {
   return create(reinterpret_cast<EngineAddress>(text.text.c_str()), -4);
 }
 
+namespace {
+
+// The memory of the last large block passed on this thread, for the next: fresh memory's first
+// touch costs more than copying a picture into it. A call made while another's block is out gets
+// memory of its own.
+constexpr size_t kKeptBlockSmallest = size_t{1} << 20;
+constexpr size_t kKeptBlockMost = size_t{64} << 20;
+thread_local std::vector<uint8_t> kept_block;
+
+}  // namespace
+
+BytesArg::~BytesArg() {
+  if (block.capacity() >= kKeptBlockSmallest && block.capacity() <= kKeptBlockMost) kept_block = std::move(block);
+}
+
 EngineAddress PassBytes(BytesArg& bytes) {
   if (bytes.data.size() > 0x7fffffff - 8) return 0;
   int32_t holder = 1;
@@ -92,6 +107,7 @@ EngineAddress PassBytes(BytesArg& bytes) {
   const size_t size = 8 + bytes.data.size();
   uint8_t* block = bytes.small_block.data();
   if (size > bytes.small_block.size()) {
+    if (size >= kKeptBlockSmallest && kept_block.capacity() >= size) bytes.block = std::move(kept_block);
     bytes.block.resize(size);
     block = bytes.block.data();
   }

@@ -114,10 +114,17 @@ struct BytesArg {
   BytesArg() = default;
   BytesArg(std::span<const uint8_t> d) : data(d) {}
   BytesArg(const std::vector<uint8_t>& d) : data(d) {}
+  BytesArg(const BytesArg&) = default;
+  BytesArg(BytesArg&&) = default;
+  BytesArg& operator=(const BytesArg&) = default;
+  BytesArg& operator=(BytesArg&&) = default;
+  // A large block's memory is kept for the next large array the thread passes.
+  ~BytesArg();
   std::span<const uint8_t> data;
   // The block, made when passed and living for the call: in place for the small arrays most calls
   // pass (empty texts and records, short titles), so a command run for every item of a long list
-  // allocates nothing for them.
+  // allocates nothing for them; a large array (a picture, a skin) goes into the memory of the
+  // last large block passed, whose pages are touched already.
   alignas(8) std::array<uint8_t, 64> small_block{};
   std::vector<uint8_t> block;
 };

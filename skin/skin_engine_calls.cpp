@@ -49,20 +49,17 @@ size_t Count(int32_t handle, int32_t field) {
   return value > 0 ? static_cast<size_t>(value) : 0;
 }
 
-ByteBlock BlockCopy(EngineAddress block) {
+// A block's bytes where they lie.
+std::span<const uint8_t> BlockBytes(EngineAddress block) {
   if (block == 0) return {};
   int32_t length = 0;
   std::memcpy(&length, reinterpret_cast<const uint8_t*>(block) + 4, sizeof length);
-  return CopyArray<uint8_t>(block + 8, length > 0 ? size_t(length) : 0);
+  return {reinterpret_cast<const uint8_t*>(block + 8), length > 0 ? size_t(length) : 0};
 }
 
-// The program's byte array form {1, length, bytes} that engine setters copy.
-ByteBlock ArrayBlock(std::span<const uint8_t> bytes) {
-  const int32_t header[2] = {1, static_cast<int32_t>(bytes.size())};
-  ByteBlock block(sizeof header + bytes.size());
-  std::memcpy(block.data(), header, sizeof header);
-  if (!bytes.empty()) std::memcpy(block.data() + sizeof header, bytes.data(), bytes.size());
-  return block;
+ByteBlock BlockCopy(EngineAddress block) {
+  const std::span<const uint8_t> bytes = BlockBytes(block);
+  return {bytes.begin(), bytes.end()};
 }
 
 struct OwnedRecord {
@@ -77,14 +74,14 @@ constexpr int32_t kTextMemberType = 10;
 
 EngineSkinCopy ReadSkinThroughEngine(std::span<const uint8_t> bytes) {
   EngineSkinCopy skin;
-  // The program's own byte block form {1, length, bytes}.
-  ByteBlock block = ArrayBlock(bytes);
   int32_t handle = RexcCreateSkinInfo();
   if (handle == 0) {
     skin.whole = false;
     return skin;
   }
-  skin.whole = RexcUnSkinToSkinInfo(handle, Address(block.data())) == 1;
+  // The program's own byte block form {1, length, bytes}.
+  binding::BytesArg block(bytes);
+  skin.whole = RexcUnSkinToSkinInfo(handle, binding::PassBytes(block)) == 1;
   skin.version = static_cast<int32_t>(RexcGetSkinInfoField(handle, kSkinInfoVersion));
   skin.kind = static_cast<int32_t>(RexcGetSkinInfoField(handle, kSkinInfoKind));
   skin.name = CopyArray<uint8_t>(RexcGetSkinInfoField(handle, kSkinInfoNameAddress), Count(handle, kSkinInfoNameLength));
@@ -105,7 +102,7 @@ EngineSkinCopy ReadSkinThroughEngine(std::span<const uint8_t> bytes) {
   return skin;
 }
 
-ByteBlock PackSkinThroughEngine(const EngineSkinCopy& skin) {
+std::span<const uint8_t> PackSkinThroughEngine(const EngineSkinCopy& skin) {
   int32_t handle = RexcCreateSkinInfo();
   if (handle == 0) return {};
   RexcSetSkinData(handle, 0, 0, skin.version);
@@ -126,7 +123,7 @@ ByteBlock PackSkinThroughEngine(const EngineSkinCopy& skin) {
   RexcSetSkinData(handle, 11, 0, static_cast<EngineAddress>(skin.params.size()));
   RexcSetSkinData(handle, 12, -1, Address(skin.params.data()));
 
-  ByteBlock bytes = BlockCopy(RexcPackSkinInfo(handle));
+  const std::span<const uint8_t> bytes = BlockBytes(RexcPackSkinInfo(handle));
   RexcDisposeSkinInfo(handle);
   return bytes;
 }
@@ -141,8 +138,8 @@ ByteBlock PackElementRecords(const std::vector<ByteBlock>& pictures, const std::
     InsertMember_StructEx(element, -1, 16);
     const ByteBlock empty;
     const ByteBlock& picture = static_cast<size_t>(i) < pictures.size() ? pictures[static_cast<size_t>(i)] : empty;
-    ByteBlock block = ArrayBlock(picture);
-    SetMemberBin_StructEx(element, 0, Address(block.data()));
+    binding::BytesArg block(picture);
+    SetMemberBin_StructEx(element, 0, binding::PassBytes(block));
     for (int32_t f = 0; f < static_cast<int32_t>(kElementFields); ++f)
       SetMemberInt_StructEx(element, f + 1, records[static_cast<size_t>(i)][static_cast<size_t>(f)]);
   }
@@ -155,8 +152,8 @@ bool ReadElementRecords(std::span<const uint8_t> bytes, int32_t max_count, std::
   ByteReader head(bytes);
   if (head.ReadInt32() != kPackedRecordMark || !head.ok()) return false;
   OwnedRecord root;
-  ByteBlock block = ArrayBlock(bytes);
-  if (root.handle == 0 || !Load_StructEx(root.handle, Address(block.data()))) return false;
+  binding::BytesArg block(bytes);
+  if (root.handle == 0 || !Load_StructEx(root.handle, binding::PassBytes(block))) return false;
   int32_t count = GetMemberCount_StructEx(root.handle);
   if (count < 1) return false;
   if (max_count > 0 && max_count < count) count = max_count;

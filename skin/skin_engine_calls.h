@@ -28,8 +28,10 @@ struct EngineSkinCopy {
 };
 
 [[nodiscard]] EngineSkinCopy ReadSkinThroughEngine(std::span<const uint8_t> bytes);
-// Empty bytes when the engine gives no block.
-[[nodiscard]] ByteBlock PackSkinThroughEngine(const EngineSkinCopy& skin);
+// The packed bytes where the engine hands them out, in its byte ring: valid until it has handed
+// out many more results, so a caller copies what it keeps before other engine calls. Empty when
+// the engine gives no block.
+[[nodiscard]] std::span<const uint8_t> PackSkinThroughEngine(const EngineSkinCopy& skin);
 
 // One element of an element list as stored: its fields and, in member 0, either the picture
 // bytes or (older lists) the text of a file path.

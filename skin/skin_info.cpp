@@ -74,6 +74,11 @@ SkinBytesForm SkinInfo::LoadSkinBytes(std::span<const uint8_t> bytes) {
 }
 
 ByteBlock SkinInfo::PackSkinInfo() const {
+  const std::span<const uint8_t> packed = PackSkinInfoInPlace();
+  return {packed.begin(), packed.end()};
+}
+
+std::span<const uint8_t> SkinInfo::PackSkinInfoInPlace() const {
   EngineSkinCopy copy;
   copy.version = version_;
   copy.kind = kind_;
@@ -202,9 +207,13 @@ void SkinInfo::GetElement(int32_t index, ElementRecord& record, ByteBlock& pictu
 }
 
 void SkinInfo::CopyPictureOut(int32_t index, ByteBlock& picture) const {
-  std::span<const uint8_t> bytes =
-      InRange(index, elements_.size()) ? PictureBytes(pictures_[static_cast<size_t>(index - 1)]) : std::span<const uint8_t>();
+  const std::span<const uint8_t> bytes = ElementPicture(index);
   picture.assign(bytes.begin(), bytes.end());
+}
+
+std::span<const uint8_t> SkinInfo::ElementPicture(int32_t index) const {
+  return InRange(index, elements_.size()) ? PictureBytes(pictures_[static_cast<size_t>(index - 1)])
+                                          : std::span<const uint8_t>();
 }
 
 int32_t SkinInfo::GetElementKind(int32_t index) const { return GetElementValues(index)[0]; }

@@ -40,6 +40,9 @@ class SkinInfo {
   // The same load, telling also bytes that are no skin.
   SkinBytesForm LoadSkinBytes(std::span<const uint8_t> bytes);
   [[nodiscard]] ByteBlock PackSkinInfo() const;
+  // The same bytes where the engine hands them out, without a copy: valid until the engine has
+  // handed out many more results, so a caller copies what it keeps before other engine calls.
+  [[nodiscard]] std::span<const uint8_t> PackSkinInfoInPlace() const;
 
   int32_t GetVersion() const { return version_; }
   void SetVersion(int32_t version) { version_ = version; }
@@ -69,6 +72,9 @@ class SkinInfo {
   void GetPictureElement(int32_t index, ByteBlock& picture, MaterialFields& fields) const;
   void GetElement(int32_t index, ElementRecord& record, ByteBlock& picture, bool skip_record, bool skip_picture) const;
   int32_t GetElementKind(int32_t index) const;
+  // The element's picture bytes where the record holds them, without a copy (empty out of range):
+  // valid until the element's picture changes or the record goes.
+  std::span<const uint8_t> ElementPicture(int32_t index) const;
 
   // The stored UTF-16LE forms (with terminator; empty = none).
   const ByteBlock& name_bytes() const { return name_; }

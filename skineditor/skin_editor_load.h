@@ -13,5 +13,8 @@ namespace lumo::skineditor {
 // How the bytes were read: a damaged skin leaves what lay inside them, bytes that are no skin one
 // picture element holding them.
 skin::SkinBytesForm PrepareSkinForEditor(skin::SkinInfo& skin, std::span<const uint8_t> bytes, skin::SkinCatalogue& catalogue);
+// The same for a skin already read: `catalogue` becomes the layout of its kind, and the skin is
+// given zero elements and parameters up to the catalogue's counts.
+void PrepareSkinForEditor(skin::SkinInfo& skin, skin::SkinCatalogue& catalogue);
 
 }  // namespace lumo::skineditor

@@ -189,7 +189,7 @@ void SkinEditorWindow::OnCreated(int32_t window_id) {
 // The value the edit opened with: bytes that are no whole skin are said so once, and handed back
 // as they came until the user changes something.
 void SkinEditorWindow::OpenValue() {
-  const std::vector<uint8_t> opened = Handoff().bytes;
+  const std::vector<uint8_t>& opened = Handoff().bytes;
   damaged_ = LoadSkinIntoEditor(opened) != skin::SkinBytesForm::kSkin;
   kept_.Forget();
   if (!damaged_) return;
@@ -265,13 +265,22 @@ void SkinEditorWindow::SetIconGeometry() {
 
 
 skin::SkinBytesForm SkinEditorWindow::LoadSkinIntoEditor(std::span<const uint8_t> bytes) {
+  // Read over the skin shown: a kind code alone keeps its version and texts.
+  skin::SkinInfo read = skin_;
+  const skin::SkinBytesForm form = read.LoadSkinBytes(bytes);
+  ShowSkinInEditor(read);
+  return form;
+}
+
+void SkinEditorWindow::ShowSkinInEditor(const skin::SkinInfo& read) {
   const forms::SkinEditorIds& ids = Ids();
   SetIconGeometry();
   const ControlRef icons = Control(ids.icon_list);
   const ControlRef values = Control(ids.value_list);
   ControlLockUpdate(binding::EngineControlOfUnit(icons));
   ControlLockUpdate(binding::EngineControlOfUnit(values));
-  const skin::SkinBytesForm form = PrepareSkinForEditor(skin_, bytes, catalogue_);
+  skin_ = read;  // the pictures are shared, not copied
+  PrepareSkinForEditor(skin_, catalogue_);
   DeleteItem_IcoListboxEx(icons, -1, -1);
   DeleteItem_SuperListboxEx(values, -1, -1);
   if (catalogue_.ElementCount > 0) {
@@ -298,7 +307,6 @@ skin::SkinBytesForm SkinEditorWindow::LoadSkinIntoEditor(std::span<const uint8_t
   ControlUnlockUpdate(binding::EngineControlOfUnit(icons));
   ControlUnlockUpdate(binding::EngineControlOfUnit(values));
   RefreshSkinPreview();
-  return form;
 }
 
 skin::ByteBlock SkinEditorWindow::CollectEditedSkin() {
@@ -317,7 +325,8 @@ void SkinEditorWindow::RefreshSkinPreview() {
     material.CollectMaterialParams();
     shown.SetElement(material_element_, material.record(), material.picture(), false, false);
   }
-  SkinPreview().show(3, shown.GetSkinKind(), shown.PackSkinInfo());
+  // The preview copies the packed bytes before it calls the engine again.
+  SkinPreview().show(3, shown.GetSkinKind(), shown.PackSkinInfoInPlace());
 }
 
 void SkinEditorWindow::SwitchPreview(bool on) {
@@ -341,7 +350,7 @@ void SkinEditorWindow::SwitchPreview(bool on) {
   }
 }
 
-intptr_t SkinEditorWindow::MakeElementThumbnail(const skin::ByteBlock& picture, const skin::ElementRecord& record,
+intptr_t SkinEditorWindow::MakeElementThumbnail(std::span<const uint8_t> picture, const skin::ElementRecord& record,
                                                 int32_t element) {
   switch (ThumbnailSourceOf(catalogue_, element, record[0])) {
     case ThumbnailSource::kDocumentIcon: {
@@ -365,10 +374,7 @@ intptr_t SkinEditorWindow::MakeElementThumbnail(const skin::ByteBlock& picture, 
 }
 
 void SkinEditorWindow::UpdateElementIcon(int32_t element) {
-  skin::ElementRecord record;
-  skin::ByteBlock picture;
-  skin_.GetElement(element, record, picture, false, false);
-  const intptr_t thumbnail = MakeElementThumbnail(picture, record, element);
+  const intptr_t thumbnail = MakeElementThumbnail(skin_.ElementPicture(element), skin_.GetElementValues(element), element);
   SetItemIco_IcoListboxEx(Control(Ids().icon_list), element - 1,
                           static_cast<int32_t>(thumbnail ? thumbnail : default_icon_));
   if (thumbnail) DestroyImageEx(thumbnail);
@@ -441,9 +447,14 @@ void SkinEditorWindow::RunWindowCommand(std::string_view title) {
 }
 
 bool SkinEditorWindow::LoadOffered(std::span<const uint8_t> bytes) {
-  skin::SkinInfo probe;
-  if (!probe.LoadSkinInfo(bytes) && !KeepDamagedSkin()) return false;
-  LoadReplacement(bytes);
+  // Read once, over the skin shown as LoadSkinIntoEditor reads: what was read is what the editor
+  // shows.
+  skin::SkinInfo offered = skin_;
+  const skin::SkinBytesForm form = offered.LoadSkinBytes(bytes);
+  if (form == skin::SkinBytesForm::kDamagedSkin && !KeepDamagedSkin()) return false;
+  kept_.Forget();
+  damaged_ = form == skin::SkinBytesForm::kDamagedSkin;
+  ShowSkinInEditor(offered);
   return true;
 }
 

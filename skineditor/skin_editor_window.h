@@ -78,6 +78,9 @@ class SkinEditorWindow {
   // Loads bytes the user brought in (file, paste); a damaged skin loads only when the user agrees.
   bool LoadOffered(std::span<const uint8_t> bytes);
   void OpenValue();
+  // Makes a skin read from bytes the edited skin, with zero elements and parameters up to its
+  // kind's layout, and rebuilds icons, rows and the preview.
+  void ShowSkinInEditor(const skin::SkinInfo& read);
   // Bytes that replace the value as a whole (a new skin, a file, a paste): nothing is kept.
   void LoadReplacement(std::span<const uint8_t> bytes);
   bool KeepDamagedSkin();
@@ -94,7 +97,7 @@ class SkinEditorWindow {
   std::string CellText(int32_t row) const;
   void SetCellText(int32_t row, const std::string& text);
   void UpdateElementIcon(int32_t element);
-  intptr_t MakeElementThumbnail(const skin::ByteBlock& picture, const skin::ElementRecord& record, int32_t element);
+  intptr_t MakeElementThumbnail(std::span<const uint8_t> picture, const skin::ElementRecord& record, int32_t element);
   int32_t SelectedItem() const;
   void SelectItem(int32_t item);
   int32_t IconCount() const;

@@ -66,6 +66,7 @@ class ControlGalleryWindow {
   void SetSkin(int32_t control_id, std::span<const uint8_t> skin) {
     framework::SetProperty(window_id_, control_id, kSkinProperty, framework::Bytes(skin.begin(), skin.end()));
   }
+  framework::Bytes& PreviewSkin() { return std::get<framework::Bytes>(preview_skin_); }
   int32_t ScalePercent(int32_t control_id) const;
   // The frame and the tab control paint over what lies on them: after a change to either, the
   // whole window is drawn again, children after their parents. The painting is done before this
@@ -79,7 +80,9 @@ class ControlGalleryWindow {
 
   int32_t window_id_ = 0;
   bool just_created_ = false;
-  std::vector<uint8_t> preview_skin_;
+  // The skin shown, held as the property value the sample is given: reused from one refresh to
+  // the next, so a large skin is neither copied for the property nor given fresh memory each time.
+  framework::PropertyValue preview_skin_ = framework::Bytes();
   std::vector<int32_t> child_controls_;
   DemoPopups popups_;
 };
@@ -90,7 +93,7 @@ ControlGalleryWindow& Gallery() {
 }
 
 void ControlGalleryWindow::Show(int32_t kind, std::span<const uint8_t> skin) {
-  preview_skin_.assign(skin.begin(), skin.end());
+  PreviewSkin().assign(skin.begin(), skin.end());
   just_created_ = false;
   if (window_id_ == 0 && !Open()) return;
   EnableWindow(framework::WindowHandle(window_id_), TRUE);
@@ -106,7 +109,7 @@ void ControlGalleryWindow::Show(int32_t kind, std::span<const uint8_t> skin) {
 bool ControlGalleryWindow::Open() {
   auto demo = [this](void (DemoPopups::*show)(HWND, std::span<const uint8_t>)) {
     return [this, show](const framework::EventArgs&) -> std::optional<int32_t> {
-      (popups_.*show)(framework::WindowHandle(window_id_), preview_skin_);
+      (popups_.*show)(framework::WindowHandle(window_id_), PreviewSkin());
       return std::nullopt;
     };
   };
@@ -160,7 +163,11 @@ void ControlGalleryWindow::ShowSample(const forms::GallerySample& sample, int32_
   const ControlRef ref = Ref(id);
   PrepareSample(kind, ref);
   // The dialog, menu and drop-list skins go to the demo pop-ups; their boxes keep the default.
-  SetSkin(id, IsDemoGroupKind(kind) ? std::span<const uint8_t>() : std::span<const uint8_t>(preview_skin_));
+  if (IsDemoGroupKind(kind)) {
+    SetSkin(id, {});
+  } else {
+    framework::SetProperty(window_id_, id, kSkinProperty, preview_skin_);
+  }
   FillTestDataOnce(kind, ref);
   framework::SetProperty(window_id_, Ids::kTabs, props::SelectthefolderEx::kCurrentPage, sample.page);
 
@@ -186,10 +193,11 @@ void ControlGalleryWindow::ShowSample(const forms::GallerySample& sample, int32_
   HWND hwnd = framework::WindowHandle(window_id_);
   ShowWindow(hwnd, SW_SHOWNOACTIVATE);
   SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  // The controls are drawn, the sample's picture chooses the frame, and the window is drawn
+  // once more with that frame.
   ControlUpdateCache();
-  // The sample is drawn before its picture is read.
-  RedrawAll();
   ChooseFrame(id);
+  RedrawAll();
 }
 
 void ControlGalleryWindow::ShowWithoutSample() {
@@ -278,16 +286,16 @@ void ControlGalleryWindow::OnFrameToggle() {
   const auto* bytes = std::get_if<framework::Bytes>(&current);
   const bool light = bytes && std::ranges::equal(*bytes, LightFrameSkin());
   SetFrame(light ? DarkFrameSkin() : LightFrameSkin());
+  RedrawAll();
 }
 
-// The frame's skin and title-bar buttons that read on it, drawn at once.
+// The frame's skin and title-bar buttons that read on it; the caller draws the window again.
 void ControlGalleryWindow::SetFrame(std::span<const uint8_t> skin) {
   SetSkin(Ids::kFrame, skin);
   const bool light = std::ranges::equal(skin, LightFrameSkin());
   const std::span<const uint8_t> buttons = light ? LightFrameButtons() : std::span<const uint8_t>();
   framework::SetProperty(window_id_, Ids::kFrame, props::WindowEx::kControlButtons,
                          framework::Bytes(buttons.begin(), buttons.end()));
-  RedrawAll();
 }
 
 }  // namespace

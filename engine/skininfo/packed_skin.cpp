@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "common/bytes/byte_reader.h"
-#include "common/bytes/byte_writer.h"
 #include "engine/skininfo/md5_digest.h"
 #include "engine/skininfo/skininfo_state.h"
 
@@ -19,8 +18,9 @@ bool SectionFits(int64_t offset, int64_t count, size_t item_size, size_t size) {
   return item_size == 0 || static_cast<uint64_t>(count) <= room / item_size;
 }
 
-void OnePicture(std::span<const uint8_t> bytes, SkinContent& out) {
-  out = SkinContent{};
+template <class Content>
+void OnePicture(std::span<const uint8_t> bytes, Content& out) {
+  out = Content{};
   out.version = 17;
   out.elements.push_back(ElementFields{});
   out.pictures.emplace_back(bytes.begin(), bytes.end());
@@ -29,7 +29,8 @@ void OnePicture(std::span<const uint8_t> bytes, SkinContent& out) {
 // Reads each section that fits and leaves the others empty; a picture that does not fit stays
 // in the table as an empty picture, so the elements keep their indexes. Answers false when any
 // part did not fit.
-bool DecodeSections(std::span<const uint8_t> bytes, SkinContent& out) {
+template <class Content>
+bool DecodeSections(std::span<const uint8_t> bytes, Content& out) {
   ByteReader header(bytes);
   header.Skip(kPackedSkinMagic.size());
   int32_t version = header.ReadInt32();
@@ -99,7 +100,8 @@ bool DecodeSections(std::span<const uint8_t> bytes, SkinContent& out) {
         continue;
       }
       auto picture = bytes.subspan(static_cast<size_t>(offset), static_cast<size_t>(lengths[i]));
-      out.pictures[i].assign(picture.begin(), picture.end());
+      using Picture = typename decltype(out.pictures)::value_type;  // bytes of its own, or where they lie
+      out.pictures[i] = Picture(picture.begin(), picture.end());
     }
   } else {
     whole = false;
@@ -119,36 +121,73 @@ bool HasPackedSkinMagic(std::span<const uint8_t> bytes) {
          std::equal(kPackedSkinMagic.begin(), kPackedSkinMagic.end(), bytes.begin());
 }
 
-SkinDecodeResult DecodePackedSkin(std::span<const uint8_t> bytes, SkinContent& out) {
+namespace {
+
+template <class Content>
+SkinDecodeResult DecodeAnyPackedSkin(std::span<const uint8_t> bytes, Content& out) {
   if (!HasPackedSkinMagic(bytes)) {
     OnePicture(bytes, out);
     return SkinDecodeResult::kOnePicture;
   }
-  out = SkinContent{};
+  out = Content{};
   return DecodeSections(bytes, out) ? SkinDecodeResult::kPackedSkin : SkinDecodeResult::kDamaged;
 }
 
-bool EncodePackedSkin(const SkinContent& skin, std::vector<uint8_t>& out, int32_t version) {
-  out.clear();
-  if (version < 16 || version > kPackedSkinVersion) return false;
-  const size_t record_size = version >= 18 ? kElementRecordSize : 36;
-  const uint64_t picture_count = skin.pictures.size();
+}  // namespace
+
+SkinDecodeResult DecodePackedSkin(std::span<const uint8_t> bytes, SkinContent& out) {
+  return DecodeAnyPackedSkin(bytes, out);
+}
+
+SkinDecodeResult DecodePackedSkin(std::span<const uint8_t> bytes, SkinContentView& out) {
+  return DecodeAnyPackedSkin(bytes, out);
+}
+
+namespace {
+
+// Little-endian values written one after another into bytes measured beforehand.
+class SpanWriter {
+ public:
+  explicit SpanWriter(std::span<uint8_t> out) : at_(out.data()) {}
+  void WriteInt32(int32_t value) {
+    const auto bits = static_cast<uint32_t>(value);
+    for (int shift = 0; shift < 32; shift += 8) *at_++ = static_cast<uint8_t>(bits >> shift);
+  }
+  void WriteBytes(std::span<const uint8_t> bytes) {
+    if (!bytes.empty()) std::memcpy(at_, bytes.data(), bytes.size());
+    at_ += bytes.size();
+  }
+
+ private:
+  uint8_t* at_;
+};
+
+size_t RecordSize(int32_t version) { return version >= 18 ? kElementRecordSize : 36; }
+
+}  // namespace
+
+size_t PackedSkinSize(const SkinContent& skin, int32_t version) {
+  if (version < 16 || version > kPackedSkinVersion) return 0;
   uint64_t total = kPackedSkinHeaderSize + uint64_t{skin.name.size()} + skin.author.size() +
-                   4 * uint64_t{skin.params.size()} + record_size * uint64_t{skin.elements.size()} +
-                   24 * picture_count;
+                   4 * uint64_t{skin.params.size()} + RecordSize(version) * uint64_t{skin.elements.size()} +
+                   24 * uint64_t{skin.pictures.size()};
   for (const auto& picture : skin.pictures) total += picture.size();
   constexpr uint64_t kLimit = std::numeric_limits<int32_t>::max();
-  if (total > kLimit) return false;
+  return total > kLimit ? 0 : static_cast<size_t>(total);
+}
 
+void WritePackedSkin(const SkinContent& skin, std::span<uint8_t> out, int32_t version) {
+  const size_t record_size = RecordSize(version);
+  const uint64_t picture_count = skin.pictures.size();
   const auto name_end = kPackedSkinHeaderSize + skin.name.size() + skin.author.size();
   const auto param_offset = name_end;
   const auto element_offset = param_offset + 4 * skin.params.size();
   const auto picture_offset = element_offset + record_size * skin.elements.size();
 
-  ByteWriter writer(static_cast<size_t>(total));
-  writer.WriteBytes(kPackedSkinMagic.data(), kPackedSkinMagic.size());
+  SpanWriter writer(out);
+  writer.WriteBytes(kPackedSkinMagic);
   writer.WriteInt32(version);
-  writer.WriteInt32(static_cast<int32_t>(total));
+  writer.WriteInt32(static_cast<int32_t>(out.size()));
   writer.WriteInt32(skin.kind);
   writer.WriteInt32(static_cast<int32_t>(picture_count));
   writer.WriteInt32(static_cast<int32_t>(picture_offset));
@@ -165,10 +204,7 @@ bool EncodePackedSkin(const SkinContent& skin, std::vector<uint8_t>& out, int32_
     writer.WriteInt32(element[0] >= 0 && static_cast<uint64_t>(element[0]) >= picture_count ? -1 : element[0]);
     for (size_t f = 1; f < record_size / 4; ++f) writer.WriteInt32(element[f]);
   }
-  for (const auto& picture : skin.pictures) {
-    const Md5Value digest = SkinInfoArea().digests.DigestOf(picture);
-    writer.WriteBytes(digest.data(), digest.size());
-  }
+  for (const auto& picture : skin.pictures) writer.WriteBytes(SkinInfoArea().digests.DigestOf(picture));
   for (const auto& picture : skin.pictures) writer.WriteInt32(static_cast<int32_t>(picture.size()));
   uint64_t next = picture_offset + 24 * picture_count;
   for (const auto& picture : skin.pictures) {
@@ -176,7 +212,14 @@ bool EncodePackedSkin(const SkinContent& skin, std::vector<uint8_t>& out, int32_
     next += picture.size();
   }
   for (const auto& picture : skin.pictures) writer.WriteBytes(picture);
-  out = writer.Take();
+}
+
+bool EncodePackedSkin(const SkinContent& skin, std::vector<uint8_t>& out, int32_t version) {
+  out.clear();
+  const size_t size = PackedSkinSize(skin, version);
+  if (size == 0) return false;
+  out.resize(size);
+  WritePackedSkin(skin, out, version);
   return true;
 }
 

@@ -29,15 +29,19 @@ using ElementFields = std::array<int32_t, kElementFieldCount>;
 
 // One skin as the engine holds it: element field 0 keeps the packed meaning (0 or more: index
 // into `pictures`; below 0: the negated material kind).
-struct SkinContent {
+template <class Picture>
+struct SkinContentOf {
   int32_t version = 0;
   int32_t kind = 0;
   std::vector<uint8_t> name;    // UTF-16LE with terminator, or empty
   std::vector<uint8_t> author;  // same form
   std::vector<int32_t> params;
   std::vector<ElementFields> elements;
-  std::vector<std::vector<uint8_t>> pictures;
+  std::vector<Picture> pictures;
 };
+using SkinContent = SkinContentOf<std::vector<uint8_t>>;
+// A skin read from bytes whose pictures are left where they lie: valid while those bytes are.
+using SkinContentView = SkinContentOf<std::span<const uint8_t>>;
 
 bool HasPackedSkinMagic(std::span<const uint8_t> bytes);
 
@@ -51,6 +55,7 @@ enum class SkinDecodeResult {
 // Reads any bytes as a skin. Every count, length and offset is checked against the input; an
 // element whose picture index lies past the picture table becomes an empty element (-1).
 SkinDecodeResult DecodePackedSkin(std::span<const uint8_t> bytes, SkinContent& out);
+SkinDecodeResult DecodePackedSkin(std::span<const uint8_t> bytes, SkinContentView& out);
 
 // Writes version 18, or the older 16 or 17 (element records of fields 0 to 8, 36 bytes; the
 // built-in data keep those versions). Returns false (and leaves `out` empty) for another version
@@ -58,5 +63,11 @@ SkinDecodeResult DecodePackedSkin(std::span<const uint8_t> bytes, SkinContent& o
 // table is written as -1.
 bool EncodePackedSkin(const SkinContent& skin, std::vector<uint8_t>& out,
                       int32_t version = kPackedSkinVersion);
+
+// The two steps of EncodePackedSkin, for bytes that go straight where they are needed: the size
+// of the packed form (0 for a version not written or a skin too large), then the form written
+// into `out` of exactly that size.
+size_t PackedSkinSize(const SkinContent& skin, int32_t version = kPackedSkinVersion);
+void WritePackedSkin(const SkinContent& skin, std::span<uint8_t> out, int32_t version = kPackedSkinVersion);
 
 }  // namespace lumo::engine

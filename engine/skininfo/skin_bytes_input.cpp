@@ -60,16 +60,26 @@ bool ReadRecordForm(std::span<const uint8_t> bytes, SkinContent& out) {
   return true;
 }
 
+bool HasRecordFormMark(std::span<const uint8_t> bytes) {
+  int32_t first = 0;
+  if (bytes.size() >= 4) std::memcpy(&first, bytes.data(), sizeof first);
+  return first == kPackedStructMark;
+}
+
 }  // namespace
 
+// Record-form input that does not load is read like any other bytes: one picture.
 SkinDecodeResult DecodeSkinBytes(std::span<const uint8_t> bytes, SkinContent& out) {
-  if (bytes.size() >= 4) {
-    int32_t first;
-    std::memcpy(&first, bytes.data(), sizeof first);
-    if (first == kPackedStructMark) {
-      // Record-form input that does not load is read like any other bytes: one picture.
-      if (ReadRecordForm(bytes, out)) return SkinDecodeResult::kPackedSkin;
-    }
+  if (HasRecordFormMark(bytes) && ReadRecordForm(bytes, out)) return SkinDecodeResult::kPackedSkin;
+  return DecodePackedSkin(bytes, out);
+}
+
+SkinDecodeResult DecodeSkinBytes(std::span<const uint8_t> bytes, SkinContentView& out, SkinContent& record_form) {
+  if (HasRecordFormMark(bytes) && ReadRecordForm(bytes, record_form)) {
+    out = SkinContentView{record_form.version, record_form.kind,     record_form.name,
+                          record_form.author,  record_form.params,   record_form.elements,
+                          {record_form.pictures.begin(), record_form.pictures.end()}};
+    return SkinDecodeResult::kPackedSkin;
   }
   return DecodePackedSkin(bytes, out);
 }

@@ -1,4 +1,5 @@
 // The engine's skin-info records behind the Rexc* exports.
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -67,8 +68,37 @@ void CopyIn(std::vector<T>& target, EngineAddress source) {
     std::memcpy(target.data(), reinterpret_cast<const void*>(source), target.size() * sizeof(T));
 }
 
+// A picture of that many zero bytes, in the memory of a large picture let go lately when it fits.
 void SetPictureLength(std::vector<uint8_t>& picture, int32_t length) {
-  picture.assign(length > 0 ? static_cast<size_t>(length) : 0, 0);
+  SparePictures& spare = SkinInfoArea().spare_pictures;
+  std::vector<uint8_t> made = spare.Take(length > 0 ? static_cast<size_t>(length) : 0);
+  spare.Give(std::move(picture));
+  picture = std::move(made);
+}
+
+// The skin in `bytes` as the record's content, its large pictures in memory let go lately.
+SkinDecodeResult ReadIntoRecord(std::span<const uint8_t> bytes, SkinContent& content) {
+  SkinContentView read;
+  SkinContent record_form;
+  const SkinDecodeResult result = DecodeSkinBytes(bytes, read, record_form);
+  content.version = read.version;
+  content.kind = read.kind;
+  content.name = std::move(read.name);
+  content.author = std::move(read.author);
+  content.params = std::move(read.params);
+  content.elements = std::move(read.elements);
+  content.pictures.resize(read.pictures.size());
+  for (size_t i = 0; i < read.pictures.size(); ++i) {
+    content.pictures[i] = SkinInfoArea().spare_pictures.Take(read.pictures[i].size());
+    std::ranges::copy(read.pictures[i], content.pictures[i].begin());
+  }
+  return result;
+}
+
+// Keeps the memory of a record's large pictures for the next record's.
+void LetPicturesGo(SkinContent& skin) {
+  for (std::vector<uint8_t>& picture : skin.pictures) SkinInfoArea().spare_pictures.Give(std::move(picture));
+  skin.pictures.clear();
 }
 
 void SetData(SkinInfoRecord& record, int32_t index, int32_t sub_index, EngineAddress value) {
@@ -83,7 +113,7 @@ void SetData(SkinInfoRecord& record, int32_t index, int32_t sub_index, EngineAdd
     case 5: CopyIn(skin.author, value); break;
     case 6:
       if (ValidCount(value)) {
-        skin.pictures.clear();
+        LetPicturesGo(skin);
         skin.pictures.resize(static_cast<size_t>(value));
       }
       break;
@@ -161,8 +191,9 @@ LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL RexcUnSkinToSkinInfo(int32_t handle, En
   if (!record || block == 0) return 0;
   BlockView view(reinterpret_cast<const void*>(block));
   try {
+    LetPicturesGo(record->content);
     record->content = SkinContent{};
-    SkinDecodeResult result = DecodeSkinBytes(view.bytes(), record->content);
+    SkinDecodeResult result = ReadIntoRecord(view.bytes(), record->content);
     record->RefreshViews();
     return result == SkinDecodeResult::kDamaged ? 0 : 1;
   } catch (const std::bad_alloc&) {
@@ -190,17 +221,24 @@ LUMO_ENGINE_API EngineAddress LUMO_ENGINE_CALL RexcPackSkinInfo(int32_t handle) 
   if (!record) return 0;
   record->content.version = kPackedSkinVersion;
   record->RefreshViews();
+  // Written straight into the block handed out: a skin of large pictures is not built apart first.
+  const size_t size = PackedSkinSize(record->content);
+  uint8_t* block = size == 0 ? nullptr : NewUninitialisedBlock(size);
+  if (!block) return 0;
   try {
-    std::vector<uint8_t> bytes;
-    if (!EncodePackedSkin(record->content, bytes)) return 0;
-    return HandOutResultBlock(bytes);
+    WritePackedSkin(record->content, {BlockDataForWriting(block), size});
   } catch (const std::bad_alloc&) {
+    ReleaseBlock(block);
     return 0;
   }
+  return GiveToRing(RingKind::kByte, block);
 }
 
 LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL RexcDisposeSkinInfo(int32_t handle) {
-  return SkinInfos().Remove(handle) ? 1 : 0;
+  std::unique_ptr<SkinInfoRecord> record = SkinInfos().Remove(handle);
+  if (!record) return 0;
+  LetPicturesGo(record->content);
+  return 1;
 }
 
 LUMO_ENGINE_API EngineAddress LUMO_ENGINE_CALL RexcGetSkinInfoField(int32_t handle, int32_t field) {

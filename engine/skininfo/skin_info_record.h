@@ -40,12 +40,12 @@ size_t LiveSkinInfoCount();
 // Reads skin bytes in every form the engine accepts: the record form (first int32 999999999),
 // a packed skin, or anything else as one picture.
 SkinDecodeResult DecodeSkinBytes(std::span<const uint8_t> bytes, SkinContent& out);
+// The same, the pictures left where they lie: in `bytes`, or in `record_form` for the record form
+// (whose pictures lie in no bytes of their own).
+SkinDecodeResult DecodeSkinBytes(std::span<const uint8_t> bytes, SkinContentView& out, SkinContent& record_form);
 
 // The packed-skin decoder the record loader calls (EngineCoreHooks::decode_packed_skin): false
 // for bytes without the whole magic or with a damaged header.
 bool DecodePackedSkinForRecords(std::span<const uint8_t> bytes, SkinRecordSource* skin);
-
-// Makes the BinEx {0, length, bytes} handed out as a result; the engine's byte ring holds it.
-EngineAddress HandOutResultBlock(const std::vector<uint8_t>& bytes);
 
 }  // namespace lumo::engine

@@ -1,8 +1,9 @@
 #pragma once
-// What the skin-info records keep between calls, in one place: their handle table and the
-// digests of the large pictures packed lately.
+// What the skin-info records keep between calls, in one place: their handle table, the digests
+// of the large pictures packed lately and the memory of large pictures let go lately.
 #include "engine/core/handle_table.h"
 #include "engine/skininfo/picture_digests.h"
+#include "engine/skininfo/spare_pictures.h"
 
 namespace lumo::engine {
 
@@ -12,6 +13,7 @@ struct SkinInfoState {
   // Made on first use and never destroyed; its records belong to their holders, who release them.
   HandleTable<SkinInfoRecord>* records = nullptr;
   PictureDigests digests;
+  SparePictures spare_pictures;
 };
 
 // The one state of the skin-info records.

@@ -20,6 +20,9 @@ using PropertyValue = std::variant<std::monostate, int32_t, bool, std::string, B
 // The value in the form a property of `type` holds, or nothing when it does not fit: int32 and
 // flag convert into each other; texts and bytes convert only to themselves.
 [[nodiscard]] std::optional<PropertyValue> CoerceProperty(const PropertyValue& value, PropertyType type);
+// True when the value is already in the form a property of `type` holds (CoerceProperty would
+// answer a copy of it).
+bool HasPropertyForm(const PropertyValue& value, PropertyType type);
 
 PropertyValue PropertyFromLayout(const LayoutProperty& property);
 

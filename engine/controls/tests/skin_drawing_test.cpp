@@ -81,18 +81,29 @@ TEST_F(SkinDrawingTest, AHugePictureDrawsWholeThroughItsReducedCopy) {
   EXPECT_EQ(Pixel(button, 110, 20), kBlue);
 }
 
-// A decoded picture outlives the last look that used it while it is among the four most recently
-// used: a skin set anew, or a thumbnail followed by the preview of the same picture, decodes it
-// once. A fifth picture used since lets the oldest go.
+// A decoded picture outlives the last look that used it while it is among the 64 most recently
+// used: a skin set anew, or a thumbnail followed by the preview of the same picture with the
+// pictures of other skins drawn in between, decodes it once. A 64th picture used since lets the
+// oldest go.
 TEST(SkinPictures, RecentlyUsedPicturesStayDecoded) {
   std::weak_ptr<const SkinPicture> first = SharedSkinPicture(SolidBmp(kRed));
   ASSERT_FALSE(first.expired()) << "held although no look uses it";
   EXPECT_EQ(SharedSkinPicture(SolidBmp(kRed)), first.lock()) << "found again, not decoded again";
-  const uint32_t others[] = {kGreen, kBlue, kGrey};
-  for (uint32_t colour : others) (void)SharedSkinPicture(SolidBmp(colour));
-  EXPECT_FALSE(first.expired()) << "one of the last four";
-  (void)SharedSkinPicture(SolidBmp(0xFF000000));
-  EXPECT_TRUE(first.expired()) << "four used since";
+  for (uint32_t grey = 1; grey < 64; ++grey) (void)SharedSkinPicture(SolidBmp(0xFF000000 | grey * 0x010101));
+  EXPECT_FALSE(first.expired()) << "one of the last 64";
+  (void)SharedSkinPicture(SolidBmp(0xFF404040));
+  EXPECT_TRUE(first.expired()) << "64 used since";
+}
+
+// A large picture keeps smaller copies, each pixel the mean of what it covers: a small drawing of
+// stripes one pixel wide (red, red, blue) shows about their mean everywhere, not whichever
+// stripes a sample happens to hit.
+TEST_F(SkinDrawingTest, ASmallDrawingOfALargePictureShowsTheMeanOfWhatItCovers) {
+  const int32_t button = Make("ButtonEx");
+  SetSkin(button, test_pictures::BmpFile(1200, 400, [](int x, int) { return x % 3 == 2 ? kBlue : kRed; }));
+  const int red_mean = (2 * int{kRed >> 16 & 0xFF} + int{kBlue >> 16 & 0xFF}) / 3;
+  for (int x : {6, 14, 22, 98, 106, 114})  // off the caption in the middle
+    EXPECT_NEAR(static_cast<int>(Pixel(button, x, 8) >> 16 & 0xFF), red_mean, 20) << "at x " << x;
 }
 
 TEST_F(SkinDrawingTest, DamagedSkinsFallBackToThePlainLook) {

@@ -5,11 +5,14 @@
 // opaque fills.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -85,6 +88,23 @@ struct CaretState {
   gdi::Bitmap bitmap;
 };
 
+// An entry of the decoded pictures' cache: the bytes its key points into, and the picture while
+// anything holds it.
+struct CachedSkinPicture {
+  std::shared_ptr<const std::vector<uint8_t>> bytes;
+  std::weak_ptr<const SkinPicture> picture;
+};
+
+// Orders byte runs as memcmp does, shorter first on a common start.
+struct ByteRunLess {
+  bool operator()(std::span<const uint8_t> a, std::span<const uint8_t> b) const {
+    const size_t common = std::min(a.size(), b.size());
+    const int order = common == 0 ? 0 : std::memcmp(a.data(), b.data(), common);
+    return order != 0 ? order < 0 : a.size() < b.size();
+  }
+};
+using PictureCache = std::map<std::span<const uint8_t>, CachedSkinPicture, ByteRunLess>;
+
 struct ControlsWinState {
   // How each kind draws and handles its window's messages, by kind code: the plain views first,
   // then the views the kinds register at install. Wiring, kept by a reset.
@@ -94,9 +114,9 @@ struct ControlsWinState {
   std::map<std::pair<int32_t, int32_t>, MadePointer> pointers;
   std::map<HWND, FormWatch> form_watches;
   std::map<HWND, CaretState> carets;  // the fields given a colour; each leaves when its window goes
-  // Decoded pictures by their bytes, alive while a look uses them; the recently used ones are
-  // held a while longer.
-  std::map<std::vector<uint8_t>, std::weak_ptr<const SkinPicture>> pictures;
+  // Decoded pictures by their bytes, alive while a look or an image uses them; the recently used
+  // ones are held a while longer.
+  PictureCache pictures;
   std::deque<std::shared_ptr<const SkinPicture>> recent_pictures;  // latest first
   std::map<int32_t, std::shared_ptr<const SkinLook>> builtin_looks;  // by kind code
   HFONT typing_font = nullptr;      // made on first use, never deleted

@@ -15,6 +15,7 @@
 
 #include "common/gdi/gdi_owners.h"
 #include "common/win/handle_owners.h"
+#include "engine/controls/picture_reduction.h"
 #include "engine/controls/skin_slices.h"
 #include "engine/core/engine_hooks.h"
 #include "engine/controls/win/controls_win_state.h"
@@ -50,30 +51,55 @@ enum MaterialKind : int32_t {
 
 // ---- pictures ----------------------------------------------------------------------------
 
-// Gives a picture larger than kReducedPictureSide its reduced copy, shrunk by a whole factor.
-void MakeReducedCopy(SkinPicture& picture) {
+// Locked pixels of a GDI+ bitmap as 32-bit premultiplied rows; unlocked when it goes.
+class LockedPixels {
+ public:
+  LockedPixels(GpBitmap* bitmap, int32_t width, int32_t height, UINT mode) : bitmap_(bitmap) {
+    const GpRect all{0, 0, width, height};
+    locked_ = GdipBitmapLockBits(bitmap, &all, mode, PixelFormat32bppPARGB, &data_) == Ok;
+  }
+  LockedPixels(const LockedPixels&) = delete;
+  LockedPixels& operator=(const LockedPixels&) = delete;
+  ~LockedPixels() {
+    if (locked_) GdipBitmapUnlockBits(bitmap_, &data_);
+  }
+  bool locked() const { return locked_ && data_.Stride > 0; }
+  PixelRows rows() const {
+    return {static_cast<uint32_t*>(data_.Scan0), static_cast<int32_t>(data_.Width), static_cast<int32_t>(data_.Height),
+            data_.Stride / 4};
+  }
+
+ private:
+  GpBitmap* bitmap_;
+  BitmapData data_{};
+  bool locked_ = false;
+};
+
+// Gives a picture its smaller copies (SkinPicture), each made from the one before.
+void MakeSmallerCopies(SkinPicture& picture, const ReadPixelRows& pixels) {
   const int32_t side = std::max(picture.width, picture.height);
-  if (side <= kReducedPictureSide) return;
-  const int32_t factor = (side + kReducedPictureSide - 1) / kReducedPictureSide;
-  const int32_t width = std::max(1, picture.width / factor), height = std::max(1, picture.height / factor);
-  GpBitmap* reduced = nullptr;
-  if (GdipCreateBitmapFromScan0(width, height, 0, PixelFormat32bppPARGB, nullptr, &reduced) != Ok) return;
-  gdi::GdipBitmap owned(reduced);
-  GpGraphics* raw_graphics = nullptr;
-  if (GdipGetImageGraphicsContext(reduced, &raw_graphics) != Ok) return;
-  gdi::GdipGraphics graphics(raw_graphics);
-  GdipSetCompositingMode(graphics.get(), CompositingModeSourceCopy);
-  GdipSetInterpolationMode(graphics.get(), InterpolationModeHighQualityBicubic);
-  GdipSetPixelOffsetMode(graphics.get(), PixelOffsetModeHalf);
-  if (GdipDrawImageRectRectI(graphics.get(), picture.bitmap.get(), 0, 0, width, height, 0, 0, picture.width,
-                             picture.height, UnitPixel, nullptr, nullptr, nullptr) != Ok)
-    return;
-  picture.reduced = std::move(owned);
-  picture.reduced_width = width;
-  picture.reduced_height = height;
+  int32_t factor = side > kReducedPictureSide ? (side + kReducedPictureSide - 1) / kReducedPictureSide : 2;
+  ReadPixelRows source = pixels;
+  std::unique_ptr<LockedPixels> source_lock;  // the copy before, read for the next one
+  for (;; factor *= 2) {
+    const int32_t width = std::max(1, picture.width / factor), height = std::max(1, picture.height / factor);
+    if (std::max(width, height) < kSmallestLevelSide) return;
+    GpBitmap* made = nullptr;
+    if (GdipCreateBitmapFromScan0(width, height, 0, PixelFormat32bppPARGB, nullptr, &made) != Ok) return;
+    gdi::GdipBitmap owned(made);
+    auto lock = std::make_unique<LockedPixels>(made, width, height, ImageLockModeWrite);
+    if (!lock->locked()) return;
+    const PixelRows rows = lock->rows();
+    AveragePixels(source, rows);
+    source = {rows.first, rows.width, rows.height, rows.stride};
+    picture.levels.push_back({std::move(owned), width, height});
+    source_lock = std::move(lock);
+  }
 }
 
-// Decodes picture bytes into a bitmap of its own (no tie to the source bytes or stream).
+// Decodes picture bytes into a bitmap of its own (no tie to the source bytes or stream). The
+// decoded pixels are converted into it as they are: drawing them in would resample every pixel
+// through GDI+'s drawing pipeline, many times slower for the same pixels.
 std::shared_ptr<SkinPicture> DecodePicture(std::span<const uint8_t> bytes) {
   if (bytes.empty() || bytes.size() > 0x7FFFFFFF || !EnsureSkinGdiplus()) return nullptr;
   UniqueGlobal memory(GlobalAlloc(GMEM_MOVEABLE, bytes.size()));
@@ -88,7 +114,7 @@ std::shared_ptr<SkinPicture> DecodePicture(std::span<const uint8_t> bytes) {
   UniqueStream stream(raw_stream);
   GpBitmap* raw_source = nullptr;
   if (GdipCreateBitmapFromStream(stream.get(), &raw_source) != Ok || !raw_source) return nullptr;
-  gdi::GdipImage source(raw_source);
+  gdi::GdipBitmap source(raw_source);
   UINT width = 0, height = 0;
   GdipGetImageWidth(source.get(), &width);
   GdipGetImageHeight(source.get(), &height);
@@ -97,29 +123,29 @@ std::shared_ptr<SkinPicture> DecodePicture(std::span<const uint8_t> bytes) {
     return nullptr;
   }
   GpBitmap* copy = nullptr;
-  if (GdipCreateBitmapFromScan0(static_cast<INT>(width), static_cast<INT>(height), 0, PixelFormat32bppPARGB, nullptr,
-                                &copy) != Ok) {
+  if (GdipCloneBitmapAreaI(0, 0, static_cast<INT>(width), static_cast<INT>(height), PixelFormat32bppPARGB,
+                           source.get(), &copy) != Ok || !copy) {
     return nullptr;
   }
   auto picture = std::make_shared<SkinPicture>();
   picture->bitmap.reset(copy);
   picture->width = static_cast<int32_t>(width);
   picture->height = static_cast<int32_t>(height);
-  GpGraphics* raw_graphics = nullptr;
-  if (GdipGetImageGraphicsContext(copy, &raw_graphics) != Ok) return nullptr;
-  gdi::GdipGraphics graphics(raw_graphics);
-  GdipSetCompositingMode(graphics.get(), CompositingModeSourceCopy);
-  if (GdipDrawImageRectI(graphics.get(), source.get(), 0, 0, static_cast<INT>(width), static_cast<INT>(height)) != Ok)
-    return nullptr;
-  MakeReducedCopy(*picture);
+  if (std::max(picture->width, picture->height) >= 2 * kSmallestLevelSide) {
+    const LockedPixels pixels(copy, picture->width, picture->height, ImageLockModeRead);
+    if (!pixels.locked()) return nullptr;
+    const PixelRows rows = pixels.rows();
+    MakeSmallerCopies(*picture, {rows.first, rows.width, rows.height, rows.stride});
+  }
   return picture;
 }
 
 // The most recently used decoded pictures stay held after the last look that used them lets go:
 // a control whose skin changes drops its look before the new one is decoded, and an editor makes
-// a thumbnail before the preview shows the same picture. At most this many, and beyond the
-// latest one at most kRecentPixels pixels in all.
-constexpr size_t kRecentPictures = 4;
+// a thumbnail before the preview shows the same picture, with the pictures of other skins drawn in
+// between. At most this many, and beyond the latest one at most kRecentPixels pixels in all, so a
+// large picture is not let go for a few small ones.
+constexpr size_t kRecentPictures = 64;
 constexpr int64_t kRecentPixels = 32 * 1024 * 1024;
 
 void KeepRecent(std::shared_ptr<const SkinPicture> picture) {
@@ -135,17 +161,22 @@ void KeepRecent(std::shared_ptr<const SkinPicture> picture) {
   recent.resize(kept);
 }
 
-// The process-wide cache of decoded pictures, keyed by their bytes. Entries die with the last
-// look that uses them, unless they are among the recently used ones.
-std::shared_ptr<const SkinPicture> CachedPicture(const std::vector<uint8_t>& bytes) {
-  std::map<std::vector<uint8_t>, std::weak_ptr<const SkinPicture>>& cache = ControlsWinArea().pictures;
+// The process-wide cache of decoded pictures, keyed by their bytes (found without a copy of
+// them). Entries die with the last look or image that uses them, unless they are among the
+// recently used ones.
+std::shared_ptr<const SkinPicture> CachedPicture(std::span<const uint8_t> bytes) {
+  PictureCache& cache = ControlsWinArea().pictures;
   std::shared_ptr<const SkinPicture> picture;
-  if (auto it = cache.find(bytes); it != cache.end()) picture = it->second.lock();
+  if (auto it = cache.find(bytes); it != cache.end()) picture = it->second.picture.lock();
   if (!picture) {
-    picture = DecodePicture(bytes);
-    if (!picture) return nullptr;
-    for (auto it = cache.begin(); it != cache.end();) it = it->second.expired() ? cache.erase(it) : std::next(it);
-    cache[bytes] = picture;
+    auto encoded = std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end());
+    std::shared_ptr<SkinPicture> decoded = DecodePicture(*encoded);
+    if (!decoded) return nullptr;
+    decoded->encoded = encoded;
+    picture = std::move(decoded);
+    // An entry's key lies in its own bytes: it goes before another takes its place.
+    std::erase_if(cache, [](const auto& entry) { return entry.second.picture.expired(); });
+    cache.emplace(std::span<const uint8_t>(*encoded), CachedSkinPicture{encoded, picture});
   }
   KeepRecent(picture);
   return picture;
@@ -292,10 +323,10 @@ void PaintPicture(GpGraphics* g, const SkinElement& element, const GpRectF& area
       const REAL dw = dx[column + 1] - dx[column], dh = dy[row + 1] - dy[row];
       const REAL sw = sx[column + 1] - sx[column], sh = sy[row + 1] - sy[row];
       if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) continue;
-      if (picture.ReducedServes(sw, sh, dw, dh)) {
-        const REAL kx = REAL(picture.reduced_width) / REAL(picture.width);
-        const REAL ky = REAL(picture.reduced_height) / REAL(picture.height);
-        GdipDrawImageRectRect(g, picture.reduced.get(), dx[column], dy[row], dw, dh, sx[column] * kx, sy[row] * ky,
+      if (const PictureLevel* level = picture.LevelFor(sw, sh, dw, dh)) {
+        const REAL kx = REAL(level->width) / REAL(picture.width);
+        const REAL ky = REAL(level->height) / REAL(picture.height);
+        GdipDrawImageRectRect(g, level->bitmap.get(), dx[column], dy[row], dw, dh, sx[column] * kx, sy[row] * ky,
                               sw * kx, sh * ky, UnitPixel, attributes.get(), nullptr, nullptr);
         continue;
       }
@@ -596,8 +627,10 @@ bool SkinLook::Draws(size_t index) const {
 
 std::shared_ptr<const SkinLook> DecodeSkinLook(std::span<const uint8_t> bytes) {
   if (bytes.empty()) return nullptr;
-  SkinContent content;
-  if (DecodeSkinBytes(bytes, content) == SkinDecodeResult::kDamaged) return nullptr;
+  // The pictures are looked up where they lie: a skin of large pictures is not copied to be drawn.
+  SkinContentView content;
+  SkinContent record_form;
+  if (DecodeSkinBytes(bytes, content, record_form) == SkinDecodeResult::kDamaged) return nullptr;
   auto look = std::make_shared<SkinLook>();
   look->version = content.version;
   look->kind = content.kind;
@@ -658,9 +691,7 @@ bool PaintSkinElement(GpGraphics* graphics, const SkinLook& look, size_t index, 
   return true;
 }
 
-std::shared_ptr<const SkinPicture> SharedSkinPicture(std::span<const uint8_t> bytes) {
-  return CachedPicture(std::vector<uint8_t>(bytes.begin(), bytes.end()));
-}
+std::shared_ptr<const SkinPicture> SharedSkinPicture(std::span<const uint8_t> bytes) { return CachedPicture(bytes); }
 
 std::shared_ptr<const SkinLook> BuiltinSkinLook(int32_t kind_code) {
   std::map<int32_t, std::shared_ptr<const SkinLook>>& looks = ControlsWinArea().builtin_looks;

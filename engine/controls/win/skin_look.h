@@ -20,26 +20,41 @@ namespace lumo::engine {
 // Starts GDI+ once for the engine's drawing; false when it cannot start.
 bool EnsureSkinGdiplus();
 
-// A decoded picture: a 32-bit premultiplied GDI+ bitmap the look owns. A picture larger than
-// kReducedPictureSide either way also keeps a reduced copy of at most that size: GDI+ reads every
-// source pixel of a drawing, so a small control drawn from a huge picture would cost the huge
-// picture's size at every paint.
-struct SkinPicture {
+// A smaller copy of a decoded picture, each of its pixels the mean of the pixels it covers.
+struct PictureLevel {
   gdi::GdipBitmap bitmap;
   int32_t width = 0;
   int32_t height = 0;
-  gdi::GdipBitmap reduced;  // null for pictures of kReducedPictureSide or less
-  int32_t reduced_width = 0;
-  int32_t reduced_height = 0;
+};
 
-  // True when a drawing of a source area of sw x sh pixels into dw x dh shrinks the area at least
-  // as much as the reduced copy does: the copy then serves without losing detail.
-  bool ReducedServes(float sw, float sh, float dw, float dh) const {
-    return reduced && dw * static_cast<float>(width) <= sw * static_cast<float>(reduced_width) &&
-           dh * static_cast<float>(height) <= sh * static_cast<float>(reduced_height);
+// A decoded picture: a 32-bit premultiplied GDI+ bitmap the look owns, and smaller copies of it.
+// GDI+ reads every source pixel of a drawing, so a small control drawn from a large picture would
+// cost the large picture's size at every paint. The first copy is at most kReducedPictureSide
+// either way (half the picture when that is smaller), each further one half the one before, while
+// the longer side is at least kSmallestLevelSide.
+struct SkinPicture {
+  gdi::GdipBitmap bitmap;
+  std::shared_ptr<const std::vector<uint8_t>> encoded;  // the bytes it was decoded from
+  int32_t width = 0;
+  int32_t height = 0;
+  std::vector<PictureLevel> levels;  // largest first
+
+  // The smallest copy from which a drawing of a source area of sw x sh pixels into dw x dh loses
+  // no detail (it shrinks the area at least as much as the copy does); null when only the picture
+  // itself serves.
+  const PictureLevel* LevelFor(float sw, float sh, float dw, float dh) const {
+    const PictureLevel* found = nullptr;
+    for (const PictureLevel& level : levels) {
+      if (dw * static_cast<float>(width) > sw * static_cast<float>(level.width) ||
+          dh * static_cast<float>(height) > sh * static_cast<float>(level.height))
+        break;
+      found = &level;
+    }
+    return found;
   }
 };
 inline constexpr int32_t kReducedPictureSide = 1024;
+inline constexpr int32_t kSmallestLevelSide = 32;
 
 // Encoded picture bytes (any format GDI+ decodes) as a decoded picture, shared with every skin and
 // control that shows the same bytes; null when they do not decode or are too large.

@@ -345,6 +345,22 @@ TEST(Images, Mode1OfAnImageIsANewRedrawnImage) {
   EXPECT_EQ(LoadImageEx(image, 1, 40, 30, 0, 0, 0, 1), 0) << "a released image gives nothing";
 }
 
+// Mode 0 shows the decoded picture that skins share: two loads of the same bytes show one picture,
+// yet each image gives back the bytes exactly and goes with its own destroy.
+TEST(Images, Mode0SharesTheDecodedPicture) {
+  ForeignBlock logo(Builtin(1002));
+  const int32_t first = LoadImageEx(logo.address(), 0, 0, 0, 0, 0, 0, 0);
+  const int32_t second = LoadImageEx(logo.address(), 0, 0, 0, 0, 0, 0, 0);
+  ASSERT_NE(first, 0);
+  ASSERT_NE(second, first);
+  EXPECT_EQ(GetImageAttributeEx(first, 0), GetImageAttributeEx(second, 0));
+  DestroyImageEx(first);
+  EXPECT_EQ(Width(first), 0);
+  EXPECT_EQ(Width(second), 20);
+  EXPECT_EQ(BlockBytes(GetImageData(second)), Builtin(1002));
+  DestroyImageEx(second);
+}
+
 TEST(Images, ImageAsBlockGivesItsBytesToTheCore) {
   ForeignBlock logo(Builtin(1002));
   int32_t image = LoadImageEx(logo.address(), 0, 0, 0, 0, 0, 0, 0);

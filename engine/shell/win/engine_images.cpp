@@ -56,6 +56,20 @@ int32_t Issue(gdi::GdipImage picture, UniqueGlobal source, int32_t kind = 0) {
   return Images().Add(std::move(image));  // 0 when the table is full
 }
 
+// An image of a decoded picture shared with skins.
+int32_t IssueShared(std::shared_ptr<const SkinPicture> picture) {
+  auto image = std::make_unique<EngineImage>();
+  image->width = picture->width;
+  image->height = picture->height;
+  image->shared = std::move(picture);
+  return Images().Add(std::move(image));  // 0 when the table is full
+}
+
+// The picture an image shows, its own or the shared one; null when it has none.
+GpImage* PictureOf(const EngineImage& image) {
+  return image.shared ? image.shared->bitmap.get() : image.picture.get();
+}
+
 // Lets go of one holder; the last one frees the picture and its source memory.
 void LetGo(int32_t handle) {
   EngineImage* image = HeldImage(handle);
@@ -112,11 +126,12 @@ gdi::GdipImage Redraw(GpImage* picture, int32_t own_w, int32_t own_h, int32_t wi
   GpGraphics* raw = nullptr;
   if (GdipGetImageGraphicsContext(target.get(), &raw) != Ok) return nullptr;
   gdi::GdipGraphics graphics(raw);
-  // A picture stretched or scaled into the area that its reduced copy covers is drawn from that.
+  // A picture stretched or scaled down is drawn from the smallest of its copies that serves.
   const bool scaled = placement == 1 || placement == 2 || placement == 4;
-  if (shared && scaled && shared->ReducedServes(float(own_w), float(own_h), float(width), float(height))) {
-    DrawPicturePlaced(graphics.get(), shared->reduced.get(), shared->reduced_width, shared->reduced_height, width,
-                      height, placement);
+  if (const PictureLevel* level = shared && scaled ? shared->LevelFor(float(own_w), float(own_h), float(width),
+                                                                      float(height))
+                                                   : nullptr) {
+    DrawPicturePlaced(graphics.get(), level->bitmap.get(), level->width, level->height, width, height, placement);
     return target;
   }
   DrawPicturePlaced(graphics.get(), picture, own_w, own_h, width, height, placement);
@@ -154,6 +169,11 @@ bool ImageBytes(const EngineImage& image, std::vector<uint8_t>* bytes) {
     GlobalUnlock(image.source_memory.get());
     return true;
   }
+  if (image.shared) {
+    if (!image.shared->encoded) return false;
+    *bytes = *image.shared->encoded;
+    return true;
+  }
   if (!image.picture || image.kind == 4) return false;
   return EncodePng(image.picture.get(), bytes);
 }
@@ -184,13 +204,13 @@ int32_t LoadFromBytes(std::span<const uint8_t> bytes, int32_t mode, int32_t widt
     if (!FindBuiltinData(ReadInt32(bytes), &builtin)) return 0;
     bytes = builtin;
   }
-  if (mode != 0) {
-    // Redrawn from the decoded picture that skins share: a picture a skin shows, or one redrawn a
-    // moment ago (a thumbnail, then the preview of the same picture), is not decoded again.
-    if (const std::shared_ptr<const SkinPicture> shared = SharedSkinPicture(bytes)) {
-      gdi::GdipImage redrawn = Redraw(*shared, width, height, placement);
-      return redrawn ? Issue(std::move(redrawn), nullptr) : 0;
-    }
+  // The decoded picture that skins share, as it is or redrawn: a picture a skin shows, or one
+  // loaded a moment ago (a thumbnail, then the preview of the same picture), is not decoded
+  // again. Pictures too large for the shared ones are decoded here alone.
+  if (std::shared_ptr<const SkinPicture> shared = SharedSkinPicture(bytes)) {
+    if (mode == 0) return IssueShared(std::move(shared));
+    gdi::GdipImage redrawn = Redraw(*shared, width, height, placement);
+    return redrawn ? Issue(std::move(redrawn), nullptr) : 0;
   }
   gdi::GdipImage picture;
   UniqueGlobal memory;
@@ -393,12 +413,12 @@ int32_t LoadBuiltinImage(int32_t id) {
 
 bool DrawImageToDc(HDC dc, int32_t handle, int x, int y, int width, int height) {
   EngineImage* image = HeldImage(handle);
-  if (!dc || !image || !image->picture || !EnsureGdiplus()) return false;
+  if (!dc || !image || !PictureOf(*image) || !EnsureGdiplus()) return false;
   GpGraphics* raw = nullptr;
   if (GdipCreateFromHDC(dc, &raw) != Ok) return false;
   gdi::GdipGraphics graphics(raw);
   GdipSetInterpolationMode(raw, InterpolationModeHighQualityBicubic);
-  return GdipDrawImageRectI(raw, image->picture.get(), x, y, width, height) == Ok;
+  return GdipDrawImageRectI(raw, PictureOf(*image), x, y, width, height) == Ok;
 }
 
 }  // namespace lumo::engine
@@ -420,8 +440,9 @@ LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL LoadImageEx(EngineAddress source, int32
     if (!image) return 0;
     if (mode == 1) {
       // Mode 1 redraws the image at width x height as a new image; the source stays as it is.
-      if (!image->picture) return 0;
-      lumo::gdi::GdipImage redrawn = Redraw(image->picture.get(), width, height, placement);
+      if (!PictureOf(*image)) return 0;
+      lumo::gdi::GdipImage redrawn = image->shared ? Redraw(*image->shared, width, height, placement)
+                                                   : Redraw(image->picture.get(), width, height, placement);
       return redrawn ? Issue(std::move(redrawn), nullptr) : 0;
     }
     --image->holders;
@@ -446,7 +467,7 @@ LUMO_ENGINE_API EngineAddress LUMO_ENGINE_CALL GetImageAttributeEx(int32_t handl
   EngineImage* image = HeldImage(handle);
   if (!image) return 0;
   switch (which) {
-    case 0: return reinterpret_cast<EngineAddress>(image->picture.get());
+    case 0: return reinterpret_cast<EngineAddress>(PictureOf(*image));
     case 1: return image->width;
     case 2: return image->height;
     case 3:

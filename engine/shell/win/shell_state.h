@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -24,8 +25,13 @@
 
 namespace lumo::engine {
 
+struct SkinPicture;
+
 struct EngineImage {
   gdi::GdipImage picture;
+  // In place of `picture`: a decoded picture shared with the skins that show the same bytes, which
+  // keeps the bytes it was decoded from.
+  std::shared_ptr<const SkinPicture> shared;
   UniqueGlobal source_memory;  // the encoded bytes the picture was decoded from
   int32_t width = 0;
   int32_t height = 0;

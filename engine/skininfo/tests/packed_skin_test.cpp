@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/bytes/byte_reader.h"
 #include "engine/skininfo/md5_digest.h"
 #include "engine/skininfo/picture_digests.h"
@@ -72,6 +74,13 @@ TEST(PackedSkin, GoldenBytesOfOneElementSkin) {
   EXPECT_EQ(back.params, skin.params);
   EXPECT_EQ(back.elements, skin.elements);
   EXPECT_EQ(back.pictures, skin.pictures);
+  // Read as a view, the same skin whose picture is left where it lies in the bytes.
+  SkinContentView view;
+  ASSERT_EQ(DecodePackedSkin(bytes, view), SkinDecodeResult::kPackedSkin);
+  EXPECT_EQ(view.elements, skin.elements);
+  ASSERT_EQ(view.pictures.size(), 1u);
+  EXPECT_EQ(view.pictures[0].data(), bytes.data() + 0x94);
+  EXPECT_TRUE(std::ranges::equal(view.pictures[0], skin.pictures[0]));
 }
 
 // Versions 16 and 17 keep element fields 0 to 8; other versions are refused.

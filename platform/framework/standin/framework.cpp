@@ -301,8 +301,10 @@ PropertyValue GetOwnProperty(const ControlEntry& control, int32_t number, Proper
 
 bool SetControlProperty(ControlEntry& control, int32_t number, const PropertyValue& value) {
   const PropertyType type = PropertyTypeOf(*control.kind, number);
-  auto coerced = CoerceProperty(value, type);
-  if (!coerced) return false;
+  // A value of the property's own form goes on as it is: a skin of megabytes is not copied here.
+  std::optional<PropertyValue> converted;
+  if (!HasPropertyForm(value, type) && !(converted = CoerceProperty(value, type))) return false;
+  const PropertyValue* coerced = converted ? &*converted : &value;
   HWND handle = static_cast<HWND>(control.native_window);
   switch (number) {
     case kPropLeft:

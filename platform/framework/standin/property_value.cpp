@@ -26,6 +26,19 @@ std::optional<PropertyValue> CoerceProperty(const PropertyValue& value, Property
   return std::nullopt;
 }
 
+bool HasPropertyForm(const PropertyValue& value, PropertyType type) {
+  switch (type) {
+    case PropertyType::kInt:
+    case PropertyType::kNonNegativeInt: return std::holds_alternative<int32_t>(value);
+    case PropertyType::kFlag: return std::holds_alternative<bool>(value);
+    case PropertyType::kText: return std::holds_alternative<std::string>(value);
+    case PropertyType::kBytes:
+    case PropertyType::kCursor: return std::holds_alternative<Bytes>(value);
+    case PropertyType::kNone: break;
+  }
+  return false;
+}
+
 PropertyValue PropertyFromLayout(const LayoutProperty& property) {
   switch (property.kind) {
     case LayoutValueKind::kInt: return property.int_value;
