@@ -42,23 +42,26 @@ void LayoutEditor::PrepareControls() {
   framework::SetProperty(window_id(), Ids::kFlexPanel, props::ScrollLayoutBoxEx::kDisabled, false);
   framework::SetProperty(window_id(), Ids::kFlexLabel, props::LabelEx::kText,
                          std::string("以下布局功能,参数可参考css的弹性布局器"));
+  // Where the component and its parent are does not change with the value: the box is filled once,
+  // before the window shows. Its text is taller than the box; a shown box given it again scrolls to
+  // the text's end and back, and under Wine that scroll never returns while the window sits in the
+  // designer's (another process's) window.
+  framework::SetProperty(window_id(), Ids::kInformationBox, props::EditboxEx::kContentCp936,
+                         LayoutInformationText(GetEditedComponentRect(), GetEditedParentRect()));
 }
 
 void LayoutEditor::ShowLayoutRecord(std::span<const uint8_t> bytes) {
   LayoutRecord record;
   UnpackLayoutRecord(bytes, record);
-  const LayoutRect component = GetEditedComponentRect();
-  const LayoutRect parent = GetEditedParentRect();
   // An absolute component shows where it is now.
   if (record.positionMode == 0) {
+    const LayoutRect component = GetEditedComponentRect();
     record.left = component.left;
     record.top = component.top;
     record.width = component.width;
     record.height = component.height;
   }
   const int32_t id = window_id();
-  framework::SetProperty(id, Ids::kInformationBox, props::EditboxEx::kContentCp936,
-                         LayoutInformationText(component, parent));
   const std::array<int32_t, 4> parameters{record.left, record.top, record.width, record.height};
   for (size_t i = 0; i < kParameterBoxes.size(); ++i) {
     framework::SetProperty(id, kParameterBoxes[i], props::EditboxEx::kContentCp936, std::to_string(parameters[i]));

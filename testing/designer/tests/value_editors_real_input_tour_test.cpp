@@ -224,13 +224,12 @@ INSTANTIATE_TEST_SUITE_P(LayoutRows, TickTour, ::testing::ValuesIn(TickRowCases(
 // ---- the command toolbar ----------------------------------------------------------------
 
 // The editors on the common window skeleton, each with a second value in the form it writes
-// (`other`, which a file, a paste or the library makes the value), and the titles of its command
-// toolbar ("辅助功能工具条EX7").
+// (`other`, which a file, a paste or the library makes the value and "确定" then hands back byte for
+// byte), and the titles of its command toolbar ("辅助功能工具条EX7").
 struct CommandEditor {
   const char* name;
   Editor editor;
   std::vector<uint8_t> (*other)();
-  bool exact;  // "确定" hands `other` back byte for byte (the layout editor reads its boxes again)
   std::span<const forms::ToolbarButtonLayout> buttons;
 };
 
@@ -265,14 +264,14 @@ std::vector<uint8_t> OtherFont() {
 
 std::vector<CommandEditor> CommandEditors() {
   return {
-      {"Text", kText, OtherText, true, forms::kTextEditorButtons},
-      {"Picture", {1, Picture, forms::PictureEditorIds::kWindow, "图片框EX1"}, OtherPicture, true,
+      {"Text", kText, OtherText, forms::kTextEditorButtons},
+      {"Picture", {1, Picture, forms::PictureEditorIds::kWindow, "图片框EX1"}, OtherPicture,
        forms::kPictureEditorButtons},
-      {"CharFormat", kCharFormat, OtherCharFormat, true, forms::kRichFormatEditorButtons},
-      {"WebContent", kWebContent, OtherWebContent, true, forms::kWebContentEditorButtons},
-      {"Attributes", kAttributes, OtherAttributes, true, forms::kAttributeEditorButtons},
-      {"Layout", kLayout, OtherLayout, false, forms::kLayoutEditorButtons},
-      {"Font", {4, SimSun12Bold, forms::FontEditorIds::kWindow, "字体大小编辑框EX1"}, OtherFont, true, forms::kFontEditorButtons},
+      {"CharFormat", kCharFormat, OtherCharFormat, forms::kRichFormatEditorButtons},
+      {"WebContent", kWebContent, OtherWebContent, forms::kWebContentEditorButtons},
+      {"Attributes", kAttributes, OtherAttributes, forms::kAttributeEditorButtons},
+      {"Layout", kLayout, OtherLayout, forms::kLayoutEditorButtons},
+      {"Font", {4, SimSun12Bold, forms::FontEditorIds::kWindow, "字体大小编辑框EX1"}, OtherFont, forms::kFontEditorButtons},
   };
 }
 
@@ -303,11 +302,6 @@ std::vector<CommandCase> CommandCases() {
   }
   return cases;
 }
-
-// A known fault, open: the layout editor, shown whole in the host, stops answering when a value
-// from a file, the clipboard or the library replaces the one it shows.
-constexpr char kLayoutReplaceStops[] =
-    "the layout editor stops answering when another value replaces the shown one (open fault)";
 
 std::string ClipboardValue(int32_t edit_type, const std::vector<uint8_t>& value) {
   return R"({"LumoDataType":")" + EditTypeInfo(edit_type, kEditTypeName, "") + R"(","LumoDataTag":"","LumoData":")" +
@@ -350,29 +344,20 @@ TEST_P(CommandTour, TheButtonActs) {
   };
   if (c.title == "保存到文件") {
     EXPECT_TRUE(DesignerHost::PumpUntil([&] { return framework::ReadFileBytes(saved).has_value(); }, kEndToEndWaitMs));
-    if (c.editor.exact) {
-      EXPECT_EQ(framework::ReadFileBytes(saved), value);
-    }
+    EXPECT_EQ(framework::ReadFileBytes(saved), value);
     const auto asked = dialogs.Requests();
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0][0], "save");
   } else if (c.title == "从文件选择" || c.title == "粘贴") {
-    if (!c.editor.exact) GTEST_SKIP() << kLayoutReplaceStops;
     const std::optional<std::vector<uint8_t>> result = confirmed();
     ASSERT_TRUE(result);
-    if (c.editor.exact) {
-      EXPECT_EQ(golden::ToHex(*result), golden::ToHex(other));
-    } else {
-      EXPECT_NE(*result, value);
-    }
+    EXPECT_EQ(golden::ToHex(*result), golden::ToHex(other));
   } else if (c.title == "复制") {
     const auto text = clipboard.WaitFor(
         [&](const std::string& t) { return t.starts_with(R"({"LumoDataType":")" + EditTypeInfo(e.edit_type, kEditTypeName, "")); },
         kEndToEndWaitMs);
     ASSERT_TRUE(text);
-    if (c.editor.exact) {
-      EXPECT_EQ(*text, ClipboardValue(e.edit_type, value));
-    }
+    EXPECT_EQ(*text, ClipboardValue(e.edit_type, value));
   } else if (c.title == "清空") {
     EXPECT_EQ(confirmed(), std::vector<uint8_t>{});
   } else if (c.title == "从图标库选择") {
@@ -420,7 +405,6 @@ int LibraryRow(ValueWindowRun& run, const std::string& window, const std::string
 // (clicked for real) hands back.
 TEST_P(LibraryTour, RefreshListsAFileWhoseRowBecomesTheValue) {
   const CommandEditor& c = GetParam();
-  if (!c.exact) GTEST_SKIP() << kLayoutReplaceStops;
   const Editor& e = c.editor;
   const std::string folder = EditTypeInfo(e.edit_type, kEditTypeFolder, ProgramFolder() + "lumo");
   CreateDirectoryW(TextToWide(folder).c_str(), nullptr);
@@ -442,11 +426,7 @@ TEST_P(LibraryTour, RefreshListsAFileWhoseRowBecomesTheValue) {
   const std::optional<EditDone> done = run.Result();
   ASSERT_TRUE(done);
   EXPECT_EQ(done->wparam, 1u);
-  if (c.exact) {
-    EXPECT_EQ(golden::ToHex(run.host().ReadData()), golden::ToHex(c.other()));
-  } else {
-    EXPECT_NE(run.host().ReadData(), e.value());
-  }
+  EXPECT_EQ(golden::ToHex(run.host().ReadData()), golden::ToHex(c.other()));
   framework::DeleteFileAt(file);
 }
 
