@@ -2,8 +2,9 @@
 // refuses a second edit while one runs), so it runs here, over a window of the test, as the
 // program plugs it in: each shown button of its command toolbar, "刷新" of its library toolbar, a
 // row of its library tree and its label are clicked for real through the system's input queue at
-// the places the automation channel's requests give, from steps inside its modal loop; each case
-// is checked by what OpenDataSelector hands back, a file, the clipboard or the label.
+// the places the automation channel's requests give, from steps inside its modal loop, and so are
+// its title bar's buttons; each case is checked by what OpenDataSelector hands back, a file, the
+// clipboard, the label or the window's state.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -44,8 +45,12 @@ const std::string kCommandBar = std::to_string(Ids::kCommandBar);
 const std::string kLibraryBar = std::to_string(Ids::kLibraryToolbar);
 const std::string kLibraryTree = std::to_string(Ids::kLibraryTree);
 const std::string kLabel = std::to_string(Ids::kMessageLabel);
+const std::string kTitleBar = std::to_string(Ids::kTitleBar);
 enum Command { kChoose, kSave, kCopy, kPaste, kFavourite, kCopyCode, kPlaceholder, kOk, kCancel };
 constexpr int kRefresh = 0;
+enum TitleButton { kClose, kMaximise, kMinimise };  // the title bar's built-in set
+
+HWND Selector() { return framework::WindowHandle(Ids::kWindow); }
 
 const Bytes kInput{1, 2, 3};
 const Bytes kOther{0xC0, 0xDE};
@@ -177,6 +182,24 @@ std::vector<SelectorCase> SelectorCases() {
                       [row] { return ClickPart(kLibraryTree, *row)(); }, ClickPart(kCommandBar, kOk)});
        },
        [](Surroundings&, const Bytes& result) { EXPECT_EQ(result, kOther); }},
+      // The title bar's buttons: close ends the selector as "取消" does; maximise fills the
+      // screen and, clicked again, gives the selector its place back; minimise minimises it.
+      {"PasteThenTitleBarClose", ClipboardDataText("ListDataEx", kOther, ""),
+       [=](Surroundings&) { return then({ClickPart(kCommandBar, kPaste), ClickPart(kTitleBar, kClose)}); },
+       [](Surroundings&, const Bytes& result) { EXPECT_EQ(result, kInput); }},
+      {"TitleBarMaximiseRestoreThenOk", "",
+       [=](Surroundings&) {
+         return then({ClickPart(kTitleBar, kMaximise), Until([] { return IsZoomed(Selector()) != FALSE; }),
+                      ClickPart(kTitleBar, kMaximise), Until([] { return !IsZoomed(Selector()); }),
+                      ClickPart(kCommandBar, kOk)});
+       },
+       [](Surroundings&, const Bytes& result) { EXPECT_EQ(result, kInput); }},
+      {"TitleBarMinimise", "",
+       [=](Surroundings&) {
+         return then({ClickPart(kTitleBar, kMinimise), Until([] { return IsIconic(Selector()) != FALSE; }),
+                      [] { return framework::CloseWindow(Ids::kWindow); }});
+       },
+       [](Surroundings&, const Bytes& result) { EXPECT_EQ(result, kInput); }},
       // A double click on the label starts the second copy with the value's data file and says so.
       {"LabelDoubleClickStartsTheSecondCopy", "",
        [=](Surroundings& s) {

@@ -192,7 +192,10 @@ bool WindowMessage(int32_t handle, HWND window, UINT message, WPARAM, LPARAM lpa
       }
       return false;
     }
+    // A second click soon after the first comes as a double click; it presses the button the
+    // same (a maximise, then a restore at the same place).
     case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
       state->pressed = ButtonUnder(*control, window, x, y);
       state->hot = state->pressed;
       if (state->pressed >= 0) RequestRedraw(handle);
