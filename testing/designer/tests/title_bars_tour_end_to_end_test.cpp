@@ -1,7 +1,8 @@
 // The real-input tour of the engine title bars ("窗口EX1") of the windows that draw their own: each
 // control button of the built-in set (close, maximise, minimise) clicked for real at the place the
 // channel gives for it, checked by what became of the window the bar stands for. The colour
-// picker's bar shows no button (its own close button is the colour windows' tour's).
+// picker's bar shows no button (its own close button is the colour windows' tour's); the data
+// selector's bar is toured with the selector (editors/items/tests).
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -11,6 +12,12 @@
 #include <vector>
 
 #include "forms/colour_picker_window.h"
+#include "forms/extended_attribute_editor.h"
+#include "forms/item_list_editor_window.h"
+#include "forms/layout_editor.h"
+#include "forms/rich_format_config_editor.h"
+#include "forms/text_property_editor.h"
+#include "forms/web_content_editor.h"
 #include "forms/font_property_editor.h"
 #include "forms/material_editor_window.h"
 #include "forms/picture_property_editor.h"
@@ -40,6 +47,8 @@ const auto& kSkin = forms::kSkinEditorIds;
 const auto& kNestedSkin = forms::kNestedSkinEditorIds;
 
 std::vector<uint8_t> SomePicture() { return {1, 2, 3}; }
+std::vector<uint8_t> NoValue() { return {}; }
+bool Started(TourRun& run) { return run.started(); }
 
 int IndexOf(std::span<const forms::ToolbarButtonLayout> buttons, std::string_view title) {
   for (size_t i = 0; i < buttons.size(); ++i) {
@@ -62,18 +71,27 @@ bool PictureCommand(TourRun& run, std::string_view title) {
 }
 
 // A window with an engine title bar, how a user reaches it in host mode, and the window that
-// opened it.
+// opened it (none: it is the edit's own window, docked in the host, whose closing ends the edit).
 struct BarWindow {
   const char* name;
   int32_t edit_type;
   std::vector<uint8_t> (*value)();
   std::function<bool(TourRun&)> open;
   int32_t window, title_bar;
-  int32_t opener;
-  int32_t opener_probe;  // a control of the opener
+  int32_t opener = 0;
+  int32_t opener_probe = 0;  // a control of the opener
 };
 
 const BarWindow kBarWindows[] = {
+    {"TextEditor", 2, NoValue, Started, forms::TextEditorIds::kWindow, forms::TextEditorIds::kTitleBar},
+    {"PictureEditor", kPictureType, SomePicture, Started, forms::PictureEditorIds::kWindow,
+     forms::PictureEditorIds::kTitleBar},
+    {"RichFormatEditor", 13, NoValue, Started, forms::RichFormatEditorIds::kWindow, forms::RichFormatEditorIds::kTitleBar},
+    {"WebContentEditor", 11, NoValue, Started, forms::WebContentEditorIds::kWindow, forms::WebContentEditorIds::kTitleBar},
+    {"AttributeEditor", 15, NoValue, Started, forms::AttributeEditorIds::kWindow, forms::AttributeEditorIds::kTitleBar},
+    {"LayoutEditor", 25, NoValue, Started, forms::LayoutEditorIds::kWindow, forms::LayoutEditorIds::kTitleBar},
+    {"FontEditor", kFontType, SimSun12Bold, Started, forms::FontEditorIds::kWindow, forms::FontEditorIds::kTitleBar},
+    {"ItemListEditor", 9, NoValue, Started, forms::kItemListEditorIds.window, forms::kItemListEditorIds.title_bar},
     {"KindChooser", kSkinType, ButtonSkinSample,
      [](TourRun& run) {
        constexpr int kNewSkin = 5;
@@ -124,8 +142,9 @@ HWND FormOf(framework::AutomationClient& client, int32_t window, int32_t title_b
 
 class TitleBarTour : public ::testing::TestWithParam<BarCase> {};
 
-// Close closes the window and leaves the one that opened it open; maximise fills the screen and,
-// clicked again, gives the window its place back; minimise minimises it.
+// Close closes the window: the edit's own window ends the edit as cancelled, any other leaves the
+// window that opened it open. Maximise fills the space the window has (the screen; the frame for
+// a docked one) and, clicked again, gives the window its place back; minimise minimises it.
 TEST_P(TitleBarTour, TheButtonActsOnItsWindow) {
   const BarCase& c = GetParam();
   const BarWindow& w = *c.window;
@@ -142,7 +161,14 @@ TEST_P(TitleBarTour, TheButtonActsOnItsWindow) {
     case kClose:
       EXPECT_TRUE(run.Until([&] { return !run.Shows(window, bar); }));
       EXPECT_FALSE(IsWindow(form));
-      EXPECT_TRUE(run.Shows(Id(w.opener), Id(w.opener_probe)));
+      if (w.opener == 0) {
+        const auto result = run.Result();
+        ASSERT_TRUE(result) << "the host was not told the edit ended";
+        EXPECT_EQ(result->first.wparam, 0u);
+        EXPECT_EQ(result->second, value);
+      } else {
+        EXPECT_TRUE(run.Shows(Id(w.opener), Id(w.opener_probe)));
+      }
       break;
     case kMaximise:
       EXPECT_TRUE(run.Until([&] { return IsZoomed(form) != FALSE; }));
