@@ -103,6 +103,13 @@ const BarWindow kBarWindows[] = {
        return SkinLoaded(run) && run.ClickPart(Id(kSkin.window), Id(kSkin.icon_list), 0) && run.Keys({VK_RETURN});
      },
      kNestedSkin.window, kNestedSkin.title_bar, kSkin.window, kSkin.icon_list},
+    {"NestedItemEditor", kSkinType, [] { return EmptyDialogSkinSample(); },
+     [](TourRun& run) {
+       constexpr int kCursorSetIcon = 2;
+       return SkinLoaded(run) && run.ClickPart(Id(kSkin.window), Id(kSkin.icon_list), kCursorSetIcon) &&
+              run.Keys({VK_RETURN});
+     },
+     forms::kNestedItemEditorIds.window, forms::kNestedItemEditorIds.title_bar, kSkin.window, kSkin.icon_list},
     {"MaterialEditor", kSkinType, ButtonSkinSample,
      [](TourRun& run) {
        return SkinLoaded(run) && run.ClickPart(Id(kSkin.window), Id(kSkin.icon_list), 0) && run.Keys({VK_RETURN});
