@@ -19,8 +19,8 @@ std::optional<RECT> ControlScreenRect(framework::AutomationClient& client, const
                                       const std::string& control);
 
 // The screen place of part `index` (0-based) of an engine control (the channel's "part"): a
-// toolbar's button, a tab control's page head, a list's row or icon, scrolled into view. Nothing
-// while the control or the part is not there.
+// toolbar's button, a tab control's page head, a list's row or icon (scrolled into view), a title
+// bar's control button. Nothing while the control or the part is not there.
 std::optional<RECT> ControlPartScreenRect(framework::AutomationClient& client, const std::string& window,
                                           const std::string& control, int index);
 

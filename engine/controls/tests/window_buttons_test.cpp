@@ -144,6 +144,16 @@ TEST_F(WindowButtonsTest, ClicksSendTheSystemsTitleBarCommands) {
   EXPECT_TRUE(FindControl(window)) << "the window decides; the control stays until it is destroyed";
 }
 
+// A second click soon after the first comes as a double click: it presses the button again.
+TEST_F(WindowButtonsTest, ASecondClickComingAsADoubleClickPressesAgain) {
+  const int32_t window = MakeWindow(Buttons({kCloseButton, kMaximiseButton, kMinimiseButton}));
+  Click(window, 254, 20);
+  SendMessageW(hosts_[window], WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(254, 20));
+  SendMessageW(hosts_[window], WM_LBUTTONUP, 0, MAKELPARAM(254, 20));
+  DeliverPosted();
+  EXPECT_EQ(top_window.commands, (std::vector<WPARAM>{SC_MAXIMIZE, SC_MAXIMIZE}));
+}
+
 // A maximised window shows its maximise button selected, and the button restores it.
 TEST_F(WindowButtonsTest, MaximiseRestoresAMaximisedWindow) {
   const int32_t window = MakeWindow(Buttons({kCloseButton, kMaximiseButton}));

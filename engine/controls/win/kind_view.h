@@ -41,7 +41,8 @@ struct KindView {
   // to `places` (its width and height set); null: the kind has none of its own.
   void (*pointer_places)(const EngineControl& control, PointerPlaces* places) = nullptr;
   // The rectangle of the kind's part `index` in the window's client area (a toolbar's button, a
-  // tab control's page head, a list's row or icon), the part scrolled into view first; false when
+  // tab control's page head, a list's row or icon, a title bar's control button), the part
+  // scrolled into view first; false when
   // there is no such part or it takes no room. Null: the kind has no parts.
   bool (*part_rect)(int32_t handle, HWND window, int32_t index, RECT* rect) = nullptr;
 };

@@ -146,6 +146,22 @@ int32_t ButtonUnder(const EngineControl& control, HWND window, int x, int y) {
   return at >= 0 && !parts.buttons[static_cast<size_t>(at)].disabled ? at : -1;
 }
 
+// The box of control button `index` in the window's client area, for the automation channel's
+// "part": false for a button that takes no room.
+bool WindowPartRect(int32_t handle, HWND window, int32_t index, RECT* rect) {
+  const EngineControl* control = FindControl(handle);
+  if (!control || index < 0) return false;
+  RECT client{};
+  GetClientRect(window, &client);
+  const auto look = ControlSkinLook(*control);
+  const WindowTitleParts parts = TitlePartsOf(*control, look.get(), client.right, client.bottom);
+  if (static_cast<size_t>(index) >= parts.boxes.size()) return false;
+  const ButtonBox& box = parts.boxes[static_cast<size_t>(index)];
+  if (box.right <= box.left || box.bottom <= box.top) return false;
+  *rect = {box.left, box.top, box.right, box.bottom};
+  return true;
+}
+
 // What a click on a button does; the system command is posted, so the window's close runs after
 // this control's input has been handled.
 void Press(const EngineControl& control, int32_t index) {
@@ -176,7 +192,10 @@ bool WindowMessage(int32_t handle, HWND window, UINT message, WPARAM, LPARAM lpa
       }
       return false;
     }
+    // A second click soon after the first comes as a double click; it presses the button the
+    // same (a maximise, then a restore at the same place).
     case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
       state->pressed = ButtonUnder(*control, window, x, y);
       state->hot = state->pressed;
       if (state->pressed >= 0) RequestRedraw(handle);
@@ -207,6 +226,7 @@ void InstallWindowView() {
   if (const KindView* plain = FindKindView(kKindWindow)) view = *plain;
   view.paint = &PaintWindowView;
   view.message = &WindowMessage;
+  view.part_rect = &WindowPartRect;
   RegisterKindView(kKindWindow, view);
 }
 

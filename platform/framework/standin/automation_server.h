@@ -54,7 +54,8 @@ bool AutomationRunning();
 //                                            (0-based) of an engine control, the part of it inside
 //                                            the control: a toolbar's button, a tab control's page
 //                                            head, a row of a list box, tree list or super list, an
-//                                            icon list's icon (a list's part scrolled into view)
+//                                            icon list's icon (a list's part scrolled into view), a
+//                                            window's title-bar control button
 //   hold   ctrl|shift ...                 the program's key state (IsCtrlDown, IsShiftDown) reads
 //                                            the keys as down until the next request and what it
 //                                            raises have run
