@@ -65,8 +65,9 @@ SIZE Inset(HWND window) {
 }
 
 // Places the docked editor in the frame: the frame grows to hold it, within its host's client area
-// (its own size there) or, on its own, the screen's work area; an editor the frame cannot hold is
-// laid out smaller, down to the smallest size its layout allows, so its command buttons stay in view.
+// (its own size there) or, on its own, the screen's work area, which it is kept on; an editor the
+// frame cannot hold is laid out smaller, down to the smallest size its layout allows, so its
+// command buttons stay in view.
 void PlaceDockedEditor() {
   HWND frame = FrameWindow();
   const int32_t editor_id = Frame().docked_editor;
@@ -80,24 +81,24 @@ void PlaceDockedEditor() {
   const bool in_host = Session().frame_host != nullptr;
   const RECT area = WorkArea();
   const SIZE room = in_host ? frame_size : SIZE{area.right - area.left, area.bottom - area.top};
+  // A frame on its own larger than the work area is brought down to it first.
+  const SIZE start{std::min(frame_size.cx, room.cx), std::min(frame_size.cy, room.cy)};
   const auto smallest = [](int32_t least, int32_t size) { return least > 0 ? std::min(least, size) : size; };
-  const DockPlace across = FitDockSide({.frame = frame_size.cx, .inset = frame_inset.cx, .room = room.cx,
+  const DockPlace across = FitDockSide({.frame = start.cx, .inset = frame_inset.cx, .room = room.cx,
                                         .editor = layout.width + editor_inset.cx,
                                         .smallest = smallest(layout.min_width, layout.width) + editor_inset.cx,
                                         .margin = 40});
-  const DockPlace down = FitDockSide({.frame = frame_size.cy, .inset = frame_inset.cy, .room = room.cy,
+  const DockPlace down = FitDockSide({.frame = start.cy, .inset = frame_inset.cy, .room = room.cy,
                                       .editor = layout.height + editor_inset.cy,
                                       .smallest = smallest(layout.min_height, layout.height) + editor_inset.cy,
                                       .margin = 100});
-  if (across.frame != frame_size.cx || down.frame != frame_size.cy) {
-    // A frame on its own that grew stays on the work area.
-    int32_t x = frame_rect.left, y = frame_rect.top;
-    if (!in_host) {
-      x = std::max<int32_t>(area.left, std::min<int32_t>(x, area.right - across.frame));
-      y = std::max<int32_t>(area.top, std::min<int32_t>(y, area.bottom - down.frame));
-    }
-    const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (in_host ? SWP_NOMOVE : 0);
-    SetWindowPos(frame, nullptr, x, y, across.frame, down.frame, flags);
+  // A frame in a host keeps the place and size its host gives it; one on its own stays on the
+  // work area (a top-level window: screen places).
+  const int32_t x = std::max<int32_t>(area.left, std::min<int32_t>(frame_rect.left, area.right - across.frame));
+  const int32_t y = std::max<int32_t>(area.top, std::min<int32_t>(frame_rect.top, area.bottom - down.frame));
+  if (!in_host &&
+      (across.frame != frame_size.cx || down.frame != frame_size.cy || x != frame_rect.left || y != frame_rect.top)) {
+    SetWindowPos(frame, nullptr, x, y, across.frame, down.frame, SWP_NOZORDER | SWP_NOACTIVATE);
   }
   MoveWindow(editor, across.at, down.at, across.editor, down.editor, TRUE);
 }

@@ -343,6 +343,14 @@ TEST_F(GalleryRealInputTest, ScreenshotSteps) {
   ASSERT_TRUE(ShootStep(*client_, host_.process_id(), "gallery-after-tab-click"));
 }
 
+// Not a check: as above, a dialog skin's gallery with its four demo buttons.
+TEST_F(GalleryRealInputTest, ScreenshotStepsDialogSkinDemoButtons) {
+  if (!ScreenshotStepsFolder()) GTEST_SKIP() << "only for screenshots";
+  ASSERT_NO_FATAL_FAILURE(Open(700));
+  ASSERT_TRUE(MovePointerTo({0, GetSystemMetrics(SM_CYSCREEN) - 1}));
+  ASSERT_TRUE(ShootStep(*client_, host_.process_id(), "gallery-dialog-skin-demo-buttons"));
+}
+
 // Not a check: as above, a white table skin (the light frame) with the gallery beside the editor,
 // shrunk to the room there when the table does not fit.
 TEST_F(GalleryRealInputTest, ScreenshotStepsWideSampleOnTheLightFrame) {

@@ -79,7 +79,8 @@ TEST_P(SmallHostTest, OkIsInViewAndEndsTheEdit) {
   EXPECT_LE(bar->bottom, host.bottom) << "the command bar ends below the host's client area";
   if (ScreenshotStepsFolder()) {
     ASSERT_TRUE(MovePointerTo({0, GetSystemMetrics(SM_CYSCREEN) - 1}));
-    ASSERT_TRUE(ShootStep(run.client(), run.host().process_id(), std::string("small-host-") + c.name));
+    // The host window, which holds the docked editor: the windows of this process.
+    ASSERT_TRUE(ShootStep(run.client(), GetCurrentProcessId(), std::string("small-host-") + c.name));
   }
   ASSERT_TRUE(run.ClickPart(window, kCommandBar, IndexOf(c.buttons, "确定")));
   const std::optional<EditDone> done = run.Result();
