@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "common/text/wide_text.h"
 #include "dispatch/dispatch_state.h"
 #include "dispatch/edit_request.h"
@@ -44,6 +46,61 @@ void PumpPendingMessages() {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
+}
+
+// The screen less the taskbar.
+RECT WorkArea() {
+  RECT area{};
+  if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0) || IsRectEmpty(&area))
+    area = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  return area;
+}
+
+// The outer size a window less its client size.
+SIZE Inset(HWND window) {
+  const RECT outer = OuterRect(window);
+  RECT client{};
+  GetClientRect(window, &client);
+  return {outer.right - outer.left - client.right, outer.bottom - outer.top - client.bottom};
+}
+
+// Places the docked editor in the frame: the frame grows to hold it, within its host's client area
+// (its own size there) or, on its own, the screen's work area, which it is kept on; an editor the
+// frame cannot hold is laid out smaller, down to the smallest size its layout allows, so its
+// command buttons stay in view.
+void PlaceDockedEditor() {
+  HWND frame = FrameWindow();
+  const int32_t editor_id = Frame().docked_editor;
+  HWND editor = framework::WindowHandle(editor_id);
+  const auto entry = framework::Registry().FindWindowEntry(editor_id);
+  if (!frame || !editor || !entry || !entry->layout) return;
+  const framework::WindowLayout& layout = *entry->layout;
+  const RECT frame_rect = OuterRect(frame);
+  const SIZE frame_size{frame_rect.right - frame_rect.left, frame_rect.bottom - frame_rect.top};
+  const SIZE frame_inset = Inset(frame), editor_inset = Inset(editor);
+  const bool in_host = Session().frame_host != nullptr;
+  const RECT area = WorkArea();
+  const SIZE room = in_host ? frame_size : SIZE{area.right - area.left, area.bottom - area.top};
+  // A frame on its own larger than the work area is brought down to it first.
+  const SIZE start{std::min(frame_size.cx, room.cx), std::min(frame_size.cy, room.cy)};
+  const auto smallest = [](int32_t least, int32_t size) { return least > 0 ? std::min(least, size) : size; };
+  const DockPlace across = FitDockSide({.frame = start.cx, .inset = frame_inset.cx, .room = room.cx,
+                                        .editor = layout.width + editor_inset.cx,
+                                        .smallest = smallest(layout.min_width, layout.width) + editor_inset.cx,
+                                        .margin = 40});
+  const DockPlace down = FitDockSide({.frame = start.cy, .inset = frame_inset.cy, .room = room.cy,
+                                      .editor = layout.height + editor_inset.cy,
+                                      .smallest = smallest(layout.min_height, layout.height) + editor_inset.cy,
+                                      .margin = 100});
+  // A frame in a host keeps the place and size its host gives it; one on its own stays on the
+  // work area (a top-level window: screen places).
+  const int32_t x = std::max<int32_t>(area.left, std::min<int32_t>(frame_rect.left, area.right - across.frame));
+  const int32_t y = std::max<int32_t>(area.top, std::min<int32_t>(frame_rect.top, area.bottom - down.frame));
+  if (!in_host &&
+      (across.frame != frame_size.cx || down.frame != frame_size.cy || x != frame_rect.left || y != frame_rect.top)) {
+    SetWindowPos(frame, nullptr, x, y, across.frame, down.frame, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  MoveWindow(editor, across.at, down.at, across.editor, down.editor, TRUE);
 }
 
 void OnFrameCreated(int32_t window_id) {
@@ -131,6 +188,7 @@ void FitFrameToHost() {
   frame.host_height = height;
   const FrameRect place = FramePlacement(session.embedded, width, height);
   MoveWindow(frame.window, place.x, place.y, place.width, place.height, TRUE);
+  PlaceDockedEditor();
 }
 
 void ShowServicePage(const std::string& address) {
@@ -145,18 +203,9 @@ void DockEditorInFrame(int32_t editor_window_id) {
     framework::SetProperty(editor_window_id, 0, framework::kWindowPropAlwaysOnTop, true);
     return;
   }
-  HWND frame = FrameWindow();
-  const RECT frame_rect = OuterRect(frame), editor_rect = OuterRect(editor);
-  const int32_t editor_width = editor_rect.right - editor_rect.left;
-  const int32_t editor_height = editor_rect.bottom - editor_rect.top;
-  const DockResult dock = DockGeometry(frame_rect.right - frame_rect.left, frame_rect.bottom - frame_rect.top,
-                                       editor_width, editor_height);
-  if (dock.frame_width != frame_rect.right - frame_rect.left || dock.frame_height != frame_rect.bottom - frame_rect.top) {
-    SetWindowPos(frame, nullptr, 0, 0, dock.frame_width, dock.frame_height, SWP_NOMOVE | SWP_NOZORDER);
-  }
-  MakeChildOf(editor, frame);
-  MoveWindow(editor, dock.editor_x, dock.editor_y, editor_width, editor_height, TRUE);
+  MakeChildOf(editor, FrameWindow());
   Frame().docked_editor = editor_window_id;
+  PlaceDockedEditor();
 }
 
 void CentreLoadingPicture() {

@@ -124,13 +124,13 @@ FrameRect FramePlacement(bool embedded, int32_t client_width, int32_t client_hei
   return {0, 30, client_width, client_height - 30};
 }
 
-DockResult DockGeometry(int32_t frame_width, int32_t frame_height, int32_t editor_width, int32_t editor_height) {
-  DockResult result;
-  result.frame_width = frame_width < editor_width + 40 ? editor_width + 40 : frame_width;
-  result.frame_height = frame_height < editor_height + 100 ? editor_height + 100 : frame_height;
-  result.editor_x = (result.frame_width - editor_width) / 2;
-  result.editor_y = (result.frame_height - editor_height) / 2;
-  return result;
+DockPlace FitDockSide(const DockSide& side) {
+  const int32_t grown = std::max(side.frame, side.editor + side.margin);
+  if (grown <= std::max(side.frame, side.room)) return {grown, side.editor, (grown - side.editor) / 2};
+  const int32_t frame = std::max(side.frame, side.room);
+  const int32_t client = frame - side.inset;
+  const int32_t editor = std::max(std::min(side.editor, client), std::min(side.smallest, side.editor));
+  return {frame, editor, std::max(0, (client - editor) / 2)};
 }
 
 FrameRect CentreRect(int32_t frame_width, int32_t frame_height, int32_t width, int32_t height) {

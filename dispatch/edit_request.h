@@ -74,11 +74,27 @@ struct FrameRect {
 // Where the frame goes in a host client area of w x h.
 FrameRect FramePlacement(bool embedded, int32_t client_width, int32_t client_height);
 
-struct DockResult {
-  int32_t frame_width = 0, frame_height = 0;  // the frame only grows
-  int32_t editor_x = 0, editor_y = 0;
+// One side (width or height) of a docked editor in a frame that may grow only up to `room` (the
+// host's client area holds a frame in a host; the screen's work area one on its own).
+struct DockSide {
+  int32_t frame = 0;     // the frame's outer size
+  int32_t inset = 0;     // the frame's outer size less its client size
+  int32_t room = 0;      // the most the frame may grow to
+  int32_t editor = 0;    // the editor's own outer size
+  int32_t smallest = 0;  // the least the editor may be laid out to
+  int32_t margin = 0;    // the least room around the editor in a grown frame (40 across, 100 down)
 };
-DockResult DockGeometry(int32_t frame_width, int32_t frame_height, int32_t editor_width, int32_t editor_height);
+struct DockPlace {
+  int32_t frame = 0;   // the frame's new outer size
+  int32_t editor = 0;  // the editor's size
+  int32_t at = 0;      // the editor's place in the frame
+  bool operator==(const DockPlace&) const = default;
+};
+// The frame grows (never shrinks) to hold the editor with its margin, and the editor keeps its size
+// and is centred in the frame's outer size, while the grown frame stays within the room.
+// Otherwise the frame grows to the room and the editor is laid out to the frame's client size, not
+// below its smallest, centred, and at the frame's start where it is larger still.
+DockPlace FitDockSide(const DockSide& side);
 
 // Top-left of a picture centred in a frame, cut toward 0.
 FrameRect CentreRect(int32_t frame_width, int32_t frame_height, int32_t width, int32_t height);

@@ -17,7 +17,7 @@ using Ids = ControlGalleryIds;
 // Page data of "选择夹EX1" in the older form: a version word, the page count, then per page
 // eight zero bytes, the title's byte length with its terminator, the title (UTF-16LE) and its
 // terminator, a zero word, the head width and a word ending in FF.
-constexpr size_t kPageCount = 6;
+constexpr size_t kPageCount = kGalleryPageCount;
 constexpr size_t kTitleUnits = 2;
 constexpr size_t kPageSize = 8 + 4 + kTitleUnits * 2 + 2 + 4 + 4 + 4;
 using PagesBytes = std::array<char, 8 + kPageCount * kPageSize>;
@@ -41,7 +41,7 @@ constexpr PagesBytes MakePages(std::array<std::u16string_view, kPageCount> title
     }
     at += 2;
     put(0);
-    put(60);
+    put(kGalleryPageHeadWidth);
     put(0xFF000000u);
   }
   return out;

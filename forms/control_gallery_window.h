@@ -40,6 +40,30 @@ const GallerySample* FindGallerySample(int32_t kind_code);
 
 inline constexpr char kGalleryDemoButtonText[] = "默认皮肤按钮";
 
+// The tab control's page heads: six of 60 in a row, 2 from its edge and from each other (its
+// built-in skin's margin). The row's width is the least the tab control needs to show them all.
+inline constexpr int32_t kGalleryPageCount = 6;
+inline constexpr int32_t kGalleryPageHeadWidth = 60;
+inline constexpr int32_t kGalleryHeadMargin = 2;
+inline constexpr int32_t kGalleryHeadsRowWidth =
+    kGalleryHeadMargin + kGalleryPageCount * (kGalleryPageHeadWidth + kGalleryHeadMargin);
+
+// The demo buttons of the dialog skin's group box ("分组框EX1"), in their order there, and where
+// they lie in it: 110 x 32 each, 12 from its sides and bottom, 30 from its top (under its title),
+// 6 apart across and 10 down.
+inline constexpr int32_t kDialogDemoButtons[] = {ControlGalleryIds::kMessageBoxButton, ControlGalleryIds::kInputBoxButton,
+                                                 ControlGalleryIds::kColourBoxButton, ControlGalleryIds::kTimeBoxButton};
+struct DemoButtonGrid {
+  int32_t button_width = 110;
+  int32_t button_height = 32;
+  int32_t side = 12;
+  int32_t top = 30;
+  int32_t gap_across = 6;
+  int32_t gap_down = 10;
+};
+inline constexpr DemoButtonGrid kDemoButtonGrid{};
+inline constexpr int32_t kDialogDemoColumns = 2;  // as laid out: two rows of two
+
 extern const lumo::framework::WindowLayout kControlGalleryLayout;
 
 }  // namespace lumo::forms

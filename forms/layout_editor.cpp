@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/abi/control_properties.h"
+#include "forms/following_layout.h"
 #include "forms/layout_flex_lists.h"
 #include "forms/library_window_rows.h"
 
@@ -13,9 +14,54 @@ using framework::ControlLayout;
 using framework::LayoutProperty;
 using Ids = LayoutEditorIds;
 
-constexpr std::array<LayoutProperty, 1> kTitleBarProperties{{framework::TextProperty(props::WindowEx::kTitle, "布局编辑器")}};
-constexpr std::array<LayoutProperty, 1> kMultiLine{{framework::FlagProperty(props::EditboxEx::kMultiLine, true)}};
-constexpr std::array<LayoutProperty, 1> kMiddleGroupProperties{{framework::TextProperty(props::MinutesboxEx::kTitle, "")}};
+constexpr int32_t kWidth = 1379;
+constexpr int32_t kHeight = 673;
+constexpr int32_t kGroupHeight = 574;
+constexpr int32_t kMiddleWidth = 943;
+constexpr int32_t kTreeHeight = 510;
+constexpr int32_t kCommandBarY = 624;
+// Where room is short (a small host window) the window is laid out smaller, down to this: the
+// information box and the flexible-layout panel (which scrolls) give up width and height, the
+// command bar stays under them.
+constexpr int32_t kMinWidth = 1240;
+constexpr int32_t kMinHeight = 600;
+
+// How the controls follow the window's size (forms/following_layout.h).
+constexpr ShortLayoutRecord kTitleBarFollows = FollowingLayout(kLayoutWidthParent, 0, 0, 0, 34);
+constexpr ShortLayoutRecord kLibraryFollows =
+    FollowingLayout(kLayoutHeightParent, library_rows::kGroupX, library_rows::kGroupY, library_rows::kGroupWidth,
+                    kGroupHeight - kHeight);
+constexpr ShortLayoutRecord kTreeFollows =
+    FollowingLayout(kLayoutHeightParent, library_rows::kInnerX, library_rows::kTreeY,
+                    library_rows::kGroupWidth - 2 * library_rows::kInnerX, kTreeHeight - kGroupHeight);
+constexpr ShortLayoutRecord kCommandBarFollows =
+    FollowingLayout(kLayoutWidthParent | kLayoutTopBottom, 428, kCommandBarY + library_rows::kCommandBarHeight - kHeight,
+                    kMiddleWidth - kWidth, library_rows::kCommandBarHeight);
+constexpr ShortLayoutRecord kMiddleFollows =
+    FollowingLayout(kLayoutWidthParent | kLayoutHeightParent, 428, 42, kMiddleWidth - kWidth, kGroupHeight - kHeight);
+constexpr ShortLayoutRecord kInformationFollows =
+    FollowingLayout(kLayoutWidthParent | kLayoutHeightParent, 12, 210, 396 - kMiddleWidth, 354 - kGroupHeight);
+constexpr ShortLayoutRecord kFlexLabelFollows = FollowingLayout(kLayoutLeftRight, 420 + 510 - kMiddleWidth, 210, 510, 28);
+constexpr ShortLayoutRecord kFlexPanelFollows =
+    FollowingLayout(kLayoutLeftRight | kLayoutHeightParent, 420 + 510 - kMiddleWidth, 242, 510, 322 - kGroupHeight);
+
+constexpr std::array<LayoutProperty, 2> kTitleBarProperties{
+    {framework::TextProperty(props::WindowEx::kTitle, "布局编辑器"),
+     FollowingLayoutProperty(props::WindowEx::kLayout, kTitleBarFollows)}};
+constexpr std::array<LayoutProperty, 2> kLibraryGroupProperties{
+    {library_rows::kGroupProperties[0], FollowingLayoutProperty(props::MinutesboxEx::kLayout, kLibraryFollows)}};
+constexpr std::array<LayoutProperty, 1> kTreeProperties{{FollowingLayoutProperty(props::TreeListEx::kLayout, kTreeFollows)}};
+constexpr std::array<LayoutProperty, 1> kCommandBarProperties{
+    {FollowingLayoutProperty(props::ToolbarEx::kLayout, kCommandBarFollows)}};
+constexpr std::array<LayoutProperty, 2> kInformationBoxProperties{{framework::FlagProperty(props::EditboxEx::kMultiLine, true),
+                                                    FollowingLayoutProperty(props::EditboxEx::kLayout, kInformationFollows)}};
+constexpr std::array<LayoutProperty, 2> kMiddleGroupProperties{
+    {framework::TextProperty(props::MinutesboxEx::kTitle, ""),
+     FollowingLayoutProperty(props::MinutesboxEx::kLayout, kMiddleFollows)}};
+constexpr std::array<LayoutProperty, 1> kFlexLabelProperties{
+    {FollowingLayoutProperty(props::LabelEx::kLayout, kFlexLabelFollows)}};
+constexpr std::array<LayoutProperty, 1> kFlexPanelProperties{
+    {FollowingLayoutProperty(props::ScrollLayoutBoxEx::kLayout, kFlexPanelFollows)}};
 constexpr std::array<LayoutProperty, 1> kDesignHiddenTitle{{framework::TextProperty(props::ChoiceboxEx::kTitle, "设计时隐藏")}};
 
 constexpr int32_t kRowPitch = 36;
@@ -28,12 +74,13 @@ constexpr ControlLayout ParameterBox(std::string_view name, int32_t id, int32_t 
 
 // In the middle group the information box gives up the library's width, so the flexible-layout
 // panel keeps its two columns.
-constexpr LibraryWindowRows kRows{.ids = LibraryRowIdsOf<Ids>(), .width = 1379, .title = kTitleBarProperties,
-                                  .library_height = 574, .command_bar = {428, 624, 943},
-                                  .tree_height = 510};
+constexpr LibraryWindowRows kRows{.ids = LibraryRowIdsOf<Ids>(), .width = kWidth, .title = kTitleBarProperties,
+                                  .library_height = kGroupHeight, .command_bar = {428, kCommandBarY, kMiddleWidth},
+                                  .tree_height = kTreeHeight, .group = kLibraryGroupProperties,
+                                  .tree = kTreeProperties, .command = kCommandBarProperties};
 constexpr std::array<ControlLayout, 9> kFixedControls{{
-    {.kind = "MinutesboxEx", .name = "中间布局分组框EX", .id = Ids::kMiddleGroup, .x = 428, .y = 42, .width = 943,
-     .height = 574, .properties = kMiddleGroupProperties},
+    {.kind = "MinutesboxEx", .name = "中间布局分组框EX", .id = Ids::kMiddleGroup, .x = 428, .y = 42,
+     .width = kMiddleWidth, .height = kGroupHeight, .properties = kMiddleGroupProperties},
     ParameterBox("左边编辑框EX1", Ids::kLeftBox, 0),
     ParameterBox("顶边编辑框EX2", Ids::kTopBox, 1),
     ParameterBox("宽度编辑框EX3", Ids::kWidthBox, 2),
@@ -41,11 +88,11 @@ constexpr std::array<ControlLayout, 9> kFixedControls{{
     {.kind = "ChoiceboxEx", .name = "设计隐藏选择框EX20", .id = Ids::kDesignHiddenBox, .parent = Ids::kMiddleGroup,
      .x = 160, .y = 26 + 4 * kRowPitch, .width = 120, .height = 28, .properties = kDesignHiddenTitle},
     {.kind = "EditboxEx", .name = "编辑框EX1", .id = Ids::kInformationBox, .parent = Ids::kMiddleGroup, .x = 12,
-     .y = 210, .width = 396, .height = 354, .properties = kMultiLine},
+     .y = 210, .width = 396, .height = 354, .properties = kInformationBoxProperties},
     {.kind = "LabelEx", .name = "标签EX5", .id = Ids::kFlexLabel, .parent = Ids::kMiddleGroup, .x = 420, .y = 210,
-     .width = 510, .height = 28, .text = "以下布局功能,参数可参考css的弹性布局器"},
+     .width = 510, .height = 28, .text = "以下布局功能,参数可参考css的弹性布局器", .properties = kFlexLabelProperties},
     {.kind = "ScrollLayoutBoxEx", .name = "滚动布局框EX1", .id = Ids::kFlexPanel, .parent = Ids::kMiddleGroup,
-     .x = 420, .y = 242, .width = 510, .height = 322},
+     .x = 420, .y = 242, .width = 510, .height = 322, .properties = kFlexPanelProperties},
 }};
 
 // The flexible-layout panel: two columns of nine label and drop-down pairs.
@@ -76,10 +123,12 @@ const framework::WindowLayout kLayoutEditorLayout{
     .id = Ids::kWindow,
     .name = "LayoutEditorWindow",
     .title = "布局编辑器",
-    .width = 1379,
-    .height = 673,
+    .width = kWidth,
+    .height = kHeight,
     .style = 0,
     .controls = kControls,
+    .min_width = kMinWidth,
+    .min_height = kMinHeight,
 };
 
 const std::span<const ToolbarButtonLayout> kLayoutEditorButtons = kNumberedFileCommandButtons;

@@ -49,6 +49,11 @@ struct LibraryWindowRows {
   int32_t library_height;                            // the group's
   CommandBarPlace command_bar;
   int32_t tree_height = 0;  // 0: the tree fills the group under the toolbar, 6 from its edge
+  // A window that may be laid out smaller gives the group, tree and command bar their layout
+  // records (forms/following_layout.h): the group's properties then include its title.
+  std::span<const framework::LayoutProperty> group = {};  // empty: the title alone
+  std::span<const framework::LayoutProperty> tree = {};
+  std::span<const framework::LayoutProperty> command = {};
 };
 
 namespace library_rows {
@@ -80,17 +85,18 @@ constexpr std::array<framework::ControlLayout, N + 5> LibraryWindowControls(
   controls[0] = {.kind = "WindowEx", .name = "窗口EX1", .id = ids.title_bar, .x = 0, .y = 0, .width = rows.width,
                  .height = kTitleBarHeight, .properties = rows.title};
   controls[1] = {.kind = "MinutesboxEx", .name = "左边分组框EX1", .id = ids.library_group, .x = kGroupX, .y = kGroupY,
-                 .width = kGroupWidth, .height = rows.library_height, .properties = kGroupProperties};
+                 .width = kGroupWidth, .height = rows.library_height,
+                 .properties = rows.group.empty() ? std::span<const framework::LayoutProperty>(kGroupProperties) : rows.group};
   controls[2] = {.kind = "ToolbarEx", .name = "项目管理工具条EX1", .id = ids.library_toolbar,
                  .parent = ids.library_group, .x = kInnerX, .y = kToolbarY, .width = inner_width,
                  .height = kToolbarHeight, .events = kToolbarEvents};
   controls[3] = {.kind = "TreeListEx", .name = "树形列表框EX1", .id = ids.library_tree, .parent = ids.library_group,
-                 .x = kInnerX, .y = kTreeY, .width = inner_width, .height = tree_height,
+                 .x = kInnerX, .y = kTreeY, .width = inner_width, .height = tree_height, .properties = rows.tree,
                  .events = kTreeEvents};
   for (size_t i = 0; i < N; ++i) controls[4 + i] = own[i];
   controls[N + 4] = {.kind = "ToolbarEx", .name = "辅助功能工具条EX7", .id = ids.command_bar, .x = rows.command_bar.x,
                      .y = rows.command_bar.y, .width = rows.command_bar.width, .height = kCommandBarHeight,
-                     .events = kCommandEvents};
+                     .properties = rows.command, .events = kCommandEvents};
   return controls;
 }
 

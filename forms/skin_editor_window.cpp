@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/abi/control_properties.h"
+#include "forms/following_layout.h"
 
 namespace lumo::forms {
 namespace {
@@ -12,23 +13,58 @@ using framework::LayoutEvent;
 using framework::LayoutProperty;
 
 // Window 1541 x 690: library 432 wide (its toolbar needs 415), the icon list's group, the value
-// list, and the command toolbar under the icons. Nothing overlaps but the test box, which lies
-// under the icon list where it is never seen.
+// list, and the command toolbar under the icons and the values. Nothing overlaps but the test box,
+// which lies under the icon list where it is never seen.
 constexpr int32_t kWidth = 1541;
 constexpr int32_t kHeight = 690;
 constexpr int32_t kTop = 42;
 constexpr int32_t kMiddleX = 448;
 constexpr int32_t kGroupHeight = 590;
+constexpr int32_t kValueListX = kMiddleX + kSkinIconListWidth + 24;
+constexpr int32_t kCommandBarWidth = kValueListX + kSkinValueListWidth - kMiddleX;
+// Where room is short (a small host window) the window is laid out smaller, down to this: the
+// library keeps its width, the icons and the command bar give up width (the bar still holds its
+// buttons), and the lists give up height while the command bar stays under them.
+constexpr int32_t kMinWidth = 1200;
+constexpr int32_t kMinHeight = 500;
 
-constexpr std::array<LayoutProperty, 1> kTitleBarProperties{{framework::TextProperty(props::WindowEx::kTitle, "皮肤编辑器")}};
-constexpr std::array<LayoutProperty, 1> kNestedTitleBarProperties{
-    {framework::TextProperty(props::WindowEx::kTitle, "嵌套皮肤编辑器")}};
-constexpr std::array<LayoutProperty, 1> kLibraryGroupProperties{{framework::TextProperty(props::MinutesboxEx::kTitle, "皮肤库")}};
-constexpr std::array<LayoutProperty, 1> kMiddleGroupProperties{{framework::TextProperty(props::MinutesboxEx::kTitle, "皮肤元素")}};
+// How the controls follow the window's size (forms/following_layout.h).
+constexpr ShortLayoutRecord kTitleBarFollows = FollowingLayout(kLayoutWidthParent, 0, 0, 0, 34);
+constexpr ShortLayoutRecord kLibraryFollows = FollowingLayout(kLayoutHeightParent, 8, kTop, 432, kGroupHeight - kHeight);
+constexpr ShortLayoutRecord kTreeFollows = FollowingLayout(kLayoutHeightParent, 4, 58, 424, 526 - kGroupHeight);
+constexpr ShortLayoutRecord kMiddleFollows = FollowingLayout(
+    kLayoutWidthParent | kLayoutHeightParent, kMiddleX, kTop, kSkinIconListWidth + 16 - kWidth, kGroupHeight - kHeight);
+constexpr ShortLayoutRecord kIconsFollow =
+    FollowingLayout(kLayoutWidthParent | kLayoutHeightParent, 8, 22, -16, kSkinIconListHeight - kGroupHeight);
+constexpr ShortLayoutRecord kValuesFollow = FollowingLayout(
+    kLayoutLeftRight | kLayoutHeightParent, kValueListX + kSkinValueListWidth - kWidth, kTop, kSkinValueListWidth,
+    kGroupHeight - kHeight);
+constexpr ShortLayoutRecord kCommandBarFollows =
+    FollowingLayout(kLayoutWidthParent | kLayoutTopBottom, kMiddleX, kTop + kGroupHeight + 8 + 40 - kHeight,
+                    kCommandBarWidth - kWidth, 40);
+
+constexpr std::array<LayoutProperty, 2> kTitleBarProperties{
+    {framework::TextProperty(props::WindowEx::kTitle, "皮肤编辑器"),
+     FollowingLayoutProperty(props::WindowEx::kLayout, kTitleBarFollows)}};
+constexpr std::array<LayoutProperty, 2> kNestedTitleBarProperties{
+    {framework::TextProperty(props::WindowEx::kTitle, "嵌套皮肤编辑器"),
+     FollowingLayoutProperty(props::WindowEx::kLayout, kTitleBarFollows)}};
+constexpr std::array<LayoutProperty, 2> kLibraryGroupProperties{
+    {framework::TextProperty(props::MinutesboxEx::kTitle, "皮肤库"),
+     FollowingLayoutProperty(props::MinutesboxEx::kLayout, kLibraryFollows)}};
+constexpr std::array<LayoutProperty, 1> kTreeProperties{{FollowingLayoutProperty(props::TreeListEx::kLayout, kTreeFollows)}};
+constexpr std::array<LayoutProperty, 2> kMiddleGroupProperties{
+    {framework::TextProperty(props::MinutesboxEx::kTitle, "皮肤元素"),
+     FollowingLayoutProperty(props::MinutesboxEx::kLayout, kMiddleFollows)}};
 // The test box draws the drawn elements' thumbnails: a title would show in each of them.
 constexpr std::array<LayoutProperty, 1> kTestBoxProperties{{framework::TextProperty(props::MinutesboxEx::kTitle, "")}};
-constexpr std::array<LayoutProperty, 1> kIconListProperties{
-    {framework::IntProperty(props::IcoListboxEx::kItemSpacing, kSkinIconSpacing)}};
+constexpr std::array<LayoutProperty, 2> kIconListProperties{
+    {framework::IntProperty(props::IcoListboxEx::kItemSpacing, kSkinIconSpacing),
+     FollowingLayoutProperty(props::IcoListboxEx::kLayout, kIconsFollow)}};
+constexpr std::array<LayoutProperty, 1> kValueListProperties{
+    {FollowingLayoutProperty(props::SuperListboxEx::kLayout, kValuesFollow)}};
+constexpr std::array<LayoutProperty, 1> kCommandBarProperties{
+    {FollowingLayoutProperty(props::ToolbarEx::kLayout, kCommandBarFollows)}};
 constexpr std::array<LayoutEvent, 4> kIconEvents{
     {{3, "OnElementMenuRequest"}, {5, "OnElementPressed"}, {6, "OnElementDoubleClick"}, {21, "OnElementMessage"}}};
 constexpr std::array<LayoutEvent, 2> kTreeEvents{{{0, "OnLibraryItemChosen"}, {10, "OnLibraryFolderFold"}}};
@@ -44,7 +80,7 @@ constexpr std::array<ControlLayout, 9> Controls(const SkinEditorIds& ids, std::s
       {.kind = "ToolbarEx", .name = "项目管理工具条EX1", .id = ids.library_bar, .parent = ids.library_group, .x = 8,
        .y = 22, .width = 415, .height = 31, .events = kLibraryBarEvents},
       {.kind = "TreeListEx", .name = "树形列表框EX1", .id = ids.library_tree, .parent = ids.library_group, .x = 4,
-       .y = 58, .width = 424, .height = 526, .events = kTreeEvents},
+       .y = 58, .width = 424, .height = 526, .properties = kTreeProperties, .events = kTreeEvents},
       {.kind = "MinutesboxEx", .name = "中间布局分组框EX", .id = ids.middle_group, .x = kMiddleX, .y = kTop,
        .width = kSkinIconListWidth + 16, .height = kGroupHeight, .properties = kMiddleGroupProperties},
       {.kind = "IcoListboxEx", .name = "图标列表框EX1", .id = ids.icon_list, .parent = ids.middle_group, .x = 8,
@@ -54,10 +90,10 @@ constexpr std::array<ControlLayout, 9> Controls(const SkinEditorIds& ids, std::s
       // list covers the box and a click there reaches the list.
       {.kind = "MinutesboxEx", .name = "测试分组框EX1", .id = ids.test_box, .parent = ids.middle_group, .x = 227,
        .y = 200, .width = 256, .height = 184, .properties = kTestBoxProperties},
-      {.kind = "SuperListboxEx", .name = "超级列表框EX1", .id = ids.value_list, .x = kMiddleX + kSkinIconListWidth + 24,
-       .y = kTop, .width = kSkinValueListWidth, .height = kGroupHeight},
+      {.kind = "SuperListboxEx", .name = "超级列表框EX1", .id = ids.value_list, .x = kValueListX, .y = kTop,
+       .width = kSkinValueListWidth, .height = kGroupHeight, .properties = kValueListProperties},
       {.kind = "ToolbarEx", .name = "辅助功能工具条EX7", .id = ids.command_bar, .x = kMiddleX, .y = kTop + kGroupHeight + 8,
-       .width = kSkinIconListWidth + 16, .height = 40, .events = kCommandEvents},
+       .width = kCommandBarWidth, .height = 40, .properties = kCommandBarProperties, .events = kCommandEvents},
   }};
 }
 
@@ -83,6 +119,8 @@ const framework::WindowLayout kSkinEditorLayout{
     .height = kHeight,
     .style = 0,
     .controls = kControls,
+    .min_width = kMinWidth,
+    .min_height = kMinHeight,
 };
 
 const framework::WindowLayout kNestedSkinEditorLayout{
@@ -93,6 +131,8 @@ const framework::WindowLayout kNestedSkinEditorLayout{
     .height = kHeight,
     .style = 0,
     .controls = kNestedControls,
+    .min_width = kMinWidth,
+    .min_height = kMinHeight,
 };
 
 const std::span<const ToolbarButtonLayout> kSkinEditorButtons = kButtons;

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <cwchar>
+#include <iterator>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -57,7 +58,13 @@ class ControlGalleryWindow {
   void HideSamples();
   void ShowSample(const forms::GallerySample& sample, int32_t kind);
   void ShowWithoutSample();
-  void Place(Size wanted, Size smallest);
+  // Where the window goes for a size it wants, and its moving there.
+  Rect PlanPlace(Size wanted, Size smallest) const;
+  void MoveTo(const Rect& place);
+  // The dialog skin's demo buttons in the arrangement whose group box the window shows whole
+  // where it is placed (two rows of two, as laid out, else one row, else one column): the
+  // group's size.
+  Size ArrangeDialogDemoButtons(int32_t percent);
   void ChooseFrame(int32_t sample_id);
   void OnFrameToggle();
   void SetFrame(std::span<const uint8_t> skin);
@@ -172,9 +179,10 @@ void ControlGalleryWindow::ShowSample(const forms::GallerySample& sample, int32_
   framework::SetProperty(window_id_, Ids::kTabs, props::SelectthefolderEx::kCurrentPage, sample.page);
 
   const int32_t engine = Engine(id);
-  const Size sample_size = LaidOutSize(sample.name);
   const int32_t percent = ScalePercent(id);
-  Place(GallerySize(sample_size, percent), EmptyGallerySize(percent));
+  const Size sample_size =
+      kind == engine::kKindDialog ? ArrangeDialogDemoButtons(percent) : LaidOutSize(sample.name);
+  MoveTo(PlanPlace(GallerySize(sample_size, percent), SmallestSampleGallerySize(percent)));
 
   RECT client{};
   GetClientRect(framework::WindowHandle(window_id_), &client);
@@ -204,7 +212,7 @@ void ControlGalleryWindow::ShowWithoutSample() {
   const int32_t tabs = Engine(Ids::kTabs);
   ControlSetVisual(tabs, false);
   const Size empty = EmptyGallerySize(ScalePercent(Ids::kTabs));
-  Place(empty, empty);
+  MoveTo(PlanPlace(empty, empty));
   RECT client{};
   HWND hwnd = framework::WindowHandle(window_id_);
   GetClientRect(hwnd, &client);
@@ -214,32 +222,19 @@ void ControlGalleryWindow::ShowWithoutSample() {
   RedrawAll();
 }
 
-struct EditorWindowSearch {
-  HWND gallery;
-  wchar_t gallery_class[128];
-  std::vector<Rect> found;
-};
-
-BOOL CALLBACK CollectEditorWindow(HWND window, LPARAM data) {
-  auto& search = *reinterpret_cast<EditorWindowSearch*>(data);
-  wchar_t name[128]{};
-  GetClassNameW(window, name, 128);
-  if (window == search.gallery || !IsWindowVisible(window) || IsIconic(window) ||
-      std::wcscmp(name, search.gallery_class) != 0)
-    return TRUE;
-  RECT r{};
-  GetWindowRect(window, &r);
-  search.found.push_back({r.left, r.top, r.right - r.left, r.bottom - r.top});
-  return TRUE;
-}
-
-// The program's other windows on the screen: the editor windows the gallery keeps clear of, each
-// a window of the same class as the gallery's own.
+// The program's other windows on the screen, the editor windows the gallery keeps clear of: every
+// window of the framework that shows, top-level or docked in the edit frame (itself in a host's
+// window), each where the screen shows it.
 std::vector<Rect> EditorWindowRects(HWND gallery) {
-  EditorWindowSearch search{gallery, {}, {}};
-  GetClassNameW(gallery, search.gallery_class, 128);
-  EnumThreadWindows(GetCurrentThreadId(), CollectEditorWindow, reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  std::vector<Rect> found;
+  for (const auto& entry : framework::Registry().Windows()) {
+    HWND window = static_cast<HWND>(entry->native_window);
+    if (!window || window == gallery || !IsWindowVisible(window) || IsIconic(GetAncestor(window, GA_ROOT))) continue;
+    RECT r{};
+    GetWindowRect(window, &r);
+    found.push_back({r.left, r.top, r.right - r.left, r.bottom - r.top});
+  }
+  return found;
 }
 
 // The screen less the taskbar.
@@ -250,15 +245,40 @@ Rect WorkArea() {
   return {area.left, area.top, area.right - area.left, area.bottom - area.top};
 }
 
-void ControlGalleryWindow::Place(Size wanted, Size smallest) {
+Rect ControlGalleryWindow::PlanPlace(Size wanted, Size smallest) const {
   HWND hwnd = framework::WindowHandle(window_id_);
   RECT now{};
   GetWindowRect(hwnd, &now);
   const Rect current{now.left, now.top, now.right - now.left, now.bottom - now.top};
-  const Rect place = PlaceGallery(just_created_, current, wanted, WorkArea(), EditorWindowRects(hwnd), smallest);
-  if (place != current) {
+  return PlaceGallery(just_created_, current, wanted, WorkArea(), EditorWindowRects(hwnd), smallest);
+}
+
+void ControlGalleryWindow::MoveTo(const Rect& place) {
+  HWND hwnd = framework::WindowHandle(window_id_);
+  RECT now{};
+  GetWindowRect(hwnd, &now);
+  if (place != Rect{now.left, now.top, now.right - now.left, now.bottom - now.top}) {
     SetWindowPos(hwnd, nullptr, place.x, place.y, place.width, place.height, SWP_NOZORDER | SWP_NOACTIVATE);
   }
+}
+
+Size ControlGalleryWindow::ArrangeDialogDemoButtons(int32_t percent) {
+  const int32_t count = static_cast<int32_t>(std::size(forms::kDialogDemoButtons));
+  std::optional<ButtonArrangement> chosen;
+  for (const int32_t columns : {forms::kDialogDemoColumns, count, 1}) {
+    ButtonArrangement arrangement = ArrangeDemoButtons(count, columns, forms::kDemoButtonGrid);
+    const Rect place = PlanPlace(GallerySize(arrangement.group, percent), SmallestSampleGallerySize(percent));
+    // The window has no border: its client area is its whole size.
+    const Rect shown = LayOutGallery({place.width, place.height}, arrangement.group, 0).sample;
+    const bool whole = shown.width == arrangement.group.width && shown.height == arrangement.group.height;
+    if (!chosen || whole) chosen = std::move(arrangement);
+    if (whole) break;
+  }
+  for (size_t i = 0; i < chosen->buttons.size(); ++i) {
+    const Rect& r = chosen->buttons[i];
+    ControlSetRect(Engine(forms::kDialogDemoButtons[i]), r.x, r.y, r.width, r.height);
+  }
+  return chosen->group;
 }
 
 // The frame follows the sample's centre colour: dark behind a bright, colourful sample.

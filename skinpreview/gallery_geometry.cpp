@@ -13,6 +13,8 @@ constexpr int32_t kMinHeight = 120;
 constexpr int32_t kSideMargin = 25;  // from the screen's left and right edges
 constexpr int32_t kGap = 6;          // from the editors
 constexpr int32_t kSamplePadding = 4;
+// The window around a tab control whose page heads all show (3 to each side of it).
+constexpr int32_t kHeadsWidth = forms::kGalleryHeadsRowWidth + 6;
 
 Rect Bounds(std::span<const Rect> rects) {
   int32_t left = rects[0].x, top = rects[0].y;
@@ -78,11 +80,29 @@ int32_t ScaleForDpi(int32_t value, int32_t percent) {
 }
 
 Size GallerySize(Size sample, int32_t percent) {
-  return {ScaleForDpi(std::max(sample.width + 50, kMinWidth), percent),
+  return {ScaleForDpi(std::max({sample.width + 50, kMinWidth, kHeadsWidth}), percent),
           ScaleForDpi(std::max(sample.height + 60, kMinHeight) + kGalleryTabRow, percent)};
 }
 
 Size EmptyGallerySize(int32_t percent) { return {ScaleForDpi(kMinWidth, percent), ScaleForDpi(kMinHeight, percent)}; }
+
+Size SmallestSampleGallerySize(int32_t percent) {
+  return {ScaleForDpi(std::max(kMinWidth, kHeadsWidth), percent), ScaleForDpi(kMinHeight, percent)};
+}
+
+ButtonArrangement ArrangeDemoButtons(int32_t count, int32_t columns, const forms::DemoButtonGrid& grid) {
+  ButtonArrangement arrangement;
+  columns = std::clamp(columns, 1, std::max(count, 1));
+  const int32_t rows = (count + columns - 1) / columns;
+  const int32_t step_across = grid.button_width + grid.gap_across, step_down = grid.button_height + grid.gap_down;
+  for (int32_t i = 0; i < count; ++i) {
+    arrangement.buttons.push_back({grid.side + i % columns * step_across, grid.top + i / columns * step_down,
+                                   grid.button_width, grid.button_height});
+  }
+  arrangement.group = {2 * grid.side + columns * step_across - grid.gap_across,
+                       grid.top + rows * step_down - grid.gap_down + grid.side};
+  return arrangement;
+}
 
 Rect PlaceGallery(bool just_created, Rect current, Size wanted, Rect screen, std::span<const Rect> editors,
                   Size smallest) {

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
+
+#include "forms/control_gallery_window.h"
 
 namespace lumo::skinpreview {
 
@@ -31,11 +34,21 @@ int32_t ScaleForDpi(int32_t value, int32_t percent);
 // The height of the tab control's row of page tabs (its built-in skin's, which the gallery keeps).
 inline constexpr int32_t kGalleryTabRow = 28;
 
-// The window around a sample: 50 wider and 60 taller than it, at least 240 × 120, and the page
-// tabs' row taller still; scaled.
+// The window around a sample: 50 wider and 60 taller than it, at least 240 × 120 and wide enough
+// for every page head, and the page tabs' row taller still; scaled.
 Size GallerySize(Size sample, int32_t percent);
-// The window without a sample: 240 × 120, scaled. Also the smallest window the gallery shrinks to.
+// The window without a sample: 240 × 120, scaled.
 Size EmptyGallerySize(int32_t percent);
+// The smallest window a sample's gallery shrinks to: every page head in view; scaled.
+Size SmallestSampleGallerySize(int32_t percent);
+
+// Demo buttons of a group box in `columns` columns and as many rows as they need, spaced as `grid`
+// says: the group's size and each button's place in it, in order.
+struct ButtonArrangement {
+  Size group;
+  std::vector<Rect> buttons;
+};
+ButtonArrangement ArrangeDemoButtons(int32_t count, int32_t columns, const forms::DemoButtonGrid& grid);
 
 // Where the window goes on the work area `screen`, and how large it is.
 // Its home is 25 from the right edge, centred in height, at the size `wanted`. While home covers

@@ -112,16 +112,46 @@ TEST(FrameGeometryTest, PlacementInTheHostClientArea) {
 }
 
 TEST(FrameGeometryTest, DockingGrowsTheFrameAndCentresTheEditor) {
-  DockResult big = DockGeometry(1401, 765, 1500, 700);
-  EXPECT_EQ(big.frame_width, 1540);
-  EXPECT_EQ(big.frame_height, 800);
-  EXPECT_EQ(big.editor_x, 20);
-  EXPECT_EQ(big.editor_y, 50);
-  DockResult small = DockGeometry(1401, 765, 800, 500);
-  EXPECT_EQ(small.frame_width, 1401);
-  EXPECT_EQ(small.frame_height, 765);
-  EXPECT_EQ(small.editor_x, 300);
-  EXPECT_EQ(small.editor_y, 132);
+  // Room enough: an editor of 1500 x 700 in a frame of 1401 x 765 grows it to 1540 x 800 and sits
+  // at (20, 50); one of 800 x 500 leaves it and sits at (300, 132).
+  const auto side = [](int32_t frame, int32_t editor, int32_t margin) {
+    return FitDockSide({.frame = frame, .inset = 8, .room = 5000, .editor = editor, .smallest = editor, .margin = margin});
+  };
+  EXPECT_EQ(side(1401, 1500, 40), (DockPlace{1540, 1500, 20}));
+  EXPECT_EQ(side(765, 700, 100), (DockPlace{800, 700, 50}));
+  EXPECT_EQ(side(1401, 800, 40), (DockPlace{1401, 800, 300}));
+  EXPECT_EQ(side(765, 500, 100), (DockPlace{765, 500, 132}));
+}
+
+// A frame in a host grows no further than the host's client area (its own size there): an editor
+// too large for it is laid out to the frame's client size, down to its smallest, and one larger
+// still starts at the frame's edge. A frame on its own grows up to the screen's work area.
+TEST(FrameGeometryTest, DockingInShortRoomLaysTheEditorOutToTheFrame) {
+  struct Case {
+    DockSide side;
+    DockPlace place;
+  };
+  const Case cases[] = {
+      // The skin editor (1541 x 690, smallest 1200 x 500) in a 1320 x 670 frame of a host.
+      {{.frame = 1320, .inset = 0, .room = 1320, .editor = 1541, .smallest = 1200, .margin = 40}, {1320, 1320, 0}},
+      {{.frame = 670, .inset = 30, .room = 670, .editor = 690, .smallest = 500, .margin = 100}, {670, 640, 0}},
+      // It fits without the margin: laid out as it is, centred.
+      {{.frame = 700, .inset = 0, .room = 700, .editor = 650, .smallest = 500, .margin = 100}, {700, 650, 25}},
+      // Below its smallest: it keeps that and starts at the frame's edge.
+      {{.frame = 400, .inset = 0, .room = 400, .editor = 690, .smallest = 500, .margin = 100}, {400, 500, 0}},
+      // An editor that cannot be laid out smaller keeps its size.
+      {{.frame = 566, .inset = 0, .room = 566, .editor = 600, .smallest = 600, .margin = 100}, {566, 600, 0}},
+      // On its own on a 1000-high work area: the frame grows to the room, the editor fills it.
+      {{.frame = 765, .inset = 40, .room = 1000, .editor = 960, .smallest = 500, .margin = 100}, {1000, 960, 0}},
+      {{.frame = 765, .inset = 40, .room = 900, .editor = 960, .smallest = 500, .margin = 100}, {900, 860, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.side.editor);
+    EXPECT_EQ(FitDockSide(c.side), c.place);
+  }
+}
+
+TEST(FrameGeometryTest, CentredPicture) {
   EXPECT_EQ(CentreRect(1401, 765, 260, 170), (FrameRect{570, 297, 260, 170}));
   EXPECT_EQ(CentreRect(100, 100, 261, 171).x, -80);
 }

@@ -82,6 +82,10 @@ struct WindowLayout {
   // Where the top-level window's frame opens on the screen; none: centred over its owner or the
   // screen. A window opened as a child keeps its parent's placement.
   std::optional<WindowPosition> position = {};
+  // The smallest client size the window may be laid out to where room is short (its controls
+  // follow the window's size by their layout records); 0: the layout's own size.
+  int32_t min_width = 0;
+  int32_t min_height = 0;
 };
 
 // Problems of a layout that would make building it fail or behave oddly: duplicate or zero

@@ -60,10 +60,11 @@ TEST_F(ControlGalleryWindowTest, ButtonSkinSizesTheWindowAroundTheButton) {
   ShowSkinPreview(3, 1600, kSomeSkin);
   ASSERT_NE(Window(), 0);
   const RECT r = Place();
-  // 50 wider and 60 taller than the 212 x 40 button, and the page tabs' row of 28 taller still.
-  EXPECT_EQ(r.right - r.left, 262);
+  // 60 taller than the 212 x 40 button, and the page tabs' row of 28 taller still; as wide as
+  // the row of page heads needs (more than 50 wider than the button).
+  EXPECT_EQ(r.right - r.left, 380);
   EXPECT_EQ(r.bottom - r.top, 148);
-  EXPECT_EQ(r.left, GetSystemMetrics(SM_CXSCREEN) - 262 - 25);
+  EXPECT_EQ(r.left, GetSystemMetrics(SM_CXSCREEN) - 380 - 25);
   EXPECT_EQ(r.top, (GetSystemMetrics(SM_CYSCREEN) - 148) / 2);
   EXPECT_EQ(framework::GetProperty(Window(), Ids::kTabs, props::SelectthefolderEx::kCurrentPage),
             framework::PropertyValue(int32_t{0}));
@@ -126,7 +127,7 @@ TEST_F(ControlGalleryWindowTest, MovedWindowKeepsItsPlaceUntilItLeavesTheScreen)
   EXPECT_EQ(Place().top, 50);
   SetWindowPos(Handle(), nullptr, GetSystemMetrics(SM_CXSCREEN) + 10, 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   ShowSkinPreview(3, 1600, kSomeSkin);
-  EXPECT_EQ(Place().left, GetSystemMetrics(SM_CXSCREEN) - 262 - 25);
+  EXPECT_EQ(Place().left, GetSystemMetrics(SM_CXSCREEN) - 380 - 25);
 }
 
 TEST_F(ControlGalleryWindowTest, BarChartValuesAreDrawnOnce) {

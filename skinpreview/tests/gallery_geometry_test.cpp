@@ -18,13 +18,34 @@ TEST(GalleryGeometryTest, ScaleForDpiRoundsToTheNearest) {
   }
 }
 
-// The page tabs' row of 28 comes on top of the sample's room.
+// The page tabs' row of 28 comes on top of the sample's room; a sample's window is wide enough
+// for the row of six page heads (374) inside the tab control (3 to each side).
 TEST(GalleryGeometryTest, WindowSizeFollowsTheSampleWithAFloor) {
-  EXPECT_EQ(GallerySize({212, 40}, 100), (Size{262, 148}));   // the button sample
-  EXPECT_EQ(GallerySize({100, 20}, 100), (Size{240, 148}));   // small sample: the floor
+  EXPECT_EQ(forms::kGalleryHeadsRowWidth, 374);
+  EXPECT_EQ(GallerySize({212, 40}, 100), (Size{380, 148}));   // the button sample: the heads' floor
+  EXPECT_EQ(GallerySize({100, 20}, 100), (Size{380, 148}));
   EXPECT_EQ(GallerySize({400, 300}, 150), (Size{675, 582}));
   EXPECT_EQ(EmptyGallerySize(100), (Size{240, 120}));
   EXPECT_EQ(EmptyGallerySize(125), (Size{300, 150}));
+  EXPECT_EQ(SmallestSampleGallerySize(100), (Size{380, 120}));
+  // Shrunk to the smallest, the tab control still holds every head.
+  EXPECT_GE(LayOutGallery(SmallestSampleGallerySize(100), {212, 40}, 96).tab.width, forms::kGalleryHeadsRowWidth);
+}
+
+// The dialog skin's four demo buttons: two rows of two as the layout has them, one row of four, or
+// one column; the group holds them with its margins.
+TEST(GalleryGeometryTest, DemoButtonsArrangeInColumns) {
+  const ButtonArrangement two = ArrangeDemoButtons(4, 2, forms::kDemoButtonGrid);
+  EXPECT_EQ(two.group, (Size{250, 116}));
+  EXPECT_EQ(two.buttons, (std::vector<Rect>{{12, 30, 110, 32}, {128, 30, 110, 32}, {12, 72, 110, 32}, {128, 72, 110, 32}}));
+  const ButtonArrangement row = ArrangeDemoButtons(4, 4, forms::kDemoButtonGrid);
+  EXPECT_EQ(row.group, (Size{482, 74}));
+  EXPECT_EQ(row.buttons.back(), (Rect{360, 30, 110, 32}));
+  const ButtonArrangement column = ArrangeDemoButtons(4, 1, forms::kDemoButtonGrid);
+  EXPECT_EQ(column.group, (Size{134, 200}));
+  EXPECT_EQ(column.buttons.back(), (Rect{12, 156, 110, 32}));
+  // More columns than buttons: one row.
+  EXPECT_EQ(ArrangeDemoButtons(4, 9, forms::kDemoButtonGrid).group, row.group);
 }
 
 TEST(GalleryGeometryTest, PlacementKeepsAMovedWindowOfTheSameSize) {

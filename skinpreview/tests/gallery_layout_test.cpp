@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string_view>
 
 #include "engine/abi/control_kinds.h"
 #include "forms/control_gallery_window.h"
+#include "skinpreview/gallery_geometry.h"
 
 namespace lumo::forms {
 namespace {
@@ -35,6 +37,24 @@ TEST(GalleryLayoutTest, EverySampleIsOnItsPageWithItsKind) {
   }
   EXPECT_EQ(FindGallerySample(3200), nullptr);
   EXPECT_EQ(FindGallerySample(1500), nullptr);
+}
+
+// The dialog skin's demo buttons stand in the layout where the two-column arrangement puts them.
+TEST(GalleryLayoutTest, DialogDemoButtonsStandAsArranged) {
+  const auto* group = Named("分组框EX1");
+  ASSERT_NE(group, nullptr);
+  const skinpreview::ButtonArrangement two =
+      skinpreview::ArrangeDemoButtons(4, kDialogDemoColumns, kDemoButtonGrid);
+  EXPECT_EQ((skinpreview::Size{group->width, group->height}), two.group);
+  for (size_t i = 0; i < std::size(kDialogDemoButtons); ++i) {
+    const framework::ControlLayout* button = nullptr;
+    for (const auto& control : kControlGalleryLayout.controls) {
+      if (control.id == kDialogDemoButtons[i]) button = &control;
+    }
+    ASSERT_NE(button, nullptr) << i;
+    EXPECT_EQ(button->parent, ControlGalleryIds::kDialogGroup) << i;
+    EXPECT_EQ((skinpreview::Rect{button->x, button->y, button->width, button->height}), two.buttons[i]) << i;
+  }
 }
 
 TEST(GalleryLayoutTest, ButtonSampleAndDemoButtons) {

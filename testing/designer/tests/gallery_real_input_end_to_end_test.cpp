@@ -164,6 +164,24 @@ TEST_F(GalleryRealInputTest, ClickOnEachPageTabShowsItsPage) {
   EXPECT_TRUE(GalleryShown());
 }
 
+// A button skin's gallery is as narrow as the gallery gets: every page head lies inside the tab
+// control, and a real click on each, the last first, shows its page.
+TEST_F(GalleryRealInputTest, EveryPageHeadOfANarrowGalleryTakesARealClick) {
+  ASSERT_NO_FATAL_FAILURE(Open(1600));
+  const RECT tabs = Rect("选择夹EX1");
+  for (const int page : {5, 4, 3, 2, 1, 0}) {
+    SCOPED_TRACE(page);
+    const std::optional<RECT> head = ControlPartScreenRect(*client_, std::to_string(kGallery), "选择夹EX1", page);
+    ASSERT_TRUE(head.has_value());
+    EXPECT_GE(head->left, tabs.left);
+    EXPECT_LE(head->right, tabs.right) << "the head ends outside the tab control";
+    ASSERT_TRUE(ClickControlPart(*client_, host_.process_id(), std::to_string(kGallery), "选择夹EX1", page));
+    EXPECT_TRUE(DesignerHost::PumpUntil(
+        [&] { return Gallery("选择夹EX1", props::SelectthefolderEx::kCurrentPage) == std::to_string(page); },
+        kEndToEndWaitMs));
+  }
+}
+
 // A real click on the first demo button of the dialog skin's page opens the message box in that
 // skin; a real click on the gallery's own "默认皮肤按钮" on its title bar switches its frame.
 TEST_F(GalleryRealInputTest, ClicksReachTheDemoButtonAndTheFrameToggle) {
@@ -200,9 +218,9 @@ TEST_F(GalleryRealInputTest, ClicksReachTheDemoButtonAndTheFrameToggle) {
 
 // A demo button of the gallery and what a real click on it opens in the previewed skin: a box of
 // the engine's (answered with its first button), or a pop-up menu or drop list (closed with a
-// real Escape). The message box's button is clicked in the test above. The colour and time box
-// buttons, the dialog group's second row, are left out: on the tests' screen (1600 x 1000) the
-// gallery is shrunk into the band under the editor, and that row lies outside its window.
+// real Escape). The message box's button is clicked in the test above. On the tests' screen
+// (1600 x 1000) the gallery of a dialog skin is shrunk into the band under the editor, where its
+// four buttons stand in one row: each lies inside the gallery and takes the click.
 struct DemoButtonCase {
   const char* name;
   int32_t kind;  // the previewed skin's kind, whose page shows the button
@@ -212,6 +230,8 @@ struct DemoButtonCase {
 
 const DemoButtonCase kDemoButtonCases[] = {
     {"InputBox", 700, "纯色按钮2", true},
+    {"ColourBox", 700, "纯色按钮4", true},
+    {"TimeBox", 700, "纯色按钮5", true},
     {"Menu", 800, "纯色按钮9", false},
     {"DropList", 900, "纯色按钮6", false},
 };
@@ -233,6 +253,14 @@ class GalleryDemoButtonTest : public GalleryRealInputTest, public ::testing::Wit
 TEST_P(GalleryDemoButtonTest, TheButtonOpensItsBoxOrPopup) {
   const DemoButtonCase& c = GetParam();
   ASSERT_NO_FATAL_FAILURE(Open(c.kind));
+  // The button lies whole inside its group box, and the box inside the gallery's page.
+  const RECT button = Rect(c.button), frame = Rect("窗口EX1"), tabs = Rect("选择夹EX1");
+  for (const RECT& outer : {frame, tabs}) {
+    EXPECT_GE(button.left, outer.left) << c.button;
+    EXPECT_GE(button.top, outer.top) << c.button;
+    EXPECT_LE(button.right, outer.right) << c.button;
+    EXPECT_LE(button.bottom, outer.bottom) << c.button;
+  }
   ASSERT_TRUE(ClickControl(*client_, host_.process_id(), std::to_string(kGallery), c.button));
   if (c.box) {
     ASSERT_TRUE(DesignerHost::PumpUntil([&] { return OpenBoxes() == 1; }, kEndToEndWaitMs)) << "no box opened";
@@ -313,6 +341,14 @@ TEST_F(GalleryRealInputTest, ScreenshotSteps) {
   // The pointer leaves the gallery, so its heads show no hover.
   ASSERT_TRUE(MovePointerTo({0, GetSystemMetrics(SM_CYSCREEN) - 1}));
   ASSERT_TRUE(ShootStep(*client_, host_.process_id(), "gallery-after-tab-click"));
+}
+
+// Not a check: as above, a dialog skin's gallery with its four demo buttons.
+TEST_F(GalleryRealInputTest, ScreenshotStepsDialogSkinDemoButtons) {
+  if (!ScreenshotStepsFolder()) GTEST_SKIP() << "only for screenshots";
+  ASSERT_NO_FATAL_FAILURE(Open(700));
+  ASSERT_TRUE(MovePointerTo({0, GetSystemMetrics(SM_CYSCREEN) - 1}));
+  ASSERT_TRUE(ShootStep(*client_, host_.process_id(), "gallery-dialog-skin-demo-buttons"));
 }
 
 // Not a check: as above, a white table skin (the light frame) with the gallery beside the editor,

@@ -120,8 +120,8 @@ TEST_F(SkinPreviewEndToEndTest, PreviewSwitchHoldsAcrossRuns) {
     ASSERT_TRUE(EditorReady(client));
     // The gallery opens after the editor has shown, later on a busy machine.
     ASSERT_TRUE(DesignerHost::PumpUntil([&] { return GalleryOpen(client); }, kWaitMs));
-    // Sized around the 212 x 40 button and the page tabs' row (262 x 148), with room enough
-    // beside the editor, which it does not cover.
+    // Sized around the 212 x 40 button and the page tabs' row, as wide as the six page heads need
+    // (380 x 148), with room enough beside the editor, which it does not cover.
     const auto place = [&](int32_t window) {
       const auto number = [&](int32_t property) {
         const std::optional<std::string> text = client.GetProperty(window, "0", property);
@@ -131,7 +131,7 @@ TEST_F(SkinPreviewEndToEndTest, PreviewSwitchHoldsAcrossRuns) {
                                number(framework::kPropWidth), number(framework::kPropHeight)};
     };
     const skinpreview::Rect gallery = place(std::stoi(kGallery)), editor = place(0);
-    EXPECT_EQ(gallery.width, 262);
+    EXPECT_EQ(gallery.width, 380);
     EXPECT_EQ(gallery.height, 148);
     EXPECT_GT(editor.width, 0);
     EXPECT_FALSE(gallery.Intersects(editor)) << gallery.x << "," << gallery.y << " beside " << editor.x << ","
