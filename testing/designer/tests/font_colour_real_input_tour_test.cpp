@@ -369,6 +369,9 @@ TEST(PickerEyedropperTour, PressMoveAndLetGoPicksThePixel) {
       [&] { return MovePointerTo({30, 30}) && run.Label() == "Argb:-15584170"; }, kEndToEndWaitMs))
       << run.Label();
   ASSERT_TRUE(send(MOUSEEVENTF_LEFTUP));
+  // The picker reads the pixel under the pointer as each move is handled (as a user's hand is
+  // slower than the program): the moves and the let-go are handled before the pointer moves on.
+  ASSERT_TRUE(run.client().Sync(kEndToEndWaitMs));
   // Let go, the eyedropper picks no more: the pointer moved on leaves the colour.
   ASSERT_TRUE(MovePointerTo({800, 500}));
   ASSERT_TRUE(run.client().Sync(kEndToEndWaitMs));
