@@ -4,8 +4,7 @@
 # box, the skin editor's pop-ups (element menu, copy-count box, kind chooser, nested editor), the
 # material editor, the skin gallery (also after a real click on its page tab "扩展", and a dialog
 # skin's demo buttons), the web picture editor, the colour picker on each card, the text-to-picture
-# generator, the data selector, the position-mode dialog, the engine's pop-ups, and the skin,
-# layout, item and font editors docked in a 1320 x 700 host window.
+# generator, the data selector, the position-mode dialog and the engine's pop-ups.
 # Builds the win64 tree first. Not part of CI.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -35,7 +34,6 @@ run='
   step "$designer/skin_preview_end_to_end_test.exe" --gtest_filter=SkinPreviewEndToEndTest.ScreenshotSteps
   step "$designer/gallery_real_input_end_to_end_test.exe" --gtest_filter=GalleryRealInputTest.ScreenshotSteps*
   step "$designer/real_input_tour_end_to_end_test.exe" --gtest_filter=IconKeyTourScreenshot.ScreenshotSteps
-  step "$designer/value_windows_real_input_tour_test.exe" --gtest_filter="Editors/SmallHostTest.*"
   # These write their pictures themselves, beside their build tree.
   step "$tree/editors/items/data_selector_window_test.exe" \
     --gtest_filter=DataSelectorWindowTest.SecondEditOfTheOpenItemListWindowTakesTheChosenLibraryFile

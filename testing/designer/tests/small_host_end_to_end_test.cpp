@@ -24,7 +24,6 @@
 #include "testing/designer/samples/item_window_samples.h"
 #include "testing/designer/samples/skin_samples.h"
 #include "testing/designer/samples/value_samples.h"
-#include "testing/designer/screenshot_step.h"
 #include "testing/designer/value_window_run.h"
 #include "testing/golden_bytes.h"
 
@@ -77,11 +76,6 @@ TEST_P(SmallHostTest, OkIsInViewAndEndsTheEdit) {
   MapWindowPoints(run.host().window(), nullptr, reinterpret_cast<POINT*>(&host), 2);
   EXPECT_GE(bar->top, host.top);
   EXPECT_LE(bar->bottom, host.bottom) << "the command bar ends below the host's client area";
-  if (ScreenshotStepsFolder()) {
-    ASSERT_TRUE(MovePointerTo({0, GetSystemMetrics(SM_CYSCREEN) - 1}));
-    // The host window, which holds the docked editor: the windows of this process.
-    ASSERT_TRUE(ShootStep(run.client(), GetCurrentProcessId(), std::string("small-host-") + c.name));
-  }
   ASSERT_TRUE(run.ClickPart(window, kCommandBar, IndexOf(c.buttons, "确定")));
   const std::optional<EditDone> done = run.Result();
   ASSERT_TRUE(done.has_value());
