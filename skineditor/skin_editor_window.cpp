@@ -165,9 +165,12 @@ void SkinEditorWindow::OnCreated(int32_t window_id) {
   if (default_icon_ == 0) {
     default_icon_ = LoadImageEx(IntegerBytes(1), 2, icon_width_, icon_height_);
   }
-  // The test box draws drawn elements at icon size; it lies under the icon list.
+  // The test box draws drawn elements at icon size; it lies under the icon list. It is hidden: a
+  // lower sibling's drawing is not clipped by the list above it, so shown it painted over the icons
+  // there. Its picture is still drawn when a thumbnail takes it.
   framework::SetProperty(window_id, ids.test_box, framework::kPropWidth, icon_width_);
   framework::SetProperty(window_id, ids.test_box, framework::kPropHeight, icon_height_);
+  framework::SetProperty(window_id, ids.test_box, framework::kPropVisible, false);
 
   editors::UseEditorListSkin(Control(ids.icon_list), 2900);
   editors::UseEditorListSkin(Control(ids.value_list), 3000);
