@@ -118,9 +118,9 @@ endif()
 set(LUMO_GTEST_LIBS gmock gtest_main)
 if(LUMO_TARGET STREQUAL "win64")
   # The DLLs and the test programs share the compiler's runtime DLLs (one C++ runtime on both
-  # sides); main() stays in each program.
+  # sides); main() stays in each program, and is our own: it ends the process in one step.
   set_property(TARGET gtest gmock PROPERTY LINK_OPTIONS "")
-  add_library(lumo_gtest_main STATIC ${LUMO_GTEST_SOURCE}/googletest/src/gtest_main.cc)
+  add_library(lumo_gtest_main STATIC ${PROJECT_SOURCE_DIR}/testing/windows_test_main.cpp)
   target_link_libraries(lumo_gtest_main PUBLIC gmock gtest)
   target_compile_definitions(lumo_gtest_main PUBLIC GTEST_LINKED_AS_SHARED_LIBRARY=1)
   set(LUMO_GTEST_LIBS lumo_gtest_main)

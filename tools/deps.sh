@@ -6,7 +6,7 @@ packages=(
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
   wine64 xvfb xauth x11-utils imagemagick fonts-wqy-microhei
   googletest libbenchmark-dev nlohmann-json3-dev rapidjson-dev
-  libpng-dev libssl-dev python3
+  libpng-dev libssl-dev python3 strace
 )
 missing=()
 for p in "${packages[@]}"; do

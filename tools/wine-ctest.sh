@@ -60,7 +60,7 @@ for ((s = 0; s < slots; s++)); do
   # Start the prefix's own processes (services, desktop) now, kept by its wineserver, so they
   # neither hold a test's output open nor cost the first test their start.
   WINEPREFIX="$LUMO_WINE_SLOTS/$s" DISPLAY=":$(cat "$LUMO_WINE_SLOTS/$s.display")" \
-    "$WINE64" wineboot >/dev/null 2>&1 </dev/null
+    lumo_wine_tool wineboot >/dev/null 2>&1 </dev/null
   # One hidden window holds the slot's desktop until the run ends (the wineserver's end stops it):
   # Wine closes a desktop that no window holds, and a test that started while it was closing lost
   # the windows it had made there.

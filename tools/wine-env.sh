@@ -9,13 +9,19 @@ export WINEDEBUG=-all
 # hanging in the debugger until its time is up.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
 export LANG=C.UTF-8
+# Runs one of Wine's own tools (wineboot, reg). Wine's normal exit hangs up the process's link to
+# the server before the exit work runs, and the server kills (SIGKILL, status 137) a process still
+# there half a second later: on a busy machine a tool that had done its work ends that way.
+lumo_wine_tool() {
+  "$WINE64" "$@" || [ $? -eq 137 ]
+}
 lumo_wine_prefix() {
   export WINEPREFIX
   WINEPREFIX=$(mktemp -d /tmp/lumo-wine.XXXXXX)
-  "$WINE64" wineboot -i >/dev/null 2>&1
+  lumo_wine_tool wineboot -i >/dev/null 2>&1
   local key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
   for name in SimSun 宋体 "MS Shell Dlg" "MS Shell Dlg 2" Tahoma 微软雅黑 "Microsoft YaHei"; do
-    "$WINE64" reg add "$key" /v "$name" /d "WenQuanYi Micro Hei" /f >/dev/null 2>&1
+    lumo_wine_tool reg add "$key" /v "$name" /d "WenQuanYi Micro Hei" /f >/dev/null 2>&1
   done
   "$WINESERVER" -w 2>/dev/null || true
 }
