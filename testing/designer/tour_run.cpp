@@ -1,6 +1,5 @@
 #include "testing/designer/tour_run.h"
 
-#include "dispatch/host_link_messages.h"
 #include "testing/designer/end_to_end.h"
 #include "testing/designer/real_input.h"
 
@@ -15,10 +14,6 @@ TourRun::TourRun(int32_t edit_type, const std::vector<uint8_t>& value, const std
   started_ = client_.has_value();
 }
 
-TourRun::~TourRun() {
-  RemovePropW(host_.window(), kHostRunningProperty);
-  host_.WaitForExit(kEndToEndWaitMs);
-}
 
 bool TourRun::Click(const std::string& window, const std::string& control) {
   return ClickControl(*client_, host_.process_id(), window, control) && client_->Sync(kEndToEndWaitMs);

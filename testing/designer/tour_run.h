@@ -25,7 +25,9 @@ class TourRun {
   // The host window is large enough for the widest editor window docked in it. `program` is the
   // deployed program when empty.
   TourRun(int32_t edit_type, const std::vector<uint8_t>& value, const std::string& program = {});
-  ~TourRun();
+  // A program still running when the run ends is ended at once by the host stand-in, not after the
+  // program's host watch period: the cases check what the program did before that.
+  ~TourRun() = default;
   TourRun(const TourRun&) = delete;
   TourRun& operator=(const TourRun&) = delete;
 

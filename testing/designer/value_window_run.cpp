@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "common/text/wide_text.h"
-#include "dispatch/host_link_messages.h"
 #include "engine/abi/control_properties.h"
 #include "testing/designer/end_to_end.h"
 #include "testing/designer/real_input.h"
@@ -19,10 +18,6 @@ ValueWindowRun::ValueWindowRun(int32_t edit_type, const std::vector<uint8_t>& va
   if (!started_) ADD_FAILURE() << "the editor did not open: " << ProgramWindowsText(host_.process_id());
 }
 
-ValueWindowRun::~ValueWindowRun() {
-  RemovePropW(host_.window(), kHostRunningProperty);
-  host_.WaitForExit(kEndToEndWaitMs);
-}
 
 std::string ValueWindowRun::WindowTitled(const std::string& title) {
   std::string found;
