@@ -2,7 +2,7 @@
 # Sourced by the scripts that run Windows programs: a fresh private Wine prefix for this run, with
 # a CJK font standing in for SimSun so Chinese texts show. Sets WINEPREFIX, WINEDEBUG, WINE64,
 # WINESERVER.
-WINE64=/usr/lib/wine/wine64
+WINE64=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/wine64
 WINESERVER=/usr/lib/wine/wineserver
 export WINEDEBUG=-all
 # No debugger on a crash: wine still prints the fault, and the test fails at once instead of
