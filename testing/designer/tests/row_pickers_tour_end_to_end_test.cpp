@@ -184,7 +184,9 @@ const PickerCase kPickerCases[] = {
     {"ColourBoardThenOk", 9, 3, kNoChoice, nullptr, 4, "颜色", Picker::kColour, Ending::kChoiceThenOk},
     {"IconCancel", 9, 3, kNoChoice, nullptr, 2, "图标", Picker::kPicture, Ending::kCancel},
     {"TextCancel", 9, 3, kNoChoice, nullptr, 3, "文本", Picker::kText, Ending::kCancel},
+    {"TextTypedThenOk", 9, 3, kNoChoice, nullptr, 3, "文本", Picker::kText, Ending::kChoiceThenOk},
     {"FontCancel", 16, 3, kNoChoice, nullptr, 7, "字体", Picker::kFont, Ending::kCancel},
+    {"FontSizeTypedThenOk", 16, 3, kNoChoice, nullptr, 7, "字体", Picker::kFont, Ending::kChoiceThenOk},
     {"ControlButtonSkinCancel", 5, 3, kNoChoice, nullptr, 3, "控制钮皮肤", Picker::kSkin, Ending::kCancel},
     {"SkinCancel", 17, 1, kEditableText, kEditableTextTitle, 9, "皮肤", Picker::kSkin, Ending::kCancel},
     {"LayoutModeCancel", 17, 1, kNoChoice, nullptr, 2, "布局模式", Picker::kLayoutMode, Ending::kCancel},
@@ -264,8 +266,7 @@ class PickerRun {
 // ---- opening and closing each picker ----------------------------------------------------
 
 // Whether the case's picker shows now.
-bool PickerShows(PickerRun& p, Picker picker) {
-  TourRun& run = p.run();
+bool PickerShows(TourRun& run, Picker picker) {
   if (const auto toolbar = ToolbarPickerOf(picker)) return run.Shows(std::to_string(toolbar->window), kCommandBar);
   if (picker == Picker::kLayoutMode)
     return run.Shows(std::to_string(forms::LayoutModeDialogIds::kWindow), std::to_string(forms::LayoutModeDialogIds::kOkButton));
@@ -273,8 +274,7 @@ bool PickerShows(PickerRun& p, Picker picker) {
 }
 
 // The picker's "确定" or "取消" clicked for real, and the picker gone.
-void ClosePicker(PickerRun& p, Picker picker, std::string_view button) {
-  TourRun& run = p.run();
+void ClosePicker(TourRun& run, Picker picker, std::string_view button) {
   if (const auto toolbar = ToolbarPickerOf(picker)) {
     ASSERT_TRUE(run.ClickPart(std::to_string(toolbar->window), kCommandBar, IndexOf(toolbar->buttons, button)));
   } else if (picker == Picker::kLayoutMode) {
@@ -284,7 +284,7 @@ void ClosePicker(PickerRun& p, Picker picker, std::string_view button) {
     const HWND dialog = ProgramWindowTitled(run.host().process_id(), kFileChooserTitle);
     ASSERT_TRUE(ClickDialogControl(GetDlgItem(dialog, button == kOk ? IDOK : IDCANCEL)));
   }
-  EXPECT_TRUE(run.Until([&] { return !PickerShows(p, picker); })) << "the picker stayed open";
+  EXPECT_TRUE(run.Until([&] { return !PickerShows(run, picker); })) << "the picker stayed open";
 }
 
 // The colour picker's board clicked for real: the colour picked, as its label shows it.
@@ -370,6 +370,16 @@ std::vector<uint8_t> Int32Bytes(int32_t value) {
   return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 24)};
 }
 
+// A code page 936 text as UTF-16LE bytes, as the records keep texts.
+std::vector<uint8_t> Utf16Bytes(const std::string& text) {
+  std::vector<uint8_t> bytes;
+  for (wchar_t unit : TextToWide(text)) {
+    bytes.push_back(static_cast<uint8_t>(unit));
+    bytes.push_back(static_cast<uint8_t>(unit >> 8));
+  }
+  return bytes;
+}
+
 // Whether `after` is `before` with one int32 `from` replaced by `to`, and nothing else changed.
 bool OneInt32Replaced(const std::vector<uint8_t>& before, const std::vector<uint8_t>& after, int32_t from, int32_t to) {
   if (before.size() != after.size()) return false;
@@ -390,18 +400,16 @@ class RowPickerTour : public ::testing::TestWithParam<PickerCase> {};
 // and the item window's bytes as they were, a choice with "确定" reaches the row and the bytes.
 TEST_P(RowPickerTour, TheButtonOpensTheKindsPickerWhoseAnswerReachesTheRow) {
   const PickerCase& c = GetParam();
-  CursorFile file;
-  ASSERT_TRUE(file.written());
   PickerRun p(c);
   ASSERT_NO_FATAL_FAILURE(p.ShowRow());
   TourRun& run = p.run();
   const std::optional<std::string> before = p.RowText();
   ASSERT_TRUE(before);
   ASSERT_TRUE(p.ClickPickerButton());
-  ASSERT_TRUE(run.Until([&] { return PickerShows(p, c.picker); })) << "the " << c.kind << " picker did not open";
+  ASSERT_TRUE(run.Until([&] { return PickerShows(run, c.picker); })) << "the " << c.kind << " picker did not open";
 
   if (c.ending == Ending::kCancel) {
-    ASSERT_NO_FATAL_FAILURE(ClosePicker(p, c.picker, kCancel));
+    ASSERT_NO_FATAL_FAILURE(ClosePicker(run, c.picker, kCancel));
     // A byte row shows its count with a colon after any pick; the count is the same.
     const bool bytes = DataLengthOf(*before).has_value() && c.picker != Picker::kCursorFile;
     EXPECT_TRUE(run.Until([&] {
@@ -418,7 +426,7 @@ TEST_P(RowPickerTour, TheButtonOpensTheKindsPickerWhoseAnswerReachesTheRow) {
     case Picker::kColour: {
       const std::optional<std::string> picked = PickColourOnTheBoard(run);
       ASSERT_TRUE(picked) << "the board click picked nothing";
-      ASSERT_NO_FATAL_FAILURE(ClosePicker(p, c.picker, kOk));
+      ASSERT_NO_FATAL_FAILURE(ClosePicker(run, c.picker, kOk));
       EXPECT_TRUE(run.Until([&] { return p.RowText() == picked; })) << "the row shows " << p.RowText().value_or("nothing");
       const auto bytes = p.BytesAtOk();
       ASSERT_TRUE(bytes);
@@ -428,7 +436,7 @@ TEST_P(RowPickerTour, TheButtonOpensTheKindsPickerWhoseAnswerReachesTheRow) {
     }
     case Picker::kCursorSet: {
       ASSERT_NO_FATAL_FAILURE(AddACursor(run));
-      ASSERT_NO_FATAL_FAILURE(ClosePicker(p, c.picker, kOk));
+      ASSERT_NO_FATAL_FAILURE(ClosePicker(run, c.picker, kOk));
       EXPECT_TRUE(run.Until([&] {
         const auto shown = p.RowText();
         const auto count = shown ? DataLengthOf(*shown) : std::nullopt;
@@ -437,8 +445,10 @@ TEST_P(RowPickerTour, TheButtonOpensTheKindsPickerWhoseAnswerReachesTheRow) {
       break;
     }
     case Picker::kCursorFile: {
+      const CursorFile file;
+      ASSERT_TRUE(file.written());
       ASSERT_NO_FATAL_FAILURE(TypeFileName(run, file.path()));
-      ASSERT_NO_FATAL_FAILURE(ClosePicker(p, c.picker, kOk));
+      ASSERT_NO_FATAL_FAILURE(ClosePicker(run, c.picker, kOk));
       EXPECT_TRUE(run.Until([&] { return p.RowText() == DataLengthAfterPick(CursorFile::kBytes.size()); }))
           << "the row shows " << p.RowText().value_or("nothing");
       const auto bytes = p.BytesAtOk();
@@ -446,6 +456,42 @@ TEST_P(RowPickerTour, TheButtonOpensTheKindsPickerWhoseAnswerReachesTheRow) {
       EXPECT_NE(std::search(bytes->begin(), bytes->end(), CursorFile::kBytes.begin(), CursorFile::kBytes.end()),
                 bytes->end())
           << "the bytes at 确定 do not hold the file's";
+      break;
+    }
+    case Picker::kText: {
+      // "12" typed for real at the end of the text in the text editor's box.
+      const std::string editor = std::to_string(forms::TextEditorIds::kWindow);
+      const std::string box = std::to_string(forms::TextEditorIds::kTextBox);
+      const std::string typed = *before + "12";
+      ASSERT_TRUE(run.Click(editor, box));
+      ASSERT_TRUE(run.Keys({VK_END}, VK_CONTROL));
+      ASSERT_TRUE(run.Keys({'1', '2'}));
+      ASSERT_TRUE(run.Until([&] { return run.Get(editor, box, props::EditboxEx::kContentCp936) == typed; }));
+      ASSERT_NO_FATAL_FAILURE(ClosePicker(run, c.picker, kOk));
+      EXPECT_TRUE(run.Until([&] { return p.RowText() == typed; })) << "the row shows " << p.RowText().value_or("nothing");
+      const auto bytes = p.BytesAtOk();
+      ASSERT_TRUE(bytes);
+      const std::vector<uint8_t> text = Utf16Bytes(typed);
+      EXPECT_NE(std::search(bytes->begin(), bytes->end(), text.begin(), text.end()), bytes->end())
+          << "the bytes at 确定 do not hold the typed text";
+      break;
+    }
+    case Picker::kFont: {
+      // The size typed for real in the font editor: the row's text gives it after the face.
+      const std::string editor = std::to_string(forms::FontEditorIds::kWindow);
+      const std::string size = std::to_string(forms::FontEditorIds::kSizeBox);
+      ASSERT_TRUE(run.Click(editor, size));
+      ASSERT_TRUE(run.Keys({VK_END, VK_BACK, VK_BACK, VK_BACK, '1', '6'}));
+      ASSERT_TRUE(run.Until([&] { return run.Get(editor, size, props::EditboxEx::kContentCp936) == "16"; }));
+      ASSERT_NO_FATAL_FAILURE(ClosePicker(run, c.picker, kOk));
+      EXPECT_TRUE(run.Until([&] {
+        const auto shown = p.RowText();
+        const size_t comma = shown ? shown->find(',') : std::string::npos;
+        return comma != std::string::npos && shown->substr(comma).starts_with(",16,");
+      })) << "the row shows " << p.RowText().value_or("nothing");
+      const auto bytes = p.BytesAtOk();
+      ASSERT_TRUE(bytes);
+      EXPECT_NE(*bytes, SampleOf(c.edit_type)) << "the font did not reach the bytes at 确定";
       break;
     }
     default: FAIL() << "no choice is made in this picker";
@@ -457,14 +503,16 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RowPickerTour, ::testing::ValuesIn(kPickerCases)
 
 // Enter pressed for real in a colour row's edit, clicked for real, opens the colour picker.
 TEST(RowPickerKeyTour, EnterInAPickerRowsEditOpensItsPicker) {
-  PickerRun p(kPickerCases[0]);
+  const auto colour_row = std::find_if(std::begin(kPickerCases), std::end(kPickerCases),
+                                       [](const PickerCase& c) { return std::string_view(c.name) == "ColourCancel"; });
+  PickerRun p(*colour_row);
   ASSERT_NO_FATAL_FAILURE(p.ShowRow());
   TourRun& run = p.run();
   ASSERT_TRUE(run.Click(p.field().window, p.field().control));
   ASSERT_TRUE(run.Until([&] { return HasFocus(run.client(), p.field().window, p.field().control); }));
   ASSERT_TRUE(run.Keys({VK_RETURN}));
-  ASSERT_TRUE(run.Until([&] { return PickerShows(p, Picker::kColour); })) << "Enter opened no picker";
-  ASSERT_NO_FATAL_FAILURE(ClosePicker(p, Picker::kColour, kCancel));
+  ASSERT_TRUE(run.Until([&] { return PickerShows(run, Picker::kColour); })) << "Enter opened no picker";
+  ASSERT_NO_FATAL_FAILURE(ClosePicker(run, Picker::kColour, kCancel));
 }
 
 }  // namespace
