@@ -15,6 +15,15 @@ export LANG=C.UTF-8
 lumo_wine_tool() {
   "$WINE64" "$@" || [ $? -eq 137 ]
 }
+# Uses the Wine slot (prefix and display) that CTest gave the test (tools/wine-ctest.sh), slot 0
+# when it gave none.
+lumo_wine_slot() {
+  local slot=${CTEST_RESOURCE_GROUP_0_WINE:-id:0}
+  slot=${slot#id:}
+  slot=${slot%%,*}
+  export WINEPREFIX="$LUMO_WINE_SLOTS/$slot"
+  export DISPLAY=":$(cat "$LUMO_WINE_SLOTS/$slot.display")"
+}
 lumo_wine_prefix() {
   export WINEPREFIX
   WINEPREFIX=$(mktemp -d /tmp/lumo-wine.XXXXXX)

@@ -10,11 +10,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/tools/wine-env.sh"
-slot=${CTEST_RESOURCE_GROUP_0_WINE:-id:0}
-slot=${slot#id:}
-slot=${slot%%,*}
-export WINEPREFIX="$LUMO_WINE_SLOTS/$slot"
-export DISPLAY=":$(cat "$LUMO_WINE_SLOTS/$slot.display")"
+lumo_wine_slot
 failed=0
 
 status=0
