@@ -36,6 +36,7 @@
 #include "testing/designer/samples/item_window_samples.h"
 #include "testing/designer/tour_run.h"
 #include "testing/golden_bytes.h"
+#include "testing/real_input_queue.h"
 
 namespace lumo::designer {
 namespace {
@@ -136,10 +137,7 @@ std::wstring TextOfWindow(HWND window) {
   return text;
 }
 
-[[nodiscard]] bool ClickDialogControl(HWND control) {
-  RECT rect{};
-  return control && GetWindowRect(control, &rect) && ClickAt(Middle(rect));
-}
+[[nodiscard]] bool ClickDialogControl(HWND control) { return control && test_input::ClickMiddleOf(control); }
 
 // The text typed for real, key by key, Shift held for real where the keyboard needs it.
 [[nodiscard]] bool TypeText(std::wstring_view text) {
