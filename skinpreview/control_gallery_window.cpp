@@ -222,17 +222,86 @@ void ControlGalleryWindow::ShowWithoutSample() {
   RedrawAll();
 }
 
+// The height of the editors' drawn title bars, which a system caption does not pass.
+constexpr int32_t kCaptionHeight = 34;
+
+Rect ScreenRectOf(HWND window) {
+  RECT r{};
+  GetWindowRect(window, &r);
+  return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+// The controls of an editor the gallery covers last: its commands (the title bar with its
+// buttons, and a toolbar along the window's bottom edge, where 确定 and 取消 are) before all, then
+// the parts the designer works in (other toolbars, trees of the libraries, icon lists, drawing
+// boards). Lists of values and panels of fields are left out: they fill from the top, and the
+// gallery goes as low over them as it can.
+enum class PartRole { kNone, kCommands, kWorkedIn };
+PartRole RoleOf(const framework::ControlEntry& control, const Rect& place, const Rect& window) {
+  if (!control.kind) return PartRole::kNone;
+  switch (control.kind->kind_code) {
+    case engine::kKindWindow:
+      return PartRole::kCommands;
+    case engine::kKindToolbar: {
+      const int32_t below = window.y + window.height - (place.y + place.height);
+      return below < place.height ? PartRole::kCommands : PartRole::kWorkedIn;
+    }
+    case engine::kKindTreeList:
+    case engine::kKindIconList:
+    case engine::kKindDrawPanel:
+      return PartRole::kWorkedIn;
+    default:
+      return PartRole::kNone;
+  }
+}
+
+// Whether `window` and every window between it and `top` carry the visible style: shown once
+// `top` shows.
+bool ShownWithin(HWND window, HWND top) {
+  for (HWND w = window; w && w != top; w = GetParent(w)) {
+    if ((GetWindowLongW(w, GWL_STYLE) & WS_VISIBLE) == 0) return false;
+  }
+  return true;
+}
+
 // The program's other windows on the screen, the editor windows the gallery keeps clear of: every
-// window of the framework that shows, top-level or docked in the edit frame (itself in a host's
-// window), each where the screen shows it.
-std::vector<Rect> EditorWindowRects(HWND gallery) {
-  std::vector<Rect> found;
+// window of the framework whose top-level window shows, top-level or docked in the edit frame
+// (itself in a host's window), each where the screen shows it; and the parts of them it keeps
+// clear of above all. A docked editor counts before it shows: it opens the gallery while it is
+// being made, before it shows itself.
+struct EditorsOnScreen {
+  std::vector<Rect> windows;
+  std::vector<Rect> commands;
+  std::vector<Rect> worked_in;
+};
+EditorsOnScreen FindEditorsOnScreen(HWND gallery, const Rect& work_area) {
+  EditorsOnScreen found;
+  // A window maximised shows its caption buttons along the work area's top.
+  found.commands.push_back({work_area.x, work_area.y, work_area.width, kCaptionHeight});
   for (const auto& entry : framework::Registry().Windows()) {
     HWND window = static_cast<HWND>(entry->native_window);
-    if (!window || window == gallery || !IsWindowVisible(window) || IsIconic(GetAncestor(window, GA_ROOT))) continue;
-    RECT r{};
-    GetWindowRect(window, &r);
-    found.push_back({r.left, r.top, r.right - r.left, r.bottom - r.top});
+    if (!window || window == gallery) continue;
+    HWND root = GetAncestor(window, GA_ROOT);
+    if (!IsWindowVisible(root) || IsIconic(root) || (window == root && !IsWindowVisible(window))) continue;
+    const Rect window_place = ScreenRectOf(window);
+    found.windows.push_back(window_place);
+    // A top-level window's caption, drawn by the system (the host's frame) or by a title bar.
+    if (window == root) found.commands.push_back({window_place.x, window_place.y, window_place.width, kCaptionHeight});
+    for (const auto& control : entry->Controls()) {
+      HWND part = static_cast<HWND>(control->native_window);
+      if (!part || !ShownWithin(part, window)) continue;
+      const Rect place = ScreenRectOf(part);
+      switch (RoleOf(*control, place, window_place)) {
+        case PartRole::kCommands:
+          found.commands.push_back(place);
+          break;
+        case PartRole::kWorkedIn:
+          found.worked_in.push_back(place);
+          break;
+        case PartRole::kNone:
+          break;
+      }
+    }
   }
   return found;
 }
@@ -247,17 +316,16 @@ Rect WorkArea() {
 
 Rect ControlGalleryWindow::PlanPlace(Size wanted, Size smallest) const {
   HWND hwnd = framework::WindowHandle(window_id_);
-  RECT now{};
-  GetWindowRect(hwnd, &now);
-  const Rect current{now.left, now.top, now.right - now.left, now.bottom - now.top};
-  return PlaceGallery(just_created_, current, wanted, WorkArea(), EditorWindowRects(hwnd), smallest);
+  const Rect current = ScreenRectOf(hwnd);
+  const Rect work_area = WorkArea();
+  const EditorsOnScreen editors = FindEditorsOnScreen(hwnd, work_area);
+  return PlaceGallery(just_created_, current, wanted, work_area, editors.windows, smallest,
+                      {editors.commands, editors.worked_in});
 }
 
 void ControlGalleryWindow::MoveTo(const Rect& place) {
   HWND hwnd = framework::WindowHandle(window_id_);
-  RECT now{};
-  GetWindowRect(hwnd, &now);
-  if (place != Rect{now.left, now.top, now.right - now.left, now.bottom - now.top}) {
+  if (place != ScreenRectOf(hwnd)) {
     SetWindowPos(hwnd, nullptr, place.x, place.y, place.width, place.height, SWP_NOZORDER | SWP_NOACTIVATE);
   }
 }

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
+#include <tuple>
+#include <vector>
 
 namespace lumo::skinpreview {
 namespace {
@@ -39,8 +42,50 @@ Rect PlaceInBand(const Band& band, Size size) {
   return {x, band.room.y + (band.room.height - size.height) / 2, size.width, size.height};
 }
 
+int64_t OverlapArea(const Rect& a, std::span<const Rect> others) {
+  int64_t area = 0;
+  for (const Rect& b : others) {
+    const int64_t width = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+    const int64_t height = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+    if (width > 0 && height > 0) area += width * height;
+  }
+  return area;
+}
+
+// Where the window of `home`'s size goes when no free band holds it: the place that covers least
+// of the editors' commands, then covers none of the parts worked in if one does, then lies nearest
+// home's side of the screen, then lowest: lists fill from their tops, so the foot of a list is
+// what the window hides least of. The places tried are home, the screen's edges and a gap beside
+// each rectangle, in each direction: the best place lies at such edges.
+Rect LeastCovering(const Rect& home, Rect screen, std::span<const Rect> editors, const EditorParts& parts) {
+  const Size size{std::min(home.width, screen.width), std::min(home.height, screen.height)};
+  const int32_t right = screen.x + screen.width - size.width, bottom = screen.y + screen.height - size.height;
+  std::vector<int32_t> xs{home.x, right, screen.x};
+  std::vector<int32_t> ys{home.y, bottom, screen.y};
+  for (std::span<const Rect> rects : {editors, parts.commands, parts.worked_in}) {
+    for (const Rect& r : rects) {
+      xs.insert(xs.end(), {r.x + r.width + kGap, r.x - size.width - kGap});
+      ys.insert(ys.end(), {r.y + r.height + kGap, r.y - size.height - kGap});
+    }
+  }
+  Rect best;
+  std::tuple<int64_t, bool, int32_t, int32_t> best_score;
+  for (const int32_t x : xs) {
+    for (const int32_t y : ys) {
+      const Rect place{std::clamp(x, screen.x, right), std::clamp(y, screen.y, bottom), size.width, size.height};
+      const std::tuple score{OverlapArea(place, parts.commands), OverlapArea(place, parts.worked_in) > 0,
+                             std::abs(place.x - home.x), -place.y};
+      if (best.width == 0 || score < best_score) {
+        best_score = score;
+        best = place;
+      }
+    }
+  }
+  return best;
+}
+
 // The place and size the rules give, before the user's own place is considered.
-Rect Target(Size wanted, Rect screen, std::span<const Rect> editors, Size smallest) {
+Rect Target(Size wanted, Rect screen, std::span<const Rect> editors, Size smallest, const EditorParts& parts) {
   const Rect home{screen.x + screen.width - wanted.width - kSideMargin, screen.y + (screen.height - wanted.height) / 2,
                   wanted.width, wanted.height};
   const bool covers = std::ranges::any_of(editors, [&](const Rect& editor) { return home.Intersects(editor); });
@@ -70,7 +115,10 @@ Rect Target(Size wanted, Rect screen, std::span<const Rect> editors, Size smalle
       best = PlaceInBand(band, fitted);
     }
   }
-  return best.value_or(home);
+  if (best) return *best;
+  // Without the editors' parts known, home is as good as any place.
+  if (parts.commands.empty() && parts.worked_in.empty()) return home;
+  return LeastCovering(home, screen, editors, parts);
 }
 
 }  // namespace
@@ -105,8 +153,8 @@ ButtonArrangement ArrangeDemoButtons(int32_t count, int32_t columns, const forms
 }
 
 Rect PlaceGallery(bool just_created, Rect current, Size wanted, Rect screen, std::span<const Rect> editors,
-                  Size smallest) {
-  const Rect target = Target(wanted, screen, editors, smallest);
+                  Size smallest, const EditorParts& parts) {
+  const Rect target = Target(wanted, screen, editors, smallest, parts);
   const bool keep = !just_created && current.x <= screen.x + screen.width && current.width == target.width &&
                     current.height == target.height;
   return keep ? current : target;

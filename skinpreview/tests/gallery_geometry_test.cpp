@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,93 @@ TEST(GalleryGeometryTest, PlacementCoversNoEditor) {
   const Rect skin_on_full_hd = centred(full_hd, skin);
   const Rect moved{300, 300, 530, 189};
   EXPECT_EQ(PlaceGallery(false, moved, table, full_hd, std::span<const Rect>(&skin_on_full_hd, 1), smallest), moved);
+}
+
+// The parts of an editor window the gallery keeps clear of, where the window at `at` shows them.
+struct EditorOnScreen {
+  std::vector<Rect> commands;   // title bar, command toolbar (确定, 取消)
+  std::vector<Rect> worked_in;  // library toolbar and tree, icon list, kind toolbars, board
+};
+// The skin editor at any size from 1200 x 500 up: the title bar, the library (toolbar and tree)
+// at the left, the icon list in the middle giving up width, the value list at the right, and the
+// command toolbar under the icons and the values; as measured in the program at 1358 x 690.
+EditorOnScreen SkinEditorAt(Rect at) {
+  return {{{at.x, at.y, at.width, 34}, {at.x + 448, at.y + at.height - 50, at.width - 456, 40}},
+          {{at.x + 16, at.y + 64, 415, 31},
+           {at.x + 12, at.y + 100, 424, at.height - 164},
+           {at.x + 456, at.y + 64, at.width - 765, at.height - 130}}};
+}
+// The material editor, 1600 x 677 at its one size: "素材收藏" (toolbar and tree) at the left, the two
+// kind toolbars over the board in the middle, the fields at the right, the command toolbar below.
+EditorOnScreen MaterialEditorAt(int32_t x, int32_t y) {
+  return {{{x, y, 1600, 34}, {x + 420, y + 633, 1176, 36}},
+          {{x + 10, y + 64, 400, 30},
+           {x + 10, y + 98, 400, 521},
+           {x + 428, y + 64, 677, 30},
+           {x + 428, y + 98, 677, 30},
+           {x + 428, y + 134, 677, 483}}};
+}
+
+// With no free band for even the smallest gallery on a 1366 x 768 screen, the gallery keeps the
+// size that shows its sample whole and its place at the screen's right edge, over the value list,
+// as low as it goes without covering 确定 and 取消 or a title bar; never over the library or
+// "素材收藏" at the left.
+TEST(GalleryGeometryTest, WithNoRoomTheGalleryKeepsItsSampleWholeOffTheCommands) {
+  const Rect screen{0, 0, 1366, 768};
+  const Rect host{0, 0, 1366, 768};  // the edit frame's host window, filling the screen
+  const Size smallest = SmallestSampleGallerySize(100), table{530, 388}, button{380, 148};
+  struct Case {
+    const char* what;
+    std::vector<Rect> windows;
+    EditorOnScreen editor;
+    Size wanted;
+    Rect placed;
+  };
+  const Rect docked{4, 48, 1358, 690}, near_smallest{83, 104, 1200, 560}, smallest_docked{4, 48, 1200, 500};
+  const std::vector<Case> cases{
+      // Its foot 6 above the command toolbar at 688.
+      {"skin editor docked", {host, docked}, SkinEditorAt(docked), table, {811, 294, 530, 388}},
+      {"skin editor docked, small sample", {host, docked}, SkinEditorAt(docked), button, {961, 534, 380, 148}},
+      {"skin editor near its smallest, centred", {near_smallest}, SkinEditorAt(near_smallest), table,
+       {811, 220, 530, 388}},
+      // Home (190 to 578) would cover the command toolbar at 498: up to 6 above it.
+      {"skin editor at its smallest, docked", {host, smallest_docked}, SkinEditorAt(smallest_docked), table,
+       {811, 104, 530, 388}},
+      {"material editor", {host, {0, 0, 1600, 677}}, MaterialEditorAt(0, 0), table, {811, 239, 530, 388}},
+  };
+  for (const Case& c : cases) {
+    const Rect placed =
+        PlaceGallery(true, {}, c.wanted, screen, c.windows, smallest, {c.editor.commands, c.editor.worked_in});
+    EXPECT_EQ(placed, c.placed) << c.what;
+    for (const Rect& command : c.editor.commands) EXPECT_FALSE(placed.Intersects(command)) << c.what;
+    // The library trees and "素材收藏" lie at the left, never reached.
+    EXPECT_FALSE(placed.Intersects(c.editor.worked_in[0])) << c.what;
+    EXPECT_FALSE(placed.Intersects(c.editor.worked_in[1])) << c.what;
+  }
+  // On the test screen the skin editor stands docked in a host's frame: at the right edge, over
+  // the editor's value list only, above its command toolbar (846 to 886).
+  const Rect test_screen{0, 0, 1600, 1000}, frame{24, 73, 1400, 910}, docked_in_frame{28, 206, 1392, 690};
+  EditorOnScreen in_frame = SkinEditorAt(docked_in_frame);
+  in_frame.commands.insert(in_frame.commands.end(), {{0, 0, 1600, 34}, {24, 73, 1400, 34}});
+  const std::vector<Rect> frame_and_editor{frame, docked_in_frame};
+  EXPECT_EQ(PlaceGallery(true, {}, button, test_screen, frame_and_editor, smallest,
+                         {in_frame.commands, in_frame.worked_in}),
+            (Rect{1195, 692, 380, 148}));
+  // A place that covers none of the parts worked in comes before one nearer the right edge: under
+  // the library of a small editor, left of its command toolbar.
+  const Rect small_editor{300, 100, 900, 600};
+  const std::vector<Rect> small_commands{{300, 100, 900, 34}, {700, 650, 500, 40}};
+  const std::vector<Rect> small_worked_in{{310, 140, 380, 480}, {700, 140, 490, 480}};
+  EXPECT_EQ(PlaceGallery(true, {}, button, screen, std::span<const Rect>(&small_editor, 1), smallest,
+                         {small_commands, small_worked_in}),
+            (Rect{314, 620, 380, 148}));
+  // Where a band holds the smallest gallery the band rules stand: above the smallest skin editor,
+  // centred (128 free above it), shrunk to the band.
+  const Rect centred_smallest{83, 134, 1200, 500};
+  const EditorOnScreen parts = SkinEditorAt(centred_smallest);
+  EXPECT_EQ(PlaceGallery(true, {}, table, screen, std::span<const Rect>(&centred_smallest, 1), smallest,
+                         {parts.commands, parts.worked_in}),
+            (Rect{1366 - 25 - 530, 0, 530, 128}));
 }
 
 // In a window smaller than the sample wants, the sample shrinks to the page, under the tabs.
