@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -69,13 +70,13 @@ Rect LeastCovering(const Rect& home, Rect screen, std::span<const Rect> editors,
     }
   }
   Rect best;
-  std::tuple<int64_t, bool, int32_t, int32_t> best_score;
+  std::tuple best_score{std::numeric_limits<int64_t>::max(), true, std::numeric_limits<int32_t>::max(), 0};
   for (const int32_t x : xs) {
     for (const int32_t y : ys) {
       const Rect place{std::clamp(x, screen.x, right), std::clamp(y, screen.y, bottom), size.width, size.height};
       const std::tuple score{OverlapArea(place, parts.commands), OverlapArea(place, parts.worked_in) > 0,
                              std::abs(place.x - home.x), -place.y};
-      if (best.width == 0 || score < best_score) {
+      if (score < best_score) {
         best_score = score;
         best = place;
       }
