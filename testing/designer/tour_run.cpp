@@ -14,7 +14,6 @@ TourRun::TourRun(int32_t edit_type, const std::vector<uint8_t>& value, const std
   started_ = client_.has_value();
 }
 
-
 bool TourRun::Click(const std::string& window, const std::string& control) {
   return ClickControl(*client_, host_.process_id(), window, control) && client_->Sync(kEndToEndWaitMs);
 }

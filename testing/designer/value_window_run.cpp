@@ -18,7 +18,6 @@ ValueWindowRun::ValueWindowRun(int32_t edit_type, const std::vector<uint8_t>& va
   if (!started_) ADD_FAILURE() << "the editor did not open: " << ProgramWindowsText(host_.process_id());
 }
 
-
 std::string ValueWindowRun::WindowTitled(const std::string& title) {
   std::string found;
   DesignerHost::PumpUntil(
