@@ -1,6 +1,8 @@
 #include "testing/designer/item_window_change.h"
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 #include "engine/abi/control_properties.h"
@@ -49,6 +51,11 @@ std::optional<Clone> FindClone(framework::AutomationClient& client, const std::s
 }
 
 }  // namespace
+
+const ItemWindowSample& ItemWindowSampleOf(int32_t edit_type) {
+  return *std::find_if(std::begin(kItemWindowSamples), std::end(kItemWindowSamples),
+                       [edit_type](const ItemWindowSample& sample) { return sample.edit_type == edit_type; });
+}
 
 bool ItemTreeSelects(framework::AutomationClient& client, int item) {
   const auto answer = client.Request({"get", "0", kItemTree, std::to_string(props::TreeListEx::kSelectedItem)});

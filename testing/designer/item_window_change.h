@@ -17,6 +17,9 @@
 
 namespace lumo::designer {
 
+// The table's sample of an item edit type; the type must be one the table has.
+const ItemWindowSample& ItemWindowSampleOf(int32_t edit_type);
+
 // Whether the item tree shows `item` selected now.
 bool ItemTreeSelects(framework::AutomationClient& client, int item);
 

@@ -6,7 +6,6 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -32,12 +31,8 @@ namespace {
 constexpr DWORD kWaitMs = 60000;
 constexpr int kSave = 0, kChoose = 1, kCopy = 2, kOk = 7, kCancel = 8;
 
-const ItemWindowSample& SampleOf(int32_t edit_type) {
-  return *std::find_if(std::begin(kItemWindowSamples), std::end(kItemWindowSamples),
-                       [edit_type](const ItemWindowSample& s) { return s.edit_type == edit_type; });
-}
-const std::vector<uint8_t> kList = golden::Hex(SampleOf(9).sample);
-const std::vector<uint8_t> kListChanged = golden::Hex(SampleOf(9).changed);
+const std::vector<uint8_t> kList = golden::Hex(ItemWindowSampleOf(9).sample);
+const std::vector<uint8_t> kListChanged = golden::Hex(ItemWindowSampleOf(9).changed);
 
 // One program run with the automation channel; host mode on the host window when `edit_type` is
 // given, else the program started with `arguments`.
@@ -65,7 +60,7 @@ class ItemListRun {
   bool Ask(const std::vector<std::string>& request) { return AskUntilOk(*client_, request); }
   bool Press(int button) { return PressCommand(*client_, button); }
   // The sample's one change, as the item-list runs make it (its golden bytes are the sample's).
-  bool Change(int32_t edit_type) { return MakeSampleChange(*client_, SampleOf(edit_type), kWaitMs); }
+  bool Change(int32_t edit_type) { return MakeSampleChange(*client_, ItemWindowSampleOf(edit_type), kWaitMs); }
   // The window's own close command, as its title bar's close button gives it.
   bool CloseWindow() {
     struct Search {
@@ -162,7 +157,7 @@ TEST(ItemListCommandsEndToEndTest, FileAndEditModeAnswers) {
 // "保存到文件" of a cursor set proposes the date and time with ".CurEx" and writes the set; "复制"
 // puts it on the clipboard under "CurEx" with an empty tag.
 TEST(ItemListCommandsEndToEndTest, SaveAndCopyOfACursorSet) {
-  const std::vector<uint8_t> cursors = golden::Hex(SampleOf(10).sample);
+  const std::vector<uint8_t> cursors = golden::Hex(ItemWindowSampleOf(10).sample);
   const std::string saved = framework::NewTemporaryFileName("sav");
   ScriptedDialogs dialogs(saved + "\n");
   ASSERT_TRUE(framework::SetClipboardText("before"));

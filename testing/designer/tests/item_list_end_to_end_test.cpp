@@ -3,7 +3,6 @@
 // and "取消"; "粘贴" of the window's own type and of others; Ctrl+S in a row.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -37,10 +36,7 @@ std::optional<EditDone> WaitForResult(DesignerHost& host) {
 // What a test does in the window before it presses a command button; false when a step failed.
 using WindowActions = std::function<bool(framework::AutomationClient&)>;
 
-const ItemWindowSample& ListSample() {
-  return *std::find_if(std::begin(kItemWindowSamples), std::end(kItemWindowSamples),
-                       [](const auto& s) { return s.edit_type == 9; });
-}
+const ItemWindowSample& ListSample() { return ItemWindowSampleOf(9); }
 
 // A key held down for real, through the system's input queue, until the end of the scope.
 class KeyHeld {
@@ -197,8 +193,7 @@ TEST(ItemListEndToEndTest, ScreenshotSteps) {
                {10, ".CurEx", "item-window-cursor-set"},
                {27, ".MenuDataEx", "item-window-menu"}};
   for (const auto& [edit_type, extension, name] : shots) {
-    const ItemWindowSample& s = *std::find_if(std::begin(kItemWindowSamples), std::end(kItemWindowSamples),
-                                              [type = edit_type](const auto& sample) { return sample.edit_type == type; });
+    const ItemWindowSample& s = ItemWindowSampleOf(edit_type);
     DesignerHost host;
     const std::string path = host.data_file() + extension;
     ASSERT_TRUE(framework::WriteFileBytes(path, golden::Hex(s.sample)));

@@ -13,7 +13,6 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -47,13 +46,9 @@ constexpr int kTreeSelection = 16;  // the tree list's selected item
 enum Command { kSave, kChoose, kCopy, kPaste, kFavourite, kCopyCode, kPlaceholder, kOk, kCancel };
 enum ItemButton { kAdd, kInsertBefore, kInsertAfter, kDelete, kMoveUp, kMoveDown };
 
-const ItemWindowSample& SampleOf(int32_t edit_type) {
-  return *std::find_if(std::begin(kItemWindowSamples), std::end(kItemWindowSamples),
-                       [edit_type](const ItemWindowSample& s) { return s.edit_type == edit_type; });
-}
 constexpr int32_t kListType = 9;
-std::vector<uint8_t> Sample(int32_t edit_type) { return golden::Hex(SampleOf(edit_type).sample); }
-std::vector<uint8_t> Changed(int32_t edit_type) { return golden::Hex(SampleOf(edit_type).changed); }
+std::vector<uint8_t> Sample(int32_t edit_type) { return golden::Hex(ItemWindowSampleOf(edit_type).sample); }
+std::vector<uint8_t> Changed(int32_t edit_type) { return golden::Hex(ItemWindowSampleOf(edit_type).changed); }
 
 // The titles of a tree list's items, once what was sent before has run.
 std::vector<std::string> TreeTitles(TourRun& run, const std::string& tree) {
@@ -116,7 +111,7 @@ TEST_P(ItemToolbarTour, EachButtonActsOnTheClickedItem) {
   const int32_t edit_type = GetParam();
   TourRun run(edit_type, Sample(edit_type));
   ASSERT_TRUE(WindowReady(run));
-  const int chosen = SampleOf(edit_type).chosen_item;
+  const int chosen = ItemWindowSampleOf(edit_type).chosen_item;
   ASSERT_TRUE(run.ClickPart(kWindow, kItemTree, chosen));
   ASSERT_TRUE(run.Until([&] { return Selected(run) == chosen; })) << "selected " << Selected(run);
 
@@ -266,7 +261,7 @@ TEST_P(ItemKeyTour, TheKeyActsFromAClickedRow) {
   const ItemKeyCase& c = GetParam();
   TourRun run(kListType, Sample(kListType));
   ASSERT_TRUE(WindowReady(run));
-  const int item = c.item >= 0 ? c.item : SampleOf(kListType).chosen_item;
+  const int item = c.item >= 0 ? c.item : ItemWindowSampleOf(kListType).chosen_item;
   ASSERT_TRUE(run.ClickPart(kWindow, kItemTree, item));
   ASSERT_TRUE(run.Until([&] { return Selected(run) == item; }));
   std::optional<RowField> row;

@@ -7,7 +7,6 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,7 +16,7 @@
 #include "forms/skin_editor_window.h"
 #include "platform/framework/services.h"
 #include "testing/designer/end_to_end.h"
-#include "testing/designer/samples/item_window_samples.h"
+#include "testing/designer/item_window_change.h"
 #include "testing/designer/samples/skin_samples.h"
 #include "testing/designer/tour_commands.h"
 #include "testing/designer/tour_run.h"
@@ -40,11 +39,7 @@ enum SkinCommand { kSkinOk = 8, kSkinCancel = 9 };
 const std::vector<uint8_t> kDialogSkin = EmptyDialogSkinSample();
 
 // A cursor set in the form the window writes.
-std::vector<uint8_t> CursorSet() {
-  const auto sample = std::find_if(std::begin(kItemWindowSamples), std::end(kItemWindowSamples),
-                                   [](const ItemWindowSample& s) { return s.edit_type == 10; });
-  return golden::Hex(sample->sample);
-}
+std::vector<uint8_t> CursorSet() { return golden::Hex(ItemWindowSampleOf(10).sample); }
 
 void OpenNestedWindow(TourRun& run) {
   ASSERT_TRUE(run.started());

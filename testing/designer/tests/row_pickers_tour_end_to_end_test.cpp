@@ -50,11 +50,7 @@ constexpr char kOk[] = "确定";
 constexpr char kCancel[] = "取消";
 constexpr char kFileChooserTitle[] = "选择文件";
 
-std::vector<uint8_t> SampleOf(int32_t edit_type) {
-  const auto s = std::find_if(std::begin(kItemWindowSamples), std::end(kItemWindowSamples),
-                              [edit_type](const ItemWindowSample& sample) { return sample.edit_type == edit_type; });
-  return golden::Hex(s->sample);
-}
+std::vector<uint8_t> SampleOf(int32_t edit_type) { return golden::Hex(ItemWindowSampleOf(edit_type).sample); }
 
 int IndexOf(std::span<const forms::ToolbarButtonLayout> buttons, std::string_view title) {
   const auto b = std::find_if(buttons.begin(), buttons.end(), [&](const auto& button) { return button.title == title; });
