@@ -281,6 +281,14 @@ void ShowParentWhereLeft(HWND parent, const RECT& left) {
   Present(*holder, dc.get());
 }
 
+// Whether a window the window lies in (up to its top-level one) has a place still to paint.
+bool AncestorWaitsToPaint(HWND window) {
+  for (HWND up = GetAncestor(window, GA_PARENT); up && up != GetDesktopWindow(); up = GetAncestor(up, GA_PARENT)) {
+    if (GetUpdateRect(up, nullptr, FALSE)) return true;
+  }
+  return false;
+}
+
 // How many windows lie above the window up to its top-level one.
 int WindowDepth(HWND window) {
   int depth = 0;
@@ -599,12 +607,27 @@ LRESULT OnSetCursor(const ControlMessage& m) {
   return m.PassOn();
 }
 
+// The pointer came onto `entered`: a control it was over before leaves its hover look now, as the
+// system tells a window the pointer left once it moves onto another (Wine tells it only at the
+// next tick of its hover timer).
+void LeaveOtherControls(HWND entered) {
+  std::vector<HWND> left;
+  for (const auto& [window, state] : Windows())
+    if (window != entered && state->tracking) left.push_back(window);
+  for (HWND window : left) {
+    TRACKMOUSEEVENT cancel{sizeof cancel, TME_CANCEL | TME_LEAVE, window, 0};
+    TrackMouseEvent(&cancel);
+    SendMessageW(window, WM_MOUSELEAVE, 0, 0);
+  }
+}
+
 LRESULT OnMouseMove(const ControlMessage& m) {
   ControlWindow& state = *m.state;
   if (state.left_pressed && m.lparam != state.pressed_at) state.dragged = true;
   // While the window holds the capture no WM_SETCURSOR comes: the pointer is kept here.
   if (GetCapture() == m.window && m.control) ShowControlPointer(m.handle, PointerSlot(*m.control, state));
   if (!state.tracking) {
+    LeaveOtherControls(m.window);
     TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, m.window, 0};
     state.tracking = TrackMouseEvent(&track) != FALSE;
     RequestRedraw(m.handle);
@@ -960,6 +983,10 @@ LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL ControlUpdateCache() {
     ControlWindow* state = StateOf(window);
     if (!state || !state->handle) continue;
     Render(*state);
+    // A window above it that still waits to paint (the place a closed window uncovered) paints
+    // over the control's place, the host windows being transparent to its clipping: the control
+    // stays due and paints after it, in the system's order.
+    if (AncestorWaitsToPaint(window)) continue;
     // The control's own window only: a parent without WS_CLIPCHILDREN passes a validation on to
     // its children, which then never drew what they waited for (a grid's box made smaller kept
     // its former picture).

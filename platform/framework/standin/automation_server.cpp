@@ -300,9 +300,12 @@ std::vector<std::string> ServeOneRequest(const std::vector<std::string>& request
     return {"ok"};
   }
   if (command == "rect" && request.size() >= 3) {
+    // Control 0 names the window itself.
     auto [window, control] = ResolveAutomationControl(request[1], request[2]);
     RECT rect{};
-    if (!control || !GetWindowRect(static_cast<HWND>(control->native_window), &rect)) return Error("no such control");
+    HWND shown = control ? static_cast<HWND>(control->native_window)
+                         : window ? static_cast<HWND>(window->native_window) : nullptr;
+    if (!shown || !GetWindowRect(shown, &rect)) return Error("no such control");
     return {"ok", std::to_string(rect.left), std::to_string(rect.top), std::to_string(rect.right),
             std::to_string(rect.bottom)};
   }
