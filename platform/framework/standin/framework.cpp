@@ -689,9 +689,25 @@ int32_t OpenWindow(const WindowLayout& layout, const HandlerMap& handlers, OpenO
   return layout.id;
 }
 
+namespace {
+
+// A window opened without an owner has closed: the window the user worked in before takes the
+// activation and its focused control the keys again (the system would leave them nowhere).
+void GiveActivationBack(HWND opener) {
+  if (!opener || !IsWindow(opener) || !IsWindowVisible(opener) || !IsWindowEnabled(opener)) return;
+  if (GetActiveWindow() != opener) {
+    SetActiveWindow(opener);
+    if (GetFocus() != nullptr) return;
+  }
+  if (auto window = WindowOfHandle(opener)) RestoreFocusOnActivation(*window);
+}
+
+}  // namespace
+
 bool RunModal(const WindowLayout& layout, const HandlerMap& handlers, OpenOptions options) {
   HWND owner = options.owner;
   const bool owner_was_enabled = owner && IsWindowEnabled(owner);
+  HWND opener = owner ? nullptr : GetActiveWindow();
   const int32_t id = OpenWindow(layout, handlers, std::move(options));
   if (id == 0) return false;
   auto window = State().registry.FindWindowEntry(id);
@@ -719,6 +735,7 @@ bool RunModal(const WindowLayout& layout, const HandlerMap& handlers, OpenOption
     EnableModalOwner(*window);
     DestroyFormHandle(static_cast<HWND>(window->native_window));
   }
+  GiveActivationBack(opener);
   return true;
 }
 

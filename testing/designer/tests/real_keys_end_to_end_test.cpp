@@ -13,6 +13,8 @@
 #include "dispatch/webview/tests/png_writer.h"
 #include "dispatch/host_link_messages.h"
 #include "engine/abi/control_properties.h"
+#include "forms/font_property_editor.h"
+#include "forms/item_list_editor_window.h"
 #include "forms/skin_editor_window.h"
 #include "platform/framework/services.h"
 #include "platform/framework/standin/automation_client.h"
@@ -220,17 +222,23 @@ class SkinRun {
   std::optional<framework::AutomationClient> client_;
 };
 
-// Real Enter on icon 0 opens the element's editor; it is closed with its command button; then a
-// real Right arrow reaches the icon list again, which selects icon 1.
+// Real Right arrows select the element's icon and a real Enter opens its editor; it is closed with
+// its command button; then a real Right arrow reaches the icon list again, which selects the next
+// icon.
 struct ClosedEditorCase {
   const char* name;
-  bool nested;  // a dialog skin's nested window skin, else a button skin's picture element
+  bool nested;  // a dialog skin (its nested window skin, font, cursor set), else a button skin's picture element
+  int icon;     // the element's icon
   std::string window, probe;  // the editor's window and a control of it
   int close_button;           // on its "辅助功能工具条EX7"
 };
 
 const std::string kNestedWindow = std::to_string(forms::kNestedSkinEditorIds.window);
 const std::string kNestedIcons = std::to_string(forms::kNestedSkinEditorIds.icon_list);
+const std::string kFontWindow = std::to_string(forms::FontEditorIds::kWindow);
+const std::string kFontPreview = std::to_string(forms::FontEditorIds::kPreview);
+const std::string kNestedItemWindow = std::to_string(forms::kNestedItemEditorIds.window);
+const std::string kNestedItemBar = std::to_string(forms::kNestedItemEditorIds.command_bar);
 
 class FocusGivenBackTest : public ::testing::TestWithParam<ClosedEditorCase> {};
 
@@ -245,21 +253,29 @@ TEST_P(FocusGivenBackTest, RealKeysReachTheIconListAfterTheEditorCloses) {
   const ClosedEditorCase& c = GetParam();
   SkinRun run(c.nested ? EmptyDialogSkinSample() : ButtonSkinWithPicture());
   ASSERT_TRUE(run.started());
+  for (int icon = 1; icon <= c.icon; ++icon) {
+    ASSERT_TRUE(PressKeys({VK_RIGHT}));
+    ASSERT_TRUE(Until([&] { return run.Selected() == std::to_string(icon); }));
+  }
   ASSERT_TRUE(PressKeys({VK_RETURN}));
   ASSERT_TRUE(Until([&] { return run.Open(c.window, c.probe); }));
   ASSERT_TRUE(PressThenWait(run.client(), {"press", c.window, kCommandBar, "0", std::to_string(c.close_button)},
                             [&] { return !run.Open(c.window, c.probe); }));
   ASSERT_TRUE(run.client().Sync(kWaitMs));
   ASSERT_TRUE(PressKeys({VK_RIGHT}));
-  EXPECT_TRUE(Until([&] { return run.Selected() == "1"; })) << "selected " << run.Selected().value_or("?");
+  EXPECT_TRUE(Until([&] { return run.Selected() == std::to_string(c.icon + 1); }))
+      << "selected " << run.Selected().value_or("?");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Editors, FocusGivenBackTest,
-    ::testing::Values(ClosedEditorCase{"MaterialOk", false, "1375802380", "画板EX1", 10},
-                      ClosedEditorCase{"MaterialCancel", false, "1375802380", "画板EX1", 11},
-                      ClosedEditorCase{"NestedOk", true, kNestedWindow, kNestedIcons, 7},
-                      ClosedEditorCase{"NestedCancel", true, kNestedWindow, kNestedIcons, 8}),
+    ::testing::Values(ClosedEditorCase{"MaterialOk", false, 0, "1375802380", "画板EX1", 10},
+                      ClosedEditorCase{"MaterialCancel", false, 0, "1375802380", "画板EX1", 11},
+                      ClosedEditorCase{"NestedOk", true, 0, kNestedWindow, kNestedIcons, 7},
+                      ClosedEditorCase{"NestedCancel", true, 0, kNestedWindow, kNestedIcons, 8},
+                      ClosedEditorCase{"FontOk", true, 1, kFontWindow, kFontPreview, 7},
+                      ClosedEditorCase{"FontCancel", true, 1, kFontWindow, kFontPreview, 8},
+                      ClosedEditorCase{"CursorSetCancel", true, 2, kNestedItemWindow, kNestedItemBar, 8}),
     [](const ::testing::TestParamInfo<ClosedEditorCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
