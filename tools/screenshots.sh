@@ -4,7 +4,8 @@
 # box, the skin editor's pop-ups (element menu, copy-count box, kind chooser, nested editor), the
 # material editor, the skin gallery (also after a real click on its page tab "扩展", and a dialog
 # skin's demo buttons), the web picture editor, the colour picker on each card, the text-to-picture
-# generator, the data selector, the position-mode dialog and the engine's pop-ups.
+# generator, the data selector, the position-mode dialog, the engine's pop-ups, and each window that
+# opens another right after that one closed (uncovered-*.png).
 # Builds the win64 tree first. Not part of CI.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -34,6 +35,7 @@ run='
   step "$designer/skin_preview_end_to_end_test.exe" --gtest_filter=SkinPreviewEndToEndTest.ScreenshotSteps
   step "$designer/gallery_real_input_end_to_end_test.exe" --gtest_filter=GalleryRealInputTest.ScreenshotSteps*
   step "$designer/real_input_tour_end_to_end_test.exe" --gtest_filter=IconKeyTourScreenshot.ScreenshotSteps
+  step "$designer/uncovered_repaint_end_to_end_test.exe" --gtest_filter="Windows/UncoveredRepaint.*"
   # These write their pictures themselves, beside their build tree.
   step "$tree/editors/items/data_selector_window_test.exe" \
     --gtest_filter=DataSelectorWindowTest.SecondEditOfTheOpenItemListWindowTakesTheChosenLibraryFile

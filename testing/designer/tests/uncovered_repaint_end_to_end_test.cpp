@@ -12,6 +12,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "forms/colour_picker_window.h"
@@ -20,12 +21,17 @@
 #include "forms/material_editor_window.h"
 #include "forms/skin_editor_window.h"
 #include "forms/skin_kind_chooser.h"
+#include "forms/text_property_editor.h"
 #include "forms/text_picture_generator.h"
 #include "platform/framework/services.h"
 #include "testing/designer/designer_host.h"
 #include "testing/designer/end_to_end.h"
+#include "testing/designer/item_window_change.h"
 #include "testing/designer/real_input.h"
+#include "testing/designer/screenshot_step.h"
 #include "testing/designer/samples/skin_samples.h"
+#include "testing/designer/samples/value_samples.h"
+#include "testing/golden_bytes.h"
 #include "testing/bmp_file.h"
 #include "testing/screen_picture.h"
 
@@ -40,6 +46,9 @@ const std::string kNestedWindow = std::to_string(forms::kNestedSkinEditorIds.win
 const std::string kMaterialWindow = std::to_string(forms::MaterialEditorIds::kWindow);
 const std::string kFontWindow = std::to_string(forms::FontEditorIds::kWindow);
 const std::string kItemWindow = std::to_string(forms::kNestedItemEditorIds.window);
+const std::string kListWindow = std::to_string(forms::kItemListEditorIds.window);
+const std::string kListTree = std::to_string(forms::kItemListEditorIds.item_tree);
+const std::string kTextWindow = std::to_string(forms::TextEditorIds::kWindow);
 const std::string kChooser = std::to_string(forms::kSkinKindChooserIds.window);
 const std::string kChooserKinds = std::to_string(forms::kSkinKindChooserIds.kind_list);
 const std::string kChooserOk = std::to_string(forms::kSkinKindChooserIds.confirm_button);
@@ -217,6 +226,51 @@ std::string FirstPickerButton(FileModeRun& run) {
   return {};
 }
 
+// The font editor's window, its controls drawn.
+bool FontEditorShows(FileModeRun& run) { return Until([&] { return run.Shows(kFontWindow, "渲染参数2工具条EX5"); }); }
+
+// The colour picker opened from the font editor's render colour button.
+bool FontColourPickerOpens(FileModeRun& run) {
+  return run.ClickPart(kFontWindow, "渲染参数2工具条EX5", 0) && Until([&] { return run.ShowsWindow(kPicker); });
+}
+
+// The list sample's item 3 clicked in the item tree: the panel shows its rows.
+bool ListItemChosen(FileModeRun& run) {
+  return Until([&] { return run.Shows(kListWindow, kListTree); }) && run.ClickPart(kListWindow, kListTree, 3) &&
+         Until([&] { return ItemTreeSelects(run.client(), 3); });
+}
+
+// The colour row's picker button ("编辑颜色", row 4) clicked: the colour picker opens.
+bool RowColourPickerOpens(FileModeRun& run) {
+  std::optional<RowButton> button;
+  return Until([&] { return (button = FindRowButton(run.client(), 4)).has_value(); }) &&
+         run.Click(button->window, button->control) && Until([&] { return run.ShowsWindow(kPicker); });
+}
+
+// Whether a system dialog (a file chooser, a message box) of the program is open.
+bool DialogOpen(FileModeRun& run) {
+  const auto boxes = run.client().Request({"boxes"});
+  return AnsweredOk(boxes) && boxes->size() > 1;
+}
+
+// The text editor's "从文件选择": the system's file chooser opens; Esc closes it.
+bool FileChooserOpens(FileModeRun& run) {
+  return run.ClickTitled(kTextWindow, kCommandBarName, "从文件选择") && Until([&] { return DialogOpen(run); });
+}
+
+// Esc pressed once the dialog is the window in front, where the key goes.
+bool EscapeClosesDialog(FileModeRun& run) {
+  const bool in_front = Until([&] {
+    HWND front = GetForegroundWindow();
+    DWORD owner = 0;
+    GetWindowThreadProcessId(front, &owner);
+    wchar_t class_name[16] = {};
+    GetClassNameW(front, class_name, 16);
+    return owner == run.process_id() && std::wstring_view(class_name) == L"#32770";
+  });
+  return in_front && PressKeys({VK_ESCAPE}) && Until([&] { return !DialogOpen(run); });
+}
+
 std::vector<UncoverCase> Cases() {
   const std::vector<uint8_t> button = ButtonSkinSample();
   const std::vector<uint8_t> dialog = EmptyDialogSkinSample();
@@ -244,6 +298,13 @@ std::vector<UncoverCase> Cases() {
                 Until([&] { return run.ShowsWindow(kPicker); });
        },
        CommandCloses(kPicker, "确定"), false},
+      {"FontEditorUnderColourPicker", ".FontEx", SimSun12Bold(), kFontWindow, &FontEditorShows,
+       &FontColourPickerOpens, CommandCloses(kPicker, "取消"), true},
+      {"ItemWindowUnderColourPicker", ".ListDataEx", golden::Hex(ItemWindowSampleOf(9).sample), kListWindow,
+       &ListItemChosen, &RowColourPickerOpens, CommandCloses(kPicker, "取消"), true},
+      {"TextEditorUnderFileChooser", ".txt", {'a', 'b', 'c'}, kTextWindow,
+       [](FileModeRun& run) { return Until([&] { return run.Shows(kTextWindow, kCommandBarName); }); },
+       &FileChooserOpens, &EscapeClosesDialog, true},
   };
 }
 
@@ -259,6 +320,10 @@ TEST_P(UncoveredRepaint, TheOpenerDrawsWhatTheClosedWindowUncovered) {
   ASSERT_TRUE(c.open(run)) << "the window did not open over the opener: " << ProgramWindowsText(run.process_id());
   ASSERT_TRUE(c.close(run)) << "the window did not close: " << ProgramWindowsText(run.process_id());
   const test::ScreenPicture after = SettledPicture(run, c.opener);
+  // With LUMO_SCREENSHOT_STEPS (tools/screenshots.sh): the opener as the user sees it then.
+  if (ScreenshotStepsFolder()) {
+    EXPECT_TRUE(ShootStep(run.client(), run.process_id(), std::string("uncovered-") + c.name));
+  }
   const test::ScreenPicture redrawn = RedrawnPicture(run, c.opener);
   const double missing = after.DifferingShare(redrawn);
   std::printf("%s: %.1f%% of the opener's pixels differ from its full redraw", c.name, 100.0 * missing);
