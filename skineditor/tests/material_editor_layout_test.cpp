@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
 
 #include "forms/material_editor_window.h"
 #include "forms/param_edit_panel.h"
@@ -46,6 +47,50 @@ TEST(MaterialEditorLayout, TheWindowIsSoundAndTheBoardKeepsItsSize) {
                                 "参数编辑_模版编辑框EX", "参数编辑_模版组合框EX"}) {
     EXPECT_FALSE(Named(name).visible) << name;
     EXPECT_EQ(Named(name).parent, Named("内容分组框EX2").id) << name;
+  }
+}
+
+// Fitted to a work area, the window keeps its own layout where it fits and otherwise shrinks to
+// the area by the board alone, down to the board's smallest size: every control stays inside its
+// parent, the side panels keep their widths and the preview box stays centred on the board.
+TEST(MaterialEditorLayout, FittedToAWorkAreaTheBoardGivesUpTheRoom) {
+  struct Case {
+    int32_t area_width, area_height, width, height, board_width, board_height;
+  };
+  const Case cases[] = {
+      {1920, 1040, 1600, 677, 677, 483},  // room enough: the layout itself
+      {1600, 677, 1600, 677, 677, 483},
+      {1366, 728, 1366, 677, 443, 483},   // 1366 x 768 with a taskbar
+      {1280, 680, 1363, 677, 440, 483},   // narrower than the board's smallest allows: it stops there
+      {1366, 600, 1366, 600, 443, 406},
+      {800, 400, 1363, 514, 440, 320},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.area_width) + " x " + std::to_string(c.area_height));
+    const MaterialEditorFit fit = FitMaterialEditorLayout(c.area_width, c.area_height);
+    EXPECT_EQ(fit.width, c.width);
+    EXPECT_EQ(fit.height, c.height);
+    std::map<int32_t, const framework::ControlLayout*> by_id;
+    for (const auto& control : fit.controls) by_id[control.id] = &control;
+    ASSERT_EQ(fit.controls.size(), kMaterialEditorLayout.controls.size());
+    for (const auto& control : fit.controls) {
+      if (control.name == "内容分组框EX2") continue;
+      const int32_t width = control.parent ? by_id.at(control.parent)->width : fit.width;
+      const int32_t height = control.parent ? by_id.at(control.parent)->height : fit.height;
+      EXPECT_GE(control.x, 0) << control.name;
+      EXPECT_GE(control.y, 0) << control.name;
+      EXPECT_LE(control.x + control.width, width) << control.name;
+      EXPECT_LE(control.y + control.height, height) << control.name;
+    }
+    const auto& board = *by_id.at(MaterialEditorIds::kBoard);
+    EXPECT_EQ(board.width, c.board_width);
+    EXPECT_EQ(board.height, c.board_height);
+    EXPECT_EQ(by_id.at(MaterialEditorIds::kLeftGroup)->width, Named("左边分组框EX1").width);
+    EXPECT_EQ(by_id.at(MaterialEditorIds::kRightGroup)->width, Named("右边分组框EX").width);
+    EXPECT_EQ(by_id.at(MaterialEditorIds::kRightGroup)->x + Named("右边分组框EX").width + 4, fit.width);
+    const auto& preview = *by_id.at(MaterialEditorIds::kPreviewBox);
+    EXPECT_EQ(preview.x, (board.width - preview.width) / 2);
+    EXPECT_EQ(preview.y, (board.height - preview.height) / 2);
   }
 }
 
