@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 
 #include "forms/material_editor_window.h"
@@ -19,22 +20,30 @@ const framework::ControlLayout& Named(std::string_view name) {
   return *it;
 }
 
-// Every control lies inside its parent (the grid's content box is scrolled inside its viewport);
-// the board keeps the size the picture placement is computed for, with the preview box on it.
-TEST(MaterialEditorLayout, TheWindowIsSoundAndTheBoardKeepsItsSize) {
-  const auto& layout = kMaterialEditorLayout;
-  EXPECT_EQ(framework::CheckWindowLayout(layout), std::vector<std::string>{});
+// The controls by number; each lies inside its parent, or the window of the given size (the
+// grid's content box is scrolled inside its viewport).
+std::map<int32_t, const framework::ControlLayout*> ExpectEachInsideItsParent(
+    std::span<const framework::ControlLayout> controls, int32_t window_width, int32_t window_height) {
   std::map<int32_t, const framework::ControlLayout*> by_id;
-  for (const auto& control : layout.controls) by_id[control.id] = &control;
-  for (const auto& control : layout.controls) {
+  for (const auto& control : controls) by_id[control.id] = &control;
+  for (const auto& control : controls) {
     if (control.name == "内容分组框EX2") continue;
-    const int32_t width = control.parent ? by_id.at(control.parent)->width : layout.width;
-    const int32_t height = control.parent ? by_id.at(control.parent)->height : layout.height;
+    const int32_t width = control.parent ? by_id.at(control.parent)->width : window_width;
+    const int32_t height = control.parent ? by_id.at(control.parent)->height : window_height;
     EXPECT_GE(control.x, 0) << control.name;
     EXPECT_GE(control.y, 0) << control.name;
     EXPECT_LE(control.x + control.width, width) << control.name;
     EXPECT_LE(control.y + control.height, height) << control.name;
   }
+  return by_id;
+}
+
+// Every control lies inside its parent (the grid's content box is scrolled inside its viewport);
+// the board keeps the size the picture placement is computed for, with the preview box on it.
+TEST(MaterialEditorLayout, TheWindowIsSoundAndTheBoardKeepsItsSize) {
+  const auto& layout = kMaterialEditorLayout;
+  EXPECT_EQ(framework::CheckWindowLayout(layout), std::vector<std::string>{});
+  ExpectEachInsideItsParent(layout.controls, layout.width, layout.height);
   const auto& board = Named("画板EX1");
   EXPECT_EQ(board.kind, "DrawPanelEx");
   EXPECT_EQ(board.width, 677);
@@ -70,18 +79,8 @@ TEST(MaterialEditorLayout, FittedToAWorkAreaTheBoardGivesUpTheRoom) {
     const MaterialEditorFit fit = FitMaterialEditorLayout(c.area_width, c.area_height);
     EXPECT_EQ(fit.width, c.width);
     EXPECT_EQ(fit.height, c.height);
-    std::map<int32_t, const framework::ControlLayout*> by_id;
-    for (const auto& control : fit.controls) by_id[control.id] = &control;
     ASSERT_EQ(fit.controls.size(), kMaterialEditorLayout.controls.size());
-    for (const auto& control : fit.controls) {
-      if (control.name == "内容分组框EX2") continue;
-      const int32_t width = control.parent ? by_id.at(control.parent)->width : fit.width;
-      const int32_t height = control.parent ? by_id.at(control.parent)->height : fit.height;
-      EXPECT_GE(control.x, 0) << control.name;
-      EXPECT_GE(control.y, 0) << control.name;
-      EXPECT_LE(control.x + control.width, width) << control.name;
-      EXPECT_LE(control.y + control.height, height) << control.name;
-    }
+    const auto by_id = ExpectEachInsideItsParent(fit.controls, fit.width, fit.height);
     const auto& board = *by_id.at(MaterialEditorIds::kBoard);
     EXPECT_EQ(board.width, c.board_width);
     EXPECT_EQ(board.height, c.board_height);
