@@ -49,12 +49,7 @@ void PumpPendingMessages() {
 }
 
 // The screen less the taskbar.
-RECT WorkArea() {
-  RECT area{};
-  if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0) || IsRectEmpty(&area))
-    area = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-  return area;
-}
+RECT WorkArea() { return framework::GetWorkArea(); }
 
 // The outer size a window less its client size.
 SIZE Inset(HWND window) {

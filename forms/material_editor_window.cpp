@@ -1,5 +1,6 @@
 #include "forms/material_editor_window.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/abi/control_properties.h"
@@ -17,7 +18,8 @@ using Ids = MaterialEditorIds;
 // Window 1600 x 677: the favourites 412 wide (the six buttons of their toolbar need 400), the
 // middle group around the 677 x 483 board and the two kind toolbars above it, the grid at the
 // panel's design width (463) on the right, and the twelve commands along the bottom under the
-// middle and right groups. The groups stand 4 apart, so the window fits a 1600-pixel screen.
+// middle and right groups. The groups stand 4 apart. On a smaller screen the board gives up the
+// room (FitMaterialEditorLayout).
 constexpr int32_t kWidth = 1600;
 constexpr int32_t kHeight = 677;
 constexpr int32_t kTop = 42;
@@ -132,5 +134,46 @@ const std::span<const ToolbarButtonLayout> kMaterialCommandButtons = kCommandBut
 const std::span<const ToolbarButtonLayout> kMaterialFavouritesButtons = kLibraryToolbarButtons;
 
 std::span<const std::string_view> MaterialGridEventNames() { return kGridEventNames; }
+
+MaterialEditorFit FitMaterialEditorLayout(int32_t area_width, int32_t area_height) {
+  const int32_t across = std::clamp(kWidth - area_width, 0, kMaterialBoardWidth - kMaterialBoardSmallestWidth);
+  const int32_t down = std::clamp(kHeight - area_height, 0, kMaterialBoardHeight - kMaterialBoardSmallestHeight);
+  MaterialEditorFit fit{kWidth - across, kHeight - down, {kControls.begin(), kControls.end()}};
+  for (ControlLayout& c : fit.controls) {
+    switch (c.id) {
+      case Ids::kTitleBar:
+      case Ids::kFrameKindBar:
+      case Ids::kShapeKindBar:
+        c.width -= across;
+        break;
+      case Ids::kMiddleGroup:
+      case Ids::kBoard:
+        c.width -= across;
+        c.height -= down;
+        break;
+      case Ids::kPreviewBox:
+        c.x = (kMaterialBoardWidth - across - kPreviewWidth) / 2;
+        c.y = (kMaterialBoardHeight - down - kPreviewHeight) / 2;
+        break;
+      case Ids::kRightGroup:
+        c.x -= across;
+        c.height -= down;
+        break;
+      case Ids::kLeftGroup:
+      case Ids::kFavouritesTree:
+      case Ids::kViewport:
+      case Ids::kScrollBar:
+        c.height -= down;
+        break;
+      case Ids::kCommandBar:
+        c.y -= down;
+        c.width -= across;
+        break;
+      default:
+        break;
+    }
+  }
+  return fit;
+}
 
 }  // namespace lumo::forms

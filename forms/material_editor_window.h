@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "forms/editor_toolbar_buttons.h"
 #include "platform/framework/form_layout.h"
@@ -34,11 +35,25 @@ struct MaterialEditorIds {
   static constexpr int32_t kCommandBar = 371500119;      // "辅助功能工具条EX7"
 };
 
-// The board's size: the picture placement depends on it.
+// The board's size: the picture placement depends on it. A screen too small for the window takes
+// from the board, down to its smallest size, which still holds the kind toolbars' buttons and the
+// preview box.
 inline constexpr int32_t kMaterialBoardWidth = 677;
 inline constexpr int32_t kMaterialBoardHeight = 483;
+inline constexpr int32_t kMaterialBoardSmallestWidth = 440;
+inline constexpr int32_t kMaterialBoardSmallestHeight = 320;
 
 extern const lumo::framework::WindowLayout kMaterialEditorLayout;
+
+// The window fitted to a work area of the given size: its own layout where that fits; else the
+// board gives up what is missing across and down (to its smallest size), the groups and bars
+// around it follow, and the favourites and the grid keep their widths.
+struct MaterialEditorFit {
+  int32_t width = 0;
+  int32_t height = 0;
+  std::vector<lumo::framework::ControlLayout> controls;
+};
+MaterialEditorFit FitMaterialEditorLayout(int32_t area_width, int32_t area_height);
 // The kind toolbars' buttons carry the MaterialKind as data; the window titles them by kind.
 extern const std::span<const ToolbarButtonLayout> kMaterialFrameKindButtons;
 extern const std::span<const ToolbarButtonLayout> kMaterialShapeKindButtons;

@@ -88,7 +88,13 @@ bool MaterialEditorWindow::Run(skin::ByteBlock& picture, skin::ElementRecord& re
   picture_ = picture;
   confirmed_ = false;
   handoff_ = EditorHandoff{.confirmed = false, .in_frame = false, .edit_type = kEditTypeMaterialLibrary};
-  OpenEditorWindow(forms::kMaterialEditorLayout, Handlers(), handoff_, owner,
+  const RECT area = framework::GetWorkArea();
+  fit_ = forms::FitMaterialEditorLayout(area.right - area.left, area.bottom - area.top);
+  layout_ = forms::kMaterialEditorLayout;
+  layout_.width = fit_.width;
+  layout_.height = fit_.height;
+  layout_.controls = fit_.controls;
+  OpenEditorWindow(layout_, Handlers(), handoff_, owner,
                    [this](int32_t id) { OnCreated(id); }, [this] { OnDestroyed(); });
   if (!confirmed_) return false;
   picture = picture_;

@@ -17,6 +17,7 @@
 #include "editors/params/framework_panel_port.h"
 #include "editors/library/material_tree_panel.h"
 #include "editors/params/param_edit_panel.h"
+#include "forms/material_editor_window.h"
 #include "platform/framework/form_registry.h"
 #include "skin/element_record.h"
 #include "skin/skin_info.h"
@@ -91,6 +92,9 @@ class MaterialEditorWindow {
   bool redraw_suspended_ = false;
   int32_t window_id_ = 0;
   EditorHandoff handoff_;
+  // The window's layout fitted to the screen it opens on; the framework keeps it while it is open.
+  forms::MaterialEditorFit fit_;
+  framework::WindowLayout layout_;
   editors::FrameworkPanelPort port_;
   std::unique_ptr<editors::ParamEditPanel> panel_;
   editors::MaterialTreePanel favourites_;

@@ -17,6 +17,7 @@
 #include "forms/control_gallery_window.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/kind_table.h"
+#include "platform/framework/services.h"
 #include "skinpreview/colour_tone.h"
 #include "skinpreview/frame_skins.h"
 #include "skinpreview/gallery_demo_popups.h"
@@ -308,9 +309,7 @@ EditorsOnScreen FindEditorsOnScreen(HWND gallery, const Rect& work_area) {
 
 // The screen less the taskbar.
 Rect WorkArea() {
-  RECT area{};
-  if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0) || IsRectEmpty(&area))
-    area = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  const RECT area = framework::GetWorkArea();
   return {area.left, area.top, area.right - area.left, area.bottom - area.top};
 }
 

@@ -16,7 +16,8 @@ using framework::PropertyValue;
 // Properties by control kind.
 namespace prop {
 constexpr int32_t kTag = 4, kShown = 8, kOrder = 12, kPosition = 14;
-constexpr int32_t kLabelBackground = 17, kLabelTextColour = 19, kLabelText = 20, kLabelLayout = 23;
+constexpr int32_t kLabelAlignment = 16, kLabelBackground = 17, kLabelFont = 18, kLabelTextColour = 19, kLabelText = 20,
+                  kLabelLayout = 23;
 constexpr int32_t kEditDisabled = 9, kEditContent = 16, kEditPickOnly = 18, kEditMultiLine = 28, kEditText = 38,
                   kEditLayout = 41;
 constexpr int32_t kComboContent = 16, kComboStyle = 18, kCombo21 = 21, kCombo23 = 23, kCombo24 = 24, kCombo25 = 25,
@@ -183,6 +184,8 @@ void ParamEditPanel::BuildParamRows(const std::vector<ParamRow>& given, int32_t 
     port_.Set(caption, prop::kPosition, static_cast<int32_t>(labelClones.size()));
     port_.Move(caption, kCaptionLeft, top, kCaptionWidth, kRowHeight);
     port_.Set(caption, prop::kLabelText, Row(i).label + ":");
+    port_.Set(caption, prop::kLabelFont, CaptionFontBlob());
+    port_.Set(caption, prop::kLabelAlignment, kCaptionAlignment);
     port_.Set(caption, prop::kLabelBackground, kCaptionGround);
     port_.Set(caption, prop::kLabelTextColour, kUnfocusedCaption);
     port_.Set(caption, prop::kShown, 1);

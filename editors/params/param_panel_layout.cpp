@@ -45,6 +45,13 @@ LayoutRecord SwatchLayout() {
   return r;
 }
 
+std::vector<uint8_t> CaptionFontBlob() {
+  itemdata::FontDescription font;
+  font.SetFontDescription(TextToUtf16("宋体"), kCaptionFontPoints, 0, kCaptionRenderMode, 0, 0);
+  const auto blob = font.PackFontBlob();
+  return {blob.begin(), blob.end()};
+}
+
 std::string RowTag(int32_t row, int32_t column) { return std::to_string(row) + "|" + std::to_string(column); }
 
 RowCell ReadRowTag(std::string_view tag) {

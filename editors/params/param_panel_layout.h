@@ -21,6 +21,15 @@ inline constexpr int32_t kValueWidthParameter = -84;  // the content box's width
 inline constexpr int32_t kPickerWidth = 75;
 inline constexpr int32_t kSlideWidth = 40;
 
+// The captions' look: 宋体 at 8 points (11 pixels), centred, so that the longest member labels
+// take two lines of the 75-pixel column with room on either side and both lines show whole in the
+// row's height; drawn one bit per pixel, fitted to the grid, so that the glyphs' thin strokes show
+// the caption colours themselves (smoothed, the red of a focused caption fades below 4.5:1).
+inline constexpr int32_t kCaptionFontPoints = 8;
+inline constexpr int32_t kCaptionRenderMode = 1;
+inline constexpr int32_t kCaptionAlignment = 1;  // centred
+std::vector<uint8_t> CaptionFontBlob();
+
 // The content box and scroll bar for n rows in a viewport of the given height.
 struct PanelGeometry {
   int32_t contentHeight = 0;

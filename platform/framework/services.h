@@ -42,6 +42,11 @@ struct ScreenSize {
 };
 ScreenSize GetScreenSize();
 
+// The screen less the taskbar, where windows are placed. A test may stand a smaller screen in for
+// the display: with the automation channel on (LUMO_TEST_AUTOMATION=1), LUMO_TEST_WORK_AREA set to
+// "<width>x<height>" gives a work area of that size at the screen's top-left corner.
+RECT GetWorkArea();
+
 struct MessageBoxRequest {
   HWND owner = nullptr;
   std::string text;

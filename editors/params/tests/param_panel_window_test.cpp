@@ -3,7 +3,10 @@
 // controls raise them, and the pickers answered through the dialog and message-box answerers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -25,6 +28,7 @@
 #include "forms/text_property_editor.h"
 #include "itemdata/engine_record.h"
 #include "itemdata/item_data_editor.h"
+#include "itemdata/type_catalog.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/services.h"
 #include "platform/framework/standin/automation_client.h"
@@ -172,6 +176,77 @@ TEST_F(ParamPanelWindowTest, SixteenKindsOnRealControls) {
 }
 
 // Rows shown and read back untouched keep their bytes, on real controls too.
+// The faults of a caption as the screen shows it: its ground is the commonest colour of its
+// place; the text must keep off the two columns at either side and the top and bottom rows, so no
+// line is cut and none touches the edge of its box. Empty when none.
+std::string CaptionFaults(HWND caption) {
+  RECT r{};
+  GetWindowRect(caption, &r);
+  const int width = r.right - r.left, height = r.bottom - r.top;
+  if (width <= 4 || height <= 2) return "no place on the screen";
+  std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+  HGDIOBJ former = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
+  SelectObject(memory, former);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  GetDIBits(memory, bitmap, 0, static_cast<UINT>(height), pixels.data(), &info, DIB_RGB_COLORS);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  std::map<uint32_t, int> counts;
+  for (uint32_t& p : pixels) ++counts[p &= 0xFFFFFF];
+  uint32_t ground = 0;
+  int most = 0;
+  for (const auto& [colour, count] : counts)
+    if (count > most) most = count, ground = colour;
+  int edge = 0;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const bool band = x < 2 || x >= width - 2 || y == 0 || y == height - 1;
+      edge += band && pixels[static_cast<size_t>(y) * width + x] != ground;
+    }
+  return edge == 0 ? "" : std::to_string(edge) + " pixels of text at the edge";
+}
+
+// Every member label of every data type as a caption, read from the screen fourteen rows at a
+// time (all in the viewport): each shows whole, off the edges of its ground.
+TEST_F(ParamPanelWindowTest, EveryTypesCaptionsShowWholeOnTheScreen) {
+  std::set<std::string> labels;
+  for (const itemdata::TypeShape& type : itemdata::TypeCatalog())
+    for (const itemdata::MemberShape& member : type.members) labels.insert(member.label);
+  const std::vector<std::string> all(labels.begin(), labels.end());
+  HWND window = framework::WindowHandle(window_);
+  SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+  constexpr size_t kBatch = 14;
+  for (size_t first = 0; first < all.size(); first += kBatch) {
+    std::vector<ParamRow> rows;
+    for (size_t i = first; i < std::min(all.size(), first + kBatch); ++i) {
+      ParamRow row = MakeRow("整数", Int32Bytes(0));
+      row.label = all[i];
+      rows.push_back(row);
+    }
+    panel_->BuildParamRows(rows, 0, 0);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    PumpMessages();
+    // The batch's faults, once the screen shows the rows drawn (or the wait gives up).
+    std::vector<std::string> faults;
+    PumpUntil([&] {
+      faults.clear();
+      for (size_t i = 0; i < rows.size(); ++i) {
+        const FormControl caption = panel_->FindLabelClone(RowTag(static_cast<int32_t>(i + 1), 0));
+        const std::string fault = CaptionFaults(framework::ControlHandle(window_, caption.control));
+        if (!fault.empty()) faults.push_back(rows[i].label + ": " + fault);
+      }
+      return faults.empty();
+    });
+    EXPECT_EQ(faults, std::vector<std::string>{});
+  }
+}
+
 TEST_F(ParamPanelWindowTest, UntouchedRowsReadBackTheirBytes) {
   const std::vector<ParamRow> rows{MakeRow("字体", {}), MakeRow("文本", {}), MakeRow("字体", FontTextToBlob("宋体,9"))};
   panel_->BuildParamRows(rows, 0, 0);

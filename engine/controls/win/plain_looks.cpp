@@ -9,6 +9,7 @@
 #include "common/gdi/gdi_owners.h"
 #include "common/text/wide_text.h"
 #include "engine/controls/control_kinds.h"
+#include "engine/controls/win/button_title.h"
 #include "engine/controls/win/kind_view.h"
 #include "engine/controls/win/picture_box_picture.h"
 #include "engine/controls/win/plain_palette.h"
@@ -53,7 +54,9 @@ void PlainButton(const EngineControl& control, const ControlLookState& state, HD
   Fill(dc, all, down ? kButtonDown : kButtonFace);
   Fill(dc, {0, 0, width, height / 2}, down ? kButtonDownBand : kButtonBand);
   Frame(dc, all, kBorder);
-  Text(dc, TitleOf(control), all, kCentred, InkOf(control));
+  SetTextColor(dc, InkOf(control));
+  SetBkMode(dc, TRANSPARENT);
+  DrawButtonTitle(dc, TitleOf(control), all);
 }
 
 void PlainMark(const EngineControl& control, const ControlLookState&, HDC dc, int width, int height) {

@@ -10,6 +10,7 @@
 
 #include "common/text/wide_text.h"
 #include "engine/abi/control_kinds.h"
+#include "engine/controls/win/button_title.h"
 #include "engine/controls/win/kind_view.h"
 #include "engine/controls/win/picture_box_picture.h"
 #include "engine/controls/win/skin_look.h"
@@ -162,7 +163,10 @@ void PaintButton(const EngineControl& control, const SkinLook& look, const Contr
   canvas.Close();
   RECT client = Client(look, 0, width, height);
   if (state.pressed && state.hot) OffsetRect(&client, 0, 1);
-  Text(dc, TitleOf(control), client, kCentred, InkOver(control, ToneOf(look, slot)));
+  gdi::SelectGuard font(dc, ControlFont());
+  SetTextColor(dc, InkOver(control, ToneOf(look, slot)));
+  SetBkMode(dc, TRANSPARENT);
+  DrawButtonTitle(dc, TitleOf(control), client);
 }
 
 void PaintImageButton(const EngineControl& control, const SkinLook& look, const ControlLookState& state, HDC dc,

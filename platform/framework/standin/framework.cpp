@@ -630,16 +630,16 @@ int32_t OpenWindow(const WindowLayout& layout, const HandlerMap& handlers, OpenO
     x = layout.position->x;
     y = layout.position->y;
   } else if (!child) {
-    // Centred over the owner, or on the screen, and kept on the screen.
-    const int screen_width = GetSystemMetrics(SM_CXSCREEN), screen_height = GetSystemMetrics(SM_CYSCREEN);
-    RECT area{0, 0, screen_width, screen_height};
+    // Centred over the owner, or on the screen, and kept on the screen's work area.
+    const RECT work = GetWorkArea();
+    RECT area = work;
     if (options.owner) GetWindowRect(options.owner, &area);
     x = area.left + (area.right - area.left - width) / 2;
     y = area.top + (area.bottom - area.top - height) / 2;
-    if (x > screen_width - width) x = screen_width - width;
-    if (y > screen_height - height) y = screen_height - height;
-    if (x < 0) x = 0;
-    if (y < 0) y = 0;
+    if (x > work.right - width) x = work.right - width;
+    if (y > work.bottom - height) y = work.bottom - height;
+    if (x < work.left) x = work.left;
+    if (y < work.top) y = work.top;
   }
   HWND handle = CreateWindowExW(extended, kFormClassName, TextToWide(layout.title).c_str(), style, x, y, width,
                                 height, child ? options.parent : options.owner, nullptr, Instance(), nullptr);

@@ -1,6 +1,7 @@
 #include "platform/framework/services.h"
 
 #include <algorithm>
+#include <cwchar>
 #include <cstring>
 
 #include "common/files/whole_file.h"
@@ -133,6 +134,27 @@ bool RunProgram(std::string_view program, std::span<const std::string> arguments
 }
 
 ScreenSize GetScreenSize() { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+
+namespace {
+// The size a test stands in for the work area, when it gives one.
+std::optional<SIZE> TestWorkArea() {
+  wchar_t automation[8]{}, value[32]{};
+  if (GetEnvironmentVariableW(L"LUMO_TEST_AUTOMATION", automation, 8) != 1 || automation[0] != L'1') return {};
+  const DWORD length = GetEnvironmentVariableW(L"LUMO_TEST_WORK_AREA", value, 32);
+  if (length == 0 || length >= 32) return {};
+  int width = 0, height = 0;
+  if (swscanf(value, L"%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) return {};
+  return SIZE{width, height};
+}
+}  // namespace
+
+RECT GetWorkArea() {
+  if (const auto test = TestWorkArea()) return {0, 0, test->cx, test->cy};
+  RECT area{};
+  if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0) || IsRectEmpty(&area))
+    area = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  return area;
+}
 
 namespace {
 MessageBoxAnswerer& Answerer() {

@@ -209,6 +209,7 @@ class MaterialSession {
     return client_->GetProperty(std::stoi(kMaterialWindow), control, number);
   }
   bool Sync() { return client_->Sync(kWaitMs); }
+  framework::AutomationClient& client() { return *client_; }
   // What the grid's rows fail to show on the screen, one text per fault; empty when every row
   // shows its caption, its value, its picker button's title and its colour swatch's colour.
   std::vector<std::string> GridFaults() {
@@ -682,6 +683,79 @@ TEST(MaterialEditorEndToEndTest, RowsThatWentLeaveNothingDrawn) {
   session.FinishWith(kCancel);
 }
 
+// A smaller screen stood in for the display while it lives: the programs started meanwhile place
+// their windows on a work area of that size at the screen's top-left corner.
+class SmallScreen {
+ public:
+  explicit SmallScreen(const wchar_t* size) { SetEnvironmentVariableW(L"LUMO_TEST_WORK_AREA", size); }
+  ~SmallScreen() { SetEnvironmentVariableW(L"LUMO_TEST_WORK_AREA", nullptr); }
+  SmallScreen(const SmallScreen&) = delete;
+  SmallScreen& operator=(const SmallScreen&) = delete;
+};
+
+bool Inside(const RECT& inner, const RECT& outer) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right && inner.bottom <= outer.bottom;
+}
+std::string Describe(const RECT& r) {
+  return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ")-(" + std::to_string(r.right) + ", " +
+         std::to_string(r.bottom) + ")";
+}
+
+// On a 1366 x 768 screen whose taskbar leaves a 1366 x 728 work area, the material editor lies
+// on the work area whole: its window, every control it shows outside the grid's scrolled
+// content, every grid row's value box within the grid's viewport, and every button of its four
+// toolbars within its toolbar.
+TEST(MaterialEditorEndToEndTest, FitsAScreenOf1366By768) {
+  const SmallScreen screen(L"1366x728");
+  MaterialSession session(PictureButtonSkin(kPicture, kStart).PackSkinInfo());
+  ASSERT_TRUE(session.Sync());
+  const RECT work{0, 0, 1366, 728};
+  // The window is the one at the middle of its title bar.
+  const std::optional<RECT> title_bar = session.ScreenRect("窗口EX1");
+  ASSERT_TRUE(title_bar);
+  HWND top = GetAncestor(WindowFromPoint({(title_bar->left + title_bar->right) / 2, (title_bar->top + title_bar->bottom) / 2}),
+                         GA_ROOT);
+  std::optional<RECT> window = RECT{};
+  ASSERT_TRUE(top && GetWindowRect(top, &*window));
+  EXPECT_TRUE(Inside(*window, work)) << Describe(*window);
+  EXPECT_TRUE(Inside(*title_bar, *window)) << Describe(*title_bar);
+  const std::optional<RECT> viewport = session.ScreenRect("内容分组框EX4");
+  ASSERT_TRUE(viewport);
+  const std::vector<std::string> controls{"左边分组框EX1", "项目管理工具条EX1", "收藏树形列表框EX1", "中间分组框EX",
+                                          "素材编辑工具条EX1", "素材编辑工具条EX2", "画板EX1", "右边分组框EX",
+                                          "内容分组框EX4", "滚动条EX1", "辅助功能工具条EX7"};
+  RECT bottom_right{window->left, window->top, window->left, window->top};
+  for (const std::string& name : controls) {
+    const std::optional<RECT> rect = session.ScreenRect(name);
+    ASSERT_TRUE(rect) << name;
+    EXPECT_TRUE(Inside(*rect, *window)) << name << " at " << Describe(*rect) << " outside the window " << Describe(*window);
+    bottom_right.right = std::max(bottom_right.right, rect->right);
+    bottom_right.bottom = std::max(bottom_right.bottom, rect->bottom);
+  }
+  // The window is not larger than what it holds (nothing of it hangs off past its controls).
+  EXPECT_LE(window->right - bottom_right.right, 8);
+  const std::vector<GridControl> grid = session.GridControls();
+  ASSERT_FALSE(grid.empty());
+  for (const GridControl& c : grid) {
+    if (c.part != 1 || c.rect.top >= viewport->bottom) continue;  // rows below are scrolled to
+    EXPECT_GE(c.rect.left, viewport->left) << "row " << c.row;
+    EXPECT_LE(c.rect.right, viewport->right) << "row " << c.row << " at " << Describe(c.rect);
+  }
+  for (const auto& [bar, count] : std::vector<std::pair<std::string, int>>{
+           {"项目管理工具条EX1", 6}, {"素材编辑工具条EX1", 4}, {"素材编辑工具条EX2", 8}, {"辅助功能工具条EX7", 12}}) {
+    const std::optional<RECT> rect = session.ScreenRect(bar);
+    ASSERT_TRUE(rect) << bar;
+    for (int i = 0; i < count; ++i) {
+      if (bar == "辅助功能工具条EX7" && i == 9) continue;  // "占位" takes no room
+      const std::optional<RECT> button = ControlPartScreenRect(session.client(), kMaterialWindow, bar, i);
+      ASSERT_TRUE(button) << bar << " button " << i;
+      EXPECT_TRUE(button->left >= rect->left && button->right <= rect->right)
+          << bar << " button " << i << " at " << Describe(*button) << " in " << Describe(*rect);
+    }
+  }
+  session.FinishWith(kCancel);
+}
+
 // Not a check: with LUMO_SCREENSHOT_STEPS naming a folder, stops at the editor's first view, at a
 // picture element with its crop and nine-slice lines, at a drawn kind (13) in the preview box and
 // at the grid of kind 102, each time writing <name>.ready there and going on once <name>.done
@@ -725,6 +799,15 @@ TEST(MaterialEditorEndToEndTest, ScreenshotSteps) {
   ASSERT_TRUE(session.Click(1, 200, 160));
   ASSERT_TRUE(session.Click(2, 500, 330));
   ASSERT_TRUE(session.Shoot("material-large-picture"));
+  session.FinishWith(kCancel);
+}
+
+// Not a check: the editor's first view on a 1366 x 768 screen (see ScreenshotSteps).
+TEST(MaterialEditorEndToEndTest, ScreenshotStepsOnASmallScreen) {
+  if (!ScreenshotStepsFolder()) GTEST_SKIP() << "only for screenshots";
+  const SmallScreen screen(L"1366x728");
+  MaterialSession session(PictureButtonSkin(kPicture, kStart).PackSkinInfo());
+  ASSERT_TRUE(session.Shoot("material-1366x768"));
   session.FinishWith(kCancel);
 }
 
