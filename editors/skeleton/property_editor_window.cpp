@@ -105,7 +105,7 @@ void PropertyEditorWindow::ShowValue(std::vector<uint8_t> bytes) {
 
 const std::vector<uint8_t>& PropertyEditorWindow::CollectValue() {
   // Controls that were never made hold no value: the window's value stays what it was given.
-  if (!value_held_ && framework::AllLayoutControlsMade(window_id_)) Handoff().bytes = CollectBytes();
+  if (!value_held_ && !framework::LacksLayoutControls(window_id_)) Handoff().bytes = CollectBytes();
   return Handoff().bytes;
 }
 

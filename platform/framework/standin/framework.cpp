@@ -741,9 +741,9 @@ bool DestroyFormWindow(int32_t window_id) {
 
 bool IsWindowLoaded(int32_t window_id) { return State().registry.FindWindowEntry(window_id) != nullptr; }
 
-bool AllLayoutControlsMade(int32_t window_id) {
+bool LacksLayoutControls(int32_t window_id) {
   auto window = State().registry.FindWindowEntry(window_id);
-  return window && !window->controls_missing;
+  return window && window->controls_missing;
 }
 
 HWND WindowHandle(int32_t window_id) {
