@@ -24,6 +24,7 @@
 #include "testing/designer/designer_host.h"
 #include "testing/designer/editor_commands.h"
 #include "testing/designer/end_to_end.h"
+#include "testing/designer/screenshot_step.h"
 #include "testing/golden_bytes.h"
 
 namespace lumo::designer {
@@ -165,6 +166,9 @@ TEST(EngineImageEndToEndTest, NoEngineAnywhereOneBoxThenTheCancelEnd) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].first, kNoEngineTitle);
     EXPECT_EQ(boxes[0].second, kNoEngineText);
+    if (ScreenshotStepsFolder() && mode == Mode::kFile) {
+      ASSERT_TRUE(ShootStep(client, host.process_id(), "no_engine_box"));
+    }
     ASSERT_TRUE(client.AnswerMessageBox(std::to_string(IDOK)));
     switch (mode) {
       case Mode::kFile:
