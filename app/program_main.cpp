@@ -47,6 +47,7 @@ bool AskWithEngineInputBox(HWND owner, const std::string& prompt, const std::str
 
 void LoadEngineAndWebView() {
   lumo::SetEngineDataSource([](int32_t id) { return lumo::loader::FetchEngineData(id); });
+  lumo::SetEngineCheck([] { return lumo::binding::BoundEntries().CreateControl_WindowEx != nullptr; });
   lumo::WebViewDialogs().inputBox = &AskWithEngineInputBox;
   // From the program's own folder only: a path file that moves the library folder elsewhere must
   // not choose code that runs in the program.

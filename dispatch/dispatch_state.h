@@ -61,6 +61,7 @@ struct SessionState {
   bool edit_in_progress = false;
   HostLinkValues host_link;
   EngineDataSource data_source;
+  EngineCheck engine_check;
 };
 
 // The hidden link window inside the designer's window (host_link.cpp).

@@ -16,6 +16,19 @@ namespace {
 
 EngineDataSource& DataSource() { return CurrentDispatchState().session.data_source; }
 
+bool EngineLoaded() {
+  const EngineCheck& check = CurrentDispatchState().session.engine_check;
+  return !check || check();
+}
+
+// Without the engine no editor can show the value: one box, then the end a cancel gives (nothing
+// written; the host told 0; edit mode answers "cancel:").
+void EndEditWithoutEngine(std::span<const uint8_t> data) {
+  framework::ShowMessageBox(nullptr, kNoEngineText, kNoEngineTitle, MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+  EditInProgress() = true;
+  FinishEdit(0, data);
+}
+
 EditBytes Int32Bytes(int32_t value) {
   ByteWriter out(4);
   out.WriteInt32(value);
@@ -42,6 +55,11 @@ int32_t EditCommand(const EditCallArgs& args, EditDispatcher dispatcher, PageCom
     case kEditCommandStart: {
       if (session.active) return 0;
       session.active = true;
+      if (!EngineLoaded()) {
+        session.host_flag = args.host_flag;
+        EndEditWithoutEngine(args.data);
+        return 0;
+      }
       session.dispatcher = dispatcher;
       session.page_handler = page_handler;
       session.host_flag = args.host_flag;
@@ -90,6 +108,8 @@ int32_t EditCommand(const EditCallArgs& args, EditDispatcher dispatcher, PageCom
 }
 
 void SetEngineDataSource(EngineDataSource source) { DataSource() = std::move(source); }
+
+void SetEngineCheck(EngineCheck check) { CurrentDispatchState().session.engine_check = std::move(check); }
 
 EditBytes FetchBuiltInData(int32_t id) {
   if (DataSource()) return DataSource()(id);

@@ -78,6 +78,15 @@ void SetEngineDataSource(EngineDataSource source);
 [[nodiscard]] EditBytes FetchBuiltInData(int32_t id);
 [[nodiscard]] EditBytes ResolveDataHandle(int32_t edit_type, EditBytes data);
 
+// Whether the engine that makes the editors' controls is loaded; the program wires it. Unset: it is.
+using EngineCheck = std::function<bool()>;
+void SetEngineCheck(EngineCheck check);
+// Said once, at the start of an edit, when no engine could be loaded; the edit then ends as
+// cancelled, before any window is built.
+inline constexpr char kNoEngineText[] =
+    "程序缺少界面运行库必须依赖的核心文件 LumoCore_Win32.lib 文件,请在软件发布时携带此文件";
+inline constexpr char kNoEngineTitle[] = "警告";
+
 // A confirming editor's step before it closes: the result goes into the value's file when the rule
 // says so (`changed`: the user changed the value the editor opened). False when the write failed:
 // the user was told (a box naming the file) and the editor stays open with the edit.

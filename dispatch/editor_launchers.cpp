@@ -184,6 +184,8 @@ bool ChangedFromOpened(const EditorHandoff& handoff, std::span<const uint8_t> re
 }
 
 void EditorConfirmed(EditorHandoff& handoff, int32_t window_id, EditorBytes result) {
+  // A window that lacks a control of its layout read nothing from it: its result is no value.
+  if (framework::LacksLayoutControls(window_id)) return EditorCancelled(handoff, window_id);
   // Nothing closes before the result is where it goes: a failed write leaves the window open.
   if (handoff.in_frame && !CommitConfirmedResult(result, ChangedFromOpened(handoff, result))) return;
   handoff.bytes = std::move(result);

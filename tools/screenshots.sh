@@ -32,6 +32,7 @@ run='
   step() { lumo_shoot_steps "$steps" "$shots" "$WINE64" "$@" || { echo "failed: $*" >&2; failed=1; }; }
   step "$designer/designer_end_to_end_test.exe" --gtest_filter="EditorWindowsScreenshotTour.*:EditorsEndToEndTest.SkinEditorScreenshotSteps:WebPictureEndToEndTest.ScreenshotSteps:ColourPickerEndToEndTest.ScreenshotsOfEachCard:TextPictureGeneratorEndToEndTest.Screenshot"
   step "$designer/material_editor_end_to_end_test.exe" --gtest_filter="MaterialEditorEndToEndTest.ScreenshotSteps*"
+  step "$designer/engine_image_end_to_end_test.exe" --gtest_filter=EngineImageEndToEndTest.NoEngineAnywhereOneBoxThenTheCancelEnd
   step "$designer/skin_preview_end_to_end_test.exe" --gtest_filter=SkinPreviewEndToEndTest.ScreenshotSteps
   step "$designer/gallery_real_input_end_to_end_test.exe" --gtest_filter=GalleryRealInputTest.ScreenshotSteps*
   step "$designer/real_input_tour_end_to_end_test.exe" --gtest_filter=IconKeyTourScreenshot.ScreenshotSteps

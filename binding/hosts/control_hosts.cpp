@@ -8,6 +8,7 @@
 
 #include "binding/command_frame.h"
 #include "binding/hosts/engine_calls.h"
+#include "common/text/wide_text.h"
 #include "common/win/handle_owners.h"
 #include "engine/abi/control_kinds.h"
 #include "engine/abi/controls_exports.h"
@@ -69,11 +70,15 @@ bool EnsureHostClass(int32_t number, std::string_view name) {
   if (number < 0 || static_cast<size_t>(number) >= state.registered.size()) return false;
   if (state.registered[static_cast<size_t>(number)]) return true;
   if (!state.instance) state.instance = GetModuleHandleW(nullptr);
-  if (!Engine().CreateControl_WindowEx && !state.warned[static_cast<size_t>(number)]) {
-    state.warned[static_cast<size_t>(number)] = true;
-    const std::wstring text =
-        L"程序缺少界面运行库必须依赖的核心文件 LumoCore_Win32.lib 文件,请在软件发布时携带此文件";
-    MessageBoxW(nullptr, text.c_str(), L"警告", MB_OK);
+  // Without the engine no control of the kind can be made: its host is refused, so the window
+  // goes without the control rather than with an empty host that reads as an empty value.
+  if (!Engine().CreateControl_WindowEx) {
+    if (!state.warned[static_cast<size_t>(number)]) {
+      state.warned[static_cast<size_t>(number)] = true;
+      const std::wstring text = TextToWide(kMissingEngineText);
+      MessageBoxW(nullptr, text.c_str(), L"警告", MB_OK);
+    }
+    return false;
   }
   const std::string class_name = HostClassName(name);
   WNDCLASSA window_class{};
@@ -108,7 +113,11 @@ intptr_t CreateHost(const engine::ControlKind& kind, intptr_t block, int32_t siz
     const int32_t page = reinterpret_cast<const int32_t*>(block)[1];
     if (page != 0) SetPropW(window, kPropPage, reinterpret_cast<HANDLE>(static_cast<intptr_t>(page)));
   }
-  create_engine(parent, x, y, width, height, &record);
+  // A control the engine did not make is no control: the host goes again and the window lacks it.
+  if (create_engine(parent, x, y, width, height, &record) == 0) {
+    DestroyWindow(window);
+    return 0;
+  }
   return object;
 }
 

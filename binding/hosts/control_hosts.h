@@ -23,6 +23,10 @@ namespace lumo::hosts {
 // engine start. Call before the framework starts; later calls do nothing.
 void RegisterControlHosts();
 
+// What a host says, once per kind, when no engine is loaded (it then makes no control).
+inline constexpr char kMissingEngineText[] =
+    "程序缺少界面运行库必须依赖的核心文件 LumoCore_Win32.lib 文件,请在软件发布时携带此文件";
+
 // The class name a kind's hosts get.
 std::string HostClassName(std::string_view kind_name);
 

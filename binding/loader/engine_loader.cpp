@@ -165,6 +165,42 @@ HMODULE LoadCheckedModuleFile(const std::wstring& path, std::span<const uint8_t>
   return LoadVerifiedModule(path, image);
 }
 
+// The carried image under this process's own name in the temporary folder (the mapping's name),
+// for when the shared temporary module file cannot be used: another program's file, or one that
+// cannot be rewritten, stands there. No other process writes this name while this one runs.
+// Removes the module files that processes which have ended left under their own names, so they do
+// not pile up while the shared file stays unusable. A file of a running process (or of one this
+// process may not look at) stays.
+void RemoveEndedProcessesModuleFiles(const std::wstring& folder) {
+  constexpr std::wstring_view kPrefix = L"LumoCore_Win32_", kSuffix = L".lib";
+  WIN32_FIND_DATAW found{};
+  HANDLE search = FindFirstFileW((folder + L"LumoCore_Win32_*.lib").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do {
+    const std::wstring_view name(found.cFileName);
+    if (name.size() <= kPrefix.size() + kSuffix.size()) continue;
+    const std::wstring_view digits = name.substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
+    if (digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; }))
+      continue;
+    const auto process_id = static_cast<DWORD>(std::stoul(std::wstring(digits)));
+    if (process_id == GetCurrentProcessId() || name.substr(kPrefix.size()) == L"20230415.lib") continue;
+    if (HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, process_id)) {
+      CloseHandle(process);
+      continue;
+    }
+    if (GetLastError() == ERROR_INVALID_PARAMETER) DeleteFileW((folder + std::wstring(name)).c_str());
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+}
+
+HMODULE LoadOwnModuleFile(std::span<const uint8_t> image) {
+  const std::wstring folder = TempFolder();
+  if (folder.empty() || image.empty()) return nullptr;
+  HMODULE module = LoadCheckedModuleFile(folder + SharedPathMappingName(), image);
+  if (module) RemoveEndedProcessesModuleFiles(folder);
+  return module;
+}
+
 // The text of a path file (read as bytes, at most `limit`), or empty when it cannot be opened.
 // `opened` tells whether the file could be opened at all.
 std::string ReadPathFile(const wchar_t* path, size_t limit, bool* opened) {
@@ -319,6 +355,7 @@ intptr_t SearchForBindingLayer() {
   if (!first.empty() && first != temp_path) module = LoadOutsideModule(first);
   if (!module && temp_path.size() > kTempModuleNameLength && temp_path.size() < kPathBufferSize)
     module = LoadCheckedModuleFile(TextToWide(temp_path), CarriedImage());
+  if (!module) module = LoadOwnModuleFile(CarriedImage());
   if (!module) module = SearchFurther(buffer);
   if (!module) {
     std::memset(buffer, 0, kPathBufferSize);
@@ -358,6 +395,7 @@ intptr_t SearchForProgramSide(const std::string& path, std::span<const uint8_t> 
   if (!image.empty()) {
     std::string name = version.empty() ? Narrow(SharedPathMappingName()) : "LumoCore_Win32_" + version + ".lib";
     module = LoadCheckedModuleFile(TempFolder() + TextToWide(name), image);
+    if (!module && !version.empty()) module = LoadOwnModuleFile(image);
   } else if (!path.empty()) {
     module = LoadModuleFile(path);
   }

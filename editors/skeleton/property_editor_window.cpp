@@ -104,7 +104,8 @@ void PropertyEditorWindow::ShowValue(std::vector<uint8_t> bytes) {
 }
 
 const std::vector<uint8_t>& PropertyEditorWindow::CollectValue() {
-  if (!value_held_) Handoff().bytes = CollectBytes();
+  // Controls that were never made hold no value: the window's value stays what it was given.
+  if (!value_held_ && !framework::LacksLayoutControls(window_id_)) Handoff().bytes = CollectBytes();
   return Handoff().bytes;
 }
 

@@ -57,6 +57,8 @@ struct WindowEntry {
   // The owner a modal run disabled while the window is open; enabled again before the window goes.
   void* modal_owner = nullptr;
   bool alive = true;
+  // A control of the layout could not be made (its host refused it): the window lacks it.
+  bool controls_missing = false;
   std::function<bool()> on_close_request;  // false keeps the window open
   std::function<void()> on_destroyed;
   std::function<void()> on_activated;

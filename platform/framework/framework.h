@@ -57,6 +57,9 @@ bool CloseWindow(int32_t window_id);
 bool DestroyFormWindow(int32_t window_id);
 
 bool IsWindowLoaded(int32_t window_id);
+// Whether the loaded window lacks a control of its layout (its host refused it): the window shows
+// nothing of that control and can read nothing from it. False for a window that is not loaded.
+bool LacksLayoutControls(int32_t window_id);
 HWND WindowHandle(int32_t window_id);
 HWND ControlHandle(int32_t window_id, int32_t control_id);
 int32_t FindControlId(int32_t window_id, std::string_view name);

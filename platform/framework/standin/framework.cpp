@@ -665,7 +665,10 @@ int32_t OpenWindow(const WindowLayout& layout, const HandlerMap& handlers, OpenO
     shape.visible = control_layout.visible;
     shape.disabled = control_layout.disabled;
     auto control = CreateControl(*window, shape, nullptr);
-    if (!control) continue;
+    if (!control) {
+      window->controls_missing = true;
+      continue;
+    }
     if (shape.kind->text_property != 0 && !control_layout.text.empty()) {
       SetControlProperty(*control, shape.kind->text_property, std::string(control_layout.text));
     }
@@ -754,6 +757,11 @@ bool DestroyFormWindow(int32_t window_id) {
 }
 
 bool IsWindowLoaded(int32_t window_id) { return State().registry.FindWindowEntry(window_id) != nullptr; }
+
+bool LacksLayoutControls(int32_t window_id) {
+  auto window = State().registry.FindWindowEntry(window_id);
+  return window && window->controls_missing;
+}
 
 HWND WindowHandle(int32_t window_id) {
   auto window = State().registry.FindWindowEntry(window_id);

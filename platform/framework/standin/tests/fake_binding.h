@@ -33,6 +33,7 @@ struct FakeBinding {
   FrameworkServiceRoutine service = nullptr;
   std::map<HWND, FakeHost> hosts;
   int32_t kind_of_create = 0;
+  bool refuse_create = false;  // the host makes no control, as one without its engine
 
   static FakeBinding& Get() {
     static FakeBinding binding;
@@ -86,6 +87,7 @@ inline intptr_t FakeCreate(intptr_t block, int32_t size, uint32_t style, HWND pa
   }();
   if (!registered) return 0;
   auto& binding = FakeBinding::Get();
+  if (binding.refuse_create) return 0;
   HWND handle = CreateWindowExW(0, L"FakeLumoHost", L"", style | WS_CHILD, x, y, width, height, parent,
                                 reinterpret_cast<HMENU>(static_cast<intptr_t>(child_id & 0xFFFF)),
                                 GetModuleHandleW(nullptr), nullptr);

@@ -86,6 +86,23 @@ TEST_F(FrameworkTest, BuildsTheSampleWindowFromItsLayout) {
   EXPECT_EQ(reinterpret_cast<WindowObject*>(object)->window, host->window);
 }
 
+// A control whose host makes nothing is left out: the window opens without it and says so, so
+// that nothing takes the missing control's value for an empty one.
+TEST_F(FrameworkTest, WindowTellsWhenAHostRefusedAControlOfItsLayout) {
+  EXPECT_FALSE(LacksLayoutControls(Ids::kWindow)) << "not loaded";
+  ASSERT_EQ(OpenSample(), Ids::kWindow);
+  EXPECT_FALSE(LacksLayoutControls(Ids::kWindow));
+  DestroyFormWindow(Ids::kWindow);
+
+  FakeBinding::Get().refuse_create = true;
+  const int32_t opened = OpenSample();
+  FakeBinding::Get().refuse_create = false;
+  ASSERT_EQ(opened, Ids::kWindow);
+  EXPECT_TRUE(LacksLayoutControls(Ids::kWindow));
+  EXPECT_EQ(ControlHandle(Ids::kWindow, Ids::kSkinButton), nullptr);
+  EXPECT_NE(ControlHandle(Ids::kWindow, Ids::kOkButton), nullptr) << "the system controls are there";
+}
+
 TEST_F(FrameworkTest, PropertiesAreSetAndReadByNumber) {
   ASSERT_EQ(OpenSample(), Ids::kWindow);
   struct Case {
