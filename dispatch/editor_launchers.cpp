@@ -49,6 +49,7 @@ EditorBytes Launch(EditorKind kind, std::span<const uint8_t> input, bool in_fram
   handoff.confirmed = false;
   handoff.in_frame = in_frame;
   handoff.bytes.assign(input.begin(), input.end());
+  handoff.given.assign(input.begin(), input.end());
   handoff.edit_type = edit_type;
   handoff.opened_answer.reset();
   if (kind == EditorKind::kItemData && state.upgrader) state.upgrader(handoff.bytes, edit_type);
@@ -183,9 +184,16 @@ bool ChangedFromOpened(const EditorHandoff& handoff, std::span<const uint8_t> re
   return !std::ranges::equal(result, *handoff.opened_answer);
 }
 
+EditorBytes HandedBack(const EditorHandoff& handoff, EditorBytes result) {
+  if (handoff.given.empty() || ChangedFromOpened(handoff, result)) return result;
+  return handoff.given;
+}
+
 void EditorConfirmed(EditorHandoff& handoff, int32_t window_id, EditorBytes result) {
+  const bool changed = ChangedFromOpened(handoff, result);
+  result = HandedBack(handoff, std::move(result));
   // Nothing closes before the result is where it goes: a failed write leaves the window open.
-  if (handoff.in_frame && !CommitConfirmedResult(result, ChangedFromOpened(handoff, result))) return;
+  if (handoff.in_frame && !CommitConfirmedResult(result, changed)) return;
   handoff.bytes = std::move(result);
   handoff.confirmed = true;
   framework::DestroyFormWindow(window_id);

@@ -23,6 +23,9 @@ struct EditorHandoff {
   bool in_frame = false;
   EditorBytes bytes;
   int32_t edit_type = 0;
+  // The bytes the editor was given, as they came: what an unchanged "确定" hands back (an empty
+  // value gives the editor's own empty value instead).
+  EditorBytes given;
   // What the window hands back for the value it opened, noted once it showed it: a result equal to
   // it is an unchanged value. None: the window noted nothing, and an empty result is the unchanged one.
   std::optional<EditorBytes> opened_answer;
@@ -30,6 +33,9 @@ struct EditorHandoff {
 
 // Whether a confirmed result differs from the value the editor opened.
 [[nodiscard]] bool ChangedFromOpened(const EditorHandoff& handoff, std::span<const uint8_t> result);
+// What a confirmed result hands back: the bytes the editor was given when nothing changed (its own
+// reading of them may differ: a damaged header set right, an element added), else the result.
+[[nodiscard]] EditorBytes HandedBack(const EditorHandoff& handoff, EditorBytes result);
 
 enum class EditorKind {
   kPicture,     // 1
