@@ -96,10 +96,14 @@ EditBytes FetchBuiltInData(int32_t id) {
   return Int32Bytes(id);
 }
 
-EditBytes ResolveDataHandle(int32_t edit_type, EditBytes data) {
+bool IsBuiltInDataReference(int32_t edit_type, std::span<const uint8_t> data) {
   // Text is always text, and an integer array of one or two values is a value, not a reference.
-  if (edit_type == kEditTypeText || edit_type == kEditTypeInts) return data;
-  if (data.size() != 4 && data.size() != 8) return data;
+  if (edit_type == kEditTypeText || edit_type == kEditTypeInts) return false;
+  return data.size() == 4 || data.size() == 8;
+}
+
+EditBytes ResolveDataHandle(int32_t edit_type, EditBytes data) {
+  if (!IsBuiltInDataReference(edit_type, data)) return data;
   return FetchBuiltInData(ByteReader(data).ReadInt32());
 }
 

@@ -52,6 +52,7 @@ EditorBytes Launch(EditorKind kind, std::span<const uint8_t> input, bool in_fram
   handoff.given.assign(input.begin(), input.end());
   handoff.edit_type = edit_type;
   handoff.opened_answer.reset();
+  handoff.opened_answer_is_value = false;
   if (kind == EditorKind::kItemData && state.upgrader) state.upgrader(handoff.bytes, edit_type);
   plug.open(handoff, owner);
   if (handoff.confirmed) return handoff.bytes;
@@ -185,7 +186,10 @@ bool ChangedFromOpened(const EditorHandoff& handoff, std::span<const uint8_t> re
 }
 
 EditorBytes HandedBack(const EditorHandoff& handoff, EditorBytes result) {
-  if (handoff.given.empty() || ChangedFromOpened(handoff, result)) return result;
+  if (handoff.given.empty() || handoff.opened_answer_is_value ||
+      IsBuiltInDataReference(handoff.edit_type, handoff.given) || ChangedFromOpened(handoff, result)) {
+    return result;
+  }
   return handoff.given;
 }
 
