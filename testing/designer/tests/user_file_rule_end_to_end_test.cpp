@@ -336,6 +336,19 @@ void AnswerChangedFileBox(Client& client, DWORD process_id, const std::string& p
   ASSERT_TRUE(client.Sync(kWaitMs) || !client.Connected()) << ProgramWindowsText(process_id);
 }
 
+// Copy A of the program opens the text file at `path` and shows it; then copy B opens it, pastes
+// `json` (shown as `shown`), and saves it with "确定". Answers A's channel.
+std::optional<Client> OpenThenAnotherCopySaves(DesignerHost& a, DesignerHost& b, const std::string& path,
+                                               const char* json, const Bytes& shown) {
+  if (!a.StartProgram(Program(), {path})) return std::nullopt;
+  auto client_a = Connect(a.process_id());
+  if (!AskUntilOk(client_a, {"rect", "0", "编辑框EX1"}) || !b.StartProgram(Program(), {path})) return std::nullopt;
+  auto client_b = Connect(b.process_id());
+  if (!PasteText(client_b, json, shown) || !PressCommand(client_b, kTextOk)) return std::nullopt;
+  if (b.WaitForExit(kWaitMs) != std::optional<DWORD>(0) || framework::ReadFileBytes(path) != shown) return std::nullopt;
+  return client_a;
+}
+
 // Two copies of the program on one text file. B changes it and saves; A, opened before, presses
 // "确定" without a change: the file keeps B's text. Then A and B again: B saves, A changes the
 // value and presses "确定": A asks, and "取消" goes back to the editor, "否" saves A's text to another
@@ -346,31 +359,18 @@ TEST(ChangedMeanwhileEndToEndTest, TwoCopiesOnOneFileNeverUndoEachOther) {
   const std::string elsewhere = a.data_file() + "-elsewhere.txt";
   ASSERT_TRUE(framework::WriteFileBytes(path, kBefore));
   {
-    ASSERT_TRUE(a.StartProgram(Program(), {path}));
-    auto client_a = Connect(a.process_id());
-    ASSERT_TRUE(AskUntilOk(client_a, {"rect", "0", "编辑框EX1"}));
-    ASSERT_TRUE(b.StartProgram(Program(), {path}));
-    auto client_b = Connect(b.process_id());
-    ASSERT_TRUE(PasteText(client_b, kTextPasteJson, kEngineText));
-    ASSERT_TRUE(PressCommand(client_b, kTextOk));
-    ASSERT_EQ(b.WaitForExit(kWaitMs), std::optional<DWORD>(0));
-    ASSERT_EQ(framework::ReadFileBytes(path), kEngineText);
-    ASSERT_TRUE(PressCommand(client_a, kTextOk));
+    auto client_a = OpenThenAnotherCopySaves(a, b, path, kTextPasteJson, kEngineText);
+    ASSERT_TRUE(client_a);
+    ASSERT_TRUE(PressCommand(*client_a, kTextOk));
     EXPECT_EQ(a.WaitForExit(kWaitMs), std::optional<DWORD>(0)) << ProgramWindowsText(a.process_id());
     EXPECT_EQ(framework::ReadFileBytes(path), kEngineText) << "B's text stays";
   }
   DesignerHost a2, b2;
   ScriptedDialogs dialogs(elsewhere + "\n");
   ASSERT_TRUE(dialogs.written());
-  ASSERT_TRUE(a2.StartProgram(Program(), {path}));
-  auto client_a = Connect(a2.process_id());
-  ASSERT_TRUE(AskUntilOk(client_a, {"rect", "0", "编辑框EX1"}));
-  ASSERT_TRUE(b2.StartProgram(Program(), {path}));
-  auto client_b = Connect(b2.process_id());
-  ASSERT_TRUE(PasteText(client_b, kPasteDd, kEngineDd));
-  ASSERT_TRUE(PressCommand(client_b, kTextOk));
-  ASSERT_EQ(b2.WaitForExit(kWaitMs), std::optional<DWORD>(0));
-  ASSERT_EQ(framework::ReadFileBytes(path), kEngineDd);
+  auto opened = OpenThenAnotherCopySaves(a2, b2, path, kPasteDd, kEngineDd);
+  ASSERT_TRUE(opened);
+  Client& client_a = *opened;
   ASSERT_TRUE(PasteText(client_a, kPasteC, kEngineC));
   for (const int button : {kCancel, kNo}) {
     SCOPED_TRACE(button);
