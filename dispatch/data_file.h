@@ -18,6 +18,7 @@ namespace lumo {
 struct DataFileRead {
   std::vector<uint8_t> bytes;  // empty when the file could not be read
   bool readable = true;
+  FileStamp stamp;  // how the file stood when it was read
 };
 
 // The text said about a file that cannot be read, by why.
@@ -31,18 +32,52 @@ std::string_view UnreadableFileText(FileReadFault fault);
 struct ValueFile {
   std::wstring path;  // none: the result goes to no file (default mode)
   bool read = true;   // read whole when the edit started (a zero-length file is read whole)
+  FileStamp stamp;    // how it stood then
+  // What was read then, kept to compare when it is at most kComparedFileSize bytes.
+  std::optional<std::vector<uint8_t>> bytes;
   // Set once a confirmed result was committed: whether it is in the file. A result left out by
   // the rule below answers as a cancel does.
   std::optional<bool> written;
 };
 
-// Whether the result of a confirmed edit goes into the file: always when the file was read whole;
-// when it could not be read or was missing, only once the user changed the value the editor opened.
-bool ResultReplacesFile(bool file_was_read, bool changed);
+// The largest file whose bytes are kept to compare; a larger one is compared by its stamp.
+inline constexpr size_t kComparedFileSize = 64u << 20;
+
+// The value file of an edit that starts on what was read of `path`.
+[[nodiscard]] ValueFile OpenedValueFile(const std::wstring& path, const DataFileRead& read);
+
+// What a confirmed result does to the file.
+enum class FileCommit {
+  kNothing,   // left as it is: the result is in it already, or it answers as a cancel does
+  kWrite,     // the result replaces it
+};
+// An unchanged result (`changed` false: what the editor was given) is written only when the file
+// was read whole and does not hold it (an empty file whose type's empty value is not empty); a
+// file that could not be read or was missing is written only once the user changed the value.
+[[nodiscard]] FileCommit CommitOfResult(const ValueFile& file, std::span<const uint8_t> bytes, bool changed);
+
+// Whether the file is still what was read of it when the edit started.
+[[nodiscard]] bool ValueFileUnchanged(const ValueFile& file);
+
+// What the user chose when another program changed the file during the edit.
+enum class ChangedFileChoice { kReplace, kSavedElsewhere, kBackToEditor };
+// Asks the user (one box naming the file): replace it, save the result to another file, or go back
+// to the editor. "否" opens the save dialog for another file; a cancelled dialog or a failed save
+// goes back to the editor too.
+[[nodiscard]] ChangedFileChoice AskAboutChangedFile(const std::wstring& path, std::span<const uint8_t> bytes,
+                                                    HWND owner);
 
 // Writes the result; when that fails the user is told (one box naming the file) and the file keeps
 // its old bytes. The answer says whether the result is in the file.
 bool WriteDataFile(const std::wstring& path, std::span<const uint8_t> bytes, HWND owner);
+
+// Shown when "保存到文件" could not write the chosen file.
+inline constexpr char kSaveFileFailedText[] = "保存文件失败，文件没有写入。";
+
+// Shown when another program changed the data file while it was edited.
+inline constexpr char kDataFileChangedText[] =
+    "编辑期间，其他程序改动了这个文件。按“是”用本次编辑的结果替换它；按“否”把结果保存到另一个文件"
+    "（保存到文件），这个文件不变，编辑器仍然打开；按“取消”回到编辑器：";
 
 // Shown when the result cannot be written into the data file (the editor stays open with the edit).
 inline constexpr char kDataFileNotWrittenText[] =

@@ -116,10 +116,14 @@ EditBytes FetchBuiltInData(int32_t id) {
   return Int32Bytes(id);
 }
 
-EditBytes ResolveDataHandle(int32_t edit_type, EditBytes data) {
+bool IsBuiltInDataReference(int32_t edit_type, std::span<const uint8_t> data) {
   // Text is always text, and an integer array of one or two values is a value, not a reference.
-  if (edit_type == kEditTypeText || edit_type == kEditTypeInts) return data;
-  if (data.size() != 4 && data.size() != 8) return data;
+  if (edit_type == kEditTypeText || edit_type == kEditTypeInts) return false;
+  return data.size() == 4 || data.size() == 8;
+}
+
+EditBytes ResolveDataHandle(int32_t edit_type, EditBytes data) {
+  if (!IsBuiltInDataReference(edit_type, data)) return data;
   return FetchBuiltInData(ByteReader(data).ReadInt32());
 }
 
@@ -164,8 +168,18 @@ void FinishEdit(int32_t status, std::span<const uint8_t> bytes, int32_t) {
 bool CommitConfirmedResult(std::span<const uint8_t> bytes, bool changed) {
   ValueFile& file = Session().value_file;
   file.written = false;
-  if (file.path.empty() || !ResultReplacesFile(file.read, changed)) return true;
-  if (!WriteDataFile(file.path, bytes, FrameLoaded() ? FrameWindow() : nullptr)) {
+  const HWND owner = FrameLoaded() ? FrameWindow() : nullptr;
+  if (CommitOfResult(file, bytes, changed) == FileCommit::kNothing) {
+    // Unchanged: what the file held at the start is the result, and it is not written again.
+    file.written = !file.path.empty() && file.read && !changed;
+    return true;
+  }
+  // A change another program made meanwhile is replaced only when the user says so.
+  if (!ValueFileUnchanged(file) && AskAboutChangedFile(file.path, bytes, owner) != ChangedFileChoice::kReplace) {
+    file.written.reset();
+    return false;
+  }
+  if (!WriteDataFile(file.path, bytes, owner)) {
     file.written.reset();
     return false;
   }

@@ -77,6 +77,8 @@ using EngineDataSource = std::function<EditBytes(int32_t id)>;
 void SetEngineDataSource(EngineDataSource source);
 [[nodiscard]] EditBytes FetchBuiltInData(int32_t id);
 [[nodiscard]] EditBytes ResolveDataHandle(int32_t edit_type, EditBytes data);
+// Whether `data` of `edit_type` is such a reference.
+[[nodiscard]] bool IsBuiltInDataReference(int32_t edit_type, std::span<const uint8_t> data);
 
 // Whether the engine that makes the editors' controls is loaded; the program wires it. Unset: it is.
 using EngineCheck = std::function<bool()>;

@@ -49,8 +49,10 @@ EditorBytes Launch(EditorKind kind, std::span<const uint8_t> input, bool in_fram
   handoff.confirmed = false;
   handoff.in_frame = in_frame;
   handoff.bytes.assign(input.begin(), input.end());
+  handoff.given.assign(input.begin(), input.end());
   handoff.edit_type = edit_type;
   handoff.opened_answer.reset();
+  handoff.opened_answer_is_value = false;
   if (kind == EditorKind::kItemData && state.upgrader) state.upgrader(handoff.bytes, edit_type);
   plug.open(handoff, owner);
   if (handoff.confirmed) return handoff.bytes;
@@ -183,11 +185,21 @@ bool ChangedFromOpened(const EditorHandoff& handoff, std::span<const uint8_t> re
   return !std::ranges::equal(result, *handoff.opened_answer);
 }
 
+EditorBytes HandedBack(const EditorHandoff& handoff, EditorBytes result) {
+  if (handoff.given.empty() || handoff.opened_answer_is_value ||
+      IsBuiltInDataReference(handoff.edit_type, handoff.given) || ChangedFromOpened(handoff, result)) {
+    return result;
+  }
+  return handoff.given;
+}
+
 void EditorConfirmed(EditorHandoff& handoff, int32_t window_id, EditorBytes result) {
   // A window that lacks a control of its layout read nothing from it: its result is no value.
   if (framework::LacksLayoutControls(window_id)) return EditorCancelled(handoff, window_id);
+  const bool changed = ChangedFromOpened(handoff, result);
+  result = HandedBack(handoff, std::move(result));
   // Nothing closes before the result is where it goes: a failed write leaves the window open.
-  if (handoff.in_frame && !CommitConfirmedResult(result, ChangedFromOpened(handoff, result))) return;
+  if (handoff.in_frame && !CommitConfirmedResult(result, changed)) return;
   handoff.bytes = std::move(result);
   handoff.confirmed = true;
   framework::DestroyFormWindow(window_id);

@@ -23,6 +23,13 @@ struct EditorHandoff {
   bool in_frame = false;
   EditorBytes bytes;
   int32_t edit_type = 0;
+  // The bytes the editor was given, as they came: what an unchanged "确定" hands back (an empty
+  // value gives the editor's own empty value instead).
+  EditorBytes given;
+  // Whether the window's answer for the opened value, not the given bytes, is what an unchanged
+  // "确定" hands back: the window put more into it than its reading (an absolute component's
+  // present rectangle).
+  bool opened_answer_is_value = false;
   // What the window hands back for the value it opened, noted once it showed it: a result equal to
   // it is an unchanged value. None: the window noted nothing, and an empty result is the unchanged one.
   std::optional<EditorBytes> opened_answer;
@@ -30,6 +37,10 @@ struct EditorHandoff {
 
 // Whether a confirmed result differs from the value the editor opened.
 [[nodiscard]] bool ChangedFromOpened(const EditorHandoff& handoff, std::span<const uint8_t> result);
+// What a confirmed result hands back: the bytes the editor was given when nothing changed (its own
+// reading of them may differ: a damaged header set right, an element added), else the result. An
+// empty value gives the editor's empty value, and a reference to built-in data the data itself.
+[[nodiscard]] EditorBytes HandedBack(const EditorHandoff& handoff, EditorBytes result);
 
 enum class EditorKind {
   kPicture,     // 1

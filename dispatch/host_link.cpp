@@ -87,8 +87,8 @@ void RunCommandFile() {
   // Only a start tells the user about a data file that cannot be read: that edit is what keeps it.
   if (request.command == kEditCommandStart) {
     DataFileRead read = ReadDataFile(HostLink().data_file, nullptr);
+    Session().value_file = OpenedValueFile(HostLink().data_file, read);
     link.data = std::move(read.bytes);
-    Session().value_file = ValueFile{.path = HostLink().data_file, .read = read.readable};
   } else {
     link.data = ReadWholeFile(HostLink().data_file).bytes;
   }

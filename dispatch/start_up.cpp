@@ -41,7 +41,7 @@ std::vector<std::string> NarrowArguments(std::span<const std::wstring> arguments
 // by the editor's "确定" before it closes).
 DataFileRead OpenValueFile(const std::wstring& path) {
   DataFileRead read = ReadDataFile(path, nullptr);
-  Session().value_file = ValueFile{.path = path, .read = read.readable};
+  Session().value_file = OpenedValueFile(path, read);
   return read;
 }
 

@@ -95,6 +95,7 @@ DWORD BackupWriter(const std::wstring& entry, const std::wstring& name) {
 // that does not exist yet is the temporary file renamed (never over a file made meanwhile).
 bool PutInPlace(const std::wstring& temporary, const std::wstring& target) {
   const std::wstring backup = temporary + L".old";
+  if (StampOfFile(target).folder) return false;  // a folder put there meanwhile stays as it is
   const bool replaced = ReplaceFileW(target.c_str(), temporary.c_str(), backup.c_str(),
                                      REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0;
   const DWORD error = GetLastError();
@@ -111,6 +112,24 @@ bool PutInPlace(const std::wstring& temporary, const std::wstring& target) {
 }
 
 }  // namespace
+
+FileStamp StampOfFile(const std::wstring& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (path.empty() || !GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return {};
+  return {.exists = true,
+          .folder = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0,
+          .size = (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow,
+          .last_write = (static_cast<uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) |
+                        data.ftLastWriteTime.dwLowDateTime};
+}
+
+bool FileStillAsRead(const std::wstring& path, const FileStamp& stamp, const std::vector<uint8_t>* bytes) {
+  if (StampOfFile(path) != stamp) return false;
+  if (bytes == nullptr) return true;
+  const WholeFileRead now = ReadWholeFile(path, bytes->size());
+  // A file that cannot be read now, with its stamp unchanged, is taken as unchanged.
+  return !now.ok() || now.bytes == *bytes;
+}
 
 void RemoveLeftOverBackups(const std::wstring& target) {
   const size_t slash = target.find_last_of(L"\\/");
@@ -134,6 +153,11 @@ void RemoveLeftOverBackups(const std::wstring& target) {
 
 WholeFileRead ReadWholeFile(const std::wstring& path, uint64_t limit) {
   WholeFileRead read;
+  read.stamp = StampOfFile(path);
+  if (read.stamp.folder) {
+    read.fault = FileReadFault::kFolder;
+    return read;
+  }
   UniqueFile file = OwnFile(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) {
@@ -144,6 +168,13 @@ WholeFileRead ReadWholeFile(const std::wstring& path, uint64_t limit) {
   if (!GetFileSizeEx(file.get(), &size) || size.QuadPart < 0) {
     read.fault = FileReadFault::kFailed;
     return read;
+  }
+  // The stamp of what is read: taken from the open file, not from the name.
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (GetFileInformationByHandle(file.get(), &information)) {
+    read.stamp.size = static_cast<uint64_t>(size.QuadPart);
+    read.stamp.last_write = (static_cast<uint64_t>(information.ftLastWriteTime.dwHighDateTime) << 32) |
+                            information.ftLastWriteTime.dwLowDateTime;
   }
   if (static_cast<uint64_t>(size.QuadPart) > limit) {
     read.fault = FileReadFault::kTooLarge;
@@ -168,7 +199,7 @@ WholeFileRead ReadWholeFile(const std::wstring& path, uint64_t limit) {
 }
 
 bool ReplaceWholeFile(const std::wstring& path, std::span<const uint8_t> bytes) {
-  if (path.empty()) return false;
+  if (path.empty() || StampOfFile(path).folder) return false;
   RemoveLeftOverBackups(path);
   std::wstring temporary;
   UniqueFile file = CreateTemporaryBeside(path, &temporary);

@@ -7,6 +7,7 @@
 
 #include <tuple>
 
+#include "common/dialogs/common_dialogs.h"
 #include "common/text/wide_text.h"
 #include "dispatch/edit_types.h"
 #include "dispatch/host_link_messages.h"
@@ -57,8 +58,8 @@ class SessionTest : public ::testing::Test {
     EditInProgress() = false;
     HostLink().host_window = host_.window();
     HostLink().data_file = TextToWide(framework::NewTemporaryFileName("ses"));
-    Session().value_file = ValueFile{.path = HostLink().data_file};
     ASSERT_TRUE(ReplaceWholeFile(HostLink().data_file, std::vector<uint8_t>{7, 7}));
+    OpenValueFile(HostLink().data_file);
     previous_ = framework::SetMessageBoxAnswerer([this](const framework::MessageBoxRequest& request) {
       boxes_.push_back(request);
       return IDOK;
@@ -67,6 +68,11 @@ class SessionTest : public ::testing::Test {
   void TearDown() override {
     framework::SetMessageBoxAnswerer(previous_);
     DeleteFileW(HostLink().data_file.c_str());
+  }
+  // The edit's value file as the start of an edit reads it (`read` false: it could not be read).
+  static void OpenValueFile(const std::wstring& path, bool read = true) {
+    const WholeFileRead file = ReadWholeFile(path);
+    Session().value_file = OpenedValueFile(path, {read ? file.bytes : std::vector<uint8_t>{}, read, file.stamp});
   }
   void StartHostEdit() {
     Session().active = true;
@@ -102,7 +108,7 @@ TEST_F(SessionTest, CancelledEditLeavesTheFileAndPostsZero) {
 
 TEST_F(SessionTest, UnwritableDataFileEndsAsCancelledWithAMessage) {
   StartHostEdit();
-  Session().value_file.path = L"Z:\\no\\such\\folder\\data.bin";
+  OpenValueFile(L"Z:\\no\\such\\folder\\data.bin");
   FinishEdit(1, std::vector<uint8_t>{1, 2});
   host_.Pump();
   EXPECT_EQ(RecordingHost::done(), (std::vector<WPARAM>{0}));
@@ -119,7 +125,7 @@ TEST_F(SessionTest, UnreadDataFileIsReplacedOnlyByAChangedValue) {
         std::tuple{std::vector<uint8_t>{5}, WPARAM{1}, std::vector<uint8_t>{5}}}) {
     RecordingHost::done().clear();
     StartHostEdit();
-    Session().value_file = ValueFile{.path = HostLink().data_file, .read = false};
+    OpenValueFile(HostLink().data_file, false);
     FinishEdit(1, result);
     host_.Pump();
     EXPECT_EQ(RecordingHost::done(), (std::vector<WPARAM>{expected_done}));
@@ -134,7 +140,7 @@ TEST_F(SessionTest, UnreadDataFileIsReplacedOnlyByAChangedValue) {
 TEST_F(SessionTest, FailedWriteOnConfirmKeepsTheEditOpenUntilAWriteSucceeds) {
   StartHostEdit();
   const std::wstring file = HostLink().data_file;
-  Session().value_file.path = L"Z:\\no\\such\\folder\\data.bin";
+  OpenValueFile(L"Z:\\no\\such\\folder\\data.bin");
   EditorHandoff handoff{.in_frame = true, .bytes = {7, 7}, .edit_type = kEditTypeText};
   EditorConfirmed(handoff, 0, {1, 2});
   host_.Pump();
@@ -144,7 +150,7 @@ TEST_F(SessionTest, FailedWriteOnConfirmKeepsTheEditOpenUntilAWriteSucceeds) {
   EXPECT_TRUE(RecordingHost::done().empty());
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_[0].text, std::string(kDataFileNotWrittenText) + "\r\nZ:\\no\\such\\folder\\data.bin");
-  Session().value_file.path = file;
+  OpenValueFile(file);
   EditorConfirmed(handoff, 0, {1, 2});
   host_.Pump();
   EXPECT_TRUE(handoff.confirmed);
@@ -156,10 +162,10 @@ TEST_F(SessionTest, FailedWriteOnConfirmKeepsTheEditOpenUntilAWriteSucceeds) {
 TEST_F(SessionTest, CancelAfterAFailedWriteAnswersCancelled) {
   StartHostEdit();
   const std::wstring file = HostLink().data_file;
-  Session().value_file.path = L"Z:\\no\\such\\folder\\data.bin";
+  OpenValueFile(L"Z:\\no\\such\\folder\\data.bin");
   EditorHandoff handoff{.in_frame = true, .bytes = {7, 7}, .edit_type = kEditTypeText};
   EditorConfirmed(handoff, 0, {1, 2});
-  Session().value_file.path = file;
+  OpenValueFile(file);
   EditorCancelled(handoff, 0);
   host_.Pump();
   EXPECT_EQ(RecordingHost::done(), (std::vector<WPARAM>{0}));
@@ -177,7 +183,7 @@ TEST_F(SessionTest, UnreadFileIsLeftWhenTheResultIsTheEditorsOpenedAnswer) {
     ASSERT_TRUE(ReplaceWholeFile(HostLink().data_file, std::vector<uint8_t>{7, 7}));
     RecordingHost::done().clear();
     StartHostEdit();
-    Session().value_file = ValueFile{.path = HostLink().data_file, .read = false};
+    OpenValueFile(HostLink().data_file, false);
     EditorHandoff handoff{.in_frame = true, .edit_type = kEditTypeFont, .opened_answer = opened};
     EditorConfirmed(handoff, 0, result);
     host_.Pump();
@@ -185,6 +191,70 @@ TEST_F(SessionTest, UnreadFileIsLeftWhenTheResultIsTheEditorsOpenedAnswer) {
     EXPECT_EQ(ReadWholeFile(HostLink().data_file).bytes, expected_file);
   }
   EXPECT_TRUE(boxes_.empty());
+}
+
+// "确定" without a change hands back the bytes the editor was given, not its own reading of them,
+// and writes nothing: a file another program wrote meanwhile keeps what it wrote.
+TEST_F(SessionTest, UnchangedConfirmHandsBackTheGivenBytesAndWritesNothing) {
+  StartHostEdit();
+  const std::wstring file = HostLink().data_file;
+  EditorHandoff handoff{.in_frame = true, .edit_type = kEditTypeLayout, .given = {7, 7}, .opened_answer = {{7, 0}}};
+  ASSERT_TRUE(ReplaceWholeFile(file, std::vector<uint8_t>{8, 8, 8}));
+  EditorConfirmed(handoff, 0, {7, 0});
+  host_.Pump();
+  EXPECT_TRUE(handoff.confirmed);
+  EXPECT_EQ(handoff.bytes, (std::vector<uint8_t>{7, 7}));
+  EXPECT_EQ(Session().result, (std::vector<uint8_t>{7, 7}));
+  EXPECT_EQ(ReadWholeFile(file).bytes, (std::vector<uint8_t>{8, 8, 8}));
+  EXPECT_TRUE(boxes_.empty());
+}
+
+// A file another program changed during the edit is replaced only when the user says so: "取消"
+// goes back to the editor, "否" saves the result to another file and goes back too, "是" replaces it.
+class ChangedFileSaveAnswer : public DialogAnswerer {
+ public:
+  explicit ChangedFileSaveAnswer(std::string path) : path_(std::move(path)) {}
+  std::string AnswerSaveFile(const SaveFileRequest&) override { return path_; }
+
+ private:
+  std::string path_;
+};
+
+TEST_F(SessionTest, ChangedResultAsksBeforeReplacingAFileAnotherProgramChanged) {
+  StartHostEdit();
+  const std::wstring file = HostLink().data_file;
+  const std::string elsewhere = framework::NewTemporaryFileName("els");
+  auto previous_dialogs = SetDialogAnswerer(std::make_shared<ChangedFileSaveAnswer>(elsewhere));
+  std::vector<int> answers{IDCANCEL, IDNO, IDYES};
+  framework::SetMessageBoxAnswerer([&](const framework::MessageBoxRequest& request) {
+    boxes_.push_back(request);
+    const int answer = answers.front();
+    answers.erase(answers.begin());
+    return answer;
+  });
+  ASSERT_TRUE(ReplaceWholeFile(file, std::vector<uint8_t>{8, 8, 8}));
+  EditorHandoff handoff{.in_frame = true, .edit_type = kEditTypeText, .given = {7, 7}, .opened_answer = {{7, 7}}};
+  for (int round = 0; round < 2; ++round) {
+    EditorConfirmed(handoff, 0, {1, 2});
+    host_.Pump();
+    EXPECT_FALSE(handoff.confirmed);
+    EXPECT_TRUE(Session().active);
+    EXPECT_TRUE(RecordingHost::done().empty());
+    EXPECT_EQ(ReadWholeFile(file).bytes, (std::vector<uint8_t>{8, 8, 8}));
+  }
+  EXPECT_EQ(framework::ReadFileBytes(elsewhere), (std::vector<uint8_t>{1, 2}));
+  EditorConfirmed(handoff, 0, {1, 2});
+  host_.Pump();
+  EXPECT_TRUE(handoff.confirmed);
+  EXPECT_EQ(RecordingHost::done(), (std::vector<WPARAM>{1}));
+  EXPECT_EQ(ReadWholeFile(file).bytes, (std::vector<uint8_t>{1, 2}));
+  ASSERT_EQ(boxes_.size(), 3u);
+  for (const auto& box : boxes_) {
+    EXPECT_EQ(box.text, std::string(kDataFileChangedText) + "\r\n" + WideToText(file));
+    EXPECT_EQ(box.flags & MB_TYPEMASK, static_cast<uint32_t>(MB_YESNOCANCEL));
+  }
+  SetDialogAnswerer(previous_dialogs);
+  framework::DeleteFileAt(elsewhere);
 }
 
 void WKE_CALL IgnoreAddress(wkeWebView, const wchar_t*) {}

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/bytes/byte_reader.h"
+#include "dispatch/data_file.h"
 #include "dispatch/editor_launchers.h"
 #include "common/bytes/kept_original.h"
 #include "editors/common/editor_commands.h"
@@ -63,7 +64,7 @@ void ConfirmValue(const EditorValueAccess& value);
 // Shown when "确定", "复制" or Ctrl+S finds a value that cannot be built whole.
 inline constexpr char kItemCommitFailedText[] = "数据无法完整生成，请检查后再确定。";
 // Shown when "保存到文件" could not write the chosen file, and when "复制" found the clipboard held.
-inline constexpr char kSaveFileFailedText[] = "保存文件失败，文件没有写入。";
+using lumo::kSaveFileFailedText;
 inline constexpr char kClipboardBusyText[] = "剪贴板被其他程序占用，无法复制。";
 
 }  // namespace lumo::editors

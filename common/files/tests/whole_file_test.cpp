@@ -81,5 +81,52 @@ TEST_F(WholeFileTest, ReadsSayWhyAFileCannotBeRead) {
   EXPECT_TRUE(locked.bytes.empty());
 }
 
+// A folder under the file's name is not a file: read as such, never renamed or replaced, and its
+// files stay.
+TEST_F(WholeFileTest, AFolderIsNotAFileAndIsNeverReplaced) {
+  const std::wstring target = folder_ + L"v.txt";
+  ASSERT_TRUE(CreateDirectoryW(target.c_str(), nullptr));
+  ASSERT_TRUE(ReplaceWholeFile(target + L"\\inside.txt", kOld));
+  EXPECT_EQ(ReadWholeFile(target).fault, FileReadFault::kFolder);
+  EXPECT_FALSE(ReplaceWholeFile(target, kNew));
+  EXPECT_TRUE(StampOfFile(target).folder);
+  EXPECT_TRUE(Names().empty()) << "nothing beside it";
+  EXPECT_EQ(ReadWholeFile(target + L"\\inside.txt").bytes, kOld);
+}
+
+// What was read is compared with the file before a write replaces it: another write, a file made
+// where none was, or one removed, all tell; the same bytes written again with a new time too.
+TEST_F(WholeFileTest, TellsWhetherAFileIsStillWhatWasRead) {
+  const std::wstring target = folder_ + L"a.txt";
+  ASSERT_TRUE(ReplaceWholeFile(target, kOld));
+  const WholeFileRead read = ReadWholeFile(target);
+  EXPECT_TRUE(FileStillAsRead(target, read.stamp, &read.bytes));
+  ASSERT_TRUE(ReplaceWholeFile(target, kNew));
+  EXPECT_FALSE(FileStillAsRead(target, read.stamp, &read.bytes));
+  const WholeFileRead missing = ReadWholeFile(folder_ + L"b.txt");
+  EXPECT_TRUE(FileStillAsRead(folder_ + L"b.txt", missing.stamp));
+  ASSERT_TRUE(ReplaceWholeFile(folder_ + L"b.txt", kOld));
+  EXPECT_FALSE(FileStillAsRead(folder_ + L"b.txt", missing.stamp));
+  // Bytes of the same length written back under the old time: only the bytes tell.
+  const WholeFileRead same_time = ReadWholeFile(target);
+  std::vector<uint8_t> other = kNew;
+  other[0] = 'N';
+  {
+    HANDLE file = CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    const FILETIME time{static_cast<DWORD>(same_time.stamp.last_write),
+                        static_cast<DWORD>(same_time.stamp.last_write >> 32)};
+    EXPECT_TRUE(WriteFile(file, other.data(), static_cast<DWORD>(other.size()), &written, nullptr));
+    EXPECT_TRUE(SetFileTime(file, nullptr, nullptr, &time));
+    CloseHandle(file);
+  }
+  EXPECT_TRUE(FileStillAsRead(target, same_time.stamp));
+  EXPECT_FALSE(FileStillAsRead(target, same_time.stamp, &same_time.bytes));
+  const WholeFileRead again = ReadWholeFile(target);
+  ASSERT_TRUE(DeleteFileW(target.c_str()));
+  EXPECT_FALSE(FileStillAsRead(target, again.stamp));
+}
+
 }  // namespace
 }  // namespace lumo

@@ -1,7 +1,9 @@
 // The user's file in the real program under Wine: a file that could not be read, or is missing, is
 // written only after the user changed the value (an unchanged "确定" answers as "取消" does), for
-// every typed editor in file and host mode; and a write that fails leaves the editor open with the
-// edit, so that "确定" again writes the file once it is free (file_holder.exe beside this test).
+// every typed editor in file and host mode; a write that fails leaves the editor open with the
+// edit, so that "确定" again writes the file once it is free (file_holder.exe beside this test); an
+// unchanged "确定" writes nothing, so what another program wrote meanwhile stays, and a changed
+// one asks before it replaces that; a folder under the file's name is never renamed or written.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,7 +20,9 @@
 #include "testing/designer/clipboard_watch.h"
 #include "testing/designer/designer_host.h"
 #include "testing/designer/end_to_end.h"
+#include "testing/designer/item_window_change.h"
 #include "testing/designer/screenshot_step.h"
+#include "testing/designer/scripted_dialogs.h"
 #include "testing/file_holder.h"
 #include "testing/golden_bytes.h"
 
@@ -286,6 +290,205 @@ TEST(FailedWriteEndToEndTest, EditorStaysOpenWithTheEditAndConfirmsOnceTheFileIs
     EXPECT_EQ(framework::ReadFileBytes(path), kEngineText);
     framework::DeleteFileAt(path);
   }
+}
+
+// An unchanged "确定" writes nothing, so it has nothing to fail: on a file another program holds
+// it says nothing and ends the edit, the file as it was.
+TEST(FailedWriteEndToEndTest, UnchangedConfirmOnAHeldFileSaysNothing) {
+  DesignerHost host;
+  const std::string path = host.data_file() + "-held-unchanged.txt";
+  ASSERT_TRUE(framework::WriteFileBytes(path, kBefore));
+  testing::FileHolder holder(TextToWide(path), FILE_SHARE_READ);
+  ASSERT_TRUE(host.StartProgram(Program(), {path}));
+  auto client = Connect(host.process_id());
+  ASSERT_TRUE(AskUntilOk(client, {"rect", "0", "编辑框EX1"}));
+  ASSERT_TRUE(PressCommand(client, kTextOk));
+  EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0)) << ProgramWindowsText(host.process_id());
+  holder.Release();
+  EXPECT_EQ(framework::ReadFileBytes(path), kBefore);
+  framework::DeleteFileAt(path);
+}
+
+// ---- another program writes the file during the edit ----------------------------------------------
+
+constexpr int kYes = IDYES, kNo = IDNO, kCancel = IDCANCEL;
+// Typed pastes of two more texts: "c" and "dd", as the engine keeps them.
+constexpr char kPasteC[] = R"({"LumoDataType":"txt","LumoDataTag":"","LumoData":"YwAAAA=="})";
+const Bytes kEngineC{'c', 0, 0, 0};
+constexpr char kPasteDd[] = R"({"LumoDataType":"txt","LumoDataTag":"","LumoData":"ZABkAAAA"})";
+const Bytes kEngineDd{'d', 0, 'd', 0, 0, 0};
+
+// Pastes the typed text `json` into the open text editor and waits until the editor shows it.
+bool PasteText(Client& client, const char* json, const Bytes& shown) {
+  if (!framework::SetClipboardText(json) || !PressCommand(client, kTextPaste)) return false;
+  return DesignerHost::PumpUntil(
+      [&] { return golden::Hex(client.GetProperty(0, "编辑框EX1", props::EditboxEx::kContent).value_or("")) == shown; },
+      kWaitMs);
+}
+
+// The box that asks before a change another program made is replaced, answered with `button`; a
+// program that ended with the answer ("是" in file mode) answers no sync.
+void AnswerChangedFileBox(Client& client, DWORD process_id, const std::string& path, int button) {
+  const auto boxes = WaitForBoxes(client, 1, kWaitMs);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].second, std::string(kDataFileChangedText) + "\r\n" + path);
+  ASSERT_TRUE(client.AnswerMessageBox(std::to_string(button)));
+  ASSERT_TRUE(client.Sync(kWaitMs) || !client.Connected()) << ProgramWindowsText(process_id);
+}
+
+// Copy A of the program opens the text file at `path` and shows it; then copy B opens it, pastes
+// `json` (shown as `shown`), and saves it with "确定". Answers A's channel.
+std::optional<Client> OpenThenAnotherCopySaves(DesignerHost& a, DesignerHost& b, const std::string& path,
+                                               const char* json, const Bytes& shown) {
+  if (!a.StartProgram(Program(), {path})) return std::nullopt;
+  auto client_a = Connect(a.process_id());
+  if (!AskUntilOk(client_a, {"rect", "0", "编辑框EX1"}) || !b.StartProgram(Program(), {path})) return std::nullopt;
+  auto client_b = Connect(b.process_id());
+  if (!PasteText(client_b, json, shown) || !PressCommand(client_b, kTextOk)) return std::nullopt;
+  if (b.WaitForExit(kWaitMs) != std::optional<DWORD>(0) || framework::ReadFileBytes(path) != shown) return std::nullopt;
+  return client_a;
+}
+
+// Two copies of the program on one text file. B changes it and saves; A, opened before, presses
+// "确定" without a change: the file keeps B's text. Then A and B again: B saves, A changes the
+// value and presses "确定": A asks, and "取消" goes back to the editor, "否" saves A's text to another
+// file and goes back too, "是" replaces B's text with A's.
+TEST(ChangedMeanwhileEndToEndTest, TwoCopiesOnOneFileNeverUndoEachOther) {
+  DesignerHost a, b;
+  const std::string path = a.data_file() + "-two-copies.txt";
+  const std::string elsewhere = a.data_file() + "-elsewhere.txt";
+  ASSERT_TRUE(framework::WriteFileBytes(path, kBefore));
+  {
+    auto client_a = OpenThenAnotherCopySaves(a, b, path, kTextPasteJson, kEngineText);
+    ASSERT_TRUE(client_a);
+    ASSERT_TRUE(PressCommand(*client_a, kTextOk));
+    EXPECT_EQ(a.WaitForExit(kWaitMs), std::optional<DWORD>(0)) << ProgramWindowsText(a.process_id());
+    EXPECT_EQ(framework::ReadFileBytes(path), kEngineText) << "B's text stays";
+  }
+  DesignerHost a2, b2;
+  ScriptedDialogs dialogs(elsewhere + "\n");
+  ASSERT_TRUE(dialogs.written());
+  auto opened = OpenThenAnotherCopySaves(a2, b2, path, kPasteDd, kEngineDd);
+  ASSERT_TRUE(opened);
+  Client& client_a = *opened;
+  ASSERT_TRUE(PasteText(client_a, kPasteC, kEngineC));
+  for (const int button : {kCancel, kNo}) {
+    SCOPED_TRACE(button);
+    ASSERT_TRUE(PressCommand(client_a, kTextOk));
+    AnswerChangedFileBox(client_a, a2.process_id(), path, button);
+    EXPECT_EQ(golden::Hex(client_a.GetProperty(0, "编辑框EX1", props::EditboxEx::kContent).value_or("")), kEngineC)
+        << "back in the editor with the edit";
+    EXPECT_EQ(framework::ReadFileBytes(path), kEngineDd);
+  }
+  EXPECT_EQ(framework::ReadFileBytes(elsewhere), kEngineC) << "saved to the other file";
+  ASSERT_TRUE(PressCommand(client_a, kTextOk));
+  AnswerChangedFileBox(client_a, a2.process_id(), path, kYes);
+  EXPECT_EQ(a2.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+  EXPECT_EQ(framework::ReadFileBytes(path), kEngineC);
+  framework::DeleteFileAt(path);
+  framework::DeleteFileAt(elsewhere);
+}
+
+// Another program (this test) writes the file while the editor is open, for a text and a list in
+// file and host mode: an unchanged "确定" leaves what it wrote (the host is told to read it back);
+// a changed "确定" asks, and "取消" keeps it too.
+TEST(ChangedMeanwhileEndToEndTest, UnchangedConfirmKeepsWhatAnotherProgramWrote) {
+  struct Case {
+    const char* name;
+    int32_t edit_type;
+    const char* extension;
+    int ok;
+    const char* probe;  // a control of the editor: once it answers, the file was read
+    Bytes value;
+    std::function<bool(Client&)> change;
+  };
+  const Bytes list = golden::Hex(ItemWindowSampleOf(9).sample);
+  const std::vector<Case> cases{
+      {"text", 2, ".txt", kTextOk, "编辑框EX1", kBefore, [](Client& client) { return PasteText(client, kPasteC, kEngineC); }},
+      {"list", 9, ".ListDataEx", 7, "编辑项目工具条EX1", list,
+       [](Client& client) { return PressThenWait(client, {"select", "0", "编辑项目工具条EX1", "0"}); }},
+  };
+  const Bytes other{'o', 't', 'h', 'e', 'r', 0, 0, 0};
+  for (const Mode mode : {Mode::kFile, Mode::kHost}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(Name(mode)) + " " + c.name);
+      DesignerHost host;
+      const std::string path = mode == Mode::kHost ? host.data_file() : host.data_file() + "-meanwhile" + c.extension;
+      for (const bool changed : {false, true}) {
+        SCOPED_TRACE(changed ? "changed" : "unchanged");
+        ASSERT_TRUE(framework::WriteFileBytes(path, c.value));
+        const size_t before = host.edits_done().size();
+        if (mode == Mode::kFile) {
+          ASSERT_TRUE(host.StartProgram(Program(), {path}));
+        } else {
+          ASSERT_TRUE(StartHostModeEdit(host, HostEditRequest(-c.edit_type, host.window()), changed));
+        }
+        auto client = Connect(host.process_id());
+        ASSERT_TRUE(AskUntilOk(client, {"rect", "0", c.probe}));
+        if (changed) {
+          ASSERT_TRUE(c.change(client));
+        }
+        ASSERT_TRUE(framework::WriteFileBytes(path, other));
+        ASSERT_TRUE(PressCommand(client, c.ok));
+        if (changed) {
+          AnswerChangedFileBox(client, host.process_id(), path, kCancel);
+          EXPECT_EQ(framework::ReadFileBytes(path), other);
+          ASSERT_TRUE(PressCommand(client, c.ok));
+          AnswerChangedFileBox(client, host.process_id(), path, kYes);
+        }
+        if (mode == Mode::kFile) {
+          EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+        } else {
+          const auto done = NextEditDone(host, before);
+          ASSERT_TRUE(done);
+          EXPECT_EQ(done->wparam, 1u);
+        }
+        const Bytes now = framework::ReadFileBytes(path).value_or(Bytes());
+        if (changed) {
+          EXPECT_NE(now, other) << "replaced once the user said so";
+          EXPECT_NE(now, c.value);
+        } else {
+          EXPECT_EQ(now, other) << "what the other program wrote stays";
+        }
+      }
+      if (mode == Mode::kHost) {
+        EXPECT_EQ(EndHostMode(host), std::optional<DWORD>(0));
+      }
+      framework::DeleteFileAt(path);
+    }
+  }
+}
+
+// ---- a folder under the file's name ---------------------------------------------------------------
+
+// A data file name that names a folder is said at the start not to be a file; a changed "确定"
+// cannot write it (the box says so and the editor stays open), and the folder and its files stay
+// where they are, with nothing left beside them.
+TEST(FolderAsFileEndToEndTest, AFolderIsNeverRenamedOrWritten) {
+  DesignerHost host;
+  const std::string path = host.data_file() + "-folder.txt";
+  const std::string inside = path + "\\inside.txt";
+  ASSERT_TRUE(CreateDirectoryW(TextToWide(path).c_str(), nullptr));
+  ASSERT_TRUE(framework::WriteFileBytes(inside, kBefore));
+  ASSERT_TRUE(host.StartProgram(Program(), {path}));
+  auto client = Connect(host.process_id());
+  ExpectFileBoxAndAnswer(client, UnreadableFileText(FileReadFault::kFolder), path);
+  ASSERT_TRUE(PasteText(client, kTextPasteJson, kEngineText));
+  ASSERT_TRUE(PressCommand(client, kTextOk));
+  ExpectFileBoxAndAnswer(client, kDataFileNotWrittenText, path);
+  ASSERT_TRUE(client.Sync(kWaitMs));
+  ASSERT_TRUE(PressCommand(client, 8));
+  EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+  const DWORD attributes = GetFileAttributesW(TextToWide(path).c_str());
+  EXPECT_NE(attributes, INVALID_FILE_ATTRIBUTES);
+  EXPECT_TRUE(attributes & FILE_ATTRIBUTE_DIRECTORY) << "still the folder";
+  EXPECT_EQ(framework::ReadFileBytes(inside), kBefore);
+  WIN32_FIND_DATAW entry{};
+  HANDLE find = FindFirstFileW(TextToWide(path + ".*.tmp*").c_str(), &entry);
+  EXPECT_EQ(find, INVALID_HANDLE_VALUE) << "nothing beside it: " << WideToText(entry.cFileName);
+  if (find != INVALID_HANDLE_VALUE) FindClose(find);
+  framework::DeleteFileAt(inside);
+  RemoveDirectoryW(TextToWide(path).c_str());
 }
 
 }  // namespace
