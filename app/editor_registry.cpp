@@ -22,33 +22,40 @@ EditorRegistry::RowEditorPlugs::~RowEditorPlugs() {
   editors::PlugSkinRowEditor({});
 }
 
+// The window of each kind; the switch has no default, so a kind without its window fails to build.
+EditorWindowPlug EditorRegistry::PlugOf(EditorKind kind) {
+  switch (kind) {
+    case EditorKind::kPicture: return picture_.Plug();
+    case EditorKind::kText: return text_.Plug();
+    case EditorKind::kSkin: return skin_editors_.main.Plug();
+    case EditorKind::kFont: return font_.Plug();
+    case EditorKind::kItemData: return item_list_.Plug();
+    case EditorKind::kWebContent: return web_content_.Plug();
+    case EditorKind::kRichFormat: return rich_format_.Plug();
+    case EditorKind::kAttribute: return attribute_.Plug();
+    case EditorKind::kLayout: return layout_.Plug();
+    case EditorKind::kCount: break;
+  }
+  return {};
+}
+
 EditorRegistry::EditorRegistry() {
   // The windows other editors open from inside.
   editors::PlugNestedItemListEditor(&nested_item_list_);
   editors::PlugWebPictureEditor(&web_picture_);
   skineditor::PlugSkinEditorWindows(&skin_editors_);
-  RegisterEditorWindow(EditorKind::kText, text_.Plug());
-  RegisterEditorWindow(EditorKind::kPicture, picture_.Plug());
-  RegisterEditorWindow(EditorKind::kRichFormat, rich_format_.Plug());
-  RegisterEditorWindow(EditorKind::kWebContent, web_content_.Plug());
-  RegisterEditorWindow(EditorKind::kAttribute, attribute_.Plug());
-  RegisterEditorWindow(EditorKind::kLayout, layout_.Plug());
-  RegisterEditorWindow(EditorKind::kSkin, skin_editors_.main.Plug());
+  for (int kind = 0; kind < static_cast<int>(EditorKind::kCount); ++kind)
+    RegisterEditorWindow(static_cast<EditorKind>(kind), PlugOf(static_cast<EditorKind>(kind)));
   // The skin editor's live preview is the control gallery window.
   skineditor::SkinPreview().show = &skinpreview::ShowSkinPreview;
   skineditor::SkinPreview().close = &skinpreview::CloseSkinPreview;
-  RegisterEditorWindow(EditorKind::kFont, font_.Plug());
-  RegisterEditorWindow(EditorKind::kItemData, item_list_.Plug());
   SetLegacyUpgrader(itemdata::UpgradeLegacyData);
   RegisterDataSelector(data_selector_.Plug());
 }
 
 EditorRegistry::~EditorRegistry() {
-  for (EditorKind kind : {EditorKind::kText, EditorKind::kPicture, EditorKind::kRichFormat, EditorKind::kWebContent,
-                          EditorKind::kAttribute, EditorKind::kLayout, EditorKind::kSkin, EditorKind::kFont,
-                          EditorKind::kItemData}) {
-    RegisterEditorWindow(kind, {});
-  }
+  for (int kind = 0; kind < static_cast<int>(EditorKind::kCount); ++kind)
+    RegisterEditorWindow(static_cast<EditorKind>(kind), {});
   RegisterDataSelector({});
   skineditor::PlugSkinEditorWindows(nullptr);
   editors::PlugWebPictureEditor(nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 // The one place that owns the program's editor windows and plugs each into the dispatcher's
 // launchers or into the editor that opens it.
+#include "dispatch/editor_launchers.h"
 #include "editors/font_colour/font_property_editor.h"
 #include "editors/items/data_selector_window.h"
 #include "editors/items/item_list_editor_window.h"
@@ -24,6 +25,9 @@ class EditorRegistry {
   EditorRegistry& operator=(const EditorRegistry&) = delete;
 
  private:
+  // The window the dispatcher opens for every edit of `kind`.
+  EditorWindowPlug PlugOf(EditorKind kind);
+
   // First of all: every parameter panel takes the row editors when its window object is made.
   struct RowEditorPlugs {
     RowEditorPlugs();

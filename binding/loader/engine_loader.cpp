@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "common/files/whole_file.h"
+#include "common/files/special_folders.h"
 #include "common/text/wide_text.h"
 #include "common/win/handle_owners.h"
 #include "engine/abi/internal_function_codes.h"
@@ -58,11 +59,7 @@ std::wstring ModulePath(HMODULE module) {
 }
 
 // The running program's folder, with its trailing backslash.
-std::wstring ProgramFolder() {
-  std::wstring path = ModulePath(nullptr);
-  size_t slash = path.find_last_of(L'\\');
-  return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1);
-}
+std::wstring ProgramFolder() { return RunningProgramFolder(); }
 
 std::wstring TempFolder() {
   wchar_t buffer[MAX_PATH + 1];
