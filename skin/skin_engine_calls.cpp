@@ -81,6 +81,7 @@ constexpr int32_t kTextMemberType = 10;
 
 EngineSkinCopy ReadSkinThroughEngine(std::span<const uint8_t> bytes) {
   EngineSkinCopy skin;
+  binding::EnsureEngineBound();  // the engine start first: the program side then finds its module
   int32_t handle = loader::EngineRexcCreateSkinInfo();
   if (handle == 0) {
     skin.whole = false;
@@ -110,6 +111,7 @@ EngineSkinCopy ReadSkinThroughEngine(std::span<const uint8_t> bytes) {
 }
 
 std::span<const uint8_t> PackSkinThroughEngine(const EngineSkinCopy& skin) {
+  binding::EnsureEngineBound();
   int32_t handle = loader::EngineRexcCreateSkinInfo();
   if (handle == 0) return {};
   loader::EngineRexcSetSkinData(handle, 0, 0, skin.version);
