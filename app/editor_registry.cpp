@@ -10,17 +10,14 @@
 namespace lumo {
 
 EditorRegistry::RowEditorPlugs::RowEditorPlugs() {
-  editors::PlugSkinRowEditor(
-      [](std::span<const uint8_t> skin) { return skineditor::OpenNestedSkinEditor(skin, nullptr); });
-  editors::PlugCursorSetRowEditor([](std::span<const uint8_t> cursors, HWND owner) {
+  skin = [](std::span<const uint8_t> value) { return skineditor::OpenNestedSkinEditor(value, nullptr); };
+  cursor_set = [](std::span<const uint8_t> cursors, HWND owner) {
     return editors::OpenItemListEditor(cursors, kEditTypeCursor, owner);
-  });
+  };
+  editors::PlugRowEditors(this);
 }
 
-EditorRegistry::RowEditorPlugs::~RowEditorPlugs() {
-  editors::PlugCursorSetRowEditor({});
-  editors::PlugSkinRowEditor({});
-}
+EditorRegistry::RowEditorPlugs::~RowEditorPlugs() { editors::PlugRowEditors(nullptr); }
 
 // The window of each kind; the switch has no default, so a kind without its window fails to build.
 EditorWindowPlug EditorRegistry::PlugOf(EditorKind kind) {
@@ -47,6 +44,7 @@ EditorRegistry::EditorRegistry() {
   for (int kind = 0; kind < static_cast<int>(EditorKind::kCount); ++kind)
     RegisterEditorWindow(static_cast<EditorKind>(kind), PlugOf(static_cast<EditorKind>(kind)));
   // The skin editor's live preview is the control gallery window.
+  skinpreview::PlugControlGallery(gallery_.get());
   skineditor::SkinPreview().show = &skinpreview::ShowSkinPreview;
   skineditor::SkinPreview().close = &skinpreview::CloseSkinPreview;
   SetLegacyUpgrader(itemdata::UpgradeLegacyData);
@@ -57,6 +55,7 @@ EditorRegistry::~EditorRegistry() {
   for (int kind = 0; kind < static_cast<int>(EditorKind::kCount); ++kind)
     RegisterEditorWindow(static_cast<EditorKind>(kind), {});
   RegisterDataSelector({});
+  skinpreview::PlugControlGallery(nullptr);
   skineditor::PlugSkinEditorWindows(nullptr);
   editors::PlugWebPictureEditor(nullptr);
   editors::PlugNestedItemListEditor(nullptr);

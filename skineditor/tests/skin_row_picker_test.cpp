@@ -120,7 +120,8 @@ class SkinRowPickerTest : public ::testing::Test {
     (void)registered;
     lumo::testing::StartFrameworkWithEngine();
     ASSERT_TRUE(binding::BoundEntries().ControlGetWidth) << "LumoCore_X32.dll beside the test";
-    editors::PlugSkinRowEditor([](std::span<const uint8_t> skin) { return OpenNestedSkinEditor(skin, nullptr); });
+    row_editors_.skin = [](std::span<const uint8_t> skin) { return OpenNestedSkinEditor(skin, nullptr); };
+    editors::PlugRowEditors(&row_editors_);
     port_.screenHeight = [] { return 600; };
     framework::HandlerMap handlers;
     for (std::string_view name : forms::ParamPanelEventNames())
@@ -148,7 +149,7 @@ class SkinRowPickerTest : public ::testing::Test {
   void TearDown() override {
     EXPECT_TRUE(boxes_.empty()) << boxes_.front();
     framework::SetMessageBoxAnswerer({});
-    editors::PlugSkinRowEditor({});
+    editors::PlugRowEditors(nullptr);
     if (framework::IsWindowLoaded(window_)) framework::DestroyFormWindow(window_);
     PumpMessages();
   }
@@ -164,6 +165,7 @@ class SkinRowPickerTest : public ::testing::Test {
   }
 
   editors::FrameworkPanelPort port_;
+  editors::RowEditors row_editors_;
   std::unique_ptr<editors::ParamEditPanel> panel_;
   int32_t window_ = 0;
   std::vector<std::string> boxes_;
