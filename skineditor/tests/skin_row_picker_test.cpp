@@ -43,13 +43,13 @@ namespace {
 using editors::Bytes;
 using editors::FormControl;
 using editors::testing::MakeRow;
-using forms::ParamPanelIds;
+using forms::ParamEditPanelIds;
 using lumo::testing::PumpMessages;
 
 constexpr int32_t kNestedSkin = forms::kNestedSkinEditorIds.window;
 constexpr int32_t kNestedItems = forms::kNestedItemEditorIds.window;
 constexpr int32_t kMaterial = forms::MaterialEditorIds::kWindow;
-constexpr int32_t kPicture = forms::PictureEditorIds::kWindow;
+constexpr int32_t kPicture = forms::PicturePropertyEditorIds::kWindow;
 constexpr int kNestedSkinOk = 7, kNestedSkinCancel = 8, kItemsOk = 7, kMaterialPickPicture = 6;
 
 using lumo::testing::ModalStep;
@@ -133,10 +133,10 @@ class SkinRowPickerTest : public ::testing::Test {
     window_ = framework::OpenWindow(forms::kParamPanelTestLayout, handlers);
     ASSERT_NE(window_, 0);
     auto at = [this](int32_t id) { return FormControl{window_, id}; };
-    panel_->SetPanelGeometry({at(ParamPanelIds::kViewport), at(ParamPanelIds::kContent), at(ParamPanelIds::kScrollBar),
-                              at(ParamPanelIds::kLabelTemplate), at(ParamPanelIds::kButtonTemplate),
-                              at(ParamPanelIds::kSlideTemplate), at(ParamPanelIds::kEditTemplate),
-                              at(ParamPanelIds::kComboTemplate)},
+    panel_->SetPanelGeometry({at(ParamEditPanelIds::kViewport), at(ParamEditPanelIds::kContent), at(ParamEditPanelIds::kScrollBar),
+                              at(ParamEditPanelIds::kLabelTemplate), at(ParamEditPanelIds::kButtonTemplate),
+                              at(ParamEditPanelIds::kSlideTemplate), at(ParamEditPanelIds::kEditTemplate),
+                              at(ParamEditPanelIds::kComboTemplate)},
                              editors::kMaterialEditor);
     // A box (the pending notice) is answered and recorded, so that a missing window fails the
     // test instead of waiting.
