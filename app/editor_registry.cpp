@@ -10,16 +10,30 @@
 namespace lumo {
 
 EditorRegistry::RowEditorPlugs::RowEditorPlugs() {
-  editors::PlugSkinRowEditor(
-      [](std::span<const uint8_t> skin) { return skineditor::OpenNestedSkinEditor(skin, nullptr); });
-  editors::PlugCursorSetRowEditor([](std::span<const uint8_t> cursors, HWND owner) {
+  skin = [](std::span<const uint8_t> value) { return skineditor::OpenNestedSkinEditor(value, nullptr); };
+  cursor_set = [](std::span<const uint8_t> cursors, HWND owner) {
     return editors::OpenItemListEditor(cursors, kEditTypeCursor, owner);
-  });
+  };
+  editors::PlugRowEditors(this);
 }
 
-EditorRegistry::RowEditorPlugs::~RowEditorPlugs() {
-  editors::PlugCursorSetRowEditor({});
-  editors::PlugSkinRowEditor({});
+EditorRegistry::RowEditorPlugs::~RowEditorPlugs() { editors::PlugRowEditors(nullptr); }
+
+// The window of each kind; the switch has no default, so a kind without its window fails to build.
+EditorWindowPlug EditorRegistry::PlugOf(EditorKind kind) {
+  switch (kind) {
+    case EditorKind::kPicture: return picture_.Plug();
+    case EditorKind::kText: return text_.Plug();
+    case EditorKind::kSkin: return skin_editors_.main.Plug();
+    case EditorKind::kFont: return font_.Plug();
+    case EditorKind::kItemData: return item_list_.Plug();
+    case EditorKind::kWebContent: return web_content_.Plug();
+    case EditorKind::kRichFormat: return rich_format_.Plug();
+    case EditorKind::kAttribute: return attribute_.Plug();
+    case EditorKind::kLayout: return layout_.Plug();
+    case EditorKind::kCount: break;
+  }
+  return {};
 }
 
 EditorRegistry::EditorRegistry() {
@@ -27,29 +41,21 @@ EditorRegistry::EditorRegistry() {
   editors::PlugNestedItemListEditor(&nested_item_list_);
   editors::PlugWebPictureEditor(&web_picture_);
   skineditor::PlugSkinEditorWindows(&skin_editors_);
-  RegisterEditorWindow(EditorKind::kText, text_.Plug());
-  RegisterEditorWindow(EditorKind::kPicture, picture_.Plug());
-  RegisterEditorWindow(EditorKind::kRichFormat, rich_format_.Plug());
-  RegisterEditorWindow(EditorKind::kWebContent, web_content_.Plug());
-  RegisterEditorWindow(EditorKind::kAttribute, attribute_.Plug());
-  RegisterEditorWindow(EditorKind::kLayout, layout_.Plug());
-  RegisterEditorWindow(EditorKind::kSkin, skin_editors_.main.Plug());
+  for (int kind = 0; kind < static_cast<int>(EditorKind::kCount); ++kind)
+    RegisterEditorWindow(static_cast<EditorKind>(kind), PlugOf(static_cast<EditorKind>(kind)));
   // The skin editor's live preview is the control gallery window.
+  skinpreview::PlugControlGallery(gallery_.get());
   skineditor::SkinPreview().show = &skinpreview::ShowSkinPreview;
   skineditor::SkinPreview().close = &skinpreview::CloseSkinPreview;
-  RegisterEditorWindow(EditorKind::kFont, font_.Plug());
-  RegisterEditorWindow(EditorKind::kItemData, item_list_.Plug());
   SetLegacyUpgrader(itemdata::UpgradeLegacyData);
   RegisterDataSelector(data_selector_.Plug());
 }
 
 EditorRegistry::~EditorRegistry() {
-  for (EditorKind kind : {EditorKind::kText, EditorKind::kPicture, EditorKind::kRichFormat, EditorKind::kWebContent,
-                          EditorKind::kAttribute, EditorKind::kLayout, EditorKind::kSkin, EditorKind::kFont,
-                          EditorKind::kItemData}) {
-    RegisterEditorWindow(kind, {});
-  }
+  for (int kind = 0; kind < static_cast<int>(EditorKind::kCount); ++kind)
+    RegisterEditorWindow(static_cast<EditorKind>(kind), {});
   RegisterDataSelector({});
+  skinpreview::PlugControlGallery(nullptr);
   skineditor::PlugSkinEditorWindows(nullptr);
   editors::PlugWebPictureEditor(nullptr);
   editors::PlugNestedItemListEditor(nullptr);

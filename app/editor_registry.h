@@ -1,9 +1,11 @@
 #pragma once
 // The one place that owns the program's editor windows and plugs each into the dispatcher's
 // launchers or into the editor that opens it.
+#include "dispatch/editor_launchers.h"
 #include "editors/font_colour/font_property_editor.h"
 #include "editors/items/data_selector_window.h"
 #include "editors/items/item_list_editor_window.h"
+#include "editors/params/row_pickers.h"
 #include "editors/values/extended_attribute_editor.h"
 #include "editors/values/layout_editor.h"
 #include "editors/values/picture_property_editor.h"
@@ -12,6 +14,7 @@
 #include "editors/values/web_content_editor.h"
 #include "editors/web_picture/web_picture_editor.h"
 #include "skineditor/skin_editor_windows.h"
+#include "skinpreview/control_gallery_window.h"
 
 namespace lumo {
 
@@ -24,8 +27,11 @@ class EditorRegistry {
   EditorRegistry& operator=(const EditorRegistry&) = delete;
 
  private:
+  // The window the dispatcher opens for every edit of `kind`.
+  EditorWindowPlug PlugOf(EditorKind kind);
+
   // First of all: every parameter panel takes the row editors when its window object is made.
-  struct RowEditorPlugs {
+  struct RowEditorPlugs : editors::RowEditors {
     RowEditorPlugs();
     ~RowEditorPlugs();
   };
@@ -42,6 +48,7 @@ class EditorRegistry {
   editors::DataSelectorWindow data_selector_;
   editors::WebPictureEditor web_picture_;
   skineditor::SkinEditorWindows skin_editors_;
+  skinpreview::OwnedControlGallery gallery_ = skinpreview::MakeControlGallery();
 };
 
 }  // namespace lumo

@@ -95,7 +95,9 @@ struct DispatchState {
 };
 
 DispatchState& CurrentDispatchState();
-// Back to what a fresh process finds (tests). Windows and modules already made stay as they are.
+// Back to what a fresh process finds (tests): the library folder, the session, the launchers and
+// the start-up values. The web view library, the edit frame and the host link, which hold live
+// Windows state, stay as they are.
 void ResetDispatchState();
 
 }  // namespace lumo

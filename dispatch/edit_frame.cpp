@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "common/files/special_folders.h"
 #include "common/text/wide_text.h"
 #include "dispatch/dispatch_state.h"
 #include "dispatch/edit_request.h"
@@ -225,11 +226,8 @@ const std::string& ServiceBaseAddress() { return Frame().service_base; }
 std::string ReadServiceBaseSetting() { return ReadEditorSetting("服务地址"); }
 
 std::string ReadEditorSetting(std::string_view key) {
-  wchar_t path[MAX_PATH] = {};
-  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  if (length == 0 || length >= MAX_PATH) return {};
-  std::wstring folder(path, length);
-  folder.resize(folder.find_last_of(L"\\/") + 1);
+  const std::wstring folder = RunningProgramFolder();
+  if (folder.empty()) return {};
   // The settings file is code page 936 text; it is read as such bytes on every locale.
   auto bytes = framework::ReadFileBytes(WideToText(folder) + "LumoAttrEdit.ini");
   if (!bytes) return {};

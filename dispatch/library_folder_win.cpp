@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "common/files/special_folders.h"
 #include "common/text/wide_text.h"
 #include "common/win/handle_owners.h"
 #include "dispatch/library_folder.h"
@@ -10,10 +11,8 @@
 namespace lumo {
 LibraryFolderProbe SystemLibraryFolderProbe() {
   LibraryFolderProbe probe;
-  wchar_t module[MAX_PATH * 4];
-  DWORD length = GetModuleFileNameW(nullptr, module, static_cast<DWORD>(std::size(module)));
-  std::wstring run(module, length < std::size(module) ? length : 0);
-  run = run.substr(0, run.find_last_of(L'\\') == std::wstring::npos ? 0 : run.find_last_of(L'\\'));
+  std::wstring run = RunningProgramFolder();
+  if (!run.empty()) run.pop_back();  // the run folder has no trailing backslash
   probe.run_folder = WideToText(run);
   probe.file_exists = [](const std::string& path) {
     DWORD attributes = GetFileAttributesW(TextToWide(path).c_str());

@@ -10,7 +10,7 @@ namespace {
 
 using framework::ControlLayout;
 using framework::LayoutProperty;
-using Ids = AttributeEditorIds;
+using Ids = ExtendedAttributeEditorIds;
 
 constexpr std::array<LayoutProperty, 1> kTitleBarProperties{{framework::TextProperty(props::WindowEx::kTitle, "扩展属性编辑")}};
 constexpr std::array<LayoutProperty, 1> kMultiLine{{framework::FlagProperty(props::EditboxEx::kMultiLine, true)}};

@@ -12,7 +12,7 @@
 
 namespace lumo::forms {
 
-struct AttributeEditorIds : LibraryRowNumbers {
+struct ExtendedAttributeEditorIds : LibraryRowNumbers {
   static constexpr int32_t kWindow = 1375802313;
   static constexpr int32_t kMiddleGroup = 710;     // "中间布局分组框EX"
   static constexpr int32_t kModeLabel = 711;

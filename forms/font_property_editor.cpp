@@ -11,7 +11,7 @@ namespace {
 
 using framework::ControlLayout;
 using framework::LayoutProperty;
-using Ids = FontEditorIds;
+using Ids = FontPropertyEditorIds;
 
 constexpr std::array<LayoutProperty, 1> kTitleBarProperties{{framework::TextProperty(props::WindowEx::kTitle, "字体编辑")}};
 constexpr std::array<LayoutProperty, 1> kMiddleGroupProperties{{framework::TextProperty(props::MinutesboxEx::kTitle, "")}};

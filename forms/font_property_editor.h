@@ -11,7 +11,7 @@
 
 namespace lumo::forms {
 
-struct FontEditorIds : LibraryRowNumbers {
+struct FontPropertyEditorIds : LibraryRowNumbers {
   static constexpr int32_t kWindow = 1375802314;
   static constexpr int32_t kMiddleGroup = 706;     // "中间布局分组框EX"
   static constexpr int32_t kNameBox = 710;         // "字体名称编辑框EX5"

@@ -8,7 +8,7 @@ namespace lumo::forms {
 namespace {
 
 using framework::ControlLayout;
-using Ids = ParamPanelIds;
+using Ids = ParamEditPanelIds;
 
 constexpr std::array<std::string_view, 18> kEventNames{
     "内容滚动条Ex_进度位置改变", "模版编辑框Ex_内容被改变", "模版组合框Ex_列表被选择", "模版按钮Ex_鼠标左键单击",

@@ -11,7 +11,7 @@
 
 namespace lumo::forms {
 
-struct ParamPanelIds {
+struct ParamEditPanelIds {
   static constexpr int32_t kWindow = 1375802361;
   static constexpr int32_t kViewport = 801;       // "分组框EX4"
   static constexpr int32_t kContent = 802;        // "内容分组框EX"

@@ -10,7 +10,7 @@ namespace {
 
 using framework::ControlLayout;
 using framework::LayoutProperty;
-using Ids = PictureEditorIds;
+using Ids = PicturePropertyEditorIds;
 
 constexpr std::array<LayoutProperty, 1> kTitleBarProperties{{framework::TextProperty(props::WindowEx::kTitle, "图片选择器")}};
 

@@ -11,7 +11,7 @@
 
 namespace lumo::forms {
 
-struct PictureEditorIds : LibraryRowNumbers {
+struct PicturePropertyEditorIds : LibraryRowNumbers {
   static constexpr int32_t kWindow = 1375802302;
   static constexpr int32_t kPictureBox = 707;      // "图片框EX1"
 };

@@ -10,7 +10,7 @@ namespace {
 
 using framework::ControlLayout;
 using framework::LayoutProperty;
-using Ids = RichFormatEditorIds;
+using Ids = RichFormatConfigEditorIds;
 
 constexpr std::array<LayoutProperty, 1> kTitleBarProperties{{framework::TextProperty(props::WindowEx::kTitle, "配置编辑器")}};
 constexpr std::array<LayoutProperty, 1> kTextBoxProperties{{framework::FlagProperty(props::EditboxEx::kMultiLine, true)}};

@@ -11,7 +11,7 @@
 
 namespace lumo::forms {
 
-struct RichFormatEditorIds : LibraryRowNumbers {
+struct RichFormatConfigEditorIds : LibraryRowNumbers {
   static constexpr int32_t kWindow = 1375802311;
   static constexpr int32_t kTextBox = 706;         // "编辑框EX1"
 };

@@ -10,7 +10,7 @@ namespace {
 
 using framework::ControlLayout;
 using framework::LayoutProperty;
-using Ids = TextEditorIds;
+using Ids = TextPropertyEditorIds;
 
 constexpr std::array<LayoutProperty, 1> kTitleBarProperties{{framework::TextProperty(props::WindowEx::kTitle, "文本编辑器")}};
 constexpr std::array<LayoutProperty, 1> kTextBoxProperties{{framework::FlagProperty(props::EditboxEx::kMultiLine, true)}};

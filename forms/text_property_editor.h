@@ -11,7 +11,7 @@
 
 namespace lumo::forms {
 
-struct TextEditorIds : LibraryRowNumbers {
+struct TextPropertyEditorIds : LibraryRowNumbers {
   static constexpr int32_t kWindow = 1375802301;
   static constexpr int32_t kTextBox = 706;         // "编辑框EX1"
 };

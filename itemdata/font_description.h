@@ -43,7 +43,6 @@ class FontDescription {
   std::u16string FaceName() const;
   const FontRecord& GetFontDescription() const { return record_; }
 
-  void ReplaceFontRecord(const FontRecord& record) { record_ = record; }
   FontRecord CloneFontRecord() const { return record_; }
 
  private:

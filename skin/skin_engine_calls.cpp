@@ -6,18 +6,26 @@
 #include "common/text/text_convert.h"
 #include "binding/command_frame.h"
 #include "binding/engine_entries.h"
+#include "binding/loader/engine_loader.h"
 
 namespace lumo::skin {
 namespace {
 
-// The engine as the binding's entry table reaches it. The binding binds the module at the engine
-// start, or on this first use when the skin model is reached before the start notice.
+// The skin-info operations go through the program's direct engine calls (the loader binds the
+// engine on first use). Their fields are read through the same table those calls bound.
+EngineAddress SkinInfoField(int32_t handle, int32_t field) {
+  auto entry = reinterpret_cast<decltype(&::RexcGetSkinInfoField)>(loader::ProgramEntry("RexcGetSkinInfoField"));
+  return entry ? entry(handle, field) : 0;
+}
+
+// The element list records go through the binding's entry table, which the binding binds at the
+// engine start, or on this first use when the skin model is reached before the start notice.
 const binding::EngineEntries& Engine() {
   binding::EnsureEngineBound();
   return binding::BoundEntries();
 }
 
-// Each engine call of this file goes through the bound entry of its name; an entry the engine
+// Each record call of this file goes through the bound entry of its name; an entry the engine
 // lacks answers 0.
 template <auto Entry, class... A>
 auto CallEntry(A... args) {
@@ -31,7 +39,6 @@ auto CallEntry(A... args) {
   auto name(A... args) {                                      \
     return CallEntry<&binding::EngineEntries::name>(args...); \
   }
-LUMO_SKININFO_EXPORTS(LUMO_SKIN_ENGINE_CALL)
 LUMO_RECORD_EXPORTS(LUMO_SKIN_ENGINE_CALL)
 #undef LUMO_SKIN_ENGINE_CALL
 
@@ -45,7 +52,7 @@ std::vector<T> CopyArray(EngineAddress address, size_t count) {
 }
 
 size_t Count(int32_t handle, int32_t field) {
-  EngineAddress value = RexcGetSkinInfoField(handle, field);
+  EngineAddress value = SkinInfoField(handle, field);
   return value > 0 ? static_cast<size_t>(value) : 0;
 }
 
@@ -74,57 +81,59 @@ constexpr int32_t kTextMemberType = 10;
 
 EngineSkinCopy ReadSkinThroughEngine(std::span<const uint8_t> bytes) {
   EngineSkinCopy skin;
-  int32_t handle = RexcCreateSkinInfo();
+  binding::EnsureEngineBound();  // the engine start first: the program side then finds its module
+  int32_t handle = loader::EngineRexcCreateSkinInfo();
   if (handle == 0) {
     skin.whole = false;
     return skin;
   }
   // The program's own byte block form {1, length, bytes}.
   binding::BytesArg block(bytes);
-  skin.whole = RexcUnSkinToSkinInfo(handle, binding::PassBytes(block)) == 1;
-  skin.version = static_cast<int32_t>(RexcGetSkinInfoField(handle, kSkinInfoVersion));
-  skin.kind = static_cast<int32_t>(RexcGetSkinInfoField(handle, kSkinInfoKind));
-  skin.name = CopyArray<uint8_t>(RexcGetSkinInfoField(handle, kSkinInfoNameAddress), Count(handle, kSkinInfoNameLength));
+  skin.whole = loader::EngineRexcUnSkinToSkinInfo(handle, binding::PassBytes(block)) == 1;
+  skin.version = static_cast<int32_t>(SkinInfoField(handle, kSkinInfoVersion));
+  skin.kind = static_cast<int32_t>(SkinInfoField(handle, kSkinInfoKind));
+  skin.name = CopyArray<uint8_t>(SkinInfoField(handle, kSkinInfoNameAddress), Count(handle, kSkinInfoNameLength));
   skin.author =
-      CopyArray<uint8_t>(RexcGetSkinInfoField(handle, kSkinInfoAuthorAddress), Count(handle, kSkinInfoAuthorLength));
+      CopyArray<uint8_t>(SkinInfoField(handle, kSkinInfoAuthorAddress), Count(handle, kSkinInfoAuthorLength));
   skin.params =
-      CopyArray<int32_t>(RexcGetSkinInfoField(handle, kSkinInfoParamsAddress), Count(handle, kSkinInfoParamCount));
-  skin.elements = CopyArray<ElementRecord>(RexcGetSkinInfoField(handle, kSkinInfoElementsAddress),
+      CopyArray<int32_t>(SkinInfoField(handle, kSkinInfoParamsAddress), Count(handle, kSkinInfoParamCount));
+  skin.elements = CopyArray<ElementRecord>(SkinInfoField(handle, kSkinInfoElementsAddress),
                                            Count(handle, kSkinInfoElementCount));
   size_t pictures = Count(handle, kSkinInfoPictureCount);
-  auto lengths = CopyArray<int32_t>(RexcGetSkinInfoField(handle, kSkinInfoPictureLengthsAddress), pictures);
-  auto addresses = CopyArray<EngineAddress>(RexcGetSkinInfoField(handle, kSkinInfoPicturesAddress), pictures);
+  auto lengths = CopyArray<int32_t>(SkinInfoField(handle, kSkinInfoPictureLengthsAddress), pictures);
+  auto addresses = CopyArray<EngineAddress>(SkinInfoField(handle, kSkinInfoPicturesAddress), pictures);
   skin.pictures.resize(pictures);
   for (size_t i = 0; i < pictures; ++i)
     if (addresses[i] != 0 && lengths[i] > 0)
       skin.pictures[i] = MakeSharedPicture({reinterpret_cast<const uint8_t*>(addresses[i]), size_t(lengths[i])});
-  RexcDisposeSkinInfo(handle);
+  loader::EngineRexcDisposeSkinInfo(handle);
   return skin;
 }
 
 std::span<const uint8_t> PackSkinThroughEngine(const EngineSkinCopy& skin) {
-  int32_t handle = RexcCreateSkinInfo();
+  binding::EnsureEngineBound();
+  int32_t handle = loader::EngineRexcCreateSkinInfo();
   if (handle == 0) return {};
-  RexcSetSkinData(handle, 0, 0, skin.version);
-  RexcSetSkinData(handle, 1, 0, skin.kind);
-  RexcSetSkinData(handle, 2, 0, static_cast<EngineAddress>(skin.name.size()));
-  RexcSetSkinData(handle, 3, 0, Address(skin.name.data()));
-  RexcSetSkinData(handle, 4, 0, static_cast<EngineAddress>(skin.author.size()));
-  RexcSetSkinData(handle, 5, 0, Address(skin.author.data()));
-  RexcSetSkinData(handle, 6, 0, static_cast<EngineAddress>(skin.pictures.size()));
+  loader::EngineRexcSetSkinData(handle, 0, 0, skin.version);
+  loader::EngineRexcSetSkinData(handle, 1, 0, skin.kind);
+  loader::EngineRexcSetSkinData(handle, 2, 0, static_cast<EngineAddress>(skin.name.size()));
+  loader::EngineRexcSetSkinData(handle, 3, 0, Address(skin.name.data()));
+  loader::EngineRexcSetSkinData(handle, 4, 0, static_cast<EngineAddress>(skin.author.size()));
+  loader::EngineRexcSetSkinData(handle, 5, 0, Address(skin.author.data()));
+  loader::EngineRexcSetSkinData(handle, 6, 0, static_cast<EngineAddress>(skin.pictures.size()));
   for (size_t i = 0; i < skin.pictures.size(); ++i) {
     std::span<const uint8_t> picture = PictureBytes(skin.pictures[i]);
-    RexcSetSkinData(handle, 7, static_cast<int32_t>(i), static_cast<EngineAddress>(picture.size()));
-    RexcSetSkinData(handle, 8, static_cast<int32_t>(i), Address(picture.data()));
+    loader::EngineRexcSetSkinData(handle, 7, static_cast<int32_t>(i), static_cast<EngineAddress>(picture.size()));
+    loader::EngineRexcSetSkinData(handle, 8, static_cast<int32_t>(i), Address(picture.data()));
   }
-  RexcSetSkinData(handle, 9, 0, static_cast<EngineAddress>(skin.elements.size()));
+  loader::EngineRexcSetSkinData(handle, 9, 0, static_cast<EngineAddress>(skin.elements.size()));
   for (size_t j = 0; j < skin.elements.size(); ++j)
-    RexcSetSkinData(handle, 10, static_cast<int32_t>(j), Address(skin.elements[j].data()));
-  RexcSetSkinData(handle, 11, 0, static_cast<EngineAddress>(skin.params.size()));
-  RexcSetSkinData(handle, 12, -1, Address(skin.params.data()));
+    loader::EngineRexcSetSkinData(handle, 10, static_cast<int32_t>(j), Address(skin.elements[j].data()));
+  loader::EngineRexcSetSkinData(handle, 11, 0, static_cast<EngineAddress>(skin.params.size()));
+  loader::EngineRexcSetSkinData(handle, 12, -1, Address(skin.params.data()));
 
-  const std::span<const uint8_t> bytes = BlockBytes(RexcPackSkinInfo(handle));
-  RexcDisposeSkinInfo(handle);
+  const std::span<const uint8_t> bytes = BlockBytes(loader::EngineRexcPackSkinInfo(handle));
+  loader::EngineRexcDisposeSkinInfo(handle);
   return bytes;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The program's only calls into the engine's skin-info operations: the reading road and the
-// packing road, through the binding's bound entry table.
+// packing road, through the loader's direct engine calls.
 #include <cstdint>
 #include <span>
 #include <string>

@@ -10,6 +10,7 @@
 #include "binding/commands.h"
 #include "binding/loader/engine_loader.h"
 #include "common/dialogs/common_dialogs.h"
+#include "common/files/special_folders.h"
 #include "common/files/whole_file.h"
 #include "common/text/decimal_numbers.h"
 #include "common/win/key_state.h"
@@ -72,11 +73,8 @@ constexpr char kSettingNotKeptText[] = "设置文件无法读写，预览开关�
 
 // "LumoAttrEdit.ini" in the running program's folder, as code page 936 path.
 std::string SettingsPath() {
-  wchar_t path[MAX_PATH] = {};
-  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  if (length == 0 || length >= MAX_PATH) return {};
-  std::wstring folder(path, length);
-  folder.resize(folder.find_last_of(L"\\/") + 1);
+  const std::wstring folder = RunningProgramFolder();
+  if (folder.empty()) return {};
   return WideToText(folder) + "LumoAttrEdit.ini";
 }
 

@@ -46,6 +46,8 @@ bool IsDemoGroupKind(int32_t kind) {
   return kind == engine::kKindDialog || kind == engine::kKindMenu || kind == engine::kKindDropList;
 }
 
+}  // namespace
+
 class ControlGalleryWindow {
  public:
   void Show(int32_t kind, std::span<const uint8_t> skin);
@@ -94,11 +96,6 @@ class ControlGalleryWindow {
   std::vector<int32_t> child_controls_;
   DemoPopups popups_;
 };
-
-ControlGalleryWindow& Gallery() {
-  static ControlGalleryWindow gallery;
-  return gallery;
-}
 
 void ControlGalleryWindow::Show(int32_t kind, std::span<const uint8_t> skin) {
   PreviewSkin().assign(skin.begin(), skin.end());
@@ -223,6 +220,8 @@ void ControlGalleryWindow::ShowWithoutSample() {
   RedrawAll();
 }
 
+namespace {
+
 // The height of the editors' drawn title bars, which a system caption does not pass.
 constexpr int32_t kCaptionHeight = 34;
 
@@ -313,6 +312,8 @@ Rect WorkArea() {
   return {area.left, area.top, area.right - area.left, area.bottom - area.top};
 }
 
+}  // namespace
+
 Rect ControlGalleryWindow::PlanPlace(Size wanted, Size smallest) const {
   HWND hwnd = framework::WindowHandle(window_id_);
   const Rect current = ScreenRectOf(hwnd);
@@ -385,7 +386,19 @@ void ControlGalleryWindow::SetFrame(std::span<const uint8_t> skin) {
                          framework::Bytes(buttons.begin(), buttons.end()));
 }
 
+namespace {
+ControlGalleryWindow* plugged_gallery = nullptr;
 }  // namespace
+
+void ControlGalleryDeleter::operator()(ControlGalleryWindow* gallery) const {
+  if (plugged_gallery == gallery) plugged_gallery = nullptr;
+  gallery->Close();
+  delete gallery;
+}
+
+OwnedControlGallery MakeControlGallery() { return OwnedControlGallery(new ControlGalleryWindow); }
+
+void PlugControlGallery(ControlGalleryWindow* gallery) { plugged_gallery = gallery; }
 
 std::vector<int32_t> ListChildControls(int32_t engine_control) {
   // The engine's list: a block of int32 handles.
@@ -395,10 +408,14 @@ std::vector<int32_t> ListChildControls(int32_t engine_control) {
   return controls;
 }
 
-void ShowSkinPreview(int32_t /*caller*/, int32_t kind, std::span<const uint8_t> skin) { Gallery().Show(kind, skin); }
+void ShowSkinPreview(int32_t /*caller*/, int32_t kind, std::span<const uint8_t> skin) {
+  if (plugged_gallery) plugged_gallery->Show(kind, skin);
+}
 
-void CloseSkinPreview() { Gallery().Close(); }
+void CloseSkinPreview() {
+  if (plugged_gallery) plugged_gallery->Close();
+}
 
-int32_t SkinPreviewWindowId() { return Gallery().window_id(); }
+int32_t SkinPreviewWindowId() { return plugged_gallery ? plugged_gallery->window_id() : 0; }
 
 }  // namespace lumo::skinpreview

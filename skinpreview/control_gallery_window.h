@@ -6,11 +6,23 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
 
 namespace lumo::skinpreview {
+
+// The gallery window's object, made by its owner (the program's editor registry, or a test), which
+// plugs it in; the calls below act on the one plugged in, and without one show nothing. Its end
+// closes its window.
+class ControlGalleryWindow;
+struct ControlGalleryDeleter {
+  void operator()(ControlGalleryWindow* gallery) const;
+};
+using OwnedControlGallery = std::unique_ptr<ControlGalleryWindow, ControlGalleryDeleter>;
+OwnedControlGallery MakeControlGallery();
+void PlugControlGallery(ControlGalleryWindow* gallery);
 
 // Shows `skin` (packed skin bytes; empty: the engine's default skin) on the sample of `kind`,
 // opening the window on the first call. The caller code is not used.

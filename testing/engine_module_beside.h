@@ -6,6 +6,7 @@
 #include <string>
 
 #include "binding/command_frame.h"
+#include "binding/loader/engine_loader.h"
 #include "binding/module_entries.h"
 
 namespace lumo::testing {
@@ -22,7 +23,15 @@ inline HMODULE EngineModuleBesideProgram() {
   return module;
 }
 
-inline void BindEngineModuleBesideProgram() { binding::BindEngineEntriesFromModule(EngineModuleBesideProgram()); }
+// Both tables: the binding's, and the loader's program side, through which the skin model's
+// direct calls go.
+inline void BindEngineModuleBesideProgram() {
+  HMODULE module = EngineModuleBesideProgram();
+  binding::BindEngineEntriesFromModule(module);
+  if (module)
+    loader::ResolveEngineExports(reinterpret_cast<intptr_t>(module),
+                                 reinterpret_cast<EngineAddress>(&loader::ResolveExportCallback));
+}
 
 // Makes the binding's engine start (the framework's start notice, or the first user of the
 // engine) bind the module beside this program, as the program's start binds the one it loads.

@@ -5,6 +5,7 @@
 # Build trees go to $LUMO_BUILD_ROOT/<name> (default build/<name>).
 # LUMO_JOBS sets the parallel jobs (default: all cores). Every warning is an error (the builds'
 # own default, the same for CI and a developer); LUMO_WERROR=0 shows warnings without stopping.
+# LUMO_BUILD_TARGETS (space-separated CMake targets) builds only those and what they need.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${LUMO_JOBS:-$(nproc)}
@@ -26,5 +27,7 @@ for target in "${builds[@]}"; do
   werror=ON
   [ "${LUMO_WERROR:-1}" = 0 ] && werror=OFF
   cmake --preset "$target" -B "$build_root/$target" -DLUMO_WERROR=$werror >/dev/null
-  cmake --build "$build_root/$target" -j "$jobs"
+  targets=()
+  for t in ${LUMO_BUILD_TARGETS:-}; do targets+=(--target "$t"); done
+  cmake --build "$build_root/$target" -j "$jobs" "${targets[@]}"
 done

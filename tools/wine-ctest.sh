@@ -8,8 +8,15 @@ set -euo pipefail
 # A set-up step that fails says which, instead of a bare exit status.
 trap 'echo "wine-ctest.sh: line $LINENO: \"$BASH_COMMAND\" failed ($?)" >&2' ERR
 root=$(cd "$(dirname "$0")/.." && pwd)
+usage="usage: tools/wine-ctest.sh [build tree (default build/win64)] [ctest arguments ...]
+  e.g. tools/wine-ctest.sh build/win64 -j2 -R 'TextEditorEndToEndTest' --output-on-failure"
 tree=${1:-$root/build/win64}
 shift || true
+if [ ! -f "$tree/CTestTestfile.cmake" ]; then
+  echo "wine-ctest.sh: $tree is no build tree (build it with tools/build.sh win64)" >&2
+  echo "$usage" >&2
+  exit 2
+fi
 slots=1
 args=("$@")
 for ((i = 0; i < ${#args[@]}; i++)); do

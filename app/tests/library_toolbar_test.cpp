@@ -54,7 +54,7 @@ namespace lumo::editors {
 namespace {
 
 namespace fs = std::filesystem;
-using Ids = forms::TextEditorIds;
+using Ids = forms::TextPropertyEditorIds;
 using Fields = std::vector<std::string>;
 
 constexpr ControlRef kTree{Ids::kWindow, Ids::kLibraryTree};
@@ -500,23 +500,23 @@ LibraryWindow PropertyEditorCase(std::function<void()> open, const wchar_t* fold
 // tree: the toolbar holds all six buttons and its handler is bound. Each window's screenshot shows them.
 TEST_F(LibraryToolbarTest, TheRightmostButtonsAnswerClicksInEveryLibraryWindow) {
   const LibraryWindow cases[] = {
-      PropertyEditorCase<forms::PictureEditorIds>(
+      PropertyEditorCase<forms::PicturePropertyEditorIds>(
           [] { (void)OpenPictureEditor(std::vector<uint8_t>{}, false, 1, nullptr); }, L"Image",
           L"library_toolbar_picture_editor.png"),
       {forms::kNestedItemEditorIds.window, forms::kNestedItemEditorIds.library_toolbar,
        forms::kNestedItemEditorIds.library_tree, "树形列表框EX1",
        [] { (void)OpenItemListEditor(std::vector<uint8_t>{}, 10, nullptr); }, L"CurEx",
        L"library_toolbar_item_list_editor.png"},
-      PropertyEditorCase<forms::RichFormatEditorIds>(
+      PropertyEditorCase<forms::RichFormatConfigEditorIds>(
           [] { (void)OpenRichFormatEditor(std::vector<uint8_t>{}, false, 13, nullptr); }, L"CharFormatEx",
           L"library_toolbar_rich_format_editor.png"),
       PropertyEditorCase<forms::WebContentEditorIds>(
           [] { (void)OpenWebContentEditor(std::vector<uint8_t>{}, false, 11, nullptr); }, L"WebPageEx",
           L"library_toolbar_web_content_editor.png"),
-      PropertyEditorCase<forms::AttributeEditorIds>(
+      PropertyEditorCase<forms::ExtendedAttributeEditorIds>(
           [] { (void)OpenAttributeEditor(std::vector<uint8_t>{}, false, 15, nullptr); }, L"AttrEx",
           L"library_toolbar_attribute_editor.png"),
-      PropertyEditorCase<forms::FontEditorIds>(
+      PropertyEditorCase<forms::FontPropertyEditorIds>(
           [] { (void)OpenFontEditor(std::vector<uint8_t>{}, false, 4, nullptr); }, L"FontEx",
           L"library_toolbar_font_editor.png"),
       PropertyEditorCase<forms::LayoutEditorIds>(

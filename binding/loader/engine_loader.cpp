@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "common/files/whole_file.h"
+#include "common/files/special_folders.h"
 #include "common/text/wide_text.h"
 #include "common/win/handle_owners.h"
 #include "engine/abi/internal_function_codes.h"
@@ -58,11 +59,7 @@ std::wstring ModulePath(HMODULE module) {
 }
 
 // The running program's folder, with its trailing backslash.
-std::wstring ProgramFolder() {
-  std::wstring path = ModulePath(nullptr);
-  size_t slash = path.find_last_of(L'\\');
-  return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1);
-}
+std::wstring ProgramFolder() { return RunningProgramFolder(); }
 
 std::wstring TempFolder() {
   wchar_t buffer[MAX_PATH + 1];
@@ -272,20 +269,6 @@ EntryTable& BindingTable() {
   return table;
 }
 
-EntryTable& ProgramTable() {
-  static EntryTable table = [] {
-    EntryTable t;
-    t.names = {"CallInternalFunction_Ex", "CreateBinEx", "DeleteBinEx", "GetBinExDataPointer", "GetBinExDatalength",
-               "GetBInExCache", "ControlCreate", "ControlDestroy", "RexcCreateSkinInfo", "RexcUnSkinToSkinInfo",
-               "RexcDisposeSkinInfo", "RexcSetSkinData", "RexcPackSkinInfo"};
-    for (const char* name : kExportNames)
-      if (std::find(t.names.begin(), t.names.end(), name) == t.names.end()) t.names.push_back(name);
-    t.entries.assign(t.names.size(), 0);
-    return t;
-  }();
-  return table;
-}
-
 // ---- state ----
 struct LoaderState {
   intptr_t binding_module = 0;  // after the handshake: its answer
@@ -434,17 +417,6 @@ intptr_t SearchForProgramSide(const std::string& path, std::span<const uint8_t> 
   return handle;
 }
 
-bool EnsureProgramSideBound() {
-  if (!ProgramEntry("CallInternalFunction_Ex")) LoadEngineModule({}, {}, 0, {});
-  return ProgramEntry("CallInternalFunction_Ex") != 0;
-}
-
-template <typename Signature>
-Signature ProgramRoutine(std::string_view name) {
-  if (!EnsureProgramSideBound()) return nullptr;
-  return reinterpret_cast<Signature>(ProgramEntry(name));
-}
-
 }  // namespace
 
 std::wstring SharedPathMappingName() {
@@ -463,8 +435,6 @@ bool IsBindingLayerName(std::string_view name) {
 }
 
 EngineAddress BindingEntry(std::string_view name) { return BindingTable().Find(name); }
-const std::vector<std::string>& EngineExportNames() { return ProgramTable().names; }
-EngineAddress ProgramEntry(std::string_view name) { return ProgramTable().Find(name); }
 intptr_t ProgramModule() { return loader_state.program_module; }
 
 intptr_t RunVersionHandshake(intptr_t module, int32_t date) {
@@ -510,12 +480,6 @@ intptr_t LoadEngineModule(const std::string& path, std::span<const uint8_t> imag
   return SearchForProgramSide(path, image, version);
 }
 
-void ResolveEngineExports(intptr_t module, EngineAddress resolver) {
-  EntryTable& table = ProgramTable();
-  for (size_t i = 0; i < table.names.size(); ++i)
-    table.entries[i] = CallByAddress2(resolver, module, reinterpret_cast<intptr_t>(table.names[i].c_str()));
-}
-
 intptr_t LUMO_ENGINE_CALL ResolveExportCallback(intptr_t module, intptr_t name) {
   if (!module || !name) return 0;
   std::string copy(reinterpret_cast<const char*>(name));
@@ -530,51 +494,6 @@ intptr_t LUMO_ENGINE_CALL LoadModuleCallback(intptr_t name, intptr_t) {
 
 intptr_t LUMO_ENGINE_CALL FreeModuleCallback(intptr_t module, intptr_t) {
   return module && FreeLibrary(reinterpret_cast<HMODULE>(module)) ? 1 : 0;
-}
-
-intptr_t CallByAddress2(EngineAddress routine, intptr_t x, intptr_t y) {
-  if (!routine) return 0;
-  return reinterpret_cast<LoaderRoutine>(routine)(x, y);
-}
-
-EngineAddress CallEngineInternal(int32_t code, EngineAddress a1, EngineAddress a2, EngineAddress a3,
-                                 EngineAddress a4) {
-  using Internal = EngineAddress(LUMO_ENGINE_CALL*)(int32_t, EngineAddress, EngineAddress, EngineAddress,
-                                                    EngineAddress);
-  auto internal = ProgramRoutine<Internal>("CallInternalFunction_Ex");
-  return internal ? internal(code, a1, a2, a3, a4) : 0;
-}
-
-int32_t EngineRexcCreateSkinInfo() {
-  auto routine = ProgramRoutine<int32_t(LUMO_ENGINE_CALL*)()>("RexcCreateSkinInfo");
-  return routine ? routine() : 0;
-}
-
-int32_t EngineRexcUnSkinToSkinInfo(int32_t handle, EngineAddress block) {
-  auto routine = ProgramRoutine<int32_t(LUMO_ENGINE_CALL*)(int32_t, EngineAddress)>("RexcUnSkinToSkinInfo");
-  return routine ? routine(handle, block) : 0;
-}
-
-int32_t EngineRexcDisposeSkinInfo(int32_t handle) {
-  auto routine = ProgramRoutine<int32_t(LUMO_ENGINE_CALL*)(int32_t)>("RexcDisposeSkinInfo");
-  return routine ? routine(handle) : 0;
-}
-
-std::vector<uint8_t> FetchEngineData(int32_t kind) {
-  EngineAddress block = CallEngineInternal(engine::kInternalBuiltinData, kind, 0, 0, 0);
-  if (block) return EngineBinToBytes(block);
-  auto bits = static_cast<uint32_t>(kind);
-  return {static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits >> 16),
-          static_cast<uint8_t>(bits >> 24)};
-}
-
-std::vector<uint8_t> EngineBinToBytes(EngineAddress block) {
-  if (!block) return {};
-  const auto* bytes = reinterpret_cast<const uint8_t*>(block);
-  int32_t length;
-  std::memcpy(&length, bytes + 4, 4);
-  if (length <= 0) return {};
-  return std::vector<uint8_t>(bytes + 8, bytes + 8 + length);
 }
 
 }  // namespace lumo::loader

@@ -52,12 +52,17 @@ const std::vector<std::string>& EngineExportNames();
 EngineAddress ProgramEntry(std::string_view name);
 intptr_t ProgramModule();
 
-// Lazy direct calls: bind first when the table is still empty; 0 when no engine can be loaded.
+// The program's six direct engine calls, each lazy: it binds the table first while its
+// CallInternalFunction_Ex entry is null, then calls the entry of its name with its arguments
+// unchanged; 0 when no engine can be loaded. The skin model's load and pack use the five Rexc
+// calls; FetchEngineData uses CallEngineInternal.
 EngineAddress CallEngineInternal(int32_t code, EngineAddress a1, EngineAddress a2, EngineAddress a3,
                                  EngineAddress a4);
 int32_t EngineRexcCreateSkinInfo();
 int32_t EngineRexcUnSkinToSkinInfo(int32_t handle, EngineAddress block);
 int32_t EngineRexcDisposeSkinInfo(int32_t handle);
+EngineAddress EngineRexcSetSkinData(int32_t handle, int32_t index, int32_t sub_index, EngineAddress value);
+EngineAddress EngineRexcPackSkinInfo(int32_t handle);
 
 // The built-in data of `kind` (low 16 bits choose it), or the kind as 4 little-endian bytes.
 std::vector<uint8_t> FetchEngineData(int32_t kind);

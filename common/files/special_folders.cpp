@@ -50,4 +50,24 @@ std::string GetSpecialFolder(int kind) {
   return ToText(folder.c_str());
 }
 
+std::wstring RunningProgramFile() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return {};
+    if (length < path.size()) {
+      path.resize(length);
+      return path;
+    }
+    if (path.size() >= 32768) return {};  // no Windows path is longer
+    path.resize(path.size() * 2);
+  }
+}
+
+std::wstring RunningProgramFolder() {
+  const std::wstring path = RunningProgramFile();
+  const size_t slash = path.find_last_of(L"\\/");
+  return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1);
+}
+
 }  // namespace lumo

@@ -26,4 +26,9 @@ std::string GetSpecialFolder(int kind);
 // The temporary folder as GetTempPathW gives it, with its trailing backslash; "" on failure.
 std::string GetTempFolder();
 
+// The running program's file, of any length; empty on failure.
+std::wstring RunningProgramFile();
+// The running program's folder, with its trailing backslash; empty on failure.
+std::wstring RunningProgramFolder();
+
 }  // namespace lumo

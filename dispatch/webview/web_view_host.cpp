@@ -279,8 +279,6 @@ bool WebViewHost::CreateView(HWND window, bool transparent) {
   return true;
 }
 
-void WebViewHost::AttachView(wkeWebView view) { view_ = view; }
-
 void WebViewHost::SubclassHostWindow(HWND window) {
   auto current = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));
   if (current == &ClassWindowProc) return;

@@ -81,7 +81,6 @@ class WebViewHost {
   int HitTestFrame(HWND window, LPARAM lParam);
   void UnregisterCallbacks();
   bool CreateView(HWND window, bool transparent);
-  void AttachView(wkeWebView view);
   void DestroyView();
   static void OnPaintUpdated(wkeWebView view, void* window, HDC dc, int x, int y, int cx, int cy);
 

@@ -8,7 +8,7 @@
 
 namespace lumo::editors {
 
-using Ids = forms::FontEditorIds;
+using Ids = forms::FontPropertyEditorIds;
 
 FontPropertyEditor::FontPropertyEditor()
     : PropertyEditorWindow({.kind = EditorKind::kFont,

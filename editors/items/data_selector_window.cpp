@@ -2,6 +2,7 @@
 
 #include "binding/commands.h"
 #include "common/dialogs/common_dialogs.h"
+#include "common/files/special_folders.h"
 #include "common/text/wide_text.h"
 #include "dispatch/clipboard_data.h"
 #include "dispatch/edit_types.h"
@@ -26,16 +27,8 @@ constexpr UINT_PTR kPollTimer = 1;
 
 // The program's own file: the second copy is this program, never a path taken from input.
 std::string OwnProgramPath() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length == 0) return {};
-    if (length < path.size()) {
-      path.resize(length);
-      return WideToText(path);
-    }
-    path.resize(path.size() * 2);
-  }
+  const std::wstring path = RunningProgramFile();
+  return path.empty() ? std::string() : WideToText(path);
 }
 
 bool RunOwnProgram(std::span<const std::string> arguments) {

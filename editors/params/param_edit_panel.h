@@ -55,8 +55,6 @@ class ParamEditPanel final : public itemdata::ParamRowsPanel {
 
   void SetPanelGeometry(const PanelControls& controls, int32_t ownerKind) override;
   void ClearRows() override;
-  int32_t GetContextItemType() const { return contextItemType; }
-  int32_t GetContextItem() const { return contextItem; }
   int32_t DispatchRowEvent(std::string_view eventName, int32_t a1, int32_t a2, int32_t a3, int32_t a4) override;
   void BuildParamRows(const std::vector<ParamRow>& rows, int32_t item, int32_t typeId) override;
   void ReadParamRows(std::vector<ParamRow>& rows) override;

@@ -11,20 +11,11 @@
 namespace lumo::editors {
 namespace {
 
-SkinRowEditor& PluggedSkinRowEditor() {
-  static SkinRowEditor editor;
-  return editor;
-}
-
-CursorSetRowEditor& PluggedCursorSetRowEditor() {
-  static CursorSetRowEditor editor;
-  return editor;
-}
+const RowEditors* plugged_row_editors = nullptr;
 
 }  // namespace
 
-void PlugSkinRowEditor(SkinRowEditor editor) { PluggedSkinRowEditor() = std::move(editor); }
-void PlugCursorSetRowEditor(CursorSetRowEditor editor) { PluggedCursorSetRowEditor() = std::move(editor); }
+void PlugRowEditors(const RowEditors* editors) { plugged_row_editors = editors; }
 
 RowPickers MakeRowPickers(std::function<HWND()> owner) {
   constexpr int32_t kPictureEditType = 1, kTextEditType = 2;
@@ -33,7 +24,9 @@ RowPickers MakeRowPickers(std::function<HWND()> owner) {
     return OpenPictureEditor(value, false, kPictureEditType, owner());
   };
   p.text = [owner](std::span<const uint8_t> value) { return OpenTextEditor(value, false, kTextEditType, owner()); };
-  if (CursorSetRowEditor editor = PluggedCursorSetRowEditor()) {
+  const RowEditors none;
+  const RowEditors& plugged = plugged_row_editors ? *plugged_row_editors : none;
+  if (CursorSetRowEditor editor = plugged.cursor_set) {
     p.cursorSet = [owner, editor](std::span<const uint8_t> value) { return editor(value, owner()); };
   }
   p.openFile = [](std::string_view title, std::string_view filter) {
@@ -52,7 +45,7 @@ RowPickers MakeRowPickers(std::function<HWND()> owner) {
   p.colour = [owner](int32_t colour) { return OpenColourPicker(colour, /*on_top=*/1, /*close_on_focus_loss=*/0, owner()); };
   p.font = [owner](std::span<const uint8_t> value) { return OpenFontEditor(value, false, kEditTypeFont, owner()); };
   p.showPending = [owner] { framework::ShowMessageBox(owner(), kEditorPendingText, kEditorPendingTitle, MB_OK); };
-  p.skin = PluggedSkinRowEditor();
+  p.skin = plugged.skin;
   return p;
 }
 

@@ -14,15 +14,20 @@ RowPickers MakeRowPickers(std::function<HWND()> owner);
 
 // The skin rows' editor ("皮肤", "控制钮皮肤"): the nested skin editor lives beside the editors, so
 // the program plugs it in at start-up. It opens without an owner window and answers its input when
-// cancelled. Plugged in before the first window with a panel is made; pickers made without it show
-// the pending notice on those rows.
+// cancelled.
 using SkinRowEditor = std::function<Bytes(std::span<const uint8_t>)>;
-void PlugSkinRowEditor(SkinRowEditor editor);
-
 // The cursor set rows' editor ("鼠标指针"): the nested item-list window, which shows a parameter
 // panel itself, so the program plugs it in as it does the skin rows' editor. It opens owned by
-// `owner`. Pickers made without it show the pending notice on those rows.
+// `owner`.
 using CursorSetRowEditor = std::function<Bytes(std::span<const uint8_t> value, HWND owner)>;
-void PlugCursorSetRowEditor(CursorSetRowEditor editor);
+
+// The row editors, owned by whoever plugs them in (the program's editor registry, or a test) and
+// plugged in before the first window with a panel is made; until then, and for an empty one,
+// pickers show the pending notice on those rows.
+struct RowEditors {
+  SkinRowEditor skin;
+  CursorSetRowEditor cursor_set;
+};
+void PlugRowEditors(const RowEditors* editors);
 
 }  // namespace lumo::editors

@@ -8,7 +8,7 @@
 
 namespace lumo::editors {
 
-using Ids = forms::AttributeEditorIds;
+using Ids = forms::ExtendedAttributeEditorIds;
 
 ExtendedAttributeEditor::ExtendedAttributeEditor()
     : PropertyEditorWindow({.kind = EditorKind::kAttribute,

@@ -12,9 +12,9 @@ PicturePropertyEditor::PicturePropertyEditor()
     : PropertyEditorWindow({.kind = EditorKind::kPicture,
                             .layout = &forms::kPictureEditorLayout,
                             .buttons = forms::kPictureEditorButtons,
-                            .command_bar = forms::PictureEditorIds::kCommandBar,
-                            .library_tree = forms::PictureEditorIds::kLibraryTree,
-                            .library_toolbar = forms::PictureEditorIds::kLibraryToolbar,
+                            .command_bar = forms::PicturePropertyEditorIds::kCommandBar,
+                            .library_tree = forms::PicturePropertyEditorIds::kLibraryTree,
+                            .library_toolbar = forms::PicturePropertyEditorIds::kLibraryToolbar,
                             .save_with_extension = false}) {
   // The web picture editor delivers the pictures it makes for this window here.
   SetPictureReceiver(PictureTarget::kPictureEditor,
@@ -27,7 +27,7 @@ void PicturePropertyEditor::DeliverEditedPicture(std::span<const uint8_t> pictur
 }
 
 void PicturePropertyEditor::ShowBytes(std::span<const uint8_t> bytes) {
-  SetBytesProperty(forms::PictureEditorIds::kPictureBox, props::PictureBoxEx::kPicture, bytes);
+  SetBytesProperty(forms::PicturePropertyEditorIds::kPictureBox, props::PictureBoxEx::kPicture, bytes);
 }
 
 void PicturePropertyEditor::RunCommand(EditorCommand command) {

@@ -7,7 +7,7 @@
 
 namespace lumo::editors {
 
-using Ids = forms::RichFormatEditorIds;
+using Ids = forms::RichFormatConfigEditorIds;
 
 RichFormatConfigEditor::RichFormatConfigEditor()
     : PropertyEditorWindow({.kind = EditorKind::kRichFormat,

@@ -97,20 +97,10 @@ inline constexpr std::array<ControlKind, 34> kControlKinds = {{
     {36, "ScrollLayoutBoxEx", "滚动布局框EX", kKindScrollLayoutBox, 6, 22},
 }};
 
-// The kind of a name, code or framework number; null when there is none.
+// The kind of a name; null when there is none.
 constexpr const ControlKind* FindControlKindByName(std::string_view name) {
   for (const ControlKind& kind : kControlKinds)
     if (kind.name == name) return &kind;
-  return nullptr;
-}
-constexpr const ControlKind* FindControlKindByCode(int32_t code) {
-  for (const ControlKind& kind : kControlKinds)
-    if (kind.code == code) return &kind;
-  return nullptr;
-}
-constexpr const ControlKind* FindControlKindByNumber(int32_t number) {
-  for (const ControlKind& kind : kControlKinds)
-    if (kind.number == number) return &kind;
   return nullptr;
 }
 

@@ -30,7 +30,6 @@ namespace lumo::engine {
 struct ElementRect {
   int32_t left = 0, top = 0, right = 0, bottom = 0;
   bool Empty() const { return right <= left || bottom <= top; }
-  bool Contains(int32_t x, int32_t y) const { return x >= left && x < right && y >= top && y < bottom; }
   bool operator==(const ElementRect&) const = default;
 };
 

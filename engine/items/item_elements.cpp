@@ -4,8 +4,6 @@
 
 namespace lumo::engine {
 
-int32_t TextFieldOf(int32_t kind) { return kind == kElementComboButton ? 16 : 4; }
-
 int32_t ElementNumbers::PlaceOf(int32_t field) {
   if (field <= 0 || field > (1 << (kInPlace - 1)) || (field & (field - 1)) != 0) return -1;
   int32_t place = 0;

@@ -30,9 +30,6 @@ constexpr int32_t kSecondFlagField = 2;
 constexpr int32_t kEditingField = 16;  // EditText: set alone starts input; read: editing state
 constexpr int32_t kMaxElementSlots = 256;
 
-// The field that holds bytes for a kind (4, or 16 for a combo button).
-int32_t TextFieldOf(int32_t kind);
-
 struct ElementLook {
   int32_t kind = kElementNone;
   std::vector<int32_t> values;  // the int32 attribute values as the caller passed them

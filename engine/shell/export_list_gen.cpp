@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/shell/module_exports.h"
+#include "engine/abi/module_exports.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
   std::string names = "// Generated: the engine module's export names, one X(Name) per export.\n";
   std::string table =
       "// Generated: takes the address of every export, so the linker keeps each one in the module.\n"
-      "#include \"engine/shell/module_exports.h\"\n\n"
+      "#include \"engine/abi/module_exports.h\"\n\n"
       "extern \"C\" const void* const lumo_engine_export_table[] = {\n";
   for (const std::string& name : ExportNames()) {
     def += "  " + name + "\n";

@@ -57,7 +57,7 @@ TEST(EditorLayoutsTest, ParamPanelTemplatesAreHiddenAndEveryBindingIsAnEventName
   const auto names = ParamPanelEventNames();
   size_t bindings = 0;
   for (const framework::ControlLayout& c : kParamPanelControls) {
-    if (c.parent == ParamPanelIds::kContent) {
+    if (c.parent == ParamEditPanelIds::kContent) {
       EXPECT_FALSE(c.visible) << c.name;
     }
     for (const framework::LayoutEvent& e : c.events) {

@@ -113,7 +113,7 @@ BENCHMARK(BM_AddItemWithRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMilliseco
 }  // namespace
 
 int main(int argc, char** argv) {
-  lumo::binding::BindEngineEntries(::lumo::testing::ResolveLinkedCoreEntry);
+  ::lumo::testing::BindLinkedEngine();
   return lumo::testing::RunBenchmarks(argc, argv, [](const lumo::testing::GrowthReporter& times) {
     times.PrintGrowth("BM_LoadListValue", 10000, 100000, "items");
     times.PrintGrowth("BM_PackListValue", 10000, 100000, "items");

@@ -12,7 +12,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace lumo::itemdata;
-  static const bool bound = (lumo::binding::BindEngineEntries(::lumo::testing::ResolveLinkedCoreEntry), true);
+  static const bool bound = (::lumo::testing::BindLinkedEngine(), true);
   (void)bound;
   const std::span<const uint8_t> bytes(data, size);
   FontDescription font;

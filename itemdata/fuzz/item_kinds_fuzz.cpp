@@ -11,7 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace lumo::itemdata;
-  static const bool bound = (lumo::binding::BindEngineEntries(::lumo::testing::ResolveLinkedCoreEntry), true);
+  static const bool bound = (::lumo::testing::BindLinkedEngine(), true);
   (void)bound;
   if (size < 1 || size > (1u << 16)) return 0;
   static constexpr int32_t kEditTypes[] = {17, 12, 15, 10};

@@ -11,7 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace lumo::itemdata;
-  static const bool bound = (lumo::binding::BindEngineEntries(::lumo::testing::ResolveLinkedCoreEntry), true);
+  static const bool bound = (::lumo::testing::BindLinkedEngine(), true);
   (void)bound;
   for (int32_t edit_type : {5, 6, 7, 9}) {
     std::vector<uint8_t> bytes(data, data + size);

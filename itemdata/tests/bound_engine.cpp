@@ -9,7 +9,7 @@ namespace {
 
 class BoundEngine : public ::testing::Environment {
  public:
-  void SetUp() override { lumo::binding::BindEngineEntries(::lumo::testing::ResolveLinkedCoreEntry); }
+  void SetUp() override { ::lumo::testing::BindLinkedEngine(); }
   void TearDown() override { lumo::binding::UnbindEngineEntries(); }
 };
 

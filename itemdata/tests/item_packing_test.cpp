@@ -395,7 +395,7 @@ class ScarceHandles {
                                                                 : ::lumo::testing::ResolveLinkedCoreEntry(name);
     });
   }
-  ~ScarceHandles() { binding::BindEngineEntries(::lumo::testing::ResolveLinkedCoreEntry); }
+  ~ScarceHandles() { ::lumo::testing::BindLinkedEngine(); }
 };
 
 TEST(Packing, AValueTheEngineCannotBuildWholeIsNeverAnswered) {

@@ -54,7 +54,7 @@ BENCHMARK(BM_LoadSkin)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 }  // namespace lumo::skin
 
 int main(int argc, char** argv) {
-  lumo::binding::BindEngineEntries(::lumo::testing::ResolveLinkedCoreEntry);
+  ::lumo::testing::BindLinkedEngine();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -14,7 +14,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace lumo::skin;
-  static const bool bound = (lumo::binding::BindEngineEntries(::lumo::testing::ResolveLinkedCoreEntry), true);
+  static const bool bound = (::lumo::testing::BindLinkedEngine(), true);
   (void)bound;
   if (size > (1u << 20)) return 0;
   // No folder is allowed: the fuzzer must never make the reader open files.

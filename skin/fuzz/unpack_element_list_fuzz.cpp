@@ -11,7 +11,7 @@
 using namespace lumo::skin;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool bound = (lumo::binding::BindEngineEntries(::lumo::testing::ResolveLinkedCoreEntry), true);
+  static const bool bound = (::lumo::testing::BindLinkedEngine(), true);
   (void)bound;
   // No folder is allowed: the fuzzer must never make the reader open files.
   const PictureFolders none;

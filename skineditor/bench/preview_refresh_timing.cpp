@@ -23,6 +23,8 @@ using namespace lumo::skineditor::timing;
 constexpr size_t kMegabyte = 1024 * 1024;
 
 void PlugPreview(bool on) {
+  static const skinpreview::OwnedControlGallery gallery = skinpreview::MakeControlGallery();
+  skinpreview::PlugControlGallery(gallery.get());
   SkinPreview().show = on ? &skinpreview::ShowSkinPreview : nullptr;
   SkinPreview().close = &skinpreview::CloseSkinPreview;
 }

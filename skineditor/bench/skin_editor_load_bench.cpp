@@ -58,7 +58,7 @@ BENCHMARK(BM_LoadTableSkin)
 }  // namespace lumo::skineditor
 
 int main(int argc, char** argv) {
-  lumo::binding::BindEngineEntries(::lumo::testing::ResolveLinkedCoreEntry);
+  ::lumo::testing::BindLinkedEngine();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -43,13 +43,13 @@ namespace {
 using editors::Bytes;
 using editors::FormControl;
 using editors::testing::MakeRow;
-using forms::ParamPanelIds;
+using forms::ParamEditPanelIds;
 using lumo::testing::PumpMessages;
 
 constexpr int32_t kNestedSkin = forms::kNestedSkinEditorIds.window;
 constexpr int32_t kNestedItems = forms::kNestedItemEditorIds.window;
 constexpr int32_t kMaterial = forms::MaterialEditorIds::kWindow;
-constexpr int32_t kPicture = forms::PictureEditorIds::kWindow;
+constexpr int32_t kPicture = forms::PicturePropertyEditorIds::kWindow;
 constexpr int kNestedSkinOk = 7, kNestedSkinCancel = 8, kItemsOk = 7, kMaterialPickPicture = 6;
 
 using lumo::testing::ModalStep;
@@ -120,7 +120,8 @@ class SkinRowPickerTest : public ::testing::Test {
     (void)registered;
     lumo::testing::StartFrameworkWithEngine();
     ASSERT_TRUE(binding::BoundEntries().ControlGetWidth) << "LumoCore_X32.dll beside the test";
-    editors::PlugSkinRowEditor([](std::span<const uint8_t> skin) { return OpenNestedSkinEditor(skin, nullptr); });
+    row_editors_.skin = [](std::span<const uint8_t> skin) { return OpenNestedSkinEditor(skin, nullptr); };
+    editors::PlugRowEditors(&row_editors_);
     port_.screenHeight = [] { return 600; };
     framework::HandlerMap handlers;
     for (std::string_view name : forms::ParamPanelEventNames())
@@ -132,10 +133,10 @@ class SkinRowPickerTest : public ::testing::Test {
     window_ = framework::OpenWindow(forms::kParamPanelTestLayout, handlers);
     ASSERT_NE(window_, 0);
     auto at = [this](int32_t id) { return FormControl{window_, id}; };
-    panel_->SetPanelGeometry({at(ParamPanelIds::kViewport), at(ParamPanelIds::kContent), at(ParamPanelIds::kScrollBar),
-                              at(ParamPanelIds::kLabelTemplate), at(ParamPanelIds::kButtonTemplate),
-                              at(ParamPanelIds::kSlideTemplate), at(ParamPanelIds::kEditTemplate),
-                              at(ParamPanelIds::kComboTemplate)},
+    panel_->SetPanelGeometry({at(ParamEditPanelIds::kViewport), at(ParamEditPanelIds::kContent), at(ParamEditPanelIds::kScrollBar),
+                              at(ParamEditPanelIds::kLabelTemplate), at(ParamEditPanelIds::kButtonTemplate),
+                              at(ParamEditPanelIds::kSlideTemplate), at(ParamEditPanelIds::kEditTemplate),
+                              at(ParamEditPanelIds::kComboTemplate)},
                              editors::kMaterialEditor);
     // A box (the pending notice) is answered and recorded, so that a missing window fails the
     // test instead of waiting.
@@ -148,7 +149,7 @@ class SkinRowPickerTest : public ::testing::Test {
   void TearDown() override {
     EXPECT_TRUE(boxes_.empty()) << boxes_.front();
     framework::SetMessageBoxAnswerer({});
-    editors::PlugSkinRowEditor({});
+    editors::PlugRowEditors(nullptr);
     if (framework::IsWindowLoaded(window_)) framework::DestroyFormWindow(window_);
     PumpMessages();
   }
@@ -164,6 +165,7 @@ class SkinRowPickerTest : public ::testing::Test {
   }
 
   editors::FrameworkPanelPort port_;
+  editors::RowEditors row_editors_;
   std::unique_ptr<editors::ParamEditPanel> panel_;
   int32_t window_ = 0;
   std::vector<std::string> boxes_;

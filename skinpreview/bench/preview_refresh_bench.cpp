@@ -66,7 +66,7 @@ BENCHMARK(BM_PlainCopy)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 }  // namespace lumo::skinpreview
 
 int main(int argc, char** argv) {
-  lumo::binding::BindEngineEntries(::lumo::testing::ResolveLinkedCoreEntry);
+  ::lumo::testing::BindLinkedEngine();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

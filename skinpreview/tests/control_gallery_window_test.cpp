@@ -33,11 +33,14 @@ class ControlGalleryWindowTest : public ::testing::Test {
   void SetUp() override {
     lumo::testing::StartFrameworkWithEngine();
     ASSERT_TRUE(binding::BoundEntries().ControlGetWidth) << "LumoCore_X32.dll beside the test";
+    PlugControlGallery(gallery_.get());
   }
   void TearDown() override {
     CloseSkinPreview();
     EXPECT_EQ(SkinPreviewWindowId(), 0);
+    PlugControlGallery(nullptr);
   }
+  OwnedControlGallery gallery_ = MakeControlGallery();
   static int32_t Window() { return SkinPreviewWindowId(); }
   static HWND Handle() { return framework::WindowHandle(Window()); }
   static RECT Place() {

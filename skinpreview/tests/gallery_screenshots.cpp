@@ -158,6 +158,8 @@ int wmain(int argc, wchar_t** argv) {
   using namespace lumo::skinpreview;
   if (argc < 2) return 2;
   gallery_shots.folder = argv[1];
+  const OwnedControlGallery gallery = MakeControlGallery();
+  PlugControlGallery(gallery.get());
   testing::InstallEngineModuleBesideProgram();
   hosts::RegisterControlHosts();
   framework::RunFramework([] { framework::QuitMessageLoop(0); });

@@ -16,7 +16,10 @@ struct NamedEntry {
 const NamedEntry kControlEntries[] = {LUMO_CONTROL_EXPORTS(LUMO_LINKED_ENTRY)};
 #undef LUMO_LINKED_ENTRY
 
-void BindLinkedControls() { binding::BindEngineEntries(&ResolveLinkedControlEntry); }
+void BindLinkedControls() {
+  binding::BindEngineEntries(&ResolveLinkedControlEntry);
+  BindLinkedProgramSide();
+}
 
 }  // namespace
 

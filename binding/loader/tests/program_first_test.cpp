@@ -32,10 +32,24 @@ TEST(ProgramFirst, BindingLoaderFindsTheSameModuleThroughTheMapping) {
   EXPECT_NE(BindingEntry("CallInternalFunction_Ex"), 0);
 }
 
+// The six direct calls on the bound module: a skin info made, filled, packed, read back into a
+// second one and disposed of, as the skin model's pack and load do.
 TEST(ProgramFirst, LazyEntriesCallStraightThrough) {
   EXPECT_EQ(FetchEngineData(1000).size(), 434u);
   int32_t skin = EngineRexcCreateSkinInfo();
   ASSERT_NE(skin, 0);
+  EngineRexcSetSkinData(skin, 0, 0, 3);     // version
+  EngineRexcSetSkinData(skin, 1, 0, 1600);  // kind
+  const EngineAddress packed = EngineRexcPackSkinInfo(skin);
+  ASSERT_NE(packed, 0);
+  int32_t copy = EngineRexcCreateSkinInfo();
+  ASSERT_NE(copy, 0);
+  EXPECT_EQ(EngineRexcUnSkinToSkinInfo(copy, packed), 1);
+  using Field = EngineAddress(LUMO_ENGINE_CALL*)(int32_t, int32_t);
+  auto field = reinterpret_cast<Field>(ProgramEntry("RexcGetSkinInfoField"));
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field(copy, 1), 1600);
+  EXPECT_EQ(EngineRexcDisposeSkinInfo(copy), 1);
   EXPECT_EQ(EngineRexcDisposeSkinInfo(skin), 1);
 }
 

@@ -33,7 +33,7 @@ ParamRow Row(std::string label, std::string kind, Bytes value, std::string choic
 
 int main() {
   using namespace lumo;
-  using forms::ParamPanelIds;
+  using forms::ParamEditPanelIds;
   testing::InstallEngineModuleBesideProgram();
   hosts::RegisterControlHosts();
   editors::FrameworkPanelPort port;
@@ -51,10 +51,10 @@ int main() {
         port, editors::PanelOwner{}, editors::MakeRowPickers([&window] { return framework::WindowHandle(window); }));
     window = framework::OpenWindow(forms::kParamPanelTestLayout, handlers, options);
     auto at = [&](int32_t id) { return itemdata::FormControl{window, id}; };
-    panel->SetPanelGeometry({at(ParamPanelIds::kViewport), at(ParamPanelIds::kContent), at(ParamPanelIds::kScrollBar),
-                             at(ParamPanelIds::kLabelTemplate), at(ParamPanelIds::kButtonTemplate),
-                             at(ParamPanelIds::kSlideTemplate), at(ParamPanelIds::kEditTemplate),
-                             at(ParamPanelIds::kComboTemplate)},
+    panel->SetPanelGeometry({at(ParamEditPanelIds::kViewport), at(ParamEditPanelIds::kContent), at(ParamEditPanelIds::kScrollBar),
+                             at(ParamEditPanelIds::kLabelTemplate), at(ParamEditPanelIds::kButtonTemplate),
+                             at(ParamEditPanelIds::kSlideTemplate), at(ParamEditPanelIds::kEditTemplate),
+                             at(ParamEditPanelIds::kComboTemplate)},
                             editors::kMaterialEditor);
     panel->BuildParamRows({Row("整数", "整数", Int32Bytes(-5)),
                            Row("颜色", "颜色", Int32Bytes(static_cast<int32_t>(0xFF2080E0))),

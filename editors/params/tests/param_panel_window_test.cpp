@@ -38,7 +38,7 @@
 namespace lumo::editors {
 namespace {
 
-using forms::ParamPanelIds;
+using forms::ParamEditPanelIds;
 using itemdata::EngineText;
 using itemdata::Int32Bytes;
 using lumo::testing::PumpMessages;
@@ -78,10 +78,10 @@ class ParamPanelWindowTest : public ::testing::Test {
     window_ = framework::OpenWindow(forms::kParamPanelTestLayout, handlers);
     ASSERT_NE(window_, 0);
     auto at = [this](int32_t id) { return FormControl{window_, id}; };
-    panel_->SetPanelGeometry({at(ParamPanelIds::kViewport), at(ParamPanelIds::kContent), at(ParamPanelIds::kScrollBar),
-                              at(ParamPanelIds::kLabelTemplate), at(ParamPanelIds::kButtonTemplate),
-                              at(ParamPanelIds::kSlideTemplate), at(ParamPanelIds::kEditTemplate),
-                              at(ParamPanelIds::kComboTemplate)},
+    panel_->SetPanelGeometry({at(ParamEditPanelIds::kViewport), at(ParamEditPanelIds::kContent), at(ParamEditPanelIds::kScrollBar),
+                              at(ParamEditPanelIds::kLabelTemplate), at(ParamEditPanelIds::kButtonTemplate),
+                              at(ParamEditPanelIds::kSlideTemplate), at(ParamEditPanelIds::kEditTemplate),
+                              at(ParamEditPanelIds::kComboTemplate)},
                              kMaterialEditor);
     PumpMessages();
   }
@@ -131,10 +131,10 @@ class ParamPanelWindowTest : public ::testing::Test {
 TEST_F(ParamPanelWindowTest, SixteenKindsOnRealControls) {
   panel_->BuildParamRows(AllSixteenKinds(), 0, 0);
   PumpMessages();
-  const FormControl bar{window_, ParamPanelIds::kScrollBar};
+  const FormControl bar{window_, ParamEditPanelIds::kScrollBar};
   EXPECT_EQ(Int(bar, 8), 1) << "571 pixels of rows overflow the 528-pixel viewport";
   EXPECT_EQ(Int(bar, 18), 43);
-  const FormControl content{window_, ParamPanelIds::kContent};
+  const FormControl content{window_, ParamEditPanelIds::kContent};
   EXPECT_EQ(Layout(content, 25).width, -20);
   EXPECT_EQ(Layout(content, 25).height, 571);
 
@@ -262,8 +262,8 @@ TEST_F(ParamPanelWindowTest, EventsRaisedOnTheClones) {
   panel_->BuildParamRows(rows, 0, 0);
   PumpMessages();
   const int before = notices_;
-  EXPECT_EQ(Raise({window_, ParamPanelIds::kScrollBar}, 0, {120}), 0);
-  EXPECT_EQ(Int({window_, ParamPanelIds::kContent}, 1), -120);
+  EXPECT_EQ(Raise({window_, ParamEditPanelIds::kScrollBar}, 0, {120}), 0);
+  EXPECT_EQ(Int({window_, ParamEditPanelIds::kContent}, 1), -120);
 
   framework::SetProperty(window_, Edit(2).control, 38, std::string("-65536"));
   Raise(Edit(2), 0);
@@ -292,9 +292,9 @@ TEST_F(ParamPanelWindowTest, EventsRaisedOnTheClones) {
 TEST_F(ParamPanelWindowTest, WheelWithTheBarHiddenDoesNothing) {
   panel_->BuildParamRows({MakeRow("整数", Int32Bytes(1))}, 0, 0);
   PumpMessages();
-  EXPECT_EQ(Int({window_, ParamPanelIds::kScrollBar}, 8), 0);
+  EXPECT_EQ(Int({window_, ParamEditPanelIds::kScrollBar}, 8), 0);
   EXPECT_EQ(Raise(Edit(1), 11, {120, 0, 0, 0}), 0);
-  EXPECT_EQ(Int({window_, ParamPanelIds::kContent}, 1), 0);
+  EXPECT_EQ(Int({window_, ParamEditPanelIds::kContent}, 1), 0);
 }
 
 struct FileAnswer : DialogAnswerer {
@@ -406,10 +406,10 @@ TEST_F(ParamPanelWindowTest, NewElementTypeRebuildsThePanelInsideTheChoice) {
   auto at = [this](int32_t id) { return FormControl{window_, id}; };
   e.Panel = panel_.get();
   e.InitItemEditor({}, {}, 16,
-                   {at(ParamPanelIds::kViewport), at(ParamPanelIds::kContent), at(ParamPanelIds::kScrollBar),
-                    at(ParamPanelIds::kLabelTemplate), at(ParamPanelIds::kButtonTemplate),
-                    at(ParamPanelIds::kSlideTemplate), at(ParamPanelIds::kEditTemplate),
-                    at(ParamPanelIds::kComboTemplate)},
+                   {at(ParamEditPanelIds::kViewport), at(ParamEditPanelIds::kContent), at(ParamEditPanelIds::kScrollBar),
+                    at(ParamEditPanelIds::kLabelTemplate), at(ParamEditPanelIds::kButtonTemplate),
+                    at(ParamEditPanelIds::kSlideTemplate), at(ParamEditPanelIds::kEditTemplate),
+                    at(ParamEditPanelIds::kComboTemplate)},
                    kTopLevelItemEditor);
   e.LoadItemData({});
   e.ChooseTreeItem(0);
@@ -442,10 +442,10 @@ TEST_F(ParamPanelWindowTest, TextAndPictureEditorsOpenModallyAndAnswer) {
   panel_->BuildParamRows({MakeRow("文本", EngineText(u"旧")), MakeRow("图标", Bytes(6, 3))}, 0, 0);
   PumpMessages();
   EXPECT_TRUE(AnsweredInside(
-      forms::TextEditorIds::kWindow,
+      forms::TextPropertyEditorIds::kWindow,
       [] {
-        framework::SetProperty(forms::TextEditorIds::kWindow, forms::TextEditorIds::kTextBox, 16, EngineText(u"一\n二"));
-        framework::RaiseControlEvent(forms::TextEditorIds::kWindow, forms::TextEditorIds::kCommandBar, 0, {7});  // 确定
+        framework::SetProperty(forms::TextPropertyEditorIds::kWindow, forms::TextPropertyEditorIds::kTextBox, 16, EngineText(u"一\n二"));
+        framework::RaiseControlEvent(forms::TextPropertyEditorIds::kWindow, forms::TextPropertyEditorIds::kCommandBar, 0, {7});  // 确定
       },
       [&] { Raise(Button(1), 0); }));
   EXPECT_EQ(panel_->rows[0].value, EngineText(u"一\n二"));
@@ -453,9 +453,9 @@ TEST_F(ParamPanelWindowTest, TextAndPictureEditorsOpenModallyAndAnswer) {
   EXPECT_EQ(Int(Edit(1), 28), 1);
 
   EXPECT_TRUE(AnsweredInside(
-      forms::PictureEditorIds::kWindow,
+      forms::PicturePropertyEditorIds::kWindow,
       [] {
-        framework::RaiseControlEvent(forms::PictureEditorIds::kWindow, forms::PictureEditorIds::kCommandBar, 0, {9});  // 取消
+        framework::RaiseControlEvent(forms::PicturePropertyEditorIds::kWindow, forms::PicturePropertyEditorIds::kCommandBar, 0, {9});  // 取消
       },
       [&] { Raise(Button(2), 0); }));
   EXPECT_EQ(panel_->rows[1].value, Bytes(6, 3)) << "a cancelled editor hands its input back";

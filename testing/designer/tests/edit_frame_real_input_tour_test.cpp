@@ -58,9 +58,9 @@ TEST_P(EditFrameTour, TheButtonEndsTheEdit) {
     ASSERT_TRUE(host.StartProgram(Program(), {path}));
   }
   auto client = Connect(host.process_id());
-  const std::string window = std::to_string(forms::TextEditorIds::kWindow);
+  const std::string window = std::to_string(forms::TextPropertyEditorIds::kWindow);
   ASSERT_TRUE(ClickControl(client, host.process_id(), window, "编辑框EX1"));
-  ASSERT_TRUE(DesignerHost::PumpUntil([&] { return HasFocus(client, window, std::to_string(forms::TextEditorIds::kTextBox)); },
+  ASSERT_TRUE(DesignerHost::PumpUntil([&] { return HasFocus(client, window, std::to_string(forms::TextPropertyEditorIds::kTextBox)); },
                                       kEndToEndWaitMs));
   ASSERT_TRUE(PressKeys({VK_END, '1'}));
   ASSERT_TRUE(DesignerHost::PumpUntil(

@@ -42,10 +42,10 @@ struct FontWindow {
 };
 
 std::vector<uint8_t> SomeBytes() { return {1, 2, 3}; }
-const FontWindow kFontEditor{4, SimSun12Bold, "字体大小编辑框EX1", forms::FontEditorIds::kWindow, nullptr, 0, ""};
-const FontWindow kGenerator{1, SomeBytes, "图片框EX1", forms::PictureEditorIds::kWindow, "辅助功能工具条EX7", 6,
+const FontWindow kFontEditor{4, SimSun12Bold, "字体大小编辑框EX1", forms::FontPropertyEditorIds::kWindow, nullptr, 0, ""};
+const FontWindow kGenerator{1, SomeBytes, "图片框EX1", forms::PicturePropertyEditorIds::kWindow, "辅助功能工具条EX7", 6,
                             kGeneratorTitle};
-const FontWindow kPicker{4, SimSun12Bold, "字体大小编辑框EX1", forms::FontEditorIds::kWindow, "渲染参数2工具条EX5", 0,
+const FontWindow kPicker{4, SimSun12Bold, "字体大小编辑框EX1", forms::FontPropertyEditorIds::kWindow, "渲染参数2工具条EX5", 0,
                          kPickerTitle};
 
 // The edit, with the window of the tour open: its number in `window`.

@@ -205,7 +205,7 @@ std::vector<TourCommandCase> CommandCases() {
       {"PictureSelector", kPicker, {}, "",
        [](TourRun& run, CommandSurroundings&) {
          constexpr int kSelectorOk = 8;
-         ThroughWindow(run, forms::PictureEditorIds::kWindow, forms::PictureEditorIds::kCommandBar, kSelectorOk);
+         ThroughWindow(run, forms::PicturePropertyEditorIds::kWindow, forms::PicturePropertyEditorIds::kCommandBar, kSelectorOk);
          // The selector confirmed with the picture it was given: a new element of that picture.
          const auto element = CloseThenConfirm(run, kOk);
          ASSERT_TRUE(element);

@@ -68,9 +68,9 @@ struct ToolbarPicker {
 std::optional<ToolbarPicker> ToolbarPickerOf(Picker picker) {
   switch (picker) {
     case Picker::kColour: return ToolbarPicker{forms::ColourPickerIds::kWindow, forms::kColourPickerButtons};
-    case Picker::kFont: return ToolbarPicker{forms::FontEditorIds::kWindow, forms::kFontEditorButtons};
-    case Picker::kPicture: return ToolbarPicker{forms::PictureEditorIds::kWindow, forms::kPictureEditorButtons};
-    case Picker::kText: return ToolbarPicker{forms::TextEditorIds::kWindow, forms::kTextEditorButtons};
+    case Picker::kFont: return ToolbarPicker{forms::FontPropertyEditorIds::kWindow, forms::kFontEditorButtons};
+    case Picker::kPicture: return ToolbarPicker{forms::PicturePropertyEditorIds::kWindow, forms::kPictureEditorButtons};
+    case Picker::kText: return ToolbarPicker{forms::TextPropertyEditorIds::kWindow, forms::kTextEditorButtons};
     case Picker::kSkin: return ToolbarPicker{forms::kNestedSkinEditorIds.window, forms::kNestedSkinEditorButtons};
     case Picker::kCursorSet: return ToolbarPicker{forms::kNestedItemEditorIds.window, forms::kItemListEditorButtons};
     case Picker::kLayoutMode:
@@ -454,8 +454,8 @@ TEST_P(RowPickerTour, TheButtonOpensTheKindsPickerWhoseAnswerReachesTheRow) {
     }
     case Picker::kText: {
       // "12" typed for real at the end of the text in the text editor's box.
-      const std::string editor = std::to_string(forms::TextEditorIds::kWindow);
-      const std::string box = std::to_string(forms::TextEditorIds::kTextBox);
+      const std::string editor = std::to_string(forms::TextPropertyEditorIds::kWindow);
+      const std::string box = std::to_string(forms::TextPropertyEditorIds::kTextBox);
       const std::string typed = *before + "12";
       ASSERT_TRUE(run.Click(editor, box));
       ASSERT_TRUE(run.Keys({VK_END}, VK_CONTROL));
@@ -472,8 +472,8 @@ TEST_P(RowPickerTour, TheButtonOpensTheKindsPickerWhoseAnswerReachesTheRow) {
     }
     case Picker::kFont: {
       // The size typed for real in the font editor: the row's text gives it after the face.
-      const std::string editor = std::to_string(forms::FontEditorIds::kWindow);
-      const std::string size = std::to_string(forms::FontEditorIds::kSizeBox);
+      const std::string editor = std::to_string(forms::FontPropertyEditorIds::kWindow);
+      const std::string size = std::to_string(forms::FontPropertyEditorIds::kSizeBox);
       ASSERT_TRUE(run.Click(editor, size));
       ASSERT_TRUE(run.Keys({VK_END, VK_BACK, VK_BACK, VK_BACK, '1', '6'}));
       ASSERT_TRUE(run.Until([&] { return run.Get(editor, size, props::EditboxEx::kContentCp936) == "16"; }));

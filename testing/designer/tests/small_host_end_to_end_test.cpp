@@ -56,7 +56,7 @@ const SmallHostCase kCases[] = {
     {"Layout", 25, Layout, forms::LayoutEditorIds::kWindow, forms::kLayoutEditorButtons},
     {"ItemList", kItemWindowSamples[0].edit_type, ItemList, forms::kItemListEditorIds.window,
      forms::kItemListEditorButtons},
-    {"Font", 4, SimSun12Bold, forms::FontEditorIds::kWindow, forms::kFontEditorButtons},
+    {"Font", 4, SimSun12Bold, forms::FontPropertyEditorIds::kWindow, forms::kFontEditorButtons},
 };
 
 class SmallHostTest : public ::testing::TestWithParam<SmallHostCase> {};

@@ -65,8 +65,8 @@ bool SkinLoaded(TourRun& run) {
 // A picture editor's command button clicked for real.
 bool PictureCommand(TourRun& run, std::string_view title) {
   return run.started() &&
-         run.Until([&] { return run.Shows(Id(forms::PictureEditorIds::kWindow), "辅助功能工具条EX7"); }) &&
-         run.ClickPart(Id(forms::PictureEditorIds::kWindow), "辅助功能工具条EX7",
+         run.Until([&] { return run.Shows(Id(forms::PicturePropertyEditorIds::kWindow), "辅助功能工具条EX7"); }) &&
+         run.ClickPart(Id(forms::PicturePropertyEditorIds::kWindow), "辅助功能工具条EX7",
                        IndexOf(forms::kPictureEditorButtons, title));
 }
 
@@ -83,14 +83,14 @@ struct BarWindow {
 };
 
 const BarWindow kBarWindows[] = {
-    {"TextEditor", 2, NoValue, Started, forms::TextEditorIds::kWindow, forms::TextEditorIds::kTitleBar},
-    {"PictureEditor", kPictureType, SomePicture, Started, forms::PictureEditorIds::kWindow,
-     forms::PictureEditorIds::kTitleBar},
-    {"RichFormatEditor", 13, NoValue, Started, forms::RichFormatEditorIds::kWindow, forms::RichFormatEditorIds::kTitleBar},
+    {"TextEditor", 2, NoValue, Started, forms::TextPropertyEditorIds::kWindow, forms::TextPropertyEditorIds::kTitleBar},
+    {"PictureEditor", kPictureType, SomePicture, Started, forms::PicturePropertyEditorIds::kWindow,
+     forms::PicturePropertyEditorIds::kTitleBar},
+    {"RichFormatEditor", 13, NoValue, Started, forms::RichFormatConfigEditorIds::kWindow, forms::RichFormatConfigEditorIds::kTitleBar},
     {"WebContentEditor", 11, NoValue, Started, forms::WebContentEditorIds::kWindow, forms::WebContentEditorIds::kTitleBar},
-    {"AttributeEditor", 15, NoValue, Started, forms::AttributeEditorIds::kWindow, forms::AttributeEditorIds::kTitleBar},
+    {"AttributeEditor", 15, NoValue, Started, forms::ExtendedAttributeEditorIds::kWindow, forms::ExtendedAttributeEditorIds::kTitleBar},
     {"LayoutEditor", 25, NoValue, Started, forms::LayoutEditorIds::kWindow, forms::LayoutEditorIds::kTitleBar},
-    {"FontEditor", kFontType, SimSun12Bold, Started, forms::FontEditorIds::kWindow, forms::FontEditorIds::kTitleBar},
+    {"FontEditor", kFontType, SimSun12Bold, Started, forms::FontPropertyEditorIds::kWindow, forms::FontPropertyEditorIds::kTitleBar},
     {"ItemListEditor", 9, NoValue, Started, forms::kItemListEditorIds.window, forms::kItemListEditorIds.title_bar},
     {"KindChooser", kSkinType, ButtonSkinSample,
      [](TourRun& run) {
@@ -117,10 +117,10 @@ const BarWindow kBarWindows[] = {
      forms::MaterialEditorIds::kWindow, forms::MaterialEditorIds::kTitleBar, kSkin.window, kSkin.icon_list},
     {"TextPictureGenerator", kPictureType, SomePicture, [](TourRun& run) { return PictureCommand(run, "生成文本图片"); },
      forms::TextPictureGeneratorIds::kWindow, forms::TextPictureGeneratorIds::kTitleBar,
-     forms::PictureEditorIds::kWindow, forms::PictureEditorIds::kPictureBox},
+     forms::PicturePropertyEditorIds::kWindow, forms::PicturePropertyEditorIds::kPictureBox},
     {"WebPictureEditor", kPictureType, SomePicture, [](TourRun& run) { return PictureCommand(run, "从图标库选择"); },
-     forms::WebPictureEditorIds::kWindow, forms::WebPictureEditorIds::kTitleBar, forms::PictureEditorIds::kWindow,
-     forms::PictureEditorIds::kPictureBox},
+     forms::WebPictureEditorIds::kWindow, forms::WebPictureEditorIds::kTitleBar, forms::PicturePropertyEditorIds::kWindow,
+     forms::PicturePropertyEditorIds::kPictureBox},
 };
 
 struct BarCase {
@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(FileMode, SkinEditorTitleBarTour, ::testing::Values(kMa
 // The colour picker's bar shows no control button: its own close button stands in their place.
 TEST(ColourPickerTitleBarTour, TheBarShowsNoButton) {
   TourRun run(kFontType, SimSun12Bold());
-  const std::string editor = Id(forms::FontEditorIds::kWindow);
+  const std::string editor = Id(forms::FontPropertyEditorIds::kWindow);
   ASSERT_TRUE(run.started());
   ASSERT_TRUE(run.Until([&] { return run.Shows(editor, "渲染参数2工具条EX5"); }));
   ASSERT_TRUE(run.ClickPart(editor, "渲染参数2工具条EX5", 0));

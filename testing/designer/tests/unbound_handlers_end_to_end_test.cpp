@@ -1,8 +1,11 @@
 // Every product window the program opens, in the program itself: each layout event must name a
 // handler of its window's table, or its control would do nothing (a renamed handler). The program
-// notes each event it could not bind; the test channel's "unbound" reads them. One CTest entry per
-// window and the windows it opens from there: the pickers, nested editors and dialogs, the
-// parameter panel (in the item-list and material windows) and the skin editor's gallery.
+// notes each event it could not bind; the test channel's "unbound" reads them (the framework's
+// own test shows a misnamed handler reported). One CTest entry per window and the windows it
+// opens from there: the pickers, nested editors and dialogs, the parameter panel (in the item-list
+// and material windows) and the skin editor's gallery. The list follows the editor kinds the
+// program's registry plugs in (app/editor_registry.cpp, one window per kind): a kind no entry
+// here opens is a failing entry of its own.
 //
 // The data selector opens only when an edit of the skin or item kind starts while that editor's
 // window is open, which a running program never lets happen (a host's second start waits for the
@@ -13,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "dispatch/editor_launchers.h"
 #include "engine/abi/control_properties.h"
 #include "forms/colour_picker_window.h"
 #include "forms/control_gallery_window.h"
@@ -124,7 +128,8 @@ const ItemWindowSample& SampleOf(int32_t edit_type) {
 }
 
 struct ProductWindow {
-  const char* name;
+  std::string name;
+  EditorKind kind;
   std::string extension;  // what file mode opens the value by; empty: edit mode with `edit_type`
   int32_t edit_type;
   Bytes value;
@@ -132,27 +137,41 @@ struct ProductWindow {
   std::string settings;  // a program of its own with this settings file; empty: the deployed one
 };
 
-std::vector<ProductWindow> ProductWindows() {
+std::vector<ProductWindow> DescribedWindows() {
   constexpr int32_t kElementList = 17;
   const ItemWindowSample& buttons = kItemWindowSamples[0];
   const ItemWindowSample& elements = SampleOf(kElementList);
   const Bytes kDialogSkin{0xBC, 0x02, 0, 0}, kButtonSkin{0x40, 0x06, 0, 0};  // new skins of kinds 700 and 1600
   return {
-      {"TextEditor", ".txt", 2, kEngineText, {}, {}},
-      {"PictureTextPictureAndWebPictureEditors", "", 1, {0x89, 'P', 'N', 'G', 1, 2, 3}, OpenPictureEditorsWindows, {}},
-      {"SkinEditorsKindChooserAndNestedItemEditor", ".SkinEx", 3, kDialogSkin, OpenDialogSkinWindows, {}},
-      {"SkinEditorGalleryAndMaterialEditor", ".SkinEx", 3, kButtonSkin, OpenGalleryAndMaterialEditor,
+      {"TextEditor", EditorKind::kText, ".txt", 2, kEngineText, {}, {}},
+      {"PictureTextPictureAndWebPictureEditors", EditorKind::kPicture, "", 1, {0x89, 'P', 'N', 'G', 1, 2, 3}, OpenPictureEditorsWindows, {}},
+      {"SkinEditorsKindChooserAndNestedItemEditor", EditorKind::kSkin, ".SkinEx", 3, kDialogSkin, OpenDialogSkinWindows, {}},
+      {"SkinEditorGalleryAndMaterialEditor", EditorKind::kSkin, ".SkinEx", 3, kButtonSkin, OpenGalleryAndMaterialEditor,
        "[编辑器配置]\r\n皮肤编辑预览=开\r\n"},
-      {"FontEditorAndColourPicker", ".FontEx", 4, SimSun12Bold(), OpenColourPicker, {}},
-      {"LayoutEditor", ".LayoutEx", 25, {}, {}, {}},
-      {"CharFormatEditor", ".CharFormatEx", 13, {}, {}, {}},
-      {"ParaFormatEditor", ".ParaFormatEx", 14, {}, {}, {}},
-      {"WebContentEditor", ".WebPageEx", 11, {}, {}, {}},
-      {"AttributeEditor", ".AttrEx", 15, {}, {}, {}},
-      {"ItemListEditorAndParameterPanel", ".CtrlBtnEx", buttons.edit_type, golden::Hex(buttons.sample), {}, {}},
-      {"ElementListEditorAndLayoutModeDialog", ".ElemEx", kElementList, golden::Hex(elements.sample),
+      {"FontEditorAndColourPicker", EditorKind::kFont, ".FontEx", 4, SimSun12Bold(), OpenColourPicker, {}},
+      {"LayoutEditor", EditorKind::kLayout, ".LayoutEx", 25, {}, {}, {}},
+      {"CharFormatEditor", EditorKind::kRichFormat, ".CharFormatEx", 13, {}, {}, {}},
+      {"ParaFormatEditor", EditorKind::kRichFormat, ".ParaFormatEx", 14, {}, {}, {}},
+      {"WebContentEditor", EditorKind::kWebContent, ".WebPageEx", 11, {}, {}, {}},
+      {"AttributeEditor", EditorKind::kAttribute, ".AttrEx", 15, {}, {}, {}},
+      {"ItemListEditorAndParameterPanel", EditorKind::kItemData, ".CtrlBtnEx", buttons.edit_type, golden::Hex(buttons.sample), {}, {}},
+      {"ElementListEditorAndLayoutModeDialog", EditorKind::kItemData, ".ElemEx", kElementList, golden::Hex(elements.sample),
        [sample = &elements](Client& client) { return OpenLayoutModeDialog(*sample, client); }, {}},
   };
+}
+
+// The described windows in the order of the editor kinds the registry plugs in.
+std::vector<ProductWindow> ProductWindows() {
+  const std::vector<ProductWindow> described = DescribedWindows();
+  std::vector<ProductWindow> windows;
+  for (int kind = 0; kind < static_cast<int>(EditorKind::kCount); ++kind) {
+    const size_t before = windows.size();
+    for (const ProductWindow& window : described)
+      if (window.kind == static_cast<EditorKind>(kind)) windows.push_back(window);
+    if (windows.size() == before)
+      windows.push_back({"NoWindowOfEditorKind" + std::to_string(kind), static_cast<EditorKind>(kind), "", -1, {}, {}, {}});
+  }
+  return windows;
 }
 
 // The events the program could not bind so far.
@@ -166,6 +185,7 @@ class UnboundHandlersEndToEndTest : public ::testing::TestWithParam<ProductWindo
 
 TEST_P(UnboundHandlersEndToEndTest, EveryLayoutEventHasItsHandler) {
   const ProductWindow& window = GetParam();
+  ASSERT_NE(window.edit_type, -1) << "the registry plugs in an editor kind that no entry of this list opens";
   std::string program = Program();
   if (!window.settings.empty()) {
     const std::string folder = ProgramCopyWithSettings("lumo_unbound_", window.settings);

@@ -90,10 +90,10 @@ struct Editor {
   const char* probe;
 };
 std::vector<uint8_t> TextValue() { return EngineTextOf("ab"); }
-const Editor kText{2, TextValue, forms::TextEditorIds::kWindow, "编辑框EX1"};
-const Editor kCharFormat{13, CharFormat, forms::RichFormatEditorIds::kWindow, "编辑框EX1"};
+const Editor kText{2, TextValue, forms::TextPropertyEditorIds::kWindow, "编辑框EX1"};
+const Editor kCharFormat{13, CharFormat, forms::RichFormatConfigEditorIds::kWindow, "编辑框EX1"};
 const Editor kWebContent{11, WebContent, forms::WebContentEditorIds::kWindow, "地址编辑框EX1"};
-const Editor kAttributes{15, Attributes, forms::AttributeEditorIds::kWindow, "地址编辑框EX1"};
+const Editor kAttributes{15, Attributes, forms::ExtendedAttributeEditorIds::kWindow, "地址编辑框EX1"};
 const Editor kLayout{25, Layout, forms::LayoutEditorIds::kWindow, "左边编辑框EX1"};
 
 // ---- typing fields ----------------------------------------------------------------------
@@ -265,13 +265,13 @@ std::vector<uint8_t> OtherFont() {
 std::vector<CommandEditor> CommandEditors() {
   return {
       {"Text", kText, OtherText, forms::kTextEditorButtons},
-      {"Picture", {1, Picture, forms::PictureEditorIds::kWindow, "图片框EX1"}, OtherPicture,
+      {"Picture", {1, Picture, forms::PicturePropertyEditorIds::kWindow, "图片框EX1"}, OtherPicture,
        forms::kPictureEditorButtons},
       {"CharFormat", kCharFormat, OtherCharFormat, forms::kRichFormatEditorButtons},
       {"WebContent", kWebContent, OtherWebContent, forms::kWebContentEditorButtons},
       {"Attributes", kAttributes, OtherAttributes, forms::kAttributeEditorButtons},
       {"Layout", kLayout, OtherLayout, forms::kLayoutEditorButtons},
-      {"Font", {4, SimSun12Bold, forms::FontEditorIds::kWindow, "字体大小编辑框EX1"}, OtherFont, forms::kFontEditorButtons},
+      {"Font", {4, SimSun12Bold, forms::FontPropertyEditorIds::kWindow, "字体大小编辑框EX1"}, OtherFont, forms::kFontEditorButtons},
   };
 }
 
@@ -457,7 +457,7 @@ TEST_P(WebPictureTour, EachButtonLoadsItsPage) {
   ASSERT_TRUE(run.started());
   const DWORD pid = run.host().process_id();
   const auto last_address = [&] { return WebViewRequest(pid, webview_test::kLastUrl, {}).second; };
-  ASSERT_TRUE(run.ClickPart(WindowOf(forms::PictureEditorIds::kWindow), "辅助功能工具条EX7",
+  ASSERT_TRUE(run.ClickPart(WindowOf(forms::PicturePropertyEditorIds::kWindow), "辅助功能工具条EX7",
                             IndexOf(forms::kPictureEditorButtons, "从图标库选择")));
   const std::string web = run.WindowTitled("在线图标库");
   ASSERT_EQ(web, WindowOf(forms::WebPictureEditorIds::kWindow));

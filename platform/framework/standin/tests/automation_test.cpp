@@ -91,8 +91,10 @@ class AutomationTest : public ::testing::Test {
            return std::nullopt;
          }},
     };
+    for (const char* name : {"OnCancelPressed", "OnNameChanged", "OnSkinButton"}) handlers.emplace(name, Ignore);
     ASSERT_EQ(OpenWindow(forms::kSampleWindowLayout, handlers), Ids::kWindow);
   }
+  static std::optional<int32_t> Ignore(const EventArgs&) { return std::nullopt; }
   void TearDown() override { DestroyFormWindow(Ids::kWindow); }
 
   // Each step posts the next one; the last renames the name box.
@@ -143,6 +145,20 @@ TEST_F(AutomationTest, ReadsPropertiesAndListsControls) {
 
   ToolRun bad = StartTool({"get", "0", "确定", "99"});
   EXPECT_EQ(FinishTool(bad).first, 1u);
+}
+
+// A layout event whose handler the window's table lacks (here a misspelt name in the table) is
+// reported by "unbound" as "<window> <control> <handler>"; the windows with whole tables add
+// nothing. The product windows' checks rely on this report.
+TEST_F(AutomationTest, UnboundReportsAnEventWhoseHandlerIsMisnamed) {
+  DestroyFormWindow(Ids::kWindow);
+  HandlerMap misnamed{{"OnOkPressed", Ignore}, {"OnCancelPresed", Ignore}, {"OnNameChanged", Ignore},
+                      {"OnSkinButton", Ignore}};
+  ASSERT_EQ(OpenWindow(forms::kSampleWindowLayout, misnamed), Ids::kWindow);
+  ToolRun run = StartTool({"unbound"});
+  auto [code, answer] = FinishTool(run);
+  EXPECT_EQ(code, 0u);
+  EXPECT_EQ(answer, (std::vector<std::string>{"ok", std::to_string(Ids::kWindow) + " 取消 OnCancelPressed"}));
 }
 
 TEST_F(AutomationTest, AnswersAMessageBoxOpenedByAHandler) {
