@@ -235,8 +235,8 @@ struct ClosedEditorCase {
 
 const std::string kNestedWindow = std::to_string(forms::kNestedSkinEditorIds.window);
 const std::string kNestedIcons = std::to_string(forms::kNestedSkinEditorIds.icon_list);
-const std::string kFontWindow = std::to_string(forms::FontEditorIds::kWindow);
-const std::string kFontPreview = std::to_string(forms::FontEditorIds::kPreview);
+const std::string kFontWindow = std::to_string(forms::FontPropertyEditorIds::kWindow);
+const std::string kFontPreview = std::to_string(forms::FontPropertyEditorIds::kPreview);
 const std::string kNestedItemWindow = std::to_string(forms::kNestedItemEditorIds.window);
 const std::string kNestedItemBar = std::to_string(forms::kNestedItemEditorIds.command_bar);
 
