@@ -195,10 +195,13 @@ bool ShowsFocusMark(const EngineControl& control) {
   }
 }
 
-void DrawFocusMark(HDC dc, int width, int height) {
+// Inside the control's edge: a check or option box's glyph stands at its left edge, so its mark
+// runs round the glyph and the caption, a button's inside its face.
+void DrawFocusMark(const EngineControl& control, HDC dc, int width, int height) {
   if (width < 8 || height < 8) return;
+  const bool box = control.kind->code == kKindCheckBox || control.kind->code == kKindRadio;
   RECT mark{0, 0, width, height};
-  InflateRect(&mark, -3, -3);
+  if (!box) InflateRect(&mark, -3, -3);
   DrawFocusRect(dc, &mark);
   GdiFlush();
 }
@@ -238,7 +241,7 @@ void Render(ControlWindow& state) {
     DrawControl(*control, state, dc, width, height);
   }
   GdiFlush();
-  if (!own_alpha && ShowsFocusMark(*control) && GetFocus() == state.window) DrawFocusMark(dc, width, height);
+  if (!own_alpha && ShowsFocusMark(*control) && GetFocus() == state.window) DrawFocusMark(*control, dc, width, height);
   if (!own_alpha) MakeOpaque(state);
 }
 
