@@ -388,6 +388,16 @@ int32_t ParamEditPanel::DispatchRowEvent(std::string_view name, int32_t a1, int3
     const FormControl caption = FindLabelClone(RowTag(row, 0));
     if (a1 != 0) focusRow = row;
     port_.Set(caption, prop::kLabelTextColour, a1 != 0 ? kFocusedCaption : kUnfocusedCaption);
+    // A number row left empty or with a lone minus stores 0, and shows it once the typing ends.
+    if (a1 == 0 && name == "模版编辑框Ex_焦点事件" && HasRow(row) && IsNumberKind(Row(row).kind)) {
+      const FormControl field = port_.EventControl();
+      const std::string typed = TextOf(port_.Get(field, prop::kEditText));
+      if (typed.empty() || typed == "-") {
+        updating = 1;
+        ShowNumber(row, field, 0);
+        updating = 0;
+      }
+    }
     return 0;
   }
   if (IsOneOf(name, {"模版按钮Ex_滚轮事件", "模版滑动按钮Ex_滚轮事件", "模版编辑框Ex_滚轮事件", "模版组合框Ex_滚轮事件",

@@ -285,6 +285,23 @@ TEST_F(PanelFixture, TypingAColourRecoloursTheSwatchAndNotifies) {
   EXPECT_EQ(redraws, 2) << "no notice while the panel fills its controls";
 }
 
+// A number row left empty or with a lone minus shows the 0 it stores once it loses the focus;
+// a number stays as typed.
+TEST_F(PanelFixture, ANumberRowShowsItsZeroWhenLeftPartTyped) {
+  ParamEditPanel& p = Panel();
+  p.BuildParamRows({MakeRow("整数", Int32Bytes(5))}, 0, 0);
+  const int32_t edit = Tagged(1, 1);
+  for (const auto& [typed, shown] : {std::pair<std::string, std::string>{"", "0"}, {"-", "0"}, {"-12", "-12"}}) {
+    port.At(edit).props[38] = typed;
+    Raise(edit, "模版编辑框Ex_内容被改变");
+    Raise(edit, "模版编辑框Ex_焦点事件", 0);
+    EXPECT_EQ(port.Text(edit, 38), shown) << typed;
+    std::vector<ParamRow> back;
+    p.ReadParamRows(back);
+    EXPECT_EQ(back[0].value, Int32Bytes(std::stoi(shown))) << typed;
+  }
+}
+
 TEST_F(PanelFixture, DropDownChoiceAnswersWhetherTheValueChanged) {
   ParamEditPanel& p = Panel();
   p.BuildParamRows({MakeRow("元素类型", Int32Bytes(0), "0.图片||1.文本")}, 0, 0);
