@@ -175,16 +175,22 @@ void PaintParentBehind(ControlWindow& state, HDC dc, int width, int height) {
   SetWindowOrgEx(dc, former.x, former.y, nullptr);
 }
 
-// Draws the control into its off-screen picture (made or resized as needed).
-// The kinds that show the keyboard focus with the system's dotted frame, as its buttons, boxes and
-// lists do; the typing kinds show it by their caret and focused frame.
-bool ShowsFocusMark(const EngineControl& control) {
+bool IsPushButton(const EngineControl& control) {
   switch (control.kind->code) {
     case kKindButton:
     case kKindImageButton:
     case kKindSuperButton:
     case kKindMultifunctionButton:
-    case kKindAnimationButton:
+    case kKindAnimationButton: return true;
+    default: return false;
+  }
+}
+
+// The kinds that show the keyboard focus with the system's dotted frame, as its buttons, boxes and
+// lists do; the typing kinds show it by their caret and focused frame.
+bool ShowsFocusMark(const EngineControl& control) {
+  if (IsPushButton(control)) return true;
+  switch (control.kind->code) {
     case kKindSlideButton:
     case kKindRadio:
     case kKindCheckBox:
@@ -195,8 +201,8 @@ bool ShowsFocusMark(const EngineControl& control) {
   }
 }
 
-// Inside the control's edge: a check or option box's glyph stands at its left edge, so its mark
-// runs round the glyph and the caption, a button's inside its face.
+// A button's mark lies inside its face; a check or option box's glyph stands at its left edge, so
+// its mark runs along the control's edge, round the glyph and the caption.
 void DrawFocusMark(const EngineControl& control, HDC dc, int width, int height) {
   if (width < 8 || height < 8) return;
   const bool box = control.kind->code == kKindCheckBox || control.kind->code == kKindRadio;
@@ -206,6 +212,7 @@ void DrawFocusMark(const EngineControl& control, HDC dc, int width, int height) 
   GdiFlush();
 }
 
+// Draws the control into its off-screen picture (made or resized as needed).
 void Render(ControlWindow& state) {
   EngineControl* control = FindControl(state.handle);
   if (!control) return;
@@ -666,17 +673,6 @@ LRESULT OnCaptureChanged(const ControlMessage& m) {
 LRESULT OnWheel(const ControlMessage& m) {
   RaiseRaw(m.handle, kEventWheel, m.window, m.message, m.wparam, m.lparam);
   return 0;
-}
-
-bool IsPushButton(const EngineControl& control) {
-  switch (control.kind->code) {
-    case kKindButton:
-    case kKindImageButton:
-    case kKindSuperButton:
-    case kKindMultifunctionButton:
-    case kKindAnimationButton: return true;
-    default: return false;
-  }
 }
 
 // The keys that click the control when let go, as the system's buttons take them: Space on every
