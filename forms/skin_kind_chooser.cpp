@@ -23,6 +23,7 @@ constexpr std::array<LayoutProperty, 1> kTitleBarProperties{
 constexpr int32_t kKindItemWidth = 124;
 constexpr std::array<LayoutProperty, 1> kKindListProperties{
     {framework::IntProperty(props::IcoListboxEx::kItemWidth, kKindItemWidth)}};
+constexpr std::array<LayoutEvent, 1> kKindListEvents{{{21, "OnKindListKey"}}};
 constexpr std::array<LayoutEvent, 1> kConfirmEvents{{{0, "OnKindConfirmed"}}};
 constexpr std::array<LayoutEvent, 1> kCancelEvents{{{0, "OnKindCancelled"}}};
 
@@ -30,7 +31,7 @@ constexpr std::array<ControlLayout, 4> kControls{{
     {.kind = "WindowEx", .name = "窗口EX1", .id = kSkinKindChooserIds.title_bar, .x = 0, .y = 0, .width = kWidth,
      .height = 34, .properties = kTitleBarProperties},
     {.kind = "IcoListboxEx", .name = "图标列表框EX1", .id = kSkinKindChooserIds.kind_list, .x = 8, .y = 42,
-     .width = kWidth - 16, .height = kButtonTop - 50, .properties = kKindListProperties},
+     .width = kWidth - 16, .height = kButtonTop - 50, .properties = kKindListProperties, .events = kKindListEvents},
     {.kind = "ButtonEx", .name = "确认按钮1", .id = kSkinKindChooserIds.confirm_button, .x = kWidth - 216,
      .y = kButtonTop, .width = 96, .height = 30, .text = "确定", .events = kConfirmEvents},
     {.kind = "ButtonEx", .name = "取消按钮2", .id = kSkinKindChooserIds.cancel_button, .x = kWidth - 112,

@@ -45,6 +45,18 @@ ElementCommand ElementCommandOfTitle(std::string_view title) {
   return ElementCommand::kNone;
 }
 
+std::optional<int32_t> IconGridStep(int32_t key, int32_t selected, int32_t item_count) {
+  if (item_count < 1) return std::nullopt;
+  const int32_t last = item_count - 1;
+  switch (key) {
+    case kKeyLeft: return std::max(selected - 1, 0);
+    case kKeyUp: return std::max(selected - kItemsPerRow, 0);
+    case kKeyRight: return std::min(selected + 1, last);
+    case kKeyDown: return std::min(selected + kItemsPerRow, last);
+    default: return std::nullopt;
+  }
+}
+
 ElementKeyAction ElementKeyActionOf(int32_t message, int32_t key, bool shift, bool ctrl, int32_t selected,
                                     int32_t item_count) {
   ElementKeyAction action;
@@ -66,17 +78,12 @@ ElementKeyAction ElementKeyActionOf(int32_t message, int32_t key, bool shift, bo
     return action;
   }
   if (item_count < 1) return action;
-  const int32_t last = item_count - 1;
   switch (key) {
     case kKeyEnter:
       if (selected != -1) action.commands = {ElementCommand::kEdit};
       break;
     case kKeyDelete: action.commands = {ElementCommand::kClear}; break;
-    case kKeyLeft: action.select = std::max(selected - 1, 0); break;
-    case kKeyUp: action.select = std::max(selected - kItemsPerRow, 0); break;
-    case kKeyRight: action.select = std::min(selected + 1, last); break;
-    case kKeyDown: action.select = std::min(selected + kItemsPerRow, last); break;
-    default: break;
+    default: action.select = IconGridStep(key, selected, item_count); break;
   }
   return action;
 }

@@ -45,6 +45,10 @@ struct ElementKeyAction {
 
 inline constexpr int32_t kKeyDownMessage = 256;
 
+// An arrow key on an icon list of four to a row: the item it selects from `selected` (-1 none) of
+// `item_count`, held to the list; nothing for another key or an empty list.
+std::optional<int32_t> IconGridStep(int32_t key, int32_t selected, int32_t item_count);
+
 // `selected` is the list's selected item (-1 none) of `item_count`. Only key-down messages act;
 // Shift wins over Ctrl; plain keys act only on a list with items.
 ElementKeyAction ElementKeyActionOf(int32_t message, int32_t key, bool shift, bool ctrl, int32_t selected,

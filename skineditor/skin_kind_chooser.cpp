@@ -9,6 +9,7 @@
 #include "platform/framework/framework.h"
 #include "skin/skin_catalogue.h"
 #include "skineditor/chooser_kinds.h"
+#include "skineditor/element_commands.h"
 
 namespace lumo::skineditor {
 namespace {
@@ -31,6 +32,19 @@ int32_t OpenSkinKindChooser(bool leave_out_first_three) {
          framework::DestroyFormWindow(args.window_id);
          return std::nullopt;
        }},
+      {"OnKindListKey",
+       [](const framework::EventArgs& args) -> std::optional<int32_t> {
+         // The arrows move the choice, as they do among the skin editor's icons.
+         const ControlRef list{args.window_id, kIds.kind_list};
+         framework::PropertyValue value = framework::GetProperty(args.window_id, kIds.kind_list, props::IcoListboxEx::kSelectedItem);
+         const auto* selected = std::get_if<int32_t>(&value);
+         if (args.args[0] != kKeyDownMessage || !selected) return std::nullopt;
+         if (const auto next = IconGridStep(args.args[2], *selected, GetItemCount_IcoListboxEx(list))) {
+           framework::SetProperty(args.window_id, kIds.kind_list, props::IcoListboxEx::kSelectedItem, *next);
+           GuaranteeVisible_IcoListboxEx(list, *next, 0);
+         }
+         return std::nullopt;
+       }},
       {"OnKindCancelled",
        [](const framework::EventArgs& args) -> std::optional<int32_t> {
          framework::DestroyFormWindow(args.window_id);
@@ -38,6 +52,8 @@ int32_t OpenSkinKindChooser(bool leave_out_first_three) {
        }},
   };
   framework::OpenOptions options;
+  options.on_escape = framework::PressOf(kIds.window, kIds.cancel_button);
+  options.on_enter = framework::PressOf(kIds.window, kIds.confirm_button);
   options.on_created = [leave_out_first_three](int32_t window_id) {
     framework::SetProperty(window_id, 0, framework::kWindowPropAlwaysOnTop, true);
     const ControlRef list{window_id, kIds.kind_list};

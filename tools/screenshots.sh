@@ -37,6 +37,7 @@ run='
   step "$designer/gallery_real_input_end_to_end_test.exe" --gtest_filter=GalleryRealInputTest.ScreenshotSteps*
   step "$designer/real_input_tour_end_to_end_test.exe" --gtest_filter=IconKeyTourScreenshot.ScreenshotSteps
   step "$designer/uncovered_repaint_end_to_end_test.exe" --gtest_filter="Windows/UncoveredRepaint.*"
+  step "$designer/value_windows_real_input_tour_test.exe" --gtest_filter=DialogKeyTour.ScreenshotSteps
   # These write their pictures themselves, beside their build tree.
   step "$tree/editors/items/data_selector_window_test.exe" \
     --gtest_filter=DataSelectorWindowTest.SecondEditOfTheOpenItemListWindowTakesTheChosenLibraryFile

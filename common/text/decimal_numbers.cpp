@@ -101,4 +101,13 @@ int32_t LeadingNumber(std::string_view text) {
   return LeadingInt32(text.substr(0, dot + 1));
 }
 
+std::optional<std::string> NumberFieldText(std::string_view typed) {
+  if (typed.empty() || typed == "-") return std::string(typed);
+  const std::string_view digits = typed.front() == '-' ? typed.substr(1) : typed;
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+  const std::optional<int32_t> value = ParseDecimalInt32(typed);
+  if (!value) return std::nullopt;
+  return std::to_string(*value);
+}
+
 }  // namespace lumo

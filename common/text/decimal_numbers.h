@@ -3,6 +3,7 @@
 // own channels and one for the leading number of a user's or a file's text.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace lumo {
@@ -24,5 +25,11 @@ int32_t LeadingDecimalInt32(std::string_view text);
 // A drop-down item's number: the text up to and including its first "." read as LeadingInt32
 // ("3.从下往上" gives 3); 0 when the text holds no ".", so a typed "3" gives 0.
 int32_t LeadingNumber(std::string_view text);
+
+// What a number field shows for the text typed into it: digits with at most one leading minus,
+// within int32, written as the number it stores ("05" shows "5"); an empty field and a lone minus
+// stay while the number is being typed. Nothing when the text holds anything else or more than
+// the value can hold: the typing is refused.
+[[nodiscard]] std::optional<std::string> NumberFieldText(std::string_view typed);
 
 }  // namespace lumo

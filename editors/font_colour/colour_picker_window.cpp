@@ -69,6 +69,8 @@ class ColourPickerWindow {
     framework::OpenOptions options;
     options.owner = owner && IsWindow(owner) ? owner : nullptr;
     options.on_created = [this](int32_t window_id) { OnCreated(window_id); };
+    options.on_escape = [this] { OnCancel(); };
+    options.on_enter = [this] { OnOk(); };
     options.on_deactivated = [this] {
       if (close_on_focus_loss_ && created_) framework::DestroyFormWindow(window_id_);
     };
@@ -216,12 +218,17 @@ class ColourPickerWindow {
     }
     const std::string title = GetButtonTitle_ToolbarEx(At(Ids::kCommandBar), index);
     if (title == "确定") {
-      result_ = BoardColour();
-      framework::DestroyFormWindow(window_id_);
+      OnOk();
     } else if (title == "取消") {
-      framework::DestroyFormWindow(window_id_);
+      OnCancel();
     }
   }
+
+  void OnOk() {
+    result_ = BoardColour();
+    framework::DestroyFormWindow(window_id_);
+  }
+  void OnCancel() { framework::DestroyFormWindow(window_id_); }
 
   // While the left button is held on the eyedropper, every mouse move anywhere picks the pixel
   // under the pointer; the icon makes way for the eyedropper pointer meanwhile.

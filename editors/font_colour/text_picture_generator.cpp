@@ -39,6 +39,8 @@ class TextPictureGenerator {
     framework::OpenOptions options;
     options.owner = owner && IsWindow(owner) ? owner : nullptr;
     options.on_created = [this](int32_t window_id) { OnCreated(window_id); };
+    options.on_escape = [this] { OnCancel(); };
+    options.on_enter = [this] { OnOk(); };
     framework::RunModal(forms::kTextPictureGeneratorLayout, handlers, std::move(options));
     if (confirmed_) picture = result_;
     return confirmed_ ? 1 : 0;
@@ -90,16 +92,21 @@ class TextPictureGenerator {
   void OnCommandButton(int32_t index) {
     const std::string title = GetButtonTitle_ToolbarEx(ControlRef{window_id_, Ids::kCommandBar}, index);
     if (title == "确定") {
-      // The picture is taken from the boxes as they are now, not from the last change's drawing.
-      RenderTextPicturePreview();
-      confirmed_ = true;
-      framework::PropertyValue value = framework::GetProperty(window_id_, Ids::kPictureBox, props::PictureBoxEx::kPicture);
-      if (const auto* bytes = std::get_if<framework::Bytes>(&value)) result_ = *bytes;
-      framework::DestroyFormWindow(window_id_);
+      OnOk();
     } else if (title == "取消") {
-      framework::DestroyFormWindow(window_id_);
+      OnCancel();
     }
   }
+
+  void OnOk() {
+    // The picture is taken from the boxes as they are now, not from the last change's drawing.
+    RenderTextPicturePreview();
+    confirmed_ = true;
+    framework::PropertyValue value = framework::GetProperty(window_id_, Ids::kPictureBox, props::PictureBoxEx::kPicture);
+    if (const auto* bytes = std::get_if<framework::Bytes>(&value)) result_ = *bytes;
+    framework::DestroyFormWindow(window_id_);
+  }
+  void OnCancel() { framework::DestroyFormWindow(window_id_); }
 
   FontControls font_;
   int32_t window_id_ = 0;

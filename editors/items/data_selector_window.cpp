@@ -68,6 +68,8 @@ void DataSelectorWindow::Open(HWND owner) {
   options.on_created = [this](int32_t id) { OnCreated(id); };
   options.on_destroyed = [this] { OnDestroyed(); };
   options.on_activated = [this] { OnActivated(); };
+  options.on_escape = [this] { RunCommand(EditorCommand::kCancel); };
+  options.on_enter = [this] { RunCommand(EditorCommand::kOk); };
   framework::RunModal(forms::kDataSelectorLayout, handlers, std::move(options));
 }
 

@@ -1,5 +1,7 @@
 #include "editors/params/framework_panel_port.h"
 
+#include <algorithm>
+
 #include "binding/commands.h"
 #include "common/win/key_state.h"
 #include "editors/common/editor_list_skin.h"
@@ -52,6 +54,19 @@ void FrameworkPanelPort::InsertInto(FormControl box, FormControl c, int32_t left
 
 void FrameworkPanelPort::SetParent(FormControl c, FormControl parent) {
   ControlSetParentControl(Engine(c), Engine(parent), 1, kKeepPosition, kKeepPosition);
+}
+
+void FrameworkPanelPort::PutBackText(FormControl c, int32_t number, std::string_view text) {
+  // The engine's edit box types through a system edit field inside its window.
+  HWND field = FindWindowExW(framework::ControlHandle(c.window, c.control), nullptr, L"Edit", nullptr);
+  DWORD start = 0, caret = 0;
+  const int before = field ? GetWindowTextLengthW(field) : 0;
+  if (field) SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&caret));
+  Set(c, number, std::string(text));
+  if (!field) return;
+  const int after = GetWindowTextLengthW(field);
+  const int at = std::clamp(static_cast<int>(caret) - (before - after), 0, after);
+  SendMessageW(field, EM_SETSEL, static_cast<WPARAM>(at), at);
 }
 
 bool FrameworkPanelPort::Focus(FormControl c) {

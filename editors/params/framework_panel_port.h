@@ -20,6 +20,7 @@ class FrameworkPanelPort final : public PanelControlPort {
   framework::PropertyValue Get(FormControl control, int32_t number) override;
   void InsertInto(FormControl box, FormControl control, int32_t left, int32_t top) override;
   void SetParent(FormControl control, FormControl parent) override;
+  void PutBackText(FormControl field, int32_t number, std::string_view text) override;
   bool Focus(FormControl control) override;
   void CloseDropList(FormControl combo) override;
   void PopUpDropList(FormControl combo) override;

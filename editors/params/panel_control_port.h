@@ -27,6 +27,9 @@ class PanelControlPort {
   virtual void InsertInto(FormControl box, FormControl control, int32_t left, int32_t top) = 0;
   // Makes the control a child of `parent`, placed by its layout.
   virtual void SetParent(FormControl control, FormControl parent) = 0;
+  // Writes a typed field's text property anew, its caret kept as far from the end as it was: a
+  // refused typing leaves the caret where it was typed.
+  virtual void PutBackText(FormControl field, int32_t number, std::string_view text) = 0;
   // Gives the control the input focus; true when it holds it afterwards.
   virtual bool Focus(FormControl control) = 0;
   virtual void CloseDropList(FormControl combo) = 0;

@@ -13,6 +13,8 @@ namespace {
 
 using framework::PropertyValue;
 
+bool IsNumberKind(std::string_view kind) { return kind == "整数" || kind == "颜色" || kind == "布局模式"; }
+
 // Properties by control kind.
 namespace prop {
 constexpr int32_t kTag = 4, kShown = 8, kOrder = 12, kPosition = 14;
@@ -78,6 +80,7 @@ void ParamEditPanel::SetPanelGeometry(const PanelControls& c, int32_t kind) {
 }
 
 void ParamEditPanel::ClearRows() {
+  shownNumbers_.clear();
   auto destroy = [this](std::vector<FormControl>& clones, bool dropLists) {
     for (FormControl c : clones) {
       if (!port_.Exists(c)) continue;
@@ -194,7 +197,7 @@ void ParamEditPanel::BuildParamRows(const std::vector<ParamRow>& given, int32_t 
     const std::string_view kind = r.kind;
     if (kind == "整数") {
       const FormControl edit = BuildEditRow(i, top, order);
-      port_.Set(edit, prop::kEditText, std::to_string(ValueInt(r.value)));
+      ShowNumber(i, edit, ValueInt(r.value));
       port_.Set(edit, prop::kShown, 1);
       focusStep(i, edit);
     } else if (kind == "逻辑") {
@@ -227,7 +230,7 @@ void ParamEditPanel::BuildParamRows(const std::vector<ParamRow>& given, int32_t 
         port_.Set(edit, prop::kEditMultiLine, HoldsLineFeed(Utf16ToAnsi(r.value)) ? 1 : 0);
         port_.Set(edit, prop::kEditContent, r.value);
       } else if (kind == "颜色" || kind == "布局模式") {
-        port_.Set(edit, prop::kEditText, std::to_string(ValueInt(r.value)));
+        ShowNumber(i, edit, ValueInt(r.value));
       } else if (kind == "字体") {
         port_.Set(edit, prop::kEditPickOnly, 1);
         port_.Set(edit, prop::kEditText, FontBlobToText(r.value));
@@ -249,7 +252,7 @@ void ParamEditPanel::ReadParamRows(std::vector<ParamRow>& out) {
     ParamRow& r = Row(i);
     const std::string tag = RowTag(i, 1);
     const std::string_view kind = r.kind;
-    if (kind == "整数" || kind == "颜色" || kind == "布局模式") {
+    if (IsNumberKind(kind)) {
       r.value = itemdata::Int32Bytes(LeadingInt32(TextOf(port_.Get(FindEditClone(tag), prop::kEditText))));
     } else if (IsChoiceKind(kind)) {
       // An entry's title or a typed number gives its leading number (a value outside the choices is
@@ -278,8 +281,8 @@ void ParamEditPanel::SetRowValue(int32_t row, std::span<const uint8_t> value) {
   r.value.assign(value.begin(), value.end());
   const std::string tag = RowTag(row, 1);
   const std::string_view kind = r.kind;
-  if (kind == "整数" || kind == "颜色" || kind == "布局模式") {
-    port_.Set(FindEditClone(tag), prop::kEditText, std::to_string(ValueInt(r.value)));
+  if (IsNumberKind(kind)) {
+    ShowNumber(row, FindEditClone(tag), ValueInt(r.value));
   } else if (kind == "文本" || kind == "不可编辑文本") {
     port_.Set(FindEditClone(tag), prop::kEditContent, r.value);
   } else if (IsByteKind(kind) || kind == "不可编辑数据") {
@@ -352,6 +355,7 @@ int32_t ParamEditPanel::DispatchRowEvent(std::string_view name, int32_t a1, int3
   if (name == "模版编辑框Ex_内容被改变") {
     const int32_t row = EventRow();
     if (!HasRow(row)) return 0;
+    if (updating == 0 && IsNumberKind(Row(row).kind) && !KeepNumberTyped(row, port_.EventControl())) return 0;
     if (Row(row).kind == "颜色") {
       const std::string swatchTag = RowTag(row, 3);
       const FormControl swatch = FindLabelClone(swatchTag);
@@ -387,6 +391,16 @@ int32_t ParamEditPanel::DispatchRowEvent(std::string_view name, int32_t a1, int3
     const FormControl caption = FindLabelClone(RowTag(row, 0));
     if (a1 != 0) focusRow = row;
     port_.Set(caption, prop::kLabelTextColour, a1 != 0 ? kFocusedCaption : kUnfocusedCaption);
+    // A number row left empty or with a lone minus stores 0, and shows it once the typing ends.
+    if (a1 == 0 && name == "模版编辑框Ex_焦点事件" && HasRow(row) && IsNumberKind(Row(row).kind)) {
+      const FormControl field = port_.EventControl();
+      const std::string typed = TextOf(port_.Get(field, prop::kEditText));
+      if (typed.empty() || typed == "-") {
+        updating = 1;
+        ShowNumber(row, field, 0);
+        updating = 0;
+      }
+    }
     return 0;
   }
   if (IsOneOf(name, {"模版按钮Ex_滚轮事件", "模版滑动按钮Ex_滚轮事件", "模版编辑框Ex_滚轮事件", "模版组合框Ex_滚轮事件",
@@ -420,6 +434,27 @@ int32_t ParamEditPanel::DispatchRowEvent(std::string_view name, int32_t a1, int3
     return 0;
   }
   return 0;
+}
+
+void ParamEditPanel::ShowNumber(int32_t row, FormControl field, int32_t value) {
+  shownNumbers_[row] = std::to_string(value);
+  port_.Set(field, prop::kEditText, shownNumbers_[row]);
+}
+
+bool ParamEditPanel::KeepNumberTyped(int32_t row, FormControl field) {
+  const std::string typed = TextOf(port_.Get(field, prop::kEditText));
+  const std::optional<std::string> shown = NumberFieldText(typed);
+  if (shown == typed) {
+    shownNumbers_[row] = typed;
+    return true;
+  }
+  const auto before = shownNumbers_.find(row);
+  const std::string back = shown ? *shown : before != shownNumbers_.end() ? before->second : std::string();
+  updating = 1;
+  port_.PutBackText(field, prop::kEditText, back);
+  updating = 0;
+  shownNumbers_[row] = back;
+  return shown.has_value();
 }
 
 void ParamEditPanel::NotifyRowChanged(int32_t row, int32_t value, int32_t fromChoice) {

@@ -5,6 +5,7 @@
 // the rows back with the values taken from the controls (ReadParamRows).
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -82,6 +83,10 @@ class ParamEditPanel final : public itemdata::ParamRowsPanel {
 
  private:
   void NotifyRowChanged(int32_t row, int32_t value, int32_t fromChoice);
+  // A number row's field after a typing: what the value holds stays and is shown as stored, other
+  // typing is put back. False when the typing was refused (nothing changed).
+  bool KeepNumberTyped(int32_t row, FormControl field);
+  void ShowNumber(int32_t row, FormControl field, int32_t value);
   // True when the key closed the hosting window (nothing of the panel may be touched then).
   bool HandleRowKey(int32_t key, int32_t ctrlDown);
   int32_t pickLayoutMode(int32_t mode);
@@ -94,6 +99,8 @@ class ParamEditPanel final : public itemdata::ParamRowsPanel {
   ParamRow& Row(int32_t row) { return rows[static_cast<size_t>(row - 1)]; }
   bool HasRow(int32_t row) const { return row >= 1 && static_cast<size_t>(row) <= rows.size(); }
 
+  // The text each number row's field shows, to put back a refused typing.
+  std::map<int32_t, std::string> shownNumbers_;
   PanelControlPort& port_;
   PanelOwner owner_;
   RowPickers pickers_;

@@ -20,7 +20,11 @@ class LayoutModeDialog {
         {"OnOkPressed", [this](const framework::EventArgs&) { return OnOkPressed(); }},
         {"OnCancelPressed", [this](const framework::EventArgs&) { return OnCancelPressed(); }},
     };
-    framework::OpenOptions options{.owner = owner, .on_created = [this](int32_t id) { OnCreated(id); }};
+    using Ids = forms::LayoutModeDialogIds;
+    framework::OpenOptions options{.owner = owner,
+                                   .on_created = [this](int32_t id) { OnCreated(id); },
+                                   .on_escape = framework::PressOf(Ids::kWindow, Ids::kCancelButton),
+                                   .on_enter = framework::PressOf(Ids::kWindow, Ids::kOkButton)};
     if (!framework::RunModal(forms::kLayoutModeDialogLayout, handlers, std::move(options))) return word_;
     return ModeAfterDialog(word_, confirmed_);
   }

@@ -63,6 +63,9 @@ struct WindowEntry {
   std::function<void()> on_destroyed;
   std::function<void()> on_activated;
   std::function<void()> on_deactivated;
+  // The dialog keys (OpenOptions): Esc and Enter; none set, the window takes no dialog keys.
+  std::function<void()> on_escape;
+  std::function<void()> on_enter;
 
   std::shared_ptr<ControlEntry> FindControl(int32_t id) const;
   std::shared_ptr<ControlEntry> FindControl(std::string_view name) const;

@@ -43,7 +43,17 @@ struct OpenOptions {
   std::function<void()> on_destroyed;
   std::function<void()> on_activated;  // the window became the active window
   std::function<void()> on_deactivated;  // a top-level window lost the activation to another window
+  // Set: the window is a dialog and takes the system's dialog keys. Esc runs `on_escape` (what its
+  // 取消 does), Enter runs `on_enter` (its default button) unless the focus is in a multi-line text
+  // (a new line there); Tab and Shift+Tab move the keyboard focus among its controls, and a control
+  // has the focus when the window opens.
+  std::function<void()> on_escape;
+  std::function<void()> on_enter;
 };
+
+// The press of a control (its event 0, as a click raises it): the dialog keys of a window whose
+// 确定 and 取消 are controls of their own.
+std::function<void()> PressOf(int32_t window_id, int32_t control_id);
 
 // Builds the window and its controls; answers the window number, or 0 when the window is
 // loaded already or cannot be made. Handler names that the layout binds and `handlers` lacks

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
+#include <string>
 
 namespace lumo {
 namespace {
@@ -68,6 +70,35 @@ TEST(DecimalNumbers, LeadingNumberReadsUpToTheFirstDot) {
       {"a.1", 0},        {"", 0},   {"-2.5", -2},  {"99999999999.", std::numeric_limits<int32_t>::max()},
   };
   for (const auto& c : cases) EXPECT_EQ(LeadingNumber(c.text), c.value) << c.text;
+}
+
+// What a number field shows for what is typed: the stored number's own text, the two part-typed
+// forms, or nothing (the typing refused).
+TEST(DecimalNumbers, NumberFieldTextIsWhatTheValueHolds) {
+  const struct {
+    std::string_view typed;
+    std::optional<std::string> shown;
+  } cases[] = {
+      {"", ""},
+      {"-", "-"},
+      {"0", "0"},
+      {"-2396013", "-2396013"},
+      {"05", "5"},
+      {"-0", "0"},
+      {"2147483647", "2147483647"},
+      {"-2147483648", "-2147483648"},
+      {"-2396013B", std::nullopt},
+      {"12a", std::nullopt},
+      {"+5", std::nullopt},
+      {"--5", std::nullopt},
+      {"5-", std::nullopt},
+      {" 5", std::nullopt},
+      {"1.5", std::nullopt},
+      {"2147483648", std::nullopt},
+      {"-2147483649", std::nullopt},
+      {"99999999999", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NumberFieldText(c.typed), c.shown) << c.typed;
 }
 
 }  // namespace

@@ -80,6 +80,13 @@ Step ClickPart(const std::string& control, int index) {
 Step ClickControl(const std::string& control, int clicks = 1) {
   return [=] { return ClickIn(RectOf(framework::ServeAutomationRequest({"rect", kWindow, control})), clicks); };
 }
+// A step: a key pressed and let go for real, the selector in front.
+Step PressKey(WORD key) {
+  return [=] {
+    SetForegroundWindow(Selector());
+    return test_input::PressKeys({key});
+  };
+}
 // A step done once the condition holds.
 Step Until(std::function<bool()> condition) { return condition; }
 
@@ -170,6 +177,13 @@ std::vector<SelectorCase> SelectorCases() {
       {"PasteThenCancel", ClipboardDataText("ListDataEx", kOther, ""),
        [=](Surroundings&) { return then({ClickPart(kCommandBar, kPaste), ClickPart(kCommandBar, kCancel)}); },
        [](Surroundings&, const Bytes& result) { EXPECT_EQ(result, kInput); }},
+      // Esc is "取消", Enter "确定", wherever the focus is.
+      {"PasteThenEsc", ClipboardDataText("ListDataEx", kOther, ""),
+       [=](Surroundings&) { return then({ClickPart(kCommandBar, kPaste), PressKey(VK_ESCAPE)}); },
+       [](Surroundings&, const Bytes& result) { EXPECT_EQ(result, kInput); }},
+      {"PasteThenEnter", ClipboardDataText("ListDataEx", kOther, ""),
+       [=](Surroundings&) { return then({ClickPart(kCommandBar, kPaste), PressKey(VK_RETURN)}); },
+       [](Surroundings&, const Bytes& result) { EXPECT_EQ(result, kOther); }},
       {"OkWithoutAChange", "", [=](Surroundings&) { return then({ClickPart(kCommandBar, kOk)}); },
        [](Surroundings&, const Bytes& result) { EXPECT_EQ(result, kInput); }},
       // "刷新" lists a library file made after the selector opened; its row, clicked, makes it

@@ -49,6 +49,7 @@ class FakePanelPort : public PanelControlPort {
   framework::PropertyValue Get(FormControl c, int32_t number) override;
   void InsertInto(FormControl box, FormControl c, int32_t left, int32_t top) override;
   void SetParent(FormControl c, FormControl parent) override { At(c.control).parent = parent.control; }
+  void PutBackText(FormControl c, int32_t number, std::string_view text) override { Set(c, number, std::string(text)); }
   bool Focus(FormControl c) override;
   void CloseDropList(FormControl combo) override { closedLists.push_back(combo.control); }
   void PopUpDropList(FormControl combo) override { ++At(combo.control).popUps; }

@@ -268,15 +268,38 @@ TEST_F(PanelFixture, TypingAColourRecoloursTheSwatchAndNotifies) {
   p.BuildParamRows({MakeRow("颜色", Int32Bytes(0))}, 0, 0);
   EXPECT_EQ(redraws, 0) << "a build notifies nobody";
   const int32_t colourEdit = Tagged(1, 1);
-  for (const auto& [typed, colour] : {std::pair<std::string, int32_t>{"-65536", -65536}, {"abc", 0}, {"255x", 255}}) {
-    port.At(colourEdit).props[38] = typed;
+  // A typing that is no number is put back: the field shows, and the swatch keeps, what it had.
+  const struct {
+    std::string typed, shown;
+    int32_t colour;
+  } typings[] = {{"-65536", "-65536", -65536}, {"abc", "-65536", -65536}, {"255x", "-65536", -65536}, {"255", "255", 255}};
+  for (const auto& t : typings) {
+    port.At(colourEdit).props[38] = t.typed;
     EXPECT_EQ(Raise(colourEdit, "模版编辑框Ex_内容被改变"), 0);
-    EXPECT_EQ(port.Int(Tagged(1, 3), 17), colour) << typed;
+    EXPECT_EQ(port.Text(colourEdit, 38), t.shown) << t.typed;
+    EXPECT_EQ(port.Int(Tagged(1, 3), 17), t.colour) << t.typed;
   }
-  EXPECT_EQ(redraws, 3);
+  EXPECT_EQ(redraws, 2) << "a refused typing changes nothing";
   p.updating = 1;
   Raise(colourEdit, "模版编辑框Ex_内容被改变");
-  EXPECT_EQ(redraws, 3) << "no notice while the panel fills its controls";
+  EXPECT_EQ(redraws, 2) << "no notice while the panel fills its controls";
+}
+
+// A number row left empty or with a lone minus shows the 0 it stores once it loses the focus;
+// a number stays as typed.
+TEST_F(PanelFixture, ANumberRowShowsItsZeroWhenLeftPartTyped) {
+  ParamEditPanel& p = Panel();
+  p.BuildParamRows({MakeRow("整数", Int32Bytes(5))}, 0, 0);
+  const int32_t edit = Tagged(1, 1);
+  for (const auto& [typed, shown] : {std::pair<std::string, std::string>{"", "0"}, {"-", "0"}, {"-12", "-12"}}) {
+    port.At(edit).props[38] = typed;
+    Raise(edit, "模版编辑框Ex_内容被改变");
+    Raise(edit, "模版编辑框Ex_焦点事件", 0);
+    EXPECT_EQ(port.Text(edit, 38), shown) << typed;
+    std::vector<ParamRow> back;
+    p.ReadParamRows(back);
+    EXPECT_EQ(back[0].value, Int32Bytes(std::stoi(shown))) << typed;
+  }
 }
 
 TEST_F(PanelFixture, DropDownChoiceAnswersWhetherTheValueChanged) {

@@ -368,8 +368,8 @@ TEST_F(ParamPanelWindowTest, EnterPicksOnlyWithoutCtrlAndOnlyOnPickerRows) {
 }
 
 // Typing through the automation channel's "set" request, as a user's input: each change of a
-// colour edit recolours its swatch and notifies the owner; typing into an integer row is read
-// back.
+// colour edit recolours its swatch and notifies the owner, a text that is no number is refused
+// (the field shows the number it had); typing into an integer row is read back.
 TEST_F(ParamPanelWindowTest, TypingIntoClonesThroughTheAutomationChannel) {
   panel_->BuildParamRows({MakeRow("颜色", Int32Bytes(0)), MakeRow("整数", Int32Bytes(1))}, 0, 0);
   PumpMessages();
@@ -377,12 +377,16 @@ TEST_F(ParamPanelWindowTest, TypingIntoClonesThroughTheAutomationChannel) {
   ASSERT_TRUE(client.has_value());
   const FormControl swatch = panel_->FindLabelClone(RowTag(1, 3));
   const int before = notices_;
-  for (const auto& [typed, colour] : {std::pair<std::string, int32_t>{"-65536", -65536}, {"no number", 0}}) {
+  const struct {
+    std::string typed, shown;
+    int32_t colour;
+  } typings[] = {{"-65536", "-65536", -65536}, {"no number", "-65536", -65536}, {"007", "7", 7}};
+  for (const auto& t : typings) {
     const auto reply = client->Request({"set", std::to_string(window_), std::to_string(Edit(1).control), "38",
-                                        "text", typed});
+                                        "text", t.typed});
     ASSERT_TRUE(reply.has_value());
     ASSERT_EQ(reply->at(0), "ok");
-    EXPECT_TRUE(PumpUntil([&] { return Int(swatch, 17) == colour; })) << typed;
+    EXPECT_TRUE(PumpUntil([&] { return Text(Edit(1), 38) == t.shown && Int(swatch, 17) == t.colour; })) << t.typed;
   }
   EXPECT_TRUE(PumpUntil([&] { return notices_ >= before + 2; }));
   const auto reply = client->Request({"set", std::to_string(window_), std::to_string(Edit(2).control), "38", "text", "77"});

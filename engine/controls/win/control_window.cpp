@@ -175,6 +175,43 @@ void PaintParentBehind(ControlWindow& state, HDC dc, int width, int height) {
   SetWindowOrgEx(dc, former.x, former.y, nullptr);
 }
 
+bool IsPushButton(const EngineControl& control) {
+  switch (control.kind->code) {
+    case kKindButton:
+    case kKindImageButton:
+    case kKindSuperButton:
+    case kKindMultifunctionButton:
+    case kKindAnimationButton: return true;
+    default: return false;
+  }
+}
+
+// The kinds that show the keyboard focus with the system's dotted frame, as its buttons, boxes and
+// lists do; the typing kinds show it by their caret and focused frame.
+bool ShowsFocusMark(const EngineControl& control) {
+  if (IsPushButton(control)) return true;
+  switch (control.kind->code) {
+    case kKindSlideButton:
+    case kKindRadio:
+    case kKindCheckBox:
+    case kKindListBox:
+    case kKindIconList:
+    case kKindColourBoard: return true;
+    default: return false;
+  }
+}
+
+// A button's mark lies inside its face; a check or option box's glyph stands at its left edge, so
+// its mark runs along the control's edge, round the glyph and the caption.
+void DrawFocusMark(const EngineControl& control, HDC dc, int width, int height) {
+  if (width < 8 || height < 8) return;
+  const bool box = control.kind->code == kKindCheckBox || control.kind->code == kKindRadio;
+  RECT mark{0, 0, width, height};
+  if (!box) InflateRect(&mark, -3, -3);
+  DrawFocusRect(dc, &mark);
+  GdiFlush();
+}
+
 // Draws the control into its off-screen picture (made or resized as needed).
 void Render(ControlWindow& state) {
   EngineControl* control = FindControl(state.handle);
@@ -211,6 +248,7 @@ void Render(ControlWindow& state) {
     DrawControl(*control, state, dc, width, height);
   }
   GdiFlush();
+  if (!own_alpha && ShowsFocusMark(*control) && GetFocus() == state.window) DrawFocusMark(*control, dc, width, height);
   if (!own_alpha) MakeOpaque(state);
 }
 
@@ -479,6 +517,7 @@ LRESULT OnSetFocus(const ControlMessage& m) {
 }
 
 LRESULT OnKillFocus(const ControlMessage& m) {
+  m.state->click_key_down = false;
   RequestRedraw(m.handle);
   return m.PassOn();
 }
@@ -659,14 +698,35 @@ LRESULT OnWheel(const ControlMessage& m) {
   return 0;
 }
 
-// A key on the control's own window; a letting go of Space or Enter is also a click. The system
-// keys go on to the former procedure (Alt+F4 and the menu keys).
+// The keys that click the control when let go, as the system's buttons take them: Space on every
+// kind, Enter on a push button only (on a check box Enter is the dialog's default button).
+bool IsClickKey(const EngineControl& control, WPARAM key) {
+  return key == VK_SPACE || (key == VK_RETURN && IsPushButton(control));
+}
+
+// A key on the control's own window; the letting go of a click key that went down here is also a
+// click. The system keys go on to the former procedure (Alt+F4 and the menu keys).
 LRESULT OnKey(const ControlMessage& m) {
+  const bool click_key = m.control && IsClickKey(*m.control, m.wparam);
+  if (click_key && m.message == WM_KEYDOWN) m.state->click_key_down = true;
   RaiseRaw(m.handle, kEventKey, m.window, m.message, m.wparam, m.lparam);
-  if (m.message == WM_KEYUP && (m.wparam == VK_SPACE || m.wparam == VK_RETURN) && m.enabled && FindControl(m.handle))
-    SendControlMessage(m.handle, kEventClick, 0, 0, 0, 0);
+  if (click_key && m.message == WM_KEYUP) {
+    ControlWindow* state = StateOf(m.window);
+    const bool went_down_here = state && state->click_key_down;
+    if (state) state->click_key_down = false;
+    if (went_down_here && m.enabled && FindControl(m.handle)) SendControlMessage(m.handle, kEventClick, 0, 0, 0, 0);
+  }
   if (m.message == WM_SYSKEYDOWN || m.message == WM_SYSKEYUP) return m.PassOn();
   return 0;
+}
+
+// What the control answers a dialog manager: a push button presses itself on Enter, a check or
+// option box is a button that takes Space.
+LRESULT OnGetDialogCode(const ControlMessage& m) {
+  if (m.control && IsPushButton(*m.control)) return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+  if (m.control && (m.control->kind->code == kKindCheckBox || m.control->kind->code == kKindRadio))
+    return DLGC_BUTTON;
+  return m.PassOn();
 }
 
 LRESULT OnChar(const ControlMessage& m) {
@@ -735,6 +795,7 @@ LRESULT CALLBACK ControlWindowProc(HWND window, UINT message, WPARAM wparam, LPA
     case WM_SYSKEYDOWN:
     case WM_SYSKEYUP: return OnKey(m);
     case WM_CHAR: return OnChar(m);
+    case WM_GETDLGCODE: return OnGetDialogCode(m);
     case WM_IME_COMPOSITION:
     case WM_IME_STARTCOMPOSITION: return OnImeInput(m);
     case WM_NCDESTROY: return OnNcDestroy(m);

@@ -33,6 +33,9 @@ struct ControlWindow {
   // focus, and whether the control's handlers took the key that is down.
   int field_focus_losses = 0;
   bool field_key_taken = false;
+  // Space or Enter went down on this window and is not up yet: only then does its letting go click.
+  // A key that went down in another window (a box that Enter closed) is not this control's.
+  bool click_key_down = false;
   bool placing = false;  // the engine itself shows or hides the window
   bool leaving = false;   // between a change that hides the window and its end
   RECT left_place{};      // where it was then, in its parent's client coordinates

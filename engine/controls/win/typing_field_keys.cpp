@@ -41,9 +41,18 @@ bool RaiseAndSeeIfActed(HWND field, int32_t code, UINT message, WPARAM wparam, L
   return !holder || holder->field_focus_losses != losses || (had_focus && GetFocus() != field);
 }
 
+// Ctrl+A selects the whole text, as the system's text fields do where they know it.
+bool SelectsAll(UINT message, WPARAM key) {
+  return message == WM_KEYDOWN && key == 'A' && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0;
+}
+
 LRESULT OnFieldKey(HWND field, UINT message, WPARAM wparam, LPARAM lparam) {
-  const bool acted = RaiseAndSeeIfActed(field, kEventKey, message, wparam, lparam);
+  bool acted = RaiseAndSeeIfActed(field, kEventKey, message, wparam, lparam);
   if (!IsWindow(field)) return 0;
+  if (!acted && SelectsAll(message, wparam)) {
+    SendMessageW(field, EM_SETSEL, 0, -1);
+    acted = true;  // nor is its character typed
+  }
   if (ControlWindow* holder = HolderOf(field)) {
     // Only the key that goes down makes a character; the flag lives until its letting go.
     if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) holder->field_key_taken = acted;

@@ -589,6 +589,23 @@ INT_PTR CALLBACK BoxProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam
   }
 }
 
+// Esc and Enter on the box itself (its calendar takes its own), whatever its field makes of them:
+// Esc ends it as its close box does, Enter presses the focused button, else the first one.
+bool TakeBoxKey(HWND window, Box& box, const MSG& message) {
+  if (message.message != WM_KEYDOWN || (message.wParam != VK_ESCAPE && message.wParam != VK_RETURN)) return false;
+  if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
+  if (message.hwnd != window && GetParent(message.hwnd) != window) return false;
+  if (message.wParam == VK_ESCAPE) {
+    OnClose(&box);
+    return true;
+  }
+  const int focused = GetDlgCtrlID(message.hwnd) - kFirstButton;
+  const int index = message.hwnd != window && focused >= 0 && focused < static_cast<int>(box.buttons.size()) ? focused : 0;
+  if (box.buttons.empty()) return false;
+  OnButton(window, box, index);
+  return true;
+}
+
 // Runs the box modally in its own message loop, the owner disabled meanwhile; answers the
 // pressed button's index, kBoxClosed when none. A quit message closes the box and is posted
 // again for the thread's own loop.
@@ -618,7 +635,7 @@ int32_t RunBox(Box& box) {
       PostQuitMessage(static_cast<int>(message.wParam));
       break;
     }
-    if (StepTimeField(box, message)) continue;
+    if (StepTimeField(box, message) || TakeBoxKey(window, box, message)) continue;
     if (!IsDialogMessageW(window, &message)) {
       TranslateMessage(&message);
       DispatchMessageW(&message);

@@ -9,6 +9,7 @@
 #include "common/gdi/gdi_owners.h"
 #include "common/text/wide_text.h"
 #include "platform/framework/standin/automation_server.h"
+#include "platform/framework/standin/dialog_keys.h"
 #include "platform/framework/standin/focus_memory.h"
 #include "platform/framework/services.h"
 #include "platform/framework/standin/win_handles.h"
@@ -589,6 +590,7 @@ int RunMessageLoop() {
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);
     if (got == 0) return static_cast<int>(message.wParam);
     if (got < 0) return -1;
+    if (TakeKeyMessage(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
@@ -609,6 +611,8 @@ int32_t OpenWindow(const WindowLayout& layout, const HandlerMap& handlers, OpenO
   window->on_destroyed = std::move(options.on_destroyed);
   window->on_activated = std::move(options.on_activated);
   window->on_deactivated = std::move(options.on_deactivated);
+  window->on_escape = std::move(options.on_escape);
+  window->on_enter = std::move(options.on_enter);
 
   const bool child = options.parent != nullptr;
   const bool taskbar_button = !child && options.taskbar_button;
@@ -688,6 +692,7 @@ int32_t OpenWindow(const WindowLayout& layout, const HandlerMap& handlers, OpenO
   if (options.visible) {
     ShowWindow(handle, SW_SHOW);
     UpdateWindow(handle);
+    FocusFirstDialogControl(*window);
   }
   return layout.id;
 }
@@ -727,6 +732,7 @@ bool RunModal(const WindowLayout& layout, const HandlerMap& handlers, OpenOption
       break;
     }
     if (got < 0) break;
+    if (TakeKeyMessage(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }

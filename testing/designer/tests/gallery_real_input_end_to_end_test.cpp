@@ -73,6 +73,11 @@ class GalleryRealInputTest : public ::testing::Test {
     const std::optional<std::string> hex = Gallery("窗口EX1", props::WindowEx::kSkin);
     return hex ? golden::Hex(*hex) : std::vector<uint8_t>{};
   }
+  // The engine's boxes open now.
+  size_t OpenBoxes() {
+    const auto boxes = client_->Request({"boxes"});
+    return boxes && !boxes->empty() ? (boxes->size() - 1) / 2 : 0;
+  }
   RECT Rect(const char* control, int32_t window = kGallery) {
     const std::optional<RECT> rect = ControlScreenRect(*client_, std::to_string(window), control);
     EXPECT_TRUE(rect.has_value()) << control;
@@ -244,10 +249,6 @@ class GalleryDemoButtonTest : public GalleryRealInputTest, public ::testing::Wit
     const auto answer = client_->Request({"choose", "没有这一项"});
     return answer && answer->size() >= 2 && (*answer)[1] == "no such entry";
   }
-  size_t OpenBoxes() {
-    const auto boxes = client_->Request({"boxes"});
-    return boxes && !boxes->empty() ? (boxes->size() - 1) / 2 : 0;
-  }
 };
 
 TEST_P(GalleryDemoButtonTest, TheButtonOpensItsBoxOrPopup) {
@@ -277,6 +278,56 @@ TEST_P(GalleryDemoButtonTest, TheButtonOpensItsBoxOrPopup) {
 
 INSTANTIATE_TEST_SUITE_P(Gallery, GalleryDemoButtonTest, ::testing::ValuesIn(kDemoButtonCases),
                          [](const ::testing::TestParamInfo<DemoButtonCase>& info) { return std::string(info.param.name); });
+
+// The keys of the engine's boxes, pressed for real in the box a demo button opened: Esc closes it
+// as its close box does, Enter presses its first button ("确定"). Neither reaches the gallery
+// beneath: the demo button that had the focus before the box opened does not take the letting go
+// of the Enter that closed it, so no second box opens.
+struct BoxKeyCase {
+  const char* name;
+  const char* button;
+  WORD key;
+};
+
+const BoxKeyCase kBoxKeyCases[] = {
+    {"MessageBoxEnterOpensNoSecondBox", "纯色按钮1", VK_RETURN}, {"MessageBoxEsc", "纯色按钮1", VK_ESCAPE},
+    {"InputBoxEnter", "纯色按钮2", VK_RETURN},                   {"InputBoxEsc", "纯色按钮2", VK_ESCAPE},
+    {"ColourBoxEnter", "纯色按钮4", VK_RETURN},                  {"ColourBoxEsc", "纯色按钮4", VK_ESCAPE},
+    {"TimeBoxEnter", "纯色按钮5", VK_RETURN},                    {"TimeBoxEsc", "纯色按钮5", VK_ESCAPE},
+};
+
+// The window in front is one of the program's boxes (a dialog window of the engine's).
+bool BoxInFront(DWORD process_id) {
+  HWND front = GetForegroundWindow();
+  DWORD owner = 0;
+  GetWindowThreadProcessId(front, &owner);
+  wchar_t window_class[16] = {};
+  GetClassNameW(front, window_class, 16);
+  return front && owner == process_id && lstrcmpW(window_class, L"#32770") == 0;
+}
+
+class GalleryBoxKeys : public GalleryRealInputTest, public ::testing::WithParamInterface<BoxKeyCase> {};
+
+TEST_P(GalleryBoxKeys, TheKeyClosesTheBoxAndGoesNoFurther) {
+  const BoxKeyCase& c = GetParam();
+  ASSERT_NO_FATAL_FAILURE(Open(700));
+  ASSERT_TRUE(ClickControl(*client_, host_.process_id(), std::to_string(kGallery), c.button));
+  ASSERT_TRUE(DesignerHost::PumpUntil([&] { return OpenBoxes() == 1 && BoxInFront(host_.process_id()); },
+                                      kEndToEndWaitMs))
+      << "no box in front";
+  ASSERT_TRUE(PressKeys({c.key}));
+  EXPECT_TRUE(DesignerHost::PumpUntil([&] { return OpenBoxes() == 0; }, kEndToEndWaitMs)) << "the box stayed open";
+  // The key's letting go has been handled once the program has run what came before.
+  ASSERT_TRUE(client_->Sync());
+  EXPECT_EQ(OpenBoxes(), 0u) << "the key reached the gallery beneath and opened another box";
+  if (OpenBoxes() != 0) {
+    ASSERT_TRUE(client_->AnswerMessageBox("0"));
+  }
+  EXPECT_TRUE(GalleryShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Gallery, GalleryBoxKeys, ::testing::ValuesIn(kBoxKeyCases),
+                         [](const ::testing::TestParamInfo<BoxKeyCase>& info) { return std::string(info.param.name); });
 
 // The pointer hovers over the gallery's title bar, on its close button, and leaves: the sample is
 // still on the screen in its skin's colour afterwards, not covered by the frame.

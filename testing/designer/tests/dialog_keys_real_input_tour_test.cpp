@@ -1,0 +1,327 @@
+// The dialog keys of the program's own dialogs and pickers, pressed for real through the system's
+// input queue: Esc closes each as its "取消" does (the value stays), Enter takes its default button
+// wherever the focus is (a picture button, a box of one line, a list, a check box), Tab moves the
+// focus, the arrows move the kind chooser's choice. Then two typing rules: Ctrl+A selects a box's text, so typing replaces it,
+// and a number row refuses letters and shows what it stores. Each case is checked by its effect,
+// read through the channel, which only finds, reads and waits. The engine's boxes are in the
+// gallery's tour (gallery_real_input_end_to_end_test.cpp).
+//
+// Contents:
+//   the dialogs and how a user reaches them; DialogKeyTour: the table; TypingRulesTour
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/abi/control_properties.h"
+#include "forms/colour_picker_window.h"
+#include "forms/font_property_editor.h"
+#include "forms/item_list_editor_window.h"
+#include "forms/layout_mode_dialog.h"
+#include "forms/layout_position_boxes.h"
+#include "forms/picture_property_editor.h"
+#include "forms/skin_editor_window.h"
+#include "forms/skin_kind_chooser.h"
+#include "testing/designer/end_to_end.h"
+#include "testing/designer/item_window_change.h"
+#include "testing/designer/real_input.h"
+#include "testing/designer/samples/item_window_samples.h"
+#include "testing/designer/samples/skin_samples.h"
+#include "testing/designer/samples/value_samples.h"
+#include "testing/designer/screenshot_step.h"
+#include "testing/designer/tour_run.h"
+#include "testing/designer/value_window_run.h"
+#include "testing/golden_bytes.h"
+
+namespace lumo::designer {
+namespace {
+
+constexpr int kEditText = props::EditboxEx::kContentCp936;
+constexpr char kPickerTitle[] = "Lumo取色器";
+constexpr char kGeneratorTitle[] = "图片文本生成";
+const std::string kFontEditor = std::to_string(forms::FontEditorIds::kWindow);
+const std::string kPictureEditor = std::to_string(forms::PictureEditorIds::kWindow);
+const std::string kParameter2 = "渲染参数2编辑框EX3";
+
+bool Until(const std::function<bool()>& condition) { return DesignerHost::PumpUntil(condition, kEndToEndWaitMs); }
+
+// The keys sent for real, each pressed and let go.
+bool Press(std::initializer_list<WORD> keys) { return PressKeys(keys); }
+
+// ---- the colour picker, over the font editor whose parameter 2 reads -7958890 --------------
+
+void ColourPickerCase(WORD key, const std::string& expected) {
+  ValueWindowRun run(4, SimSun12Bold(), "字体大小编辑框EX1");
+  ASSERT_TRUE(run.started());
+  ASSERT_TRUE(run.ClickAndType(kFontEditor, kParameter2,
+                               {VK_END, VK_BACK, VK_OEM_MINUS, '7', '9', '5', '8', '8', '9', '0'}));
+  ASSERT_TRUE(run.Becomes(kFontEditor, kParameter2, kEditText, "-7958890"));
+  ASSERT_TRUE(run.ClickPart(kFontEditor, "渲染参数2工具条EX5", 0));
+  const std::string picker = run.WindowTitled(kPickerTitle);
+  ASSERT_FALSE(picker.empty());
+  // A change in the picker: "透明" makes the colour 0, which only "确定" hands back. The button
+  // keeps the focus.
+  ASSERT_TRUE(run.Click(picker, "图片按钮EX6"));
+  ASSERT_TRUE(run.Becomes(picker, "标签EX1", props::LabelEx::kText, "Argb:0"));
+  ASSERT_TRUE(Press({key}));
+  ASSERT_TRUE(Until([&] { return !run.HasWindowTitled(kPickerTitle); })) << "the picker stayed open";
+  EXPECT_TRUE(run.Becomes(kFontEditor, kParameter2, kEditText, expected))
+      << run.Get(kFontEditor, kParameter2, kEditText).value_or("nothing");
+}
+
+// The picker opens with the focus on its colour board, marked; Tab goes on to the next control
+// that takes the focus, Shift+Tab back.
+TEST(DialogKeyTour, TabMovesTheColourPickersFocus) {
+  ValueWindowRun run(4, SimSun12Bold(), "字体大小编辑框EX1");
+  ASSERT_TRUE(run.started());
+  ASSERT_TRUE(run.ClickPart(kFontEditor, "渲染参数2工具条EX5", 0));
+  const std::string picker = run.WindowTitled(kPickerTitle);
+  ASSERT_FALSE(picker.empty());
+  const std::string board = std::to_string(forms::ColourPickerIds::kBoard);
+  const std::string favourite = std::to_string(forms::ColourPickerIds::kAddFavourite);
+  EXPECT_TRUE(Until([&] { return HasFocus(run.client(), picker, board); }));
+  ASSERT_TRUE(Press({VK_TAB}));
+  EXPECT_TRUE(Until([&] { return HasFocus(run.client(), picker, favourite); }));
+  {
+    KeyHeld shift(VK_SHIFT);
+    ASSERT_TRUE(shift.held());
+    ASSERT_TRUE(Press({VK_TAB}));
+    EXPECT_TRUE(Until([&] { return HasFocus(run.client(), picker, board); }));
+  }
+  ASSERT_TRUE(Press({VK_ESCAPE}));
+  EXPECT_TRUE(Until([&] { return !run.HasWindowTitled(kPickerTitle); }));
+}
+
+// ---- the text-to-picture generator, over the picture editor on three bytes -------------------
+
+std::vector<uint8_t> SomeBytes() { return {1, 2, 3}; }
+
+struct GeneratorRun : ValueWindowRun {
+  GeneratorRun() : ValueWindowRun(1, SomeBytes(), "图片框EX1") {
+    if (started() && ClickPart(kPictureEditor, "辅助功能工具条EX7", 6)) window = WindowTitled(kGeneratorTitle);
+  }
+  // The picture box's first bytes, as hex.
+  std::string Picture() {
+    const std::vector<uint8_t> picture = golden::Hex(Get(kPictureEditor, "图片框EX1", props::PictureBoxEx::kPicture).value_or(""));
+    return golden::ToHex({picture.data(), std::min<size_t>(picture.size(), 8)});
+  }
+  std::string window;
+};
+
+void GeneratorCase(WORD key, const std::string& expected) {
+  GeneratorRun run;
+  ASSERT_FALSE(run.window.empty()) << "the generator did not open";
+  ASSERT_TRUE(run.Click(run.window, "高度参数1编辑框EX4"));  // the focus in a box of one line
+  ASSERT_TRUE(Press({key}));
+  ASSERT_TRUE(Until([&] { return !run.HasWindowTitled(kGeneratorTitle); })) << "the generator stayed open";
+  EXPECT_TRUE(Until([&] { return run.Picture() == expected; })) << run.Picture();
+}
+
+// ---- the kind chooser, over the skin editor on a button skin --------------------------------
+
+constexpr auto& kSkinIds = forms::kSkinEditorIds;
+const std::string kSkinWindow = std::to_string(kSkinIds.window);
+const std::string kChooser = std::to_string(forms::kSkinKindChooserIds.window);
+const std::string kKinds = std::to_string(forms::kSkinKindChooserIds.kind_list);
+constexpr int kNewSkin = 5;         // the skin editor's command "新建皮肤"
+constexpr int kListSelection = 16;  // an icon list's selected item
+
+int IconCount(TourRun& run) {
+  if (!run.client().Sync(kEndToEndWaitMs)) return -1;
+  int count = 0;
+  while (AnsweredOk(run.client().Request({"has", kSkinWindow, std::to_string(kSkinIds.icon_list), std::to_string(count)})))
+    ++count;
+  return count;
+}
+
+void KindChooserCase(WORD key, const std::string& expected) {
+  TourRun run(3, ButtonSkinSample());
+  ASSERT_TRUE(run.started());
+  const std::string icons = std::to_string(kSkinIds.icon_list);
+  ASSERT_TRUE(run.Until([&] { return run.Get(kSkinWindow, icons, kListSelection) == "0"; }));
+  const int before = IconCount(run);
+  ASSERT_TRUE(run.ClickPart(kSkinWindow, std::to_string(kSkinIds.command_bar), kNewSkin));
+  ASSERT_TRUE(run.Until([&] { return run.Shows(kChooser, kKinds); })) << "the kind chooser did not open";
+  // The choice moves with the arrows, the focus on the list: on to the menu kind and back to the
+  // dialog kind, the first.
+  ASSERT_TRUE(run.Keys({VK_RIGHT}));
+  EXPECT_TRUE(run.Until([&] { return run.Get(kChooser, kKinds, kListSelection) == "1"; }));
+  ASSERT_TRUE(run.Keys({VK_LEFT}));
+  EXPECT_TRUE(run.Until([&] { return run.Get(kChooser, kKinds, kListSelection) == "0"; }));
+  ASSERT_TRUE(Press({key}));
+  ASSERT_TRUE(run.Until([&] { return !run.Shows(kChooser, kKinds); })) << "the kind chooser stayed open";
+  const std::string shown = expected == "same" ? std::to_string(before) : expected;
+  EXPECT_TRUE(run.Until([&] { return std::to_string(IconCount(run)) == shown; })) << IconCount(run);
+}
+
+// ---- the position-mode dialog, over the element-list window's layout-mode row ---------------
+
+constexpr int32_t kElementListType = 17;
+constexpr int kLayoutModeRow = 2;
+const std::string kItemWindow = std::to_string(forms::kItemListEditorIds.window);
+const std::string kItemTree = std::to_string(forms::kItemListEditorIds.item_tree);
+const std::string kDialog = std::to_string(forms::LayoutModeDialogIds::kWindow);
+const std::string kDialogOk = std::to_string(forms::LayoutModeDialogIds::kOkButton);
+
+const ItemWindowSample& SampleOf(int32_t edit_type) {
+  return *std::find_if(std::begin(kItemWindowSamples), std::end(kItemWindowSamples),
+                       [&](const ItemWindowSample& s) { return s.edit_type == edit_type; });
+}
+
+// The item window on `edit_type`'s sample, its chosen item clicked for real in the tree: the
+// row's field, once the panel shows it.
+std::optional<RowField> ShowChosenItemRow(TourRun& run, int32_t edit_type, int row) {
+  const int item = SampleOf(edit_type).chosen_item;
+  std::optional<RowField> field;
+  const bool shown =
+      run.started() && run.Until([&] { return run.Get(kItemWindow, kItemTree, kListSelection).has_value(); }) &&
+      run.ClickPart(kItemWindow, kItemTree, item) &&
+      run.Until([&] { return run.Get(kItemWindow, kItemTree, kListSelection) == std::to_string(item); }) &&
+      run.Until([&] { return (field = FindRowField(run.client(), row)).has_value(); });
+  return shown ? field : std::nullopt;
+}
+
+void LayoutModeCase(WORD key, const std::string& expected) {
+  TourRun run(kElementListType, golden::Hex(SampleOf(kElementListType).sample));
+  const std::optional<RowField> field = ShowChosenItemRow(run, kElementListType, kLayoutModeRow);
+  ASSERT_TRUE(field);
+  std::optional<RowButton> button;
+  ASSERT_TRUE(run.Until([&] { return (button = FindRowButton(run.client(), kLayoutModeRow)).has_value(); }));
+  const std::optional<std::string> before = run.Get(field->window, field->control, field->text_property);
+  ASSERT_TRUE(before);
+  ASSERT_TRUE(run.Click(button->window, button->control));
+  ASSERT_TRUE(run.Until([&] { return run.Shows(kDialog, kDialogOk); })) << "the dialog did not open";
+  // The first box clicked for real: its tick turns over and it holds the focus.
+  const forms::PositionBox& box = forms::kPositionBoxes[0];
+  const auto ticked = [&] { return run.Get(kDialog, std::string(box.name), props::ChoiceboxEx::kTicked) == "1"; };
+  const bool was = ticked();
+  ASSERT_TRUE(run.Click(kDialog, std::string(box.name)));
+  ASSERT_TRUE(run.Until([&] { return ticked() != was; }));
+  const int32_t word = (std::stoi(*before) & ~box.bit) | (was ? 0 : box.bit);
+  ASSERT_TRUE(Press({key}));
+  ASSERT_TRUE(run.Until([&] { return !run.Shows(kDialog, kDialogOk); })) << "the dialog stayed open";
+  const std::string shown = expected == "same" ? *before : std::to_string(word);
+  EXPECT_TRUE(run.Until([&] { return run.Get(field->window, field->control, field->text_property) == shown; }))
+      << "the row shows " << run.Get(field->window, field->control, field->text_property).value_or("nothing");
+}
+
+// ---- the table ---------------------------------------------------------------------------
+
+struct DialogKeyCase {
+  const char* name;
+  void (*run)(WORD key, const std::string& expected);
+  WORD key;
+  // What the value is after the key: a colour, the first bytes of the picture, the count of the
+  // skin editor's icons ("same": as before) or the row's layout word ("same", else the ticked one).
+  const char* expected;
+};
+
+const DialogKeyCase kDialogKeyCases[] = {
+    {"ColourPickerEscKeepsTheColour", ColourPickerCase, VK_ESCAPE, "-7958890"},
+    {"ColourPickerEnterTakesOk", ColourPickerCase, VK_RETURN, "0"},
+    {"GeneratorEscKeepsThePicture", GeneratorCase, VK_ESCAPE, "01 02 03"},
+    {"GeneratorEnterTakesOk", GeneratorCase, VK_RETURN, "89 50 4E 47 0D 0A 1A 0A"},
+    {"KindChooserEscMakesNoSkin", KindChooserCase, VK_ESCAPE, "same"},
+    {"KindChooserEnterTakesTheChosenKind", KindChooserCase, VK_RETURN, "24"},
+    {"PositionModeEscKeepsTheWord", LayoutModeCase, VK_ESCAPE, "same"},
+    {"PositionModeEnterOnACheckBoxTakesOk", LayoutModeCase, VK_RETURN, "ticked"},
+};
+
+class DialogKeyTable : public ::testing::TestWithParam<DialogKeyCase> {};
+
+TEST_P(DialogKeyTable, TheKeyClosesTheDialogWithItsEffect) {
+  const DialogKeyCase& c = GetParam();
+  c.run(c.key, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogKeyTable, ::testing::ValuesIn(kDialogKeyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- typing rules --------------------------------------------------------------------------
+
+// Ctrl+A in a box of the generator selects its text: the digits typed then replace it.
+TEST(TypingRulesTour, CtrlASelectsTheGeneratorsBoxText) {
+  GeneratorRun run;
+  ASSERT_FALSE(run.window.empty()) << "the generator did not open";
+  for (const char* box : {"高度参数1编辑框EX4", "内容参数1编辑框EX1"}) {
+    SCOPED_TRACE(box);
+    ASSERT_TRUE(run.ClickAndType(run.window, box, {}));
+    {
+      KeyHeld ctrl(VK_CONTROL);
+      ASSERT_TRUE(ctrl.held());
+      ASSERT_TRUE(Press({'A'}));
+      ASSERT_TRUE(run.client().Sync(kEndToEndWaitMs));
+    }
+    ASSERT_TRUE(Press({'2', '0', '0'}));
+    EXPECT_TRUE(run.Becomes(run.window, box, kEditText, "200")) << run.Get(run.window, box, kEditText).value_or("");
+  }
+}
+
+// A number row ("整数") of the list window: "-2396013B" typed for real shows "-2396013", the
+// letter refused, and the item shows the same once chosen again: what shows is what is stored.
+TEST(TypingRulesTour, ANumberRowRefusesLettersAndShowsWhatItStores) {
+  constexpr int32_t kListType = 9;
+  const ItemWindowSample& sample = SampleOf(kListType);
+  TourRun run(kListType, golden::Hex(sample.sample));
+  const std::optional<RowField> field = ShowChosenItemRow(run, kListType, sample.typed_row);
+  ASSERT_TRUE(field);
+  ASSERT_TRUE(run.Click(field->window, field->control));
+  ASSERT_TRUE(run.Until([&] { return HasFocus(run.client(), field->window, field->control); }));
+  ASSERT_TRUE(run.Keys({'A'}, VK_CONTROL));
+  ASSERT_TRUE(run.Keys({VK_OEM_MINUS, '2', '3', '9', '6', '0', '1', '3', 'B'}));
+  const auto shown = [&] { return run.Get(field->window, field->control, field->text_property); };
+  EXPECT_TRUE(run.Until([&] { return shown() == "-2396013"; })) << shown().value_or("nothing");
+  // Another item chosen and this one again: the row is built anew from the stored value.
+  ASSERT_TRUE(run.ClickPart(kItemWindow, kItemTree, 0));
+  ASSERT_TRUE(run.Until([&] { return run.Get(kItemWindow, kItemTree, kListSelection) == "0"; }));
+  std::optional<RowField> again = ShowChosenItemRow(run, kListType, sample.typed_row);
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(run.Until([&] { return run.Get(again->window, again->control, again->text_property) == "-2396013"; }))
+      << run.Get(again->window, again->control, again->text_property).value_or("nothing");
+}
+
+// Not a check: with LUMO_SCREENSHOT_STEPS naming a folder, stops at each dialog with its focus
+// mark for tools/screenshots.sh: the colour picker after a Tab (on "收藏"), the kind chooser as
+// it opens (on its list) and the position-mode dialog after a click on its first box.
+TEST(DialogKeyTour, ScreenshotSteps) {
+  if (!ScreenshotStepsFolder()) GTEST_SKIP() << "only for screenshots";
+  {
+    ValueWindowRun run(4, SimSun12Bold(), "字体大小编辑框EX1");
+    ASSERT_TRUE(run.started());
+    ASSERT_TRUE(run.ClickPart(kFontEditor, "渲染参数2工具条EX5", 0));
+    const std::string picker = run.WindowTitled(kPickerTitle);
+    ASSERT_FALSE(picker.empty());
+    ASSERT_TRUE(Press({VK_TAB}));
+    ASSERT_TRUE(Until([&] { return HasFocus(run.client(), picker, std::to_string(forms::ColourPickerIds::kAddFavourite)); }));
+    ASSERT_TRUE(MovePointerTo({0, GetSystemMetrics(SM_CYSCREEN) - 1}));
+    ASSERT_TRUE(ShootStep(run.client(), run.host().process_id(), "dialog-keys-colour-picker-focus"));
+  }
+  {
+    TourRun run(3, ButtonSkinSample());
+    ASSERT_TRUE(run.started());
+    ASSERT_TRUE(run.Until([&] { return run.Get(kSkinWindow, std::to_string(kSkinIds.icon_list), kListSelection) == "0"; }));
+    ASSERT_TRUE(run.ClickPart(kSkinWindow, std::to_string(kSkinIds.command_bar), kNewSkin));
+    ASSERT_TRUE(run.Until([&] { return run.Shows(kChooser, kKinds); }));
+    ASSERT_TRUE(MovePointerTo({0, GetSystemMetrics(SM_CYSCREEN) - 1}));
+    ASSERT_TRUE(ShootStep(run.client(), run.host().process_id(), "dialog-keys-kind-chooser-focus"));
+  }
+  {
+    TourRun run(kElementListType, golden::Hex(SampleOf(kElementListType).sample));
+    ASSERT_TRUE(ShowChosenItemRow(run, kElementListType, kLayoutModeRow));
+    std::optional<RowButton> button;
+    ASSERT_TRUE(run.Until([&] { return (button = FindRowButton(run.client(), kLayoutModeRow)).has_value(); }));
+    ASSERT_TRUE(run.Click(button->window, button->control));
+    ASSERT_TRUE(run.Until([&] { return run.Shows(kDialog, kDialogOk); }));
+    ASSERT_TRUE(run.Click(kDialog, std::string(forms::kPositionBoxes[0].name)));
+    ASSERT_TRUE(MovePointerTo({0, GetSystemMetrics(SM_CYSCREEN) - 1}));
+    ASSERT_TRUE(ShootStep(run.client(), run.host().process_id(), "dialog-keys-position-mode-focus"));
+  }
+}
+
+}  // namespace
+}  // namespace lumo::designer
