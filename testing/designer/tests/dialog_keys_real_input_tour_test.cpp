@@ -44,8 +44,8 @@ namespace {
 constexpr int kEditText = props::EditboxEx::kContentCp936;
 constexpr char kPickerTitle[] = "Lumo取色器";
 constexpr char kGeneratorTitle[] = "图片文本生成";
-const std::string kFontEditor = std::to_string(forms::FontEditorIds::kWindow);
-const std::string kPictureEditor = std::to_string(forms::PictureEditorIds::kWindow);
+const std::string kFontEditor = std::to_string(forms::FontPropertyEditorIds::kWindow);
+const std::string kPictureEditor = std::to_string(forms::PicturePropertyEditorIds::kWindow);
 const std::string kParameter2 = "渲染参数2编辑框EX3";
 
 bool Until(const std::function<bool()>& condition) { return DesignerHost::PumpUntil(condition, kEndToEndWaitMs); }
