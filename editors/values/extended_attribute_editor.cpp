@@ -23,7 +23,11 @@ ExtendedAttributeEditor::ExtendedAttributeEditor()
 void ExtendedAttributeEditor::PrepareControls() { FillChoiceList({window_id(), Ids::kModeList}, kExtensionModes); }
 
 void ExtendedAttributeEditor::ShowBytes(std::span<const uint8_t> bytes) {
-  const ExtendedAttributes attributes = ReadExtendedAttributes(bytes);
+  ReadFailure failure;
+  const ExtendedAttributes attributes = ReadExtendedAttributes(bytes, &failure);
+  // A mode no item carries is written back as the first item's, 0, even when nothing else changes.
+  if (failure.reason == ReadError::kNone && !bytes.empty() && !CarriesValue(kExtensionModes, attributes.mode))
+    Handoff().opened_answer_is_value = true;
   SetBytesProperty(Ids::kAddressBox, props::EditboxEx::kContent, attributes.address);
   SetBytesProperty(Ids::kBaseUrlBox, props::EditboxEx::kContent, attributes.base_url);
   SetBytesProperty(Ids::kParametersBox, props::EditboxEx::kContent, attributes.parameters);

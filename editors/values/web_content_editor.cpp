@@ -26,7 +26,13 @@ void WebContentEditor::PrepareControls() { FillChoiceList({window_id(), Ids::kMo
 
 void WebContentEditor::ShowBytes(std::span<const uint8_t> bytes) {
   WebContentRecord record;
-  UnpackWebContentRecord(bytes, record);
+  ReadFailure failure;
+  UnpackWebContentRecord(bytes, record, &failure);
+  // A value read whole in the older text form, or with a mode no item carries, is written in the
+  // current form on 确定 even when nothing else changes: the editor always writes the current form.
+  if (failure.reason == ReadError::kNone && !bytes.empty() &&
+      (!IsCurrentWebContentForm(bytes) || !CarriesValue(kWebContentModes, record.mode)))
+    Handoff().opened_answer_is_value = true;
   SetBytesProperty(Ids::kBaseUrlBox, props::EditboxEx::kContent, record.base_url);
   SetBytesProperty(Ids::kAddressBox, props::EditboxEx::kContent, record.address);
   ShowChoice({window_id(), Ids::kModeList}, kWebContentModes, record.mode);

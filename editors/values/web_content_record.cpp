@@ -70,6 +70,8 @@ void UnpackWebContentRecord(std::span<const uint8_t> bytes, WebContentRecord& re
   record.mode = LeadingDecimalInt32(Utf16ToText(lines[2]));
 }
 
+bool IsCurrentWebContentForm(std::span<const uint8_t> bytes) { return IsCurrentForm(bytes); }
+
 std::vector<uint8_t> PackWebContentRecord(const WebContentRecord& record) {
   ByteWriter bytes(20 + record.address.size() + record.base_url.size());
   bytes.WriteInt32(kFormatMark);
