@@ -36,6 +36,7 @@
 #include "testing/designer/scripted_dialogs.h"
 #include "testing/engine_module_beside.h"
 #include "testing/golden_bytes.h"
+#include "testing/screen_picture.h"
 
 namespace lumo::designer {
 namespace {
@@ -64,50 +65,30 @@ struct GridControl {
   RECT rect{};
 };
 
-// The screen's pixels in a rectangle, as 0xRRGGBB.
+// The screen's pixels in a rectangle, as 0xRRGGBB, with the area's commonest colour.
 class ScreenArea {
  public:
-  explicit ScreenArea(const RECT& r) : width_(r.right - r.left), height_(r.bottom - r.top) {
-    if (width_ <= 0 || height_ <= 0) return;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width_, -height_, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ former = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width_, height_, screen, r.left, r.top, SRCCOPY);
-    GdiFlush();
-    const auto* p = static_cast<const uint32_t*>(bits);
-    if (p) pixels_.assign(p, p + static_cast<size_t>(width_) * static_cast<size_t>(height_));
-    for (uint32_t& pixel : pixels_) pixel &= 0xFFFFFF;
-    SelectObject(memory, former);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
+  explicit ScreenArea(const RECT& r) : picture_(r) {
     std::map<uint32_t, int> counts;
-    for (uint32_t pixel : pixels_) ++counts[pixel];
+    for (uint32_t pixel : picture_.pixels()) ++counts[pixel];
     int most = 0;
     for (const auto& [colour, count] : counts) {
       if (count > most) most = count, background_ = colour;
     }
   }
-  int width() const { return width_; }
-  int height() const { return height_; }
-  uint32_t At(int x, int y) const {
-    return pixels_.empty() ? 0 : pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
-  }
+  int width() const { return picture_.width(); }
+  int height() const { return picture_.height(); }
+  uint32_t At(int x, int y) const { return picture_.At(x, y); }
   // Pixels inside `r` that are not the area's commonest colour: text, lines, a picture.
   int Ink(const RECT& r) const {
     int ink = 0;
-    for (int y = std::max<int>(0, r.top); y < std::min<int>(height_, r.bottom); ++y)
-      for (int x = std::max<int>(0, r.left); x < std::min<int>(width_, r.right); ++x) ink += At(x, y) != background_;
+    for (int y = std::max<int>(0, r.top); y < std::min<int>(height(), r.bottom); ++y)
+      for (int x = std::max<int>(0, r.left); x < std::min<int>(width(), r.right); ++x) ink += At(x, y) != background_;
     return ink;
   }
 
  private:
-  int width_, height_;
-  std::vector<uint32_t> pixels_;
+  test::ScreenPicture picture_;
   uint32_t background_ = 0;
 };
 
