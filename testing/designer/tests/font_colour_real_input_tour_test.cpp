@@ -20,6 +20,7 @@
 #include "testing/designer/scripted_dialogs.h"
 #include "testing/designer/value_window_run.h"
 #include "testing/golden_bytes.h"
+#include "testing/screen_picture.h"
 
 namespace lumo::designer {
 namespace {
@@ -353,6 +354,16 @@ TEST(PickerEyedropperTour, PressMoveAndLetGoPicksThePixel) {
   HWND target = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"LumoTourEyedropperTarget", L"",
                                 WS_POPUP | WS_VISIBLE, 0, 0, 60, 60, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   UpdateWindow(target);
+  // Wine shows a new window's pixels on the display a little later than it paints them: the
+  // pointer goes there once the screen shows the colour.
+  const RECT spot{28, 28, 33, 33};
+  ASSERT_TRUE(DesignerHost::PumpUntil(
+      [&] {
+        const test::ScreenPicture picture(spot);
+        return !picture.empty() && std::all_of(picture.pixels().begin(), picture.pixels().end(),
+                                               [](uint32_t pixel) { return pixel == 0x123456; });
+      },
+      kEndToEndWaitMs));
   const auto send = [](DWORD flags) {
     INPUT input{};
     input.type = INPUT_MOUSE;
@@ -364,9 +375,15 @@ TEST(PickerEyedropperTour, PressMoveAndLetGoPicksThePixel) {
   ASSERT_TRUE(MovePointerTo(Middle(*dropper)));
   ASSERT_TRUE(run.client().Sync(kEndToEndWaitMs));
   ASSERT_TRUE(send(MOUSEEVENTF_LEFTDOWN));
-  // The picker follows the pointer while the button is held: moved until it shows the colour.
+  // The picker follows the pointer while the button is held: moved back and forth inside the
+  // window (a move to where the pointer already is is no move) until it shows the colour.
+  int moves = 0;
   EXPECT_TRUE(DesignerHost::PumpUntil(
-      [&] { return MovePointerTo({30, 30}) && run.Label() == "Argb:-15584170"; }, kEndToEndWaitMs))
+      [&] {
+        const int at = ++moves % 2 == 0 ? 30 : 31;
+        return MovePointerTo({at, at}) && run.Label() == "Argb:-15584170";
+      },
+      kEndToEndWaitMs))
       << run.Label();
   ASSERT_TRUE(send(MOUSEEVENTF_LEFTUP));
   // The picker reads the pixel under the pointer as each move is handled (as a user's hand is
