@@ -12,4 +12,6 @@ echo "== native tests"
 
 echo "== win64 tests (wine64, Xvfb)"
 # Every suite runs once: a test that fails is a fault to find, never a reason to run it again.
-bash "$root/tools/wine-ctest.sh" "$root/build/win64" -j "$jobs"
+# Two slots a core: a Windows test spends much of its time waiting on the program it drives, Wine
+# and the display (on two cores, 24 tour cases took 52 s with two slots and 42 s with four).
+bash "$root/tools/wine-ctest.sh" "$root/build/win64" -j "${LUMO_WINE_JOBS:-$((jobs * 2))}"
