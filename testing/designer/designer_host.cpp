@@ -32,6 +32,53 @@ void RegisterClasses() {
   RegisterClassW(&host);
 }
 
+// The windows of this process's hosts that have ended, kept for its next host instead of being
+// destroyed: no window manager runs on the test display, and Wine holds every mapped top-level
+// window it hides or destroys for two seconds waiting for one (the process's end takes them at
+// once).
+std::vector<HWND>& SpareHostWindows() {
+  static std::vector<HWND> spare;
+  return spare;
+}
+
+// A host window at (20, 20) with the client area asked for, shown and active: a spare one of this
+// process, or a new one.
+HWND TakeHostWindow(int client_width, int client_height) {
+  RECT rect{0, 0, client_width, client_height};
+  AdjustWindowRectEx(&rect, WS_OVERLAPPEDWINDOW, FALSE, 0);
+  const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+  auto& spare = SpareHostWindows();
+  while (!spare.empty()) {
+    const HWND window = spare.back();
+    spare.pop_back();
+    if (!IsWindow(window)) continue;
+    SetWindowPos(window, HWND_TOP, 20, 20, width, height, SWP_SHOWWINDOW);
+    return window;
+  }
+  const HWND window = CreateWindowExW(0, kHostClass, L"设计器", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 20, 20, width,
+                                      height, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  ShowWindow(window, SW_SHOW);
+  return window;
+}
+
+// Gives an ended host's window back: its child windows go, and it answers no host any more.
+void GiveBackHostWindow(HWND window) {
+  if (!IsWindow(window)) return;
+  SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+  std::vector<HWND> children;
+  EnumChildWindows(
+      window,
+      [](HWND child, LPARAM list) {
+        reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&children));
+  for (HWND child : children) {
+    if (IsWindow(child) && GetWindowThreadProcessId(child, nullptr) == GetCurrentThreadId()) DestroyWindow(child);
+  }
+  SpareHostWindows().push_back(window);
+}
+
 std::u16string Wide16(const std::string& text) {
   std::wstring wide = TextToWide(text);
   return std::u16string(wide.begin(), wide.end());
@@ -43,14 +90,9 @@ std::string ProgramFolder() { return framework::testing::ProgramFolder(); }
 
 DesignerHost::DesignerHost(int client_width, int client_height) {
   RegisterClasses();
-  RECT rect{0, 0, client_width, client_height};
-  AdjustWindowRectEx(&rect, WS_OVERLAPPEDWINDOW, FALSE, 0);
-  window_ = CreateWindowExW(0, kHostClass, L"设计器", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 20, 20,
-                            rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr,
-                            GetModuleHandleW(nullptr), nullptr);
+  window_ = TakeHostWindow(client_width, client_height);
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(HostProc));
-  ShowWindow(window_, SW_SHOW);
   command_file_ = framework::NewTemporaryFileName("cmd");
   data_file_ = framework::NewTemporaryFileName("dat");
 }
@@ -60,7 +102,7 @@ DesignerHost::~DesignerHost() {
     TerminateProcess(process_.get(), 99);
     WaitForSingleObject(process_.get(), 5000);
   }
-  if (IsWindow(window_)) DestroyWindow(window_);
+  GiveBackHostWindow(window_);
   framework::DeleteFileAt(command_file_);
   framework::DeleteFileAt(data_file_);
 }

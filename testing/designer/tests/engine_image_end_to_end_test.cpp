@@ -93,6 +93,14 @@ struct ForeignEngineFile {
   }
 };
 
+// True while the system still knows the process (a handle to it can be opened).
+bool ProcessStillThere(DWORD process_id) {
+  HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, process_id);
+  if (process == nullptr) return false;
+  CloseHandle(process);
+  return true;
+}
+
 std::optional<EditDone> NextEditDone(DesignerHost& host, size_t before) {
   if (!DesignerHost::PumpUntil([&] { return host.edits_done().size() > before; }, kWaitMs)) return std::nullopt;
   return host.edits_done()[before];
@@ -114,6 +122,9 @@ TEST(EngineImageEndToEndTest, ForeignModuleAtTheUsualTemporaryPathEditorRunsOnIt
   DWORD ended_program = 0;
   for (const Mode mode : {Mode::kFile, Mode::kHost}) {
     SCOPED_TRACE(Name(mode));
+    // The program before has ended and its host let go of it; the system may hold its process a
+    // moment longer, and while it does, its file belongs to a process that is still there.
+    ASSERT_TRUE(DesignerHost::PumpUntil([&] { return ended_program == 0 || !ProcessStillThere(ended_program); }, kWaitMs));
     DesignerHost host;  // its data file in the usual temporary folder
     ProgramTempFolder temp(foreign.folder);
     const std::string path = mode == Mode::kHost ? host.data_file() : host.data_file() + "-own-engine.txt";
