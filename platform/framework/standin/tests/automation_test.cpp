@@ -206,6 +206,9 @@ LRESULT CALLBACK ModalOpenerProc(HWND window, UINT message, WPARAM wparam, LPARA
     while (!modal_opener.released) {
       MSG queued;
       while (PeekMessageW(&queued, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&queued);
+      // Looked at again before the wait: a release whose wake-up message the loop above took
+      // would otherwise leave the wait with nothing new to wake it.
+      if (modal_opener.released) break;
       MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
     }
     return 0;
