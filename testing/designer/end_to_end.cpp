@@ -14,7 +14,10 @@ namespace lumo::designer {
 std::string Program() { return ProgramFolder() + "lumo\\LumoAttributeEditor_lumo.exe"; }
 
 std::string ProgramCopyWithSettings(const std::string& name, const std::string& settings) {
-  const std::string folder = ProgramFolder() + name + std::to_string(GetCurrentProcessId()) + "\\";
+  wchar_t temp[MAX_PATH + 1] = {};
+  const DWORD length = GetTempPathW(MAX_PATH + 1, temp);
+  if (length == 0 || length > MAX_PATH) return {};
+  const std::string folder = WideToText(temp) + name + std::to_string(GetCurrentProcessId()) + "\\";
   const std::wstring from = TextToWide(ProgramFolder() + "lumo\\");
   const std::wstring to = TextToWide(folder);
   CreateDirectoryW(to.c_str(), nullptr);

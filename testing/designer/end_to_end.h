@@ -26,8 +26,9 @@ inline constexpr DWORD kEndToEndWaitMs = 60000;
 std::string Program();
 
 // A copy of the deployed program and its web view library in a folder of its own (`name` and this
-// process's id, beside the test programs) whose settings file holds `settings`, so that the other
-// runs keep the deployed program's settings. Answers the folder with a trailing backslash; empty
+// process's id, in the temporary folder: each Wine slot has its own, and processes of two slots
+// may have the same id) whose settings file holds `settings`, so that the other runs keep the
+// deployed program's settings. Answers the folder with a trailing backslash; empty
 // when the settings could not be written (no program to start then).
 std::string ProgramCopyWithSettings(const std::string& name, const std::string& settings);
 

@@ -33,13 +33,8 @@ constexpr char kPictureSample[] = "图片框EX1";  // the sample of kind 1400
 
 std::string SettingsFile() { return ProgramFolder() + "lumo\\LumoAttrEdit.ini"; }
 
-std::string SettingsText() {
-  const auto bytes = framework::ReadFileBytes(SettingsFile());
-  return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
-}
-
-// The settings file beside the program is shared by every run: each test starts without one and
-// leaves none behind.
+// The deployed program's settings file is shared by every run at once: no test writes it (a test
+// that needs settings runs a copy of the program with its own), and these start without one.
 class SkinPreviewEndToEndTest : public ::testing::Test {
  protected:
   void SetUp() override { framework::DeleteFileAt(SettingsFile()); }
@@ -109,13 +104,19 @@ TEST_F(SkinPreviewEndToEndTest, GalleryShowsTheEditedSkinAndClosesWithTheEditor)
 // writes "关" beside the other settings; the next run opens no gallery, and its button, now
 // "开启预览", opens it again and writes "开".
 TEST_F(SkinPreviewEndToEndTest, PreviewSwitchHoldsAcrossRuns) {
-  const std::string other = "[编辑器配置]\r\n其它设置=1\r\n";
-  ASSERT_TRUE(framework::WriteFileBytes(SettingsFile(), std::vector<uint8_t>(other.begin(), other.end())));
+  // A copy of the program with settings of its own: the deployed program's serve the runs beside.
+  const std::string folder = ProgramCopyWithSettings("lumo_preview_switch_", "[编辑器配置]\r\n其它设置=1\r\n");
+  ASSERT_FALSE(folder.empty());
+  const std::string program = folder + "LumoAttributeEditor_lumo.exe";
+  const auto settings_text = [&] {
+    const auto bytes = framework::ReadFileBytes(folder + "LumoAttrEdit.ini");
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+  };
   DesignerHost host;
   const std::string path = host.data_file() + ".SkinEx";
   ASSERT_TRUE(framework::WriteFileBytes(path, skinpreview::FilledSkin(1600, 0xFFFFFFFF)));
   {
-    ASSERT_TRUE(host.StartProgram(Program(), {path}));
+    ASSERT_TRUE(host.StartProgram(program, {path}));
     auto client = Connect(host.process_id());
     ASSERT_TRUE(EditorReady(client));
     // The gallery opens after the editor has shown, later on a busy machine.
@@ -138,18 +139,18 @@ TEST_F(SkinPreviewEndToEndTest, PreviewSwitchHoldsAcrossRuns) {
                                              << editor.y << " " << editor.width << "x" << editor.height;
     ASSERT_TRUE(PressCommand(client, kPreviewButton));
     EXPECT_TRUE(DesignerHost::PumpUntil([&] { return !GalleryOpen(client); }, kWaitMs));
-    EXPECT_EQ(SettingsText(), "[编辑器配置]\r\n其它设置=1\r\n皮肤编辑预览=关\r\n");
+    EXPECT_EQ(settings_text(), "[编辑器配置]\r\n其它设置=1\r\n皮肤编辑预览=关\r\n");
     ASSERT_TRUE(PressCommand(client, kCancelButton));
     EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
   }
   DesignerHost again;
-  ASSERT_TRUE(again.StartProgram(Program(), {path}));
+  ASSERT_TRUE(again.StartProgram(program, {path}));
   auto client = Connect(again.process_id());
   ASSERT_TRUE(EditorReady(client));
   EXPECT_FALSE(GalleryOpen(client));
   ASSERT_TRUE(PressCommand(client, kPreviewButton));
   EXPECT_TRUE(DesignerHost::PumpUntil([&] { return GalleryOpen(client); }, kWaitMs));
-  EXPECT_EQ(SettingsText(), "[编辑器配置]\r\n其它设置=1\r\n皮肤编辑预览=开\r\n");
+  EXPECT_EQ(settings_text(), "[编辑器配置]\r\n其它设置=1\r\n皮肤编辑预览=开\r\n");
   ASSERT_TRUE(PressCommand(client, kCancelButton));
   EXPECT_EQ(again.WaitForExit(kWaitMs), std::optional<DWORD>(0));
   framework::DeleteFileAt(path);
