@@ -9,7 +9,7 @@
 
 namespace lumo {
 
-EditRequest ParseEditRequest(std::span<const uint8_t> bytes, ReadFailure* failure) {
+ReadResult<EditRequest> ParseEditRequest(std::span<const uint8_t> bytes) {
   ByteReader reader(bytes.first(std::min(bytes.size(), kEditRequestSize)));
   EditRequest request;
   request.command = reader.ReadInt32();
@@ -21,9 +21,8 @@ EditRequest ParseEditRequest(std::span<const uint8_t> bytes, ReadFailure* failur
   request.control_handle = reader.ReadInt32();
   request.reserved2 = reader.ReadInt32();
   request.host_flag = reader.ReadInt32();
-  if (reader.ok()) return request;
-  if (failure) *failure = reader.failure();
-  return {};
+  if (reader.ok()) return {request, {}};
+  return {{}, reader.failure()};
 }
 
 std::vector<uint8_t> PackEditRequest(const EditRequest& request) {

@@ -35,9 +35,9 @@ struct EditRequest {
 inline constexpr size_t kEditRequestSize = 36;
 
 // The request at the start of `bytes`; bytes after the 36th are ignored. A file shorter than 36
-// bytes (a damaged or half-written one) gives an all-zero request, whose command 0 does nothing;
-// `failure`, when given, then says where the file ends.
-[[nodiscard]] EditRequest ParseEditRequest(std::span<const uint8_t> bytes, ReadFailure* failure = nullptr);
+// bytes (a damaged or half-written one) gives an all-zero request, whose command 0 does nothing,
+// and a failure that says where the file ends.
+ReadResult<EditRequest> ParseEditRequest(std::span<const uint8_t> bytes);
 std::vector<uint8_t> PackEditRequest(const EditRequest& request);
 
 // ---- command line -------------------------------------------------------------------------

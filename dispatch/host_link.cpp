@@ -79,8 +79,9 @@ LRESULT CALLBACK HostLinkWndProc(HWND window, UINT message, WPARAM wParam, LPARA
 }
 
 void RunCommandFile() {
-  // A command file that cannot be read gives command 0, which does nothing.
-  const EditRequest request = ParseEditRequest(ReadWholeFile(HostLink().command_file).bytes);
+  // A command file that cannot be read whole (missing, damaged or half-written) gives the all-zero
+  // request, whose command 0 does nothing: its failure needs no answer of its own.
+  const EditRequest request = ParseEditRequest(ReadWholeFile(HostLink().command_file).bytes).value;
   // Starts while an edit runs are refused; the running edit keeps its data.
   if (request.command == kEditCommandStart && Session().active) return;
   LinkState& link = Link();

@@ -8,28 +8,24 @@
 
 namespace lumo::itemdata {
 
-CursorSet ReadCursorSet(std::span<const uint8_t> bytes, ReadFailure* failure) {
-  CursorSet set;
-  ReadFailure first;
+ReadResult<CursorSet> ReadCursorSet(std::span<const uint8_t> bytes) {
+  ReadResult<CursorSet> read;
+  CursorSet& set = read.value;
   // Keeps the first place where the blob does not hold what it claims; the reading goes on.
-  auto damaged = [&first](ReadError reason, size_t at) {
-    if (first.reason == ReadError::kNone) first = {reason, at};
+  auto damaged = [&read](ReadError reason, size_t at) {
+    if (read.ok()) read.failure = {reason, at};
   };
-  auto answer = [&]() -> CursorSet {
-    if (failure) *failure = first;
-    return set;
-  };
-  if (bytes.empty()) return answer();
+  if (bytes.empty()) return read;
   if (bytes.size() < 12) {
     damaged(ReadError::kTruncated, bytes.size());
-    return answer();
+    return read;
   }
   ByteReader header(bytes);
   const int32_t version = header.ReadInt32();
   const int32_t count = header.ReadInt32();
   if (version == 0) damaged(ReadError::kBadValue, 0);
   if (count < 0) damaged(ReadError::kCountTooLarge, 4);
-  if (version == 0 || count <= 0) return answer();
+  if (version == 0 || count <= 0) return read;
   if (version != 1) set.kind = header.ReadInt32();
   const size_t tables = header.offset();
   // Each entry needs at least its 4-byte offset inside the blob.
@@ -59,7 +55,7 @@ CursorSet ReadCursorSet(std::span<const uint8_t> bytes, ReadFailure* failure) {
     if (!slot.ok()) damaged(slot.failure().reason, slot.failure().offset);
     set.entries[k].assign(entry.begin(), entry.end());
   }
-  return answer();
+  return read;
 }
 
 std::vector<uint8_t> WriteCursorSet(int32_t kind, const std::vector<std::vector<uint8_t>>& entries) {

@@ -21,9 +21,9 @@ struct CursorSet {
 
 // Counts, offsets and lengths are taken only as far as the bytes hold them: an entry whose table
 // slots or bytes lie outside the blob is empty, and no more entries are made than the blob has
-// room for offsets. `failure`, when given, receives the first place where the blob does not hold what
-// it claims (reason kNone for a blob read whole, and for no bytes).
-[[nodiscard]] CursorSet ReadCursorSet(std::span<const uint8_t> bytes, ReadFailure* failure = nullptr);
+// room for offsets. The failure is the first place where the blob does not hold what it claims
+// (reason kNone for a blob read whole, and for no bytes).
+ReadResult<CursorSet> ReadCursorSet(std::span<const uint8_t> bytes);
 [[nodiscard]] std::vector<uint8_t> WriteCursorSet(int32_t kind, const std::vector<std::vector<uint8_t>>& entries);
 
 struct CursorSlot {

@@ -8,9 +8,9 @@
 
 namespace lumo::itemdata {
 
-// Trailing bytes that do not make a whole int32 are ignored; `failure`, when given, then names them
-// (kTrailingBytes), else receives reason kNone.
-[[nodiscard]] std::vector<int32_t> ReadIntArray(std::span<const uint8_t> bytes, ReadFailure* failure = nullptr);
+// Trailing bytes that do not make a whole int32 are ignored, and the failure names them
+// (kTrailingBytes); otherwise its reason is kNone.
+ReadResult<std::vector<int32_t>> ReadIntArray(std::span<const uint8_t> bytes);
 [[nodiscard]] std::vector<uint8_t> WriteIntArray(std::span<const int32_t> values);
 
 }  // namespace lumo::itemdata

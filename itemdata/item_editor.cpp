@@ -40,10 +40,9 @@ bool AllMembersAreRecords(const RecordRef& list) {
 
 ReadFailure ItemDataEditor::CheckItemData(std::span<const uint8_t> bytes) const {
   if (bytes.empty()) return {};
-  ReadFailure failure;
   switch (DataKindCode) {
-    case 888888: static_cast<void>(ReadIntArray(bytes, &failure)); return failure;
-    case 777777: static_cast<void>(ReadCursorSet(bytes, &failure)); return failure;
+    case 888888: return ReadIntArray(bytes).failure;
+    case 777777: return ReadCursorSet(bytes).failure;
     default: break;
   }
   EngineRecord root;

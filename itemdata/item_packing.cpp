@@ -333,7 +333,8 @@ Bytes ItemDataEditor::PackCursorSet() const {
 
 void ItemDataEditor::buildCursorSet(std::span<const uint8_t> bytes) {
   ResetTree(15, 0);
-  CursorSet set = ReadCursorSet(bytes);
+  // A damaged blob is shown with what could be read of it; CheckItemData reports the damage.
+  CursorSet set = ReadCursorSet(bytes).value;
   CursorSetKind = set.kind != 0 ? set.kind : DefaultCursorKind();
   std::vector<CursorSlot> slots = CursorSlotNames(CursorSetKind);
   if (set.entries.size() < slots.size()) set.entries.resize(slots.size());
@@ -419,7 +420,8 @@ void ItemDataEditor::LoadIntArray(std::span<const uint8_t> bytes) {
   int32_t g = Tree.NextSibling(0);
   int32_t k = 0;
   EngineRecord record = OneInt(0);
-  for (int32_t value : ReadIntArray(bytes)) {
+  // Trailing bytes that make no whole value are left out; CheckItemData reports them.
+  for (int32_t value : ReadIntArray(bytes).value) {
     record.SetInt(0, value);
     int32_t item = InsertEntry(g, kItem, k++, record);
     InsertEntry(item, kElementDataTable, 0, Bytes());

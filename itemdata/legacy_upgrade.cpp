@@ -32,8 +32,16 @@ struct FieldRule {
   int32_t member;
 };
 
-std::vector<uint8_t> Upgrade(std::span<const uint8_t> old_bytes, int32_t result_kind, int32_t member_count,
-                             std::initializer_list<FieldRule> layout, bool* whole) {
+// Where older bytes are not a layout read whole; reason kNone when they are.
+ReadFailure LayoutFailure(std::span<const uint8_t> old_bytes, const LegacyHeader& header, int32_t read) {
+  if (old_bytes.size() < 12) return {ReadError::kTruncated, old_bytes.size()};
+  if (!header.cursor.ok()) return header.cursor.failure();
+  if (header.n < 0 || read != header.n) return {ReadError::kCountTooLarge, 4};
+  return {};
+}
+
+ReadResult<std::vector<uint8_t>> Upgrade(std::span<const uint8_t> old_bytes, int32_t result_kind,
+                                         int32_t member_count, std::initializer_list<FieldRule> layout) {
   LegacyHeader header = ReadLegacyHeader(old_bytes);
   int32_t read = 0;
   EngineRecord root;
@@ -45,7 +53,7 @@ std::vector<uint8_t> Upgrade(std::span<const uint8_t> old_bytes, int32_t result_
     if (!items) items = root.Member(1);
     const int32_t at = items.Append();
     RecordRef item = at >= 0 ? items.Member(at) : RecordRef();
-    if (!item || item.Append(member_count) < 0) return {};
+    if (!item || item.Append(member_count) < 0) return {{}, LayoutFailure(old_bytes, header, read)};
     for (const FieldRule& rule : layout) {
       switch (rule.field) {
         case Field::kBytes: item.SetBin(rule.member, ReadBytesField(header.cursor)); break;
@@ -56,53 +64,50 @@ std::vector<uint8_t> Upgrade(std::span<const uint8_t> old_bytes, int32_t result_
     }
     if (header.cursor.ok()) ++read;
   }
-  // Whole: a header, every item the count names, and no field past the end.
-  if (whole) *whole = old_bytes.size() >= 12 && header.n >= 0 && read == header.n && header.cursor.ok();
-  return root.Pack();
+  return {root.Pack(), LayoutFailure(old_bytes, header, read)};
 }
 
 }  // namespace
 
-std::vector<uint8_t> UpgradeListData(std::span<const uint8_t> old_bytes, bool* whole) {
+ReadResult<std::vector<uint8_t>> UpgradeListData(std::span<const uint8_t> old_bytes) {
   return Upgrade(old_bytes, engine::kKindListBox, 5,
-                 {{Field::kBytes, 1}, {Field::kText, 2}, {Field::kInt32, 0}, {Field::kInt32, 4}, {Field::kInt32, 3}}, whole);
+                 {{Field::kBytes, 1}, {Field::kText, 2}, {Field::kInt32, 0}, {Field::kInt32, 4}, {Field::kInt32, 3}});
 }
 
-std::vector<uint8_t> UpgradeControlButtons(std::span<const uint8_t> old_bytes, bool* whole) {
+ReadResult<std::vector<uint8_t>> UpgradeControlButtons(std::span<const uint8_t> old_bytes) {
   return Upgrade(old_bytes, engine::kKindWindow, 6,
                  {{Field::kBytes, 2}, {Field::kInt32, 1}, {Field::kInt32, 0}, {Field::kByte, 3}, {Field::kByte, 4},
-                  {Field::kByte, 5}}, whole);
+                  {Field::kByte, 5}});
 }
 
-std::vector<uint8_t> UpgradeTabData(std::span<const uint8_t> old_bytes, bool* whole) {
+ReadResult<std::vector<uint8_t>> UpgradeTabData(std::span<const uint8_t> old_bytes) {
   return Upgrade(old_bytes, engine::kKindTabControl, 6,
                  {{Field::kBytes, 5}, {Field::kBytes, 1}, {Field::kText, 2}, {Field::kInt32, 0}, {Field::kInt32, 4},
-                  {Field::kInt32, 3}}, whole);
+                  {Field::kInt32, 3}});
 }
 
-std::vector<uint8_t> UpgradeToolbarButtons(std::span<const uint8_t> old_bytes, bool* whole) {
+ReadResult<std::vector<uint8_t>> UpgradeToolbarButtons(std::span<const uint8_t> old_bytes) {
   return Upgrade(old_bytes, engine::kKindToolbar, 9,
                  {{Field::kBytes, 1}, {Field::kText, 2}, {Field::kInt32, 0}, {Field::kInt32, 4}, {Field::kInt32, 5},
-                  {Field::kInt32, 6}, {Field::kInt32, 3}, {Field::kByte, -1}, {Field::kByte, 7}, {Field::kByte, 8}}, whole);
+                  {Field::kInt32, 6}, {Field::kInt32, 3}, {Field::kByte, -1}, {Field::kByte, 7}, {Field::kByte, 8}});
 }
 
 void UpgradeLegacyData(std::vector<uint8_t>& data, int32_t edit_type) {
   if (data.empty()) return;
   if (Int32FromPrefix(data) == kPackedMark) return;
-  std::vector<uint8_t> upgraded;
-  bool whole = false;
+  ReadResult<std::vector<uint8_t>> upgraded;
   switch (edit_type) {
     case 9:
-    case 26: upgraded = UpgradeListData(data, &whole); break;
-    case 5: upgraded = UpgradeControlButtons(data, &whole); break;
-    case 6: upgraded = UpgradeTabData(data, &whole); break;
-    case 7: upgraded = UpgradeToolbarButtons(data, &whole); break;
+    case 26: upgraded = UpgradeListData(data); break;
+    case 5: upgraded = UpgradeControlButtons(data); break;
+    case 6: upgraded = UpgradeTabData(data); break;
+    case 7: upgraded = UpgradeToolbarButtons(data); break;
     default: return;
   }
   // An upgrade the engine could not build, or of bytes that are not an older layout read whole
   // (damaged, or another form), leaves the data as it came: the editor then says it cannot read
   // it and keeps the bytes.
-  if (whole && !upgraded.empty()) data = std::move(upgraded);
+  if (upgraded.ok() && !upgraded.value.empty()) data = std::move(upgraded.value);
 }
 
 }  // namespace lumo::itemdata

@@ -24,13 +24,13 @@ struct LegacyHeader {
 // A bytes field: int32 L, then L bytes when L > 0 (a length of 0 or less is an empty field).
 [[nodiscard]] std::vector<uint8_t> ReadBytesField(ByteReader& cursor);
 
-[[nodiscard]] std::vector<uint8_t> UpgradeListData(std::span<const uint8_t> old_bytes, bool* whole = nullptr);
-[[nodiscard]] std::vector<uint8_t> UpgradeControlButtons(std::span<const uint8_t> old_bytes, bool* whole = nullptr);
-[[nodiscard]] std::vector<uint8_t> UpgradeTabData(std::span<const uint8_t> old_bytes, bool* whole = nullptr);
-[[nodiscard]] std::vector<uint8_t> UpgradeToolbarButtons(std::span<const uint8_t> old_bytes, bool* whole = nullptr);
-
-// The upgrades read what they can; `whole`, when given, tells whether the bytes were an older
-// layout read whole (a header, every item its count names, no field past the end).
+// The upgrades read what they can (no bytes when the engine could not build the record); the
+// failure is kNone for an older layout read whole: a header (else kTruncated), every item its count
+// names (else kCountTooLarge at the count) and no field past the end (else where it was cut).
+ReadResult<std::vector<uint8_t>> UpgradeListData(std::span<const uint8_t> old_bytes);
+ReadResult<std::vector<uint8_t>> UpgradeControlButtons(std::span<const uint8_t> old_bytes);
+ReadResult<std::vector<uint8_t>> UpgradeTabData(std::span<const uint8_t> old_bytes);
+ReadResult<std::vector<uint8_t>> UpgradeToolbarButtons(std::span<const uint8_t> old_bytes);
 
 // Replaces older-layout data of the edit types 5, 6, 7, 9 and 26 by its upgraded form; current
 // data (beginning with the packed-record mark), data that is not an older layout read whole, and

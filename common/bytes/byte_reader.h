@@ -31,6 +31,17 @@ struct ReadFailure {
   bool operator==(const ReadFailure&) const = default;
 };
 
+// What a reader of outside bytes answers: the value and the first failure (reason kNone for bytes
+// read whole). Each reader documents what `value` holds after a failure: its empty answer, or what
+// could be read of a damaged value, which an editor shows. The caller decides what the failure
+// means to it, so the answer cannot be dropped unlooked at.
+template <class T>
+struct [[nodiscard]] ReadResult {
+  T value{};
+  ReadFailure failure;
+  [[nodiscard]] bool ok() const { return failure.reason == ReadError::kNone; }
+};
+
 // A short English name of the reason ("truncated"), for messages and test output.
 constexpr const char* ReadErrorName(ReadError reason) {
   switch (reason) {

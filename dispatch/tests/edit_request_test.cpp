@@ -16,7 +16,9 @@ TEST(EditRequestTest, ReadsTheNineFieldsLittleEndianAndIgnoresTrailingBytes) {
   // 100, 1600, 3, 7, 0x00010203, 0x12345678, 55, -1, 1 then three stray bytes.
   auto bytes = Hex("64000000" "40060000" "03000000" "07000000" "03020100" "78563412" "37000000" "ffffffff"
                    "01000000" "aabbcc");
-  EditRequest request = ParseEditRequest(bytes);
+  const ReadResult<EditRequest> read = ParseEditRequest(bytes);
+  EXPECT_TRUE(read.ok());
+  const EditRequest& request = read.value;
   EXPECT_EQ(request.command, 100);
   EXPECT_EQ(request.control_kind, 1600);
   EXPECT_EQ(request.property_index, 3);
@@ -38,11 +40,10 @@ TEST(EditRequestTest, ShortOrEmptyFilesGiveARequestThatDoesNothing) {
   } cases[] = {{0, 0}, {1, 0}, {4, 4}, {35, 32}};
   for (const auto& c : cases) {
     std::vector<uint8_t> bytes(c.size, 0x64);
-    ReadFailure failure;
-    EditRequest request = ParseEditRequest(bytes, &failure);
-    EXPECT_EQ(request.command, 0) << c.size;
-    EXPECT_EQ(request.host_flag, 0) << c.size;
-    EXPECT_EQ(failure, (ReadFailure{ReadError::kTruncated, c.failed_at})) << c.size;
+    const ReadResult<EditRequest> read = ParseEditRequest(bytes);
+    EXPECT_EQ(read.value.command, 0) << c.size;
+    EXPECT_EQ(read.value.host_flag, 0) << c.size;
+    EXPECT_EQ(read.failure, (ReadFailure{ReadError::kTruncated, c.failed_at})) << c.size;
   }
 }
 
@@ -50,7 +51,7 @@ TEST(EditRequestTest, NegativeKindCarriesTheEditType) {
   EditRequest request;
   request.command = kEditCommandStart;
   request.control_kind = -4;
-  EXPECT_EQ(ParseEditRequest(PackEditRequest(request)).control_kind, -4);
+  EXPECT_EQ(ParseEditRequest(PackEditRequest(request)).value.control_kind, -4);
 }
 
 struct ModeCase {

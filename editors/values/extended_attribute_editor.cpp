@@ -23,10 +23,12 @@ ExtendedAttributeEditor::ExtendedAttributeEditor()
 void ExtendedAttributeEditor::PrepareControls() { FillChoiceList({window_id(), Ids::kModeList}, kExtensionModes); }
 
 void ExtendedAttributeEditor::ShowBytes(std::span<const uint8_t> bytes) {
-  ReadFailure failure;
-  const ExtendedAttributes attributes = ReadExtendedAttributes(bytes, &failure);
-  // A mode no item carries is written back as the first item's, 0, even when nothing else changes.
-  if (failure.reason == ReadError::kNone && !bytes.empty() && !CarriesValue(kExtensionModes, attributes.mode))
+  // A damaged value is shown with what could be read of it (CheckBytes reports the damage and the
+  // editor keeps its bytes); a mode no item carries in a whole value is written back as the first
+  // item's, 0, even when nothing else changes.
+  const ReadResult<ExtendedAttributes> read = ReadExtendedAttributes(bytes);
+  const ExtendedAttributes& attributes = read.value;
+  if (read.ok() && !bytes.empty() && !CarriesValue(kExtensionModes, attributes.mode))
     Handoff().opened_answer_is_value = true;
   SetBytesProperty(Ids::kAddressBox, props::EditboxEx::kContent, attributes.address);
   SetBytesProperty(Ids::kBaseUrlBox, props::EditboxEx::kContent, attributes.base_url);
@@ -35,9 +37,7 @@ void ExtendedAttributeEditor::ShowBytes(std::span<const uint8_t> bytes) {
 }
 
 ReadFailure ExtendedAttributeEditor::CheckBytes(std::span<const uint8_t> bytes) const {
-  ReadFailure failure;
-  static_cast<void>(ReadExtendedAttributes(bytes, &failure));
-  return failure;
+  return ReadExtendedAttributes(bytes).failure;
 }
 
 std::vector<uint8_t> ExtendedAttributeEditor::CollectBytes() {

@@ -27,14 +27,14 @@ ReadFailure RecordFailure(std::span<const uint8_t> bytes, const itemdata::Engine
 
 }  // namespace
 
-ExtendedAttributes ReadExtendedAttributes(std::span<const uint8_t> bytes, ReadFailure* failure) {
+ReadResult<ExtendedAttributes> ReadExtendedAttributes(std::span<const uint8_t> bytes) {
   const itemdata::EngineRecord record;
   const bool loaded = record.Load(bytes);
-  if (failure) *failure = RecordFailure(bytes, record, loaded);
-  return {.mode = record.GetInt(kMode),
-          .address = record.GetText(kAddress),
-          .base_url = record.GetText(kBaseUrl),
-          .parameters = record.GetText(kParameters)};
+  return {.value = {.mode = record.GetInt(kMode),
+                    .address = record.GetText(kAddress),
+                    .base_url = record.GetText(kBaseUrl),
+                    .parameters = record.GetText(kParameters)},
+          .failure = RecordFailure(bytes, record, loaded)};
 }
 
 std::vector<uint8_t> PackExtendedAttributes(const ExtendedAttributes& attributes) {

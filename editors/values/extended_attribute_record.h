@@ -17,10 +17,11 @@ struct ExtendedAttributes {
   std::vector<uint8_t> parameters;
 };
 
-// Bytes that do not load as a record (empty bytes too) read as mode 0 and three empty texts.
-// `failure`, when given, says whether the bytes were read whole: reason kNone for no bytes, an
-// empty record and a record of the four members; otherwise why not.
-ExtendedAttributes ReadExtendedAttributes(std::span<const uint8_t> bytes, ReadFailure* failure = nullptr);
+// Bytes that do not load as a record (empty bytes too) read as mode 0 and three empty texts; a
+// record of other members gives what could be read of them. The failure says whether the bytes
+// were read whole: reason kNone for no bytes, an empty record and a record of the four members;
+// otherwise why not.
+ReadResult<ExtendedAttributes> ReadExtendedAttributes(std::span<const uint8_t> bytes);
 // Always a record of four members; an empty text is an empty member.
 std::vector<uint8_t> PackExtendedAttributes(const ExtendedAttributes& attributes);
 

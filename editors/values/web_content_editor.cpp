@@ -25,12 +25,13 @@ WebContentEditor::WebContentEditor()
 void WebContentEditor::PrepareControls() { FillChoiceList({window_id(), Ids::kModeList}, kWebContentModes); }
 
 void WebContentEditor::ShowBytes(std::span<const uint8_t> bytes) {
-  WebContentRecord record;
-  ReadFailure failure;
-  UnpackWebContentRecord(bytes, record, &failure);
-  // A value read whole in the older text form, or with a mode no item carries, is written in the
-  // current form on 确定 even when nothing else changes: the editor always writes the current form.
-  if (failure.reason == ReadError::kNone && !bytes.empty() &&
+  // A damaged value is shown with what could be read of it (CheckBytes reports the damage and the
+  // editor keeps its bytes). A value read whole in the older text form, or with a mode no item
+  // carries, is written in the current form on 确定 even when nothing else changes: the editor
+  // always writes the current form.
+  const ReadResult<WebContentRecord> read = UnpackWebContentRecord(bytes);
+  const WebContentRecord& record = read.value;
+  if (read.ok() && !bytes.empty() &&
       (!IsCurrentWebContentForm(bytes) || !CarriesValue(kWebContentModes, record.mode)))
     Handoff().opened_answer_is_value = true;
   SetBytesProperty(Ids::kBaseUrlBox, props::EditboxEx::kContent, record.base_url);
@@ -39,10 +40,7 @@ void WebContentEditor::ShowBytes(std::span<const uint8_t> bytes) {
 }
 
 ReadFailure WebContentEditor::CheckBytes(std::span<const uint8_t> bytes) const {
-  WebContentRecord record;
-  ReadFailure failure;
-  UnpackWebContentRecord(bytes, record, &failure);
-  return failure;
+  return UnpackWebContentRecord(bytes).failure;
 }
 
 std::vector<uint8_t> WebContentEditor::CollectBytes() {

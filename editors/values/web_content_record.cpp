@@ -47,8 +47,9 @@ std::vector<std::u16string> OlderFormLines(std::span<const uint8_t> bytes) {
 
 }  // namespace
 
-void UnpackWebContentRecord(std::span<const uint8_t> bytes, WebContentRecord& record, ReadFailure* failure) {
-  if (failure) *failure = {};
+ReadResult<WebContentRecord> UnpackWebContentRecord(std::span<const uint8_t> bytes) {
+  ReadResult<WebContentRecord> read;
+  WebContentRecord& record = read.value;
   if (IsCurrentForm(bytes)) {
     ByteReader reader(bytes);
     (void)reader.Seek(8);
@@ -56,18 +57,19 @@ void UnpackWebContentRecord(std::span<const uint8_t> bytes, WebContentRecord& re
     record.base_url = itemdata::ReadBytesField(reader);
     record.mode = reader.ReadInt32();  // 0 once the bytes have run out
     static_cast<void>(reader.ExpectEnd());  // the failure is the answer
-    if (failure) *failure = reader.failure();
-    return;
+    read.failure = reader.failure();
+    return read;
   }
   if (!IsOlderForm(bytes)) {
     // Neither form: no text, and the bytes are said to be damaged.
-    if (failure) *failure = {ReadError::kBadMagic, 0};
-    return;
+    read.failure = {ReadError::kBadMagic, 0};
+    return read;
   }
   const std::vector<std::u16string> lines = OlderFormLines(bytes);
   record.address = Utf16ToBytes(lines[0]);
   record.base_url = Utf16ToBytes(lines[1]);
   record.mode = LeadingDecimalInt32(Utf16ToText(lines[2]));
+  return read;
 }
 
 bool IsCurrentWebContentForm(std::span<const uint8_t> bytes) { return IsCurrentForm(bytes); }

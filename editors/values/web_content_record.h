@@ -25,13 +25,13 @@ struct WebContentRecord {
   int32_t mode = kWebAddress;
 };
 
-// Reads either form into `record`. Current form: a length that runs past the end reads as empty
-// and everything after it as empty or 0. Older form: each line becomes an engine text (UTF-16LE
-// with its terminator) as it stands, so every character is kept. Bytes of neither form (no record
-// mark, and no plain UTF-16 text up to a zero unit followed by zeros only) leave `record` as it was.
-// `failure`, when given, says whether the bytes were read whole: the current form to its end, or
-// the older form.
-void UnpackWebContentRecord(std::span<const uint8_t> bytes, WebContentRecord& record, ReadFailure* failure = nullptr);
+// Reads either form. Current form: a length that runs past the end reads as empty and everything
+// after it as empty or 0. Older form: each line becomes an engine text (UTF-16LE with its
+// terminator) as it stands, so every character is kept. Bytes of neither form (no record mark, and
+// no plain UTF-16 text up to a zero unit followed by zeros only) give an empty record (no texts,
+// mode 0) and kBadMagic. The failure says whether the bytes were read whole: the current form to
+// its end, or the older form.
+ReadResult<WebContentRecord> UnpackWebContentRecord(std::span<const uint8_t> bytes);
 
 // The current form.
 std::vector<uint8_t> PackWebContentRecord(const WebContentRecord& record);

@@ -7,10 +7,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace lumo::itemdata;
-  CursorSet set = ReadCursorSet({data, size});
-  if (set.entries.size() > size / 4 + 1) std::abort();
+  // What was read of a damaged blob too: the editor shows it and writes it back.
+  const lumo::ReadResult<CursorSet> read = ReadCursorSet({data, size});
+  const CursorSet& set = read.value;
+  if (set.entries.size() > size / 4 + 1 || read.failure.offset > size) std::abort();
   auto blob = WriteCursorSet(set.kind, set.entries);
-  CursorSet again = ReadCursorSet(blob);
-  if (again.entries != set.entries) std::abort();
+  const lumo::ReadResult<CursorSet> again = ReadCursorSet(blob);
+  if (!again.ok() || again.value.entries != set.entries) std::abort();
   return 0;
 }

@@ -12,7 +12,9 @@ using Entries = std::vector<std::vector<uint8_t>>;
 TEST(CursorSet, WritesTheGoldenBlobAndReadsItBack) {
   auto blob = WriteCursorSet(2600, {Hex("00 7F 00 00")});
   EXPECT_EQ(blob, Hex("02 00 00 00 01 00 00 00 28 0A 00 00 14 00 00 00 04 00 00 00 00 7F 00 00"));
-  CursorSet set = ReadCursorSet(blob);
+  const ReadResult<CursorSet> read = ReadCursorSet(blob);
+  EXPECT_TRUE(read.ok());
+  const CursorSet& set = read.value;
   EXPECT_EQ(set.kind, 2600);
   EXPECT_EQ(set.entries, Entries{Hex("00 7F 00 00")});
 }
@@ -22,7 +24,9 @@ TEST(CursorSet, RoundTripsMixedEntries) {
   auto blob = WriteCursorSet(1000, entries);
   // An empty entry takes the offset where the next one begins.
   EXPECT_EQ(blob[12 + 4], blob[12 + 8]);
-  CursorSet set = ReadCursorSet(blob);
+  const ReadResult<CursorSet> read = ReadCursorSet(blob);
+  EXPECT_TRUE(read.ok());
+  const CursorSet& set = read.value;
   EXPECT_EQ(set.kind, 1000);
   EXPECT_EQ(set.entries, entries);
   EXPECT_EQ(WriteCursorSet(set.kind, set.entries), blob);
@@ -32,7 +36,9 @@ TEST(CursorSet, ReadsTheOlderFormWithoutKind) {
   // Version 1: tables start at byte 8.
   auto blob = Hex("01 00 00 00 02 00 00 00 18 00 00 00 1C 00 00 00 04 00 00 00 04 00 00 00"
                   "00 7F 00 00 89 7F 00 00");
-  CursorSet set = ReadCursorSet(blob);
+  const ReadResult<CursorSet> read = ReadCursorSet(blob);
+  EXPECT_TRUE(read.ok());
+  const CursorSet& set = read.value;
   EXPECT_EQ(set.kind, 0);
   EXPECT_EQ(set.entries, (Entries{Hex("00 7F 00 00"), Hex("89 7F 00 00")}));
 }
@@ -43,11 +49,12 @@ TEST(CursorSet, DamagedBlobsNeverReadOutside) {
     std::vector<uint8_t> bytes;
     int32_t kind;
     Entries entries;
+    bool whole = false;  // read without a failure
   } cases[] = {
       {"short", Hex("02 00 00 00 01 00 00 00 28 0A 00"), 0, {}},
       {"version 0", Hex("00 00 00 00 05 00 00 00 28 0A 00 00"), 0, {}},
       {"negative count", Hex("02 00 00 00 FF FF FF FF 28 0A 00 00"), 0, {}},
-      {"count 0 reads no kind", Hex("02 00 00 00 00 00 00 00 28 0A 00 00"), 0, {}},
+      {"count 0 reads no kind", Hex("02 00 00 00 00 00 00 00 28 0A 00 00"), 0, {}, true},
       // A million entries claimed; one offset slot is there, its length slot is not.
       {"huge count", Hex("02 00 00 00 40 42 0F 00 28 0A 00 00 14 00 00 00"), 2600, {{}}},
       {"entry past the end", Hex("02 00 00 00 01 00 00 00 28 0A 00 00 14 00 00 00 08 00 00 00 00 7F 00 00"), 2600,
@@ -60,9 +67,11 @@ TEST(CursorSet, DamagedBlobsNeverReadOutside) {
        {{}}},
   };
   for (const auto& c : cases) {
-    CursorSet set = ReadCursorSet(c.bytes);
-    EXPECT_EQ(set.kind, c.kind) << c.what;
-    EXPECT_EQ(set.entries, c.entries) << c.what;
+    const ReadResult<CursorSet> read = ReadCursorSet(c.bytes);
+    EXPECT_EQ(read.value.kind, c.kind) << c.what;
+    EXPECT_EQ(read.value.entries, c.entries) << c.what;
+    EXPECT_EQ(read.ok(), c.whole) << c.what;
+    EXPECT_LE(read.failure.offset, c.bytes.size()) << c.what;
   }
 }
 

@@ -8,10 +8,16 @@ namespace lumo::itemdata {
 namespace {
 
 TEST(IntArray, ReadsWholeValuesAndWritesThemBack) {
-  auto values = ReadIntArray(test::Hex("01 00 00 00 FF FF FF FF 07"));
-  EXPECT_EQ(values, (std::vector<int32_t>{1, -1}));
-  EXPECT_EQ(WriteIntArray(values), test::Hex("01 00 00 00 FF FF FF FF"));
-  for (size_t size = 0; size < 4; ++size) EXPECT_TRUE(ReadIntArray(std::vector<uint8_t>(size, 9)).empty());
+  const ReadResult<std::vector<int32_t>> read = ReadIntArray(test::Hex("01 00 00 00 FF FF FF FF 07"));
+  EXPECT_EQ(read.value, (std::vector<int32_t>{1, -1}));
+  EXPECT_EQ(read.failure, (ReadFailure{ReadError::kTrailingBytes, 8}));
+  EXPECT_EQ(WriteIntArray(read.value), test::Hex("01 00 00 00 FF FF FF FF"));
+  EXPECT_TRUE(ReadIntArray(WriteIntArray(read.value)).ok());
+  for (size_t size = 0; size < 4; ++size) {
+    const ReadResult<std::vector<int32_t>> cut = ReadIntArray(std::vector<uint8_t>(size, 9));
+    EXPECT_TRUE(cut.value.empty()) << size;
+    EXPECT_EQ(cut.ok(), size == 0) << size;
+  }
 }
 
 }  // namespace

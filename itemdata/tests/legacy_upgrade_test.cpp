@@ -39,9 +39,7 @@ std::vector<uint8_t> NoItems(int32_t kind) {
 TEST(LegacyUpgrade, UpgradesTheGoldenListForListsAndDropDowns) {
   for (int32_t edit_type : {9, 26}) {
     auto data = kOldList;
-    bool whole = false;
-    static_cast<void>(UpgradeListData(kOldList, &whole));
-    EXPECT_TRUE(whole);
+    EXPECT_TRUE(UpgradeListData(kOldList).ok());
     UpgradeLegacyData(data, edit_type);
     EXPECT_EQ(data, kUpgradedList) << edit_type;
     auto again = data;
@@ -76,6 +74,8 @@ TEST(LegacyUpgrade, ShortOrEmptyHeadersGiveNoItems) {
     for (auto bytes : {Hex("01"), Hex("01 00 00 00 05 00 00 00 00 00 00"),
                        Hex("00 00 00 00 05 00 00 00 01 00 00 00 41 00 00 00")}) {
       const auto before = bytes;
+      EXPECT_EQ(UpgradeListData(before).failure.reason,
+                before.size() < 12 ? ReadError::kTruncated : ReadError::kNone);
       UpgradeLegacyData(bytes, k.edit_type);
       // A header too short for the older layout is no value of it: the data stays as it came.
       EXPECT_EQ(bytes, before.size() < 12 ? before : NoItems(k.kind)) << k.edit_type;
@@ -86,7 +86,9 @@ TEST(LegacyUpgrade, ShortOrEmptyHeadersGiveNoItems) {
 TEST(LegacyUpgrade, EachLayoutFillsItsMembers) {
   // Control button: skin (2 bytes), type -3, extra 9, visible 1, disabled 0, selected 1.
   auto buttons = Hex("01 00 00 00 01 00 00 00 02 00 00 00 AA BB FD FF FF FF 09 00 00 00 01 00 01");
-  EngineRecord root = RecordFromBytes(UpgradeControlButtons(buttons));
+  ReadResult<std::vector<uint8_t>> upgraded = UpgradeControlButtons(buttons);
+  EXPECT_TRUE(upgraded.ok());
+  EngineRecord root = RecordFromBytes(upgraded.value);
   ASSERT_EQ(root.MemberCount(), 8);
   EXPECT_EQ(root.GetInt(0), 1000);
   const RecordRef button = root.Nested(1).Nested(0);
@@ -100,7 +102,9 @@ TEST(LegacyUpgrade, EachLayoutFillsItsMembers) {
   // Tab page: tab data, icon, title "B", extra 4, size 80, colour 5.
   auto tabs = Hex("01 00 00 00 01 00 00 00 01 00 00 00 DD 00 00 00 00 04 00 00 00 42 00 00 00"
                   "04 00 00 00 50 00 00 00 05 00 00 00");
-  root = RecordFromBytes(UpgradeTabData(tabs));
+  upgraded = UpgradeTabData(tabs);
+  EXPECT_TRUE(upgraded.ok());
+  root = RecordFromBytes(upgraded.value);
   EXPECT_EQ(root.GetInt(0), 1300);
   const RecordRef tab = root.Nested(1).Nested(0);
   EXPECT_EQ(tab.GetBin(5), Hex("DD"));
@@ -111,7 +115,9 @@ TEST(LegacyUpgrade, EachLayoutFillsItsMembers) {
   // Toolbar button: of the three trailing bytes 01 01 00 the first is dropped.
   auto toolbar = Hex("01 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00 01 00 00 00 50 00 00 00"
                      "02 00 00 00 03 00 00 00 00 00 00 FF 01 01 00");
-  root = RecordFromBytes(UpgradeToolbarButtons(toolbar));
+  upgraded = UpgradeToolbarButtons(toolbar);
+  EXPECT_TRUE(upgraded.ok());
+  root = RecordFromBytes(upgraded.value);
   EXPECT_EQ(root.GetInt(0), 2700);
   const RecordRef tool = root.Nested(1).Nested(0);
   ASSERT_EQ(tool.MemberCount(), 9);
@@ -125,9 +131,9 @@ TEST(LegacyUpgrade, CountsAndLengthsAreReadOnlyAsFarAsTheBytesGo) {
   // A million items claimed, one there, then a second cut inside its title length.
   auto bytes = Hex("01 00 00 00 40 42 0F 00 00 00 00 00 04 00 00 00 41 00 00 00 07 00 00 00"
                    "23 00 00 00 00 00 00 FF 00 00 00 00 FF 00 00 00 41");
-  bool whole = true;
-  EngineRecord root = RecordFromBytes(UpgradeListData(bytes, &whole));
-  EXPECT_FALSE(whole);
+  const ReadResult<std::vector<uint8_t>> upgraded = UpgradeListData(bytes);
+  EXPECT_EQ(upgraded.failure, (ReadFailure{ReadError::kTruncated, 40})) << "where the second title's bytes start";
+  EngineRecord root = RecordFromBytes(upgraded.value);
   ASSERT_EQ(root.Nested(1).MemberCount(), 2);
   // Such data is not replaced by what could be read of it: the editor keeps it as it came.
   auto data = bytes;

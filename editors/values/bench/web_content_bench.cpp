@@ -23,9 +23,9 @@ std::vector<uint8_t> WebContentValue(size_t source_bytes) {
 void BM_UnpackPackWebContent(benchmark::State& state) {
   const std::vector<uint8_t> value = WebContentValue(static_cast<size_t>(state.range(0)));
   for (auto _ : state) {
-    WebContentRecord record;
-    UnpackWebContentRecord(value, record);
-    std::vector<uint8_t> packed = PackWebContentRecord(record);
+    const lumo::ReadResult<WebContentRecord> read = UnpackWebContentRecord(value);
+    if (!read.ok()) state.SkipWithError("the value does not read whole");
+    std::vector<uint8_t> packed = PackWebContentRecord(read.value);
     if (packed.size() != value.size()) state.SkipWithError("the value does not pack back to its size");
     benchmark::DoNotOptimize(packed.data());
   }

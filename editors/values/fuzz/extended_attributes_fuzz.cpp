@@ -12,16 +12,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool bound = (::lumo::testing::BindLinkedEngine(), true);
   (void)bound;
   if (size > (1u << 20)) return 0;
-  lumo::ReadFailure failure;
-  const ExtendedAttributes read = ReadExtendedAttributes({data, size}, &failure);
-  if (failure.offset > size) std::abort();
-  const auto packed = PackExtendedAttributes(read);
-  lumo::ReadFailure again_failure;
-  const ExtendedAttributes again = ReadExtendedAttributes(packed, &again_failure);
-  if (again_failure.reason != lumo::ReadError::kNone || PackExtendedAttributes(again) != packed) std::abort();
+  const lumo::ReadResult<ExtendedAttributes> read = ReadExtendedAttributes({data, size});
+  if (read.failure.offset > size) std::abort();
+  const auto packed = PackExtendedAttributes(read.value);
+  const lumo::ReadResult<ExtendedAttributes> again = ReadExtendedAttributes(packed);
+  if (!again.ok() || PackExtendedAttributes(again.value) != packed) std::abort();
   // A whole value reads back as it was; a damaged one is kept as its original bytes by the editor,
   // so what was read of it need not survive a pack.
-  if (failure.reason == lumo::ReadError::kNone && (again.mode != read.mode || again.parameters != read.parameters))
+  if (read.ok() && (again.value.mode != read.value.mode || again.value.parameters != read.value.parameters))
     std::abort();
   return 0;
 }

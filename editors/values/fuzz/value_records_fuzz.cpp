@@ -9,12 +9,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace lumo::editors;
-  WebContentRecord record;
-  UnpackWebContentRecord({data, size}, record);
-  const auto packed = PackWebContentRecord(record);
-  WebContentRecord again;
-  UnpackWebContentRecord(packed, again);
-  if (again.address != record.address || again.base_url != record.base_url || again.mode != record.mode) std::abort();
+  const lumo::ReadResult<WebContentRecord> read = UnpackWebContentRecord({data, size});
+  if (read.failure.offset > size) std::abort();
+  // What was read, of a damaged value too, packs to a value that reads back whole and the same.
+  const WebContentRecord& record = read.value;
+  const lumo::ReadResult<WebContentRecord> again = UnpackWebContentRecord(PackWebContentRecord(record));
+  if (!again.ok() || again.value.address != record.address || again.value.base_url != record.base_url ||
+      again.value.mode != record.mode)
+    std::abort();
 
   std::u16string text(size / 2, u'\0');
   for (size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char16_t>(data[2 * i] | (data[2 * i + 1] << 8));

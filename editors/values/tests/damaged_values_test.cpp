@@ -48,19 +48,10 @@ std::vector<Family> Families() {
   return {
       {"extended attributes",
        PackExtendedAttributes({.mode = 2, .address = itemdata::EngineText(u"http://a/"), .base_url = {}, .parameters = {}}),
-       [](std::span<const uint8_t> b) {
-         ReadFailure f;
-         static_cast<void>(ReadExtendedAttributes(b, &f));
-         return f;
-       },
+       [](std::span<const uint8_t> b) { return ReadExtendedAttributes(b).failure; },
        false},
       {"web content", PackWebContentRecord({.address = itemdata::EngineText(u"http://a/"), .base_url = {}, .mode = 0}),
-       [](std::span<const uint8_t> b) {
-         WebContentRecord record;
-         ReadFailure f;
-         UnpackWebContentRecord(b, record, &f);
-         return f;
-       },
+       [](std::span<const uint8_t> b) { return UnpackWebContentRecord(b).failure; },
        true},
       {"character format", TextToRichFormat(u"{}", kEditTypeCharFormat),
        [](std::span<const uint8_t> b) { return CheckRichFormat(b, kEditTypeCharFormat); }, true},
@@ -105,10 +96,8 @@ TEST(DamagedValuesTest, FailuresNameTheReasonAndTheSpot) {
   EXPECT_EQ(CheckLayoutRecord(short_layout), (ReadFailure{ReadError::kTruncated, 20}));
   EXPECT_EQ(CheckLayoutRecord(Bytes(24, 0)).reason, ReadError::kNone) << "the short form";
   const Bytes web = PackWebContentRecord({.address = itemdata::EngineText(u"a"), .base_url = {}, .mode = 0});
-  WebContentRecord record;
-  ReadFailure failure;
-  UnpackWebContentRecord(std::span(web).first(web.size() - 1), record, &failure);
-  EXPECT_EQ(failure, (ReadFailure{ReadError::kTruncated, web.size() - 4}));
+  EXPECT_EQ(UnpackWebContentRecord(std::span(web).first(web.size() - 1)).failure,
+            (ReadFailure{ReadError::kTruncated, web.size() - 4}));
 }
 
 }  // namespace

@@ -15,7 +15,9 @@ TEST(ExtendedAttributeRecordTest, RoundTripKeepsEveryMember) {
   const ExtendedAttributes attributes{.mode = 4, .address = Text(u"<p>网页</p>"), .base_url = Text(u"http://a/"),
                                       .parameters = Text(u"x=1")};
   const auto bytes = PackExtendedAttributes(attributes);
-  const ExtendedAttributes back = ReadExtendedAttributes(bytes);
+  const ReadResult<ExtendedAttributes> read = ReadExtendedAttributes(bytes);
+  EXPECT_TRUE(read.ok());
+  const ExtendedAttributes& back = read.value;
   EXPECT_EQ(back.mode, 4);
   EXPECT_EQ(back.address, attributes.address);
   EXPECT_EQ(back.base_url, attributes.base_url);
@@ -46,9 +48,10 @@ TEST(ExtendedAttributeRecordTest, GoldenBytes) {
 TEST(ExtendedAttributeRecordTest, DamagedBytesReadAsModeZeroAndEmptyTexts) {
   for (const auto& bytes : {std::vector<uint8_t>{}, golden::Hex("FF C9 9A 3B 0C 00 00 00 FF"),
                             golden::Hex("01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 10")}) {
-    const ExtendedAttributes read = ReadExtendedAttributes(bytes);
-    EXPECT_EQ(read.mode, 0) << golden::ToHex(bytes);
-    EXPECT_TRUE(read.address.empty() && read.base_url.empty() && read.parameters.empty());
+    const ReadResult<ExtendedAttributes> read = ReadExtendedAttributes(bytes);
+    EXPECT_EQ(read.ok(), bytes.empty()) << golden::ToHex(bytes);
+    EXPECT_EQ(read.value.mode, 0) << golden::ToHex(bytes);
+    EXPECT_TRUE(read.value.address.empty() && read.value.base_url.empty() && read.value.parameters.empty());
   }
 }
 

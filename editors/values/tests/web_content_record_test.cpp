@@ -44,8 +44,7 @@ TEST(WebContentRecordTest, ReadsBothForms) {
       {"negative lengths", golden::Hex("01000000 01000000 FFFFFFFF FEFFFFFF 02000000"), {}, {}, 2},
   };
   for (const auto& c : cases) {
-    WebContentRecord record;
-    UnpackWebContentRecord(c.bytes, record);
+    const WebContentRecord record = UnpackWebContentRecord(c.bytes).value;  // damaged ones: what could be read
     EXPECT_EQ(golden::ToHex(record.address), golden::ToHex(c.address)) << c.name;
     EXPECT_EQ(golden::ToHex(record.base_url), golden::ToHex(c.base_url)) << c.name;
     EXPECT_EQ(record.mode, c.mode) << c.name;
@@ -75,18 +74,13 @@ TEST(WebContentRecordTest, BytesOfNeitherFormAreDamaged) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    WebContentRecord read{.address = Utf16(u"kept"), .base_url = {}, .mode = 5};
-    ReadFailure failure;
-    UnpackWebContentRecord(c.bytes, read, &failure);
-    EXPECT_EQ(failure, (ReadFailure{ReadError::kBadMagic, 0}));
-    EXPECT_EQ(read.address, Utf16(u"kept")) << "left as it was";
-    EXPECT_EQ(read.mode, 5);
+    const ReadResult<WebContentRecord> read = UnpackWebContentRecord(c.bytes);
+    EXPECT_EQ(read.failure, (ReadFailure{ReadError::kBadMagic, 0}));
+    EXPECT_TRUE(read.value.address.empty() && read.value.base_url.empty()) << "no text";
+    EXPECT_EQ(read.value.mode, 0);
   }
   for (const auto& text : {golden::Hex("6100 0D000A00 6200"), golden::Hex("0900 00"), std::vector<uint8_t>{}}) {
-    ReadFailure failure{ReadError::kBadValue, 1};
-    WebContentRecord read;
-    UnpackWebContentRecord(text, read, &failure);
-    EXPECT_EQ(failure.reason, ReadError::kNone) << golden::ToHex(text);
+    EXPECT_TRUE(UnpackWebContentRecord(text).ok()) << golden::ToHex(text);
   }
 }
 
@@ -95,8 +89,9 @@ TEST(WebContentRecordTest, WritesTheCurrentForm) {
   const WebContentRecord record{Utf16(std::u16string(u"a\0", 2)), Utf16(u"b"), 2};
   const auto bytes = PackWebContentRecord(record);
   EXPECT_EQ(golden::ToHex(bytes), "01 00 00 00 01 00 00 00 04 00 00 00 61 00 00 00 02 00 00 00 62 00 02 00 00 00");
-  WebContentRecord back;
-  UnpackWebContentRecord(bytes, back);
+  const ReadResult<WebContentRecord> read = UnpackWebContentRecord(bytes);
+  EXPECT_TRUE(read.ok());
+  const WebContentRecord& back = read.value;
   EXPECT_EQ(back.address, record.address);
   EXPECT_EQ(back.base_url, record.base_url);
   EXPECT_EQ(back.mode, 2);

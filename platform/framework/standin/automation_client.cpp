@@ -83,7 +83,9 @@ std::optional<std::vector<std::string>> AutomationClient::Request(const std::vec
     MSG message;
     PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
   }
-  return std::move(*answer_);
+  // A damaged answer answers nothing, as a program that does not answer does.
+  if (!(*answer_)->ok()) return std::nullopt;
+  return std::move((*answer_)->value);
 }
 
 bool AutomationClient::Sync(DWORD timeout_ms) {

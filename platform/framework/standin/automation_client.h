@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/bytes/byte_reader.h"
 #include "platform/framework/standin/win_handles.h"
 
 namespace lumo::framework {
@@ -38,8 +39,9 @@ class AutomationClient {
   // `typed`, when given, first becomes the text of the box's edit field.
   [[nodiscard]] bool AnswerMessageBox(std::string_view button, std::optional<std::string_view> typed = std::nullopt);
 
-  // Where the reply window puts the answer it receives (kept apart so the client may move).
-  using Answer = std::optional<std::vector<std::string>>;
+  // Where the reply window puts the answer it receives (kept apart so the client may move); a
+  // damaged answer is kept with its failure, so the request ends at once instead of waiting on.
+  using Answer = std::optional<ReadResult<std::vector<std::string>>>;
 
  private:
   AutomationClient(HWND server, UniqueWindow reply_window, std::unique_ptr<Answer> answer)

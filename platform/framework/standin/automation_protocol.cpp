@@ -1,5 +1,7 @@
 #include "platform/framework/standin/automation_protocol.h"
 
+#include <utility>
+
 #include "common/bytes/byte_writer.h"
 
 namespace lumo::framework {
@@ -16,7 +18,7 @@ std::vector<uint8_t> EncodeAutomationFields(std::span<const std::string> fields)
   return out.Take();
 }
 
-std::optional<std::vector<std::string>> DecodeAutomationFields(std::span<const uint8_t> bytes, ReadFailure* failure) {
+ReadResult<std::vector<std::string>> DecodeAutomationFields(std::span<const uint8_t> bytes) {
   ByteReader reader(bytes);
   // Each field needs at least its 4-byte length: a count beyond that is damage.
   const size_t count = reader.ReadCount(4);
@@ -27,11 +29,8 @@ std::optional<std::vector<std::string>> DecodeAutomationFields(std::span<const u
     const auto text = reader.ReadSpan(reader.ReadUint32());
     fields.emplace_back(text.begin(), text.end());
   }
-  if (!reader.ExpectEnd()) {
-    if (failure) *failure = reader.failure();
-    return std::nullopt;
-  }
-  return fields;
+  if (!reader.ExpectEnd()) return {{}, reader.failure()};
+  return {std::move(fields), {}};
 }
 
 }  // namespace lumo::framework

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,9 +23,8 @@ inline constexpr char16_t kAutomationClassName[] = u"LumoFrameworkAutomation";
 inline constexpr std::string_view kAutomationTitlePrefix = "LumoAutomation.";
 
 std::vector<uint8_t> EncodeAutomationFields(std::span<const std::string> fields);
-// Nothing when the bytes are not exactly one well-formed field list; `failure`, when given, then
-// says why and where.
-[[nodiscard]] std::optional<std::vector<std::string>> DecodeAutomationFields(std::span<const uint8_t> bytes,
-                                                                           ReadFailure* failure = nullptr);
+// No fields, and a failure that says why and where, when the bytes are not exactly one well-formed
+// field list.
+ReadResult<std::vector<std::string>> DecodeAutomationFields(std::span<const uint8_t> bytes);
 
 }  // namespace lumo::framework

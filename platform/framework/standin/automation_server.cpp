@@ -221,18 +221,17 @@ LRESULT CALLBACK AutomationProc(HWND handle, UINT message, WPARAM wparam, LPARAM
     const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lparam);
     HWND reply_to = reinterpret_cast<HWND>(wparam);
     if (data == nullptr || data->dwData != kAutomationRequest || !IsWindow(reply_to)) return FALSE;
-    ReadFailure failure;
-    auto request = DecodeAutomationFields(
-        std::span(static_cast<const uint8_t*>(data->lpData), data->lpData ? data->cbData : 0), &failure);
-    if (request && request->size() == 1 && (*request)[0] == "sync") {
+    const ReadResult<std::vector<std::string>> request =
+        DecodeAutomationFields(std::span(static_cast<const uint8_t*>(data->lpData), data->lpData ? data->cbData : 0));
+    if (request.ok() && request.value.size() == 1 && request.value[0] == "sync") {
       // Answered later, by a message of its own; held keys stay held for the next request.
       RunAfterAutomationAnswer([reply_to] { AnswerWhenIdle(reply_to); });
       return TRUE;
     }
     const std::vector<std::string> answer =
-        request ? ServeAutomationRequest(*request)
-                : Error("damaged request: " + std::string(ReadErrorName(failure.reason)) + " at offset " +
-                        std::to_string(failure.offset));
+        request.ok() ? ServeAutomationRequest(request.value)
+                     : Error("damaged request: " + std::string(ReadErrorName(request.failure.reason)) +
+                             " at offset " + std::to_string(request.failure.offset));
     SendAnswer(handle, reply_to, answer);
     return TRUE;
   }

@@ -13,8 +13,12 @@ TEST(AutomationProtocol, GoldenBytesAndRoundTrip) {
   const std::vector<std::string> fields{"get", "", "\xC8\xB7"};
   const auto bytes = EncodeAutomationFields(fields);
   EXPECT_EQ(bytes, Hex("03000000" "03000000676574" "00000000" "02000000c8b7"));
-  EXPECT_EQ(DecodeAutomationFields(bytes), fields);
-  EXPECT_EQ(DecodeAutomationFields(Hex("00000000")), std::vector<std::string>{});
+  const ReadResult<std::vector<std::string>> read = DecodeAutomationFields(bytes);
+  EXPECT_TRUE(read.ok());
+  EXPECT_EQ(read.value, fields);
+  const ReadResult<std::vector<std::string>> none = DecodeAutomationFields(Hex("00000000"));
+  EXPECT_TRUE(none.ok());
+  EXPECT_EQ(none.value, std::vector<std::string>{});
 }
 
 TEST(AutomationProtocol, DamagedInputSaysWhyAndWhere) {
@@ -34,10 +38,11 @@ TEST(AutomationProtocol, DamagedInputSaysWhyAndWhere) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.hex);
-    ReadFailure failure;
-    EXPECT_EQ(DecodeAutomationFields(Hex(c.hex), &failure), std::nullopt);
-    EXPECT_EQ(ReadErrorName(failure.reason), std::string(ReadErrorName(c.reason)));
-    EXPECT_EQ(failure.offset, c.offset);
+    const ReadResult<std::vector<std::string>> read = DecodeAutomationFields(Hex(c.hex));
+    EXPECT_FALSE(read.ok());
+    EXPECT_TRUE(read.value.empty()) << "no fields";
+    EXPECT_EQ(ReadErrorName(read.failure.reason), std::string(ReadErrorName(c.reason)));
+    EXPECT_EQ(read.failure.offset, c.offset);
   }
 }
 

@@ -259,5 +259,63 @@ TEST_F(AutomationTest, AnAnswerIsHandedBackBeforeAnythingElseSentToTheProgramRun
   EXPECT_TRUE(request_returned) << "the request's sender waited on the loop opened inside its answer";
 }
 
+// A program that answers each request twice: first with damaged bytes (one field claimed, none
+// there), then once its thread runs again, whole. Its window runs on a thread of its own.
+std::atomic<bool> late_answer_sent{false};
+
+void SendAnswerBytes(HWND server, HWND reply_to, const std::vector<uint8_t>& bytes) {
+  COPYDATASTRUCT reply{kAutomationAnswer, static_cast<DWORD>(bytes.size()), const_cast<uint8_t*>(bytes.data())};
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutW(reply_to, WM_COPYDATA, reinterpret_cast<WPARAM>(server), reinterpret_cast<LPARAM>(&reply),
+                      SMTO_NORMAL, kAutomationWaitMs, &ignored);
+}
+
+LRESULT CALLBACK TwiceAnsweringProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_COPYDATA) {
+    SendAnswerBytes(window, reinterpret_cast<HWND>(wparam), {0x01, 0x00, 0x00, 0x00});
+    PostMessageW(window, WM_APP, wparam, 0);
+    return TRUE;
+  }
+  if (message == WM_APP) {
+    SendAnswerBytes(window, reinterpret_cast<HWND>(wparam), EncodeAutomationFields(std::vector<std::string>{"ok", "late"}));
+    late_answer_sent = true;
+    return 0;
+  }
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+// A damaged answer is no answer: the request ends with nothing instead of waiting on and taking
+// whatever comes next as its answer.
+TEST_F(AutomationTest, ADamagedAnswerEndsTheRequestWithNoAnswer) {
+  constexpr DWORD kOtherProgram = 4000000001u;  // no program of this id answers here
+  std::atomic<DWORD> program_thread{0};
+  std::atomic<bool> serving{false};
+  std::thread program([&] {
+    const std::wstring title = TextToWide(std::string(kAutomationTitlePrefix) + std::to_string(kOtherProgram));
+    UniqueWindow window(CreateWindowExW(0, reinterpret_cast<const wchar_t*>(kAutomationClassName), title.c_str(), 0,
+                                        0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr), nullptr));
+    if (window) SetWindowLongPtrW(window.get(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(TwiceAnsweringProc));
+    MSG message;
+    PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);  // the thread's queue, for its WM_QUIT
+    serving = window != nullptr;
+    program_thread = GetCurrentThreadId();
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
+  });
+  while (program_thread == 0) std::this_thread::yield();
+  EXPECT_TRUE(serving);
+  if (serving) {
+    late_answer_sent = false;
+    std::optional<AutomationClient> client = AutomationClient::Connect(kOtherProgram, kAutomationWaitMs);
+    EXPECT_TRUE(client);
+    if (client) {
+      EXPECT_EQ(client->Request({"list"}), std::nullopt) << "the whole answer after a damaged one was taken";
+      // Takes the late answer in, so the program's thread is free to end.
+      EXPECT_TRUE(testing::PumpUntil([] { return late_answer_sent.load(); }));
+    }
+  }
+  PostThreadMessageW(program_thread, WM_QUIT, 0, 0);
+  program.join();
+}
+
 }  // namespace
 }  // namespace lumo::framework
