@@ -15,6 +15,9 @@ LRESULT CALLBACK ReplyProc(HWND handle, UINT message, WPARAM wparam, LPARAM lpar
     const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lparam);
     auto* answer = reinterpret_cast<AutomationClient::Answer*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
     if (data == nullptr || data->dwData != kAutomationAnswer || answer == nullptr) return FALSE;
+    // The first answer is the request's: one sent after it (a damaged answer's successor) may
+    // arrive before the request has looked at it.
+    if (answer->has_value()) return TRUE;
     *answer = DecodeAutomationFields(
         std::span(static_cast<const uint8_t*>(data->lpData), data->lpData ? data->cbData : 0));
     return TRUE;
