@@ -95,9 +95,11 @@ class ScreenArea {
 // One skin edit in file mode with the material editor open on element 1.
 class MaterialSession {
  public:
-  explicit MaterialSession(const std::vector<uint8_t>& skin_bytes) : path_(host_.data_file() + ".SkinEx") {
+  // The skin edited in file mode by `program` (the deployed program unless a copy is named).
+  explicit MaterialSession(const std::vector<uint8_t>& skin_bytes, const std::string& program = Program())
+      : path_(host_.data_file() + ".SkinEx") {
     EXPECT_TRUE(framework::WriteFileBytes(path_, skin_bytes));
-    EXPECT_TRUE(host_.StartProgram(Program(), {path_}));
+    EXPECT_TRUE(host_.StartProgram(program, {path_}));
     auto client = framework::AutomationClient::Connect(host_.process_id(), kWaitMs);
     if (!client) throw std::runtime_error("no automation channel");
     client_.emplace(std::move(*client));
@@ -379,11 +381,15 @@ TEST(MaterialFilesEndToEndTest, ChosenFilesReplaceTheElement) {
 TEST(MaterialFilesEndToEndTest, AFavouriteFileLoads) {
   const std::vector<uint8_t> small = Png(40, 20, 0xFF00AA00);
   const skin::ElementRecord record = Record({0, 2, 2, 30, 10, 5, 0, 0, 0, 77});
-  const std::string folder = ProgramFolder() + "lumo\\resources";
+  // A copy of the program whose library holds this one file: the deployed program's library is
+  // where the library tours beside this run make and remove theirs.
+  const std::string library = ProgramCopyWithSettings("lumo_favourites_", "");
+  ASSERT_FALSE(library.empty());
+  const std::string folder = library + "resources";
   CreateDirectoryA(folder.c_str(), nullptr);
   const std::string file = folder + "\\00-material-end-to-end.skinrc";
   ASSERT_TRUE(framework::WriteFileBytes(file, skin::PackElementList({small}, {record}, 0)));
-  MaterialSession session(PictureButtonSkin(kPicture, kStart).PackSkinInfo());
+  MaterialSession session(PictureButtonSkin(kPicture, kStart).PackSkinInfo(), library + "LumoAttributeEditor_lumo.exe");
   EXPECT_FALSE(session.Ok({"select", kMaterialWindow, "收藏树形列表框EX1", "1"})) << "one file";
   ASSERT_TRUE(session.Ok({"select", kMaterialWindow, "收藏树形列表框EX1", "0"}));
   EXPECT_EQ(session.FinishWith(kOk), SkinWithElement(small, record));

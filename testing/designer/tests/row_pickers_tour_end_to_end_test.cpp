@@ -133,7 +133,19 @@ std::wstring TextOfWindow(HWND window) {
   return text;
 }
 
-[[nodiscard]] bool ClickDialogControl(HWND control) { return control && test_input::ClickMiddleOf(control); }
+// A control of a system dialog clicked for real at its middle, once that point shows the control:
+// the file chooser lays itself out after it shows, and on a busy machine a click at a place read
+// before that lands on the window beneath.
+[[nodiscard]] bool ClickDialogControl(HWND control) {
+  RECT rect{};
+  const bool there = control && DesignerHost::PumpUntil(
+                                    [&] {
+                                      return GetWindowRect(control, &rect) &&
+                                             WindowFromPoint(test_input::Middle(rect)) == control;
+                                    },
+                                    kEndToEndWaitMs);
+  return there && test_input::ClickAt(test_input::Middle(rect));
+}
 
 // The text typed for real, key by key, Shift held for real where the keyboard needs it.
 [[nodiscard]] bool TypeText(std::wstring_view text) {
