@@ -22,6 +22,8 @@ bool IsKeyDown(int virtualKey) {
 
 void SetKeysHeldByAutomation(std::vector<int> virtualKeys) { HeldByAutomation() = std::move(virtualKeys); }
 
+bool WasKeyDownAtMessage(int virtualKey) { return (GetKeyState(virtualKey) & 0x8000) != 0; }
+
 bool IsCtrlDown() { return IsKeyDown(VK_CONTROL); }
 
 bool IsShiftDown() { return IsKeyDown(VK_SHIFT); }

@@ -7,6 +7,9 @@ namespace lumo {
 
 // True while the key with this virtual key code is down.
 bool IsKeyDown(int virtualKey);
+// True when the key was down as the message being handled was made (the thread's own key state,
+// in step with its messages), where IsKeyDown tells the keyboard's state now.
+bool WasKeyDownAtMessage(int virtualKey);
 bool IsCtrlDown();
 bool IsShiftDown();
 

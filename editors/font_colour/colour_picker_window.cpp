@@ -9,6 +9,7 @@
 #include "common/text/wide_text.h"
 #include "binding/value_conversions.h"
 #include "common/gdi/gdi_owners.h"
+#include "common/win/key_state.h"
 #include "dispatch/library_folder.h"
 #include "editors/font_colour/colour_values.h"
 #include "editors/common/editor_command_runner.h"
@@ -60,7 +61,14 @@ class ColourPickerWindow {
     add("OnEyedropperDown", [](ColourPickerWindow& w, int32_t) { w.OnEyedropper(true); });
     add("OnEyedropperUp", [](ColourPickerWindow& w, int32_t) { w.OnEyedropper(false); });
     add("OnEyedropperMove", [](ColourPickerWindow& w, int32_t) {
-      if (w.eyedropper_) w.ShowColourText(ColourRefToArgb(ScreenPixelColour(), 255, true), false);
+      if (!w.eyedropper_) return;
+      // The picker follows the pointer only while the button is held: a let-go the eyedropper
+      // never saw (over another program's window, its capture taken away) ends the picking here.
+      if (!WasKeyDownAtMessage(VK_LBUTTON)) {
+        w.OnEyedropper(false);
+        return;
+      }
+      w.ShowColourText(ColourRefToArgb(ScreenPixelColour(), 255, true), false);
     });
     handlers.emplace("OnTipButtonHover", [this](const framework::EventArgs& args) -> std::optional<int32_t> {
       OnTipButtonHover(args.control_id, args.args[0] == 1);

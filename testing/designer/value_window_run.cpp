@@ -9,9 +9,11 @@
 
 namespace lumo::designer {
 
-ValueWindowRun::ValueWindowRun(int32_t edit_type, const std::vector<uint8_t>& value, const char* probe, int host_width, int host_height)
+ValueWindowRun::ValueWindowRun(int32_t edit_type, const std::vector<uint8_t>& value, const char* probe, int host_width, int host_height,
+                               const std::string& program)
     : host_(host_width, host_height) {
-  if (!host_.WriteData(value) || !StartHostModeEdit(host_, HostEditRequest(-edit_type, host_.window()))) return;
+  if (!host_.WriteData(value) || !StartHostModeEdit(host_, HostEditRequest(-edit_type, host_.window()), false, program))
+    return;
   client_ = framework::AutomationClient::Connect(host_.process_id(), kEndToEndWaitMs);
   started_ = client_ && DesignerHost::PumpUntil(
                             [&] { return AnsweredOk(client_->Request({"get", "0", probe, "2"})); }, kEndToEndWaitMs);

@@ -20,7 +20,8 @@ namespace lumo::designer {
 class ValueWindowRun {
  public:
   // The edit of `edit_type` on `value`; started once control `probe` of the editor answers.
-  ValueWindowRun(int32_t edit_type, const std::vector<uint8_t>& value, const char* probe, int host_width = 1500, int host_height = 900);
+  ValueWindowRun(int32_t edit_type, const std::vector<uint8_t>& value, const char* probe, int host_width = 1500, int host_height = 900,
+                 const std::string& program = {});
   // A program still running when the run ends is ended at once by the host stand-in, not after the
   // program's host watch period: the cases check what the program did before that.
   ~ValueWindowRun() = default;

@@ -52,7 +52,9 @@ const FontWindow kPicker{4, SimSun12Bold, "字体大小编辑框EX1", forms::Fon
 // The edit, with the window of the tour open: its number in `window`.
 class FontWindowRun : public ValueWindowRun {
  public:
-  explicit FontWindowRun(const FontWindow& w) : ValueWindowRun(w.edit_type, w.value(), w.probe), editor_(std::to_string(w.editor_window)) {
+  // `program`: a copy of the program to run instead of the deployed one.
+  explicit FontWindowRun(const FontWindow& w, const std::string& program = {})
+      : ValueWindowRun(w.edit_type, w.value(), w.probe, 1500, 900, program), editor_(std::to_string(w.editor_window)) {
     if (!started()) return;
     if (!w.opener_bar) {
       window_ = editor_;
@@ -243,7 +245,7 @@ const PickerCase kPickerCases[] = {
 // The font editor with parameter 2 typed as -7958890, then the picker opened on it.
 class PickerRun : public FontWindowRun {
  public:
-  PickerRun() : FontWindowRun(kFontEditor) {
+  explicit PickerRun(const std::string& program = {}) : FontWindowRun(kFontEditor, program) {
     if (!open()) return;
     const std::string box = "渲染参数2编辑框EX3";
     typed_ = ClickAndType(editor(), box, {VK_END, VK_BACK, VK_OEM_MINUS, '7', '9', '5', '8', '8', '9', '0'}) &&
@@ -268,10 +270,12 @@ class PickerTour : public ::testing::TestWithParam<PickerCase> {};
 
 TEST_P(PickerTour, TheClickActs) {
   const PickerCase& c = GetParam();
-  const std::string favourites = ProgramFolder() + "lumo\\myclour.ini";
-  framework::DeleteFileAt(favourites);
+  // A copy of the program whose favourites file is its own: the cases beside this one write theirs.
+  const std::string library = ProgramCopyWithSettings("lumo_picker_tour_", "");
+  ASSERT_FALSE(library.empty());
+  const std::string favourites = library + "myclour.ini";
   ASSERT_TRUE(framework::SetClipboardText("255"));
-  PickerRun run;
+  PickerRun run(library + "LumoAttributeEditor_lumo.exe");
   ASSERT_TRUE(run.picking());
   ASSERT_EQ(run.Label(), "Argb:-7958890");
   ClipboardWatch clipboard;
@@ -336,7 +340,8 @@ TEST_P(PickerCardTour, TheCardsFirstEntryShowsItsColour) {
 INSTANTIATE_TEST_SUITE_P(Cards, PickerCardTour, ::testing::ValuesIn(kCardCases), kCaseName);
 
 // The eyedropper under the real mouse: pressed on its picture, moved over a window painted one
-// colour, let go there: the label shows that colour.
+// colour, let go there: the label shows that colour. While it picks, its icon gives way to the
+// eyedropper pointer.
 TEST(PickerEyedropperTour, PressMoveAndLetGoPicksThePixel) {
   PickerRun run;
   ASSERT_TRUE(run.picking());
@@ -374,7 +379,15 @@ TEST(PickerEyedropperTour, PressMoveAndLetGoPicksThePixel) {
   ASSERT_TRUE(BringToFront(GetAncestor(WindowFromPoint(Middle(*dropper)), GA_ROOT)));
   ASSERT_TRUE(MovePointerTo(Middle(*dropper)));
   ASSERT_TRUE(run.client().Sync(kEndToEndWaitMs));
+  const auto picture = [&] { return run.Get(run.picker(), "图片框EX1", props::PictureBoxEx::kPicture).value_or("?"); };
+  const auto pointer = [&] { return run.Get(run.picker(), "图片框EX1", props::PictureBoxEx::kCursor).value_or("?"); };
+  const std::string icon = picture();
+  const std::vector<uint8_t> icon_bytes = golden::Hex(icon);
+  ASSERT_GE(icon_bytes.size(), 24u);
+  EXPECT_EQ(golden::ToHex({icon_bytes.data() + 16, 8}), "00 00 00 20 00 00 00 20");  // a 32 x 32 PNG
+  EXPECT_EQ(pointer(), "");
   ASSERT_TRUE(send(MOUSEEVENTF_LEFTDOWN));
+  EXPECT_TRUE(DesignerHost::PumpUntil([&] { return picture().empty() && !pointer().empty(); }, kEndToEndWaitMs));
   // The picker follows the pointer while the button is held: moved back and forth inside the
   // window (a move to where the pointer already is is no move) until it shows the colour.
   int moves = 0;
@@ -393,6 +406,8 @@ TEST(PickerEyedropperTour, PressMoveAndLetGoPicksThePixel) {
   ASSERT_TRUE(MovePointerTo({800, 500}));
   ASSERT_TRUE(run.client().Sync(kEndToEndWaitMs));
   EXPECT_EQ(run.Label(), "Argb:-15584170");
+  EXPECT_EQ(picture(), icon);
+  EXPECT_EQ(pointer(), "");
   ASSERT_TRUE(run.ClickPart(run.picker(), "辅助功能工具条EX7", 7));
   EXPECT_EQ(run.ParameterAfterClose(), "-15584170");
   DestroyWindow(target);
