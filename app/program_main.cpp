@@ -1,11 +1,14 @@
 // LumoAttributeEditor_lumo.exe: the binding's start notice and the control hosts are registered,
 // then the window framework starts (its start notice loads the engine, binds the commands and
 // the hosts to it), the web view library is loaded from the program's folder, and the start
-// routine reads the command line. Only host mode comes back here, to run the framework's message
-// loop until the process ends.
+// routine is handed the command line's words. Only host mode comes back here, to run the
+// framework's message loop until the process ends.
 #include <windows.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/editor_registry.h"
 #include "dispatch/edit_session.h"
@@ -55,9 +58,16 @@ void LoadEngineAndWebView() {
   TellEngineWebViewLibrary();
 }
 
+// The C runtime splits the command line (the system's rules) into wide words before wWinMain.
+std::vector<std::wstring> CommandLineArguments() {
+  std::vector<std::wstring> arguments;
+  for (int i = 1; __wargv && i < __argc; ++i) arguments.emplace_back(__wargv[i]);
+  return arguments;
+}
+
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   // Every Lumo control of a layout is made by the engine that the binding loads, so that the
   // binding's commands reach it.
   lumo::binding::InstallBindingEngineStart();
@@ -65,6 +75,6 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   const auto registry = std::make_unique<lumo::EditorRegistry>();
   return lumo::framework::RunFramework([] {
     LoadEngineAndWebView();
-    lumo::StartUp();
+    lumo::StartUp(CommandLineArguments());
   });
 }

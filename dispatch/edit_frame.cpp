@@ -1,11 +1,10 @@
 #include "dispatch/edit_frame.h"
 
-#include <commctrl.h>
-
 #include <algorithm>
 
 #include "common/files/special_folders.h"
 #include "common/text/wide_text.h"
+#include "common/win/window_subclass.h"
 #include "dispatch/dispatch_state.h"
 #include "dispatch/edit_request.h"
 #include "dispatch/edit_session.h"
@@ -27,8 +26,7 @@ constexpr UINT_PTR kFrameSubclassId = 0x4C46;
 // Keeps the loading picture centred whenever the frame's size changes, however it changes.
 LRESULT CALLBACK FrameSizeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
   if (message == WM_SIZE) CentreLoadingPicture();
-  if (message == WM_NCDESTROY) RemoveWindowSubclass(window, FrameSizeProc, kFrameSubclassId);
-  return DefSubclassProc(window, message, wParam, lParam);
+  return win::CallNextSubclass(window, message, wParam, lParam);
 }
 
 RECT OuterRect(HWND window) {
@@ -108,7 +106,7 @@ void OnFrameCreated(int32_t window_id) {
   frame.web_view.SetNpapiPluginsEnabled(true);
   frame.web_view.LoadHTML("<html><body bgcolor=\"#2E2A2A\"></body></html>");
   frame.window = window;
-  SetWindowSubclass(window, FrameSizeProc, kFrameSubclassId, 0);
+  win::AddSubclass(window, FrameSizeProc, kFrameSubclassId, 0);
   PumpPendingMessages();
   BindJsFunction("RunLumoEditCmd", DispatchPageCommand, 4);
   frame.web_view.SetAlertHandler(ShowPageAlert, nullptr);

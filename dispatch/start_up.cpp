@@ -1,7 +1,6 @@
 #include "dispatch/start_up.h"
 
 #include <windows.h>
-#include <shellapi.h>
 
 #include "common/text/wide_text.h"
 #include "dispatch/clipboard_data.h"
@@ -19,15 +18,6 @@
 namespace lumo {
 
 StartUpValues& StartValues() { return CurrentDispatchState().start_up; }
-
-std::vector<std::wstring> CommandLineArguments() {
-  int count = 0;
-  wchar_t** words = CommandLineToArgvW(GetCommandLineW(), &count);
-  std::vector<std::wstring> arguments;
-  for (int i = 1; words && i < count; ++i) arguments.emplace_back(words[i]);
-  if (words) LocalFree(words);
-  return arguments;
-}
 
 namespace {
 
@@ -54,9 +44,8 @@ void EditFileValue(const std::wstring& path, EditDispatcher dispatcher, PageComm
 
 }  // namespace
 
-void StartUp() {
+void StartUp(std::span<const std::wstring> arguments) {
   SetServiceBaseAddress(ServiceBaseFromSetting(ReadServiceBaseSetting()));
-  const std::vector<std::wstring> arguments = CommandLineArguments();
   // Only the default mode edits the built-in window skin; the other modes need not reach the engine.
   const bool default_mode = ChooseCommandLineMode(NarrowArguments(arguments)).mode == CommandLineMode::kDefault;
   DispatchCommandLine(DispatchEdit, PageBridgeCallback, kEditTypeSkin,

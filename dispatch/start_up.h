@@ -17,11 +17,9 @@ struct StartUpValues {
 };
 StartUpValues& StartValues();
 
-// Returns only in host mode.
-void StartUp();
-// The arguments after the program path, split as the system splits command lines.
-// The arguments as wide text: a path with characters code page 936 cannot hold opens all the same.
-std::vector<std::wstring> CommandLineArguments();
+// Returns only in host mode. `arguments`: the command line's words after the program path, as wide
+// text, so that a path with characters code page 936 cannot hold opens all the same.
+void StartUp(std::span<const std::wstring> arguments);
 int32_t DispatchCommandLine(EditDispatcher dispatcher, PageCommandHandler page_handler, int32_t default_edit_type,
                             const EditBytes& default_data, std::span<const std::wstring> arguments);
 int32_t RunEditLoop(int32_t edit_type, EditDispatcher dispatcher, PageCommandHandler page_handler,

@@ -1,12 +1,12 @@
 #include "engine/controls/win/coloured_caret.h"
 
 #include <windows.h>
-#include <commctrl.h>
 
 #include <map>
 #include <utility>
 
 #include "common/gdi/gdi_owners.h"
+#include "common/win/window_subclass.h"
 #include "engine/controls/win/controls_win_state.h"
 
 namespace lumo::engine {
@@ -53,11 +53,10 @@ std::map<HWND, CaretState>& Carets() { return ControlsWinArea().carets; }
 
 LRESULT CALLBACK CaretProc(HWND field, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR) {
   if (message == WM_NCDESTROY) {
-    RemoveWindowSubclass(field, &CaretProc, kCaretSubclass);
     Carets().erase(field);
-    return DefSubclassProc(field, message, wparam, lparam);
+    return win::CallNextSubclass(field, message, wparam, lparam);
   }
-  const LRESULT result = DefSubclassProc(field, message, wparam, lparam);
+  const LRESULT result = win::CallNextSubclass(field, message, wparam, lparam);
   if ((message == WM_SETFOCUS || message == WM_SETFONT) && GetFocus() == field) {
     if (auto it = Carets().find(field); it != Carets().end()) ReplaceCaret(field, it->second);
   }
@@ -69,7 +68,7 @@ LRESULT CALLBACK CaretProc(HWND field, UINT message, WPARAM wparam, LPARAM lpara
 COLORREF CaretBitmapColour(COLORREF colour, COLORREF background) { return (colour ^ background) & 0xFFFFFF; }
 
 void SetCaretColour(HWND field, COLORREF colour) {
-  if (!Carets().contains(field) && !SetWindowSubclass(field, &CaretProc, kCaretSubclass, 0)) return;
+  if (!Carets().contains(field) && !win::AddSubclass(field, &CaretProc, kCaretSubclass, 0)) return;
   CaretState& state = Carets()[field];
   state.colour = colour;
   if (GetFocus() == field) ReplaceCaret(field, state);

@@ -1,12 +1,12 @@
 #include "engine/controls/win/form_size_watch.h"
 
 #include <windows.h>
-#include <commctrl.h>
 
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "common/win/window_subclass.h"
 #include "engine/controls/control_layout.h"
 #include "engine/controls/win/controls_win_state.h"
 
@@ -19,10 +19,10 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
 
 }  // namespace
 
-FormSubclass::FormSubclass(HWND form) : form_(SetWindowSubclass(form, &FormProc, kWatchId, 0) ? form : nullptr) {}
+FormSubclass::FormSubclass(HWND form) : form_(win::AddSubclass(form, &FormProc, kWatchId, 0) ? form : nullptr) {}
 
 FormSubclass::~FormSubclass() {
-  if (form_) RemoveWindowSubclass(form_, &FormProc, kWatchId);
+  if (form_) win::RemoveSubclass(form_, &FormProc, kWatchId);
 }
 
 namespace {
@@ -32,9 +32,9 @@ std::map<HWND, FormWatch>& Watches() { return ControlsWinArea().form_watches; }
 LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR) {
   if (message == WM_NCDESTROY) {
     Watches().erase(window);
-    return DefSubclassProc(window, message, wparam, lparam);
+    return win::CallNextSubclass(window, message, wparam, lparam);
   }
-  const LRESULT result = DefSubclassProc(window, message, wparam, lparam);
+  const LRESULT result = win::CallNextSubclass(window, message, wparam, lparam);
   // A minimised form keeps its controls where they are; the restore places them again.
   if (message == WM_SIZE && wparam != SIZE_MINIMIZED) {
     auto it = Watches().find(window);

@@ -1,9 +1,8 @@
 #include "engine/controls/win/typing_field_keys.h"
 
-#include <commctrl.h>
-
 #include <cstdint>
 
+#include "common/win/window_subclass.h"
 #include "engine/abi/control_messages.h"
 #include "engine/controls/control_tree.h"
 #include "engine/controls/win/controls_win_state.h"
@@ -58,7 +57,7 @@ LRESULT OnFieldKey(HWND field, UINT message, WPARAM wparam, LPARAM lparam) {
     if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) holder->field_key_taken = acted;
     if (message == WM_KEYUP || message == WM_SYSKEYUP) holder->field_key_taken = false;
   }
-  return acted ? 0 : DefSubclassProc(field, message, wparam, lparam);
+  return acted ? 0 : win::CallNextSubclass(field, message, wparam, lparam);
 }
 
 LRESULT OnFieldChar(HWND field, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -67,7 +66,7 @@ LRESULT OnFieldChar(HWND field, UINT message, WPARAM wparam, LPARAM lparam) {
     return 0;
   }
   const bool acted = RaiseAndSeeIfActed(field, kEventChar, message, wparam, lparam);
-  return acted || !IsWindow(field) ? 0 : DefSubclassProc(field, message, wparam, lparam);
+  return acted || !IsWindow(field) ? 0 : win::CallNextSubclass(field, message, wparam, lparam);
 }
 
 LRESULT CALLBACK FieldKeysProc(HWND field, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR) {
@@ -80,16 +79,15 @@ LRESULT CALLBACK FieldKeysProc(HWND field, UINT message, WPARAM wparam, LPARAM l
     case WM_KILLFOCUS:
       if (ControlWindow* holder = HolderOf(field)) ++holder->field_focus_losses;
       break;
-    case WM_NCDESTROY: RemoveWindowSubclass(field, &FieldKeysProc, kFieldKeysSubclass); break;
     default: break;
   }
-  return DefSubclassProc(field, message, wparam, lparam);
+  return win::CallNextSubclass(field, message, wparam, lparam);
 }
 
 }  // namespace
 
 void WatchTypingFieldKeys(HWND field) {
-  if (field) SetWindowSubclass(field, &FieldKeysProc, kFieldKeysSubclass, 0);
+  if (field) win::AddSubclass(field, &FieldKeysProc, kFieldKeysSubclass, 0);
 }
 
 }  // namespace lumo::engine
