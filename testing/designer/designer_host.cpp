@@ -1,6 +1,8 @@
 #include "testing/designer/designer_host.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "common/text/wide_text.h"
 #include "dispatch/host_link_messages.h"
@@ -61,10 +63,35 @@ HWND TakeHostWindow(int client_width, int client_height) {
   return window;
 }
 
-// Gives an ended host's window back: its child windows go, and it answers no host any more.
+// Takes every window property off the window (the program marks its host with one), so that the
+// next host gets the window as a new one would be.
+void RemoveWindowProperties(HWND window) {
+  struct Name {
+    ATOM atom;  // a name given as an atom has no text
+    std::wstring text;
+  };
+  std::vector<Name> names;
+  EnumPropsExW(
+      window,
+      [](HWND, LPWSTR name, HANDLE, ULONG_PTR list) {
+        auto* found = reinterpret_cast<std::vector<Name>*>(list);
+        if (IS_INTRESOURCE(name)) {
+          found->push_back({static_cast<ATOM>(reinterpret_cast<uintptr_t>(name)), {}});
+        } else {
+          found->push_back({0, name});
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&names));
+  for (const Name& name : names) RemovePropW(window, name.atom ? MAKEINTATOM(name.atom) : name.text.c_str());
+}
+
+// Gives an ended host's window back: its child windows and properties go, and it answers no host
+// any more.
 void GiveBackHostWindow(HWND window) {
   if (!IsWindow(window)) return;
   SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+  RemoveWindowProperties(window);
   std::vector<HWND> children;
   EnumChildWindows(
       window,

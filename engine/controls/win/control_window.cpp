@@ -209,7 +209,6 @@ void DrawFocusMark(const EngineControl& control, HDC dc, int width, int height) 
   RECT mark{0, 0, width, height};
   if (!box) InflateRect(&mark, -3, -3);
   DrawFocusRect(dc, &mark);
-  GdiFlush();
 }
 
 // Draws the control into its off-screen picture (made or resized as needed).
@@ -247,8 +246,8 @@ void Render(ControlWindow& state) {
     gdi::SelectGuard font(dc, ControlFont());
     DrawControl(*control, state, dc, width, height);
   }
-  GdiFlush();
   if (!own_alpha && ShowsFocusMark(*control) && GetFocus() == state.window) DrawFocusMark(*control, dc, width, height);
+  GdiFlush();  // the pixels are read directly from here on
   if (!own_alpha) MakeOpaque(state);
 }
 
