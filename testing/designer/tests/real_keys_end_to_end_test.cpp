@@ -208,6 +208,7 @@ class SkinRun {
   }
   bool started() const { return started_; }
   framework::AutomationClient& client() { return *client_; }
+  DWORD process_id() const { return host_.process_id(); }
   std::optional<std::string> Selected() { return client_->GetProperty(0, kIcons, props::IcoListboxEx::kSelectedItem); }
   HWND IconListWindow() { return ProgramWindowShowing(*client_, kIcons, host_.process_id()); }
   // Whether a control of the window answers: the window is open.
@@ -222,15 +223,15 @@ class SkinRun {
   std::optional<framework::AutomationClient> client_;
 };
 
-// Real Right arrows select the element's icon and a real Enter opens its editor; it is closed with
-// its command button; then a real Right arrow reaches the icon list again, which selects the next
+// Real Right arrows select the element's icon and a real Enter opens its editor; a real click on
+// its command button closes it; then a real Right arrow reaches the icon list again, which selects the next
 // icon.
 struct ClosedEditorCase {
   const char* name;
   bool nested;  // a dialog skin (its nested window skin, font, cursor set), else a button skin's picture element
   int icon;     // the element's icon
   std::string window, probe;  // the editor's window and a control of it
-  int close_button;           // on its "辅助功能工具条EX7"
+  int close_button;           // its place on the window's "辅助功能工具条EX7"
 };
 
 const std::string kNestedWindow = std::to_string(forms::kNestedSkinEditorIds.window);
@@ -259,8 +260,8 @@ TEST_P(FocusGivenBackTest, RealKeysReachTheIconListAfterTheEditorCloses) {
   }
   ASSERT_TRUE(PressKeys({VK_RETURN}));
   ASSERT_TRUE(Until([&] { return run.Open(c.window, c.probe); }));
-  ASSERT_TRUE(PressThenWait(run.client(), {"press", c.window, kCommandBar, "0", std::to_string(c.close_button)},
-                            [&] { return !run.Open(c.window, c.probe); }));
+  ASSERT_TRUE(ClickControlPart(run.client(), run.process_id(), c.window, kCommandBar, c.close_button));
+  ASSERT_TRUE(Until([&] { return !run.Open(c.window, c.probe); }));
   ASSERT_TRUE(run.client().Sync(kWaitMs));
   ASSERT_TRUE(PressKeys({VK_RIGHT}));
   EXPECT_TRUE(Until([&] { return run.Selected() == std::to_string(c.icon + 1); }))
