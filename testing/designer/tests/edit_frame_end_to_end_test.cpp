@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "dispatch/edit_request.h"
 #include "dispatch/host_link_messages.h"
+#include "forms/edit_frame.h"
 #include "platform/framework/kind_table.h"
 #include "platform/framework/services.h"
 #include "platform/webview/standin/node_test_hooks.h"
@@ -94,6 +96,17 @@ TEST(HostModeTest, EmbeddedEditShowsTheFrameAndServicePageAndRefits) {
   EXPECT_EQ(place.top, 32);
   EXPECT_GE(place.right - place.left, 796);
   EXPECT_GE(place.bottom - place.top, 466);
+  // The loading picture follows the frame's size: it stays in the frame's middle.
+  ASSERT_TRUE(client.Sync(kEndToEndWaitMs));
+  const auto picture = [&](int property) {
+    return std::stoi(client.GetProperty(forms::EditFrameIds::kWindow, "图片框1", property).value_or("-1"));
+  };
+  RECT outer{};
+  GetWindowRect(frame, &outer);
+  const FrameRect middle = CentreRect(outer.right - outer.left, outer.bottom - outer.top,
+                                      picture(framework::kPropWidth), picture(framework::kPropHeight));
+  EXPECT_EQ(picture(framework::kPropLeft), middle.x);
+  EXPECT_EQ(picture(framework::kPropTop), middle.y);
 
   // "取消" ends the edit as cancelled; the data stay as they were.
   ASSERT_TRUE(PressCommand(client, kTextCancel));
