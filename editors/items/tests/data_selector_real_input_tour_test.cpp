@@ -131,7 +131,10 @@ class TourDialogs : public DialogAnswerer {
 struct Surroundings {
   std::string chosen = framework::NewTemporaryFileName();
   std::string target = framework::NewTemporaryFileName();
-  std::string library_name = "tour-" + std::to_string(GetCurrentProcessId()) + ".ListDataEx";
+  // Every case removes this file when it ends; process ids repeat between the Wine slots, so the
+  // name holds the start time too, or a case in another slot could remove the file of this one.
+  std::string library_name =
+      "tour-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(GetTickCount64()) + ".ListDataEx";
   std::shared_ptr<TourDialogs> dialogs = std::make_shared<TourDialogs>(chosen, target);
   std::vector<std::vector<std::string>> started;
   std::string library_file() const { return LibraryFolderOfType() + "\\" + library_name; }
