@@ -145,10 +145,12 @@ int32_t DispatchEdit(const EditCallArgs& args) {
         EndEditWithoutEditor(data);
         return 0;
       }
-      // Moved, not copied: a list of thousands of items is megabytes.
-      data = ResolveDataHandle(edit_type, std::move(data));
       ShowServicePage(ServicePageAddress(ServiceBaseAddress(), edit_type));
-      OpenEditorForEditType(edit_type, data);
+      if (IsBuiltInDataReference(edit_type, data)) {
+        OpenEditorForEditType(edit_type, ResolveDataHandle(edit_type, data), data);
+      } else {
+        OpenEditorForEditType(edit_type, data, data);
+      }
       return 0;
     }
     case kEditCommandQuit:

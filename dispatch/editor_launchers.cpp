@@ -23,7 +23,8 @@ void ReportEditorPending(std::span<const uint8_t> input) {
   EndEditWithoutEditor(input);
 }
 
-EditorBytes Launch(EditorKind kind, std::span<const uint8_t> input, bool in_frame, int32_t edit_type, HWND owner) {
+EditorBytes Launch(EditorKind kind, std::span<const uint8_t> input, bool in_frame, int32_t edit_type, HWND owner,
+                   std::span<const uint8_t> given) {
   auto& state = State();
   EditorWindowPlug& plug = state.plugs[static_cast<size_t>(kind)];
   if (!plug.open) {
@@ -49,10 +50,10 @@ EditorBytes Launch(EditorKind kind, std::span<const uint8_t> input, bool in_fram
   handoff.confirmed = false;
   handoff.in_frame = in_frame;
   handoff.bytes.assign(input.begin(), input.end());
-  handoff.given.assign(input.begin(), input.end());
+  handoff.given.assign(given.begin(), given.end());
   handoff.edit_type = edit_type;
   handoff.opened_answer.reset();
-  handoff.opened_answer_is_value = false;
+  handoff.opened_damaged = false;
   if (kind == EditorKind::kItemData && state.upgrader) state.upgrader(handoff.bytes, edit_type);
   plug.open(handoff, owner);
   if (handoff.confirmed) return handoff.bytes;
@@ -110,7 +111,7 @@ void SetLegacyUpgrader(LegacyUpgrader upgrader) { State().upgrader = std::move(u
 
 #define LUMO_LAUNCHER(name, kind)                                                                   \
   EditorBytes name(std::span<const uint8_t> input, bool in_frame, int32_t edit_type, HWND owner) { \
-    return Launch(EditorKind::kind, input, in_frame, edit_type, owner);                             \
+    return Launch(EditorKind::kind, input, in_frame, edit_type, owner, input);                      \
   }
 LUMO_LAUNCHER(OpenPictureEditor, kPicture)
 LUMO_LAUNCHER(OpenTextEditor, kText)
@@ -123,14 +124,14 @@ LUMO_LAUNCHER(OpenLayoutEditor, kLayout)
 LUMO_LAUNCHER(OpenRichFormatEditor, kRichFormat)
 #undef LUMO_LAUNCHER
 
-void OpenEditorForEditType(int32_t edit_type, std::span<const uint8_t> data) {
+void OpenEditorForEditType(int32_t edit_type, std::span<const uint8_t> data, std::span<const uint8_t> given) {
   EditorKind kind;
   if (!EditorKindOf(edit_type, &kind)) {
     ReportEditorPending(data);
     return;
   }
   // The editor runs non-modally in the frame; its result comes later through FinishEdit.
-  (void)Launch(kind, data, /*in_frame=*/true, edit_type, nullptr);
+  (void)Launch(kind, data, /*in_frame=*/true, edit_type, nullptr, given);
 }
 
 DataSelectorState& DataSelector() { return State().selector; }
@@ -186,11 +187,10 @@ bool ChangedFromOpened(const EditorHandoff& handoff, std::span<const uint8_t> re
 }
 
 EditorBytes HandedBack(const EditorHandoff& handoff, EditorBytes result) {
-  if (handoff.given.empty() || handoff.opened_answer_is_value ||
-      IsBuiltInDataReference(handoff.edit_type, handoff.given) || ChangedFromOpened(handoff, result)) {
-    return result;
-  }
-  return handoff.given;
+  // The window's kept original is what it was given, which may be a reference resolved to no
+  // built-in data (8 bytes cut to 4): the edit's own bytes are what the box promised to keep.
+  if (handoff.opened_damaged && !ChangedFromOpened(handoff, result)) return handoff.given;
+  return result;
 }
 
 void EditorConfirmed(EditorHandoff& handoff, int32_t window_id, EditorBytes result) {

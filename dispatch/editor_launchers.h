@@ -23,13 +23,12 @@ struct EditorHandoff {
   bool in_frame = false;
   EditorBytes bytes;
   int32_t edit_type = 0;
-  // The bytes the editor was given, as they came: what an unchanged "确定" hands back (an empty
-  // value gives the editor's own empty value instead).
+  // The bytes the edit was given, as they came, before a reference to built-in data was resolved:
+  // what an unchanged "确定" hands back for a value the window opened as damaged.
   EditorBytes given;
-  // Whether the window's answer for the opened value, not the given bytes, is what an unchanged
-  // "确定" hands back: the window put more into it than its reading (an absolute component's
-  // present rectangle).
-  bool opened_answer_is_value = false;
+  // The window could not read the value whole and said so (the damaged-value box): until the user
+  // changes something, "确定" hands back the given bytes, as the box promises.
+  bool opened_damaged = false;
   // What the window hands back for the value it opened, noted once it showed it: a result equal to
   // it is an unchanged value. None: the window noted nothing, and an empty result is the unchanged one.
   std::optional<EditorBytes> opened_answer;
@@ -37,9 +36,9 @@ struct EditorHandoff {
 
 // Whether a confirmed result differs from the value the editor opened.
 [[nodiscard]] bool ChangedFromOpened(const EditorHandoff& handoff, std::span<const uint8_t> result);
-// What a confirmed result hands back: the bytes the editor was given when nothing changed (its own
-// reading of them may differ: a damaged header set right, an element added), else the result. An
-// empty value gives the editor's empty value, and a reference to built-in data the data itself.
+// What a confirmed result hands back: what the window collected, changed or not (an editor rebuilds
+// the value from its controls: fields it does not show come back 0, a short form comes back whole).
+// Only a value the window opened as damaged comes back as it was given while unchanged.
 [[nodiscard]] EditorBytes HandedBack(const EditorHandoff& handoff, EditorBytes result);
 
 enum class EditorKind {
@@ -87,7 +86,8 @@ void SetLegacyUpgrader(LegacyUpgrader upgrader);
 
 // The dispatcher's choice: the launcher of the edit type, in the frame; the pending box and the
 // end of the process for an edit type without an editor.
-void OpenEditorForEditType(int32_t edit_type, std::span<const uint8_t> data);
+// `given`: the edit's bytes as they came, before `data` was resolved from a built-in reference.
+void OpenEditorForEditType(int32_t edit_type, std::span<const uint8_t> data, std::span<const uint8_t> given);
 // Ends an edit that has no editor window, as cancelled.
 void EndEditWithoutEditor(std::span<const uint8_t> input);
 

@@ -11,7 +11,8 @@ ReadResult<std::vector<int32_t>> ReadIntArray(std::span<const uint8_t> bytes) {
   ByteReader in(bytes);
   std::vector<int32_t> values(bytes.size() / 4);
   for (auto& v : values) v = in.ReadInt32();
-  static_cast<void>(in.ExpectEnd());  // the failure is the answer here
+  // Bytes past the last whole value are ignored; 1 to 3 bytes hold no value at all.
+  if (values.empty()) static_cast<void>(in.ExpectEnd());  // the failure is the answer here
   return {std::move(values), in.failure()};
 }
 

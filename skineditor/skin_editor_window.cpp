@@ -193,6 +193,7 @@ void SkinEditorWindow::OpenValue() {
   const std::vector<uint8_t>& opened = Handoff().bytes;
   damaged_ = LoadSkinIntoEditor(opened) != skin::SkinBytesForm::kSkin;
   kept_.Forget();
+  Handoff().opened_damaged = damaged_;
   if (!damaged_) return;
   kept_.Keep(opened, CollectEditedSkin());
   framework::ShowMessageBox(framework::WindowHandle(window_id_), kDamagedValueText, "提示", MB_OK | MB_ICONWARNING);
@@ -454,6 +455,7 @@ bool SkinEditorWindow::LoadOffered(std::span<const uint8_t> bytes) {
   const skin::SkinBytesForm form = offered.LoadSkinBytes(bytes);
   if (form == skin::SkinBytesForm::kDamagedSkin && !KeepDamagedSkin()) return false;
   kept_.Forget();
+  Handoff().opened_damaged = false;
   damaged_ = form == skin::SkinBytesForm::kDamagedSkin;
   ShowSkinInEditor(offered);
   return true;
@@ -461,6 +463,7 @@ bool SkinEditorWindow::LoadOffered(std::span<const uint8_t> bytes) {
 
 void SkinEditorWindow::LoadReplacement(std::span<const uint8_t> bytes) {
   kept_.Forget();
+  Handoff().opened_damaged = false;
   damaged_ = LoadSkinIntoEditor(bytes) == skin::SkinBytesForm::kDamagedSkin;
 }
 

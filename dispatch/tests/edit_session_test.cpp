@@ -193,20 +193,27 @@ TEST_F(SessionTest, UnreadFileIsLeftWhenTheResultIsTheEditorsOpenedAnswer) {
   EXPECT_TRUE(boxes_.empty());
 }
 
-// "确定" without a change hands back the bytes the editor was given, not its own reading of them,
-// and writes nothing: a file another program wrote meanwhile keeps what it wrote.
-TEST_F(SessionTest, UnchangedConfirmHandsBackTheGivenBytesAndWritesNothing) {
-  StartHostEdit();
-  const std::wstring file = HostLink().data_file;
-  EditorHandoff handoff{.in_frame = true, .edit_type = kEditTypeLayout, .given = {7, 7}, .opened_answer = {{7, 0}}};
-  ASSERT_TRUE(ReplaceWholeFile(file, std::vector<uint8_t>{8, 8, 8}));
-  EditorConfirmed(handoff, 0, {7, 0});
-  host_.Pump();
-  EXPECT_TRUE(handoff.confirmed);
-  EXPECT_EQ(handoff.bytes, (std::vector<uint8_t>{7, 7}));
-  EXPECT_EQ(Session().result, (std::vector<uint8_t>{7, 7}));
-  EXPECT_EQ(ReadWholeFile(file).bytes, (std::vector<uint8_t>{8, 8, 8}));
-  EXPECT_TRUE(boxes_.empty());
+// "确定" hands back what the window collected, changed or not (its reading may rebuild the value);
+// only a value the window opened as damaged comes back as the edit was given it while unchanged,
+// a reference resolved to no built-in data included.
+TEST(HandedBackTest, TheCollectedValueExceptAnUnchangedDamagedOne) {
+  const std::vector<uint8_t> given{1, 0, 0, 0, 0, 0, 0, 0};
+  const std::vector<uint8_t> opened{1, 0, 0, 0};
+  struct Case {
+    const char* what;
+    bool damaged;
+    std::vector<uint8_t> result;
+    std::vector<uint8_t> expected;
+  };
+  for (const Case& c : {Case{"whole, unchanged", false, opened, opened},
+                        Case{"whole, changed", false, {5}, {5}},
+                        Case{"damaged, unchanged", true, opened, given},
+                        Case{"damaged, changed", true, {5}, {5}}}) {
+    SCOPED_TRACE(c.what);
+    const EditorHandoff handoff{
+        .edit_type = 17, .given = given, .opened_damaged = c.damaged, .opened_answer = opened};
+    EXPECT_EQ(HandedBack(handoff, c.result), c.expected);
+  }
 }
 
 // A file another program changed during the edit is replaced only when the user says so: "取消"

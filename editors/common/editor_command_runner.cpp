@@ -69,10 +69,12 @@ void KeepIfDamaged(const EditorValueAccess& value, std::span<const uint8_t> open
 }
 
 void KeepIfDamaged(const EditorValueAccess& value, std::span<const uint8_t> opened, bool read_whole) {
+  value.handoff->opened_damaged = false;
   if (value.kept) {
     value.kept->Forget();
     if (!read_whole) {
       value.kept->Keep(opened, value.collect().value_or(std::vector<uint8_t>()));
+      value.handoff->opened_damaged = true;
       Warn(value, kDamagedValueText);
     }
   }
@@ -83,6 +85,7 @@ void KeepIfDamaged(const EditorValueAccess& value, std::span<const uint8_t> open
 void ShowOffered(const EditorValueAccess& value, std::vector<uint8_t> bytes) {
   if (!ReadWhole(value, bytes)) return Warn(value, kDamagedPasteText);
   if (value.kept) value.kept->Forget();
+  value.handoff->opened_damaged = false;
   value.show(std::move(bytes));
 }
 

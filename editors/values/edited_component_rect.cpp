@@ -43,11 +43,6 @@ std::optional<LayoutRect> ParentWindowRect(HWND parent) {
 
 }  // namespace
 
-bool HasEditedComponent() {
-  const EditSession& session = Session();
-  return session.control_handle != 0 || (session.control_window && IsWindow(session.control_window));
-}
-
 LayoutRect GetEditedComponentRect() {
   const EditSession& session = Session();
   if (session.control_handle != 0) return EngineControlRect(session.control_handle);

@@ -9,9 +9,6 @@ namespace lumo::editors {
 // Shown when the edit names no component (or a handle that is no window, or a call fails).
 inline constexpr LayoutRect kNoComponentRect{0, 0, 600, 600};
 
-// Whether the edit names a component (an engine control or a window) whose rectangle is known.
-bool HasEditedComponent();
-
 LayoutRect GetEditedComponentRect();
 LayoutRect GetEditedParentRect();
 

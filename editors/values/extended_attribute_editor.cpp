@@ -25,11 +25,8 @@ void ExtendedAttributeEditor::PrepareControls() { FillChoiceList({window_id(), I
 void ExtendedAttributeEditor::ShowBytes(std::span<const uint8_t> bytes) {
   // A damaged value is shown with what could be read of it (CheckBytes reports the damage and the
   // editor keeps its bytes); a mode no item carries in a whole value is written back as the first
-  // item's, 0, even when nothing else changes.
-  const ReadResult<ExtendedAttributes> read = ReadExtendedAttributes(bytes);
-  const ExtendedAttributes& attributes = read.value;
-  if (read.ok() && !bytes.empty() && !CarriesValue(kExtensionModes, attributes.mode))
-    Handoff().opened_answer_is_value = true;
+  // item's, 0.
+  const ExtendedAttributes attributes = ReadExtendedAttributes(bytes).value;
   SetBytesProperty(Ids::kAddressBox, props::EditboxEx::kContent, attributes.address);
   SetBytesProperty(Ids::kBaseUrlBox, props::EditboxEx::kContent, attributes.base_url);
   SetBytesProperty(Ids::kParametersBox, props::EditboxEx::kContent, attributes.parameters);

@@ -53,10 +53,8 @@ void LayoutEditor::PrepareControls() {
 void LayoutEditor::ShowLayoutRecord(std::span<const uint8_t> bytes) {
   LayoutRecord record;
   UnpackLayoutRecord(bytes, record);
-  // An absolute component shows where it is now, and that is its value even when nothing else
-  // changes.
+  // An absolute component shows where it is now, and that is its value.
   if (record.positionMode == 0) {
-    if (HasEditedComponent()) Handoff().opened_answer_is_value = true;
     const LayoutRect component = GetEditedComponentRect();
     record.left = component.left;
     record.top = component.top;

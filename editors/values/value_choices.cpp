@@ -8,10 +8,4 @@ size_t ChoiceIndexOf(std::span<const ValueChoice> choices, int32_t value) {
   return 0;
 }
 
-bool CarriesValue(std::span<const ValueChoice> choices, int32_t value) {
-  for (const ValueChoice& choice : choices)
-    if (choice.value == value) return true;
-  return false;
-}
-
 }  // namespace lumo::editors

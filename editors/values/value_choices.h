@@ -16,8 +16,6 @@ struct ValueChoice {
 };
 
 size_t ChoiceIndexOf(std::span<const ValueChoice> choices, int32_t value);
-// Whether an item carries the number.
-bool CarriesValue(std::span<const ValueChoice> choices, int32_t value);
 
 // "模式组合框EX" of the web-content editor: two items carry 2, so 2 always shows as the first.
 inline constexpr ValueChoice kWebContentModes[] = {

@@ -27,13 +27,8 @@ void WebContentEditor::PrepareControls() { FillChoiceList({window_id(), Ids::kMo
 void WebContentEditor::ShowBytes(std::span<const uint8_t> bytes) {
   // A damaged value is shown with what could be read of it (CheckBytes reports the damage and the
   // editor keeps its bytes). A value read whole in the older text form, or with a mode no item
-  // carries, is written in the current form on 确定 even when nothing else changes: the editor
-  // always writes the current form.
-  const ReadResult<WebContentRecord> read = UnpackWebContentRecord(bytes);
-  const WebContentRecord& record = read.value;
-  if (read.ok() && !bytes.empty() &&
-      (!IsCurrentWebContentForm(bytes) || !CarriesValue(kWebContentModes, record.mode)))
-    Handoff().opened_answer_is_value = true;
+  // carries, is written in the current form on 确定: the editor always writes the current form.
+  const WebContentRecord record = UnpackWebContentRecord(bytes).value;
   SetBytesProperty(Ids::kBaseUrlBox, props::EditboxEx::kContent, record.base_url);
   SetBytesProperty(Ids::kAddressBox, props::EditboxEx::kContent, record.address);
   ShowChoice({window_id(), Ids::kModeList}, kWebContentModes, record.mode);

@@ -72,8 +72,6 @@ ReadResult<WebContentRecord> UnpackWebContentRecord(std::span<const uint8_t> byt
   return read;
 }
 
-bool IsCurrentWebContentForm(std::span<const uint8_t> bytes) { return IsCurrentForm(bytes); }
-
 std::vector<uint8_t> PackWebContentRecord(const WebContentRecord& record) {
   ByteWriter bytes(20 + record.address.size() + record.base_url.size());
   bytes.WriteInt32(kFormatMark);

@@ -36,7 +36,4 @@ ReadResult<WebContentRecord> UnpackWebContentRecord(std::span<const uint8_t> byt
 // The current form.
 std::vector<uint8_t> PackWebContentRecord(const WebContentRecord& record);
 
-// Whether the bytes are in the current form (the record mark), not the older text.
-bool IsCurrentWebContentForm(std::span<const uint8_t> bytes);
-
 }  // namespace lumo::editors
