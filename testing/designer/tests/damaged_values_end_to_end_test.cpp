@@ -11,8 +11,6 @@
 #include <string>
 
 #include "common/base64/base64.h"
-#include "common/files/whole_file.h"
-#include "common/text/wide_text.h"
 #include "dispatch/clipboard_data.h"
 #include "dispatch/edit_request.h"
 #include "dispatch/host_link_messages.h"
@@ -107,7 +105,6 @@ struct ItemCase {
 std::vector<ItemCase> ItemCases() {
   const Bytes list = golden::Hex(SampleOf(9).sample), super_list = golden::Hex(SampleOf(16).sample);
   const Bytes elements = golden::Hex(SampleOf(17).sample), cursors = golden::Hex(SampleOf(10).sample);
-  const Bytes numbers = golden::Hex(SampleOf(12).sample);
   return {
       {9, "cut by one byte", CutBy(list, 1)},
       {9, "cut by half", CutBy(list, list.size() / 2)},
@@ -116,7 +113,7 @@ std::vector<ItemCase> ItemCases() {
       {16, "cut by one byte", CutBy(super_list, 1)},
       {17, "cut by half", CutBy(elements, elements.size() / 2)},
       {10, "cut by one byte", CutBy(cursors, 1)},
-      {12, "cut by one byte", CutBy(numbers, 1)},
+      {12, "no whole value", golden::Hex("01 02 03")},
   };
 }
 
@@ -236,81 +233,6 @@ TEST(DamagedValuesEndToEndTest, SingleValueEditorsKeepADamagedValue) {
     ASSERT_TRUE(cancelled);
     EXPECT_EQ(cancelled->first, 0u);
     EXPECT_EQ(cancelled->second, cut);
-  }
-}
-
-// Values an editor reads in its own way, which "确定" without a change must not rewrite: the
-// editor's reading of them differs from their bytes, and no box is due.
-struct OwnReadingCase {
-  const char* value;
-  int32_t edit_type;
-  const char* extension;
-  int ok;
-  Bytes bytes;
-};
-
-Bytes WithInt32(Bytes bytes, size_t offset, uint32_t value) {
-  for (size_t i = 0; i < 4; ++i) bytes[offset + i] = static_cast<uint8_t>(value >> (8 * i));
-  return bytes;
-}
-
-std::vector<OwnReadingCase> OwnReadingCases() {
-  const Bytes layout = WithInt32(WithInt32(Bytes(164, 0), 0, 0x5A5A5A5A), 4, 0x5A5A5A5A);
-  const Bytes char_format = WithInt32(Bytes(116, 0), 0, 116);
-  return {
-      {"a layout whose first 8 bytes are damaged", 25, ".LayoutEx", 7, layout},
-      {"a character format of an impossible size", 13, ".CharFormatEx", 5, WithInt32(Bytes(116, 0), 0, 0x5A5A5A5A)},
-      {"a character format with mask 0xE0000001", 13, ".CharFormatEx", 5, WithInt32(char_format, 4, 0xE0000001)},
-      // engine/skininfo/corpus/unskin_fuzz/three_elements.SkinEx: a button skin of three elements.
-      {"a button skin of three elements", 3, ".SkinEx", 8, golden::Hex(
-      "ffd8ffe1004c755f6d6f2b2b12000000190100004006000001000000fe000000030000004a0000000200000042000000"
-      "0a0000000000000028943f0072943f00000005000000ffffffff0000000000000000000000000a000000000000000000"
-      "0000000000000000000000000000000000000000000000000000000000000000000000000000feffffff000000000000"
-      "000000000000000000000000000001000300000000000000000000000000000000000000000000000000000000000000"
-      "00000000000000000000000000000a000000000000000000000000000000000000000000000000000000000000000000"
-      "00000000000000000000000000000c8e83d7bd4e4d5e9c170932482c32640300000016010000090807")},
-  };
-}
-
-// Each value, "确定" without a change in file, edit and host mode: the bytes come back as they
-// were, and in file mode the file is not even written again.
-TEST(DamagedValuesEndToEndTest, UnchangedConfirmHandsBackValuesTheEditorReadsItsOwnWay) {
-  const std::vector<OwnReadingCase> cases = OwnReadingCases();
-  for (const OwnReadingCase& c : cases) {
-    SCOPED_TRACE(std::string("file mode: ") + c.value);
-    DesignerHost host;
-    const std::string path = host.data_file() + c.extension;
-    ASSERT_TRUE(framework::WriteFileBytes(path, c.bytes));
-    const FileStamp stamp = StampOfFile(TextToWide(path));
-    ASSERT_TRUE(host.StartProgram(Program(), {path}));
-    auto client = Connect(host.process_id());
-    ASSERT_TRUE(PressCommand(client, c.ok));
-    EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0)) << ProgramWindowsText(host.process_id());
-    EXPECT_EQ(golden::ToHex(framework::ReadFileBytes(path).value_or(Bytes())), golden::ToHex(c.bytes));
-    EXPECT_EQ(StampOfFile(TextToWide(path)), stamp) << "not written again";
-    framework::DeleteFileAt(path);
-  }
-  for (const OwnReadingCase& c : cases) {
-    SCOPED_TRACE(std::string("edit mode: ") + c.value);
-    DesignerHost host;
-    ASSERT_TRUE(host.WriteData(c.bytes));
-    ClipboardWatch watch;
-    ASSERT_TRUE(host.StartProgram(Program(), {host.data_file(), "EditMode", std::to_string(c.edit_type)}));
-    auto client = Connect(host.process_id());
-    ASSERT_TRUE(PressCommand(client, c.ok));
-    const auto answer = watch.WaitFor([](const std::string& text) { return text.find("\"ok:") != std::string::npos; }, kWaitMs);
-    EXPECT_NE(answer.value_or("").find("\"LumoData\":\"" + Base64Text(c.bytes) + "\""), std::string::npos)
-        << answer.value_or("(no answer)");
-    EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
-    EXPECT_EQ(host.ReadData(), c.bytes);
-  }
-  HostEdits run;
-  for (const OwnReadingCase& c : cases) {
-    SCOPED_TRACE(std::string("host mode: ") + c.value);
-    const auto unchanged = run.Edit(c.edit_type, c.bytes, false, {}, c.ok);
-    ASSERT_TRUE(unchanged);
-    EXPECT_EQ(unchanged->first, 1u);
-    EXPECT_EQ(golden::ToHex(unchanged->second), golden::ToHex(c.bytes));
   }
 }
 

@@ -1,5 +1,6 @@
 // What "确定" hands back for a value the user did not change, in the real program under Wine, in
-// file mode (the file afterwards) and in host mode (the data file the host reads back): the value
+// file mode (the file afterwards), edit mode (the file and the answer on the clipboard) and host
+// mode (the data file the host reads back): the value
 // the window collects from its controls, which may be more than it was given (a short layout comes
 // back whole, reserved fields 0, a cursor set padded to its kind, an older layout upgraded, a skin
 // padded to its catalogue). Only a value opened with the damaged-value box comes back as given.
@@ -13,11 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "common/base64/base64.h"
 #include "common/bytes/kept_original.h"
 #include "dispatch/host_link_messages.h"
 #include "platform/framework/services.h"
 #include "platform/framework/standin/automation_client.h"
 #include "skin/skin_info.h"
+#include "testing/designer/clipboard_watch.h"
 #include "testing/designer/damaged_value_box.h"
 #include "testing/designer/designer_host.h"
 #include "testing/designer/end_to_end.h"
@@ -46,11 +49,13 @@ Bytes Layout(std::initializer_list<int32_t> first, size_t fields = 41) {
   return bytes;
 }
 
-// A character format (116 bytes): cbSize 116, `mask`, height 240, colour 255, face "A".
-Bytes CharFormat(uint32_t mask) {
+// A character format (116 bytes): cbSize 116, `mask`, and with `fields` height 240, colour 255,
+// face "A".
+Bytes CharFormat(uint32_t mask, bool fields = true) {
   Bytes bytes(116, 0);
   PutInt(bytes, 0, 116);
   PutInt(bytes, 4, static_cast<int32_t>(mask));
+  if (!fields) return bytes;
   PutInt(bytes, 12, 240);
   PutInt(bytes, 20, 255);
   bytes[26] = 'A';
@@ -112,15 +117,21 @@ constexpr int kValueOk = 7, kRichOk = 5, kSkinOk = 8;
 std::vector<Case> Cases() {
   Bytes reserved = Layout({1, 5, 6, 7, 8, 1}, 41);
   for (const size_t field : {6, 7, 8, 21, 25, 28, 31, 36, 40}) PutInt(reserved, field * 4, 0x5A5A);
+  Bytes impossible_size(116, 0);
+  PutInt(impossible_size, 0, 0x5A5A5A5A);
   return {
       {"a 24-byte layout comes back as 164 bytes", 25, ".LayoutEx", Layout({1, 5, 6, 7, 8, 1}, 6),
        Layout({1, 5, 6, 7, 8, 1}), kValueOk},
       {"reserved layout fields come back 0", 25, ".LayoutEx", reserved, Layout({1, 5, 6, 7, 8, 1}), kValueOk},
+      {"a position word keeps only the bits its boxes hold", 25, ".LayoutEx",
+       Layout({0x5A5A5A5A, 0x5A5A5A5A}), Layout({0x5A5A, 0x5A5A5A5A}), kValueOk},
       {"position mode 0 stores the component's rectangle (none: 0,0,600,600)", 25, ".LayoutEx",
        Layout({0, 5, 6, 7, 8}), Layout({0, 0, 0, 600, 600}), kValueOk},
       {"a character format stores mask 0xF800003F and cbSize 116", 13, ".CharFormatEx", CharFormat(0),
        CharFormat(0xF800003F), kRichOk},
       {"... whatever mask it held", 13, ".CharFormatEx", CharFormat(0xE0000001), CharFormat(0xF800003F), kRichOk},
+      {"... and whatever size it said (the record's own)", 13, ".CharFormatEx", impossible_size,
+       CharFormat(0xF800003F, false), kRichOk},
       {"a paragraph format stores mask 0x8001003F and cbSize 188", 14, ".ParaFormatEx", ParaFormat(0),
        ParaFormat(0x8001003F), kRichOk},
       {"a font hands back the packed controls: no style bit no button carries", 4, ".FontEx",
@@ -180,6 +191,26 @@ TEST(UnchangedConfirmEndToEndTest, FileModeWritesWhatTheWindowCollects) {
     EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
     ExpectHandedBack(c, framework::ReadFileBytes(path).value_or(Bytes()));
     framework::DeleteFileAt(path);
+  }
+}
+
+TEST(UnchangedConfirmEndToEndTest, EditModeAnswersWhatTheWindowCollects) {
+  for (const Case& c : Cases()) {
+    SCOPED_TRACE(c.line);
+    DesignerHost host;
+    ASSERT_TRUE(host.WriteData(c.given));
+    ClipboardWatch watch;
+    ASSERT_TRUE(host.StartProgram(Program(), {host.data_file(), "EditMode", std::to_string(c.edit_type)}));
+    auto client = Connect(host.process_id());
+    AnswerBoxIfAny(c, client);
+    ASSERT_TRUE(PressCommand(client, c.ok)) << ProgramWindowsText(host.process_id());
+    const auto answer =
+        watch.WaitFor([](const std::string& text) { return text.find("\"ok:") != std::string::npos; }, kWaitMs);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+    const Bytes result = host.ReadData();
+    ExpectHandedBack(c, result);
+    EXPECT_NE(answer->find("\"LumoData\":\"" + Base64Text(result) + "\""), std::string::npos) << *answer;
   }
 }
 
