@@ -22,7 +22,6 @@
 #include "forms/skin_kind_chooser.h"
 #include "platform/framework/services.h"
 #include "platform/framework/standin/automation_client.h"
-#include "testing/clipboard_formats.h"
 #include "testing/designer/designer_host.h"
 #include "testing/designer/end_to_end.h"
 #include "testing/designer/samples/skin_samples.h"
@@ -172,12 +171,11 @@ std::vector<HostCase> HostCases() {
        first_cleared, 1},
       {"Ctrl+X while another program holds the clipboard: the box, and element 1 stays",
        [](SkinHostRun& run) {
-         bool told = false;
-         {
-           peer::OpenedClipboard held;
-           told = held.is_open() && run.Ok({"hold", "ctrl"}) && run.Key('X') &&
-                  run.AnswerBox("剪贴板被其他程序占用，无法复制。");
-         }
+         // Held by a window: Wine lets a second opener without a window in while the holder has none.
+         const bool held = OpenClipboard(run.host().window()) != 0;
+         const bool told = held && run.Ok({"hold", "ctrl"}) && run.Key('X') &&
+                           run.AnswerBox("剪贴板被其他程序占用，无法复制。");
+         if (held) CloseClipboard();
          return told && run.Press(kOk);
        },
        button, 1},
