@@ -11,6 +11,11 @@ constexpr char kTypeMember[] = "LumoDataType";
 constexpr char kTagMember[] = "LumoDataTag";
 constexpr char kDataMember[] = "LumoData";
 
+// Only white space, which Base64 skips: the text of empty bytes.
+bool IsBlankText(std::string_view text) {
+  return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
 }  // namespace
 
 std::string ClipboardDataText(std::string_view type_name, std::span<const uint8_t> bytes, std::string_view tag) {
@@ -36,9 +41,17 @@ std::vector<uint8_t> TypedClipboardBytes(std::string_view text, std::string_view
 }
 
 std::optional<std::vector<uint8_t>> TypedClipboardValue(std::string_view text, std::string_view type_name) {
-  auto fields = ReadClipboardDataFields(text);
-  if (!fields || fields->type_name != type_name) return std::nullopt;
-  return DecodeBase64Text(fields->data);
+  if (text.empty()) return std::nullopt;
+  JsonDocument document;
+  if (!document.Load(text) || document.GetType() != JsonType::Object) return std::nullopt;
+  if (document.GetText(kTypeMember) != type_name) return std::nullopt;
+  // A value of the type needs its data member; data that does not decode is nothing to paste,
+  // while the empty text is the type's empty value.
+  if (document.GetType(kDataMember) != JsonType::String) return std::nullopt;
+  const std::string data = document.GetText(kDataMember);
+  std::vector<uint8_t> bytes = DecodeBase64Text(data);
+  if (bytes.empty() && !IsBlankText(data)) return std::nullopt;
+  return bytes;
 }
 
 }  // namespace lumo

@@ -23,6 +23,7 @@ struct ClipboardDataFields {
 // The bytes of the text when its type is exactly type_name; empty otherwise.
 [[nodiscard]] std::vector<uint8_t> TypedClipboardBytes(std::string_view text, std::string_view type_name);
 // The same, telling "no value of the type" (nothing) from a value of the type whose data is empty.
+// A text without the data member, or whose data does not decode, holds no value.
 [[nodiscard]] std::optional<std::vector<uint8_t>> TypedClipboardValue(std::string_view text,
                                                                      std::string_view type_name);
 

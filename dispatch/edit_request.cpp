@@ -34,17 +34,40 @@ std::vector<uint8_t> PackEditRequest(const EditRequest& request) {
   return out.Take();
 }
 
+bool IsSpecialWindowValue(intptr_t value) {
+  // HWND_BROADCAST, HWND_TOPMOST, HWND_NOTOPMOST, HWND_MESSAGE and HWND_BOTTOM: sending to
+  // them reaches every top-level window, or no window at all.
+  return value == 0xFFFF || value == -1 || value == -2 || value == -3 || value == 1;
+}
+
 double ReadDecimalNumber(std::string_view text) {
-  // strtod on a bounded copy; hexadecimal forms, infinities and NaN are not decimal numbers.
-  std::string copy(text.substr(0, 64));
-  for (char c : copy) {
-    if (c == 'x' || c == 'X' || c == 'n' || c == 'N' || c == 'i' || c == 'I') return 0;
+  // The leading decimal number: blanks, a sign, digits with an optional fraction and exponent;
+  // whatever follows is not read. "0x10" reads as 0, and infinities and NaN hold no digits.
+  auto digit = [&](size_t at) { return at < text.size() && text[at] >= '0' && text[at] <= '9'; };
+  size_t at = 0;
+  while (at < text.size() && (text[at] == ' ' || (text[at] >= '\t' && text[at] <= '\r'))) ++at;
+  const size_t start = at;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+  bool digits = false;
+  while (digit(at)) ++at, digits = true;
+  if (at < text.size() && text[at] == '.') {
+    ++at;
+    while (digit(at)) ++at, digits = true;
   }
-  const char* begin = copy.c_str();
-  char* end = nullptr;
-  const double value = std::strtod(begin, &end);
-  if (end == begin || !std::isfinite(value)) return 0;
-  return value;
+  if (!digits) return 0;
+  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+    size_t exponent = at + 1;
+    if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
+    if (digit(exponent)) {
+      at = exponent;
+      while (digit(at)) ++at;
+    }
+  }
+  // A number too long to mean anything is no number.
+  if (at - start > 400) return 0;
+  const std::string number(text.substr(start, at - start));
+  const double value = std::strtod(number.c_str(), nullptr);
+  return std::isfinite(value) ? value : 0;
 }
 
 CommandLineChoice ChooseCommandLineMode(std::span<const std::string> arguments) {
@@ -56,6 +79,7 @@ CommandLineChoice ChooseCommandLineMode(std::span<const std::string> arguments) 
     if (number >= -2147483648.0 && number <= 4294967295.0) {
       choice.host_window = static_cast<intptr_t>(static_cast<int32_t>(static_cast<int64_t>(number)));
     }
+    if (IsSpecialWindowValue(choice.host_window)) choice.host_window = 0;
     return choice;
   }
   if (arguments.size() == 1) {

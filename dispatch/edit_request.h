@@ -50,9 +50,13 @@ struct CommandLineChoice {
 };
 CommandLineChoice ChooseCommandLineMode(std::span<const std::string> arguments);
 
-// Decimal text as the start routine reads numbers: optional blanks and sign, digits, optional
-// fraction and exponent; text that is no number gives 0.
+// Decimal text as the start routine reads numbers: the leading number (optional blanks and sign,
+// digits, optional fraction and exponent), whatever follows it; text that begins with no number
+// gives 0 (hexadecimal forms read as their leading 0; infinities and NaN are no number).
 double ReadDecimalNumber(std::string_view text);
+// The system's special window values (the broadcast handle and the z-order values), which name
+// no host window.
+bool IsSpecialWindowValue(intptr_t value);
 
 // ---- service page ---------------------------------------------------------------------------
 // The built-in root of the maker's web service; the settings file may name another.

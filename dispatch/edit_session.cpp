@@ -131,20 +131,15 @@ int32_t DispatchEdit(const EditCallArgs& args) {
   switch (args.command) {
     case kEditCommandStart: {
       EditInProgress() = true;
-      bool unsupported = false;
       const int32_t edit_type = EditTypeForProperty(
           args.control_kind, args.property_index, [&](const std::string& text, const std::string& title) {
             // Brought to the foreground so that it never opens behind the designer.
             framework::ShowMessageBox(FrameWindow(), text, title, MB_OK | MB_SETFOREGROUND);
-            unsupported = true;
           });
       EditBytes data;
       if (!args.data.empty()) data.assign(args.data.begin(), args.data.end());
-      // The kind's box has said all there is: no editor is pending for it.
-      if (unsupported) {
-        EndEditWithoutEditor(data);
-        return 0;
-      }
+      // Every edit type asks for its page, 0 of an unsupported pair too; that type then meets the
+      // box of an editor still pending, and the edit ends.
       ShowServicePage(ServicePageAddress(ServiceBaseAddress(), edit_type));
       if (IsBuiltInDataReference(edit_type, data)) {
         OpenEditorForEditType(edit_type, ResolveDataHandle(edit_type, data), data);

@@ -101,8 +101,9 @@ constexpr std::pair<const char*, int32_t> kExtensionPatterns[] = {
 
 bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 
-// Whether `pattern` ("*.A;*.B") names exactly this extension (".a"), in any letter case, as the
-// file system compares names: "a.TXT" is a text, "a.D" is no drop list.
+// Whether one of `pattern`'s extensions ("*.A;*.B") begins with this extension (".a"), in any
+// letter case, as the file system compares names: "a.TXT" is a text, "a.Font" a font and "a.D"
+// a drop list.
 bool PatternNamesExtension(std::string_view pattern, std::string_view extension) {
   const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
   size_t start = 0;
@@ -110,7 +111,9 @@ bool PatternNamesExtension(std::string_view pattern, std::string_view extension)
     const size_t end = std::min(pattern.find(';', start), pattern.size());
     std::string_view entry = pattern.substr(start, end - start);
     if (entry.starts_with('*')) entry.remove_prefix(1);
-    if (std::ranges::equal(entry, extension, {}, lower, lower)) return true;
+    if (extension.size() <= entry.size() &&
+        std::ranges::equal(entry.substr(0, extension.size()), extension, {}, lower, lower))
+      return true;
     start = end + 1;
   }
   return false;

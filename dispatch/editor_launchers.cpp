@@ -162,6 +162,13 @@ void OpenEditorWindow(const framework::WindowLayout& layout, const framework::Ha
   framework::OpenOptions options;
   options.on_created = [&handoff, on_created = std::move(on_created)](int32_t window_id) {
     EditorWindowCreated(handoff, window_id);
+    // A window that could not make one of its controls would show and collect nothing there:
+    // it says so once and the edit ends as cancelled, before the user can edit anything.
+    if (framework::LacksLayoutControls(window_id)) {
+      framework::ShowMessageBox(framework::WindowHandle(window_id), kEditorControlsMissingText, "提示",
+                                MB_OK | MB_ICONWARNING | MB_SETFOREGROUND);
+      return EditorCancelled(handoff, window_id);
+    }
     if (on_created) on_created(window_id);
   };
   options.on_destroyed = [&handoff, on_destroyed = std::move(on_destroyed)] {

@@ -104,10 +104,14 @@ using DataSelectorPlug = std::function<void(HWND owner)>;
 void RegisterDataSelector(DataSelectorPlug plug);
 [[nodiscard]] bool OpenDataSelector(HWND editor_window, int32_t edit_type, std::span<const uint8_t> input, EditorBytes* result);
 
+// What an editor window that could not make one of its controls says when it opens.
+inline constexpr char kEditorControlsMissingText[] = "窗口的部分控件无法创建，无法编辑这个值；编辑已取消。";
+
 // Loads an editor window the way its launcher needs: in the frame non-modally, else modally over
 // the owner (or alone). The window's handlers come from the editor; the framework keeps them.
-// `on_created` runs once the window is built and docked; `on_destroyed` after the edit has been
-// told of the window's end.
+// `on_created` runs once the window is built and docked, unless the window lacks one of its
+// layout's controls: it then says so in one box and ends as cancelled. `on_destroyed` runs after
+// the edit has been told of the window's end.
 void OpenEditorWindow(const framework::WindowLayout& layout, const framework::HandlerMap& handlers,
                       EditorHandoff& handoff, HWND owner,
                       std::function<void(int32_t window_id)> on_created = nullptr,

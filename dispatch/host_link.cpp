@@ -44,7 +44,9 @@ void AttachToHost(int32_t window_id) {
   SetTimer(nullptr, 0, kWatchPeriodMs, WatchTick);
   MoveWindow(window, -1024, -1024, 2, 2, FALSE);
   HWND host = HostLink().host_window;
-  if (host == nullptr) EndProcess();
+  // No host, or a value that is no window (the broadcast handle would send the announcement to
+  // every program's windows): the process ends at once.
+  if (host == nullptr || IsSpecialWindowValue(reinterpret_cast<intptr_t>(host)) || !IsWindow(host)) EndProcess();
   MakeChildOf(window, host);
   SetPropW(host, kHostRunningProperty, reinterpret_cast<HANDLE>(1));
   link.previous = reinterpret_cast<WNDPROC>(

@@ -176,6 +176,10 @@ void ItemDataEditor::DescribeTypeMembers(int32_t item, int32_t type_id, std::spa
                                          std::vector<ParamRow>& rows) const {
   EngineRecord working = RecordFromBytes(record_bytes);
   std::string name = TypeNameOfItem(working, type_id, item);
+  // An element type that is none of the choices still shows its rows (those of a picture, the
+  // first choice), its number as the element-type drop-down's text, so that it can be corrected.
+  if (name.empty() && (type_id == kElementAttribute || type_id == kColumnElementAttribute))
+    name = ElementAttributeTypeName(0);
   rows.clear();
   int32_t counter = 1;
   if (const TypeShape* type = FindType(name)) {

@@ -344,9 +344,8 @@ void ItemDataEditor::buildCursorSet(std::span<const uint8_t> bytes) {
     EngineRecord record;
     record.Append(4);
     if (entry.size() < 5) {
-      // -1 marks a cursor file in the record: a standard id of -1 names no cursor, as 0 does.
-      const int32_t id = Int32FromPrefix(entry);
-      record.SetInt(0, id == -1 ? 0 : id);
+      // A standard id of -1 reads as a cursor file with no bytes, and packs as an empty entry.
+      record.SetInt(0, Int32FromPrefix(entry));
       record.SetBin(1, {});
     } else {
       record.SetInt(0, -1);

@@ -561,27 +561,31 @@ std::optional<int32_t> SkinEditorWindow::OnElementDoubleClick(const framework::E
 std::optional<int32_t> SkinEditorWindow::OnElementMessage(const framework::EventArgs& args) {
   const ElementKeyAction action =
       ElementKeyActionOf(args.args[0], args.args[2], IsShiftDown(), IsCtrlDown(), SelectedItem(), IconCount());
-  for (ElementCommand command : action.commands) RunElementCommand(command);
+  // A cut clears the element only once its copy is on the clipboard.
+  for (ElementCommand command : action.commands)
+    if (!RunElementCommand(command)) break;
   if (action.select) SelectItem(*action.select);
   return std::nullopt;
 }
 
-void SkinEditorWindow::RunElementCommand(ElementCommand command) {
+bool SkinEditorWindow::RunElementCommand(ElementCommand command) {
   const int32_t selected = SelectedItem();
-  if (selected == -1) return;
+  if (selected == -1) return false;
   const int32_t n = selected + 1;
   // The nested window offers no inserting or deleting.
   if (variant_ == Variant::kNested && (command == ElementCommand::kInsertBefore ||
                                        command == ElementCommand::kInsertAfter || command == ElementCommand::kDelete))
-    return;
+    return false;
   switch (command) {
     case ElementCommand::kCopy:
     case ElementCommand::kCopyN: {
       const int32_t count = command == ElementCommand::kCopy ? 1 : AskCopyCount(n);
       std::vector<uint8_t> bytes = skin::CopySkinElements(skin_, n, count);
-      if (!bytes.empty() && !CopyDataToClipboard(kElementClipboardType, bytes, "")) {
+      if (bytes.empty()) return false;
+      if (!CopyDataToClipboard(kElementClipboardType, bytes, "")) {
         framework::ShowMessageBox(framework::WindowHandle(window_id_), editors::kClipboardBusyText, "提示",
                                   MB_OK | MB_ICONWARNING);
+        return false;
       }
       break;
     }
@@ -620,6 +624,7 @@ void SkinEditorWindow::RunElementCommand(ElementCommand command) {
     case ElementCommand::kNone:
       break;
   }
+  return true;
 }
 
 void SkinEditorWindow::EditSkinElement(int32_t item) {

@@ -71,7 +71,8 @@ class SkinEditorWindow {
   // The element menu's event routine: a chosen item (code 650) runs the command of its title.
   static int32_t LUMO_ENGINE_CALL OnElementMenuItem(int32_t menu, int32_t code, int32_t item, int32_t, int32_t,
                                                     int32_t);
-  void RunElementCommand(ElementCommand command);
+  // False when the command did nothing that a command after it may rely on (a copy that failed).
+  bool RunElementCommand(ElementCommand command);
   // The copy-count box for a run from element n: how many elements to copy (0 nothing).
   int32_t AskCopyCount(int32_t n);
   void EditSkinElement(int32_t item);

@@ -24,6 +24,19 @@ constexpr size_t kFaceUnits = LF_FACESIZE - 1;
 std::wstring Wide(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
 std::u16string U16(std::wstring_view text) { return std::u16string(text.begin(), text.end()); }
 
+bool NamesExistingFile(const std::string& path) {
+  const DWORD attributes = GetFileAttributesW(TextToWide(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES;
+}
+
+// The system dialog's question before it replaces an existing file, owned by the active window.
+bool ConfirmReplace(const std::string& path, const std::string& title) {
+  const std::wstring text = TextToWide(path) + TextToWide(kReplaceFileQuestion);
+  const std::wstring caption = TextToWide(title.empty() ? std::string(kReplaceFileTitle) : title);
+  return MessageBoxW(GetActiveWindow(), text.c_str(), caption.c_str(), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) ==
+         IDYES;
+}
+
 // Answers from a file that a test program in another process writes (see dialog_script.h).
 class ScriptedDialogAnswerer final : public DialogAnswerer {
  public:
@@ -35,8 +48,14 @@ class ScriptedDialogAnswerer final : public DialogAnswerer {
     return NextLine().value_or("");
   }
   std::string AnswerSaveFile(const SaveFileRequest& request) override {
-    Log(DescribeRequest(request));
-    return NextLine().value_or("");
+    // As the system's dialog does: a name that exists is replaced only on 是; 否 goes back to the
+    // dialog, which takes the next answer.
+    while (true) {
+      Log(DescribeRequest(request));
+      const std::string path = NextLine().value_or("");
+      if (path.empty() || !request.overwrite_prompt || !NamesExistingFile(path) || ConfirmReplace(path, request.title))
+        return path;
+    }
   }
   std::string AnswerOpenFiles(const OpenFilesRequest& request) override {
     Log(DescribeRequest(request));

@@ -47,7 +47,7 @@ struct SaveFileRequest {
   std::string filter;
   std::string initial_folder;
   std::string default_extension;
-  bool overwrite_prompt = false;   // ask before replacing an existing file
+  bool overwrite_prompt = true;    // ask before replacing an existing file (否 goes back to the dialog)
   bool path_must_exist = false;
   bool keep_folder = false;
 };
@@ -84,6 +84,10 @@ struct FontChoice {
 // The style bits of a `FontBlob` (1 bold, 2 italic, 4 underline, 8 strikeout), as the font
 // editor's style buttons carry them.
 int32_t FontStyleBitsOf(const FontChoice& choice);
+
+// The save dialog's question before it replaces an existing file: the path, then this text.
+inline constexpr char kReplaceFileQuestion[] = " 已存在。\r\n要替换它吗？";
+inline constexpr char kReplaceFileTitle[] = "确认另存为";
 
 class CommonDialogs {
  public:

@@ -55,6 +55,32 @@ TEST(ClipboardDataTest, TypedValueTellsNoValueFromAnEmptyOne) {
   EXPECT_EQ(TypedClipboardValue("plain text", "AttrEx"), std::nullopt);
 }
 
+// Data that does not decode, or no data member at all, is nothing to paste: every taker (the
+// editors' paste, the data selector's, the material editor's, the nested edit's answer) keeps its
+// value. Only the empty text (white space included) is the type's empty value.
+TEST(ClipboardDataTest, DataThatDoesNotDecodeIsNoValue) {
+  using Value = std::optional<std::vector<uint8_t>>;
+  const struct {
+    const char* text;
+    Value value;
+  } cases[] = {
+      {R"({"LumoDataType":"txt","LumoDataTag":"","LumoData":"!!!!"})", std::nullopt},
+      {R"({"LumoDataType":"txt","LumoDataTag":"","LumoData":"AAE"})", std::nullopt},
+      {R"({"LumoDataType":"txt","LumoDataTag":"","LumoData":"AA==AA=="})", std::nullopt},
+      {R"({"LumoDataType":"txt"})", std::nullopt},
+      {R"({"LumoDataType":"txt","LumoDataTag":"ok:C:\t.tmp"})", std::nullopt},
+      {R"({"LumoDataType":"txt","LumoData":12})", std::nullopt},
+      {R"({"LumoDataType":"txt","LumoData":null})", std::nullopt},
+      {R"({"LumoDataType":"txt","LumoData":""})", std::vector<uint8_t>{}},
+      {R"({"LumoDataType":"txt","LumoData":" \r\n"})", std::vector<uint8_t>{}},
+      {R"({"LumoDataType":"txt","LumoData":"AAEC"})", std::vector<uint8_t>{0, 1, 2}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TypedClipboardValue(c.text, "txt"), c.value) << c.text;
+    EXPECT_EQ(TypedClipboardBytes(c.text, "txt"), c.value.value_or(std::vector<uint8_t>{})) << c.text;
+  }
+}
+
 TEST(ClipboardDataTest, FieldsGiveTheTagForTheDataSelector) {
   auto fields = ReadClipboardDataFields(ClipboardDataText("MenuDataEx", {}, "cancel:D:\\t.tmp"));
   ASSERT_TRUE(fields);

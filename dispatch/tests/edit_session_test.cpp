@@ -264,23 +264,31 @@ TEST_F(SessionTest, ChangedResultAsksBeforeReplacingAFileAnotherProgramChanged) 
   framework::DeleteFileAt(elsewhere);
 }
 
-void WKE_CALL IgnoreAddress(wkeWebView, const wchar_t*) {}
+std::wstring& LoadedAddress() {
+  static std::wstring address;
+  return address;
+}
+void WKE_CALL RecordAddress(wkeWebView, const wchar_t* address) { LoadedAddress() = address ? address : L""; }
 
 // A Start for a pair without an editor, outside the host: the unsupported box comes to the front
-// (it must not open behind the designer), alone, and the edit ends as cancelled.
-TEST_F(SessionTest, UnsupportedPairShowsOnlyItsBoxInFrontAndEndsCancelled) {
+// (it must not open behind the designer); the page of edit type 0 is still asked for, then the box
+// of the editor still pending, and the edit ends as cancelled.
+TEST_F(SessionTest, UnsupportedPairAsksForPageZeroThenTheEditorIsPendingAndEndsCancelled) {
   HostLink().host_window = nullptr;
-  WkeTable().wkeLoadURLW = &IgnoreAddress;
+  LoadedAddress().clear();
+  WkeTable().wkeLoadURLW = &RecordAddress;
   EditCallArgs args;
   args.command = kEditCommandStart;
   args.control_kind = 700;
   args.property_index = 7;
   DispatchEdit(args);
   ForgetWebViewLibrary();
-  ASSERT_EQ(boxes_.size(), 1u);
+  ASSERT_EQ(boxes_.size(), 2u);
   EXPECT_EQ(boxes_[0].text, "700,7类型不被支持!需要修改编辑器源码:");
   EXPECT_EQ(boxes_[0].title, "重要提示");
   EXPECT_EQ(boxes_[0].flags, static_cast<uint32_t>(MB_OK | MB_SETFOREGROUND));
+  EXPECT_EQ(boxes_[1].text, kEditorPendingText);
+  EXPECT_NE(LoadedAddress().find(L"action=ShowEditBack&EditType=0&"), std::wstring::npos);
   EXPECT_FALSE(EditInProgress());
 }
 

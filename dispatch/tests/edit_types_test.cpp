@@ -78,20 +78,23 @@ TEST(EditTypeForProperty, EveryKindEndsWithElementsThenLayout) {
   }
 }
 
-// The whole extension, in any letter case, as the file system names files; anything else is a skin.
-TEST(EditTypeFromExtension, WholeExtensionInAnyCaseAndFallback) {
+// An extension that begins a pattern's extension, in any letter case, as the file system names
+// files, gives the first such pattern's type; anything else is a skin.
+TEST(EditTypeFromExtension, BeginningOfAnExtensionInAnyCaseAndFallback) {
   struct Case {
     const char* path;
     int32_t expected;
   } cases[] = {
       {"a.FontEx", 4},   {"a.fontex", 4},     {"a.SkinEx", 3},   {"a.Ex", 3},           {"a.json", -555555},
-      {"a.JSON", -555555}, {"a.png", 3},      {"C:\\dir\\noext", 3}, {"a.D", 3},      {"a.Font", 3},
-      {"a.Cur", 3},      {"a.S", 3},          {"a.Ex.txt", 2},   {"a.txt.bak", 3},      {"trailing.", 3},
+      {"a.JSON", -555555}, {"a.png", 3},      {"C:\\dir\\noext", 3}, {"a.D", 26},     {"a.Font", 4},
+      {"a.Cur", 10},     {"a.S", 3},          {"a.Ex.txt", 2},   {"a.txt.bak", 3},      {"trailing.", 3},
       {"x.MenuDataEx", 27}, {"x.CalendarDataEx", 8}, {"x.BarChartDataEx", 22}, {"x.CurveChartDataEx", 23},
       {"x.IntsEx", 12},  {"x.TabDataEx", 6},  {"x.ListDataEx", 9}, {"x.SuperListDataEx", 16},
       {"x.superlistdataex", 16}, {"x.CurEx", 10}, {"x.ElemEx", 17},
       {"C:\\dir\\a.txt", 2}, {"a.TXT", 2},  {"a.Txt", 2},
-      {"a.CharFormatEx", 13}, {"a.ParaFormatEx", 14}, {"a.PARAFORMATEX", 14}, {"a.Para", 3}, {"a.C", 3},
+      {"a.CharFormatEx", 13}, {"a.ParaFormatEx", 14}, {"a.PARAFORMATEX", 14}, {"a.Para", 14}, {"a.C", 10},
+      {"a.f", 4},        {"a.d", 26},         {"a.js", -555555}, {"a.T", 6},            {"a.Tx", 2},
+      {"a.Char", 13},    {"a.FontExx", 3},    {"a.Fonts", 3},    {"a.x", 3},            {"a.Ex;", 3},
   };
   for (const auto& c : cases) EXPECT_EQ(EditTypeFromExtension(c.path), c.expected) << c.path;
 }

@@ -4,6 +4,7 @@
 #include "editors/values/rich_format_record.h"
 #include "engine/abi/control_properties.h"
 #include "forms/rich_format_config_editor.h"
+#include "platform/framework/services.h"
 
 namespace lumo::editors {
 
@@ -31,6 +32,18 @@ ReadFailure RichFormatConfigEditor::CheckBytes(std::span<const uint8_t> bytes) c
 std::vector<uint8_t> RichFormatConfigEditor::CollectBytes() {
   const std::u16string text = BytesToUtf16(GetBytesProperty(Ids::kTextBox, props::EditboxEx::kContent));
   return TextToRichFormat(text, Handoff().edit_type);
+}
+
+void RichFormatConfigEditor::RunCommand(EditorCommand command) {
+  if (command == EditorCommand::kOk || command == EditorCommand::kCopy || command == EditorCommand::kSaveToFile) {
+    const std::u16string text = BytesToUtf16(GetBytesProperty(Ids::kTextBox, props::EditboxEx::kContent));
+    if (const auto fault = FindRichFormatTextFault(text)) {
+      framework::ShowMessageBox(framework::WindowHandle(window_id()), RichFormatTextFaultMessage(*fault), "提示",
+                                MB_OK | MB_ICONWARNING);
+      return;
+    }
+  }
+  PropertyEditorWindow::RunCommand(command);
 }
 
 }  // namespace lumo::editors

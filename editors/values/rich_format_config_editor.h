@@ -14,6 +14,9 @@ class RichFormatConfigEditor : public PropertyEditorWindow {
   void ShowBytes(std::span<const uint8_t> bytes) override;
   ReadFailure CheckBytes(std::span<const uint8_t> bytes) const override;
   std::vector<uint8_t> CollectBytes() override;
+  // 确定, 复制 and 保存到文件 take only a text that is a JSON object; on any other the box names
+  // the place and the editor stays as it is.
+  void RunCommand(EditorCommand command) override;
 };
 
 }  // namespace lumo::editors

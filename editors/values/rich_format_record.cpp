@@ -144,6 +144,38 @@ std::u16string RichFormatToText(std::span<const uint8_t> bytes, int32_t edit_typ
   return document.ToJsonTextW({}, /*pretty=*/true);
 }
 
+std::optional<RichFormatTextFault> FindRichFormatTextFault(std::u16string_view text) {
+  JsonDocument document;
+  int32_t error = 0;
+  int32_t stop = 0;
+  const bool parsed = document.LoadW(text, 1, &error, &stop);
+  if (parsed && document.GetType() == JsonType::Object) return std::nullopt;
+  // A text that parses as another value stops at its start; a failed parse where it stopped. The
+  // parser answers text after the closing brace at the text's start: the place is that text.
+  size_t end = parsed ? 0 : std::min(static_cast<size_t>(std::max(stop, 0)), text.size());
+  const size_t first = text.find_first_not_of(u" \t\r\n");
+  const size_t close = text.rfind(u'}');
+  if (!parsed && end == 0 && first != std::u16string_view::npos && text[first] == u'{' &&
+      close != std::u16string_view::npos) {
+    end = std::min(text.find_first_not_of(u" \t\r\n", close + 1), text.size());
+  }
+  RichFormatTextFault fault;
+  for (size_t i = 0; i < end; ++i) {
+    if (text[i] == u'\n') {
+      ++fault.line;
+      fault.column = 1;
+    } else if (text[i] != u'\r') {
+      ++fault.column;
+    }
+  }
+  return fault;
+}
+
+std::string RichFormatTextFaultMessage(const RichFormatTextFault& fault) {
+  return "格式文本不是有效的 JSON 对象，无法读取：第 " + std::to_string(fault.line) + " 行第 " +
+         std::to_string(fault.column) + " 列。请改正后再试。";
+}
+
 std::vector<uint8_t> TextToRichFormat(std::u16string_view text, int32_t edit_type) {
   const FormatLayout* layout = LayoutOf(edit_type);
   if (!layout) return {};

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,6 +30,17 @@ std::u16string RichFormatToText(std::span<const uint8_t> bytes, int32_t edit_typ
 // The value built from a JSON text: numbers cut to their field's width, a missing member or a text
 // that is no JSON reads 0; "cbSize" 0 and "dwMask" 0 take the defaults. Any other edit type: empty.
 std::vector<uint8_t> TextToRichFormat(std::u16string_view text, int32_t edit_type);
+
+// Where a format's text stops being a JSON object (1-based line and column, counted in UTF-16
+// units); nothing when it is one. The editor hands back, copies or saves no text that is not.
+struct RichFormatTextFault {
+  int32_t line = 1;
+  int32_t column = 1;
+  bool operator==(const RichFormatTextFault&) const = default;
+};
+[[nodiscard]] std::optional<RichFormatTextFault> FindRichFormatTextFault(std::u16string_view text);
+// What the editor says of such a text, naming the place.
+std::string RichFormatTextFaultMessage(const RichFormatTextFault& fault);
 
 // Whether a value of the edit type is a whole record (its size exactly, or no bytes: an empty value).
 [[nodiscard]] ReadFailure CheckRichFormat(std::span<const uint8_t> bytes, int32_t edit_type);

@@ -151,6 +151,25 @@ TEST(DescribeTypeMembers, RowsFromDefaultsAndRecords) {
   EXPECT_EQ(rows[4].value, Int32Bytes(35));
 }
 
+// An element attribute whose element type is none of the choices (99) shows rows all the same,
+// the number kept as the element-type row's value; a known type shows its own rows.
+TEST(DescribeTypeMembers, ElementTypeOutsideTheChoicesStillShowsItsRows) {
+  const struct {
+    int32_t element_type;
+    int32_t type_id;
+    size_t rows;
+  } cases[] = {{99, kElementAttribute, 7}, {-1, kElementAttribute, 7}, {10, kColumnElementAttribute, 7},
+               {0, kElementAttribute, 7},  {1, kElementAttribute, 9}};
+  for (const auto& c : cases) {
+    std::vector<ParamRow> rows;
+    EditorFor(17).DescribeTypeMembers(1, c.type_id, PackRecord(Ints({c.element_type, 3, 5, 5, 32, 32})), rows);
+    ASSERT_EQ(rows.size(), c.rows) << c.element_type;
+    EXPECT_EQ(rows[0].kind, "元素类型") << c.element_type;
+    EXPECT_EQ(rows[0].value, Int32Bytes(c.element_type)) << c.element_type;
+    EXPECT_EQ(rows[1].value, Int32Bytes(3)) << c.element_type;
+  }
+}
+
 std::u16string Title(const Bytes& b) { return EngineTextToUtf16(b); }
 
 TEST(DefaultItemText, TitlesAndIconsByType) {

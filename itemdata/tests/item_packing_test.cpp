@@ -273,6 +273,21 @@ TEST(CursorSets, SingleCursorPacksToTheGoldenBlob) {
   EXPECT_EQ(e.PackCursorSet(), Hex("02 00 00 00 01 00 00 00 28 0A 00 00 14 00 00 00 04 00 00 00 00 7F 00 00"));
 }
 
+// A standard id of -1 (FF FF FF FF) loads as a cursor file with no bytes and packs as an entry of
+// length 0, which takes the offset of the next entry.
+TEST(CursorSets, StandardIdOfMinusOnePacksAsAnEmptyEntry) {
+  ItemDataEditor e = EditorFor(10);
+  e.buildCursorSet(Hex("02 00 00 00 02 00 00 00 28 0A 00 00 1C 00 00 00 20 00 00 00 04 00 00 00 04 00 00 00"
+                       "FF FF FF FF 00 7F 00 00"));
+  const int32_t g = e.Tree.NextSibling(0);
+  while (e.Tree.ChildCount(g) > 2) e.Tree.Remove(e.Tree.NextSibling(e.Tree.NextSibling(g + 1)));
+  EngineRecord first = RecordFromBytes(e.GetItemRecord(g + 1));
+  EXPECT_EQ(first.GetInt(0), -1);
+  EXPECT_TRUE(first.GetBin(1).empty());
+  EXPECT_EQ(e.PackCursorSet(), Hex("02 00 00 00 02 00 00 00 28 0A 00 00 1C 00 00 00 1C 00 00 00 00 00 00 00"
+                                   "04 00 00 00 00 7F 00 00"));
+}
+
 TEST(CursorSets, CustomFilesAndOlderForms) {
   ItemDataEditor e = EditorFor(10);
   e.RequestControlKind = 3800;

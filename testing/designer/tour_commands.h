@@ -23,7 +23,7 @@ namespace lumo::designer {
 class CommandSurroundings {
  public:
   CommandSurroundings(const std::vector<uint8_t>& file_bytes, const std::string& clipboard_text)
-      : written_(framework::WriteFileBytes(file_, file_bytes) &&
+      : written_((file_bytes.empty() ? framework::DeleteFileAt(file_) || true : framework::WriteFileBytes(file_, file_bytes)) &&
                  (clipboard_text.empty() || framework::SetClipboardText(clipboard_text))) {}
   ~CommandSurroundings() { framework::DeleteFileAt(file_); }
   CommandSurroundings(const CommandSurroundings&) = delete;
@@ -44,7 +44,7 @@ class CommandSurroundings {
 struct TourCommandCase {
   const char* name;
   int button;                  // on the command toolbar
-  std::vector<uint8_t> file;   // the file the dialogs answer with holds these bytes
+  std::vector<uint8_t> file;   // the file the dialogs answer with holds these bytes; none when empty
   std::string clipboard;       // the clipboard's text at the start; none when empty
   std::function<void(TourRun&, CommandSurroundings&)> check;  // after the click; ends the edit
   bool asks_a_file = false;    // the button opens one file dialog

@@ -14,6 +14,13 @@ namespace {
 
 constexpr char kDataFile[] = "C:\\temp\\lmo1A2B.tmp";
 
+// A tag as a JSON string's content: its backslashes escaped.
+std::string JsonTag(const std::string& tag) {
+  std::string escaped;
+  for (char c : tag) escaped += c == '\\' ? std::string("\\\\") : std::string(1, c);
+  return escaped;
+}
+
 TEST(DataSelectorCoreTest, LayoutIsSoundWithTheNamedControls) {
   const framework::WindowLayout& layout = forms::kDataSelectorLayout;
   EXPECT_EQ(framework::CheckWindowLayout(layout), std::vector<std::string>{});
@@ -72,6 +79,11 @@ TEST(DataSelectorCoreTest, AnswerIsReadOnlyFromTheTagOfThisDataFile) {
        std::nullopt},
       {"cancel", ClipboardDataText("ListDataEx", bytes, "cancel:" + file), NestedAnswerKind::kCancelled,
        std::nullopt},
+      {"ok whose data does not decode",
+       R"({"LumoDataType":"ListDataEx","LumoDataTag":")" + JsonTag("ok:" + file) + R"(","LumoData":"!!!!"})",
+       NestedAnswerKind::kConfirmed, std::nullopt},
+      {"ok without data", R"({"LumoDataType":"ListDataEx","LumoDataTag":")" + JsonTag("ok:" + file) + R"("})",
+       NestedAnswerKind::kConfirmed, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "testing/golden_bytes.h"
@@ -132,6 +134,34 @@ TEST(RichFormatRecordTest, BlockSizeIsBounded) {
       ASSERT_EQ(stored[i], 0) << i;
   }
   EXPECT_EQ(At(TextToRichFormat(u"not json", kEditTypeCharFormat), 4, 4), 0xFEFFFFFFu);
+}
+
+// A text that is no JSON object is said so at the place where it stops; the shown text of a value
+// and a hand-written object are fine.
+TEST(RichFormatRecordTest, TextThatIsNoObjectIsFoundWithItsPlace) {
+  const std::u16string shown = RichFormatToText(std::vector<uint8_t>(kCharFormatSize, 0), kEditTypeCharFormat);
+  EXPECT_EQ(FindRichFormatTextFault(shown), std::nullopt);
+  EXPECT_EQ(FindRichFormatTextFault(u"{\"cbSize\":116}"), std::nullopt);
+  EXPECT_EQ(FindRichFormatTextFault(u""), std::nullopt) << "an empty text is the empty object";
+  const struct {
+    std::u16string text;
+    std::optional<RichFormatTextFault> fault;
+  } cases[] = {
+      {shown + u"42", RichFormatTextFault{static_cast<int32_t>(std::count(shown.begin(), shown.end(), u'\n')) + 1,
+                                          static_cast<int32_t>(shown.size() - shown.rfind(u'\n'))}},
+      {u"{\"cbSize\":116}\r\n x", RichFormatTextFault{2, 2}},
+      {u"42", RichFormatTextFault{1, 1}},
+      {u"[1,2]", RichFormatTextFault{1, 1}},
+      {u"{\"cbSize\":116", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const auto fault = FindRichFormatTextFault(c.text);
+    ASSERT_TRUE(fault.has_value()) << std::string(c.text.begin(), c.text.end());
+    if (c.fault) {
+      EXPECT_EQ(*fault, *c.fault) << std::string(c.text.begin(), c.text.end());
+    }
+  }
+  EXPECT_EQ(RichFormatTextFaultMessage({3, 7}), "格式文本不是有效的 JSON 对象，无法读取：第 3 行第 7 列。请改正后再试。");
 }
 
 }  // namespace

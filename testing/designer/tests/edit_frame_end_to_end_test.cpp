@@ -1,6 +1,6 @@
 // The edit frame under Wine, driven by the designer stand-in: host mode through the link window
 // (the frame, its service page and the page's dialogs), edit mode through the clipboard, the
-// unsupported pair's box.
+// unsupported pair's boxes, a host handle that is no window.
 #include <gtest/gtest.h>
 
 #include <future>
@@ -198,8 +198,9 @@ TEST(HostModeTest, AnnouncementAnsweredZeroEndsAtOnce) {
   EXPECT_EQ(host.announcements(), 1);
 }
 
-// A kind without an editor says only that it is not supported; answered, the program ends.
-TEST(HostModeTest, UnsupportedPairShowsOnlyItsBox) {
+// A kind without an editor says that it is not supported; the page of edit type 0 is asked for all
+// the same, then the box of an editor still pending; answered, the program ends.
+TEST(HostModeTest, UnsupportedPairAsksForPageZeroThenSaysTheEditorIsPending) {
   DesignerHost host;
   ASSERT_TRUE(host.WriteCommand(HostEditRequest(700, host.window(), 7)));
   ASSERT_TRUE(host.StartHostMode(Program()));
@@ -211,8 +212,30 @@ TEST(HostModeTest, UnsupportedPairShowsOnlyItsBox) {
   EXPECT_EQ(first[0].first, "重要提示");
   EXPECT_EQ(first[0].second, "700,7类型不被支持!需要修改编辑器源码:");
   EXPECT_TRUE(client.AnswerMessageBox(std::to_string(IDOK)));
+  // The answered box may still be listed for a moment: wait for the next one.
+  ASSERT_TRUE(DesignerHost::PumpUntil(
+      [&] {
+        const auto boxes = WaitForBoxes(client, 1, 200);
+        return boxes.size() == 1 && boxes[0].second == "编辑器功能正在等待实现";
+      },
+      kEndToEndWaitMs));
+  auto [status, url] = WebViewRequest(host.process_id(), webview_test::kLastUrl, {});
+  EXPECT_EQ(url, L"https://service.lumo.example/yapi?action=ShowEditBack&EditType=0&username=&EditVison=20210921"
+                 L"&LumoVison=20210921");
+  EXPECT_TRUE(client.AnswerMessageBox(std::to_string(IDOK)));
   EXPECT_EQ(host.WaitForExit(kEndToEndWaitMs), std::optional<DWORD>(0));
   EXPECT_TRUE(host.edits_done().empty());
+}
+
+// A third argument that is the broadcast handle names no host: the link ends the process at once,
+// and its announcement reaches no window (the designer's own top-level window included).
+TEST(HostModeTest, BroadcastHandleAsHostEndsAtOnceWithoutAnnouncing) {
+  DesignerHost host;
+  ASSERT_TRUE(host.StartProgram(Program(), {host.command_file(), host.data_file(), "65535", "x"}));
+  // The wait pumps this thread's messages, so a broadcast would reach the designer's window.
+  EXPECT_EQ(host.WaitForExit(kEndToEndWaitMs), std::optional<DWORD>(0));
+  EXPECT_EQ(host.announcements(), 0);
+  EXPECT_EQ(GetPropW(host.window(), kHostRunningProperty), nullptr);
 }
 
 TEST(EditModeTest, CancelledEditAnswersOnTheClipboard) {

@@ -159,6 +159,7 @@ TEST(ItemListCommandsEndToEndTest, FileAndEditModeAnswers) {
 TEST(ItemListCommandsEndToEndTest, SaveAndCopyOfACursorSet) {
   const std::vector<uint8_t> cursors = golden::Hex(ItemWindowSampleOf(10).sample);
   const std::string saved = framework::NewTemporaryFileName("sav");
+  framework::DeleteFileAt(saved);  // a new file: the save does not ask about replacing it
   ScriptedDialogs dialogs(saved + "\n");
   ASSERT_TRUE(framework::SetClipboardText("before"));
   ClipboardWatch clipboard;

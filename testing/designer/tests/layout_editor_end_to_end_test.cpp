@@ -231,6 +231,7 @@ TEST(LayoutEditorEndToEndTest, CopyPasteAndSaveUseLayoutEx) {
   const auto value = FullRecord();
   ASSERT_TRUE(host.WriteData(value));
   const std::string saved = framework::NewTemporaryFileName("out");
+  framework::DeleteFileAt(saved);  // a new file: the save dialog would ask before replacing a file that is there
   const std::string answers = framework::NewTemporaryFileName("ans");
   const std::string log = framework::NewTemporaryFileName("log");
   const std::string answer_text = saved + "\n";

@@ -400,6 +400,9 @@ TEST(MaterialFilesEndToEndTest, AFavouriteFileLoads) {
 // list with its picture inside; "导出图片" writes the picture's bytes as they are.
 TEST(MaterialFilesEndToEndTest, SaveAndExportWriteTheElementAndItsPicture) {
   const std::string saved = framework::NewTemporaryFileName("sav"), exported = framework::NewTemporaryFileName("exp");
+  // New files: the saves do not ask about replacing them.
+  framework::DeleteFileAt(saved);
+  framework::DeleteFileAt(exported);
   ScriptedDialogs dialogs(saved + "\n" + exported + "\n");
   SetEnvironmentVariableA("LUMO_TEST_CLOCK", "2026-12-14 04:25:07");  // the program's clock
   MaterialSession session(PictureButtonSkin(kPicture, kStart).PackSkinInfo());

@@ -24,6 +24,7 @@ TEST(PictureEditorEndToEndTest, PictureClearedThenConfirmedReturnsTheEmptyBlock)
   DesignerHost host;
   ASSERT_TRUE((host.WriteData({0x89, 'P', 'N', 'G', 1, 2, 3})));  // no picture: kept as it is until cleared
   const std::string saved = framework::NewTemporaryFileName("out");
+  framework::DeleteFileAt(saved);  // a new file: the save does not ask about replacing it
   ScriptedDialogs dialogs(saved + "\n");
   ASSERT_TRUE(StartHostEdit(host, -1));
   auto client = Connect(host.process_id());

@@ -190,6 +190,7 @@ TEST(SkinEditorCommandsEndToEndTest, ChosenFilesAndLibraryClicks) {
 // with the typed parameter; the edit itself goes on.
 TEST(SkinEditorCommandsEndToEndTest, SaveToFileWritesTheCollectedSkin) {
   const std::string saved = framework::NewTemporaryFileName("sav");
+  framework::DeleteFileAt(saved);  // a new file: the save does not ask about replacing it
   ScriptedDialogs dialogs(saved + "\n");
   const std::vector<uint8_t> input = ButtonSkin({3, -1, 7, 100});
   SkinEdit edit(input);

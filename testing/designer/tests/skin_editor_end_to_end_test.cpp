@@ -75,6 +75,11 @@ class SkinHostRun {
   // A key on the icon list as its event 21 carries it: key down (256), then the key.
   bool Key(int key) { return Ok({"press", "0", kIcons, "21", "256", "0", std::to_string(key), "0"}); }
   bool Sync() { return client_->Sync(kWaitMs); }
+  // The one open box says `text`; it is answered with OK.
+  bool AnswerBox(const std::string& text) {
+    const auto boxes = WaitForBoxes(*client_);
+    return boxes.size() == 1 && boxes[0].second == text && client_->AnswerMessageBox(std::to_string(IDOK));
+  }
   // Once what was sent before has run: the selected icon is `item`.
   bool Selected(const std::string& item) {
     return Sync() && Get("0", kIcons, props::IcoListboxEx::kSelectedItem) == item;
@@ -164,6 +169,16 @@ std::vector<HostCase> HostCases() {
                 run.Result() && framework::GetClipboardText().value_or("").starts_with(prefix);
        },
        first_cleared, 1},
+      {"Ctrl+X while another program holds the clipboard: the box, and element 1 stays",
+       [](SkinHostRun& run) {
+         // Held by a window: Wine lets a second opener without a window in while the holder has none.
+         const bool held = OpenClipboard(run.host().window()) != 0;
+         const bool told = held && run.Ok({"hold", "ctrl"}) && run.Key('X') &&
+                           run.AnswerBox("剪贴板被其他程序占用，无法复制。");
+         if (held) CloseClipboard();
+         return told && run.Press(kOk);
+       },
+       button, 1},
       {"typed cells: a number, no digits, a sign and trailing text",
        [](SkinHostRun& run) {
          return run.Ok({"cell", "0", kValues, "0", "1", "12"}) && run.Ok({"cell", "0", kValues, "1", "1", "abc"}) &&

@@ -159,6 +159,7 @@ TEST(TextEditorEndToEndTest, TextFileCommandsReadSaveAndLeaveTheValueOnACancelle
   ASSERT_TRUE((host.WriteData({'a', 0})));
   const std::string chosen = framework::NewTemporaryFileName("src");
   const std::string saved = framework::NewTemporaryFileName("out");
+  framework::DeleteFileAt(saved);  // a new file: the save does not ask about replacing it
   ASSERT_TRUE(framework::WriteFileBytes(chosen, kEngineText));
   // Choose: cancelled, then a file; save: to a file.
   ScriptedDialogs dialogs("\n" + chosen + "\n" + saved + "\n");

@@ -265,6 +265,7 @@ TEST_P(ValueEditorClipboardTest, CopyAndSaveUseTheTypesName) {
   DesignerHost host;
   ASSERT_TRUE(host.WriteData(c.value));
   const std::string saved = framework::NewTemporaryFileName("out");
+  framework::DeleteFileAt(saved);  // a new file: the save does not ask about replacing it
   ScriptedDialogs dialogs(saved + "\n");
   ASSERT_TRUE(framework::SetClipboardText("before"));
   ClipboardWatch clipboard;

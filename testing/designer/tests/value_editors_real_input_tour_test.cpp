@@ -325,6 +325,7 @@ TEST_P(CommandTour, TheButtonActs) {
   const std::vector<uint8_t> value = e.value(), other = c.editor.other();
   const std::string chosen = framework::NewTemporaryFileName("src");
   const std::string saved = framework::NewTemporaryFileName("out");
+  framework::DeleteFileAt(saved);  // a new file: the save does not ask about replacing it
   ASSERT_TRUE(framework::WriteFileBytes(chosen, other));
   framework::DeleteFileAt(saved);
   ScriptedDialogs dialogs((c.title == "保存到文件" ? saved : chosen) + "\n");
