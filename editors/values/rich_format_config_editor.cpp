@@ -4,6 +4,7 @@
 #include "editors/values/rich_format_record.h"
 #include "engine/abi/control_properties.h"
 #include "forms/rich_format_config_editor.h"
+#include "platform/framework/framework.h"
 #include "platform/framework/services.h"
 
 namespace lumo::editors {
