@@ -14,46 +14,21 @@ namespace {
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
-// Splits a path into its parts; false for UNC and device paths ("\\host\share", "\\?\", "\\.\")
-// and for any ".." part.
-bool PathParts(std::string_view path, std::vector<std::string>& parts) {
-  parts.clear();
-  if (path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1])) return false;
-  std::string part;
-  bool first = true;
-  auto flush = [&]() -> bool {
-    if (part == "..") return false;
-    // "name:stream" and device-like parts; only a drive ("c:") at the very start may hold a colon.
-    if (part.find(':') != std::string::npos && !(first && part.size() == 2 && part[1] == ':')) return false;
-    if (!part.empty() && part != ".") parts.push_back(part);
-    part.clear();
-    first = false;
-    return true;
-  };
-  for (size_t i = 0; i < path.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(path[i]);
-    if (IsLeadByte(c) && i + 1 < path.size()) {
-      // A double-byte character: its trail byte may look like a separator or a letter.
-      part += path[i];
-      part += path[++i];
-      continue;
-    }
-    if (IsSeparator(path[i])) {
-      if (!flush()) return false;
-    } else {
-      part += static_cast<char>((c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c);  // Windows names ignore case
-    }
-  }
-  return flush();
+// Whether a path names a file of this machine by its whole path: from a drive ("C:\...") or from
+// the root ("\..."). Network and device paths ("\\host\share", "\\?\", "\\.\") do not: a file that
+// named one would make the program reach another machine or open a device. A relative path names
+// no place either.
+bool IsLocalFullPath(std::string_view path) {
+  const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  if (path.size() >= 3 && letter(path[0]) && path[1] == ':' && IsSeparator(path[2])) return true;
+  return !path.empty() && IsSeparator(path[0]) && (path.size() == 1 || !IsSeparator(path[1]));
 }
 
-ByteBlock ReadAllowedPicture(const std::string& path, const PictureFolders& folders) {
-  if (path.empty() || !folders.read_file) return {};
-  bool allowed = (!folders.temporary.empty() && PathInsideFolder(path, folders.temporary)) ||
-                 (!folders.library.empty() && PathInsideFolder(path, folders.library));
-  if (!allowed) return {};
+// A material file names its picture wherever it lies: reading the files it names is its job.
+ByteBlock ReadNamedPicture(const std::string& path, const PictureFiles& files) {
+  if (!files.read_file || !IsLocalFullPath(path)) return {};
   // A file that cannot be read whole (missing, locked, too large) is read as no picture.
-  return folders.read_file(path).value_or(ByteBlock{});
+  return files.read_file(path).value_or(ByteBlock{});
 }
 
 // A number read as text, as older files store them: its leading integer, 0 when there is none,
@@ -62,7 +37,7 @@ int32_t NumberAt(const JsonDocument& document, const std::string& path) {
   return LeadingInt32(document.GetText(path));
 }
 
-void ReadOlderJson(const JsonDocument& document, bool input_empty, int32_t max_count, const PictureFolders& folders,
+void ReadOlderJson(const JsonDocument& document, bool input_empty, int32_t max_count, const PictureFiles& files,
                    std::vector<ByteBlock>& pictures, std::vector<ElementRecord>& records) {
   int32_t count = NumberAt(document, "Num");
   if (count == 0 && !input_empty) {
@@ -72,7 +47,7 @@ void ReadOlderJson(const JsonDocument& document, bool input_empty, int32_t max_c
                           "config.jiugongX", "config.jiugongY", "config.jiugongR", "config.jiugongB"};
     for (size_t f = 0; f < std::size(keys); ++f) record[f] = NumberAt(document, keys[f]);
     ByteBlock picture;
-    if (record[0] == 0) picture = ReadAllowedPicture(UnescapeUnicodeText(document.GetText("path")), folders);
+    if (record[0] == 0) picture = ReadNamedPicture(UnescapeUnicodeText(document.GetText("path")), files);
     records.push_back(record);
     pictures.push_back(std::move(picture));
     return;
@@ -92,7 +67,7 @@ void ReadOlderJson(const JsonDocument& document, bool input_empty, int32_t max_c
       if (document.GetText(prefix + "rctype") == "BASE64")
         picture = DecodeBase64Text(document.GetText(prefix + "data"));
       else
-        picture = ReadAllowedPicture(UnescapeUnicodeText(document.GetText(prefix + "path")), folders);
+        picture = ReadNamedPicture(UnescapeUnicodeText(document.GetText(prefix + "path")), files);
     }
     records.push_back(record);
     pictures.push_back(std::move(picture));
@@ -101,29 +76,20 @@ void ReadOlderJson(const JsonDocument& document, bool input_empty, int32_t max_c
 
 }  // namespace
 
-bool PathInsideFolder(std::string_view path, std::string_view folder) {
-  std::vector<std::string> path_parts, folder_parts;
-  if (!PathParts(path, path_parts) || !PathParts(folder, folder_parts) || folder_parts.empty()) return false;
-  // Both absolute or both relative the same way.
-  if (IsSeparator(path.empty() ? 0 : path[0]) != IsSeparator(folder.empty() ? 0 : folder[0])) return false;
-  if (path_parts.size() <= folder_parts.size()) return false;
-  return std::equal(folder_parts.begin(), folder_parts.end(), path_parts.begin());
-}
-
 ByteBlock PackElementList(const std::vector<ByteBlock>& pictures, const std::vector<ElementRecord>& records,
                           int32_t /*mode*/) {
   return PackElementRecords(pictures, records);
 }
 
 void UnpackElementList(std::span<const uint8_t> bytes, std::vector<ByteBlock>& pictures,
-                       std::vector<ElementRecord>& records, int32_t max_count, const PictureFolders& folders) {
+                       std::vector<ElementRecord>& records, int32_t max_count, const PictureFiles& files) {
   pictures.clear();
   records.clear();
   std::vector<StoredElement> stored;
   if (ReadElementRecords(bytes, max_count, stored)) {
     for (auto& element : stored) {
       records.push_back(element.fields);
-      pictures.push_back(element.picture_is_path ? ReadAllowedPicture(element.path, folders)
+      pictures.push_back(element.picture_is_path ? ReadNamedPicture(element.path, files)
                                                  : std::move(element.picture));
     }
     return;
@@ -137,7 +103,7 @@ void UnpackElementList(std::span<const uint8_t> bytes, std::vector<ByteBlock>& p
     pictures.emplace_back(bytes.begin(), bytes.end());
     return;
   }
-  ReadOlderJson(document, bytes.empty(), max_count, folders, pictures, records);
+  ReadOlderJson(document, bytes.empty(), max_count, files, pictures, records);
 }
 
 }  // namespace lumo::skin

@@ -15,13 +15,10 @@
 
 namespace lumo::skin {
 
-// Folders from which a picture named by path in an older list may be read (code page 936 paths;
-// the temporary folder and the library folder), and what reads such a file whole: the program
-// passes its one file reader, tests a fake; without one no file is read. A path anywhere else, or
-// a file that cannot be read whole, gives an empty picture.
-struct PictureFolders {
-  std::string temporary;
-  std::string library;
+// What reads a picture file that an older list names by path, whole: the program passes its one
+// file reader, tests a fake; without one no file is read. A file that cannot be read whole gives
+// an empty picture.
+struct PictureFiles {
   std::function<std::optional<ByteBlock>(std::string_view path)> read_file;
 };
 
@@ -33,9 +30,6 @@ struct PictureFolders {
 
 // Replaces both lists with the elements the bytes hold, at most `max_count` (0 = all).
 void UnpackElementList(std::span<const uint8_t> bytes, std::vector<ByteBlock>& pictures,
-                       std::vector<ElementRecord>& records, int32_t max_count, const PictureFolders& folders);
-
-// True when `path` names a file inside `folder` (no "..", no UNC or device path).
-bool PathInsideFolder(std::string_view path, std::string_view folder);
+                       std::vector<ElementRecord>& records, int32_t max_count, const PictureFiles& files);
 
 }  // namespace lumo::skin

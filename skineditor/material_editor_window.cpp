@@ -24,7 +24,7 @@
 #include "platform/framework/services.h"
 #include "skin/element_list.h"
 #include "skin/material_fields.h"
-#include "skineditor/element_picture_folders.h"
+#include "skineditor/element_picture_files.h"
 #include "skineditor/skin_editor_windows.h"
 
 namespace lumo::skineditor {
@@ -428,7 +428,7 @@ void MaterialEditorWindow::LoadNewPictureElement(std::span<const uint8_t> pictur
 void MaterialEditorWindow::LoadMaterialFromBytes(std::span<const uint8_t> bytes) {
   std::vector<skin::ByteBlock> pictures;
   std::vector<skin::ElementRecord> records;
-  skin::UnpackElementList(bytes, pictures, records, 1, ElementPictureFolders());
+  skin::UnpackElementList(bytes, pictures, records, 1, ElementPictureFiles());
   if (records.size() != 1 || pictures.size() != 1) return;  // no element: nothing changes
   picture_ = std::move(pictures[0]);
   record_ = records[0];

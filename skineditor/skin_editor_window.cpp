@@ -30,7 +30,7 @@
 #include "platform/framework/services.h"
 #include "skin/element_copy.h"
 #include "skin/element_list.h"
-#include "skineditor/element_picture_folders.h"
+#include "skineditor/element_picture_files.h"
 #include "skineditor/material_editor_window.h"
 #include "skineditor/preview_setting.h"
 #include "editors/common/program_data.h"
@@ -131,15 +131,16 @@ EditorWindowPlug SkinEditorWindow::Plug() {
   };
 }
 
-std::vector<uint8_t> SkinEditorWindow::OpenNested(std::span<const uint8_t> bytes, HWND owner) {
-  const std::vector<uint8_t> input(bytes.begin(), bytes.end());
-  // The window exists once: a second nesting level hands its input back.
-  if (Loaded()) return input;
-  nested_handoff_ = EditorHandoff{.confirmed = false, .in_frame = false, .bytes = input, .edit_type = kEditTypeSkin};
+std::optional<std::vector<uint8_t>> SkinEditorWindow::OpenNested(std::span<const uint8_t> bytes, HWND owner) {
+  // The window exists once: a second nesting level hands nothing back.
+  if (Loaded()) return std::nullopt;
+  nested_handoff_ = EditorHandoff{
+      .confirmed = false, .in_frame = false, .bytes = {bytes.begin(), bytes.end()}, .edit_type = kEditTypeSkin};
   OpenEditorWindow(forms::kNestedSkinEditorLayout, Handlers(), nested_handoff_, owner,
                    [this](int32_t id) { OnCreated(id); });
   OnClosed();
-  return nested_handoff_.confirmed ? nested_handoff_.bytes : input;
+  if (!nested_handoff_.confirmed) return std::nullopt;
+  return nested_handoff_.bytes;
 }
 
 void SkinEditorWindow::OnCreated(int32_t window_id) {
@@ -191,6 +192,10 @@ void SkinEditorWindow::OnCreated(int32_t window_id) {
 // as they came until the user changes something.
 void SkinEditorWindow::OpenValue() {
   const std::vector<uint8_t>& opened = Handoff().bytes;
+  // Each edit reads its value into an empty record: a kind code alone keeps the version and texts
+  // of what it is read over, and those of an earlier edit belong to another control.
+  skin_ = skin::SkinInfo();
+  skin_.LoadSkinInfo({});
   damaged_ = LoadSkinIntoEditor(opened) != skin::SkinBytesForm::kSkin;
   kept_.Forget();
   Handoff().opened_damaged = damaged_;
@@ -594,7 +599,7 @@ bool SkinEditorWindow::RunElementCommand(ElementCommand command) {
       std::vector<skin::ByteBlock> pictures;
       std::vector<skin::ElementRecord> records;
       skin::UnpackElementList(ReadTypedClipboard(kElementClipboardType), pictures, records,
-                              command == ElementCommand::kPaste ? 1 : 0, ElementPictureFolders());
+                              command == ElementCommand::kPaste ? 1 : 0, ElementPictureFiles());
       const int32_t pasted = skin::PasteSkinElements(skin_, n, pictures, records);
       for (int32_t k = 0; k < pasted; ++k)
         if (n + k <= IconCount()) UpdateElementIcon(n + k);
@@ -652,26 +657,43 @@ void SkinEditorWindow::EditSkinElement(int32_t item) {
   }
   // A second nesting level hands its input back and leaves the element as it was.
   if (editor == ElementEditor::kNestedSkin && variant_ == Variant::kNested) return;
-  record[0] = skin::kMaterialPicture;
+  std::optional<std::vector<uint8_t>> edited;
   switch (editor) {
-    case ElementEditor::kNestedSkin: picture = OpenNestedSkinEditor(picture, owner); break;
-    case ElementEditor::kFont: picture = OpenFontEditor(picture, false, kEditTypeFont, nullptr); break;
-    case ElementEditor::kCursorSet: picture = editors::OpenItemListEditor(picture, kEditTypeCursor, owner); break;
+    case ElementEditor::kNestedSkin: edited = EditNestedSkin(picture, owner); break;
+    case ElementEditor::kFont: edited = EditElementFont(picture); break;
+    case ElementEditor::kCursorSet: edited = editors::EditNestedItemList(picture, kEditTypeCursor, owner); break;
     case ElementEditor::kControlButtons:
-      picture = editors::OpenItemListEditor(picture, kEditTypeControlButtons, owner);
+      edited = editors::EditNestedItemList(picture, kEditTypeControlButtons, owner);
       break;
     case ElementEditor::kMaterial: break;
   }
-  skin_.SetElement(n, record, picture, false, false);
+  // A cancelled sub-editor leaves the element as it was: a drawn element kept in such a slot
+  // stays drawn.
+  if (!edited) return;
+  record[0] = skin::kMaterialPicture;
+  skin_.SetElement(n, record, *edited, false, false);
   RefreshSkinPreview();
 }
 
-std::vector<uint8_t> OpenNestedSkinEditor(std::span<const uint8_t> bytes, HWND owner) {
+std::optional<std::vector<uint8_t>> EditElementFont(std::span<const uint8_t> font) {
+  // A launcher without a font window shows its box and leaves the flag as set here.
+  EditorHandoff& handoff = HandoffOf(EditorKind::kFont);
+  handoff.confirmed = false;
+  std::vector<uint8_t> edited = OpenFontEditor(font, false, kEditTypeFont, nullptr);
+  if (!handoff.confirmed) return std::nullopt;
+  return edited;
+}
+
+std::optional<std::vector<uint8_t>> EditNestedSkin(std::span<const uint8_t> bytes, HWND owner) {
   if (!SkinEditorWindowsPlugged()) {
     framework::ShowMessageBox(owner, kEditorPendingText, kEditorPendingTitle, MB_OK);
-    return {bytes.begin(), bytes.end()};
+    return std::nullopt;
   }
   return NestedSkinEditor().OpenNested(bytes, owner);
+}
+
+std::vector<uint8_t> OpenNestedSkinEditor(std::span<const uint8_t> bytes, HWND owner) {
+  return EditNestedSkin(bytes, owner).value_or(std::vector<uint8_t>(bytes.begin(), bytes.end()));
 }
 
 }  // namespace lumo::skineditor

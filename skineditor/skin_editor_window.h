@@ -32,8 +32,9 @@ class SkinEditorWindow {
   // The main window's plug for RegisterEditorWindow(EditorKind::kSkin, ...).
   EditorWindowPlug Plug();
   bool Loaded() const;
-  // The nested window: modal over `owner`; the collected skin after "确定", else the input.
-  std::vector<uint8_t> OpenNested(std::span<const uint8_t> bytes, HWND owner);
+  // The nested window: modal over `owner`; the collected skin after "确定", nothing when it was
+  // left any other way or is open already.
+  std::optional<std::vector<uint8_t>> OpenNested(std::span<const uint8_t> bytes, HWND owner);
 
   // Makes the bytes the edited skin and rebuilds icons and rows; says how they were read (of a
   // damaged skin what lay inside it is shown, of bytes that are no skin one picture element).
@@ -120,8 +121,14 @@ class SkinEditorWindow {
   editors::MaterialTreePanel library_;
 };
 
-// The nested editor's entry point: an element's or a parameter row's skin, edited modally.
+// The nested editor's entry point: an element's or a parameter row's skin, edited modally; the
+// input again unless "确定" ended it.
 std::vector<uint8_t> OpenNestedSkinEditor(std::span<const uint8_t> bytes, HWND owner);
+// The same, answering nothing unless "确定" ended it (also when the window is not built).
+[[nodiscard]] std::optional<std::vector<uint8_t>> EditNestedSkin(std::span<const uint8_t> bytes, HWND owner);
+// A font slot's value in the font editor, modal and not in the frame: its result after "确定",
+// nothing when it was cancelled or the font editor is not built.
+[[nodiscard]] std::optional<std::vector<uint8_t>> EditElementFont(std::span<const uint8_t> font);
 
 // Said when a skin's bytes are damaged: only the part inside them could be read.
 inline constexpr char kDamagedSkinText[] =

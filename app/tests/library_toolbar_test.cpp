@@ -471,6 +471,80 @@ TEST_F(LibraryToolbarTest, LevelsListFoldersThenFilesByPatternAndRefreshShowsLat
   });
 }
 
+// The tree's title of an item as the engine holds it (UTF-16), read through the engine's testing
+// routine: the program's texts would turn characters outside code page 936 into "?".
+std::wstring WideItemTitle(int32_t item) {
+  using TitleRoutine = int32_t(__stdcall*)(intptr_t window, int32_t index, char16_t* out, int32_t capacity);
+  HWND tree = framework::ControlHandle(kTree.window_id, kTree.control_id);
+  HMODULE module = nullptr;
+  const auto procedure = reinterpret_cast<LPCWSTR>(GetWindowLongPtrW(tree, GWLP_WNDPROC));
+  if (!procedure || !GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                                        procedure, &module))
+    return L"";
+  auto read = reinterpret_cast<TitleRoutine>(reinterpret_cast<void*>(GetProcAddress(module, "ItemTitleForTesting")));
+  const auto window = reinterpret_cast<intptr_t>(tree);
+  const int32_t size = read ? read(window, item, nullptr, 0) : -1;
+  if (size <= 0) return L"";
+  std::u16string title(static_cast<size_t>(size), u'\0');
+  if (read(window, item, title.data(), size) != size) return L"";
+  title.pop_back();
+  return {title.begin(), title.end()};
+}
+
+// Files named outside code page 936 are listed under their own names, load and delete; a folder
+// name holding ".." inside it is a name like any other.
+TEST_F(LibraryToolbarTest, NamesOutsideCodePage936ListLoadAndDelete) {
+  const std::wstring polish = L"\u0105\u0119.txt", smile = L"\U0001F600.txt";
+  Write(Txt() / polish, "polish");
+  Write(Txt() / smile, "smile");
+  fs::create_directories(Txt() / L"\u0105\u0119 folder");
+  Write(Txt() / L"\u0105\u0119 folder" / L"in.txt", "inside");
+  Fields boxes;
+  // The item of the title, -1 when none.
+  const auto item_titled = [](const std::wstring& title) {
+    for (int32_t i = 0; i < ItemCount(); ++i)
+      if (WideItemTitle(i) == title) return i;
+    return -1;
+  };
+  RunInTextEditor({
+      Check([&] {
+        ASSERT_EQ(ItemCount(), 3);
+        EXPECT_EQ(WideItemTitle(0), L"\u0105\u0119 folder");
+        EXPECT_GE(item_titled(polish), 0);
+        EXPECT_GE(item_titled(smile), 0);
+      }),
+      [&] { return !Request({"select", "0", "树形列表框EX1", std::to_string(item_titled(polish))}).empty(); },
+      Check([&] { EXPECT_EQ(ShownValue(), "polish"); }),
+      [&] { return !Request({"select", "0", "树形列表框EX1", std::to_string(item_titled(smile))}).empty(); },
+      Check([&] { EXPECT_EQ(ShownValue(), "smile"); }),
+      Press("删除"),
+      Answer(&boxes, "0"),
+      Check([&] { EXPECT_EQ(ItemCount(), 2); }),
+      // The folder named outside code page 936 lists its file, which loads.
+      Unfold(0),
+      Check([&] {
+        ASSERT_EQ(ItemCount(), 3);
+        EXPECT_EQ(WideItemTitle(1), L"in.txt");
+      }),
+      Select(1),
+      Check([&] { EXPECT_EQ(ShownValue(), "inside"); }),
+      // A new folder inside it, and one named "a..b" in the root level.
+      Select(0),
+      Press("建目录到子级"),
+      Answer(&boxes, "0", "sub"),
+      [&] { return !Request({"select", "0", "树形列表框EX1", std::to_string(item_titled(polish))}).empty(); },
+      Press("建目录到同级"),
+      Answer(&boxes, "0", "a..b"),
+      Check([&] { EXPECT_EQ(WideItemTitle(0), L"a..b"); }),
+  });
+
+  EXPECT_EQ(boxes, (Fields{"是否删除", "请谨慎抉择是否删除", "输入目录名称", "输入目录名称", "输入目录名称", "输入目录名称"}));
+  EXPECT_FALSE(fs::exists(Txt() / smile));
+  EXPECT_TRUE(fs::exists(Txt() / polish));
+  EXPECT_TRUE(fs::is_directory(Txt() / L"\u0105\u0119 folder" / L"sub"));
+  EXPECT_TRUE(fs::is_directory(Txt() / L"a..b"));
+}
+
 // The item-list windows route their library toolbar to the panel too (here the nested window on
 // cursor sets, edit type 10).
 TEST_F(LibraryToolbarTest, TheItemListWindowsToolbarMakesAFolder) {

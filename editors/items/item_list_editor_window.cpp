@@ -161,15 +161,16 @@ NestedItemEditorWindow::NestedItemEditorWindow()
     : ItemListEditorWindow({&forms::kNestedItemEditorLayout, forms::kNestedItemEditorIds, kNestedItemEditor},
                            &own_handoff_) {}
 
-std::vector<uint8_t> NestedItemEditorWindow::Run(std::span<const uint8_t> input, int32_t edit_type, HWND parent) {
-  if (Loaded()) return {input.begin(), input.end()};
+std::optional<std::vector<uint8_t>> NestedItemEditorWindow::Run(std::span<const uint8_t> input, int32_t edit_type,
+                                                                 HWND parent) {
+  if (Loaded()) return std::nullopt;
   own_handoff_.confirmed = false;
   own_handoff_.in_frame = false;
   own_handoff_.bytes.assign(input.begin(), input.end());
   own_handoff_.edit_type = edit_type;
   Open(own_handoff_, parent);
-  if (own_handoff_.confirmed) return own_handoff_.bytes;
-  return {input.begin(), input.end()};
+  if (!own_handoff_.confirmed) return std::nullopt;
+  return own_handoff_.bytes;
 }
 
 namespace {
@@ -179,12 +180,17 @@ NestedItemEditorWindow* nested_item_editor = nullptr;
 
 void PlugNestedItemListEditor(NestedItemEditorWindow* window) { nested_item_editor = window; }
 
-std::vector<uint8_t> OpenItemListEditor(std::span<const uint8_t> input, int32_t edit_type, HWND parent) {
+std::optional<std::vector<uint8_t>> EditNestedItemList(std::span<const uint8_t> input, int32_t edit_type,
+                                                       HWND parent) {
   if (nested_item_editor == nullptr) {
     framework::ShowMessageBox(parent, kEditorPendingText, kEditorPendingTitle, MB_OK);
-    return {input.begin(), input.end()};
+    return std::nullopt;
   }
   return nested_item_editor->Run(input, edit_type, parent);
+}
+
+std::vector<uint8_t> OpenItemListEditor(std::span<const uint8_t> input, int32_t edit_type, HWND parent) {
+  return EditNestedItemList(input, edit_type, parent).value_or(std::vector<uint8_t>(input.begin(), input.end()));
 }
 
 }  // namespace lumo::editors

@@ -84,8 +84,9 @@ class NestedItemEditorWindow : public ItemListEditorWindow {
  public:
   NestedItemEditorWindow();
   // Opens the window modally over `parent` (none: unowned) and answers the committed bytes after
-  // OK, else a copy of the input.
-  std::vector<uint8_t> Run(std::span<const uint8_t> input, int32_t edit_type, HWND parent);
+  // OK; nothing after any other way out, or when the window is open already.
+  [[nodiscard]] std::optional<std::vector<uint8_t>> Run(std::span<const uint8_t> input, int32_t edit_type,
+                                                        HWND parent);
 
  private:
   EditorHandoff own_handoff_;
@@ -98,5 +99,8 @@ void PlugNestedItemListEditor(NestedItemEditorWindow* window);
 // The nested window's launcher (cursor sets 10 and control buttons 5). While the nested window is
 // open, a second request answers its input.
 std::vector<uint8_t> OpenItemListEditor(std::span<const uint8_t> input, int32_t edit_type, HWND parent);
+// The same, answering nothing unless OK ended it (also when no nested window is plugged in).
+[[nodiscard]] std::optional<std::vector<uint8_t>> EditNestedItemList(std::span<const uint8_t> input,
+                                                                     int32_t edit_type, HWND parent);
 
 }  // namespace lumo::editors

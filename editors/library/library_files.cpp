@@ -4,7 +4,7 @@
 
 #include "common/files/whole_file.h"
 #include "common/text/wide_text.h"
-#include "editors/library/library_patterns.h"
+#include "editors/library/library_names.h"
 
 namespace lumo::editors {
 namespace {
@@ -44,18 +44,19 @@ bool DeleteWideTree(const std::wstring& folder) {
 
 }  // namespace
 
-std::vector<std::string> ListFolderEntries(const std::string& folder, std::string_view pattern, bool folders) {
-  std::vector<std::string> found;
-  const std::string base = WithTrailingBackslash(folder);
-  ForEachEntry(TextToWide(base + std::string(pattern)), [&](const WIN32_FIND_DATAW& entry) {
+std::vector<std::wstring> ListFolderEntries(const std::wstring& folder, std::string_view pattern, bool folders) {
+  std::vector<std::wstring> found;
+  std::wstring base = folder;
+  if (base.empty() || (base.back() != L'\\' && base.back() != L'/')) base += L'\\';
+  ForEachEntry(base + TextToWide(pattern), [&](const WIN32_FIND_DATAW& entry) {
     const bool directory = (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    if (directory == folders) found.push_back(base + WideToText(entry.cFileName));
+    if (directory == folders) found.push_back(base + entry.cFileName);
   });
   return found;
 }
 
-std::vector<std::string> ListFilesByPattern(const std::string& folder, std::string_view pattern) {
-  std::vector<std::string> found;
+std::vector<std::wstring> ListFilesByPattern(const std::wstring& folder, std::string_view pattern) {
+  std::vector<std::wstring> found;
   size_t start = 0;
   while (true) {
     const size_t end = pattern.find('|', start);
@@ -67,16 +68,54 @@ std::vector<std::string> ListFilesByPattern(const std::string& folder, std::stri
   return found;
 }
 
-bool CopyLibraryFile(const std::string& source, const std::string& target) {
-  // Written as every file of the program is: a target is replaced whole or not at all.
-  const WholeFileRead read = ReadWholeFile(TextToWide(source));
-  return read.ok() && ReplaceWholeFile(TextToWide(target), read.bytes);
+std::wstring LibraryItemName(std::wstring_view path) {
+  const size_t separator = path.find_last_of(L"\\/");
+  return std::wstring(separator == std::wstring_view::npos ? path : path.substr(separator + 1));
 }
 
-bool MakeLibraryFolder(const std::string& path) { return CreateDirectoryW(TextToWide(path).c_str(), nullptr) != 0; }
+std::wstring LibraryChildPath(std::wstring_view parent, std::string_view name) {
+  const std::u16string path = NewFolderPath(std::u16string(parent.begin(), parent.end()), name);
+  return {path.begin(), path.end()};
+}
 
-bool DeleteFolderTree(const std::string& path) {
-  std::wstring folder = TextToWide(path);
+bool LibraryPathInside(std::wstring_view path, std::wstring_view folder) {
+  while (!folder.empty() && (folder.back() == L'\\' || folder.back() == L'/')) folder.remove_suffix(1);
+  if (folder.empty() || path.size() <= folder.size() + 1) return false;
+  if (path.starts_with(L"\\\\") || path.starts_with(L"//")) return false;
+  if (CompareStringOrdinal(path.data(), static_cast<int>(folder.size()), folder.data(), static_cast<int>(folder.size()),
+                           TRUE) != CSTR_EQUAL)
+    return false;
+  const std::wstring_view rest = path.substr(folder.size());
+  if (rest[0] != L'\\' && rest[0] != L'/') return false;
+  size_t start = 1;
+  while (start <= rest.size()) {
+    const size_t end = rest.find_first_of(L"\\/", start);
+    const std::wstring_view part = rest.substr(start, end == std::wstring_view::npos ? std::wstring_view::npos : end - start);
+    if (part == L"..") return false;
+    if (end == std::wstring_view::npos) break;
+    start = end + 1;
+  }
+  return true;
+}
+
+std::optional<std::vector<uint8_t>> ReadLibraryFile(const std::wstring& path) {
+  WholeFileRead read = ReadWholeFile(path);
+  if (!read.ok()) return std::nullopt;
+  return std::move(read.bytes);
+}
+
+bool CopyLibraryFile(const std::string& source, const std::wstring& target) {
+  // Written as every file of the program is: a target is replaced whole or not at all.
+  const WholeFileRead read = ReadWholeFile(TextToWide(source));
+  return read.ok() && ReplaceWholeFile(target, read.bytes);
+}
+
+bool MakeLibraryFolder(const std::wstring& path) { return CreateDirectoryW(path.c_str(), nullptr) != 0; }
+
+bool DeleteLibraryFile(const std::wstring& path) { return DeleteFileW(path.c_str()) != 0; }
+
+bool DeleteFolderTree(const std::wstring& path) {
+  std::wstring folder = path;
   while (!folder.empty() && (folder.back() == L'\\' || folder.back() == L'/')) folder.pop_back();
   if (folder.empty() || (folder.size() == 2 && folder[1] == L':')) return false;
   const DWORD attributes = GetFileAttributesW(folder.c_str());

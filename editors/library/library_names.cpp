@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "common/text/text_convert.h"
 #include "common/text/text_helpers.h"
 #include "dispatch/edit_types.h"
 #include "editors/library/library_patterns.h"
@@ -13,23 +14,17 @@ namespace {
 
 bool IsLeadByte(char c) { return lumo::IsLeadByte(static_cast<unsigned char>(c)); }
 
-// One pass: a backslash that follows a backslash (not a trail byte) is dropped.
-std::string SingleBackslashes(std::string_view path) {
-  std::string out;
+// One pass: a backslash that follows a backslash is dropped.
+std::u16string SingleBackslashes(std::u16string_view path) {
+  std::u16string out;
   bool after_backslash = false;
-  for (size_t i = 0; i < path.size(); ++i) {
-    if (IsLeadByte(path[i]) && i + 1 < path.size()) {
-      out += path.substr(i, 2);
-      ++i;
-      after_backslash = false;
-      continue;
-    }
-    const bool backslash = path[i] == '\\';
+  for (const char16_t c : path) {
+    const bool backslash = c == u'\\';
     if (backslash && after_backslash) {
       after_backslash = false;  // "\\\\" becomes "\\"; a third one starts a new pair
       continue;
     }
-    out += path[i];
+    out += c;
     after_backslash = backslash;
   }
   return out;
@@ -52,15 +47,15 @@ bool IsDeviceName(std::string_view name) {
 
 }  // namespace
 
-std::string NewFolderPath(std::string_view parent, std::string_view name) {
-  std::string path(parent);
-  path += '\\';
-  path += name;
+std::u16string NewFolderPath(std::u16string_view parent, std::string_view name) {
+  std::u16string path(parent);
+  path += u'\\';
+  path += TextToUtf16(name);
   return SingleBackslashes(SingleBackslashes(path));
 }
 
 bool IsSafeFolderName(std::string_view name) {
-  if (name.empty() || name.find("..") != std::string_view::npos) return false;
+  if (name.empty()) return false;
   if (name.find_first_not_of(". ") == std::string_view::npos) return false;
   for (size_t i = 0; i < name.size(); ++i) {
     if (IsLeadByte(name[i]) && i + 1 < name.size()) {

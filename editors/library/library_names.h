@@ -12,11 +12,13 @@ inline constexpr char kMaterialImportMode[] = "转素材配置文件";
 inline constexpr char kMaterialFileExtension[] = ".skinrc";
 
 // parent + "\" + name with every doubled backslash made single (twice over, so runs of up to four
-// shrink to one). Walked by characters: a code page 936 trail byte 0x5C is no backslash.
-std::string NewFolderPath(std::string_view parent, std::string_view name);
+// shrink to one). The parent is a UTF-16 path (it may hold names outside code page 936), the name
+// the typed code page 936 text: a character whose trail byte is 0x5C is no backslash.
+std::u16string NewFolderPath(std::u16string_view parent, std::string_view name);
 
 // A typed folder name that stays one folder inside its parent: not empty, no path separator or
-// drive colon, no "..", not only dots and blanks, and not a device name (CON, NUL, COM1 ...).
+// drive colon, not only dots and blanks ("." and ".." among them), and not a device name (CON,
+// NUL, COM1 ...). Dots inside a name ("a..b") are a name's own.
 bool IsSafeFolderName(std::string_view name);
 
 // Whether an import in this mode turns the file into a material file first: the material mode,

@@ -4,7 +4,7 @@
 
 namespace lumo::editors {
 
-bool MaterialItemPaths::Insert(int32_t first, std::span<const std::string> paths) {
+bool MaterialItemPaths::Insert(int32_t first, std::span<const std::wstring> paths) {
   if (first < 0 || static_cast<size_t>(first) > paths_.size()) return false;
   paths_.insert(paths_.begin() + first, paths.begin(), paths.end());
   return true;
@@ -16,7 +16,7 @@ void MaterialItemPaths::Erase(int32_t first, int32_t count) {
   paths_.erase(paths_.begin() + first, paths_.begin() + static_cast<std::ptrdiff_t>(end));
 }
 
-std::string MaterialItemPaths::At(int32_t item) const {
+std::wstring MaterialItemPaths::At(int32_t item) const {
   if (item < 0 || static_cast<size_t>(item) >= paths_.size()) return {};
   return paths_[static_cast<size_t>(item)];
 }

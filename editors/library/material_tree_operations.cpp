@@ -76,27 +76,27 @@ void MaterialTreePanel::ImportMaterialFiles(int32_t selected) {
   if (GetMaterialItemKind(selected) < 0) selected = -1;
   const int32_t parent = selected < 0 ? -1 : GetFatherItem_TreeListEx(tree_, selected);
   if (parent < 0) {
-    ImportFilesTo(setup_.root_folder, std::pair{kAppendToRoot, kLastChildren});
+    ImportFilesTo(root_folder_, std::pair{kAppendToRoot, kLastChildren});
     return;
   }
-  ImportFilesTo(GetMaterialItemPath(parent), std::pair{selected, kLastOfParent});
+  ImportFilesTo(FolderOf(parent), std::pair{selected, kLastOfParent});
 }
 
 void MaterialTreePanel::ImportMaterialFilesInto(int32_t selected) {
   if (GetMaterialItemKind(selected) < 0) selected = -1;
   const int32_t kind = GetMaterialItemKind(selected);
   if (selected < 0) {
-    ImportFilesTo(setup_.root_folder, std::pair{kAppendToRoot, kLastChildren});
+    ImportFilesTo(root_folder_, std::pair{kAppendToRoot, kLastChildren});
   } else if (kind == kFolderListed) {
-    ImportFilesTo(GetMaterialItemPath(selected), std::pair{selected, kLastChildren});
+    ImportFilesTo(FolderOf(selected), std::pair{selected, kLastChildren});
   } else if (kind == kFolderNotListed) {
     // Its first unfolding lists the copies.
     SetItemFold_TreeListEx(tree_, selected, false);
-    ImportFilesTo(GetMaterialItemPath(selected), std::nullopt);
+    ImportFilesTo(FolderOf(selected), std::nullopt);
   }
 }
 
-void MaterialTreePanel::ImportFilesTo(const std::string& folder, std::optional<std::pair<int32_t, int32_t>> place) {
+void MaterialTreePanel::ImportFilesTo(const std::wstring& folder, std::optional<std::pair<int32_t, int32_t>> place) {
   const std::string chosen = CommonDialogs().OpenFilesDialog({.title = "选择文件", .filter = setup_.dialog_filter});
   std::string failures;
   for (const std::string& path : SplitAtLineBreaks(chosen)) {
@@ -112,7 +112,7 @@ void MaterialTreePanel::ImportFilesTo(const std::string& folder, std::optional<s
         source.clear();
       }
     }
-    const std::string target = NewFolderPath(folder, ImportedFileName(path, as_material));
+    const std::wstring target = LibraryChildPath(folder, ImportedFileName(path, as_material));
     if (!source.empty() && CopyLibraryFile(source, target)) {
       if (place) InsertItems(place->first, place->second, {target}, kFileItem);
     } else {
@@ -128,7 +128,7 @@ void MaterialTreePanel::MakeMaterialFolder(int32_t selected) {
   const auto name = AskFolderName();
   if (!name) return;
   const int32_t parent = selected < 0 ? -1 : GetFatherItem_TreeListEx(tree_, selected);
-  const std::string path = NewFolderPath(parent < 0 ? setup_.root_folder : GetMaterialItemPath(parent), *name);
+  const std::wstring path = LibraryChildPath(FolderOf(parent), *name);
   // A name that would leave the parent folder is refused like one the file system refuses.
   if (!IsSafeFolderName(*name) || !MakeLibraryFolder(path)) {
     ShowBox(kFolderFailedTitle, kFolderFailedText);
@@ -143,7 +143,7 @@ void MaterialTreePanel::MakeMaterialSubFolder(int32_t selected) {
   if (kind == kFileItem) return;
   const auto name = AskFolderName();
   if (!name) return;
-  const std::string path = NewFolderPath(selected < 0 ? setup_.root_folder : GetMaterialItemPath(selected), *name);
+  const std::wstring path = LibraryChildPath(FolderOf(selected), *name);
   if (!IsSafeFolderName(*name) || !MakeLibraryFolder(path)) {
     ShowBox(kFolderFailedTitle, kFolderFailedText);
     return;
@@ -164,10 +164,10 @@ void MaterialTreePanel::DeleteMaterialItem(int32_t selected) {
   const int32_t answer = MsgBox_Ex(icon, "是否删除", icon, "请谨慎抉择是否删除", "确定", 0,
                                    OwnerValue(framework::WindowHandle(tree_.window_id)), 0, setup_.box_skin, 0, 0);
   if (answer != 0) return;
-  const std::string path = GetMaterialItemPath(selected);
+  const std::wstring path = paths_.At(selected);
   // Only what lies inside the library folder is deleted.
-  const bool inside = skin::PathInsideFolder(path, setup_.root_folder);
-  const bool deleted = inside && (kind == kFileItem ? framework::DeleteFileAt(path) : DeleteFolderTree(path));
+  const bool inside = LibraryPathInside(path, root_folder_);
+  const bool deleted = inside && (kind == kFileItem ? DeleteLibraryFile(path) : DeleteFolderTree(path));
   if (!deleted) {
     ShowBox("删除失败", "删除失败,可能原因 1:无管理员权限.2:文件或目录已不存在");
     return;

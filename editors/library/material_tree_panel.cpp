@@ -5,6 +5,8 @@
 #include <variant>
 
 #include "binding/commands.h"
+#include "binding/engine_entries.h"
+#include "common/text/wide_text.h"
 #include "editors/library/library_files.h"
 #include "editors/common/editor_command_runner.h"
 #include "editors/common/editor_list_skin.h"
@@ -30,6 +32,15 @@ int32_t LoadIcon(const std::vector<uint8_t>& picture) {
   return LoadImageEx(std::vector<uint8_t>(icon.begin(), icon.end()));
 }
 
+// The item's title as an engine text made from the wide name: a name outside code page 936 shows
+// as it is, not as "?".
+void SetWideItemTitle(ControlRef tree, int32_t item, const std::wstring& title) {
+  const binding::EngineEntries& entries = binding::BoundEntries();
+  if (!entries.SetItemTitle_TreeListEx || !entries.CreateBinEx) return;
+  const EngineAddress text = title.empty() ? 0 : entries.CreateBinEx(reinterpret_cast<EngineAddress>(title.c_str()), -6);
+  entries.SetItemTitle_TreeListEx(binding::EngineControlOfUnit(tree), item, text);
+}
+
 }  // namespace
 
 MaterialTreePanel::~MaterialTreePanel() { ReleaseTreeIcons(); }
@@ -39,7 +50,8 @@ void MaterialTreePanel::InitMaterialTree(ControlRef tree, const MaterialTreeSetu
   setup_ = setup;
   UseEditorListSkin(tree, 3100);
   wildcards_ = SplitWildcards(setup.wildcard_text);
-  MakeLibraryFolder(setup.root_folder);  // an existing folder is fine
+  root_folder_ = TextToWide(setup.root_folder);
+  MakeLibraryFolder(root_folder_);  // an existing folder is fine
   ReleaseTreeIcons();
   file_icon_ = LoadIcon(setup.file_picture);
   folder_icon_ = LoadIcon(setup.folder_picture);
@@ -66,7 +78,7 @@ void MaterialTreePanel::ReleaseTreeIcons() {
 void MaterialTreePanel::RefreshMaterialTree() {
   DeleteItem_TreeListEx(tree_, -1, -1);
   paths_.Clear();
-  FillMaterialLevel(-1, setup_.root_folder);
+  FillMaterialLevel(-1, root_folder_);
 }
 
 bool MaterialTreePanel::RunToolbarCommand(std::string_view title) {
@@ -107,27 +119,29 @@ int32_t MaterialTreePanel::GetMaterialItemKind(int32_t item) const {
   return GetItemData_TreeListEx(tree_, item);
 }
 
-std::string MaterialTreePanel::GetMaterialItemPath(int32_t item) const { return paths_.At(item); }
+std::string MaterialTreePanel::GetMaterialItemPath(int32_t item) const { return WideToText(paths_.At(item)); }
+
+std::wstring MaterialTreePanel::FolderOf(int32_t parent) const { return parent < 0 ? root_folder_ : paths_.At(parent); }
 
 std::optional<std::vector<uint8_t>> MaterialTreePanel::ReadMaterialFile(int32_t item) const {
-  const std::string path = GetMaterialItemPath(item);
+  const std::wstring path = paths_.At(item);
   if (path.empty()) return std::nullopt;
-  return framework::ReadFileBytes(path);
+  return ReadLibraryFile(path);
 }
 
 void MaterialTreePanel::ExpandMaterialItem(int32_t item) {
   if (GetMaterialItemKind(item) != kFolderNotListed) return;
   SetItemData_TreeListEx(tree_, item, kFolderListed);
-  FillMaterialLevel(item, GetMaterialItemPath(item));
+  FillMaterialLevel(item, paths_.At(item));
 }
 
-void MaterialTreePanel::FillMaterialLevel(int32_t parent, const std::string& folder) {
+void MaterialTreePanel::FillMaterialLevel(int32_t parent, const std::wstring& folder) {
   InsertItems(parent, kLastChildren, ListFolderEntries(folder, "*.*", true), kFolderNotListed);
   for (const std::string& pattern : wildcards_)
     InsertItems(parent, kLastChildren, ListFilesByPattern(folder, pattern), kFileItem);
 }
 
-int32_t MaterialTreePanel::InsertItems(int32_t reference, int32_t relation, const std::vector<std::string>& paths,
+int32_t MaterialTreePanel::InsertItems(int32_t reference, int32_t relation, const std::vector<std::wstring>& paths,
                                        int32_t kind) {
   if (paths.empty()) return -1;
   const bool file = kind == kFileItem;
@@ -139,7 +153,7 @@ int32_t MaterialTreePanel::InsertItems(int32_t reference, int32_t relation, cons
       kItemHeight, file ? kFileItemType : kFolderItemType, false, relation);
   // A tree list that did not take them all (no engine) leaves the panel's paths as they were.
   if (GetItemCount_TreeListEx(tree_) != before + count || !paths_.Insert(first, paths)) return -1;
-  for (int32_t k = 0; k < count; ++k) SetItemTitle_TreeListEx(tree_, first + k, FileNameOfPath(paths[k]));
+  for (int32_t k = 0; k < count; ++k) SetWideItemTitle(tree_, first + k, LibraryItemName(paths[k]));
   return first;
 }
 

@@ -55,6 +55,7 @@ class MaterialTreePanel {
   void RefreshMaterialTree();
   // The item's kind (item data), -1 outside the tree.
   int32_t GetMaterialItemKind(int32_t item) const;
+  // The item's path as the program's text (a name outside code page 936 holds "?" there).
   std::string GetMaterialItemPath(int32_t item) const;
   // The file's bytes; nothing when it cannot be read.
   [[nodiscard]] std::optional<std::vector<uint8_t>> ReadMaterialFile(int32_t item) const;
@@ -75,18 +76,21 @@ class MaterialTreePanel {
   std::optional<int32_t> OnToolbarButton(const framework::EventArgs& args);
 
  private:
-  void FillMaterialLevel(int32_t parent, const std::string& folder);
+  void FillMaterialLevel(int32_t parent, const std::wstring& folder);
   // Inserts one item per path at reference and relation (InsertItem_TreeListEx), titled with the
   // path's last component; the first new item, -1 when the tree did not take them.
-  int32_t InsertItems(int32_t reference, int32_t relation, const std::vector<std::string>& paths, int32_t kind);
+  int32_t InsertItems(int32_t reference, int32_t relation, const std::vector<std::wstring>& paths, int32_t kind);
+  // The folder an item of this level lies in: the root folder for -1, else the item's path.
+  std::wstring FolderOf(int32_t parent) const;
   int32_t SelectedItem() const;
-  void ImportFilesTo(const std::string& folder, std::optional<std::pair<int32_t, int32_t>> place);
+  void ImportFilesTo(const std::wstring& folder, std::optional<std::pair<int32_t, int32_t>> place);
   // The typed name of a new folder; nothing when the box was cancelled or left empty.
   std::optional<std::string> AskFolderName() const;
   void ShowBox(std::string_view title, std::string_view text) const;
 
   ControlRef tree_;
   MaterialTreeSetup setup_;
+  std::wstring root_folder_;  // setup_.root_folder as wide text
   std::vector<std::string> wildcards_;
   int32_t folder_icon_ = 0;
   int32_t file_icon_ = 0;

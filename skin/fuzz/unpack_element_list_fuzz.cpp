@@ -13,8 +13,8 @@ using namespace lumo::skin;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool bound = (::lumo::testing::BindLinkedEngine(), true);
   (void)bound;
-  // No folder is allowed: the fuzzer must never make the reader open files.
-  const PictureFolders none;
+  // No file reader: the fuzzer must never open files.
+  const PictureFiles none;
   std::vector<ByteBlock> pictures;
   std::vector<ElementRecord> records;
   UnpackElementList(std::span<const uint8_t>(data, size), pictures, records, 0, none);

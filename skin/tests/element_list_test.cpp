@@ -37,7 +37,7 @@ struct Unpacked {
   std::vector<ElementRecord> records;
 };
 
-// A scratch folder standing in for the temporary folder, with a file inside and one outside.
+// A scratch folder with a file in each of its two sub-folders.
 class ElementListFiles : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -48,8 +48,7 @@ class ElementListFiles : public ::testing::Test {
     std::filesystem::create_directories(root_ / "elsewhere");
     Write(root_ / "temp" / "pic.png", "inside picture");
     Write(root_ / "elsewhere" / "secret.txt", "outside file");
-    folders_.temporary = (root_ / "temp").string() + "/";
-    folders_.read_file = ReadTestFile;
+    files_.read_file = ReadTestFile;
   }
   void TearDown() override { std::filesystem::remove_all(root_); }
   static void Write(const std::filesystem::path& path, std::string_view text) {
@@ -61,7 +60,7 @@ class ElementListFiles : public ::testing::Test {
   Unpacked Unpack(std::span<const uint8_t> bytes, int32_t max_count = 0) const {
     Unpacked out;
     out.pictures.push_back(Bytes("stale"));
-    UnpackElementList(bytes, out.pictures, out.records, max_count, folders_);
+    UnpackElementList(bytes, out.pictures, out.records, max_count, files_);
     return out;
   }
   Unpacked UnpackText(std::string_view text, int32_t max_count = 0) const {
@@ -69,7 +68,7 @@ class ElementListFiles : public ::testing::Test {
   }
 
   std::filesystem::path root_;
-  PictureFolders folders_;
+  PictureFiles files_;
 };
 
 TEST_F(ElementListFiles, RoundTripEmbedsPicturesInEveryMode) {
@@ -170,45 +169,58 @@ std::string JsonPath(std::string path) {
   return out;
 }
 
-TEST_F(ElementListFiles, PathsAreReadOnlyInsideTheAllowedFolders) {
-  struct Case { std::string path; bool read; };
+// A path names the picture wherever it lies on this machine: a whole path from a drive or from
+// the root is handed to the reader; a network or device path, and a path relative to no named
+// folder, never is.
+TEST_F(ElementListFiles, PathsAreReadWhereverTheyLie) {
+  std::vector<std::string> asked;
+  files_.read_file = [&asked](std::string_view path) {
+    asked.emplace_back(path);
+    return ReadTestFile(path);
+  };
+  struct Case { std::string path; std::string picture; bool asked; };
   const Case cases[] = {
-      {Inside(), true},
-      {Outside(), false},
-      {(root_ / "temp" / ".." / "elsewhere" / "secret.txt").string(), false},
-      {"\\\\host\\share\\pic.png", false},
-      {"//host/share/pic.png", false},
-      {"", false},
+      {Inside(), "inside picture", true},
+      {Outside(), "outside file", true},
+      {(root_ / "temp" / ".." / "elsewhere" / "secret.txt").string(), "outside file", true},
+      {"C:\\pictures\\p.png", "", true},
+      {"d:/pictures/p.png", "", true},
+      {"\\pictures\\p.png", "", true},
+      {"\\\\host\\share\\pic.png", "", false},
+      {"//host/share/pic.png", "", false},
+      {"\\\\?\\C:\\pic.png", "", false},
+      {"\\\\.\\COM1", "", false},
+      {"pictures\\p.png", "", false},
+      {"C:pic.png", "", false},
+      {"", "", false},
   };
   for (const auto& c : cases) {
+    const ByteBlock expected(c.picture.begin(), c.picture.end());
+    asked.clear();
     Unpacked single = UnpackText(R"({"type":0,"path":")" + JsonPath(c.path) + R"("})");
     ASSERT_EQ(single.pictures.size(), 1u);
-    EXPECT_EQ(single.pictures[0], c.read ? Bytes("inside picture") : ByteBlock{}) << c.path;
+    EXPECT_EQ(single.pictures[0], expected) << c.path;
     Unpacked counted = UnpackText(R"({"Num":1,"data":[{"type":0,"path":")" + JsonPath(c.path) + R"("}]})");
-    EXPECT_EQ(counted.pictures[0], c.read ? Bytes("inside picture") : ByteBlock{}) << c.path;
+    EXPECT_EQ(counted.pictures[0], expected) << c.path;
+    const std::vector<std::string> expected_asked = c.asked ? std::vector<std::string>(2, c.path) : std::vector<std::string>();
+    EXPECT_EQ(asked, expected_asked) << c.path;
   }
   // A drawn element never reads its file.
+  asked.clear();
   Unpacked drawn = UnpackText(R"({"type":2,"path":")" + JsonPath(Inside()) + R"("})");
   EXPECT_TRUE(drawn.pictures[0].empty());
-  // The library folder is the other allowed place.
-  PictureFolders library_only{"", (root_ / "elsewhere").string(), ReadTestFile};
-  std::vector<ByteBlock> pictures;
-  std::vector<ElementRecord> records;
-  std::string text = R"({"type":0,"path":")" + JsonPath(Outside()) + R"("})";
-  UnpackElementList(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), pictures, records, 0,
-                    library_only);
-  EXPECT_EQ(pictures[0], Bytes("outside file"));
+  EXPECT_TRUE(asked.empty());
 }
 
-// An allowed path whose file cannot be read whole gives no picture; so does any path when no
-// reader is given.
+// A path whose file cannot be read whole gives no picture; so does any path when no reader is
+// given.
 TEST_F(ElementListFiles, UnreadableFilesGiveNoPicture) {
   const std::string missing = (root_ / "temp" / "missing.png").string();
   EXPECT_TRUE(UnpackText(R"({"type":0,"path":")" + JsonPath(missing) + R"("})").pictures[0].empty());
   const std::string inside = R"({"type":0,"path":")" + JsonPath(Inside()) + R"("})";
-  folders_.read_file = [](std::string_view) { return std::optional<ByteBlock>(); };
+  files_.read_file = [](std::string_view) { return std::optional<ByteBlock>(); };
   EXPECT_TRUE(UnpackText(inside).pictures[0].empty());
-  folders_.read_file = nullptr;
+  files_.read_file = nullptr;
   EXPECT_TRUE(UnpackText(inside).pictures[0].empty());
 }
 
@@ -242,34 +254,9 @@ TEST_F(ElementListFiles, OlderRecordListsWithPaths) {
   Unpacked out = Unpack(bytes);
   ASSERT_EQ(out.pictures.size(), 3u);
   EXPECT_EQ(out.pictures[0], Bytes("inside picture"));
-  EXPECT_TRUE(out.pictures[1].empty());
+  EXPECT_EQ(out.pictures[1], Bytes("outside file"));
   EXPECT_TRUE(out.pictures[2].empty());
   EXPECT_EQ(out.records[2][0], 3);
-}
-
-TEST(PathInsideFolder, Cases) {
-  struct Case { const char* path; const char* folder; bool inside; };
-  const Case cases[] = {
-      {"C:\\Temp\\a.png", "C:\\Temp\\", true},
-      {"c:\\temp\\sub\\a.png", "C:\\Temp", true},
-      {"C:/Temp/a.png", "C:\\Temp\\", true},
-      {"C:\\Temp", "C:\\Temp\\", false},
-      {"C:\\Temporary\\a.png", "C:\\Temp\\", false},
-      {"C:\\Temp\\..\\Windows\\win.ini", "C:\\Temp\\", false},
-      {"C:\\Temp\\.\\a.png", "C:\\Temp\\", true},
-      {"\\\\?\\C:\\Temp\\a.png", "C:\\Temp\\", false},
-      {"\\\\server\\C$\\Temp\\a.png", "C:\\Temp\\", false},
-      {"C:\\Temp\\a.png:stream", "C:\\Temp\\", false},
-      {"D:\\Temp\\a.png", "C:\\Temp\\", false},
-      {"Temp\\a.png", "C:\\Temp\\", false},
-      {"/tmp/x/a.png", "/tmp/x/", true},
-      {"tmp/x/a.png", "/tmp/x/", false},
-      {"C:\\Temp\\a.png", "", false},
-      {"C:\\Temp\\\xB1\x5C.png", "C:\\Temp\\", true},  // a trail byte equal to a backslash
-      {"C:\\Temp\\\xFF\\..\\a.png", "C:\\Temp\\", false},  // 0xFF is no lead byte: ".." stands
-      {".\\C:\\Temp\\a.png", "C:\\Temp\\", false},  // a drive only at the start
-  };
-  for (const auto& c : cases) EXPECT_EQ(PathInsideFolder(c.path, c.folder), c.inside) << c.path << " in " << c.folder;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/text/text_convert.h"
+
 namespace lumo::editors {
 namespace {
 
@@ -18,14 +20,17 @@ TEST(LibraryNamesTest, NewFolderPathMakesDoubledBackslashesSingleTwiceOver) {
       // A character whose trail byte is 0x5C ends the parent: the separator after it stays.
       {"C:\\lib\\\xF2\x5C", "a", "C:\\lib\\\xF2\x5C\\a"},
   };
-  for (const auto& c : cases) EXPECT_EQ(NewFolderPath(c.parent, c.name), c.path) << c.parent;
+  for (const auto& c : cases) EXPECT_EQ(NewFolderPath(TextToUtf16(c.parent), c.name), TextToUtf16(c.path)) << c.parent;
+  // A parent named outside code page 936 keeps its name.
+  EXPECT_EQ(NewFolderPath(u"C:\\lib\\\u0105\U0001F600\\", "新建"), u"C:\\lib\\\u0105\U0001F600\\" + TextToUtf16("新建"));
 }
 
 TEST(LibraryNamesTest, FolderNamesThatLeaveTheirParentAreRefused) {
-  for (const char* name : {"新建目录", "2023年4月14日", "a.b", "a b", "\xF2\x5C", "CONSOLE", "COM", "LPT10"})
+  for (const char* name : {"新建目录", "2023年4月14日", "a.b", "a b", "\xF2\x5C", "CONSOLE", "COM", "LPT10", "a..b",
+                           "x...", "..x"})
     EXPECT_TRUE(IsSafeFolderName(name)) << name;
-  for (const char* name : {"", "..", "..\\x", "a\\b", "a/b", "C:", "C:x", "x..y", ".", " . ", "CON", "nul", "Aux.txt",
-                           "COM1", "lpt9.a", "CON .x", "CONOUT$"})
+  for (const char* name : {"", "..", "...", ". .", "..\\x", "x\\..", "a\\b", "a/b", "C:", "C:x", ".", " . ", "CON", "nul",
+                           "Aux.txt", "COM1", "lpt9.a", "CON .x", "CONOUT$"})
     EXPECT_FALSE(IsSafeFolderName(name)) << name;
 }
 

@@ -5,7 +5,7 @@
 namespace lumo::editors {
 namespace {
 
-using Paths = std::vector<std::string>;
+using Paths = std::vector<std::wstring>;
 
 Paths All(const MaterialItemPaths& paths) {
   Paths out;
@@ -16,31 +16,31 @@ Paths All(const MaterialItemPaths& paths) {
 // The tree: root folders a (unfolded: a\x, a\f.txt) and b, then the root file r.txt.
 TEST(MaterialItemPathsTest, InsertsAndDeletesShiftTheItemsBehindThem) {
   MaterialItemPaths paths;
-  ASSERT_TRUE(paths.Insert(0, Paths{"a", "b"}));
-  ASSERT_TRUE(paths.Insert(2, Paths{"r.txt"}));
-  ASSERT_TRUE(paths.Insert(1, Paths{"a\\x", "a\\f.txt"}));  // a's listing
-  EXPECT_EQ(All(paths), (Paths{"a", "a\\x", "a\\f.txt", "b", "r.txt"}));
+  ASSERT_TRUE(paths.Insert(0, Paths{L"a", L"b"}));
+  ASSERT_TRUE(paths.Insert(2, Paths{L"r.txt"}));
+  ASSERT_TRUE(paths.Insert(1, Paths{L"a\\x", L"a\\f.txt"}));  // a's listing
+  EXPECT_EQ(All(paths), (Paths{L"a", L"a\\x", L"a\\f.txt", L"b", L"r.txt"}));
 
-  ASSERT_TRUE(paths.Insert(0, Paths{"new"}));  // a new folder first in the root level
-  EXPECT_EQ(paths.At(4), "b");
+  ASSERT_TRUE(paths.Insert(0, Paths{L"new"}));  // a new folder first in the root level
+  EXPECT_EQ(paths.At(4), L"b");
 
   paths.Erase(1, 3);  // a with its two children
-  EXPECT_EQ(All(paths), (Paths{"new", "b", "r.txt"}));
+  EXPECT_EQ(All(paths), (Paths{L"new", L"b", L"r.txt"}));
   paths.Erase(2, 5);  // more than there is
-  EXPECT_EQ(All(paths), (Paths{"new", "b"}));
+  EXPECT_EQ(All(paths), (Paths{L"new", L"b"}));
 }
 
 TEST(MaterialItemPathsTest, IndexesOutsideTheListChangeNothing) {
   MaterialItemPaths paths;
-  ASSERT_TRUE(paths.Insert(0, Paths{"a"}));
-  EXPECT_FALSE(paths.Insert(2, Paths{"x"}));
-  EXPECT_FALSE(paths.Insert(-1, Paths{"x"}));
+  ASSERT_TRUE(paths.Insert(0, Paths{L"a"}));
+  EXPECT_FALSE(paths.Insert(2, Paths{L"x"}));
+  EXPECT_FALSE(paths.Insert(-1, Paths{L"x"}));
   paths.Erase(-1, 1);
   paths.Erase(1, 1);
   paths.Erase(0, 0);
-  EXPECT_EQ(All(paths), Paths{"a"});
-  EXPECT_EQ(paths.At(-1), "");
-  EXPECT_EQ(paths.At(1), "");
+  EXPECT_EQ(All(paths), Paths{L"a"});
+  EXPECT_EQ(paths.At(-1), L"");
+  EXPECT_EQ(paths.At(1), L"");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "dispatch/webview/tests/png_writer.h"
+#include "common/text/text_helpers.h"
 #include "dispatch/clipboard_data.h"
 #include "engine/abi/control_properties.h"
 #include "forms/control_gallery_window.h"
@@ -375,6 +376,39 @@ TEST(MaterialFilesEndToEndTest, ChosenFilesReplaceTheElement) {
     framework::DeleteFileAt(chosen);
     framework::DeleteFileAt(base);
   }
+}
+
+// An older material file (JSON) names its picture by path: the picture is read from wherever it
+// lies (here a folder beside the temporary folder, outside it and the library), and "保存到文件"
+// then writes the element with its picture inside.
+TEST(MaterialFilesEndToEndTest, AnOlderMaterialsPictureIsReadWhereverItLies) {
+  const std::vector<uint8_t> small = Png(40, 20, 0xFF00AA00);
+  const std::string base = framework::NewTemporaryFileName("old");
+  const std::string temp = base.substr(0, base.find_last_of('\\'));
+  const std::string outside = temp.substr(0, temp.find_last_of('\\') + 1) + "lumo_outside_" +
+                              base.substr(base.find_last_of('\\') + 1);
+  ASSERT_TRUE(CreateDirectoryA(outside.c_str(), nullptr));
+  const std::string picture = outside + "\\picture.png", chosen = base + ".json", saved = base + ".skinrc";
+  ASSERT_TRUE(framework::WriteFileBytes(picture, small));
+  // Older files store the path as \uXXXX escapes.
+  const std::string json =
+      R"({"type":0,"config.cropW":40,"config.cropH":20,"path":")" + JsonEscaped(EscapeToUnicodeText(picture)) + R"("})";
+  ASSERT_TRUE(framework::WriteFileBytes(chosen, std::vector<uint8_t>(json.begin(), json.end())));
+  ScriptedDialogs dialogs(chosen + "\n" + saved + "\n");
+  {
+    MaterialSession session(PictureButtonSkin(kPicture, kStart).PackSkinInfo());
+    ASSERT_TRUE(session.Command(kChooseFile));
+    ASSERT_TRUE(session.Command(kSave));
+    EXPECT_EQ(session.FinishWith(kOk), SkinWithElement(small, Record({0, 0, 0, 40, 20})));
+  }
+  // Read with no file reader: the saved list holds the picture itself.
+  std::vector<skin::ByteBlock> pictures;
+  std::vector<skin::ElementRecord> records;
+  skin::UnpackElementList(framework::ReadFileBytes(saved).value_or(std::vector<uint8_t>{}), pictures, records, 0, {});
+  ASSERT_EQ(pictures.size(), 1u);
+  EXPECT_EQ(pictures[0], small);
+  for (const std::string& file : {picture, chosen, saved, base}) framework::DeleteFileAt(file);
+  RemoveDirectoryA(outside.c_str());
 }
 
 // The favourites tree lists the "resources" folder of the library; a clicked material file loads.

@@ -1,5 +1,5 @@
 // The skin editors read a picture that an older element list names by path through the program's
-// file reader, from the temporary folder and the library folder only (wine64).
+// file reader, wherever it lies (wine64).
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 #include "dispatch/dispatch_state.h"
 #include "dispatch/library_folder.h"
 #include "platform/framework/services.h"
-#include "skineditor/element_picture_folders.h"
+#include "skineditor/element_picture_files.h"
 
 namespace lumo::skineditor {
 namespace {
@@ -30,11 +30,11 @@ skin::ByteBlock PictureNamed(const std::string& path) {
   std::vector<skin::ByteBlock> pictures;
   std::vector<skin::ElementRecord> records;
   skin::UnpackElementList(Bytes(R"({"type":0,"path":")" + escaped + R"("})"), pictures, records, 1,
-                          ElementPictureFolders());
+                          ElementPictureFiles());
   return pictures.size() == 1 ? pictures[0] : skin::ByteBlock{Bytes("no element")};
 }
 
-TEST(ElementPictureFolders, PicturesComeFromTheTemporaryAndLibraryFoldersOnly) {
+TEST(ElementPictureFiles, PicturesAreReadWhereverTheyLie) {
   const std::string temp = GetTempFolder();
   ASSERT_FALSE(temp.empty());
   // The library folder and a folder outside both sit beside the temporary folder.
@@ -56,7 +56,7 @@ TEST(ElementPictureFolders, PicturesComeFromTheTemporaryAndLibraryFoldersOnly) {
 
   EXPECT_EQ(PictureNamed(in_temp), Bytes("temporary picture"));
   EXPECT_EQ(PictureNamed(in_library), Bytes("library picture"));
-  EXPECT_TRUE(PictureNamed(elsewhere).empty());
+  EXPECT_EQ(PictureNamed(elsewhere), Bytes("outside picture"));
   EXPECT_TRUE(PictureNamed(library + "\\missing.png").empty());
   const std::string folder = library + "\\folder.png";
   ASSERT_TRUE(CreateDirectoryW(TextToWide(folder).c_str(), nullptr));
