@@ -45,13 +45,13 @@ std::vector<Damage> DamagesOf(const ItemWindowSample& s) {
   };
 }
 
-// Integer arrays hold any whole number of int32: only a cut that leaves part of one shows. Any
-// bytes of a multiple of four are such a value, and nothing can tell them from damage. Menus take
+// Integer arrays hold any number of int32 and ignore the bytes past the last whole one: only a
+// value too short for one shows. Nothing else can be told from damage. Menus take
 // the items of the value's own kind and drop-down lists those of every kind: another kind's value
 // is one of theirs.
 bool TellsDamage(const ItemWindowSample& s, const Damage& d) {
   const int32_t kind = EditorFor(s.edit_type).DataKindCode;
-  if (kind == 888888) return d.bytes.size() % 4 != 0;
+  if (kind == 888888) return d.bytes.size() < 4;
   if (kind == 0 || kind == 900) return std::string_view(d.name) != "foreign value";
   return true;
 }
