@@ -136,8 +136,14 @@ std::vector<uint8_t> SkinEditorWindow::OpenNested(std::span<const uint8_t> bytes
   // The window exists once: a second nesting level hands its input back.
   if (Loaded()) return input;
   nested_handoff_ = EditorHandoff{.confirmed = false, .in_frame = false, .bytes = input, .edit_type = kEditTypeSkin};
-  OpenEditorWindow(forms::kNestedSkinEditorLayout, Handlers(), nested_handoff_, owner,
-                   [this](int32_t id) { OnCreated(id); });
+  const RECT area = framework::GetWorkArea();
+  nested_fit_ = forms::FitSkinEditorLayout(forms::kNestedSkinEditorLayout, area.right - area.left,
+                                           area.bottom - area.top);
+  nested_layout_ = forms::kNestedSkinEditorLayout;
+  nested_layout_.width = nested_fit_.width;
+  nested_layout_.height = nested_fit_.height;
+  nested_layout_.controls = nested_fit_.controls;
+  OpenEditorWindow(nested_layout_, Handlers(), nested_handoff_, owner, [this](int32_t id) { OnCreated(id); });
   OnClosed();
   return nested_handoff_.confirmed ? nested_handoff_.bytes : input;
 }
