@@ -98,7 +98,9 @@ TEST(CaptionFit, EveryPickerTitleShowsWholeOnItsButton) {
   for (const char* kind : {"鼠标指针素材", "字体", "颜色", "图标", "控制钮皮肤", "皮肤", "布局模式", "鼠标指针", "文本", "文件"}) {
     const std::string title = std::string("编辑") + kind;
     const std::vector<int> ends = measure.Ends(title);
-    if (TextToWide(title).size() <= 6) EXPECT_LE(ends.back(), one_line_room) << title << " takes two lines";
+    if (TextToWide(title).size() <= 6) {
+      EXPECT_LE(ends.back(), one_line_room) << title << " takes two lines";
+    }
     if (ends.back() <= one_line_room) continue;
     const size_t split = SplitTitleInTwo(ends, room);
     ASSERT_NE(split, 0u) << title << " needs more than two lines";
