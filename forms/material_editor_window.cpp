@@ -142,8 +142,16 @@ MaterialEditorFit FitMaterialEditorLayout(int32_t area_width, int32_t area_heigh
   for (ControlLayout& c : fit.controls) {
     switch (c.id) {
       case Ids::kTitleBar:
+        c.width -= across;
+        break;
       case Ids::kFrameKindBar:
       case Ids::kShapeKindBar:
+        // A narrower board leaves its kind buttons short of room: the bars then take the group's
+        // whole width but 4 on either side.
+        if (across > 0) {
+          c.x = 4;
+          c.width += 8;
+        }
         c.width -= across;
         break;
       case Ids::kMiddleGroup:

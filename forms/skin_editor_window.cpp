@@ -1,5 +1,6 @@
 #include "forms/skin_editor_window.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/abi/control_properties.h"
@@ -137,5 +138,34 @@ const framework::WindowLayout kNestedSkinEditorLayout{
 
 const std::span<const ToolbarButtonLayout> kSkinEditorButtons = kButtons;
 const std::span<const ToolbarButtonLayout> kNestedSkinEditorButtons = kNestedButtons;
+
+SkinEditorFit FitSkinEditorLayout(const framework::WindowLayout& layout, int32_t area_width, int32_t area_height) {
+  const int32_t across = std::clamp(kWidth - area_width, 0, kWidth - kMinWidth);
+  const int32_t down = std::clamp(kHeight - area_height, 0, kHeight - kMinHeight);
+  SkinEditorFit fit{kWidth - across, kHeight - down, {layout.controls.begin(), layout.controls.end()}};
+  const bool nested = layout.id == kNestedSkinEditorIds.window;
+  const SkinEditorIds& ids = nested ? kNestedSkinEditorIds : kSkinEditorIds;
+  // As the controls' following layouts place them when the window is made smaller.
+  for (ControlLayout& c : fit.controls) {
+    if (c.id == ids.title_bar) {
+      c.width -= across;
+    } else if (c.id == ids.middle_group || c.id == ids.icon_list) {
+      c.width -= across;
+      c.height -= down;
+    } else if (c.id == ids.library_group || c.id == ids.library_tree) {
+      c.height -= down;
+    } else if (c.id == ids.value_list) {
+      c.x -= across;
+      c.height -= down;
+    } else if (c.id == ids.command_bar) {
+      c.y -= down;
+      c.width -= across;
+    } else if (c.id == ids.test_box) {
+      // Hidden under the icon list; kept inside its group.
+      c.x -= std::min(across, c.x - 8);
+    }
+  }
+  return fit;
+}
 
 }  // namespace lumo::forms

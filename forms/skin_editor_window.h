@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "forms/editor_toolbar_buttons.h"
 #include "platform/framework/form_layout.h"
@@ -39,5 +40,17 @@ inline constexpr int32_t kSkinIconListWidth = 776;
 inline constexpr int32_t kSkinIconListHeight = 560;
 inline constexpr int32_t kSkinIconSpacing = 0;
 inline constexpr int32_t kSkinValueListWidth = 285;
+
+// A skin editor window fitted to a work area of the given size: its own layout where that fits;
+// else the icon list gives up what is missing across and every list what is missing down, down to
+// the smallest size its layout allows. The title bar, the value column and the command bar keep
+// their places along the window's edges, so they stay whole on the area.
+struct SkinEditorFit {
+  int32_t width = 0;
+  int32_t height = 0;
+  std::vector<lumo::framework::ControlLayout> controls;
+};
+SkinEditorFit FitSkinEditorLayout(const lumo::framework::WindowLayout& layout, int32_t area_width,
+                                  int32_t area_height);
 
 }  // namespace lumo::forms

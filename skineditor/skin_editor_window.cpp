@@ -136,8 +136,14 @@ std::optional<std::vector<uint8_t>> SkinEditorWindow::OpenNested(std::span<const
   if (Loaded()) return std::nullopt;
   nested_handoff_ = EditorHandoff{
       .confirmed = false, .in_frame = false, .bytes = {bytes.begin(), bytes.end()}, .edit_type = kEditTypeSkin};
-  OpenEditorWindow(forms::kNestedSkinEditorLayout, Handlers(), nested_handoff_, owner,
-                   [this](int32_t id) { OnCreated(id); });
+  const RECT area = framework::GetWorkArea();
+  nested_fit_ = forms::FitSkinEditorLayout(forms::kNestedSkinEditorLayout, area.right - area.left,
+                                           area.bottom - area.top);
+  nested_layout_ = forms::kNestedSkinEditorLayout;
+  nested_layout_.width = nested_fit_.width;
+  nested_layout_.height = nested_fit_.height;
+  nested_layout_.controls = nested_fit_.controls;
+  OpenEditorWindow(nested_layout_, Handlers(), nested_handoff_, owner, [this](int32_t id) { OnCreated(id); });
   OnClosed();
   if (!nested_handoff_.confirmed) return std::nullopt;
   return nested_handoff_.bytes;

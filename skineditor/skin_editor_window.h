@@ -118,6 +118,9 @@ class SkinEditorWindow {
   KeptOriginal kept_;     // the bytes opened, when they were not a whole skin
   int32_t material_element_ = 0;  // the element open in the material editor, 0 none
   EditorHandoff nested_handoff_;
+  // The nested window's layout fitted to the work area it opens on; the window reads it while open.
+  forms::SkinEditorFit nested_fit_;
+  framework::WindowLayout nested_layout_;
   editors::MaterialTreePanel library_;
 };
 

@@ -233,10 +233,10 @@ Rect ScreenRectOf(HWND window) {
 
 // The controls of an editor the gallery covers last: its commands (the title bar with its
 // buttons, and a toolbar along the window's bottom edge, where 确定 and 取消 are) before all, then
-// the parts the designer works in (other toolbars, trees of the libraries, icon lists, drawing
-// boards). Lists of values and panels of fields are left out: they fill from the top, and the
-// gallery goes as low over them as it can.
-enum class PartRole { kNone, kCommands, kWorkedIn };
+// the value lists the designer reads and edits in, then the parts the designer works in (other
+// toolbars, trees of the libraries, icon lists, drawing boards). Panels of fields are left out:
+// they fill from the top, and the gallery goes as low over them as it can.
+enum class PartRole { kNone, kCommands, kRead, kWorkedIn };
 PartRole RoleOf(const framework::ControlEntry& control, const Rect& place, const Rect& window) {
   if (!control.kind) return PartRole::kNone;
   switch (control.kind->kind_code) {
@@ -246,6 +246,8 @@ PartRole RoleOf(const framework::ControlEntry& control, const Rect& place, const
       const int32_t below = window.y + window.height - (place.y + place.height);
       return below < place.height ? PartRole::kCommands : PartRole::kWorkedIn;
     }
+    case engine::kKindSuperList:
+      return PartRole::kRead;
     case engine::kKindTreeList:
     case engine::kKindIconList:
     case engine::kKindDrawPanel:
@@ -273,6 +275,7 @@ struct EditorsOnScreen {
   std::vector<Rect> windows;
   std::vector<Rect> commands;
   std::vector<Rect> worked_in;
+  std::vector<Rect> read;
 };
 EditorsOnScreen FindEditorsOnScreen(HWND gallery, const Rect& work_area) {
   EditorsOnScreen found;
@@ -298,6 +301,9 @@ EditorsOnScreen FindEditorsOnScreen(HWND gallery, const Rect& work_area) {
         case PartRole::kWorkedIn:
           found.worked_in.push_back(place);
           break;
+        case PartRole::kRead:
+          found.read.push_back(place);
+          break;
         case PartRole::kNone:
           break;
       }
@@ -320,7 +326,7 @@ Rect ControlGalleryWindow::PlanPlace(Size wanted, Size smallest) const {
   const Rect work_area = WorkArea();
   const EditorsOnScreen editors = FindEditorsOnScreen(hwnd, work_area);
   return PlaceGallery(just_created_, current, wanted, work_area, editors.windows, smallest,
-                      {editors.commands, editors.worked_in});
+                      {editors.commands, editors.worked_in, editors.read});
 }
 
 void ControlGalleryWindow::MoveTo(const Rect& place) {

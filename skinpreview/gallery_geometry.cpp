@@ -54,7 +54,8 @@ int64_t OverlapArea(const Rect& a, std::span<const Rect> others) {
 }
 
 // Where the window of `home`'s size goes when no free band holds it: the place that covers least
-// of the editors' commands, then covers none of the parts worked in if one does, then lies nearest
+// of the editors' commands, then least of the parts read, then none of the parts worked in if one
+// does, then lies nearest
 // home's side of the screen, then lowest: lists fill from their tops, so the foot of a list is
 // what the window hides least of. The places tried are home, the screen's edges and a gap beside
 // each rectangle, in each direction: the best place lies at such edges.
@@ -63,19 +64,20 @@ Rect LeastCovering(const Rect& home, Rect screen, std::span<const Rect> editors,
   const int32_t right = screen.x + screen.width - size.width, bottom = screen.y + screen.height - size.height;
   std::vector<int32_t> xs{home.x, right, screen.x};
   std::vector<int32_t> ys{home.y, bottom, screen.y};
-  for (std::span<const Rect> rects : {editors, parts.commands, parts.worked_in}) {
+  for (std::span<const Rect> rects : {editors, parts.commands, parts.read, parts.worked_in}) {
     for (const Rect& r : rects) {
       xs.insert(xs.end(), {r.x + r.width + kGap, r.x - size.width - kGap});
       ys.insert(ys.end(), {r.y + r.height + kGap, r.y - size.height - kGap});
     }
   }
   Rect best;
-  std::tuple best_score{std::numeric_limits<int64_t>::max(), true, std::numeric_limits<int32_t>::max(), 0};
+  std::tuple best_score{std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::max(), true,
+                        std::numeric_limits<int32_t>::max(), 0};
   for (const int32_t x : xs) {
     for (const int32_t y : ys) {
       const Rect place{std::clamp(x, screen.x, right), std::clamp(y, screen.y, bottom), size.width, size.height};
-      const std::tuple score{OverlapArea(place, parts.commands), OverlapArea(place, parts.worked_in) > 0,
-                             std::abs(place.x - home.x), -place.y};
+      const std::tuple score{OverlapArea(place, parts.commands), OverlapArea(place, parts.read),
+                             OverlapArea(place, parts.worked_in) > 0, std::abs(place.x - home.x), -place.y};
       if (score < best_score) {
         best_score = score;
         best = place;
@@ -118,7 +120,7 @@ Rect Target(Size wanted, Rect screen, std::span<const Rect> editors, Size smalle
   }
   if (best) return *best;
   // Without the editors' parts known, home is as good as any place.
-  if (parts.commands.empty() && parts.worked_in.empty()) return home;
+  if (parts.commands.empty() && parts.worked_in.empty() && parts.read.empty()) return home;
   return LeastCovering(home, screen, editors, parts);
 }
 

@@ -51,11 +51,13 @@ struct ButtonArrangement {
 ButtonArrangement ArrangeDemoButtons(int32_t count, int32_t columns, const forms::DemoButtonGrid& grid);
 
 // The parts of the editor windows on the screen the gallery keeps clear of when it can keep clear
-// of no editor: above all their commands (title bars and command toolbars), then the parts the
-// designer works in (libraries, icon lists, boards, other toolbars).
+// of no editor: above all their commands (title bars and command toolbars), then the values the
+// designer reads (value lists), then the parts the designer works in (libraries, icon lists,
+// boards, other toolbars).
 struct EditorParts {
   std::span<const Rect> commands;
   std::span<const Rect> worked_in;
+  std::span<const Rect> read;
 };
 
 // Where the window goes on the work area `screen`, and how large it is.
@@ -63,8 +65,9 @@ struct EditorParts {
 // one of the open editor windows (`editors`), it goes to the free band beside them (right of,
 // above, below or left of all of them) where it fits whole, else to the band where the most of it
 // fits, shrunk to that band but not below `smallest`. With no such band it keeps its size, the
-// sample whole, and goes where it covers least of the editors' `parts`: none of their commands if
-// it can, then none of the parts worked in if it can, then as near home's side and as low as it can.
+// sample whole, and goes where it covers least of the editors' `parts`: least of their commands,
+// then least of the parts read (by area: none where any place leaves them free), then none of the
+// parts worked in if it can, then as near home's side and as low as it can.
 // A window that is not `just_created`, lies on the screen and already has the size these rules
 // give stays where the user put it.
 Rect PlaceGallery(bool just_created, Rect current, Size wanted, Rect screen, std::span<const Rect> editors = {},

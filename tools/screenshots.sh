@@ -6,6 +6,7 @@
 # skin's demo buttons), the web picture editor, the colour picker on each card, the text-to-picture
 # generator, the data selector, the position-mode dialog, the engine's pop-ups, and each window that
 # opens another right after that one closed (uncovered-*.png).
+# The screen is 1366 x 768 unless LUMO_SHOT_SCREEN gives another size (WIDTHxHEIGHT).
 # Builds the win64 tree first. Not part of CI.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -50,4 +51,9 @@ run='
   done
   exit "$failed"
 '
-xvfb-run -a -s "-screen 0 1920x1080x24" bash -c "$run" _ "$root" "$steps" "$shots"
+screen=${LUMO_SHOT_SCREEN:-1366x768}
+if ! [[ "$screen" =~ ^[1-9][0-9]{2,4}x[1-9][0-9]{2,4}$ ]]; then
+  echo "screenshots.sh: LUMO_SHOT_SCREEN=$screen is no WIDTHxHEIGHT (e.g. 1366x768)" >&2
+  exit 2
+fi
+xvfb-run -a -s "-screen 0 ${screen}x24" bash -c "$run" _ "$root" "$steps" "$shots"

@@ -87,6 +87,9 @@ TEST(MaterialEditorLayout, FittedToAWorkAreaTheBoardGivesUpTheRoom) {
     EXPECT_EQ(by_id.at(MaterialEditorIds::kLeftGroup)->width, Named("左边分组框EX1").width);
     EXPECT_EQ(by_id.at(MaterialEditorIds::kRightGroup)->width, Named("右边分组框EX").width);
     EXPECT_EQ(by_id.at(MaterialEditorIds::kRightGroup)->x + Named("右边分组框EX").width + 4, fit.width);
+    // The kind bars hold their eight buttons (28 characters of 12 pixels, 12 around each, 2 apart).
+    for (const int32_t bar : {MaterialEditorIds::kFrameKindBar, MaterialEditorIds::kShapeKindBar})
+      EXPECT_GE(by_id.at(bar)->width, 2 + 8 * 12 + 28 * 12 + 7 * 2);
     const auto& preview = *by_id.at(MaterialEditorIds::kPreviewBox);
     EXPECT_EQ(preview.x, (board.width - preview.width) / 2);
     EXPECT_EQ(preview.y, (board.height - preview.height) / 2);

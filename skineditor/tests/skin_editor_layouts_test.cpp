@@ -51,6 +51,54 @@ TEST(SkinEditorLayouts, BothWindowsAreSoundAndNothingIsClipped) {
   EXPECT_EQ(kNestedSkinEditorLayout.controls[0].id, 370287700);
 }
 
+// Fitted to a work area, a skin editor keeps its layout where it fits and otherwise shrinks to the
+// area by the icon list across and the lists down, down to its smallest size: every control stays
+// inside its parent, the value column keeps its width at the window's right edge, the title bar
+// spans the window and the command bar lies at its foot.
+TEST(SkinEditorLayouts, FittedToAWorkAreaTheIconListGivesUpTheRoom) {
+  struct Case {
+    int32_t area_width, area_height, width, height;
+  };
+  const Case cases[] = {
+      {1920, 1040, 1541, 690},  // room enough: the layout itself
+      {1541, 690, 1541, 690},
+      {1366, 768, 1366, 690},
+      {1366, 728, 1366, 690},  // 1366 x 768 with a taskbar
+      {1280, 600, 1280, 600},
+      {1024, 400, 1200, 500},  // smaller than the smallest size: it stops there
+  };
+  for (const auto* layout : {&kSkinEditorLayout, &kNestedSkinEditorLayout}) {
+    const SkinEditorIds& ids = layout == &kSkinEditorLayout ? kSkinEditorIds : kNestedSkinEditorIds;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(layout->name) + " " + std::to_string(c.area_width) + " x " + std::to_string(c.area_height));
+      const SkinEditorFit fit = FitSkinEditorLayout(*layout, c.area_width, c.area_height);
+      EXPECT_EQ(fit.width, c.width);
+      EXPECT_EQ(fit.height, c.height);
+      ASSERT_EQ(fit.controls.size(), layout->controls.size());
+      std::map<int32_t, const framework::ControlLayout*> by_id;
+      for (const auto& control : fit.controls) by_id[control.id] = &control;
+      for (const auto& control : fit.controls) {
+        const int32_t width = control.parent ? by_id.at(control.parent)->width : fit.width;
+        const int32_t height = control.parent ? by_id.at(control.parent)->height : fit.height;
+        EXPECT_GE(control.x, 0) << control.name;
+        EXPECT_GE(control.y, 0) << control.name;
+        EXPECT_LE(control.x + control.width, width) << control.name;
+        EXPECT_LE(control.y + control.height, height) << control.name;
+      }
+      const auto& values = *by_id.at(ids.value_list);
+      EXPECT_EQ(values.width, kSkinValueListWidth);
+      EXPECT_EQ(fit.width - (values.x + values.width), layout->width - (1248 + kSkinValueListWidth));
+      EXPECT_EQ(by_id.at(ids.title_bar)->width, fit.width);
+      const auto& bar = *by_id.at(ids.command_bar);
+      EXPECT_EQ(fit.height - (bar.y + bar.height), 10);
+      EXPECT_EQ(bar.x + bar.width, values.x + values.width);
+      const auto& icons = *by_id.at(ids.icon_list);
+      EXPECT_EQ(icons.width, kSkinIconListWidth - (layout->width - fit.width));
+      EXPECT_EQ(icons.height, kSkinIconListHeight - (layout->height - fit.height));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lumo::forms
 

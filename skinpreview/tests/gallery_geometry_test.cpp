@@ -144,6 +144,7 @@ TEST(GalleryGeometryTest, PlacementCoversNoEditor) {
 struct EditorOnScreen {
   std::vector<Rect> commands;   // title bar, command toolbar (确定, 取消)
   std::vector<Rect> worked_in;  // library toolbar and tree, icon list, kind toolbars, board
+  std::vector<Rect> read;       // the value list
 };
 // The skin editor at any size from 1200 x 500 up: the title bar, the library (toolbar and tree)
 // at the left, the icon list in the middle giving up width, the value list at the right, and the
@@ -152,7 +153,8 @@ EditorOnScreen SkinEditorAt(Rect at) {
   return {{{at.x, at.y, at.width, 34}, {at.x + 448, at.y + at.height - 50, at.width - 456, 40}},
           {{at.x + 16, at.y + 64, 415, 31},
            {at.x + 12, at.y + 100, 424, at.height - 164},
-           {at.x + 456, at.y + 64, at.width - 765, at.height - 130}}};
+           {at.x + 456, at.y + 64, at.width - 765, at.height - 130}},
+          {{at.x + at.width - 293, at.y + 42, 285, at.height - 100}}};
 }
 // The material editor, 1600 x 677 at its one size: "素材收藏" (toolbar and tree) at the left, the two
 // kind toolbars over the board in the middle, the fields at the right, the command toolbar below.
@@ -166,9 +168,9 @@ EditorOnScreen MaterialEditorAt(int32_t x, int32_t y) {
 }
 
 // With no free band for even the smallest gallery on a 1366 x 768 screen, the gallery keeps the
-// size that shows its sample whole and its place at the screen's right edge, over the value list,
-// as low as it goes without covering 确定 and 取消 or a title bar; never over the library or
-// "素材收藏" at the left.
+// size that shows its sample whole and goes as near the screen's right edge and as low as it can
+// without covering 确定 and 取消, a title bar or the value list: over the icons, never over the
+// library or "素材收藏" at the left.
 TEST(GalleryGeometryTest, WithNoRoomTheGalleryKeepsItsSampleWholeOffTheCommands) {
   const Rect screen{0, 0, 1366, 768};
   const Rect host{0, 0, 1366, 768};  // the edit frame's host window, filling the screen
@@ -179,37 +181,53 @@ TEST(GalleryGeometryTest, WithNoRoomTheGalleryKeepsItsSampleWholeOffTheCommands)
     EditorOnScreen editor;
     Size wanted;
     Rect placed;
+    bool library_free;
   };
   const Rect docked{4, 48, 1358, 690}, near_smallest{83, 104, 1200, 560}, smallest_docked{4, 48, 1200, 500};
   const std::vector<Case> cases{
-      // Its foot 6 above the command toolbar at 688.
-      {"skin editor docked", {host, docked}, SkinEditorAt(docked), table, {811, 294, 530, 388}},
-      {"skin editor docked, small sample", {host, docked}, SkinEditorAt(docked), button, {961, 534, 380, 148}},
+      // Its foot 6 above the command toolbar at 688, its right 6 left of the value list at 1069.
+      {"skin editor docked", {host, docked}, SkinEditorAt(docked), table, {533, 294, 530, 388}, true},
+      {"skin editor docked, small sample", {host, docked}, SkinEditorAt(docked), button, {683, 534, 380, 148}, true},
+      // No place leaves both the library and the value list free: the library's right part is hidden.
       {"skin editor near its smallest, centred", {near_smallest}, SkinEditorAt(near_smallest), table,
-       {811, 220, 530, 388}},
+       {454, 220, 530, 388}, false},
       // Home (190 to 578) would cover the command toolbar at 498: up to 6 above it.
       {"skin editor at its smallest, docked", {host, smallest_docked}, SkinEditorAt(smallest_docked), table,
-       {811, 104, 530, 388}},
-      {"material editor", {host, {0, 0, 1600, 677}}, MaterialEditorAt(0, 0), table, {811, 239, 530, 388}},
+       {375, 104, 530, 388}, false},
+      {"material editor", {host, {0, 0, 1600, 677}}, MaterialEditorAt(0, 0), table, {811, 239, 530, 388}, true},
   };
   for (const Case& c : cases) {
     const Rect placed =
-        PlaceGallery(true, {}, c.wanted, screen, c.windows, smallest, {c.editor.commands, c.editor.worked_in});
+        PlaceGallery(true, {}, c.wanted, screen, c.windows, smallest, {c.editor.commands, c.editor.worked_in, c.editor.read});
     EXPECT_EQ(placed, c.placed) << c.what;
     for (const Rect& command : c.editor.commands) EXPECT_FALSE(placed.Intersects(command)) << c.what;
-    // The library trees and "素材收藏" lie at the left, never reached.
-    EXPECT_FALSE(placed.Intersects(c.editor.worked_in[0])) << c.what;
-    EXPECT_FALSE(placed.Intersects(c.editor.worked_in[1])) << c.what;
+    for (const Rect& read : c.editor.read) EXPECT_FALSE(placed.Intersects(read)) << c.what;
+    // The library trees and "素材收藏" lie at the left, reached only where all else is taken.
+    EXPECT_EQ(placed.Intersects(c.editor.worked_in[1]), !c.library_free) << c.what;
   }
-  // On the test screen the skin editor stands docked in a host's frame: at the right edge, over
-  // the editor's value list only, above its command toolbar (846 to 886).
+  // On a larger screen the skin editor stands docked in a host's frame: under its library, left of
+  // its command toolbar (846 to 886), where it hides no part of the editor but the frame's foot.
   const Rect test_screen{0, 0, 1600, 1000}, frame{24, 73, 1400, 910}, docked_in_frame{28, 206, 1392, 690};
   EditorOnScreen in_frame = SkinEditorAt(docked_in_frame);
   in_frame.commands.insert(in_frame.commands.end(), {{0, 0, 1600, 34}, {24, 73, 1400, 34}});
   const std::vector<Rect> frame_and_editor{frame, docked_in_frame};
   EXPECT_EQ(PlaceGallery(true, {}, button, test_screen, frame_and_editor, smallest,
-                         {in_frame.commands, in_frame.worked_in}),
-            (Rect{1195, 692, 380, 148}));
+                         {in_frame.commands, in_frame.worked_in, in_frame.read}),
+            (Rect{90, 852, 380, 148}));
+  // Where every place hides some of the value list, the one that hides least of it: a gallery as
+  // tall as the screen's room next to a value list, on a screen with no room beside it.
+  const Rect narrow_screen{0, 0, 700, 500}, list_window{0, 0, 700, 500};
+  const std::vector<Rect> no_commands;
+  const std::vector<Rect> no_worked_in;
+  const std::vector<Rect> lists{{0, 0, 340, 500}, {400, 0, 300, 150}};
+  const Rect least = PlaceGallery(true, {}, {380, 300}, narrow_screen, std::span<const Rect>(&list_window, 1), smallest,
+                                  {no_commands, no_worked_in, lists});
+  EXPECT_EQ(least, (Rect{320, 200, 380, 300}));
+  // The user's own move is kept, over the value list too.
+  const Rect moved_over{100, 100, 380, 300};
+  EXPECT_EQ(PlaceGallery(false, moved_over, {380, 300}, narrow_screen, std::span<const Rect>(&list_window, 1), smallest,
+                         {no_commands, no_worked_in, lists}),
+            moved_over);
   // A place that covers none of the parts worked in comes before one nearer the right edge: under
   // the library of a small editor, left of its command toolbar.
   const Rect small_editor{300, 100, 900, 600};

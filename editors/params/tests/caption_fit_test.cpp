@@ -87,15 +87,21 @@ TEST(CaptionFit, EveryCaptionShowsWholeInTheCaptionColumn) {
   }
 }
 
-// A picker button's title: one line, or two split near the middle where the button is high enough.
+// A picker button's title: one line inside the button's one-pixel edge (as the engine draws it),
+// or two split near the middle where the button is high enough. Titles of up to six characters
+// ("编辑布局模式") take one line.
 TEST(CaptionFit, EveryPickerTitleShowsWholeOnItsButton) {
   const Measure measure(12, L"SimSun", GB2312_CHARSET, OUT_DEFAULT_PRECIS);
   ASSERT_TRUE(measure.ok());
   const int room = kPickerWidth - 2 * kMargin;
+  const int one_line_room = kPickerWidth - 2;
   for (const char* kind : {"鼠标指针素材", "字体", "颜色", "图标", "控制钮皮肤", "皮肤", "布局模式", "鼠标指针", "文本", "文件"}) {
     const std::string title = std::string("编辑") + kind;
     const std::vector<int> ends = measure.Ends(title);
-    if (ends.back() <= room) continue;
+    if (TextToWide(title).size() <= 6) {
+      EXPECT_LE(ends.back(), one_line_room) << title << " takes two lines";
+    }
+    if (ends.back() <= one_line_room) continue;
     const size_t split = SplitTitleInTwo(ends, room);
     ASSERT_NE(split, 0u) << title << " needs more than two lines";
     EXPECT_LE(2 * measure.line_height(), kRowHeight) << title;

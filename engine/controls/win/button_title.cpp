@@ -16,7 +16,8 @@ void DrawButtonTitle(HDC dc, const std::wstring& title, const RECT& rect) {
   const bool measured = GetTextExtentExPointW(dc, title.c_str(), static_cast<int>(title.size()), 0, nullptr, ends.data(),
                                               &extent) &&
                         GetTextMetricsW(dc, &metrics);
-  const size_t split = measured && extent.cx > width && rect.bottom - rect.top >= 2 * metrics.tmHeight
+  const bool one_line = extent.cx <= rect.right - rect.left - 2 * kButtonEdge;
+  const size_t split = measured && !one_line && rect.bottom - rect.top >= 2 * metrics.tmHeight
                            ? SplitTitleInTwo(ends, width)
                            : 0;
   RECT line = rect;

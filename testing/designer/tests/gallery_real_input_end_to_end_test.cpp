@@ -84,20 +84,30 @@ class GalleryRealInputTest : public ::testing::Test {
     return rect.value_or(RECT{});
   }
 
-  // The windows as the screen shows them: the one at the gallery frame's middle and the one at the
-  // editor's icon list's.
+  // The windows as the screen shows them: the gallery lies whole on the screen and clear of the
+  // editor's value list and commands (its title bar and command toolbar), and the screen shows the
+  // editor at every corner and the middle of each of them. The editor fills a small screen, so the
+  // gallery may lie over its icons or library, never over what the designer reads and presses.
   void ExpectClearOfTheEditor() {
     const HWND gallery_window = ProgramWindowAt(Middle(Rect("窗口EX1")), host_.process_id());
-    const HWND editor_window = ProgramWindowShowing(*client_, "图标列表框EX1", host_.process_id());
+    const HWND editor_window = ProgramWindowShowing(*client_, "超级列表框EX1", host_.process_id());
     ASSERT_NE(gallery_window, nullptr);
     ASSERT_NE(editor_window, nullptr);
     ASSERT_NE(gallery_window, editor_window);
-    RECT gallery{}, editor{}, overlap{};
+    RECT gallery{};
     GetWindowRect(gallery_window, &gallery);
-    GetWindowRect(editor_window, &editor);
-    EXPECT_FALSE(IntersectRect(&overlap, &gallery, &editor))
-        << "gallery " << gallery.left << "," << gallery.top << "-" << gallery.right << "," << gallery.bottom
-        << " editor " << editor.left << "," << editor.top << "-" << editor.right << "," << editor.bottom;
+    for (const char* part : {"超级列表框EX1", "辅助功能工具条EX7", "窗口EX1"}) {
+      const RECT place = Rect(part, 0);
+      RECT overlap{};
+      EXPECT_FALSE(IntersectRect(&overlap, &gallery, &place))
+          << part << ": gallery " << gallery.left << "," << gallery.top << "-" << gallery.right << "," << gallery.bottom
+          << ", part " << place.left << "," << place.top << "-" << place.right << "," << place.bottom;
+      for (const POINT at : {POINT{place.left + 2, place.top + 2}, POINT{place.right - 3, place.top + 2},
+                             POINT{place.left + 2, place.bottom - 3}, POINT{place.right - 3, place.bottom - 3},
+                             Middle(place)}) {
+        EXPECT_EQ(ProgramWindowAt(at, host_.process_id()), editor_window) << part << " at " << at.x << "," << at.y;
+      }
+    }
     EXPECT_GE(gallery.left, 0);
     EXPECT_GE(gallery.top, 0);
     EXPECT_LE(gallery.right, GetSystemMetrics(SM_CXSCREEN));
@@ -346,15 +356,15 @@ TEST_F(GalleryRealInputTest, GalleryStaysDrawnAfterAHoverOverItsTitleBar) {
       << "share " << SampleColourShare(sample);
 }
 
-// The gallery covers no part of the skin editor (its library tree at the left, its icons and its
-// value list at the right), whether its sample is small (a button) or wider and taller than the
-// room beside the editor (a table), and shows whole on the screen.
-TEST_F(GalleryRealInputTest, GalleryCoversNoPartOfTheEditorBesideASmallSample) {
+// The gallery covers neither the skin editor's value list nor its commands, whether its sample is
+// small (a button) or wider and taller than the room beside the editor (a table), and shows whole
+// on the screen.
+TEST_F(GalleryRealInputTest, GalleryClearsTheValueListAndCommandsBesideASmallSample) {
   ASSERT_NO_FATAL_FAILURE(Open(1600));
   ExpectClearOfTheEditor();
 }
 
-TEST_F(GalleryRealInputTest, GalleryCoversNoPartOfTheEditorBesideAWideSample) {
+TEST_F(GalleryRealInputTest, GalleryClearsTheValueListAndCommandsBesideAWideSample) {
   ASSERT_NO_FATAL_FAILURE(Open(3800));
   ExpectClearOfTheEditor();
 }

@@ -210,7 +210,8 @@ class SkinRun {
   framework::AutomationClient& client() { return *client_; }
   DWORD process_id() const { return host_.process_id(); }
   std::optional<std::string> Selected() { return client_->GetProperty(0, kIcons, props::IcoListboxEx::kSelectedItem); }
-  HWND IconListWindow() { return ProgramWindowShowing(*client_, kIcons, host_.process_id()); }
+  // The editor's window, found at its value list: on a small screen the gallery may lie over the icons.
+  HWND IconListWindow() { return ProgramWindowShowing(*client_, "超级列表框EX1", host_.process_id()); }
   // Whether a control of the window answers: the window is open.
   bool Open(const std::string& window, const std::string& control) {
     return AnsweredOk(client_->Request({"get", window, control, "2"}));

@@ -20,6 +20,7 @@
 #include "skinpreview/tests/filled_skin.h"
 #include "testing/designer/designer_host.h"
 #include "testing/designer/end_to_end.h"
+#include "testing/designer/real_input.h"
 #include "testing/designer/screenshot_step.h"
 #include "testing/golden_bytes.h"
 
@@ -59,6 +60,22 @@ std::vector<uint8_t> GallerySkin(framework::AutomationClient& client, const char
 }
 
 std::vector<uint8_t> Bytes(std::span<const uint8_t> span) { return {span.begin(), span.end()}; }
+
+// The gallery lies clear of the skin editor's value list and its commands (title bar, command
+// toolbar), as the screen places them.
+void ExpectGalleryClearOfTheEditor(framework::AutomationClient& client, int32_t kind = 0) {
+  const std::optional<RECT> gallery = ControlScreenRect(client, kGallery, "窗口EX1");
+  ASSERT_TRUE(gallery.has_value());
+  for (const char* part : {"超级列表框EX1", "辅助功能工具条EX7", "窗口EX1"}) {
+    const std::optional<RECT> place = ControlScreenRect(client, "0", part);
+    ASSERT_TRUE(place.has_value()) << part;
+    RECT overlap{};
+    EXPECT_FALSE(IntersectRect(&overlap, &*gallery, &*place))
+        << kind << " " << part << ": gallery " << gallery->left << "," << gallery->top << "-" << gallery->right << ","
+        << gallery->bottom << ", part " << place->left << "," << place->top << "-" << place->right << ","
+        << place->bottom;
+  }
+}
 
 // Waits until the gallery's frame carries `frame` and returns what its picture-box sample shows
 // then. The gallery sets its sample before it chooses the frame, in one step, so the sample is
@@ -122,21 +139,13 @@ TEST_F(SkinPreviewEndToEndTest, PreviewSwitchHoldsAcrossRuns) {
     // The gallery opens after the editor has shown, later on a busy machine.
     ASSERT_TRUE(DesignerHost::PumpUntil([&] { return GalleryOpen(client); }, kWaitMs));
     // Sized around the 212 x 40 button and the page tabs' row, as wide as the six page heads need
-    // (380 x 148), with room enough beside the editor, which it does not cover.
-    const auto place = [&](int32_t window) {
-      const auto number = [&](int32_t property) {
-        const std::optional<std::string> text = client.GetProperty(window, "0", property);
-        return text && !text->empty() ? std::stoi(*text) : -1;
-      };
-      return skinpreview::Rect{number(framework::kPropLeft), number(framework::kPropTop),
-                               number(framework::kPropWidth), number(framework::kPropHeight)};
-    };
-    const skinpreview::Rect gallery = place(std::stoi(kGallery)), editor = place(0);
-    EXPECT_EQ(gallery.width, 380);
-    EXPECT_EQ(gallery.height, 148);
-    EXPECT_GT(editor.width, 0);
-    EXPECT_FALSE(gallery.Intersects(editor)) << gallery.x << "," << gallery.y << " beside " << editor.x << ","
-                                             << editor.y << " " << editor.width << "x" << editor.height;
+    // (380 x 148), clear of the editor's value list and its commands (on a screen the editor fills
+    // there is no room beside it).
+    const std::optional<RECT> gallery = ControlScreenRect(client, kGallery, "窗口EX1");
+    ASSERT_TRUE(gallery.has_value());
+    EXPECT_EQ(gallery->right - gallery->left, 380);
+    EXPECT_EQ(gallery->bottom - gallery->top, 148);
+    ExpectGalleryClearOfTheEditor(client);
     ASSERT_TRUE(PressCommand(client, kPreviewButton));
     EXPECT_TRUE(DesignerHost::PumpUntil([&] { return !GalleryOpen(client); }, kWaitMs));
     EXPECT_EQ(settings_text(), "[编辑器配置]\r\n其它设置=1\r\n皮肤编辑预览=关\r\n");
@@ -168,26 +177,12 @@ TEST_F(SkinPreviewEndToEndTest, GalleryCoversNeitherTheValueListNorItsPageTabs) 
     ASSERT_TRUE(EditorReady(client));
     // The gallery opens after the editor has shown, later on a busy machine.
     ASSERT_TRUE(DesignerHost::PumpUntil([&] { return GalleryOpen(client); }, kWaitMs));
+    ExpectGalleryClearOfTheEditor(client, kind);
     const auto number = [&](int32_t window, const char* control, int32_t property) {
       const std::optional<std::string> text = client.GetProperty(window, control, property);
       return text && !text->empty() ? std::stoi(*text) : -1;
     };
-    const auto rect = [&](int32_t window, const char* control) {
-      return skinpreview::Rect{number(window, control, framework::kPropLeft), number(window, control, framework::kPropTop),
-                               number(window, control, framework::kPropWidth),
-                               number(window, control, framework::kPropHeight)};
-    };
     const int32_t gallery_id = std::stoi(kGallery);
-    const skinpreview::Rect gallery = rect(gallery_id, "0");
-    const skinpreview::Rect editor = rect(0, "0");
-    skinpreview::Rect values = rect(0, "超级列表框EX1");
-    values.x += editor.x;
-    values.y += editor.y;
-    EXPECT_GT(gallery.width, 0) << kind;
-    EXPECT_GT(values.width, 0) << kind;
-    EXPECT_FALSE(gallery.Intersects(values))
-        << kind << ": gallery " << gallery.x << "," << gallery.y << " " << gallery.width << "x" << gallery.height
-        << ", value list " << values.x << "," << values.y << " " << values.width << "x" << values.height;
     const char* sample = kind == 1600 ? "按钮EX3" : "高级表格EX1";
     EXPECT_GE(number(gallery_id, sample, framework::kPropTop), skinpreview::kGalleryTabRow) << kind;
     ASSERT_TRUE(PressCommand(client, kCancelButton));
