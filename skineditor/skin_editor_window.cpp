@@ -406,8 +406,17 @@ int32_t SkinEditorWindow::IconCount() const { return GetItemCount_IcoListboxEx(C
 
 std::optional<int32_t> SkinEditorWindow::OnCommandButton(const framework::EventArgs& args) {
   const auto buttons = variant_ == Variant::kMain ? forms::kSkinEditorButtons : forms::kNestedSkinEditorButtons;
+  EndCellTyping();
   RunWindowCommand(editors::PressedButtonTitle(args, buttons));
   return std::nullopt;
+}
+
+void SkinEditorWindow::EndCellTyping() {
+  // The typing field is a child of the value list's window; taking the keyboard from it ends the
+  // typing as a click elsewhere does, and the cell's edit callback stores the text.
+  HWND list = framework::ControlHandle(window_id_, Ids().value_list);
+  HWND focus = GetFocus();
+  if (list != nullptr && focus != nullptr && focus != list && IsChild(list, focus)) SetFocus(list);
 }
 
 void SkinEditorWindow::RunWindowCommand(std::string_view title) {
@@ -501,6 +510,7 @@ void SkinEditorWindow::Confirm() {
 void SkinEditorWindow::Cancel() { EditorCancelled(Handoff(), window_id_); }
 
 std::optional<int32_t> SkinEditorWindow::OnLibraryButton(const framework::EventArgs& args) {
+  EndCellTyping();
   library_.RunToolbarCommand(editors::PressedButtonTitle(args, forms::kLibraryToolbarButtons));
   return std::nullopt;
 }
@@ -508,6 +518,7 @@ std::optional<int32_t> SkinEditorWindow::OnLibraryButton(const framework::EventA
 std::optional<int32_t> SkinEditorWindow::OnLibraryItemChosen(const framework::EventArgs& args) {
   const int32_t item = args.args[0];
   if (library_.GetMaterialItemKind(item) != editors::kFileItem) return std::nullopt;
+  EndCellTyping();
   // The result bytes stay; a file that cannot be read changes nothing.
   if (auto bytes = library_.ReadMaterialFile(item)) LoadOffered(*bytes);
   return std::nullopt;
@@ -580,6 +591,7 @@ std::optional<int32_t> SkinEditorWindow::OnElementMessage(const framework::Event
 }
 
 bool SkinEditorWindow::RunElementCommand(ElementCommand command) {
+  EndCellTyping();
   const int32_t selected = SelectedItem();
   if (selected == -1) return false;
   const int32_t n = selected + 1;

@@ -67,6 +67,9 @@ class SkinEditorWindow {
   std::optional<int32_t> OnElementMessage(const framework::EventArgs& args);
 
   void RunWindowCommand(std::string_view title);
+  // Ends a cell's typing in progress, keeping what the field shows: a toolbar click leaves the
+  // keyboard in the field, and the cell takes its text only when the typing ends.
+  void EndCellTyping();
   void SwitchPreview(bool on);
   void MakeElementMenu();
   // The element menu's event routine: a chosen item (code 650) runs the command of its title.

@@ -5,6 +5,7 @@
 #include "binding/commands.h"
 #include "common/win/key_state.h"
 #include "editors/common/editor_list_skin.h"
+#include "editors/common/keyboard_focus.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/services.h"
 
@@ -71,8 +72,11 @@ void FrameworkPanelPort::PutBackText(FormControl c, int32_t number, std::string_
 
 bool FrameworkPanelPort::Focus(FormControl c) {
   const int32_t engine = Engine(c);
-  ControlSetFocusControl(engine);
-  return engine != 0 && ControlGetFocusControl() == engine;
+  if (engine == 0) return false;
+  // The keys follow the focus the row shows: a rebuild may have destroyed the clone that had them,
+  // inside its own key-down.
+  GiveKeyboardFocus(Ref(c));
+  return ControlGetFocusControl() == engine;
 }
 
 void FrameworkPanelPort::CloseDropList(FormControl combo) { Close_DownlistEx_ComboboxEx(Ref(combo)); }

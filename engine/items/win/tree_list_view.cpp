@@ -85,8 +85,8 @@ void ChooseTreeItem(int32_t handle, int32_t item) {
   if (FindControl(handle)) OwnEvent(handle, kItemEvents.left_click, item);
 }
 
-// The mouse on the tree: a press on an item selects it; the fold button and the scroll bar are no
-// item. A double click on an item with children also folds or unfolds it, after its event 6.
+// The mouse on the tree: a press and a release on one item select it; the fold button and the
+// scroll bar are no item. A double click on an item with children also folds or unfolds it, after its event 6.
 bool TreeMouse(int32_t handle, TreeKindState& tree, HWND window, UINT message, WPARAM wparam, LPARAM lparam,
                LRESULT* result) {
   const POINT p = MousePoint(lparam);
@@ -115,11 +115,16 @@ bool TreeMouse(int32_t handle, TreeKindState& tree, HWND window, UINT message, W
     if (tree.items.HasShownChild(item) && p.x >= fold_left && p.x < fold_left + kTreeIndent) {
       fold = item;
       item = -1;
-    } else if (message == WM_LBUTTONDOWN) {
-      SelectTreeItem(handle, item);
-    } else if (tree.items.HasShownChild(item)) {
+    } else if (message == WM_LBUTTONDBLCLK && tree.items.HasShownChild(item)) {
       fold = item;
     }
+  }
+  // A release over the item that took the press selects it, together with the click that chooses
+  // it: a press that slips off to another row moves neither the highlight nor what the owner shows
+  // for the chosen item, so the two never disagree.
+  if (message == WM_LBUTTONUP && item >= 0) {
+    const ListViewState* view = ViewOf<TreeKindState>(handle);
+    if (view && view->left_down && view->pressed == item) SelectTreeItem(handle, item);
   }
   const bool handled =
       HandleItemPointer(handle, window, message, wparam, lparam, item, kItemEvents, &ViewOf<TreeKindState>, result);

@@ -9,6 +9,7 @@
 //   CommandBarTour: the command toolbar's nine buttons
 //   LibraryToolbarTour: the library tree's six buttons (library_tour.h)
 //   ItemKeyTour: the key map, Ctrl held, in a clicked row
+//   TreeAgreementTour: a press that slips off its item; keys in a row; typing after a click
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -287,6 +288,113 @@ TEST_P(ItemKeyTour, TheKeyActsFromAClickedRow) {
 
 INSTANTIATE_TEST_SUITE_P(KeyMap, ItemKeyTour, ::testing::ValuesIn(kItemKeyCases),
                          [](const ::testing::TestParamInfo<ItemKeyCase>& info) { return std::string(info.param.name); });
+
+// ---- the tree, the rows and the keyboard agree ------------------------------------------------
+
+// The left button pressed for real on `from` and let go over `to`, as a hand slips.
+[[nodiscard]] bool PressAndSlip(POINT from, POINT to) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  if (!MovePointerTo(from)) return false;
+  input.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  if (SendInput(1, &input, sizeof(input)) != 1) return false;
+  if (!MovePointerTo(to)) return false;
+  input.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  return SendInput(1, &input, sizeof(input)) == 1;
+}
+
+// The list sample's item 0 (tree item 3) clicked, then the mouse pressed on item 1 (tree item 7)
+// and let go over tree item 5: the highlight stays on the item the rows show, and "删除" deletes
+// that item (tree items 3 to 6), not the one the press slipped from.
+TEST(TreeAgreementTour, APressThatSlipsOffMovesNothingAndDeleteTakesTheShownItem) {
+  TourRun run(kListType, Sample(kListType));
+  ASSERT_TRUE(WindowReady(run));
+  ASSERT_TRUE(run.ClickPart(kWindow, kItemTree, 3));
+  ASSERT_TRUE(run.Until([&] { return Selected(run) == 3; }));
+  const std::vector<std::string> before = TreeTitles(run, kItemTree);
+  ASSERT_GE(before.size(), 8u) << Described(before);
+  const std::optional<RECT> pressed = ControlPartScreenRect(run.client(), kWindow, kItemTree, 7);
+  const std::optional<RECT> released = ControlPartScreenRect(run.client(), kWindow, kItemTree, 5);
+  ASSERT_TRUE(pressed && released);
+  ASSERT_TRUE(PressAndSlip(Middle(*pressed), Middle(*released)));
+  ASSERT_TRUE(run.client().Sync(kEndToEndWaitMs));
+  EXPECT_EQ(Selected(run), 3) << "the highlight moved to an item the rows do not show";
+  ASSERT_TRUE(run.ClickPart(kWindow, kItemBar, kDelete));
+  // Titles lead with their place among their siblings, which a deletion renumbers.
+  const auto unnumbered = [](std::vector<std::string> titles) {
+    for (std::string& title : titles) title.erase(0, title.find('.') + 1);
+    return titles;
+  };
+  std::vector<std::string> expected(before.begin(), before.begin() + 3);
+  expected.insert(expected.end(), before.begin() + 7, before.end());
+  EXPECT_TRUE(run.Until([&] { return unnumbered(TreeTitles(run, kItemTree)) == unnumbered(expected); }))
+      << "the tree:" << Described(TreeTitles(run, kItemTree)) << "; expected:" << Described(expected);
+  ASSERT_TRUE(run.ClickPart(kWindow, kCommandBar, kCancel));
+  ExpectResult(run, 0, Sample(kListType));
+}
+
+// The control the system's keyboard focus is in, as the channel names it.
+std::string KeysAreWith(TourRun& run) {
+  std::string named;
+  for (const std::string& field : run.client().Request({"focus"}).value_or(std::vector<std::string>{}))
+    named += field + " ";
+  return named;
+}
+
+// The field of row 1 holds the keyboard; its text then.
+std::optional<std::string> FocusedRowText(TourRun& run) {
+  std::optional<RowField> row;
+  if (!run.Until([&] { return (row = FindRowField(run.client(), 1)).has_value(); })) return std::nullopt;
+  if (!run.Until([&] { return HasFocus(run.client(), row->window, row->control); })) {
+    const auto focus = run.client().Request({"focus"});
+    std::string named;
+    for (const std::string& field : focus.value_or(std::vector<std::string>{})) named += field + " ";
+    ADD_FAILURE() << "the keys are with " << named << "not with row 1 (" << row->window << " " << row->control << ")";
+    return std::nullopt;
+  }
+  return run.Get(row->window, row->control, row->text_property);
+}
+
+// Item 0's row 1 clicked for real, then two Ctrl keys in a row: the second reaches the rows the
+// panel rebuilt for the first.
+TEST(TreeAgreementTour, TwoCtrlKeysInARowBothAct) {
+  TourRun run(kListType, Sample(kListType));
+  ASSERT_TRUE(WindowReady(run));
+  ASSERT_TRUE(run.ClickPart(kWindow, kItemTree, 3));
+  ASSERT_TRUE(run.Until([&] { return Selected(run) == 3; }));
+  std::optional<RowField> row;
+  ASSERT_TRUE(run.Until([&] { return (row = FindRowField(run.client(), 1)).has_value(); }));
+  ASSERT_TRUE(run.Click(row->window, row->control));
+  ASSERT_TRUE(run.Keys({VK_DOWN}, VK_CONTROL));
+  ASSERT_TRUE(run.Until([&] { return Selected(run) == 7; })) << "selected " << Selected(run);
+  ASSERT_TRUE(run.Keys({VK_UP}, VK_CONTROL));
+  EXPECT_TRUE(run.Until([&] { return Selected(run) == 3; }))
+      << "the second key did nothing: " << Selected(run) << "; the keys are with " << KeysAreWith(run);
+  ASSERT_TRUE(run.ClickPart(kWindow, kCommandBar, kCancel));
+  ExpectResult(run, 0, Sample(kListType));
+}
+
+// A click on an item, a click on "新增": the row the panel marks focused takes a typed digit.
+TEST(TreeAgreementTour, ATypedDigitReachesTheFocusedRow) {
+  TourRun run(kListType, Sample(kListType));
+  ASSERT_TRUE(WindowReady(run));
+  for (const bool add : {false, true}) {
+    SCOPED_TRACE(add ? "after 新增" : "after a click on item 7");
+    if (add) {
+      ASSERT_TRUE(run.ClickPart(kWindow, kItemBar, kAdd));
+    } else {
+      ASSERT_TRUE(run.ClickPart(kWindow, kItemTree, 7));
+      ASSERT_TRUE(run.Until([&] { return Selected(run) == 7; }));
+    }
+    const std::optional<std::string> before = FocusedRowText(run);
+    ASSERT_TRUE(before);
+    ASSERT_TRUE(run.Keys({'7'}));
+    EXPECT_NE(FocusedRowText(run).value_or(*before).find('7'), std::string::npos)
+        << "the row still reads \"" << *before << "\"";
+  }
+  ASSERT_TRUE(run.ClickPart(kWindow, kCommandBar, kCancel));
+  ExpectResult(run, 0, Sample(kListType));
+}
 
 }  // namespace
 }  // namespace lumo::designer

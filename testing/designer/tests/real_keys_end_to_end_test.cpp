@@ -15,6 +15,7 @@
 #include "engine/abi/control_properties.h"
 #include "forms/font_property_editor.h"
 #include "forms/item_list_editor_window.h"
+#include "forms/material_editor_window.h"
 #include "forms/skin_editor_window.h"
 #include "platform/framework/services.h"
 #include "platform/framework/standin/automation_client.h"
@@ -232,7 +233,8 @@ struct ClosedEditorCase {
   bool nested;  // a dialog skin (its nested window skin, font, cursor set), else a button skin's picture element
   int icon;     // the element's icon
   std::string window, probe;  // the editor's window and a control of it
-  int close_button;           // its place on the window's "辅助功能工具条EX7"
+  int close_button;           // its place on `bar`
+  std::string bar = kCommandBar;  // the command toolbar, or the title bar ("窗口EX1", its close button 0)
 };
 
 const std::string kNestedWindow = std::to_string(forms::kNestedSkinEditorIds.window);
@@ -241,6 +243,9 @@ const std::string kFontWindow = std::to_string(forms::FontPropertyEditorIds::kWi
 const std::string kFontPreview = std::to_string(forms::FontPropertyEditorIds::kPreview);
 const std::string kNestedItemWindow = std::to_string(forms::kNestedItemEditorIds.window);
 const std::string kNestedItemBar = std::to_string(forms::kNestedItemEditorIds.command_bar);
+const std::string kMaterialTitle = std::to_string(forms::MaterialEditorIds::kTitleBar);
+const std::string kNestedTitle = std::to_string(forms::kNestedSkinEditorIds.title_bar);
+const std::string kNestedItemTitle = std::to_string(forms::kNestedItemEditorIds.title_bar);
 
 class FocusGivenBackTest : public ::testing::TestWithParam<ClosedEditorCase> {};
 
@@ -261,7 +266,7 @@ TEST_P(FocusGivenBackTest, RealKeysReachTheIconListAfterTheEditorCloses) {
   }
   ASSERT_TRUE(PressKeys({VK_RETURN}));
   ASSERT_TRUE(Until([&] { return run.Open(c.window, c.probe); }));
-  ASSERT_TRUE(ClickControlPart(run.client(), run.process_id(), c.window, kCommandBar, c.close_button));
+  ASSERT_TRUE(ClickControlPart(run.client(), run.process_id(), c.window, c.bar, c.close_button));
   ASSERT_TRUE(Until([&] { return !run.Open(c.window, c.probe); }));
   ASSERT_TRUE(run.client().Sync(kWaitMs));
   ASSERT_TRUE(PressKeys({VK_RIGHT}));
@@ -277,7 +282,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ClosedEditorCase{"NestedCancel", true, 0, kNestedWindow, kNestedIcons, 8},
                       ClosedEditorCase{"FontOk", true, 1, kFontWindow, kFontPreview, 7},
                       ClosedEditorCase{"FontCancel", true, 1, kFontWindow, kFontPreview, 8},
-                      ClosedEditorCase{"CursorSetCancel", true, 2, kNestedItemWindow, kNestedItemBar, 8}),
+                      ClosedEditorCase{"CursorSetCancel", true, 2, kNestedItemWindow, kNestedItemBar, 8},
+                      ClosedEditorCase{"MaterialTitleBarClose", false, 0, "1375802380", "画板EX1", 0, kMaterialTitle},
+                      ClosedEditorCase{"NestedTitleBarClose", true, 0, kNestedWindow, kNestedIcons, 0, kNestedTitle},
+                      ClosedEditorCase{"CursorSetTitleBarClose", true, 2, kNestedItemWindow, kNestedItemBar, 0,
+                                       kNestedItemTitle}),
     [](const ::testing::TestParamInfo<ClosedEditorCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
