@@ -92,6 +92,7 @@ void LayoutEditor::ShowLayoutRecord(std::span<const uint8_t> bytes) {
   for (size_t i = 0; i < kParameterBoxes.size(); ++i) {
     framework::SetProperty(id, kParameterBoxes[i], props::EditboxEx::kContentCp936, std::to_string(parameters[i]));
   }
+  parameters_.SetWindow(id);  // what the boxes show now is what a refused typing goes back to
   ShowPositionMode(id, forms::kLayoutEditorPositionBoxes, record.positionMode);
   framework::SetProperty(id, Ids::kDesignHiddenBox, props::ChoiceboxEx::kTicked, record.designHidden != 0);
   const auto fields = record.Fields();

@@ -12,12 +12,14 @@
 namespace lumo::framework {
 namespace {
 
-HWND TopLevelOf(HWND window) { return window ? GetAncestor(window, GA_ROOT) : nullptr; }
-
-std::shared_ptr<WindowEntry> WindowOf(HWND top) {
-  if (!top) return nullptr;
-  for (const auto& window : Registry().Windows()) {
-    if (window->native_window == top) return window;
+// The framework window that holds `focus`: the nearest one up its parents, owners left out (an
+// editor docked in the edit frame or in the designer's window lies inside another top-level one).
+std::shared_ptr<WindowEntry> WindowOf(HWND focus) {
+  const HWND desktop = GetDesktopWindow();
+  for (HWND up = focus; up && up != desktop; up = GetAncestor(up, GA_PARENT)) {
+    for (const auto& window : Registry().Windows()) {
+      if (window->native_window == up) return window;
+    }
   }
   return nullptr;
 }
@@ -116,7 +118,7 @@ bool TakeDialogKey(const MSG& message) {
   const WPARAM key = message.wParam;
   if (key != VK_ESCAPE && key != VK_RETURN && key != VK_TAB) return false;
   if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
-  const auto window = WindowOf(TopLevelOf(message.hwnd));
+  const auto window = WindowOf(message.hwnd);
   if (!window) return false;
   // Tab moves the focus in every window; Esc and Enter belong to the dialogs.
   if (key != VK_TAB && !window->on_escape) return false;
