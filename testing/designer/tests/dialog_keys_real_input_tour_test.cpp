@@ -219,8 +219,10 @@ void LayoutModeCase(WORD key, const std::string& focus, const std::string& expec
   ASSERT_TRUE(before);
   ASSERT_TRUE(run.Click(button->window, button->control));
   ASSERT_TRUE(run.Until([&] { return run.Shows(kDialog, kDialogOk); })) << "the dialog did not open";
-  // The first box clicked for real: its tick turns over and it holds the focus.
-  const forms::PositionBox& box = forms::kPositionBoxes[0];
+  // The first box with a bit (the left row's "居中") clicked for real: its tick turns over and
+  // it holds the focus.
+  const forms::PositionBox& box =
+      *std::find_if(std::begin(forms::kPositionBoxes), std::end(forms::kPositionBoxes), [](const forms::PositionBox& b) { return b.bit != 0; });
   const auto ticked = [&] { return run.Get(kDialog, std::string(box.name), props::ChoiceboxEx::kTicked) == "1"; };
   const bool was = ticked();
   ASSERT_TRUE(run.Click(kDialog, std::string(box.name)));
