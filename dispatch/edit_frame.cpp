@@ -4,6 +4,7 @@
 
 #include "common/files/special_folders.h"
 #include "common/text/wide_text.h"
+#include "common/win/key_filter.h"
 #include "common/win/window_subclass.h"
 #include "dispatch/dispatch_state.h"
 #include "dispatch/edit_request.h"
@@ -42,6 +43,7 @@ void PumpPendingMessages() {
       PostQuitMessage(static_cast<int>(message.wParam));
       break;
     }
+    if (FilterKeyMessage(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }

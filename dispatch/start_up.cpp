@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "common/text/wide_text.h"
+#include "common/win/key_filter.h"
 #include "dispatch/clipboard_data.h"
 #include "dispatch/data_file.h"
 #include "dispatch/dispatch_state.h"
@@ -106,6 +107,7 @@ int32_t RunEditLoop(int32_t edit_type, EditDispatcher dispatcher, PageCommandHan
   while (Session().active && frame && IsWindow(frame)) {
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);
     if (got == 0 || got == -1) break;
+    if (FilterKeyMessage(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }

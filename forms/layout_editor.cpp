@@ -11,6 +11,7 @@ namespace lumo::forms {
 namespace {
 
 using framework::ControlLayout;
+using framework::LayoutEvent;
 using framework::LayoutProperty;
 using Ids = LayoutEditorIds;
 
@@ -67,9 +68,13 @@ constexpr std::array<LayoutProperty, 1> kDesignHiddenTitle{{framework::TextPrope
 constexpr int32_t kRowPitch = 36;
 constexpr int32_t kParameterBoxX = 12 + kPositionRowsWidth + 12;
 
+// The four parameter boxes are number boxes: content changed, key and focus.
+constexpr std::array<LayoutEvent, 3> kParameterBoxEvents{
+    {{0, "OnParameterBoxChanged"}, {12, "OnParameterBoxKey"}, {14, "OnParameterBoxFocus"}}};
+
 constexpr ControlLayout ParameterBox(std::string_view name, int32_t id, int32_t row) {
   return {.kind = "EditboxEx", .name = name, .id = id, .parent = Ids::kMiddleGroup, .x = kParameterBoxX,
-          .y = 26 + row * kRowPitch, .width = 120, .height = 28};
+          .y = 26 + row * kRowPitch, .width = 120, .height = 28, .events = kParameterBoxEvents};
 }
 
 // In the middle group the information box gives up the library's width, so the flexible-layout

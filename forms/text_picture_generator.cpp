@@ -17,6 +17,8 @@ constexpr std::array<LayoutProperty, 1> kTitleBarProperties{{framework::TextProp
 // The preview label is hidden: the picture box shows its drawing as the box's picture.
 constexpr std::array<LayoutProperty, 1> kPreviewProperties{{framework::FlagProperty(props::LabelEx::kVisible, false)}};
 constexpr std::array<LayoutEvent, 1> kCommandEvents{{{0, "OnCommandButton"}}};
+// The picture's width and height: number boxes of their own (content changed, focus).
+constexpr std::array<LayoutEvent, 2> kSizeBoxEvents{{{0, "OnSizeBoxChanged"}, {14, "OnSizeBoxFocus"}}};
 
 constexpr std::array<ControlLayout, 36> kControls{{
     {.kind = "WindowEx", .name = "窗口EX1", .id = Ids::kTitleBar, .x = 0, .y = 0, .width = 1133, .height = 34,
@@ -24,9 +26,9 @@ constexpr std::array<ControlLayout, 36> kControls{{
     {.kind = "LabelEx", .name = "标签EX10", .id = 950, .x = 16, .y = 42, .width = 84, .height = 28, .text = "文本内容:"},
     {.kind = "EditboxEx", .name = "内容参数1编辑框EX1", .id = Ids::kTextBox, .x = 104, .y = 42, .width = 480, .height = 28, .text = "请输入内容", .events = kFontBoxEvents},
     {.kind = "LabelEx", .name = "标签EX11", .id = 951, .x = 16, .y = 78, .width = 84, .height = 28, .text = "宽度:"},
-    {.kind = "EditboxEx", .name = "宽度参数1编辑框EX3", .id = Ids::kWidthBox, .x = 104, .y = 78, .width = 100, .height = 28, .text = "100", .events = kFontBoxEvents},
+    {.kind = "EditboxEx", .name = "宽度参数1编辑框EX3", .id = Ids::kWidthBox, .x = 104, .y = 78, .width = 100, .height = 28, .text = "100", .events = kSizeBoxEvents},
     {.kind = "LabelEx", .name = "标签EX12", .id = 952, .x = 216, .y = 78, .width = 84, .height = 28, .text = "高度:"},
-    {.kind = "EditboxEx", .name = "高度参数1编辑框EX4", .id = Ids::kHeightBox, .x = 304, .y = 78, .width = 100, .height = 28, .text = "30", .events = kFontBoxEvents},
+    {.kind = "EditboxEx", .name = "高度参数1编辑框EX4", .id = Ids::kHeightBox, .x = 304, .y = 78, .width = 100, .height = 28, .text = "30", .events = kSizeBoxEvents},
     {.kind = "LabelEx", .name = "标签EX13", .id = 953, .x = 16, .y = 114, .width = 84, .height = 28, .text = "对齐方式:"},
     {.kind = "EditboxEx", .name = "对齐方式参数1编辑框EX5", .id = Ids::kAlignmentBox, .x = 104, .y = 114, .width = 100, .height = 28, .text = "1", .events = kFontBoxEvents},
     {.kind = "LabelEx", .name = "标签EX14", .id = 954, .x = 216, .y = 114, .width = 84, .height = 28, .text = "角度:"},

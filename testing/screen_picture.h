@@ -4,7 +4,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace lumo::test {
@@ -12,6 +14,9 @@ namespace lumo::test {
 class ScreenPicture {
  public:
   ScreenPicture() = default;
+  // A picture of given pixels, row by row (tests of the comparisons).
+  ScreenPicture(int width, int height, std::vector<uint32_t> pixels)
+      : width_(width), height_(height), pixels_(std::move(pixels)) {}
   // The screen's pixels in `rect` (screen coordinates), as 0xRRGGBB.
   explicit ScreenPicture(const RECT& rect) : width_(rect.right - rect.left), height_(rect.bottom - rect.top) {
     if (width_ <= 0 || height_ <= 0) return;
@@ -52,6 +57,33 @@ class ScreenPicture {
     size_t differing = 0;
     for (size_t i = 0; i < pixels_.size(); ++i) differing += pixels_[i] != other.pixels_[i];
     return static_cast<double>(differing) / static_cast<double>(pixels_.size());
+  }
+
+  // The square tile (`side` pixels, laid from the top left) where most pixels differ from
+  // `other`: its share (0 to 1) and its top left corner. A part left undrawn shows as a tile that
+  // differs nearly whole, however small a share of the picture it is; a caret or a focus mark
+  // differs in a line. Share 1 when the sizes differ or either picture is empty.
+  struct Tile {
+    double share = 0;
+    int x = 0, y = 0;
+  };
+  Tile MostDifferingTile(const ScreenPicture& other, int side) const {
+    if (empty() || width_ != other.width_ || height_ != other.height_ || side <= 0) return {1.0, 0, 0};
+    Tile most;
+    for (int top = 0; top < height_; top += side) {
+      for (int left = 0; left < width_; left += side) {
+        int differing = 0, count = 0;
+        for (int y = top; y < std::min(top + side, height_); ++y) {
+          for (int x = left; x < std::min(left + side, width_); ++x) {
+            ++count;
+            differing += At(x, y) != other.At(x, y);
+          }
+        }
+        const double share = static_cast<double>(differing) / count;
+        if (share > most.share) most = {share, left, top};
+      }
+    }
+    return most;
   }
 
  private:

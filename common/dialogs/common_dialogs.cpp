@@ -13,6 +13,7 @@
 #include "common/dialogs/dialog_script.h"
 #include "common/gdi/gdi_owners.h"
 #include "common/text/wide_text.h"
+#include "common/win/key_filter.h"
 
 namespace lumo {
 namespace {
@@ -180,6 +181,7 @@ std::string RunFileDialog(FileDialogRoutine routine, OPENFILENAMEW& dialog, File
 void HandlePendingMessages() {
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (FilterKeyMessage(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }

@@ -4,9 +4,11 @@
 #include <optional>
 
 #include "binding/commands.h"
+#include "editors/common/number_boxes.h"
 #include "editors/font_colour/colour_values.h"
 #include "editors/font_colour/font_code_texts.h"
 #include "editors/font_colour/font_controls.h"
+#include "editors/font_colour/picture_size_limit.h"
 #include "engine/abi/control_properties.h"
 #include "forms/text_picture_generator.h"
 #include "platform/framework/framework.h"
@@ -27,11 +29,28 @@ class TextPictureGenerator {
     // The colour boxes also take the unsigned form of a colour (4287008406 is 0xFF868E96).
     font_.AddColourBoxes(kColourBoxes, &ColourOfText);
     font_.SetOnChange([this] { RenderTextPicturePreview(); });
+    // The size boxes take a picture's size: no minus, and no side or area beyond the largest
+    // picture, which is refused with a word (the picture is drawn at every change).
+    sizes_.Add(Ids::kWidthBox, false);
+    sizes_.Add(Ids::kHeightBox, false);
+    sizes_.SetLimit([this](int32_t box, int32_t value) { return SizeBeyond(box, value); });
   }
 
   int32_t Run(HWND owner, std::vector<uint8_t>& picture) {
     framework::HandlerMap handlers;
     font_.AddHandlers(handlers);
+    handlers.emplace("OnSizeBoxChanged", [this](const framework::EventArgs& args) -> std::optional<int32_t> {
+      if (sizes_.OnChanged(args.control_id)) RenderTextPicturePreview();
+      return std::nullopt;
+    });
+    handlers.emplace("OnSizeBoxFocus", [this](const framework::EventArgs& args) -> std::optional<int32_t> {
+      // The typing ended: the box shows the side the picture has.
+      if (args.args[0] == 0) {
+        const PictureSize size = StoredSize();
+        sizes_.ShowStored(args.control_id, args.control_id == Ids::kWidthBox ? size.width : size.height);
+      }
+      return std::nullopt;
+    });
     handlers.emplace("OnCommandButton", [this](const framework::EventArgs& args) -> std::optional<int32_t> {
       OnCommandButton(args.args[0]);
       return std::nullopt;
@@ -50,6 +69,7 @@ class TextPictureGenerator {
   void OnCreated(int32_t window_id) {
     window_id_ = window_id;
     font_.PrepareControls(window_id);
+    sizes_.SetWindow(window_id);
     const ControlRef bar{window_id, Ids::kCommandBar};
     DeleteButton_ToolbarEx(bar, -1);
     for (const auto& button : forms::kTextPictureGeneratorButtons) {
@@ -60,6 +80,15 @@ class TextPictureGenerator {
   }
 
   int32_t BoxNumber(int32_t box) const { return FontNumberOfText(font_.BoxText(box)); }
+  PictureSize StoredSize() const { return ClampPictureSize(BoxNumber(Ids::kWidthBox), BoxNumber(Ids::kHeightBox)); }
+
+  // The word for a side typed beyond the largest picture; empty when the picture can have it.
+  std::string SizeBeyond(int32_t box, int32_t value) const {
+    const int64_t other = std::max(1, BoxNumber(box == Ids::kWidthBox ? Ids::kHeightBox : Ids::kWidthBox));
+    if (value <= kLargestPictureSide && value * other <= kLargestPicturePixels) return {};
+    return "图片最大" + std::to_string(kLargestPictureSide) + "像素见方,宽乘高不超过" +
+           std::to_string(kLargestPicturePixels) + "像素";
+  }
   int32_t BoxColour(int32_t box) const { return ColourOfText(font_.BoxText(box)); }
   void SetLabel(int32_t number, const framework::PropertyValue& value) const {
     framework::SetProperty(window_id_, Ids::kPreview, number, value);
@@ -72,7 +101,7 @@ class TextPictureGenerator {
     SetLabel(props::LabelEx::kBackgroundColour, BoxColour(Ids::kBackgroundBox));
     SetLabel(props::LabelEx::kRotationAngle, BoxNumber(Ids::kAngleBox));
     SetLabel(props::LabelEx::kTextAlignment, BoxNumber(Ids::kAlignmentBox));
-    const PictureSize size = ClampPictureSize(BoxNumber(Ids::kWidthBox), BoxNumber(Ids::kHeightBox));
+    const PictureSize size = StoredSize();
     SetLabel(framework::kPropWidth, size.width);
     SetLabel(framework::kPropHeight, size.height);
     SetLabel(props::LabelEx::kText, font_.BoxText(Ids::kTextBox));
@@ -109,6 +138,7 @@ class TextPictureGenerator {
   void OnCancel() { framework::DestroyFormWindow(window_id_); }
 
   FontControls font_;
+  NumberBoxes sizes_;
   int32_t window_id_ = 0;
   bool confirmed_ = false;
   std::vector<uint8_t> result_;

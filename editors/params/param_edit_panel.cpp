@@ -13,6 +13,12 @@ namespace {
 
 using framework::PropertyValue;
 
+// A text that begins with a number: digits, after at most one minus.
+bool StartsWithNumber(std::string_view text) {
+  if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+  return !text.empty() && text.front() >= '0' && text.front() <= '9';
+}
+
 bool IsNumberKind(std::string_view kind) { return kind == "整数" || kind == "颜色" || kind == "布局模式"; }
 
 // Properties by control kind.
@@ -355,12 +361,13 @@ int32_t ParamEditPanel::DispatchRowEvent(std::string_view name, int32_t a1, int3
   if (name == "模版编辑框Ex_内容被改变") {
     const int32_t row = EventRow();
     if (!HasRow(row)) return 0;
-    if (updating == 0 && IsNumberKind(Row(row).kind) && !KeepNumberTyped(row, port_.EventControl())) return 0;
+    const FormControl field = port_.EventControl();
+    if (updating == 0 && IsNumberKind(Row(row).kind) && !KeepNumberTyped(row, field)) return 0;
     if (Row(row).kind == "颜色") {
       const std::string swatchTag = RowTag(row, 3);
       const FormControl swatch = FindLabelClone(swatchTag);
       if (TextOf(port_.Get(swatch, prop::kTag)) == swatchTag)
-        port_.Set(swatch, prop::kLabelBackground, LeadingInt32(TextOf(port_.Get(port_.EventControl(), prop::kEditText))));
+        port_.Set(swatch, prop::kLabelBackground, LeadingInt32(TextOf(port_.Get(field, prop::kEditText))));
     }
     if (updating == 0 && Notifies(row)) NotifyRowChanged(row, 0, 0);
     return 0;
@@ -449,12 +456,17 @@ bool ParamEditPanel::KeepNumberTyped(int32_t row, FormControl field) {
     return true;
   }
   const auto before = shownNumbers_.find(row);
-  const std::string back = shown ? *shown : before != shownNumbers_.end() ? before->second : std::string();
+  // A colour typed as a text that is no number at all is the colour 0, and shows the 0 it stores.
+  const bool no_colour = !shown && Row(row).kind == "颜色" && !StartsWithNumber(typed);
+  const std::string back = shown       ? *shown
+                           : no_colour ? std::string("0")
+                           : before != shownNumbers_.end() ? before->second
+                                                          : std::string();
   updating = 1;
   port_.PutBackText(field, prop::kEditText, back);
   updating = 0;
   shownNumbers_[row] = back;
-  return shown.has_value();
+  return shown.has_value() || no_colour;
 }
 
 void ParamEditPanel::NotifyRowChanged(int32_t row, int32_t value, int32_t fromChoice) {

@@ -1,5 +1,6 @@
 #include "editors/values/layout_editor.h"
 
+#include <optional>
 #include <variant>
 
 #include "common/text/decimal_numbers.h"
@@ -33,9 +34,34 @@ LayoutEditor::LayoutEditor()
                             .library_toolbar = Ids::kLibraryToolbar,
                             .save_with_extension = true,
                             .default_library_colours = true,
-                            .first_control = Ids::kLeftBox}) {}
+                            .first_control = Ids::kLeftBox}) {
+  for (int32_t box : kParameterBoxes) parameters_.Add(box);
+}
+
+void LayoutEditor::AddHandlers(framework::HandlerMap& handlers) {
+  handlers.emplace("OnParameterBoxChanged", [this](const framework::EventArgs& args) -> std::optional<int32_t> {
+    parameters_.OnChanged(args.control_id);
+    return std::nullopt;
+  });
+  // The typing ends with Enter or as the focus leaves: the box shows the number it stores.
+  handlers.emplace("OnParameterBoxKey", [this](const framework::EventArgs& args) -> std::optional<int32_t> {
+    constexpr int32_t kKeyDown = 256, kEnter = 13;
+    if (args.args[0] == kKeyDown && args.args[2] == kEnter)
+      parameters_.ShowStored(args.control_id, StoredParameter(args.control_id));
+    return std::nullopt;
+  });
+  handlers.emplace("OnParameterBoxFocus", [this](const framework::EventArgs& args) -> std::optional<int32_t> {
+    if (args.args[0] == 0) parameters_.ShowStored(args.control_id, StoredParameter(args.control_id));
+    return std::nullopt;
+  });
+}
+
+int32_t LayoutEditor::StoredParameter(int32_t box) const {
+  return LeadingDecimalInt32(ControlText(box, props::EditboxEx::kContentCp936));
+}
 
 void LayoutEditor::PrepareControls() {
+  parameters_.SetWindow(window_id());
   for (size_t i = 0; i < kFlexLists.size(); ++i) {
     FillChoiceList({window_id(), FlexListId(i)}, LayoutFieldChoices(kFlexLists[i].field));
   }
@@ -66,6 +92,7 @@ void LayoutEditor::ShowLayoutRecord(std::span<const uint8_t> bytes) {
   for (size_t i = 0; i < kParameterBoxes.size(); ++i) {
     framework::SetProperty(id, kParameterBoxes[i], props::EditboxEx::kContentCp936, std::to_string(parameters[i]));
   }
+  parameters_.SetWindow(id);  // what the boxes show now is what a refused typing goes back to
   ShowPositionMode(id, forms::kLayoutEditorPositionBoxes, record.positionMode);
   framework::SetProperty(id, Ids::kDesignHiddenBox, props::ChoiceboxEx::kTicked, record.designHidden != 0);
   const auto fields = record.Fields();
@@ -79,7 +106,7 @@ void LayoutEditor::ShowLayoutRecord(std::span<const uint8_t> bytes) {
 std::vector<uint8_t> LayoutEditor::CollectLayoutRecord() {
   std::array<int32_t, kLayoutRecordFieldCount> fields{};
   for (size_t i = 0; i < kParameterBoxes.size(); ++i) {
-    fields[1 + i] = LeadingDecimalInt32(ControlText(kParameterBoxes[i], props::EditboxEx::kContentCp936));
+    fields[1 + i] = StoredParameter(kParameterBoxes[i]);
   }
   fields[0] = ModeOfTicks(ReadPositionTicks(window_id(), forms::kLayoutEditorPositionBoxes));
   const framework::PropertyValue hidden =

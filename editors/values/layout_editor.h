@@ -6,6 +6,7 @@
 #include <array>
 
 #include "common/layout/layout_record.h"
+#include "editors/common/number_boxes.h"
 #include "editors/skeleton/property_editor_window.h"
 #include "forms/layout_flex_lists.h"
 
@@ -21,12 +22,16 @@ class LayoutEditor : public PropertyEditorWindow {
 
  protected:
   void PrepareControls() override;
+  void AddHandlers(framework::HandlerMap& handlers) override;
   void ShowBytes(std::span<const uint8_t> bytes) override { ShowLayoutRecord(bytes); }
   ReadFailure CheckBytes(std::span<const uint8_t> bytes) const override { return CheckLayoutRecord(bytes); }
   std::vector<uint8_t> CollectBytes() override { return CollectLayoutRecord(); }
 
  private:
   std::string ControlText(int32_t control, int32_t number) const;
+  int32_t StoredParameter(int32_t box) const;
+
+  NumberBoxes parameters_;
 };
 
 }  // namespace lumo::editors

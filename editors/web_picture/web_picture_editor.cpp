@@ -5,6 +5,7 @@
 #include "binding/commands.h"
 #include "binding/value_conversions.h"
 #include "common/text/text_convert.h"
+#include "common/win/key_filter.h"
 #include "dispatch/clipboard_data.h"
 #include "dispatch/edit_frame.h"
 #include "dispatch/edit_session.h"
@@ -55,6 +56,7 @@ std::string IconSiteAddress() { return IconSiteFromSetting(ReadEditorSetting(kIc
 void ProcessPendingEvents() {
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (FilterKeyMessage(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }

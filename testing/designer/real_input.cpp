@@ -17,11 +17,19 @@ std::optional<RECT> RectOf(const std::optional<std::vector<std::string>>& answer
   return RECT{std::stoi((*answer)[1]), std::stoi((*answer)[2]), std::stoi((*answer)[3]), std::stoi((*answer)[4])};
 }
 
-// A click at `at` inside the rectangle `place` reads (its middle when none), once a window of the
-// program shows there (see ClickControl).
-bool ClickInPlace(framework::AutomationClient& client, DWORD process_id,
-                  const std::function<std::optional<RECT>()>& place, std::optional<POINT> at = std::nullopt,
-                  MouseButton button = MouseButton::kLeft, WORD held = 0) {
+// The window of the control under test (the channel's "handle").
+HWND ControlHandleOf(framework::AutomationClient& client, const std::string& window, const std::string& control) {
+  const auto answer = client.Request({"handle", window, control});
+  if (!answer || answer->size() != 2 || (*answer)[0] != "ok") return nullptr;
+  return reinterpret_cast<HWND>(static_cast<uintptr_t>(std::stoull((*answer)[1])));
+}
+
+// A click at `at` inside the rectangle `place` reads (its middle when none), once the control under
+// test shows there: its own window or one inside it, never another window of the program that
+// lies over it (see ClickControl).
+bool ClickInPlace(framework::AutomationClient& client, DWORD process_id, const std::string& window,
+                  const std::string& control, const std::function<std::optional<RECT>()>& place,
+                  std::optional<POINT> at = std::nullopt, MouseButton button = MouseButton::kLeft, WORD held = 0) {
   const auto point_in = [&](const RECT& r) { return at ? POINT{r.left + at->x, r.top + at->y} : Middle(r); };
   std::optional<RECT> rect;
   POINT middle{};
@@ -36,7 +44,8 @@ bool ClickInPlace(framework::AutomationClient& client, DWORD process_id,
         shown = WindowFromPoint(middle);
         DWORD owner = 0;
         GetWindowThreadProcessId(shown, &owner);
-        return shown && owner == process_id;
+        const HWND own = ControlHandleOf(client, window, control);
+        return shown && owner == process_id && own && (shown == own || IsChild(own, shown));
       },
       kEndToEndWaitMs);
   if (!found) {
@@ -49,7 +58,7 @@ bool ClickInPlace(framework::AutomationClient& client, DWORD process_id,
       RECT shown_rect{};
       GetWindowRect(shown, &shown_rect);
       std::fprintf(stderr,
-                   "no window of the program shows at (%ld, %ld) in (%ld, %ld)-(%ld, %ld), but %ls at "
+                   "the control under test does not show at (%ld, %ld) in (%ld, %ld)-(%ld, %ld), but %ls at "
                    "(%ld, %ld)-(%ld, %ld); the program shows %s\n",
                    middle.x, middle.y, rect->left, rect->top, rect->right, rect->bottom, class_name, shown_rect.left,
                    shown_rect.top, shown_rect.right, shown_rect.bottom, ProgramWindowsText(process_id).c_str());
@@ -80,18 +89,19 @@ std::optional<RECT> ControlPartScreenRect(framework::AutomationClient& client, c
 
 bool ClickControl(framework::AutomationClient& client, DWORD process_id, const std::string& window,
                   const std::string& control) {
-  return ClickInPlace(client, process_id, [&] { return ControlScreenRect(client, window, control); });
+  return ClickInPlace(client, process_id, window, control, [&] { return ControlScreenRect(client, window, control); });
 }
 
 bool ClickControlAt(framework::AutomationClient& client, DWORD process_id, const std::string& window,
                     const std::string& control, POINT at, MouseButton button, WORD held) {
-  return ClickInPlace(client, process_id, [&] { return ControlScreenRect(client, window, control); }, at, button,
-                      held);
+  return ClickInPlace(client, process_id, window, control, [&] { return ControlScreenRect(client, window, control); },
+                      at, button, held);
 }
 
 bool ClickControlPart(framework::AutomationClient& client, DWORD process_id, const std::string& window,
                       const std::string& control, int index) {
-  return ClickInPlace(client, process_id, [&] { return ControlPartScreenRect(client, window, control, index); });
+  return ClickInPlace(client, process_id, window, control,
+                      [&] { return ControlPartScreenRect(client, window, control, index); });
 }
 
 bool HasFocus(framework::AutomationClient& client, const std::string& window, const std::string& control) {

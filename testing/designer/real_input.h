@@ -32,7 +32,8 @@ using test_input::MovePointerTo;
 using test_input::PressKeys;
 using test_input::SendKey;
 
-// A left click on the middle of the control once a window of the program shows there and its
+// A left click on the middle of the control once the control itself shows there (its own window or
+// one inside it, not another window over it) and its
 // top-level window (the host's, in host mode) is in front, after the program has run what came
 // before (sync). False when a step failed.
 [[nodiscard]] bool ClickControl(framework::AutomationClient& client, DWORD process_id, const std::string& window,

@@ -268,21 +268,22 @@ TEST_F(PanelFixture, TypingAColourRecoloursTheSwatchAndNotifies) {
   p.BuildParamRows({MakeRow("颜色", Int32Bytes(0))}, 0, 0);
   EXPECT_EQ(redraws, 0) << "a build notifies nobody";
   const int32_t colourEdit = Tagged(1, 1);
-  // A typing that is no number is put back: the field shows, and the swatch keeps, what it had.
+  // A text that is no number at all is the colour 0, shown as the 0 it stores; a letter after a
+  // number is put back: the field shows, and the swatch keeps, what it had.
   const struct {
     std::string typed, shown;
     int32_t colour;
-  } typings[] = {{"-65536", "-65536", -65536}, {"abc", "-65536", -65536}, {"255x", "-65536", -65536}, {"255", "255", 255}};
+  } typings[] = {{"-65536", "-65536", -65536}, {"abc", "0", 0}, {"255", "255", 255}, {"255x", "255", 255}};
   for (const auto& t : typings) {
     port.At(colourEdit).props[38] = t.typed;
     EXPECT_EQ(Raise(colourEdit, "模版编辑框Ex_内容被改变"), 0);
     EXPECT_EQ(port.Text(colourEdit, 38), t.shown) << t.typed;
     EXPECT_EQ(port.Int(Tagged(1, 3), 17), t.colour) << t.typed;
   }
-  EXPECT_EQ(redraws, 2) << "a refused typing changes nothing";
+  EXPECT_EQ(redraws, 3) << "a refused typing changes nothing";
   p.updating = 1;
   Raise(colourEdit, "模版编辑框Ex_内容被改变");
-  EXPECT_EQ(redraws, 2) << "no notice while the panel fills its controls";
+  EXPECT_EQ(redraws, 3) << "no notice while the panel fills its controls";
 }
 
 // A number row left empty or with a lone minus shows the 0 it stores once it loses the focus;

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "common/gdi/gdi_owners.h"
+#include "common/win/key_filter.h"
 #include "engine/controls/win/coloured_caret.h"
 #include "engine/controls/win/kind_view.h"
 #include "engine/core/engine_blocks.h"
@@ -635,7 +636,7 @@ int32_t RunBox(Box& box) {
       PostQuitMessage(static_cast<int>(message.wParam));
       break;
     }
-    if (StepTimeField(box, message) || TakeBoxKey(window, box, message)) continue;
+    if (FilterKeyMessage(message) || StepTimeField(box, message) || TakeBoxKey(window, box, message)) continue;
     if (!IsDialogMessageW(window, &message)) {
       TranslateMessage(&message);
       DispatchMessageW(&message);

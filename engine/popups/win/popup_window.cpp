@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/gdi/gdi_owners.h"
+#include "common/win/key_filter.h"
 #include "engine/controls/control_kinds.h"
 #include "engine/controls/win/kind_view.h"
 #include "engine/core/engine_blocks.h"
@@ -580,6 +581,7 @@ bool RunSession(PopupSession& session) {
       break;
     }
     if (got < 0) break;
+    if (FilterKeyMessage(message)) continue;
     switch (message.message) {
       case WM_KEYDOWN:
       case WM_SYSKEYDOWN:

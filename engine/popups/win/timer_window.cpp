@@ -7,6 +7,7 @@
 #include <mutex>
 #include <vector>
 
+#include "common/win/key_filter.h"
 #include "engine/popups/engine_timers.h"
 #include "engine/popups/win/popups_win.h"
 #include "engine/popups/win/popups_win_state.h"
@@ -81,6 +82,7 @@ void WaitUntil(bool (*done)(int32_t), int32_t timer) {
       return;
     }
     if (got < 0) return;
+    if (FilterKeyMessage(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }

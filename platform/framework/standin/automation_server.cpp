@@ -308,6 +308,14 @@ std::vector<std::string> ServeOneRequest(const std::vector<std::string>& request
     return {"ok", std::to_string(rect.left), std::to_string(rect.top), std::to_string(rect.right),
             std::to_string(rect.bottom)};
   }
+  if (command == "handle" && request.size() >= 3) {
+    // The control's window handle (control 0: the window's), for a test that clicks only there.
+    auto [window, control] = ResolveAutomationControl(request[1], request[2]);
+    HWND shown = control ? static_cast<HWND>(control->native_window)
+                         : window ? static_cast<HWND>(window->native_window) : nullptr;
+    if (!shown) return Error("no such control");
+    return {"ok", std::to_string(reinterpret_cast<uintptr_t>(shown))};
+  }
   if (command == "press" && request.size() >= 3) {
     auto [window, control] = ResolveAutomationControl(request[1], request[2]);
     if (!control) return Error("no such control");

@@ -24,6 +24,8 @@ bool AutomationRunning();
 //   unbound                               -> per layout event an opened window's handler table
 //                                            lacks: "<window> <control> <handler>"
 //   rect   window|0  control              -> the control's left, top, right, bottom on the screen
+//   handle window|0  control              -> the control's window handle (control 0: the window's),
+//                                            in decimal
 //   press  window|0  control  [event] [a1..a4]   raises the event (after the answer is sent)
 //   get    window|0  control|0  property   -> the value as text (bytes in hex)
 //   boxes [buttons]                       -> per open message box: title, text (and with

@@ -1,65 +1,25 @@
 #include "platform/framework/standin/dialog_keys.h"
 
-#include <map>
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <vector>
 
+#include "common/win/key_filter.h"
 #include "platform/framework/framework.h"
 #include "platform/framework/kind_table.h"
 
 namespace lumo::framework {
 namespace {
 
-// Where each key that is down went down: the top-level window of the message's window.
-std::map<WPARAM, HWND>& KeysDown() {
-  static std::map<WPARAM, HWND> keys;
-  return keys;
-}
-
-bool IsModifier(WPARAM key) {
-  switch (key) {
-    case VK_SHIFT:
-    case VK_CONTROL:
-    case VK_MENU:
-    case VK_LSHIFT:
-    case VK_RSHIFT:
-    case VK_LCONTROL:
-    case VK_RCONTROL:
-    case VK_LMENU:
-    case VK_RMENU:
-    case VK_LWIN:
-    case VK_RWIN: return true;
-    default: return false;
-  }
-}
-
-HWND TopLevelOf(HWND window) { return window ? GetAncestor(window, GA_ROOT) : nullptr; }
-
-// True for a letting go whose key went down in another top-level window, or in none this loop saw
-// (a box's own loop took it). Modifier keys are left alone: a held Ctrl goes with every window.
-bool BelongsElsewhere(const MSG& message) {
-  const bool down = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
-  const bool up = message.message == WM_KEYUP || message.message == WM_SYSKEYUP;
-  if ((!down && !up) || IsModifier(message.wParam)) return false;
-  auto& keys = KeysDown();
-  const HWND top = TopLevelOf(message.hwnd);
-  const auto it = keys.find(message.wParam);
-  if (down) {
-    // A key held down repeats where it went down; a repeat anywhere else is not delivered.
-    const bool repeat = (message.lParam & (LPARAM{1} << 30)) != 0;
-    if (repeat) return it == keys.end() || it->second != top;
-    keys[message.wParam] = top;
-    return false;
-  }
-  const bool here = it != keys.end() && it->second == top;
-  if (it != keys.end()) keys.erase(it);
-  return !here;
-}
-
-std::shared_ptr<WindowEntry> DialogOf(HWND top) {
-  if (!top) return nullptr;
-  for (const auto& window : Registry().Windows()) {
-    if (window->native_window == top) return window->on_escape ? window : nullptr;
+// The framework window that holds `focus`: the nearest one up its parents, owners left out (an
+// editor docked in the edit frame or in the designer's window lies inside another top-level one).
+std::shared_ptr<WindowEntry> WindowOf(HWND focus) {
+  const HWND desktop = GetDesktopWindow();
+  for (HWND up = focus; up && up != desktop; up = GetAncestor(up, GA_PARENT)) {
+    for (const auto& window : Registry().Windows()) {
+      if (window->native_window == up) return window;
+    }
   }
   return nullptr;
 }
@@ -69,20 +29,15 @@ bool TakesFocus(const ControlEntry& control) {
   const auto handle = static_cast<HWND>(control.native_window);
   if (!IsWindowVisible(handle) || !IsWindowEnabled(handle)) return false;
   if (control.kind->native) return control.kind->number == kNativeButtonKind || control.kind->number == kNativeEditKind;
+  // The buttons of every kind (push, option and check) say what they are: the engine lists them.
+  if (SendMessageW(handle, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON) return true;
   switch (control.kind->kind_code) {
-    case 1600: case 1700: case 1800: case 1900:  // the push buttons
-    case 2000: case 2100:                        // option and check boxes
     case 2300:                                   // slider
     case 2500: case 2600: case 3500:             // the typing kinds
     case 2800: case 2900: case 3000: case 3100:  // the lists
-    case 3300: case 3400: case 3700: case 3800: case 3900: return true;
+    case 3300: case 3400: case 3800: case 3900: return true;
     default: return false;
   }
-}
-
-bool IsPushButton(HWND focus) {
-  const LRESULT code = SendMessageW(focus, WM_GETDLGCODE, 0, 0);
-  return (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
 }
 
 std::vector<std::shared_ptr<ControlEntry>> FocusOrder(const WindowEntry& window) {
@@ -92,21 +47,70 @@ std::vector<std::shared_ptr<ControlEntry>> FocusOrder(const WindowEntry& window)
   return order;
 }
 
-void FocusControl(const ControlEntry& control) { SetFocus(static_cast<HWND>(control.native_window)); }
+bool IsTypingField(HWND window) {
+  wchar_t name[8] = {};
+  return GetClassNameW(window, name, 8) > 0 && lstrcmpiW(name, L"Edit") == 0 && IsWindowVisible(window) &&
+         IsWindowEnabled(window);
+}
 
-// Tab: the next control that takes the focus after the one that has it (Shift: the one before),
-// round the window.
-void MoveFocus(const WindowEntry& window, HWND focus, bool back) {
-  const auto order = FocusOrder(window);
-  if (order.empty()) return;
-  int at = -1;
-  for (size_t i = 0; i < order.size(); ++i) {
-    const auto handle = static_cast<HWND>(order[i]->native_window);
-    if (handle == focus || IsChild(handle, focus)) at = static_cast<int>(i);
+// The typing fields inside `container` that no control of the window's own holds: the rows a
+// panel clones from its templates. Top to bottom, then left to right, as they show.
+std::vector<HWND> ClonedFields(HWND container, const std::set<HWND>& named) {
+  struct Search {
+    HWND container;
+    const std::set<HWND>* named;
+    std::vector<HWND> found;
+  } search{container, &named, {}};
+  EnumChildWindows(
+      container,
+      [](HWND child, LPARAM data) -> BOOL {
+        auto& s = *reinterpret_cast<Search*>(data);
+        if (!IsTypingField(child)) return TRUE;
+        for (HWND up = GetParent(child); up && up != s.container; up = GetParent(up))
+          if (s.named->count(up)) return TRUE;
+        s.found.push_back(child);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  std::stable_sort(search.found.begin(), search.found.end(), [](HWND a, HWND b) {
+    RECT ra{}, rb{};
+    GetWindowRect(a, &ra);
+    GetWindowRect(b, &rb);
+    return ra.top != rb.top ? ra.top < rb.top : ra.left < rb.left;
+  });
+  return search.found;
+}
+
+// The stops of Tab in a window: its controls that take the focus, in the layout's order; a
+// control that holds controls the layout does not name gives their typing fields in its place.
+std::vector<HWND> FocusStops(const WindowEntry& window) {
+  const auto controls = window.Controls();
+  std::set<HWND> named;
+  for (const auto& control : controls)
+    if (control->alive && control->native_window) named.insert(static_cast<HWND>(control->native_window));
+  std::vector<HWND> stops;
+  for (const auto& control : controls) {
+    if (TakesFocus(*control)) {
+      stops.push_back(static_cast<HWND>(control->native_window));
+    } else if (control->alive && control->native_window && control->kind && !control->kind->native &&
+               control->kind->holds_controls) {
+      for (HWND field : ClonedFields(static_cast<HWND>(control->native_window), named)) stops.push_back(field);
+    }
   }
-  const int count = static_cast<int>(order.size());
+  return stops;
+}
+
+// Tab: the next stop after the one that has the focus (Shift: the one before), round the window.
+void MoveFocus(const WindowEntry& window, HWND focus, bool back) {
+  const std::vector<HWND> stops = FocusStops(window);
+  if (stops.empty()) return;
+  int at = -1;
+  for (size_t i = 0; i < stops.size(); ++i) {
+    if (stops[i] == focus || IsChild(stops[i], focus)) at = static_cast<int>(i);
+  }
+  const int count = static_cast<int>(stops.size());
   const int next = at < 0 ? (back ? count - 1 : 0) : ((at + (back ? -1 : 1)) % count + count) % count;
-  FocusControl(*order[static_cast<size_t>(next)]);
+  SetFocus(stops[static_cast<size_t>(next)]);
 }
 
 bool TakeDialogKey(const MSG& message) {
@@ -114,16 +118,24 @@ bool TakeDialogKey(const MSG& message) {
   const WPARAM key = message.wParam;
   if (key != VK_ESCAPE && key != VK_RETURN && key != VK_TAB) return false;
   if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
-  const auto window = DialogOf(TopLevelOf(message.hwnd));
+  const auto window = WindowOf(message.hwnd);
   if (!window) return false;
+  // Tab moves the focus in every window; Esc and Enter belong to the dialogs.
+  if (key != VK_TAB && !window->on_escape) return false;
   // A copy: the handler may close the window and its entry with it.
   std::function<void()> action;
   switch (key) {
     case VK_ESCAPE: action = window->on_escape; break;
     case VK_RETURN: {
+      // A focused push button takes Enter as its own click: the engine's buttons click as the key
+      // is let go, the system's are pressed here. Elsewhere Enter takes the default button, but in
+      // a multi-line text, which takes it as a new line.
+      if (IsPushButtonWindow(message.hwnd)) {
+        if (!IsSystemButton(message.hwnd)) return false;
+        SendMessageW(message.hwnd, BM_CLICK, 0, 0);
+        return true;
+      }
       // Asked without the message, so that a system edit field does not switch to its dialog ways.
-      // Wherever the focus is, a button of the dialog's own included, but in a multi-line text,
-      // which takes Enter as a new line.
       const LRESULT code = SendMessageW(message.hwnd, WM_GETDLGCODE, 0, 0);
       if (code & DLGC_WANTALLKEYS) return false;
       action = window->on_enter;
@@ -142,9 +154,11 @@ bool TakeDialogKey(const MSG& message) {
 
 }  // namespace
 
+void TakeDialogKeys() { SetDialogKeyTaker(&TakeDialogKey); }
+
 bool TakeKeyMessage(const MSG& message) {
-  if (BelongsElsewhere(message)) return true;
-  return TakeDialogKey(message);
+  TakeDialogKeys();
+  return FilterKeyMessage(message);
 }
 
 void FocusFirstDialogControl(const WindowEntry& window) {
@@ -153,12 +167,12 @@ void FocusFirstDialogControl(const WindowEntry& window) {
   if (HWND focus = GetFocus(); focus && IsChild(frame, focus)) return;
   const auto order = FocusOrder(window);
   for (const auto& control : order) {
-    if (!IsPushButton(static_cast<HWND>(control->native_window))) {
-      FocusControl(*control);
+    if (!IsPushButtonWindow(static_cast<HWND>(control->native_window))) {
+      SetFocus(static_cast<HWND>(control->native_window));
       return;
     }
   }
-  if (!order.empty()) FocusControl(*order.front());
+  if (!order.empty()) SetFocus(static_cast<HWND>(order.front()->native_window));
 }
 
 std::function<void()> PressOf(int32_t window_id, int32_t control_id) {

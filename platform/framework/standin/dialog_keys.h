@@ -1,9 +1,10 @@
 // The keyboard of the framework's windows, as the system's dialog manager gives it:
-// - A key belongs to the window it went down in: its letting go is not delivered to another
-//   top-level window (a box or dialog that the key closed leaves nothing to the window beneath).
-// - A window opened as a dialog (OpenOptions::on_escape) takes Esc as its 取消, Enter as its
-//   default button where the focus is not in a multi-line text, and Tab and Shift+Tab between its
-//   controls; it opens with a control holding the focus (Space presses a focused button).
+// - A key belongs to the window it went down in (common/win/key_filter.h, the rule every message
+//   loop of the program applies).
+// - A window opened as a dialog (OpenOptions::on_escape) takes Esc as its 取消; Enter presses the
+//   focused push button, and elsewhere takes the default button where the focus is not in a
+//   multi-line text; Tab and Shift+Tab move between its controls. It opens with a control holding
+//   the focus (Space presses a focused button).
 #pragma once
 
 #include <windows.h>
@@ -11,6 +12,10 @@
 #include "platform/framework/form_registry.h"
 
 namespace lumo::framework {
+
+// Makes the dialogs' keys the taker of common/win/key_filter.h, which every message loop of the
+// program asks (the framework's own ones, the edit mode loop, the pumps inside handlers).
+void TakeDialogKeys();
 
 // True when the message loop must neither translate nor deliver `message`: the letting go of a
 // key that went down in another window, or a dialog key that was acted on here.

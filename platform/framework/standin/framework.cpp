@@ -572,6 +572,7 @@ void Start() {
   auto& state = State();
   if (state.started) return;
   state.started = true;
+  TakeDialogKeys();
   // The test channel first: a test finds it even while the libraries' start notices (the engine's
   // load) run or wait.
   StartAutomationIfEnabled();

@@ -1,7 +1,8 @@
 // The dialog keys of the program's own dialogs and pickers, pressed for real through the system's
-// input queue: Esc closes each as its "取消" does (the value stays), Enter takes its default button
-// wherever the focus is (a picture button, a box of one line, a list, a check box), Tab moves the
-// focus, the arrows move the kind chooser's choice. Then two typing rules: Ctrl+A selects a box's text, so typing replaces it,
+// input queue: Esc closes each as its "取消" does (the value stays); Enter presses the focused push
+// button ("取消" cancels, "确定" confirms) and elsewhere takes the default button (a box of one
+// line, a list, a check box, the colour board); Tab moves the focus, the arrows move the kind
+// chooser's choice. Then two typing rules: Ctrl+A selects a box's text, so typing replaces it,
 // and a number row refuses letters and shows what it stores. Each case is checked by its effect,
 // read through the channel, which only finds, reads and waits. The engine's boxes are in the
 // gallery's tour (gallery_real_input_end_to_end_test.cpp).
@@ -27,6 +28,7 @@
 #include "forms/picture_property_editor.h"
 #include "forms/skin_editor_window.h"
 #include "forms/skin_kind_chooser.h"
+#include "platform/framework/services.h"
 #include "testing/designer/end_to_end.h"
 #include "testing/designer/item_window_change.h"
 #include "testing/designer/real_input.h"
@@ -53,9 +55,27 @@ bool Until(const std::function<bool()>& condition) { return DesignerHost::PumpUn
 // The keys sent for real, each pressed and let go.
 bool Press(std::initializer_list<WORD> keys) { return PressKeys(keys); }
 
+// The name of the control that has the keyboard focus ("" for none).
+std::string FocusedName(framework::AutomationClient& client) {
+  const auto answer = client.Request({"focus"});
+  return answer && answer->size() >= 4 ? (*answer)[3] : std::string();
+}
+
+// Tab pressed for real until the focus is on the control of that name (none: nothing pressed).
+bool TabTo(framework::AutomationClient& client, const std::string& name) {
+  if (name.empty()) return true;
+  for (int tabs = 0; tabs < 40; ++tabs) {
+    if (!client.Sync(kEndToEndWaitMs)) return false;
+    if (FocusedName(client) == name) return true;
+    if (!Press({VK_TAB})) return false;
+  }
+  ADD_FAILURE() << "Tab never reached " << name << "; the focus is on " << FocusedName(client);
+  return false;
+}
+
 // ---- the colour picker, over the font editor whose parameter 2 reads -7958890 --------------
 
-void ColourPickerCase(WORD key, const std::string& expected) {
+void ColourPickerCase(WORD key, const std::string& focus, const std::string& expected) {
   ValueWindowRun run(4, SimSun12Bold(), "字体大小编辑框EX1");
   ASSERT_TRUE(run.started());
   ASSERT_TRUE(run.ClickAndType(kFontEditor, kParameter2,
@@ -68,6 +88,7 @@ void ColourPickerCase(WORD key, const std::string& expected) {
   // keeps the focus.
   ASSERT_TRUE(run.Click(picker, "图片按钮EX6"));
   ASSERT_TRUE(run.Becomes(picker, "标签EX1", props::LabelEx::kText, "Argb:0"));
+  ASSERT_TRUE(TabTo(run.client(), focus));
   ASSERT_TRUE(Press({key}));
   ASSERT_TRUE(Until([&] { return !run.HasWindowTitled(kPickerTitle); })) << "the picker stayed open";
   EXPECT_TRUE(run.Becomes(kFontEditor, kParameter2, kEditText, expected))
@@ -113,10 +134,11 @@ struct GeneratorRun : ValueWindowRun {
   std::string window;
 };
 
-void GeneratorCase(WORD key, const std::string& expected) {
+void GeneratorCase(WORD key, const std::string& focus, const std::string& expected) {
   GeneratorRun run;
   ASSERT_FALSE(run.window.empty()) << "the generator did not open";
   ASSERT_TRUE(run.Click(run.window, "高度参数1编辑框EX4"));  // the focus in a box of one line
+  ASSERT_TRUE(TabTo(run.client(), focus));
   ASSERT_TRUE(Press({key}));
   ASSERT_TRUE(Until([&] { return !run.HasWindowTitled(kGeneratorTitle); })) << "the generator stayed open";
   EXPECT_TRUE(Until([&] { return run.Picture() == expected; })) << run.Picture();
@@ -139,7 +161,7 @@ int IconCount(TourRun& run) {
   return count;
 }
 
-void KindChooserCase(WORD key, const std::string& expected) {
+void KindChooserCase(WORD key, const std::string& focus, const std::string& expected) {
   TourRun run(3, ButtonSkinSample());
   ASSERT_TRUE(run.started());
   const std::string icons = std::to_string(kSkinIds.icon_list);
@@ -153,6 +175,7 @@ void KindChooserCase(WORD key, const std::string& expected) {
   EXPECT_TRUE(run.Until([&] { return run.Get(kChooser, kKinds, kListSelection) == "1"; }));
   ASSERT_TRUE(run.Keys({VK_LEFT}));
   EXPECT_TRUE(run.Until([&] { return run.Get(kChooser, kKinds, kListSelection) == "0"; }));
+  ASSERT_TRUE(TabTo(run.client(), focus));
   ASSERT_TRUE(Press({key}));
   ASSERT_TRUE(run.Until([&] { return !run.Shows(kChooser, kKinds); })) << "the kind chooser stayed open";
   const std::string shown = expected == "same" ? std::to_string(before) : expected;
@@ -186,7 +209,7 @@ std::optional<RowField> ShowChosenItemRow(TourRun& run, int32_t edit_type, int r
   return shown ? field : std::nullopt;
 }
 
-void LayoutModeCase(WORD key, const std::string& expected) {
+void LayoutModeCase(WORD key, const std::string& focus, const std::string& expected) {
   TourRun run(kElementListType, golden::Hex(SampleOf(kElementListType).sample));
   const std::optional<RowField> field = ShowChosenItemRow(run, kElementListType, kLayoutModeRow);
   ASSERT_TRUE(field);
@@ -196,13 +219,16 @@ void LayoutModeCase(WORD key, const std::string& expected) {
   ASSERT_TRUE(before);
   ASSERT_TRUE(run.Click(button->window, button->control));
   ASSERT_TRUE(run.Until([&] { return run.Shows(kDialog, kDialogOk); })) << "the dialog did not open";
-  // The first box clicked for real: its tick turns over and it holds the focus.
-  const forms::PositionBox& box = forms::kPositionBoxes[0];
+  // The first box with a bit (the left row's "居中") clicked for real: its tick turns over and
+  // it holds the focus.
+  const forms::PositionBox& box =
+      *std::find_if(std::begin(forms::kPositionBoxes), std::end(forms::kPositionBoxes), [](const forms::PositionBox& b) { return b.bit != 0; });
   const auto ticked = [&] { return run.Get(kDialog, std::string(box.name), props::ChoiceboxEx::kTicked) == "1"; };
   const bool was = ticked();
   ASSERT_TRUE(run.Click(kDialog, std::string(box.name)));
   ASSERT_TRUE(run.Until([&] { return ticked() != was; }));
   const int32_t word = (std::stoi(*before) & ~box.bit) | (was ? 0 : box.bit);
+  ASSERT_TRUE(TabTo(run.client(), focus));
   ASSERT_TRUE(Press({key}));
   ASSERT_TRUE(run.Until([&] { return !run.Shows(kDialog, kDialogOk); })) << "the dialog stayed open";
   const std::string shown = expected == "same" ? *before : std::to_string(word);
@@ -214,29 +240,36 @@ void LayoutModeCase(WORD key, const std::string& expected) {
 
 struct DialogKeyCase {
   const char* name;
-  void (*run)(WORD key, const std::string& expected);
+  void (*run)(WORD key, const std::string& focus, const std::string& expected);
   WORD key;
+  // The control Tab puts the focus on before the key ("": where the case leaves it: the button
+  // "透明", the box, the kind list, the ticked box).
+  const char* focus;
   // What the value is after the key: a colour, the first bytes of the picture, the count of the
   // skin editor's icons ("same": as before) or the row's layout word ("same", else the ticked one).
   const char* expected;
 };
 
 const DialogKeyCase kDialogKeyCases[] = {
-    {"ColourPickerEscKeepsTheColour", ColourPickerCase, VK_ESCAPE, "-7958890"},
-    {"ColourPickerEnterTakesOk", ColourPickerCase, VK_RETURN, "0"},
-    {"GeneratorEscKeepsThePicture", GeneratorCase, VK_ESCAPE, "01 02 03"},
-    {"GeneratorEnterTakesOk", GeneratorCase, VK_RETURN, "89 50 4E 47 0D 0A 1A 0A"},
-    {"KindChooserEscMakesNoSkin", KindChooserCase, VK_ESCAPE, "same"},
-    {"KindChooserEnterTakesTheChosenKind", KindChooserCase, VK_RETURN, "24"},
-    {"PositionModeEscKeepsTheWord", LayoutModeCase, VK_ESCAPE, "same"},
-    {"PositionModeEnterOnACheckBoxTakesOk", LayoutModeCase, VK_RETURN, "ticked"},
+    {"ColourPickerEscKeepsTheColour", ColourPickerCase, VK_ESCAPE, "", "-7958890"},
+    {"ColourPickerEnterOnTheBoardTakesOk", ColourPickerCase, VK_RETURN, "选色板EX1", "0"},
+    {"GeneratorEscKeepsThePicture", GeneratorCase, VK_ESCAPE, "", "01 02 03"},
+    {"GeneratorEnterTakesOk", GeneratorCase, VK_RETURN, "", "89 50 4E 47 0D 0A 1A 0A"},
+    {"KindChooserEscMakesNoSkin", KindChooserCase, VK_ESCAPE, "", "same"},
+    {"KindChooserEnterTakesTheChosenKind", KindChooserCase, VK_RETURN, "", "24"},
+    {"KindChooserEnterOnCancelMakesNoSkin", KindChooserCase, VK_RETURN, "取消按钮2", "same"},
+    {"KindChooserEnterOnOkTakesTheChosenKind", KindChooserCase, VK_RETURN, "确认按钮1", "24"},
+    {"PositionModeEscKeepsTheWord", LayoutModeCase, VK_ESCAPE, "", "same"},
+    {"PositionModeEnterOnACheckBoxTakesOk", LayoutModeCase, VK_RETURN, "", "ticked"},
+    {"PositionModeEnterOnCancelKeepsTheWord", LayoutModeCase, VK_RETURN, "取消按钮2", "same"},
+    {"PositionModeEnterOnOkTakesTheWord", LayoutModeCase, VK_RETURN, "确认按钮1", "ticked"},
 };
 
 class DialogKeyTable : public ::testing::TestWithParam<DialogKeyCase> {};
 
 TEST_P(DialogKeyTable, TheKeyClosesTheDialogWithItsEffect) {
   const DialogKeyCase& c = GetParam();
-  c.run(c.key, c.expected);
+  c.run(c.key, c.focus, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, DialogKeyTable, ::testing::ValuesIn(kDialogKeyCases),
@@ -260,6 +293,49 @@ TEST(TypingRulesTour, CtrlASelectsTheGeneratorsBoxText) {
     ASSERT_TRUE(Press({'2', '0', '0'}));
     EXPECT_TRUE(run.Becomes(run.window, box, kEditText, "200")) << run.Get(run.window, box, kEditText).value_or("");
   }
+}
+
+// The generator's width box, typed for real: letters and a minus are refused, a pasted text that is
+// no number too, and a width beyond the largest picture (16384) is refused with a word beside the
+// box, never drawn; once the focus leaves, the box shows the width it stores (an empty box: 1), and
+// "确定" (Enter) takes a picture of the width shown.
+TEST(TypingRulesTour, TheGeneratorsWidthTakesWhatAPictureCanHave) {
+  ASSERT_TRUE(framework::SetClipboardText("12ab"));
+  GeneratorRun run;
+  ASSERT_FALSE(run.window.empty()) << "the generator did not open";
+  const std::string box = "宽度参数1编辑框EX3";
+  const auto shown = [&] { return run.Get(run.window, box, kEditText).value_or("nothing"); };
+  const auto ctrl_key = [&](WORD key) {
+    KeyHeld ctrl(VK_CONTROL);
+    return ctrl.held() && Press({key}) && run.client().Sync(kEndToEndWaitMs);
+  };
+  ASSERT_TRUE(run.ClickAndType(run.window, box, {}));
+  ASSERT_TRUE(ctrl_key('A'));
+  ASSERT_TRUE(Press({'2', '0', 'A', VK_OEM_MINUS, '0', '0'}));
+  EXPECT_TRUE(run.Becomes(run.window, box, kEditText, "2000")) << shown();
+  ASSERT_TRUE(Press({'0'}));
+  EXPECT_TRUE(Until([] {
+    const HWND tip = FindWindowW(L"LumoCoreTipBox", nullptr);
+    return tip && IsWindowVisible(tip);
+  })) << "no word beside the box";
+  EXPECT_TRUE(run.Becomes(run.window, box, kEditText, "2000")) << shown();
+  ASSERT_TRUE(ctrl_key('A'));
+  ASSERT_TRUE(ctrl_key('V'));
+  EXPECT_TRUE(run.Becomes(run.window, box, kEditText, "2000")) << shown();
+  // Emptied, then left by Tab: the box shows the width of 1 the picture then has, and Enter takes
+  // a picture of that width.
+  ASSERT_TRUE(ctrl_key('A'));
+  ASSERT_TRUE(Press({VK_BACK, VK_TAB}));
+  EXPECT_TRUE(run.Becomes(run.window, box, kEditText, "1")) << shown();
+  ASSERT_TRUE(Press({VK_RETURN}));
+  ASSERT_TRUE(Until([&] { return !run.HasWindowTitled(kGeneratorTitle); })) << "the generator stayed open";
+  // The PNG's width, from its header.
+  std::vector<uint8_t> picture;
+  ASSERT_TRUE(Until([&] {
+    picture = golden::Hex(run.Get(kPictureEditor, "图片框EX1", props::PictureBoxEx::kPicture).value_or(""));
+    return picture.size() > 24 && picture[0] == 0x89;
+  }));
+  EXPECT_EQ((picture[16] << 24) | (picture[17] << 16) | (picture[18] << 8) | picture[19], 1);
 }
 
 // A number row ("整数") of the list window: "-2396013B" typed for real shows "-2396013", the

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -266,10 +267,14 @@ class PickerRun : public FontWindowRun {
   bool typed_ = false;
 };
 
-class PickerTour : public ::testing::TestWithParam<PickerCase> {};
+// The name of the control that has the keyboard focus ("" for none).
+std::string FocusedName(framework::AutomationClient& client) {
+  const auto answer = client.Request({"focus"});
+  return answer && answer->size() >= 4 ? (*answer)[3] : std::string();
+}
 
-TEST_P(PickerTour, TheClickActs) {
-  const PickerCase& c = GetParam();
+// The case's button pressed: clicked for real, or (by_enter) given the focus by Tab and Enter.
+void PickerButtonCase(const PickerCase& c, bool by_enter) {
   // A copy of the program whose favourites file is its own: the cases beside this one write theirs.
   const std::string library = ProgramCopyWithSettings("lumo_picker_tour_", "");
   ASSERT_FALSE(library.empty());
@@ -279,7 +284,18 @@ TEST_P(PickerTour, TheClickActs) {
   ASSERT_TRUE(run.picking());
   ASSERT_EQ(run.Label(), "Argb:-7958890");
   ClipboardWatch clipboard;
-  ASSERT_TRUE(c.button < 0 ? run.Click(run.picker(), c.control) : run.ClickPart(run.picker(), c.control, c.button));
+  if (by_enter) {
+    for (int tabs = 0; tabs < 40 && FocusedName(run.client()) != c.control; ++tabs) {
+      ASSERT_TRUE(PressKeys({VK_TAB}) && run.client().Sync(kEndToEndWaitMs));
+    }
+    ASSERT_EQ(FocusedName(run.client()), c.control) << "Tab never reached the button";
+    ASSERT_TRUE(PressKeys({VK_RETURN}) && run.client().Sync(kEndToEndWaitMs));
+  } else {
+    ASSERT_TRUE(c.button < 0 ? run.Click(run.picker(), c.control) : run.ClickPart(run.picker(), c.control, c.button));
+  }
+  if (c.effect != PickerEffect::kClosedWith) {
+    EXPECT_TRUE(run.HasWindowTitled(kPickerTitle)) << "the picker closed";
+  }
   switch (c.effect) {
     case PickerEffect::kFavouriteAppended: {
       const std::string expected = c.expected;
@@ -298,7 +314,19 @@ TEST_P(PickerTour, TheClickActs) {
   }
 }
 
+class PickerTour : public ::testing::TestWithParam<PickerCase> {};
+
+TEST_P(PickerTour, TheClickActs) { PickerButtonCase(GetParam(), false); }
+
 INSTANTIATE_TEST_SUITE_P(Buttons, PickerTour, ::testing::ValuesIn(kPickerCases), kCaseName);
+
+// Enter on a picture button that has the focus acts as its click: "收藏" adds the colour, "透明"
+// makes it 0, and the picker stays open; only "关闭" closes it.
+class PickerEnterTour : public ::testing::TestWithParam<PickerCase> {};
+
+TEST_P(PickerEnterTour, EnterOnTheFocusedButtonActsAsItsClick) { PickerButtonCase(GetParam(), true); }
+
+INSTANTIATE_TEST_SUITE_P(Buttons, PickerEnterTour, ::testing::ValuesIn(std::span(kPickerCases).first(5)), kCaseName);
 
 // A real click on the colour board picks the colour under the pointer, which "确定" hands back.
 TEST(PickerBoardTour, AClickOnTheBoardPicksAColourThatOkKeeps) {

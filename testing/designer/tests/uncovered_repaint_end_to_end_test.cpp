@@ -56,6 +56,10 @@ const std::string kGenerator = std::to_string(forms::TextPictureGeneratorIds::kW
 const std::string kPicker = std::to_string(forms::ColourPickerIds::kWindow);
 // The share of the opener's pixels that may differ: a focus mark moved, a caret shown or not.
 constexpr double kTolerance = 0.01;
+// And in any tile of 6 x 6 pixels: a caret or a dotted focus mark changes a line of it at most
+// (two pixels wide: a third), a part left undrawn all of it, whatever its size.
+constexpr int kTileSide = 6;
+constexpr double kTileTolerance = 0.4;
 
 bool Until(const std::function<bool()>& condition) { return DesignerHost::PumpUntil(condition, kWaitMs); }
 
@@ -308,6 +312,42 @@ std::vector<UncoverCase> Cases() {
   };
 }
 
+// The comparison itself, on pictures of a window's size: a caret and a dotted focus mark pass; a
+// part left undrawn fails however small, also where it is under 1 % of the window (a 100 x 100
+// hole in 1200 x 900) or a few pixels wide.
+TEST(ScreenComparison, AnUndrawnPartOfAnySizeFails) {
+  constexpr int kWidth = 1200, kHeight = 900;
+  const auto picture = [&](const std::function<uint32_t(int, int)>& at) {
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) pixels.push_back(at(x, y));
+    return test::ScreenPicture(kWidth, kHeight, std::move(pixels));
+  };
+  const auto window = [](int x, int y) { return (x / 40 + y / 30) % 2 ? 0xF0F0F0u : 0x2060C0u; };
+  const test::ScreenPicture drawn = picture(window);
+  const struct {
+    const char* name;
+    std::function<bool(int, int)> differs;
+    bool passes;
+  } cases[] = {
+      {"a caret two pixels wide", [](int x, int y) { return x >= 300 && x < 302 && y >= 200 && y < 220; }, true},
+      {"a dotted focus mark",
+       [](int x, int y) {
+         const bool edge = ((y == 400 || y == 430) && x >= 500 && x < 600) || ((x == 500 || x == 599) && y >= 400 && y <= 430);
+         return edge && (x + y) % 2 == 0;
+       },
+       true},
+      {"a hole of 100 x 100", [](int x, int y) { return x >= 700 && x < 800 && y >= 500 && y < 600; }, false},
+      {"a hole of 8 x 8", [](int x, int y) { return x >= 33 && x < 41 && y >= 57 && y < 65; }, false},
+  };
+  for (const auto& c : cases) {
+    const test::ScreenPicture shown = picture([&](int x, int y) { return c.differs(x, y) ? 0xFFFFFFu : window(x, y); });
+    const bool passes = shown.DifferingShare(drawn) <= kTolerance &&
+                        shown.MostDifferingTile(drawn, kTileSide).share <= kTileTolerance;
+    EXPECT_EQ(passes, c.passes) << c.name << ": " << 100.0 * shown.DifferingShare(drawn) << "% differ";
+  }
+}
+
 class UncoveredRepaint : public ::testing::TestWithParam<UncoverCase> {};
 
 TEST_P(UncoveredRepaint, TheOpenerDrawsWhatTheClosedWindowUncovered) {
@@ -330,6 +370,9 @@ TEST_P(UncoveredRepaint, TheOpenerDrawsWhatTheClosedWindowUncovered) {
   if (c.unchanged) std::printf(", %.1f%% from before", 100.0 * after.DifferingShare(before));
   std::printf("\n");
   EXPECT_LE(missing, kTolerance) << "the opener did not draw the place the closed window uncovered";
+  const test::ScreenPicture::Tile hole = after.MostDifferingTile(redrawn, kTileSide);
+  EXPECT_LE(hole.share, kTileTolerance) << "the opener left a part undrawn at (" << hole.x << ", " << hole.y
+                                        << ") of its window";
   if (c.unchanged) {
     EXPECT_LE(after.DifferingShare(before), kTolerance) << "the opener is not as it was";
   }

@@ -132,6 +132,87 @@ TEST_P(TypingTour, TypedDigitsEndTheFieldsText) {
 
 INSTANTIATE_TEST_SUITE_P(Fields, TypingTour, ::testing::ValuesIn(kTypingCases), kCaseName);
 
+// ---- the layout editor's number boxes ------------------------------------------------------
+
+// The left box (100) clicked for real, its text selected (Ctrl+A) and the keys typed (Ctrl+V
+// pastes `pasted`): the box shows `typing` while the typing goes on and `shown` after Enter, and
+// "确定" stores `stored` as the left parameter. What shows is what is stored.
+struct NumberBoxCase {
+  const char* name;
+  std::vector<WORD> keys;
+  const char* pasted;
+  const char* typing;
+  const char* shown;
+  int32_t stored;
+};
+
+const NumberBoxCase kLayoutNumberCases[] = {
+    {"Letters", {'1', '2', 'A', 'B'}, "", "12", "12", 12},
+    {"LoneMinus", {VK_OEM_MINUS}, "", "-", "0", 0},
+    {"Negative", {VK_OEM_MINUS, '3', '4'}, "", "-34", "-34", -34},
+    {"Huge", {'9', '9', '9', '9', '9', '9', '9', '9', '9', '9', '9', '9', '9', '9'}, "", "999999999", "999999999", 999999999},
+    {"PastedText", {'V'}, "12ab", "100", "100", 100},
+    {"PastedNumber", {'V'}, "-56", "-56", "-56", -56},
+};
+
+int IndexOf(std::span<const forms::ToolbarButtonLayout> buttons, std::string_view title);
+
+class LayoutNumberBoxTour : public ::testing::TestWithParam<NumberBoxCase> {};
+
+TEST_P(LayoutNumberBoxTour, TheBoxShowsWhatItStores) {
+  const NumberBoxCase& c = GetParam();
+  if (*c.pasted) {
+    ASSERT_TRUE(framework::SetClipboardText(c.pasted));
+  }
+  ValueWindowRun run(kLayout.edit_type, kLayout.value(), kLayout.probe);
+  ASSERT_TRUE(run.started());
+  const std::string window = WindowOf(kLayout.window), box = "左边编辑框EX1";
+  constexpr int kText = props::EditboxEx::kContentCp936;
+  ASSERT_TRUE(run.ClickAndType(window, box, {}));
+  {
+    KeyHeld ctrl(VK_CONTROL);
+    ASSERT_TRUE(ctrl.held());
+    ASSERT_TRUE(PressKeys({'A'}));
+    if (*c.pasted) {
+      ASSERT_TRUE(PressKeys({'V'}));
+    }
+    ASSERT_TRUE(run.client().Sync(kEndToEndWaitMs));
+  }
+  if (!*c.pasted) {
+    for (WORD key : c.keys) ASSERT_TRUE(PressKeys({key}));
+  }
+  EXPECT_TRUE(run.Becomes(window, box, kText, c.typing)) << run.Get(window, box, kText).value_or("nothing");
+  ASSERT_TRUE(PressKeys({VK_RETURN}));
+  EXPECT_TRUE(run.Becomes(window, box, kText, c.shown)) << run.Get(window, box, kText).value_or("nothing");
+  ASSERT_TRUE(run.ClickPart(window, "辅助功能工具条EX7", IndexOf(forms::kLayoutEditorButtons, "确定")));
+  const std::optional<EditDone> done = run.Result();
+  ASSERT_TRUE(done && done->wparam == 1);
+  LayoutRecord record;
+  UnpackLayoutRecord(run.host().ReadData(), record);
+  EXPECT_EQ(record.left, c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, LayoutNumberBoxTour, ::testing::ValuesIn(kLayoutNumberCases), kCaseName);
+
+// Tab and Shift+Tab move the focus from box to box of the layout editor, as typed for real.
+TEST(LayoutTabTour, TabMovesThroughTheNumberBoxes) {
+  ValueWindowRun run(kLayout.edit_type, kLayout.value(), kLayout.probe);
+  ASSERT_TRUE(run.started());
+  const std::string window = WindowOf(kLayout.window);
+  const auto focused = [&](int32_t id) {
+    return DesignerHost::PumpUntil([&] { return HasFocus(run.client(), window, std::to_string(id)); }, kEndToEndWaitMs);
+  };
+  ASSERT_TRUE(run.ClickAndType(window, "左边编辑框EX1", {}));
+  for (int32_t id : {forms::LayoutEditorIds::kTopBox, forms::LayoutEditorIds::kWidthBox, forms::LayoutEditorIds::kHeightBox}) {
+    ASSERT_TRUE(PressKeys({VK_TAB}));
+    EXPECT_TRUE(focused(id)) << "Tab did not reach " << id;
+  }
+  KeyHeld shift(VK_SHIFT);
+  ASSERT_TRUE(shift.held());
+  ASSERT_TRUE(PressKeys({VK_TAB}));
+  EXPECT_TRUE(focused(forms::LayoutEditorIds::kWidthBox)) << "Shift+Tab did not go back";
+}
+
 // The format editor's text: a real edit of the number of "cbSize" in its second line (the top
 // reached with Page Up, then Down, End and Left before the comma).
 TEST(RichFormatTypingTour, KeysEditTheFormatText) {
