@@ -2,6 +2,8 @@
 // tree and its file commands.
 #include <gtest/gtest.h>
 
+#include "common/dialogs/common_dialogs.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -151,6 +153,36 @@ TEST(TextEditorEndToEndTest, ChoosingALibraryFileMakesItTheValue) {
   EXPECT_EQ(host.ReadData(), kEngineText);
   EXPECT_EQ(EndHostMode(host), std::optional<DWORD>(0));
   framework::DeleteFileAt(file);
+}
+
+// "保存到文件" onto a file that is there asks first: "否" goes back to the dialog (cancelled here)
+// and the file keeps its bytes; "是" replaces it.
+TEST(TextEditorEndToEndTest, SavingOntoAFileThatIsThereAsksFirst) {
+  DesignerHost host;
+  ASSERT_TRUE(host.WriteData(kEngineText));
+  const std::string existing = framework::NewTemporaryFileName("old");
+  const std::vector<uint8_t> old{'o', 'l', 'd'};
+  ASSERT_TRUE(framework::WriteFileBytes(existing, old));
+  // First save: the file, then the dialog again after "否", cancelled; second save: the file.
+  ScriptedDialogs dialogs(existing + "\n\n" + existing + "\n");
+  ASSERT_TRUE(host.StartProgram(Program(), {host.data_file(), "EditMode", "2"}));
+  auto client = Connect(host.process_id());
+  constexpr int kSave = 0;
+  const std::string question = existing + kReplaceFileQuestion;
+  for (const int answer : {IDNO, IDYES}) {
+    SCOPED_TRACE(answer == IDNO ? "否" : "是");
+    ASSERT_TRUE(RequestOk(client, {"press", "0", "辅助功能工具条EX7", "0", std::to_string(kSave)}));
+    const auto boxes = WaitForBoxes(client);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].second, question);
+    ASSERT_TRUE(client.AnswerMessageBox(std::to_string(answer)));
+    ASSERT_TRUE(client.Sync(kEndToEndWaitMs));
+    EXPECT_EQ(framework::ReadFileBytes(existing), answer == IDNO ? old : kEngineText);
+  }
+  ASSERT_TRUE(PressCommand(client, kTextOk));
+  EXPECT_EQ(host.WaitForExit(kEndToEndWaitMs), std::optional<DWORD>(0));
+  EXPECT_EQ(dialogs.Requests().size(), 3u) << "the dialog again after 否";
+  framework::DeleteFileAt(existing);
 }
 
 TEST(TextEditorEndToEndTest, TextFileCommandsReadSaveAndLeaveTheValueOnACancelledDialog) {
