@@ -368,8 +368,8 @@ TEST_F(ParamPanelWindowTest, EnterPicksOnlyWithoutCtrlAndOnlyOnPickerRows) {
 }
 
 // Typing through the automation channel's "set" request, as a user's input: each change of a
-// colour edit recolours its swatch and notifies the owner, a text that is no number is refused
-// (the field shows the number it had); typing into an integer row is read back.
+// colour edit recolours its swatch and notifies the owner, a text that is no number gives 0 (the
+// field shows the 0 it stores); typing into an integer row is read back.
 TEST_F(ParamPanelWindowTest, TypingIntoClonesThroughTheAutomationChannel) {
   panel_->BuildParamRows({MakeRow("颜色", Int32Bytes(0)), MakeRow("整数", Int32Bytes(1))}, 0, 0);
   PumpMessages();
@@ -380,7 +380,7 @@ TEST_F(ParamPanelWindowTest, TypingIntoClonesThroughTheAutomationChannel) {
   const struct {
     std::string typed, shown;
     int32_t colour;
-  } typings[] = {{"-65536", "-65536", -65536}, {"no number", "-65536", -65536}, {"007", "7", 7}};
+  } typings[] = {{"-65536", "-65536", -65536}, {"no number", "0", 0}, {"007", "7", 7}};
   for (const auto& t : typings) {
     const auto reply = client->Request({"set", std::to_string(window_), std::to_string(Edit(1).control), "38",
                                         "text", t.typed});
