@@ -342,6 +342,28 @@ TEST_F(SessionTest, ASaveOntoTheDataFileIsNoOtherProgramsChange) {
   EXPECT_EQ(ReadWholeFile(file).bytes, (std::vector<uint8_t>{1, 2, 3, 4}));
 }
 
+// "是" replaces the file as it was when the box asked: another change made while the box was
+// open is caught right before the replace and asked about again.
+TEST_F(SessionTest, AChangeWhileTheBoxAsksIsAskedAboutAgain) {
+  StartHostEdit();
+  const std::wstring file = HostLink().data_file;
+  int asked = 0;
+  framework::SetMessageBoxAnswerer([&](const framework::MessageBoxRequest& request) {
+    boxes_.push_back(request);
+    if (++asked == 1) WriteAsAnotherProgram(file, std::vector<uint8_t>{9, 9, 9, 9});
+    return IDYES;
+  });
+  WriteAsAnotherProgram(file, std::vector<uint8_t>{8, 8, 8});
+  EditorHandoff handoff{.in_frame = true, .edit_type = kEditTypeText, .given = {7, 7}, .opened_answer = {{7, 7}}};
+  EditorConfirmed(handoff, 0, {1, 2});
+  host_.Pump();
+  EXPECT_TRUE(handoff.confirmed);
+  ASSERT_EQ(boxes_.size(), 2u);
+  EXPECT_EQ(boxes_[1].text, std::string(kDataFileChangedText) + "\r\n" + WideToText(file));
+  EXPECT_EQ(ReadWholeFile(file).bytes, (std::vector<uint8_t>{1, 2}));
+  EXPECT_EQ(RecordingHost::done(), (std::vector<WPARAM>{1}));
+}
+
 void WKE_CALL IgnoreAddress(wkeWebView, const wchar_t*) {}
 
 // A Start for a pair without an editor, outside the host: the unsupported box comes to the front

@@ -589,6 +589,37 @@ TEST(SymbolicLinkEndToEndTest, AChangedConfirmWritesThroughTheLink) {
   }
 }
 
+// A symbolic link at the engine image's temporary path ("%TEMP%\LumoCore_Win32_20230415.lib") to a
+// file of the user's is another program's file: the program starts (the engine under its own
+// name), and the user's file keeps its bytes, named by the link as before.
+TEST(SymbolicLinkEndToEndTest, ALinkAtTheEngineImagesPathLeavesTheFileItNames) {
+  DesignerHost host;
+  const std::wstring temp = TextToWide(host.data_file() + "-temp");
+  ASSERT_TRUE(CreateDirectoryW(temp.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
+  const std::wstring notes = temp + L"\\notes.txt", image = temp + L"\\LumoCore_Win32_20230415.lib";
+  ASSERT_TRUE(framework::WriteFileBytes(WideToText(notes), kBefore));
+  ASSERT_TRUE(testing::MakeSymbolicLink(image, L"notes.txt"));
+  const std::string path = host.data_file() + "-engine-link.txt";
+  ASSERT_TRUE(framework::WriteFileBytes(path, kBefore));
+  // The program's temporary folder is this one (it inherits the variables).
+  wchar_t old_temp[MAX_PATH + 1] = {}, old_tmp[MAX_PATH + 1] = {};
+  GetEnvironmentVariableW(L"TEMP", old_temp, MAX_PATH + 1);
+  GetEnvironmentVariableW(L"TMP", old_tmp, MAX_PATH + 1);
+  SetEnvironmentVariableW(L"TEMP", temp.c_str());
+  SetEnvironmentVariableW(L"TMP", temp.c_str());
+  const bool started = host.StartProgram(Program(), {path});
+  SetEnvironmentVariableW(L"TEMP", old_temp);
+  SetEnvironmentVariableW(L"TMP", old_tmp);
+  ASSERT_TRUE(started);
+  auto client = Connect(host.process_id());
+  ASSERT_TRUE(AskUntilOk(client, {"rect", "0", "编辑框EX1"})) << "the editor opened with its engine";
+  ASSERT_TRUE(PressCommand(client, 8));
+  EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+  EXPECT_EQ(framework::ReadFileBytes(WideToText(notes)), kBefore) << "the user's file is untouched";
+  EXPECT_TRUE(IsLinkToElsewhere(image)) << "the link stays a link";
+  framework::DeleteFileAt(path);
+}
+
 // ---- names the system takes otherwise ---------------------------------------------------------------
 
 // "v.txt." and "v.txt " name "v.txt": the text opens in the text editor (no damaged-value box) and
