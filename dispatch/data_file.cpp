@@ -50,8 +50,15 @@ FileCommit CommitOfResult(const ValueFile& file, std::span<const uint8_t> bytes,
   return held ? FileCommit::kNothing : FileCommit::kWrite;
 }
 
-bool ValueFileUnchanged(const ValueFile& file) {
-  return FileStillAsRead(file.path, file.stamp, file.bytes ? &*file.bytes : nullptr);
+ExpectedFile ExpectedOf(const ValueFile& file) { return {file.stamp, file.bytes ? &*file.bytes : nullptr}; }
+
+bool ValueFileUnchanged(const ValueFile& file) { return FileStillAsExpected(file.path, ExpectedOf(file)); }
+
+SeenFile SeeFile(const std::wstring& path) {
+  WholeFileRead read = ReadWholeFile(path, kComparedFileSize);
+  SeenFile seen{.stamp = read.stamp};
+  if (read.ok()) seen.bytes = std::move(read.bytes);
+  return seen;
 }
 
 ChangedFileChoice AskAboutChangedFile(const std::wstring& path, std::span<const uint8_t> bytes, HWND owner) {
@@ -74,11 +81,14 @@ ChangedFileChoice AskAboutChangedFile(const std::wstring& path, std::span<const 
   return ChangedFileChoice::kSavedElsewhere;
 }
 
-bool WriteDataFile(const std::wstring& path, std::span<const uint8_t> bytes, HWND owner) {
-  if (ReplaceWholeFile(path, bytes)) return true;
-  framework::ShowFileMessage(owner, kDataFileNotWrittenText, std::wstring_view(path),
-                             MB_OK | MB_ICONWARNING | MB_SETFOREGROUND);
-  return false;
+FileWrite WriteDataFile(const std::wstring& path, std::span<const uint8_t> bytes, HWND owner,
+                        const ExpectedFile& expected) {
+  const FileWrite write = ReplaceWholeFileIfUnchanged(path, bytes, expected);
+  if (write == FileWrite::kFailed) {
+    framework::ShowFileMessage(owner, kDataFileNotWrittenText, std::wstring_view(path),
+                               MB_OK | MB_ICONWARNING | MB_SETFOREGROUND);
+  }
+  return write;
 }
 
 }  // namespace lumo

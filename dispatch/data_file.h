@@ -56,8 +56,21 @@ enum class FileCommit {
 // file that could not be read or was missing is written only once the user changed the value.
 [[nodiscard]] FileCommit CommitOfResult(const ValueFile& file, std::span<const uint8_t> bytes, bool changed);
 
-// Whether the file is still what was read of it when the edit started.
+// What the file was when the edit started: what a write of the result expects to replace.
+[[nodiscard]] ExpectedFile ExpectedOf(const ValueFile& file);
+
+// Whether the file is still what was read of it when the edit started, or what this program last
+// wrote to it since (a "保存到文件" onto the file itself is no other program's change).
 [[nodiscard]] bool ValueFileUnchanged(const ValueFile& file);
+
+// How a file stands now: its stamp, and its bytes when it is at most kComparedFileSize bytes and
+// can be read. What the user saw when asked whether to replace it.
+struct SeenFile {
+  FileStamp stamp;
+  std::optional<std::vector<uint8_t>> bytes;
+  ExpectedFile expected() const { return {stamp, bytes ? &*bytes : nullptr}; }
+};
+[[nodiscard]] SeenFile SeeFile(const std::wstring& path);
 
 // What the user chose when another program changed the file during the edit.
 enum class ChangedFileChoice { kReplace, kSavedElsewhere, kBackToEditor };
@@ -67,9 +80,11 @@ enum class ChangedFileChoice { kReplace, kSavedElsewhere, kBackToEditor };
 [[nodiscard]] ChangedFileChoice AskAboutChangedFile(const std::wstring& path, std::span<const uint8_t> bytes,
                                                     HWND owner);
 
-// Writes the result; when that fails the user is told (one box naming the file) and the file keeps
-// its old bytes. The answer says whether the result is in the file.
-bool WriteDataFile(const std::wstring& path, std::span<const uint8_t> bytes, HWND owner);
+// Writes the result, when the file is still as `expected` right before the replace; when the
+// write fails the user is told (one box naming the file) and the file keeps its old bytes. A file
+// changed meanwhile is left as it is, without a box (the caller asks).
+[[nodiscard]] FileWrite WriteDataFile(const std::wstring& path, std::span<const uint8_t> bytes, HWND owner,
+                                      const ExpectedFile& expected);
 
 // Shown when "保存到文件" could not write the chosen file.
 inline constexpr char kSaveFileFailedText[] = "保存文件失败，文件没有写入。";

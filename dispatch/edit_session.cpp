@@ -166,22 +166,38 @@ bool CommitConfirmedResult(std::span<const uint8_t> bytes, bool changed) {
   ValueFile& file = Session().value_file;
   file.written = false;
   const HWND owner = FrameLoaded() ? FrameWindow() : nullptr;
+  // An unchanged result stands for what was read: once another program changed, replaced or
+  // removed the file, it answers as a cancel does (nothing written, no box).
   if (CommitOfResult(file, bytes, changed) == FileCommit::kNothing) {
-    // Unchanged: what the file held at the start is the result, and it is not written again.
-    file.written = !file.path.empty() && file.read && !changed;
+    // What the file held at the start is the result, and it is not written again.
+    file.written = !file.path.empty() && file.read && !changed && ValueFileUnchanged(file);
     return true;
   }
-  // A change another program made meanwhile is replaced only when the user says so.
-  if (!ValueFileUnchanged(file) && AskAboutChangedFile(file.path, bytes, owner) != ChangedFileChoice::kReplace) {
-    file.written.reset();
-    return false;
+  SeenFile expected{.stamp = file.stamp, .bytes = file.bytes};
+  for (;;) {
+    // A change another program made meanwhile is replaced only when the user says so; what the
+    // user agreed to replace is what the file was when asked.
+    if (!FileStillAsExpected(file.path, expected.expected())) {
+      if (!changed) return true;
+      SeenFile seen = SeeFile(file.path);
+      if (AskAboutChangedFile(file.path, bytes, owner) != ChangedFileChoice::kReplace) {
+        file.written.reset();
+        return false;
+      }
+      expected = std::move(seen);
+    }
+    // Checked again right before the replace: a change made after the check above asks again.
+    switch (WriteDataFile(file.path, bytes, owner, expected.expected())) {
+      case FileWrite::kWritten:
+        file.written = true;
+        return true;
+      case FileWrite::kFailed:
+        file.written.reset();
+        return false;
+      case FileWrite::kChangedMeanwhile:
+        break;
+    }
   }
-  if (!WriteDataFile(file.path, bytes, owner)) {
-    file.written.reset();
-    return false;
-  }
-  file.written = true;
-  return true;
 }
 
 bool ResultReachedFile(int32_t status) { return status != 0 && Session().value_file.written.value_or(false); }

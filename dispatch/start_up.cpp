@@ -36,9 +36,44 @@ DataFileRead OpenValueFile(const std::wstring& path) {
   return read;
 }
 
-// File mode: the file's value edited and written back on "确定".
+// A path as the system takes it: full, with the dots and spaces that end its last name dropped
+// ("v.txt." and "v.txt " name "v.txt"). `path` itself when the system cannot say.
+std::wstring FullPathName(const std::wstring& path) {
+  std::wstring full(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (length == 0 || length > 32768) return path;
+    if (length < full.size()) {
+      full.resize(length);
+      return full;
+    }
+    full.resize(length);
+  }
+}
+
+// The path in an edit-mode answer's tag (code page 936): the file's short path name where the
+// code page cannot hold its long one, so that the first copy reads the file that was edited.
+std::string AnswerTagPath(const std::wstring& path) {
+  const std::string text = WideToText(path);
+  if (TextToWide(text) == path) return text;
+  std::wstring short_path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetShortPathNameW(path.c_str(), short_path.data(), static_cast<DWORD>(short_path.size()));
+    if (length == 0 || length > 32768) return text;
+    if (length < short_path.size()) {
+      short_path.resize(length);
+      break;
+    }
+    short_path.resize(length);
+  }
+  const std::string short_text = WideToText(short_path);
+  return TextToWide(short_text) == short_path ? short_text : text;
+}
+
+// File mode: the file's value edited and written back on "确定". The edit type comes from the
+// name the system opens.
 void EditFileValue(const std::wstring& path, EditDispatcher dispatcher, PageCommandHandler page_handler) {
-  const int32_t edit_type = EditTypeFromExtension(WideToText(path));
+  const int32_t edit_type = EditTypeFromExtension(WideToText(FullPathName(path)));
   const DataFileRead read = OpenValueFile(path);
   RunEditLoop(edit_type, dispatcher, page_handler, read.bytes, nullptr);
 }
@@ -77,7 +112,7 @@ int32_t DispatchCommandLine(EditDispatcher dispatcher, PageCommandHandler page_h
       // and so is an unchanged edit of a file that could not be read.
       const bool confirmed =
           ResultReachedFile(RunEditLoop(choice.edit_type, dispatcher, page_handler, read.bytes, &result));
-      const std::string tag = WideToText(path);
+      const std::string tag = AnswerTagPath(path);
       const bool placed = confirmed ? CopyDataToClipboard(type_name, result, "ok:" + tag)
                                     : CopyDataToClipboard(type_name, {}, "cancel:" + tag);
       if (!placed) {

@@ -155,10 +155,14 @@ HMODULE LoadOutsideModule(const std::string& path) {
 
 // The module file in the temporary folder is loaded only when it holds exactly `image`: a file
 // left by another version (or by anyone else) is rewritten first, and when it cannot be
-// rewritten it is not loaded.
+// rewritten it is not loaded. A symbolic link under that name is another program's file: it is
+// never written, since a write would go to the file it names. The backups that ended writes of
+// the module file left beside it go first (a copy of the module each).
 HMODULE LoadCheckedModuleFile(const std::wstring& path, std::span<const uint8_t> image) {
+  RemoveLeftOverBackups(path);
   if (HMODULE module = LoadVerifiedModule(path, image)) return module;
-  if (image.empty() || GetModuleHandleW(path.c_str()) || !PutModuleFile(path, image)) return nullptr;
+  if (image.empty() || GetModuleHandleW(path.c_str()) || IsLinkToElsewhere(path) || !PutModuleFile(path, image))
+    return nullptr;
   return LoadVerifiedModule(path, image);
 }
 
@@ -167,7 +171,7 @@ HMODULE LoadCheckedModuleFile(const std::wstring& path, std::span<const uint8_t>
 // cannot be rewritten, stands there. No other process writes this name while this one runs.
 // Removes the module files that processes which have ended left under their own names, so they do
 // not pile up while the shared file stays unusable. A file of a running process (or of one this
-// process may not look at) stays.
+// process may not look at) stays, and so does a link under such a name (another program's).
 void RemoveEndedProcessesModuleFiles(const std::wstring& folder) {
   constexpr std::wstring_view kPrefix = L"LumoCore_Win32_", kSuffix = L".lib";
   WIN32_FIND_DATAW found{};
@@ -181,11 +185,8 @@ void RemoveEndedProcessesModuleFiles(const std::wstring& folder) {
       continue;
     const auto process_id = static_cast<DWORD>(std::stoul(std::wstring(digits)));
     if (process_id == GetCurrentProcessId() || name.substr(kPrefix.size()) == L"20230415.lib") continue;
-    if (HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, process_id)) {
-      CloseHandle(process);
-      continue;
-    }
-    if (GetLastError() == ERROR_INVALID_PARAMETER) DeleteFileW((folder + std::wstring(name)).c_str());
+    const std::wstring file = folder + std::wstring(name);
+    if (!ProcessRuns(process_id) && !IsLinkToElsewhere(file)) DeleteFileW(file.c_str());
   } while (FindNextFileW(search, &found));
   FindClose(search);
 }

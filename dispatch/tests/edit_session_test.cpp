@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <tuple>
 
 #include "common/dialogs/common_dialogs.h"
@@ -73,6 +74,15 @@ class SessionTest : public ::testing::Test {
   static void OpenValueFile(const std::wstring& path, bool read = true) {
     const WholeFileRead file = ReadWholeFile(path);
     Session().value_file = OpenedValueFile(path, {read ? file.bytes : std::vector<uint8_t>{}, read, file.stamp});
+  }
+  // Writes the file as another program would: not through the one safe write, which notes what
+  // this program wrote.
+  static void WriteAsAnotherProgram(const std::wstring& path, const std::vector<uint8_t>& bytes) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    EXPECT_TRUE(WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
+    CloseHandle(file);
   }
   void StartHostEdit() {
     Session().active = true;
@@ -239,7 +249,7 @@ TEST_F(SessionTest, ChangedResultAsksBeforeReplacingAFileAnotherProgramChanged) 
     answers.erase(answers.begin());
     return answer;
   });
-  ASSERT_TRUE(ReplaceWholeFile(file, std::vector<uint8_t>{8, 8, 8}));
+  WriteAsAnotherProgram(file, std::vector<uint8_t>{8, 8, 8});
   EditorHandoff handoff{.in_frame = true, .edit_type = kEditTypeText, .given = {7, 7}, .opened_answer = {{7, 7}}};
   for (int round = 0; round < 2; ++round) {
     EditorConfirmed(handoff, 0, {1, 2});
@@ -263,6 +273,104 @@ TEST_F(SessionTest, ChangedResultAsksBeforeReplacingAFileAnotherProgramChanged) 
   SetDialogAnswerer(previous_dialogs);
   framework::DeleteFileAt(elsewhere);
 }
+
+// An unchanged "确定" stands for what was read: once another program rewrote the file (even at its
+// size under its old time) or removed it, it answers as "取消" does, with no box and nothing
+// written, also when the editor rebuilt the value into other bytes; with the file as it was read,
+// rebuilt bytes are written.
+TEST_F(SessionTest, UnchangedConfirmOnAFileChangedMeanwhileAnswersAsCancel) {
+  const std::wstring file = HostLink().data_file;
+  const auto rewrite_same_size = [&] {
+    HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(handle, INVALID_HANDLE_VALUE);
+    FILETIME time{};
+    GetFileTime(handle, nullptr, nullptr, &time);
+    DWORD written = 0;
+    const uint8_t other[2] = {8, 8};
+    WriteFile(handle, other, 2, &written, nullptr);
+    SetFileTime(handle, nullptr, nullptr, &time);
+    CloseHandle(handle);
+  };
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> result;  // what the editor hands back: as read, or rebuilt
+    bool remove;
+    WPARAM done;
+    std::optional<std::vector<uint8_t>> file_after;
+  };
+  const Case cases[] = {
+      {"as read, rewritten", {7, 7}, false, 0, std::vector<uint8_t>{8, 8}},
+      {"rebuilt, rewritten", {7, 7, 0, 0}, false, 0, std::vector<uint8_t>{8, 8}},
+      {"as read, removed", {7, 7}, true, 0, std::nullopt},
+      {"rebuilt, removed", {7, 7, 0, 0}, true, 0, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingHost::done().clear();
+    ASSERT_TRUE(ReplaceWholeFile(file, std::vector<uint8_t>{7, 7}));
+    OpenValueFile(file);
+    StartHostEdit();
+    if (c.remove) {
+      ASSERT_TRUE(DeleteFileW(file.c_str()));
+    } else {
+      rewrite_same_size();
+    }
+    ASSERT_TRUE(CommitConfirmedResult(c.result, false));
+    FinishEdit(1, c.result);
+    host_.Pump();
+    EXPECT_EQ(RecordingHost::done(), (std::vector<WPARAM>{c.done}));
+    EXPECT_EQ(framework::ReadFileBytes(WideToText(file)), c.file_after);
+  }
+  // Rebuilt bytes of a file still as read go into it.
+  RecordingHost::done().clear();
+  ASSERT_TRUE(ReplaceWholeFile(file, std::vector<uint8_t>{7, 7}));
+  OpenValueFile(file);
+  StartHostEdit();
+  ASSERT_TRUE(CommitConfirmedResult(std::vector<uint8_t>{7, 7, 0, 0}, false));
+  FinishEdit(1, std::vector<uint8_t>{7, 7, 0, 0});
+  host_.Pump();
+  EXPECT_EQ(RecordingHost::done(), (std::vector<WPARAM>{1}));
+  EXPECT_EQ(ReadWholeFile(file).bytes, (std::vector<uint8_t>{7, 7, 0, 0}));
+  EXPECT_TRUE(boxes_.empty());
+}
+
+// What this program saved onto the data file during the edit ("保存到文件" onto it) is no other
+// program's change: a changed "确定" then writes without asking.
+TEST_F(SessionTest, ASaveOntoTheDataFileIsNoOtherProgramsChange) {
+  StartHostEdit();
+  const std::wstring file = HostLink().data_file;
+  ASSERT_TRUE(framework::WriteFileBytes(WideToText(file), std::vector<uint8_t>{1, 2, 3}));
+  EditorHandoff handoff{.in_frame = true, .edit_type = kEditTypeText, .given = {7, 7}, .opened_answer = {{7, 7}}};
+  EditorConfirmed(handoff, 0, {1, 2, 3, 4});
+  host_.Pump();
+  EXPECT_TRUE(handoff.confirmed);
+  EXPECT_TRUE(boxes_.empty());
+  EXPECT_EQ(RecordingHost::done(), (std::vector<WPARAM>{1}));
+  EXPECT_EQ(ReadWholeFile(file).bytes, (std::vector<uint8_t>{1, 2, 3, 4}));
+}
+
+// "是" replaces the file as it was when the box asked: another change made while the box was
+// open is caught right before the replace and asked about again.
+TEST_F(SessionTest, AChangeWhileTheBoxAsksIsAskedAboutAgain) {
+  StartHostEdit();
+  const std::wstring file = HostLink().data_file;
+  int asked = 0;
+  framework::SetMessageBoxAnswerer([&](const framework::MessageBoxRequest& request) {
+    boxes_.push_back(request);
+    if (++asked == 1) WriteAsAnotherProgram(file, std::vector<uint8_t>{9, 9, 9, 9});
+    return IDYES;
+  });
+  WriteAsAnotherProgram(file, std::vector<uint8_t>{8, 8, 8});
+  EditorHandoff handoff{.in_frame = true, .edit_type = kEditTypeText, .given = {7, 7}, .opened_answer = {{7, 7}}};
+  EditorConfirmed(handoff, 0, {1, 2});
+  host_.Pump();
+  EXPECT_TRUE(handoff.confirmed);
+  ASSERT_EQ(boxes_.size(), 2u);
+  EXPECT_EQ(boxes_[1].text, std::string(kDataFileChangedText) + "\r\n" + WideToText(file));
+  EXPECT_EQ(ReadWholeFile(file).bytes, (std::vector<uint8_t>{1, 2}));
+  EXPECT_EQ(RecordingHost::done(), (std::vector<WPARAM>{1}));
+}
+
 
 std::wstring& LoadedAddress() {
   static std::wstring address;

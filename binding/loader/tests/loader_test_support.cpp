@@ -11,6 +11,10 @@ namespace {
 std::wstring MakePrivateTempFolder() {
   wchar_t base[MAX_PATH + 1];
   DWORD length = GetTempPathW(MAX_PATH + 1, base);
+  // A copy a scenario started to run beside it (several_copies_test) shares its starter's folder.
+  if (GetEnvironmentVariableW(L"LUMO_LOADER_CHILD", nullptr, 0) != 0 && length > 0 && length <= MAX_PATH) {
+    return std::wstring(base, length);
+  }
   std::wstring folder = std::wstring(base, length) + L"lumo-loader-" + std::to_wstring(GetCurrentProcessId());
   CreateDirectoryW(folder.c_str(), nullptr);
   SetEnvironmentVariableW(L"TMP", folder.c_str());

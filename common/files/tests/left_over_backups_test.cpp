@@ -11,6 +11,7 @@
 
 #include "common/files/whole_file.h"
 #include "testing/file_holder.h"
+#include "testing/symbolic_link.h"
 #include "testing/temp_folder_test.h"
 
 namespace lumo {
@@ -73,6 +74,18 @@ TEST_F(LeftOverBackupsTest, WhatMayStillBeNeededStays) {
   RemoveLeftOverBackups(folder_ + L"a.txt");
   RemoveLeftOverBackups(folder_ + L"missing.txt");
   EXPECT_EQ(Names(), expected);
+}
+
+// A link under a backup's name is no backup: the file it names stays (under Wine, deleting the
+// link would delete that file).
+TEST_F(LeftOverBackupsTest, ALinkUnderABackupsNameIsLeft) {
+  Plant(L"a.txt");
+  Plant(L"user.txt");
+  ASSERT_TRUE(testing::MakeSymbolicLink(folder_ + Backup(L"a.txt", ended_), L"user.txt"));
+  RemoveLeftOverBackups(folder_ + L"a.txt");
+  ASSERT_TRUE(ReplaceWholeFile(folder_ + L"a.txt", kWrittenBytes));
+  EXPECT_EQ(ReadWholeFile(folder_ + L"user.txt").bytes, kBackupBytes);
+  EXPECT_TRUE(IsLinkToElsewhere(folder_ + Backup(L"a.txt", ended_)));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "testing/file_holder.h"
+#include "testing/symbolic_link.h"
 #include "testing/temp_folder_test.h"
 
 namespace lumo {
@@ -126,6 +127,89 @@ TEST_F(WholeFileTest, TellsWhetherAFileIsStillWhatWasRead) {
   const WholeFileRead again = ReadWholeFile(target);
   ASSERT_TRUE(DeleteFileW(target.c_str()));
   EXPECT_FALSE(FileStillAsRead(target, again.stamp));
+}
+
+// Writes `bytes` over the file as another program would (not through the one safe write, which
+// notes what this program wrote), keeping its last-write time when `keep_time` is set.
+void WriteAsAnotherProgram(const std::wstring& path, const std::vector<uint8_t>& bytes, bool keep_time = false) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, 0, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  FILETIME time{};
+  GetFileTime(file, nullptr, nullptr, &time);
+  DWORD written = 0;
+  EXPECT_TRUE(WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
+  EXPECT_TRUE(SetEndOfFile(file));
+  if (keep_time) {
+    EXPECT_TRUE(SetFileTime(file, nullptr, nullptr, &time));
+  }
+  CloseHandle(file);
+}
+
+// A symbolic link is written through, whether its text is relative, full or a name in its own
+// folder: the file it names holds the new bytes, the link stays a link, and nothing is left beside
+// either. A link whose target is gone is not replaced by a file.
+TEST_F(WholeFileTest, ASymbolicLinkIsWrittenThroughAndStaysALink) {
+  const std::wstring a = folder_ + L"a\\", b = folder_ + L"b\\";
+  ASSERT_TRUE(CreateDirectoryW(a.c_str(), nullptr));
+  ASSERT_TRUE(CreateDirectoryW(b.c_str(), nullptr));
+  const std::wstring real = b + L"real.txt";
+  ASSERT_TRUE(ReplaceWholeFile(real, kOld));
+  struct Link {
+    std::wstring link, text;
+  };
+  const Link links[] = {{a + L"v.txt", L"..\\b\\real.txt"}, {a + L"abs.txt", real}, {b + L"same.txt", L"real.txt"}};
+  uint8_t round = 0;
+  for (const Link& link : links) {
+    SCOPED_TRACE(link.text);
+    ASSERT_TRUE(testing::MakeSymbolicLink(link.link, link.text));
+    const std::vector<uint8_t> bytes{'e', 'd', 'i', 't', ++round};
+    ASSERT_TRUE(ReplaceWholeFile(link.link, bytes));
+    EXPECT_EQ(ReadWholeFile(real).bytes, bytes) << "the file the link names holds the write";
+    EXPECT_TRUE(IsLinkToElsewhere(link.link)) << "still a link";
+    EXPECT_EQ(StampOfFile(link.link), StampOfFile(real));
+    EXPECT_EQ(ReplaceWholeFileIfUnchanged(link.link, kNew, {StampOfFile(real), &bytes}), FileWrite::kWritten);
+    EXPECT_EQ(ReadWholeFile(real).bytes, kNew);
+    EXPECT_TRUE(IsLinkToElsewhere(link.link));
+  }
+  EXPECT_FALSE(IsLinkToElsewhere(real));
+  EXPECT_FALSE(IsLinkToElsewhere(a + L"none.txt"));
+  // The target gone: nothing is written, neither a file under the link's name nor the target.
+  ASSERT_TRUE(DeleteFileW(real.c_str()));
+  EXPECT_FALSE(ReplaceWholeFile(a + L"v.txt", kOld));
+  EXPECT_EQ(ReadWholeFile(real).fault, FileReadFault::kMissing);
+  EXPECT_EQ(ReadWholeFile(a + L"v.txt").fault, FileReadFault::kMissing);
+}
+
+// The write that expects the file as it was read checks it right before the replace: another
+// program's rewrite (also at the same size under the old time) or delete leaves the file as that
+// program left it, with no temporary file; what this program wrote itself is expected too.
+TEST_F(WholeFileTest, AWriteThatExpectsTheReadFileLeavesAnotherProgramsChange) {
+  const std::wstring target = folder_ + L"v.txt";
+  ASSERT_TRUE(ReplaceWholeFile(target, kOld));
+  const WholeFileRead read = ReadWholeFile(target);
+  const ExpectedFile expected{read.stamp, &read.bytes};
+  std::vector<uint8_t> other = kOld;
+  other[0] = 'O';
+  WriteAsAnotherProgram(target, other, true);
+  EXPECT_EQ(ReplaceWholeFileIfUnchanged(target, kNew, expected), FileWrite::kChangedMeanwhile);
+  EXPECT_EQ(ReadWholeFile(target).bytes, other);
+  EXPECT_EQ(Names(), std::vector<std::wstring>{L"v.txt"});
+  ASSERT_TRUE(DeleteFileW(target.c_str()));
+  EXPECT_EQ(ReplaceWholeFileIfUnchanged(target, kNew, expected), FileWrite::kChangedMeanwhile);
+  EXPECT_TRUE(Names().empty());
+
+  // This program's own write since the read (a save onto the file) is no other program's change,
+  // until another program changes the file after it.
+  ASSERT_TRUE(ReplaceWholeFile(target, kOld));
+  EXPECT_TRUE(FileAsThisProgramWroteIt(target));
+  EXPECT_EQ(ReplaceWholeFileIfUnchanged(target, kNew, expected), FileWrite::kWritten);
+  EXPECT_EQ(ReadWholeFile(target).bytes, kNew);
+  std::vector<uint8_t> same_size = kNew;
+  same_size[0] = 'N';
+  WriteAsAnotherProgram(target, same_size, true);
+  EXPECT_FALSE(FileAsThisProgramWroteIt(target));
+  EXPECT_EQ(ReplaceWholeFileIfUnchanged(target, kOld, expected), FileWrite::kChangedMeanwhile);
+  EXPECT_EQ(ReadWholeFile(target).bytes, same_size);
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 // written only after the user changed the value (an unchanged "确定" answers as "取消" does), for
 // every typed editor in file and host mode; a write that fails leaves the editor open with the
 // edit, so that "确定" again writes the file once it is free (file_holder.exe beside this test); an
-// unchanged "确定" writes nothing, so what another program wrote meanwhile stays, and a changed
-// one asks before it replaces that; a folder under the file's name is never renamed or written.
+// unchanged "确定" writes nothing, so what another program wrote meanwhile stays (and the edit
+// answers as "取消" does), and a changed one asks before it replaces that, but not after this
+// program's own save onto the file; a folder under the file's name is never renamed or written; a
+// symbolic link is written through; names the system strips and names code page 936 cannot hold
+// reach the file they name.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,6 +28,7 @@
 #include "testing/designer/scripted_dialogs.h"
 #include "testing/file_holder.h"
 #include "testing/golden_bytes.h"
+#include "testing/symbolic_link.h"
 
 namespace lumo::designer {
 namespace {
@@ -390,8 +394,8 @@ TEST(ChangedMeanwhileEndToEndTest, TwoCopiesOnOneFileNeverUndoEachOther) {
 }
 
 // Another program (this test) writes the file while the editor is open, for a text and a list in
-// file and host mode: an unchanged "确定" leaves what it wrote (the host is told to read it back);
-// a changed "确定" asks, and "取消" keeps it too.
+// file and host mode: an unchanged "确定" leaves what it wrote (the host is told 0, as for a
+// cancel: the file does not hold the edit's result); a changed "确定" asks, and "取消" keeps it too.
 TEST(ChangedMeanwhileEndToEndTest, UnchangedConfirmKeepsWhatAnotherProgramWrote) {
   struct Case {
     const char* name;
@@ -441,7 +445,7 @@ TEST(ChangedMeanwhileEndToEndTest, UnchangedConfirmKeepsWhatAnotherProgramWrote)
         } else {
           const auto done = NextEditDone(host, before);
           ASSERT_TRUE(done);
-          EXPECT_EQ(done->wparam, 1u);
+          EXPECT_EQ(done->wparam, changed ? 1u : 0u);
         }
         const Bytes now = framework::ReadFileBytes(path).value_or(Bytes());
         if (changed) {
@@ -457,6 +461,209 @@ TEST(ChangedMeanwhileEndToEndTest, UnchangedConfirmKeepsWhatAnotherProgramWrote)
       framework::DeleteFileAt(path);
     }
   }
+}
+
+// Writes `bytes` over the file as another program would, keeping its size and putting its
+// last-write time back: only the bytes tell.
+void RewriteUnderTheOldTime(const std::string& path, const Bytes& bytes) {
+  UniqueFile file(CreateFileW(TextToWide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+  ASSERT_NE(file.get(), INVALID_HANDLE_VALUE);
+  FILETIME time{};
+  ASSERT_TRUE(GetFileTime(file.get(), nullptr, nullptr, &time));
+  DWORD written = 0;
+  ASSERT_TRUE(WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
+  ASSERT_TRUE(SetFileTime(file.get(), nullptr, nullptr, &time));
+}
+
+// Another program deletes the file, rewrites it (at its size, under its old time) or puts a folder
+// under its name while the editor is open: an unchanged "确定" answers as "取消" does. The host is
+// told 1028 (0, 0), edit mode answers "cancel:", and the file stays as that program left it.
+TEST(ChangedMeanwhileEndToEndTest, UnchangedConfirmAfterADeleteOrRewriteAnswersCancel) {
+  enum class Meanwhile { kDeleted, kRewritten, kFolder };
+  const Bytes other{'x', 0, 'y', 0};
+  for (const Mode mode : {Mode::kHost, Mode::kEdit}) {
+    for (const Meanwhile meanwhile : {Meanwhile::kDeleted, Meanwhile::kRewritten, Meanwhile::kFolder}) {
+      SCOPED_TRACE(std::string(Name(mode)) + " " + std::to_string(static_cast<int>(meanwhile)));
+      DesignerHost host;
+      const std::string path = mode == Mode::kHost ? host.data_file() : host.data_file() + "-gone.txt";
+      ASSERT_TRUE(framework::WriteFileBytes(path, kBefore));
+      if (mode == Mode::kHost) {
+        ASSERT_TRUE(StartHostModeEdit(host, HostEditRequest(-2, host.window())));
+      } else {
+        ASSERT_TRUE(host.StartProgram(Program(), {path, "EditMode", "2"}));
+      }
+      auto client = Connect(host.process_id());
+      ASSERT_TRUE(AskUntilOk(client, {"rect", "0", "编辑框EX1"}));
+      switch (meanwhile) {
+        case Meanwhile::kDeleted: ASSERT_TRUE(framework::DeleteFileAt(path)); break;
+        case Meanwhile::kRewritten: RewriteUnderTheOldTime(path, other); break;
+        case Meanwhile::kFolder:
+          ASSERT_TRUE(framework::DeleteFileAt(path));
+          ASSERT_TRUE(CreateDirectoryW(TextToWide(path).c_str(), nullptr));
+          break;
+      }
+      ClipboardWatch watch;
+      ASSERT_TRUE(PressCommand(client, kTextOk));
+      if (mode == Mode::kHost) {
+        const auto done = NextEditDone(host, 0);
+        ASSERT_TRUE(done);
+        EXPECT_EQ(done->wparam, 0u);
+        EXPECT_EQ(done->lparam, 0);
+      } else {
+        EXPECT_EQ(watch.NextText(kWaitMs), ClipboardAnswer("cancel:", path, ""));
+      }
+      if (mode == Mode::kHost) {
+        EXPECT_EQ(client.Request({"boxes"}), (std::vector<std::string>{"ok"})) << "no box";
+      }
+      switch (meanwhile) {
+        case Meanwhile::kDeleted: EXPECT_FALSE(framework::FileExists(path)); break;
+        case Meanwhile::kRewritten: EXPECT_EQ(framework::ReadFileBytes(path), other); break;
+        case Meanwhile::kFolder:
+          EXPECT_TRUE(StampOfFile(TextToWide(path)).folder);
+          RemoveDirectoryW(TextToWide(path).c_str());
+          break;
+      }
+      if (mode == Mode::kHost) {
+        EXPECT_EQ(EndHostMode(host), std::optional<DWORD>(0));
+      } else {
+        EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+      }
+      framework::DeleteFileAt(path);
+    }
+  }
+}
+
+// "保存到文件" onto the data file itself is this program's write, not another program's change:
+// "确定" after it writes the edit without the changed-file box.
+TEST(ChangedMeanwhileEndToEndTest, ASaveOntoTheDataFileIsNoOtherProgramsChange) {
+  constexpr int kTextSave = 0;
+  DesignerHost host;
+  const std::string path = host.data_file() + "-saved-onto.txt";
+  ASSERT_TRUE(framework::WriteFileBytes(path, kBefore));
+  ScriptedDialogs dialogs(path + "\n");
+  ASSERT_TRUE(dialogs.written());
+  ASSERT_TRUE(host.StartProgram(Program(), {path}));
+  auto client = Connect(host.process_id());
+  ASSERT_TRUE(PasteText(client, kTextPasteJson, kEngineText));
+  ASSERT_TRUE(PressCommand(client, kTextSave));
+  ASSERT_TRUE(DesignerHost::PumpUntil([&] { return framework::ReadFileBytes(path) == kEngineText; }, kWaitMs))
+      << "saved onto the data file";
+  ASSERT_TRUE(PasteText(client, kPasteC, kEngineC));
+  ASSERT_TRUE(PressCommand(client, kTextOk));
+  EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0)) << ProgramWindowsText(host.process_id());
+  EXPECT_EQ(framework::ReadFileBytes(path), kEngineC);
+  framework::DeleteFileAt(path);
+}
+
+// ---- a symbolic link as the data file ---------------------------------------------------------------
+
+// A data file that is a symbolic link (its text relative, full, or a name in its own folder): a
+// changed "确定" writes the file the link names, and the link stays a link.
+TEST(SymbolicLinkEndToEndTest, AChangedConfirmWritesThroughTheLink) {
+  DesignerHost host;
+  const std::wstring base = TextToWide(host.data_file() + "-link");
+  const std::wstring a = base + L"-a\\", b = base + L"-b\\";
+  ASSERT_TRUE(CreateDirectoryW(a.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
+  ASSERT_TRUE(CreateDirectoryW(b.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
+  const std::wstring real = b + L"real.txt";
+  struct Link {
+    std::wstring link, text;
+  };
+  const Link links[] = {{a + L"v.txt", L"..\\" + b.substr(b.find_last_of(L'\\', b.size() - 2) + 1) + L"real.txt"},
+                        {a + L"abs.txt", real},
+                        {b + L"same.txt", L"real.txt"}};
+  for (const Link& link : links) {
+    SCOPED_TRACE(WideToText(link.text));
+    ASSERT_TRUE(framework::WriteFileBytes(WideToText(real), kBefore));
+    ASSERT_TRUE(testing::MakeSymbolicLink(link.link, link.text));
+    DesignerHost run;
+    ASSERT_TRUE(run.StartProgram(Program(), {WideToText(link.link)}));
+    auto client = Connect(run.process_id());
+    ASSERT_TRUE(PasteText(client, kTextPasteJson, kEngineText));
+    ASSERT_TRUE(PressCommand(client, kTextOk));
+    EXPECT_EQ(run.WaitForExit(kWaitMs), std::optional<DWORD>(0)) << ProgramWindowsText(run.process_id());
+    EXPECT_EQ(framework::ReadFileBytes(WideToText(real)), kEngineText) << "the file the link names holds the edit";
+    EXPECT_TRUE(IsLinkToElsewhere(link.link)) << "still a link";
+    EXPECT_EQ(framework::ReadFileBytes(WideToText(link.link)), kEngineText);
+  }
+}
+
+// A symbolic link at the engine image's temporary path ("%TEMP%\LumoCore_Win32_20230415.lib") to a
+// file of the user's is another program's file: the program starts (the engine under its own
+// name), and the user's file keeps its bytes, named by the link as before.
+TEST(SymbolicLinkEndToEndTest, ALinkAtTheEngineImagesPathLeavesTheFileItNames) {
+  DesignerHost host;
+  const std::wstring temp = TextToWide(host.data_file() + "-temp");
+  ASSERT_TRUE(CreateDirectoryW(temp.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
+  const std::wstring notes = temp + L"\\notes.txt", image = temp + L"\\LumoCore_Win32_20230415.lib";
+  ASSERT_TRUE(framework::WriteFileBytes(WideToText(notes), kBefore));
+  ASSERT_TRUE(testing::MakeSymbolicLink(image, L"notes.txt"));
+  const std::string path = host.data_file() + "-engine-link.txt";
+  ASSERT_TRUE(framework::WriteFileBytes(path, kBefore));
+  // The program's temporary folder is this one (it inherits the variables).
+  wchar_t old_temp[MAX_PATH + 1] = {}, old_tmp[MAX_PATH + 1] = {};
+  GetEnvironmentVariableW(L"TEMP", old_temp, MAX_PATH + 1);
+  GetEnvironmentVariableW(L"TMP", old_tmp, MAX_PATH + 1);
+  SetEnvironmentVariableW(L"TEMP", temp.c_str());
+  SetEnvironmentVariableW(L"TMP", temp.c_str());
+  const bool started = host.StartProgram(Program(), {path});
+  SetEnvironmentVariableW(L"TEMP", old_temp);
+  SetEnvironmentVariableW(L"TMP", old_tmp);
+  ASSERT_TRUE(started);
+  auto client = Connect(host.process_id());
+  ASSERT_TRUE(AskUntilOk(client, {"rect", "0", "编辑框EX1"})) << "the editor opened with its engine";
+  ASSERT_TRUE(PressCommand(client, 8));
+  EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+  EXPECT_EQ(framework::ReadFileBytes(WideToText(notes)), kBefore) << "the user's file is untouched";
+  EXPECT_TRUE(IsLinkToElsewhere(image)) << "the link stays a link";
+  framework::DeleteFileAt(path);
+}
+
+// ---- names the system takes otherwise ---------------------------------------------------------------
+
+// "v.txt." and "v.txt " name "v.txt": the text opens in the text editor (no damaged-value box) and
+// "确定" writes it.
+TEST(FileNameEndToEndTest, ANameTheSystemStripsOpensAsTheFileItNames) {
+  for (const char* end : {".", " ", ". ."}) {
+    SCOPED_TRACE(std::string("\"") + end + "\"");
+    DesignerHost host;
+    const std::string path = host.data_file() + "-stripped.txt";
+    ASSERT_TRUE(framework::WriteFileBytes(path, kBefore));
+    ASSERT_TRUE(host.StartProgram(Program(), {path + end}));
+    auto client = Connect(host.process_id());
+    ASSERT_TRUE(AskUntilOk(client, {"rect", "0", "编辑框EX1"}));
+    EXPECT_EQ(client.Request({"boxes"}), (std::vector<std::string>{"ok"})) << "no box";
+    ASSERT_TRUE(PasteText(client, kTextPasteJson, kEngineText));
+    ASSERT_TRUE(PressCommand(client, kTextOk));
+    EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0)) << ProgramWindowsText(host.process_id());
+    EXPECT_EQ(framework::ReadFileBytes(path), kEngineText);
+    framework::DeleteFileAt(path);
+  }
+}
+
+// Edit mode on a file whose name code page 936 cannot hold ("ąę.txt"): the answer's tag names the
+// file by its short path name, which reads the edit.
+TEST(FileNameEndToEndTest, AnEditModeAnswerNamesAFileTheFirstCopyCanRead) {
+  DesignerHost host;
+  const std::u16string path = TextToUtf16(host.data_file()) + u"-\u0105\u0119.txt";
+  const std::wstring wide(path.begin(), path.end());
+  ASSERT_TRUE(ReplaceWholeFile(wide, kBefore));
+  ASSERT_TRUE(host.StartProgramWide(Program(), {path, u"EditMode", u"2"}));
+  auto client = Connect(host.process_id());
+  ASSERT_TRUE(PasteText(client, kTextPasteJson, kEngineText));
+  ClipboardWatch watch;
+  ASSERT_TRUE(PressCommand(client, kTextOk));
+  const std::optional<std::string> answer = watch.NextText(kWaitMs);
+  ASSERT_TRUE(answer);
+  const std::string head = R"({"LumoDataType":"txt","LumoDataTag":"ok:)";
+  ASSERT_EQ(answer->substr(0, head.size()), head) << *answer;
+  std::string tag = answer->substr(head.size(), answer->find('"', head.size()) - head.size());
+  std::string unescaped;
+  for (size_t i = 0; i < tag.size(); ++i) unescaped += tag[i] == '\\' && i + 1 < tag.size() ? tag[++i] : tag[i];
+  EXPECT_EQ(ReadWholeFile(TextToWide(unescaped)).bytes, kEngineText) << unescaped;
+  EXPECT_EQ(host.WaitForExit(kWaitMs), std::optional<DWORD>(0));
+  DeleteFileW(wide.c_str());
 }
 
 // ---- a folder under the file's name ---------------------------------------------------------------
