@@ -371,7 +371,6 @@ TEST_F(SessionTest, AChangeWhileTheBoxAsksIsAskedAboutAgain) {
   EXPECT_EQ(RecordingHost::done(), (std::vector<WPARAM>{1}));
 }
 
-
 std::wstring& LoadedAddress() {
   static std::wstring address;
   return address;
