@@ -171,7 +171,7 @@ TEST(TextEditorEndToEndTest, SavingOntoAFileThatIsThereAsksFirst) {
   const std::string question = existing + kReplaceFileQuestion;
   for (const int answer : {IDNO, IDYES}) {
     SCOPED_TRACE(answer == IDNO ? "否" : "是");
-    ASSERT_TRUE(RequestOk(client, {"press", "0", "辅助功能工具条EX7", "0", std::to_string(kSave)}));
+    ASSERT_TRUE(AskUntilOk(client, {"press", "0", "辅助功能工具条EX7", "0", std::to_string(kSave)}));
     const auto boxes = WaitForBoxes(client);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].second, question);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/dialogs/common_dialogs.h"
 #include "common/files/whole_file.h"
 #include "common/text/wide_text.h"
 #include "common/win/handle_owners.h"
@@ -547,6 +548,11 @@ TEST(ChangedMeanwhileEndToEndTest, ASaveOntoTheDataFileIsNoOtherProgramsChange) 
   auto client = Connect(host.process_id());
   ASSERT_TRUE(PasteText(client, kTextPasteJson, kEngineText));
   ASSERT_TRUE(PressCommand(client, kTextSave));
+  // The save dialog asks before it replaces a file that is there: "是".
+  const auto boxes = WaitForBoxes(client, 1, kWaitMs);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].second, path + kReplaceFileQuestion);
+  ASSERT_TRUE(client.AnswerMessageBox(std::to_string(IDYES)));
   ASSERT_TRUE(DesignerHost::PumpUntil([&] { return framework::ReadFileBytes(path) == kEngineText; }, kWaitMs))
       << "saved onto the data file";
   ASSERT_TRUE(PasteText(client, kPasteC, kEngineC));
