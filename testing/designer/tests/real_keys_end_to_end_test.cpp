@@ -43,6 +43,13 @@ const ItemWindowSample& ListSample() {
                        [](const auto& s) { return s.edit_type == 9; });
 }
 
+// What the channel says has the keyboard focus, for a failure's message.
+std::string FocusText(framework::AutomationClient& client) {
+  std::string named;
+  for (const std::string& field : client.Request({"focus"}).value_or(std::vector<std::string>{})) named += field + " ";
+  return named;
+}
+
 // One item-list edit of the list sample in host mode on the host window.
 class ItemWindowRun {
  public:
@@ -67,10 +74,7 @@ class ItemWindowRun {
       return false;
     }
     if (Until([&] { return HasFocus(*client_, row.window, row.control); })) return true;
-    const auto focus = client_->Request({"focus"});
-    std::string named;
-    for (const std::string& field : focus.value_or(std::vector<std::string>{})) named += field + " ";
-    ADD_FAILURE() << "the focus is on " << named << "not on " << row.window << " " << row.control;
+    ADD_FAILURE() << "the focus is on " << FocusText(*client_) << "not on " << row.window << " " << row.control;
     return false;
   }
   std::optional<EditDone> Result() {
@@ -141,7 +145,8 @@ TEST(ItemWindowRealKeysTest, CtrlSInAClickedRowEndsTheEditAsOk) {
     ASSERT_TRUE(PressKeys({'S'}));
     done = run.Result();
   }
-  ASSERT_TRUE(done);
+  ASSERT_TRUE(done) << "no end after Ctrl+S; the focus: " << FocusText(run.client())
+                    << "; the windows: " << ProgramWindowsText(run.host().process_id());
   EXPECT_EQ(done->wparam, 1u);
   EXPECT_EQ(done->lparam, 0);
   EXPECT_EQ(golden::ToHex(run.host().ReadData()), golden::ToHex(golden::Hex(list.changed)));
