@@ -15,7 +15,9 @@
 #include "dispatch/editor_launchers.h"
 #include "dispatch/edit_request.h"
 #include "dispatch/webview/web_view_library.h"
+#include "demos/forms/sample_window.h"
 #include "platform/framework/services.h"
+#include "platform/framework/standin/tests/fake_binding.h"
 
 namespace lumo {
 namespace {
@@ -467,6 +469,30 @@ TEST_F(SessionTest, UnbuiltSubEditorOnlyShowsThePendingBoxAndHandsBackItsInput) 
   EXPECT_TRUE(RecordingHost::done().empty());
   EditInProgress() = false;
   Session() = EditSession{};
+}
+
+// A window whose host could not make one of its controls says so once when it opens and ends as
+// cancelled: the editor's own start never runs, the host is told 0 and the data file stays.
+TEST_F(SessionTest, WindowThatCannotMakeAControlSaysSoAndEndsCancelled) {
+  framework::testing::StartWithFakeBinding();
+  StartHostEdit();
+  EditorHandoff handoff;
+  handoff.in_frame = true;
+  handoff.edit_type = 2;
+  handoff.bytes = {1, 2, 3};
+  bool started = false;
+  framework::testing::FakeBinding::Get().refuse_create = true;
+  OpenEditorWindow(forms::kSampleWindowLayout, {}, handoff, nullptr, [&](int32_t) { started = true; });
+  framework::testing::FakeBinding::Get().refuse_create = false;
+  host_.Pump();
+  EXPECT_FALSE(started);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].text, kEditorControlsMissingText);
+  EXPECT_EQ(framework::WindowHandle(forms::SampleWindowIds::kWindow), nullptr) << "the window is gone";
+  EXPECT_FALSE(handoff.confirmed);
+  EXPECT_EQ(RecordingHost::done(), (std::vector<WPARAM>{0}));
+  EXPECT_EQ(ReadWholeFile(HostLink().data_file).bytes, (std::vector<uint8_t>{7, 7}));
+  EXPECT_FALSE(Session().active);
 }
 
 TEST(LauncherTest, ItemDataIsUpgradedForTheWindowButCancelReturnsTheInput) {

@@ -185,6 +185,11 @@ TEST_F(DataSelectorWindowTest, OkHandsBackTheValueCancelAndClosingTheInput) {
       {"paste of another type", ClipboardDataText("TabDataEx", pasted, ""),
        {PressCommand(kPasteButton), PressCommand(kOkButton)}, input},
       {"paste of plain text", "plain", {PressCommand(kPasteButton), PressCommand(kOkButton)}, input},
+      {"paste of the type whose data does not decode",
+       R"({"LumoDataType":"ListDataEx","LumoDataTag":"","LumoData":"!!!!"})",
+       {PressCommand(kPasteButton), PressCommand(kOkButton)}, input},
+      {"paste of the type without data", R"({"LumoDataType":"ListDataEx","LumoDataTag":""})",
+       {PressCommand(kPasteButton), PressCommand(kOkButton)}, input},
       {"library file, cancel", "", {[] { Raise(Ids::kLibraryTree, 0, 0); return true; }, PressCommand(kCancelButton)},
        input},
       {"closed", "", {[] { return framework::CloseWindow(Ids::kWindow); }}, input},
@@ -371,6 +376,37 @@ TEST_F(DataSelectorWindowTest, NestedEditStartsOnceAndTakesTheAnswerOfItsDataFil
       [&] { EXPECT_TRUE(OpenDataSelector(owner.get(), kListType, input, &result)); });
   EXPECT_EQ(result, edited);
   EXPECT_FALSE(framework::FileExists(second_file)) << "the window's end removes its data file";
+}
+
+// An "ok:" answer of the second copy whose data is no value (data that does not decode, no data
+// member) leaves the value and is told as a failure; "确定" then hands back the value as it was.
+TEST_F(DataSelectorWindowTest, NestedAnswerWhoseDataIsNoValueLeavesTheValue) {
+  const Bytes input{1, 2, 3};
+  for (const std::string& data : {std::string(R"(,"LumoData":"!!!!"})"), std::string("}")}) {
+    SCOPED_TRACE(data);
+    framework::UniqueWindow owner(CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
+                                                  nullptr, nullptr));
+    Bytes result;
+    RunWithSteps({WaitForSelector(),
+                  [&] {
+                    Raise(Ids::kMessageLabel, 6);
+                    const std::string file = lumo::testing::TestDataSelector().temporary_path();
+                    // The answer's text as the second copy writes it, its data member replaced.
+                    std::string answer = ClipboardDataText("ListDataEx", {}, "ok:" + file);
+                    const std::string empty_data = R"(,"LumoData":""})";
+                    EXPECT_TRUE(answer.ends_with(empty_data)) << answer;
+                    answer.replace(answer.size() - empty_data.size(), empty_data.size(), data);
+                    EXPECT_TRUE(framework::SetClipboardText(answer));
+                    lumo::testing::TestDataSelector().PollNestedEdit();
+                    EXPECT_FALSE(DataSelector().nested_edit);
+                    EXPECT_EQ(DataSelector().bytes, input);
+                    EXPECT_EQ(LabelText(), kNestedEditFailedText);
+                    return true;
+                  },
+                  PressCommand(kOkButton)},
+                 [&] { EXPECT_TRUE(OpenDataSelector(owner.get(), kListType, input, &result)); });
+    EXPECT_EQ(result, input);
+  }
 }
 
 // Closing the selector while the second copy runs removes the data file; the copy's later answer

@@ -22,6 +22,8 @@
 #include "testing/designer/designer_host.h"
 #include "testing/designer/end_to_end.h"
 #include "testing/designer/samples/item_window_samples.h"
+#include "testing/designer/samples/skin_samples.h"
+#include "testing/designer/samples/value_samples.h"
 #include "testing/golden_bytes.h"
 
 namespace lumo::designer {
@@ -158,6 +160,52 @@ TEST(DamagedValuesEndToEndTest, GarbagePasteOfTheRightTypeChangesNothing) {
   ASSERT_TRUE(pasted);
   EXPECT_EQ(pasted->first, 1u);
   EXPECT_EQ(golden::ToHex(pasted->second), golden::ToHex(list));
+}
+
+// Clipboard text under the window's own type name whose data is no value: data that does not
+// decode as base64, or no data member at all. "粘贴" of it changes nothing in any editor: "确定"
+// then hands back what it hands back without the paste.
+TEST(DamagedValuesEndToEndTest, UndecodableDataOfTheTypeIsNothingToPaste) {
+  const std::string text = "hello text";
+  Bytes char_format = golden::Hex("74 00 00 00 3F 00 00 F8 01 00 00 00 F0 00 00 00");
+  char_format.resize(116, 0);
+  const struct {
+    const char* editor;
+    int32_t edit_type;
+    const char* type_name;
+    int paste;
+    int ok;
+    Bytes value;
+  } cases[] = {
+      {"text", 2, "txt", 3, 7, Bytes(text.begin(), text.end())},
+      {"picture", 1, "Image", 3, 8, Bytes{1, 2, 3}},
+      {"font", 4, "FontEx", 3, 7, SimSun12Bold()},
+      {"layout", 25, "LayoutEx", 3, 7, Bytes(164, 0)},
+      {"web content", 11, "WebPageEx", 3, 7,
+       golden::Hex("01 00 00 00 01 00 00 00 04 00 00 00 61 00 00 00 04 00 00 00 62 00 00 00 01 00 00 00")},
+      {"extended attributes", 15, "AttrEx", 3, 7, AttributesSample()},
+      {"character format", 13, "CharFormatEx", 3, 5, char_format},
+      {"item list", 9, "ListDataEx", kPasteButton, kItemOk, golden::Hex(SampleOf(9).sample)},
+      {"skin", 3, "SkinEx", 3, 8, ButtonSkinSample()},
+  };
+  HostEdits run;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.editor);
+    ASSERT_TRUE(framework::SetClipboardText("before"));
+    const auto unchanged = run.Edit(c.edit_type, c.value, false, {}, c.ok);
+    ASSERT_TRUE(unchanged);
+    ASSERT_EQ(unchanged->first, 1u);
+    const std::string head = std::string(R"({"LumoDataType":")") + c.type_name + R"(","LumoDataTag":"")";
+    for (const std::string& clipboard : {head + R"(,"LumoData":"!!!!"})", head + "}"}) {
+      SCOPED_TRACE(clipboard);
+      ASSERT_TRUE(framework::SetClipboardText(clipboard));
+      const auto pasted = run.Edit(c.edit_type, c.value, false,
+                                   [&](Client& client) { return PressCommand(client, c.paste); }, c.ok);
+      ASSERT_TRUE(pasted);
+      EXPECT_EQ(pasted->first, 1u);
+      EXPECT_EQ(golden::ToHex(pasted->second), golden::ToHex(unchanged->second));
+    }
+  }
 }
 
 // The reported case in file mode and edit mode: a ".ListDataEx" cut by its last 7 bytes.

@@ -3,6 +3,7 @@
 // and "取消"; "粘贴" of the window's own type and of others; Ctrl+S in a row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -148,6 +149,44 @@ TEST(ItemListEndToEndTest, PasteTakesOnlyAValueOfTheWindowsType) {
     EXPECT_EQ(golden::ToHex(host.ReadData()), golden::ToHex(expected));
     EXPECT_EQ(EndHostMode(host), std::optional<DWORD>(0));
   }
+}
+
+// An element attribute whose element type is none of the drop-down's choices (99) shows its rows,
+// the number as the element-type drop-down's text; "确定" keeps the number.
+TEST(ItemListEndToEndTest, ElementTypeOutsideTheChoicesShowsItsRows) {
+  const ItemWindowSample& elements = ItemWindowSampleOf(17);
+  std::vector<uint8_t> value = golden::Hex(elements.sample);
+  // The chosen item's record: 156 bytes, a head of 16 bytes ending in its 7 members, each member
+  // a kind, 12 bytes and its int32; the first member is the element type.
+  const std::vector<uint8_t> head = golden::Hex("9C 00 00 00 FF C9 9A 3B 0C 00 00 00 00 00 00 00 07 00 00 00");
+  const auto record = std::search(value.begin(), value.end(), head.begin(), head.end());
+  ASSERT_NE(record, value.end());
+  const size_t type_at = static_cast<size_t>(record - value.begin()) + head.size() + 16;
+  ASSERT_EQ(value[type_at], 0);
+  value[type_at] = 99;
+  DesignerHost host;
+  ASSERT_TRUE(host.WriteData(value));
+  ASSERT_TRUE(StartHostEdit(host, -17));
+  auto client = Connect(host.process_id());
+  const std::string item = std::to_string(elements.chosen_item);
+  ASSERT_TRUE(AskUntilOk(client, {"select", "0", "编辑项目树形列表框EX", item}));
+  ASSERT_TRUE(DesignerHost::PumpUntil([&] { return ItemTreeSelects(client, elements.chosen_item); }, kWaitMs));
+  std::optional<RowField> element_type;
+  ASSERT_TRUE(DesignerHost::PumpUntil([&] { return (element_type = FindRowField(client, 1)).has_value(); }, kWaitMs))
+      << "the element type's row is shown";
+  const auto text = client.Request({"get", element_type->window, element_type->control,
+                                    std::to_string(element_type->text_property)});
+  ASSERT_TRUE(AnsweredOk(text) && text->size() >= 2);
+  EXPECT_EQ((*text)[1], "99");
+  EXPECT_TRUE(FindRowField(client, 7).has_value()) << "the rows of the first choice follow";
+  ASSERT_TRUE(PressCommand(client, kOkButton));
+  const auto done = WaitForResult(host);
+  ASSERT_TRUE(done);
+  EXPECT_EQ(done->wparam, 1u);
+  const std::vector<uint8_t> stored = host.ReadData();
+  ASSERT_GT(stored.size(), type_at);
+  EXPECT_EQ(golden::ToHex(stored), golden::ToHex(value));
+  EXPECT_EQ(EndHostMode(host), std::optional<DWORD>(0));
 }
 
 // Ctrl+S in a row ends the edit as "确定" does: the change is committed, written and reported

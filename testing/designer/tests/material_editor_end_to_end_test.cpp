@@ -350,6 +350,26 @@ TEST(MaterialFilesEndToEndTest, CancelAndPasteLeaveTheElement) {
   }
 }
 
+// "粘贴" of clipboard text under the material type whose data is no value (data that does not
+// decode, no data member) changes nothing: "确定" gives what it gives without the paste.
+TEST(MaterialFilesEndToEndTest, UndecodablePasteLeavesTheElement) {
+  const std::vector<uint8_t> input = PictureButtonSkin(kPicture, kStart).PackSkinInfo();
+  std::vector<uint8_t> unchanged;
+  {
+    MaterialSession session(input);
+    unchanged = session.FinishWith(kOk);
+  }
+  ASSERT_FALSE(unchanged.empty());
+  for (const char* clipboard : {R"({"LumoDataType":"json","LumoDataTag":"","LumoData":"!!!!"})",
+                                R"({"LumoDataType":"json","LumoDataTag":""})"}) {
+    SCOPED_TRACE(clipboard);
+    ASSERT_TRUE(framework::SetClipboardText(clipboard));
+    MaterialSession session(input);
+    ASSERT_TRUE(session.Command(kPaste));
+    EXPECT_EQ(golden::ToHex(session.FinishWith(kOk)), golden::ToHex(unchanged));
+  }
+}
+
 // "从文件选择": a plain picture file becomes a picture element with every field 0 (the crop then
 // covers the whole picture); a material file of two elements gives its first element.
 TEST(MaterialFilesEndToEndTest, ChosenFilesReplaceTheElement) {

@@ -2,6 +2,7 @@
 // CTest entry per value kind and case (each a program start of its own, so they run side by side).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -308,6 +309,47 @@ TEST_P(ValueEditorClipboardTest, EmptyValueOfTheTypeIsPasted) {
 
 INSTANTIATE_TEST_SUITE_P(Types, ValueEditorClipboardTest, ::testing::ValuesIn(ClipboardCases()),
                          kCaseName);
+
+// A format text that does not parse (a stray "42" after the closing brace): "复制", "保存到文件" and
+// "确定" each say where the text stops in one box and leave the editor open; nothing is copied,
+// saved or handed back, and "取消" then ends the edit with the value as it was.
+TEST(RichFormatEditorEndToEndTest, TextThatDoesNotParseIsSaidSoAndNothingLeaves) {
+  DesignerHost host;
+  ASSERT_TRUE(host.WriteData(CharFormat()));
+  const std::string saved = framework::NewTemporaryFileName("out");
+  framework::DeleteFileAt(saved);
+  ScriptedDialogs dialogs(saved + "\n");
+  ASSERT_TRUE(framework::SetClipboardText("before"));
+  ASSERT_TRUE(StartHostEdit(host, -13));
+  auto client = Connect(host.process_id());
+  const int content = props::EditboxEx::kContentCp936;
+  const std::optional<std::string> shown = EditorProperty(client, "编辑框EX1", content);
+  ASSERT_TRUE(shown && shown->ends_with("}")) << shown.value_or("(no text)");
+  ASSERT_TRUE(RequestOk(client, {"set", "0", "编辑框EX1", std::to_string(content), "text", *shown + "42"}));
+  // The "4" stands after the last line's text.
+  const size_t line_start = shown->rfind('\n') == std::string::npos ? 0 : shown->rfind('\n') + 1;
+  const std::string place = "第 " + std::to_string(std::count(shown->begin(), shown->end(), '\n') + 1) + " 行第 " +
+                            std::to_string(shown->size() - line_start + 1) + " 列";
+  for (const int command : {kValueCopy, kValueSave, OkIndex(13)}) {
+    SCOPED_TRACE(command);
+    ASSERT_TRUE(RequestOk(client, {"press", "0", "辅助功能工具条EX7", "0", std::to_string(command)}));
+    const auto boxes = WaitForBoxes(client);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].second, "格式文本不是有效的 JSON 对象，无法读取：" + place + "。请改正后再试。");
+    ASSERT_TRUE(client.AnswerMessageBox(std::to_string(IDOK)));
+    ASSERT_TRUE(DesignerHost::PumpUntil([&] { return WaitForBoxes(client, 1, 100).empty(); }, kEndToEndWaitMs));
+    EXPECT_EQ(EditorProperty(client, "编辑框EX1", content), *shown + "42") << "the editor stays as it was";
+  }
+  EXPECT_TRUE(host.edits_done().empty());
+  EXPECT_EQ(framework::GetClipboardText().value_or(""), "before");
+  EXPECT_FALSE(framework::FileExists(saved));
+  EXPECT_TRUE(dialogs.Requests().empty());
+  ASSERT_TRUE(PressCommand(client, CancelIndex(13)));
+  ASSERT_TRUE(WaitForEditDone(host));
+  EXPECT_EQ(host.edits_done()[0].wparam, 0u);
+  EXPECT_EQ(golden::ToHex(host.ReadData()), golden::ToHex(CharFormat()));
+  EXPECT_EQ(EndHostMode(host), std::optional<DWORD>(0));
+}
 
 // File mode opens a saved format in the format editor, so OK writes a format, not a skin.
 struct FileModeCase {
