@@ -501,6 +501,15 @@ int32_t ParamEditPanel::pickLayoutMode(int32_t mode) {
 
 void ParamEditPanel::PickRowValue(int32_t row) {
   if (!HasRow(row)) return;
+  // The row's button or field that opened the picker has the keys again once the picker closes,
+  // however it closed: a picker window of its own leaves the keyboard nowhere when it goes.
+  struct FocusBack {
+    PanelControlPort& port;
+    FormControl had;
+    ~FocusBack() {
+      if (port.Exists(had)) port.Focus(had);
+    }
+  } focus_back{port_, port_.EventControl()};
   const FormControl edit = FindEditClone(RowTag(row, 1));
   const FormControl swatch = FindLabelClone(RowTag(row, 3));
   ParamRow& r = Row(row);

@@ -355,9 +355,9 @@ std::optional<std::string> FocusedRowText(TourRun& run) {
   return run.Get(row->window, row->control, row->text_property);
 }
 
-// Item 0's row 1 clicked for real, then two Ctrl keys in a row: the second reaches the rows the
-// panel rebuilt for the first.
-TEST(TreeAgreementTour, TwoCtrlKeysInARowBothAct) {
+// Item 0's row 1 clicked for real, then four Ctrl keys in a row: each reaches the rows the panel
+// rebuilt for the one before (the rebuild destroys the row that took the key, inside its key-down).
+TEST(TreeAgreementTour, CtrlKeysInARowAllAct) {
   TourRun run(kListType, Sample(kListType));
   ASSERT_TRUE(WindowReady(run));
   ASSERT_TRUE(run.ClickPart(kWindow, kItemTree, 3));
@@ -365,11 +365,24 @@ TEST(TreeAgreementTour, TwoCtrlKeysInARowBothAct) {
   std::optional<RowField> row;
   ASSERT_TRUE(run.Until([&] { return (row = FindRowField(run.client(), 1)).has_value(); }));
   ASSERT_TRUE(run.Click(row->window, row->control));
-  ASSERT_TRUE(run.Keys({VK_DOWN}, VK_CONTROL));
-  ASSERT_TRUE(run.Until([&] { return Selected(run) == 7; })) << "selected " << Selected(run);
-  ASSERT_TRUE(run.Keys({VK_UP}, VK_CONTROL));
-  EXPECT_TRUE(run.Until([&] { return Selected(run) == 3; }))
-      << "the second key did nothing: " << Selected(run) << "; the keys are with " << KeysAreWith(run);
+  const int count = TreeCount(run, kItemTree);
+  struct Step {
+    const char* name;
+    WORD key;
+    std::function<bool()> effect;
+  };
+  const Step steps[] = {
+      {"Ctrl+Down", VK_DOWN, [&] { return Selected(run) == 7; }},
+      {"Ctrl+Up", VK_UP, [&] { return Selected(run) == 3; }},
+      {"Ctrl+numpad plus", VK_ADD, [&] { return TreeCount(run, kItemTree) > count; }},
+      {"Ctrl+Delete", VK_DELETE, [&] { return TreeCount(run, kItemTree) == count; }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    ASSERT_TRUE(run.Keys({step.key}, VK_CONTROL));
+    EXPECT_TRUE(run.Until(step.effect)) << "the key did nothing: selected " << Selected(run) << ", items "
+                                        << TreeCount(run, kItemTree) << "; the keys are with " << KeysAreWith(run);
+  }
   ASSERT_TRUE(run.ClickPart(kWindow, kCommandBar, kCancel));
   ExpectResult(run, 0, Sample(kListType));
 }

@@ -521,5 +521,61 @@ TEST(RowPickerKeyTour, EnterInAPickerRowsEditOpensItsPicker) {
   ASSERT_NO_FATAL_FAILURE(ClosePicker(run, Picker::kColour, kCancel));
 }
 
+// The control the channel names as holding the keyboard focus: its window and number.
+std::optional<std::pair<std::string, std::string>> KeysAreWith(TourRun& run) {
+  const auto focus = run.client().Request({"focus"});
+  if (!AnsweredOk(focus) || focus->size() < 3) return std::nullopt;
+  return std::pair{(*focus)[1], (*focus)[2]};
+}
+
+struct ClosedPickerCase {
+  const char* name;
+  const char* row_case;  // the picker case whose row is used
+  bool title_bar;        // closed by the title bar's close button, else by "取消"
+};
+
+class RowPickerFocusTour : public ::testing::TestWithParam<ClosedPickerCase> {};
+
+// The row's field clicked for real, then its picker button; the picker closed by a real click on
+// "取消" or on its title bar's close button: the keyboard focus is back on the control that had it,
+// and a real Enter reaches it (the field and the button both open the picker again).
+TEST_P(RowPickerFocusTour, TheKeysReachTheRowAfterThePickerCloses) {
+  const ClosedPickerCase& f = GetParam();
+  const PickerCase& c = *std::find_if(std::begin(kPickerCases), std::end(kPickerCases),
+                                      [&](const PickerCase& k) { return std::string_view(k.name) == f.row_case; });
+  PickerRun p(c);
+  ASSERT_NO_FATAL_FAILURE(p.ShowRow());
+  TourRun& run = p.run();
+  ASSERT_TRUE(run.Click(p.field().window, p.field().control));
+  ASSERT_TRUE(run.Until([&] { return HasFocus(run.client(), p.field().window, p.field().control); }));
+  ASSERT_TRUE(p.ClickPickerButton());
+  ASSERT_TRUE(run.Until([&] { return PickerShows(run, c.picker); })) << "the " << c.kind << " picker did not open";
+  const auto picker = ToolbarPickerOf(c.picker);
+  ASSERT_TRUE(picker);
+  if (f.title_bar) {
+    const int32_t title = c.picker == Picker::kSkin ? forms::kNestedSkinEditorIds.title_bar
+                                                    : forms::kNestedItemEditorIds.title_bar;
+    ASSERT_TRUE(run.ClickPart(std::to_string(picker->window), std::to_string(title), 0));
+    ASSERT_TRUE(run.Until([&] { return !PickerShows(run, c.picker); })) << "the picker stayed open";
+  } else {
+    ASSERT_NO_FATAL_FAILURE(ClosePicker(run, c.picker, kCancel));
+  }
+  ASSERT_TRUE(run.client().Sync(kEndToEndWaitMs));
+  const auto with = KeysAreWith(run);
+  EXPECT_TRUE(with && with->first == kItemWindow) << "the keys are with " << (with ? with->first + " " + with->second : "no control");
+  ASSERT_TRUE(run.Keys({VK_RETURN}));
+  EXPECT_TRUE(run.Until([&] { return PickerShows(run, c.picker); })) << "Enter did not reach the row";
+  if (PickerShows(run, c.picker)) {
+    ASSERT_NO_FATAL_FAILURE(ClosePicker(run, c.picker, kCancel));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Closes, RowPickerFocusTour,
+                         ::testing::Values(ClosedPickerCase{"SkinCancel", "SkinCancel", false},
+                                           ClosedPickerCase{"SkinTitleBarClose", "SkinCancel", true},
+                                           ClosedPickerCase{"CursorSetCancel", "CursorSetCancel", false},
+                                           ClosedPickerCase{"CursorSetTitleBarClose", "CursorSetCancel", true}),
+                         [](const ::testing::TestParamInfo<ClosedPickerCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace lumo::designer
