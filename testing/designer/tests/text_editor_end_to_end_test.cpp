@@ -4,6 +4,7 @@
 
 #include "common/dialogs/common_dialogs.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,10 +72,16 @@ TEST(TextEditorEndToEndTest, FileModeFrameStandsAlone) {
       [&] { return (frame = ProgramWindowShowing(client, "编辑框EX1", host.process_id())) != nullptr; }, kEndToEndWaitMs));
   RECT rect{};
   ASSERT_TRUE(GetWindowRect(frame, &rect));
-  EXPECT_EQ(rect.left, 50);
-  EXPECT_EQ(rect.top, 50);
-  EXPECT_EQ(rect.right - rect.left, 1401);
-  EXPECT_EQ(rect.bottom - rect.top, 765);
+  // The frame's 1401 x 765 at 50,50, brought down to the work area and kept on it where the
+  // screen is smaller.
+  RECT work{};
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+  const LONG width = std::min<LONG>(1401, work.right - work.left);
+  const LONG height = std::min<LONG>(765, work.bottom - work.top);
+  EXPECT_EQ(rect.left, std::max<LONG>(work.left, std::min<LONG>(50, work.right - width)));
+  EXPECT_EQ(rect.top, std::max<LONG>(work.top, std::min<LONG>(50, work.bottom - height)));
+  EXPECT_EQ(rect.right - rect.left, width);
+  EXPECT_EQ(rect.bottom - rect.top, height);
   EXPECT_EQ(GetWindowLongW(frame, GWL_STYLE) & WS_OVERLAPPEDWINDOW, WS_OVERLAPPEDWINDOW);
   const LONG extended = GetWindowLongW(frame, GWL_EXSTYLE);
   EXPECT_TRUE(extended & WS_EX_APPWINDOW);
@@ -171,7 +178,8 @@ TEST(TextEditorEndToEndTest, SavingOntoAFileThatIsThereAsksFirst) {
   const std::string question = existing + kReplaceFileQuestion;
   for (const int answer : {IDNO, IDYES}) {
     SCOPED_TRACE(answer == IDNO ? "否" : "是");
-    ASSERT_TRUE(RequestOk(client, {"press", "0", "辅助功能工具条EX7", "0", std::to_string(kSave)}));
+    // Asked until the editor's toolbar is there to take it (the program may still be opening).
+    ASSERT_TRUE(AskUntilOk(client, {"press", "0", "辅助功能工具条EX7", "0", std::to_string(kSave)}));
     const auto boxes = WaitForBoxes(client);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].second, question);
