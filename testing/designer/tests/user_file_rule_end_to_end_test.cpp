@@ -534,8 +534,9 @@ TEST(ChangedMeanwhileEndToEndTest, UnchangedConfirmAfterADeleteOrRewriteAnswersC
   }
 }
 
-// "保存到文件" onto the data file itself is this program's write, not another program's change:
-// "确定" after it writes the edit without the changed-file box.
+// "保存到文件" onto the data file itself (asked first, as any file that is there, and answered
+// "是") is this program's write, not another program's change: "确定" after it writes the edit
+// without the changed-file box.
 TEST(ChangedMeanwhileEndToEndTest, ASaveOntoTheDataFileIsNoOtherProgramsChange) {
   constexpr int kTextSave = 0;
   DesignerHost host;
@@ -546,7 +547,10 @@ TEST(ChangedMeanwhileEndToEndTest, ASaveOntoTheDataFileIsNoOtherProgramsChange) 
   ASSERT_TRUE(host.StartProgram(Program(), {path}));
   auto client = Connect(host.process_id());
   ASSERT_TRUE(PasteText(client, kTextPasteJson, kEngineText));
-  ASSERT_TRUE(PressCommand(client, kTextSave));
+  ASSERT_TRUE(AskUntilOk(client, {"press", "0", "辅助功能工具条EX7", "0", std::to_string(kTextSave)}));
+  ASSERT_EQ(WaitForBoxes(client).size(), 1u) << "the question before replacing the file";
+  ASSERT_TRUE(client.AnswerMessageBox(std::to_string(IDYES)));
+  ASSERT_TRUE(client.Sync(kWaitMs));
   ASSERT_TRUE(DesignerHost::PumpUntil([&] { return framework::ReadFileBytes(path) == kEngineText; }, kWaitMs))
       << "saved onto the data file";
   ASSERT_TRUE(PasteText(client, kPasteC, kEngineC));
