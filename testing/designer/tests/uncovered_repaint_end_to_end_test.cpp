@@ -93,24 +93,32 @@ class FileModeRun {
   // Part `index` clicked for real where it shows: another of the program's windows (the skin
   // preview's gallery, placed beside an editor that fills a small screen) may lie over its middle.
   bool ClickPartWhereShown(const std::string& window, const std::string& control, int index) {
-    const std::optional<RECT> whole = ControlScreenRect(*client_, window, control);
-    const std::optional<RECT> part = ControlPartScreenRect(*client_, window, control, index);
-    const auto handle = client_->Request({"handle", window, control});
-    if (!whole || !part || !AnsweredOk(handle) || handle->size() < 2) return false;
-    const HWND own = reinterpret_cast<HWND>(static_cast<uintptr_t>(std::stoull((*handle)[1])));
-    // The middle first, then points across the part on a grid of eighths.
-    std::vector<POINT> points{Middle(*part)};
-    for (int i = 1; i < 8; ++i)
-      for (int j = 1; j < 8; ++j)
-        points.push_back({part->left + (part->right - part->left) * i / 8, part->top + (part->bottom - part->top) * j / 8});
-    for (const POINT& p : points) {
-      const HWND shown = WindowFromPoint(p);
-      if (shown != own && !IsChild(own, shown)) continue;
-      return ClickControlAt(*client_, host_.process_id(), window, control, {p.x - whole->left, p.y - whole->top}) &&
-             client_->Sync(kWaitMs);
+    std::optional<RECT> whole;
+    std::optional<POINT> free;
+    // Read again until the list shows at some point of the part: the window may still be coming up.
+    const bool found = Until([&] {
+      whole = ControlScreenRect(*client_, window, control);
+      const std::optional<RECT> part = ControlPartScreenRect(*client_, window, control, index);
+      const auto handle = client_->Request({"handle", window, control});
+      if (!whole || !part || !AnsweredOk(handle) || handle->size() < 2) return false;
+      const HWND own = reinterpret_cast<HWND>(static_cast<uintptr_t>(std::stoull((*handle)[1])));
+      // The middle first, then points across the part on a grid of eighths.
+      std::vector<POINT> points{Middle(*part)};
+      for (int i = 1; i < 8; ++i)
+        for (int j = 1; j < 8; ++j)
+          points.push_back({part->left + (part->right - part->left) * i / 8, part->top + (part->bottom - part->top) * j / 8});
+      for (const POINT& p : points) {
+        const HWND shown = WindowFromPoint(p);
+        if (shown == own || IsChild(own, shown)) return (free = p).has_value();
+      }
+      return false;
+    });
+    if (!found) {
+      ADD_FAILURE() << "part " << index << " of " << control << " does not show: " << ProgramWindowsText(process_id());
+      return false;
     }
-    ADD_FAILURE() << "part " << index << " of " << control << " is covered whole";
-    return false;
+    return ClickControlAt(*client_, host_.process_id(), window, control, {free->x - whole->left, free->y - whole->top}) &&
+           client_->Sync(kWaitMs);
   }
   // The button of a toolbar whose title is `title`, clicked for real.
   bool ClickTitled(const std::string& window, const std::string& control, const std::string& title) {
