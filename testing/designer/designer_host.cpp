@@ -1,5 +1,6 @@
 #include "testing/designer/designer_host.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -48,7 +49,11 @@ std::vector<HWND>& SpareHostWindows() {
 HWND TakeHostWindow(int client_width, int client_height) {
   RECT rect{0, 0, client_width, client_height};
   AdjustWindowRectEx(&rect, WS_OVERLAPPEDWINDOW, FALSE, 0);
-  const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+  // A designer on a smaller screen is no larger than the work area it opens on (from 20, 20).
+  RECT work{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  const int width = std::min<int>(rect.right - rect.left, work.right - 20);
+  const int height = std::min<int>(rect.bottom - rect.top, work.bottom - 20);
   auto& spare = SpareHostWindows();
   while (!spare.empty()) {
     const HWND window = spare.back();

@@ -25,10 +25,12 @@
 #include "forms/control_gallery_window.h"
 #include "forms/material_editor_window.h"
 #include "forms/skin_editor_window.h"
+#include "platform/framework/kind_table.h"
 #include "platform/framework/services.h"
 #include "platform/framework/standin/automation_client.h"
 #include "skin/element_list.h"
 #include "skin/skin_info.h"
+#include "testing/designer/board_points.h"
 #include "testing/designer/designer_host.h"
 #include "testing/designer/end_to_end.h"
 #include "testing/designer/real_input.h"
@@ -41,6 +43,15 @@
 
 namespace lumo::designer {
 namespace {
+
+// Skins and element lists are packed and read with the engine module beside the test, bound before
+// any test runs: a test run alone may pack a list before anything else used the engine.
+class EngineBesideTheTest : public ::testing::Environment {
+ public:
+  void SetUp() override { testing::BindEngineModuleBesideProgram(); }
+};
+[[maybe_unused]] ::testing::Environment* const kEngineBeside =
+    ::testing::AddGlobalTestEnvironment(new EngineBesideTheTest);
 
 constexpr DWORD kWaitMs = 60000;
 const std::string kMaterialWindow = std::to_string(forms::MaterialEditorIds::kWindow);
@@ -126,6 +137,18 @@ class MaterialSession {
     if (ctrl && !Ok({"hold", "ctrl"})) return false;
     return PressThenWait(*client_, {"press", kMaterialWindow, "画板EX1", std::to_string(event), std::to_string(x),
                                     std::to_string(y)});
+  }
+  // The placement of a picture of that size on the board as laid out on this screen.
+  std::optional<skineditor::BoardGeometry> Board(int picture_width, int picture_height) {
+    return PictureOnBoard(Property("画板EX1", framework::kPropWidth), Property("画板EX1", framework::kPropHeight),
+                          picture_width, picture_height);
+  }
+  // A click on the board where it shows pixel (x, y) of the 100 x 50 picture.
+  bool ClickPixel(int event, int x, int y, bool ctrl = false) {
+    const std::optional<skineditor::BoardGeometry> board = Board(100, 50);
+    if (!board) return false;
+    const POINT at = BoardPointOf(*board, x, y);
+    return Click(event, at.x, at.y, ctrl);
   }
   // Closes the material editor with the command, then confirms the skin edit; the skin file.
   std::vector<uint8_t> FinishWith(int command) {
@@ -257,19 +280,19 @@ std::vector<uint8_t> SkinWithElement(const std::vector<uint8_t>& picture, const 
   return skin.PackSkinInfo();
 }
 
-// Board clicks on the 100 x 50 picture (shown 617 x 309 from (30, 87)): left at (338, 241) sets
-// the nine-slice left and top to 50 and 25; right at (493, 334), picture pixel (75, 40), the right
-// and bottom insets to 25 and 10; Ctrl+left at (62, 103), pixel (5, 3), the crop's corner, which
-// cuts the crop at the picture's edges. A kind switched away and back keeps every field.
+// Board clicks on the 100 x 50 picture (on a 1600 x 1000 screen shown 617 x 309 from (30, 87)):
+// left at picture pixel (50, 25) sets the nine-slice left and top to 50 and 25; right at pixel
+// (75, 40) the right and bottom insets to 25 and 10; Ctrl+left at pixel (5, 3) the crop's corner,
+// which cuts the crop at the picture's edges. A kind switched away and back keeps every field.
 TEST(MaterialEditorEndToEndTest, BoardClicksChangeOnlyTheEditedElement) {
   const std::vector<uint8_t> input = PictureButtonSkin(kPicture, kStart).PackSkinInfo();
   MaterialSession session(input);
   ASSERT_TRUE(session.Kind("素材编辑工具条EX2", 1));  // "矩形"
   ASSERT_TRUE(session.Kind("素材编辑工具条EX1", 0));  // "直角带标题栏"
   ASSERT_TRUE(session.Kind("素材编辑工具条EX2", 0));  // back to "图片"
-  ASSERT_TRUE(session.Click(1, 338, 241));
-  ASSERT_TRUE(session.Click(2, 493, 334));
-  ASSERT_TRUE(session.Click(1, 62, 103, true));
+  ASSERT_TRUE(session.ClickPixel(1, 50, 25));
+  ASSERT_TRUE(session.ClickPixel(2, 75, 40));
+  ASSERT_TRUE(session.ClickPixel(1, 5, 3, true));
   const std::vector<uint8_t> written = session.FinishWith(kOk);
   EXPECT_EQ(written,
             SkinWithElement(kPicture, Record({0, 5, 3, 95, 47, 50, 25, 25, 10, 12345, 3, 0x112233, 4, 1, 0x445566})));
@@ -284,7 +307,12 @@ TEST(MaterialEditorEndToEndTest, ALargePictureIsSavedAsItCame) {
   }
   const std::vector<uint8_t> large = test::EncodePng(pixels.data(), 1500, 1000);
   MaterialSession session(SkinWithElement(large, kStart));
-  ASSERT_TRUE(session.Click(1, 338, 241));
+  const std::optional<skineditor::BoardGeometry> board = session.Board(1500, 1000);
+  ASSERT_TRUE(board);
+  EXPECT_LT(board->shown_width, 1500) << "shown smaller than it is";
+  // Near the middle of the board: the picture's pixel (750, 500) as far as a board point can reach it.
+  const POINT at = BoardPointOf(*board, 750, 500);
+  ASSERT_TRUE(session.Click(1, at.x, at.y));
   const std::vector<uint8_t> written = session.FinishWith(kOk);
   skin::SkinInfo skin;
   ASSERT_TRUE(skin.LoadSkinInfo(written));
@@ -292,14 +320,13 @@ TEST(MaterialEditorEndToEndTest, ALargePictureIsSavedAsItCame) {
   skin::ByteBlock picture;
   skin.GetElement(1, record, picture, false, false);
   EXPECT_TRUE(picture == large) << "the picture's own bytes";
-  // The crop covers the whole picture; the click, near the middle of the board (the picture
-  // shown at about 0.41 of its size), sets the nine-slice corner in picture pixels.
+  // The crop covers the whole picture; the click sets the nine-slice corner in picture pixels,
+  // within one board pixel's worth of them.
+  const int slack = static_cast<int>(board->scale / 1000) + 1;
   EXPECT_EQ(record[3], 1500);
   EXPECT_EQ(record[4], 1000);
-  EXPECT_GT(record[5], 600);
-  EXPECT_LT(record[5], 900);
-  EXPECT_GT(record[6], 400);
-  EXPECT_LT(record[6], 600);
+  EXPECT_NEAR(record[5], 750, slack);
+  EXPECT_NEAR(record[6], 500, slack);
   EXPECT_TRUE(written == SkinWithElement(large, record)) << "only element 1's record changed";
 }
 
@@ -338,13 +365,13 @@ TEST(MaterialFilesEndToEndTest, CancelAndPasteLeaveTheElement) {
       SkinWithElement(kPicture, Record({0, 0, 0, 100, 50, 0, 0, 0, 0, 12345, 3, 0x112233, 4, 1, 0x445566}));
   {
     MaterialSession session(input);
-    ASSERT_TRUE(session.Click(1, 338, 241));
+    ASSERT_TRUE(session.ClickPixel(1, 50, 25));
     EXPECT_EQ(session.FinishWith(kCancel), input);
   }
   {
     MaterialSession session(input);
     ASSERT_TRUE(session.Command(kCopy));
-    ASSERT_TRUE(session.Click(1, 338, 241));
+    ASSERT_TRUE(session.ClickPixel(1, 50, 25));
     ASSERT_TRUE(session.Command(kPaste));
     EXPECT_EQ(session.FinishWith(kOk), shown);
   }
@@ -461,7 +488,7 @@ TEST(MaterialFilesEndToEndTest, SaveAndExportWriteTheElementAndItsPicture) {
   SetEnvironmentVariableA("LUMO_TEST_CLOCK", "2026-12-14 04:25:07");  // the program's clock
   MaterialSession session(PictureButtonSkin(kPicture, kStart).PackSkinInfo());
   SetEnvironmentVariableA("LUMO_TEST_CLOCK", nullptr);
-  ASSERT_TRUE(session.Click(1, 338, 241));
+  ASSERT_TRUE(session.ClickPixel(1, 50, 25));
   ASSERT_TRUE(session.Command(kSave));
   ASSERT_TRUE(session.Command(kExport));
   session.FinishWith(kCancel);
@@ -557,7 +584,7 @@ TEST(MaterialEditorEndToEndTest, EveryGridRowShowsItsValueAfterEachChange) {
     return ::testing::AssertionFailure() << "after " << after << ": " << ::testing::PrintToString(faults);
   };
   ASSERT_TRUE(drawn("opening"));
-  ASSERT_TRUE(session.Click(1, 338, 241));
+  ASSERT_TRUE(session.ClickPixel(1, 50, 25));
   ASSERT_TRUE(drawn("a board click"));
   const skin::ElementRecord frame = Record({13, 12, 1, 0, int32_t(0xFF3C78D8), int32_t(0xFFF4F6FA), 0,
                                             int32_t(0xFF2B4C7E), 28});

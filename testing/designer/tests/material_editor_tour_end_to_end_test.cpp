@@ -27,9 +27,11 @@
 #include "forms/skin_editor_window.h"
 #include "forms/text_picture_generator.h"
 #include "forms/web_picture_editor.h"
+#include "platform/framework/kind_table.h"
 #include "platform/framework/services.h"
 #include "skin/element_list.h"
 #include "skin/skin_info.h"
+#include "testing/designer/board_points.h"
 #include "testing/designer/end_to_end.h"
 #include "testing/designer/library_tour.h"
 #include "testing/designer/samples/picture_button_skin.h"
@@ -338,17 +340,18 @@ INSTANTIATE_TEST_SUITE_P(MaterialEditor, MaterialKindTour,
 
 struct BoardCase {
   const char* name;
-  POINT at;  // on the board
+  POINT pixel;  // of the 100 x 50 picture, clicked where the board shows it
   test_input::MouseButton button;
   WORD held;
   std::vector<std::pair<size_t, int32_t>> fields;  // what the element's record then holds
 };
 
-// The 100 x 50 picture shows 617 x 309 from (30, 87) on the 677 x 483 board.
+// The board's size follows the screen (on a 1600 x 1000 screen the picture shows 617 x 309 from
+// (30, 87) on a 677 x 483 board): each click lands where the board shows the picture pixel.
 const BoardCase kBoardCases[] = {
-    {"LeftClickSetsTheNineSliceCorner", {338, 241}, test_input::MouseButton::kLeft, 0, {{5, 50}, {6, 25}}},
-    {"RightClickSetsTheNineSliceOppositeCorner", {493, 334}, test_input::MouseButton::kRight, 0, {{7, 25}, {8, 10}}},
-    {"CtrlClickSetsTheCropCorner", {62, 103}, test_input::MouseButton::kLeft, VK_CONTROL,
+    {"LeftClickSetsTheNineSliceCorner", {50, 25}, test_input::MouseButton::kLeft, 0, {{5, 50}, {6, 25}}},
+    {"RightClickSetsTheNineSliceOppositeCorner", {75, 40}, test_input::MouseButton::kRight, 0, {{7, 25}, {8, 10}}},
+    {"CtrlClickSetsTheCropCorner", {5, 3}, test_input::MouseButton::kLeft, VK_CONTROL,
      {{1, 5}, {2, 3}, {3, 95}, {4, 47}}},
 };
 
@@ -358,7 +361,11 @@ TEST_P(MaterialBoardTour, TheClickSetsTheLines) {
   const BoardCase& c = GetParam();
   TourRun run(kSkinType, ButtonSkin());
   ASSERT_TRUE(OpenMaterialEditor(run));
-  ASSERT_TRUE(run.ClickAt(kWindow, kBoard, c.at, c.button, c.held));
+  const std::optional<skineditor::BoardGeometry> board =
+      PictureOnBoard(run.Get(kWindow, kBoard, framework::kPropWidth), run.Get(kWindow, kBoard, framework::kPropHeight),
+                     100, 50);
+  ASSERT_TRUE(board);
+  ASSERT_TRUE(run.ClickAt(kWindow, kBoard, BoardPointOf(*board, c.pixel.x, c.pixel.y), c.button, c.held));
   const auto element = CloseThenConfirm(run, kOk);
   ASSERT_TRUE(element);
   for (const auto& [field, value] : c.fields) EXPECT_EQ(element->record[field], value) << "field " << field;

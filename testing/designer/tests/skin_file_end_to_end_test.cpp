@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -42,10 +43,18 @@ TEST(SkinFileEndToEndTest, DefaultModeOpensTheSkinEditorOnTheBuiltInWindowSkin) 
     ASSERT_TRUE(host.StartProgram(Program(), {}));
     auto client = Connect(host.process_id());
     using P = props::IcoListboxEx;
-    EXPECT_EQ(EditorProperty(client, "图标列表框EX1", P::kItemWidth), "189");
-    EXPECT_EQ(EditorProperty(client, "图标列表框EX1", P::kItemHeight), "141");
-    EXPECT_EQ(EditorProperty(client, "图标列表框EX1", P::kIconWidth), "179");
-    EXPECT_EQ(EditorProperty(client, "图标列表框EX1", P::kIconHeight), "111");
+    // The icons follow the list's width as the window laid it out on this screen: four to a row,
+    // 3:4, 10 and 30 pixels of margin (a 776-wide list gives 189 x 141 items, 179 x 111 icons).
+    const auto list_width = EditorProperty(client, "图标列表框EX1", framework::kPropWidth);
+    const auto spacing = EditorProperty(client, "图标列表框EX1", P::kItemSpacing);
+    ASSERT_TRUE(list_width && spacing);
+    const int item_width = (std::stoi(*list_width) - 20 - 3 * std::abs(std::stoi(*spacing))) / 4;
+    const int item_height = item_width / 4 * 3;
+    EXPECT_GT(item_width, 100);
+    EXPECT_EQ(EditorProperty(client, "图标列表框EX1", P::kItemWidth), std::to_string(item_width));
+    EXPECT_EQ(EditorProperty(client, "图标列表框EX1", P::kItemHeight), std::to_string(item_height));
+    EXPECT_EQ(EditorProperty(client, "图标列表框EX1", P::kIconWidth), std::to_string(item_width - 10));
+    EXPECT_EQ(EditorProperty(client, "图标列表框EX1", P::kIconHeight), std::to_string(item_height - 30));
     EXPECT_EQ(EditorProperty(client, "图标列表框EX1", P::kSelectedItem), "0");
     ASSERT_TRUE(PressCommand(client, button));
     EXPECT_EQ(host.WaitForExit(kEndToEndWaitMs), std::optional<DWORD>(0)) << button;

@@ -90,6 +90,36 @@ class FileModeRun {
   bool ClickPart(const std::string& window, const std::string& control, int index) {
     return ClickControlPart(*client_, host_.process_id(), window, control, index) && client_->Sync(kWaitMs);
   }
+  // Part `index` clicked for real where it shows: another of the program's windows (the skin
+  // preview's gallery, placed beside an editor that fills a small screen) may lie over its middle.
+  bool ClickPartWhereShown(const std::string& window, const std::string& control, int index) {
+    std::optional<RECT> whole;
+    std::optional<POINT> free;
+    // Read again until the list shows at some point of the part: the window may still be coming up.
+    const bool found = Until([&] {
+      whole = ControlScreenRect(*client_, window, control);
+      const std::optional<RECT> part = ControlPartScreenRect(*client_, window, control, index);
+      const auto handle = client_->Request({"handle", window, control});
+      if (!whole || !part || !AnsweredOk(handle) || handle->size() < 2) return false;
+      const HWND own = reinterpret_cast<HWND>(static_cast<uintptr_t>(std::stoull((*handle)[1])));
+      // The middle first, then points across the part on a grid of eighths.
+      std::vector<POINT> points{Middle(*part)};
+      for (int i = 1; i < 8; ++i)
+        for (int j = 1; j < 8; ++j)
+          points.push_back({part->left + (part->right - part->left) * i / 8, part->top + (part->bottom - part->top) * j / 8});
+      for (const POINT& p : points) {
+        const HWND shown = WindowFromPoint(p);
+        if (shown == own || IsChild(own, shown)) return (free = p).has_value();
+      }
+      return false;
+    });
+    if (!found) {
+      ADD_FAILURE() << "part " << index << " of " << control << " does not show: " << ProgramWindowsText(process_id());
+      return false;
+    }
+    return ClickControlAt(*client_, host_.process_id(), window, control, {free->x - whole->left, free->y - whole->top}) &&
+           client_->Sync(kWaitMs);
+  }
   // The button of a toolbar whose title is `title`, clicked for real.
   bool ClickTitled(const std::string& window, const std::string& control, const std::string& title) {
     for (int index = 0;; ++index) {
@@ -168,7 +198,7 @@ bool SkinLoaded(FileModeRun& run) {
 // The skin editor with icon `icon` clicked for real: the icon is selected.
 std::function<bool(FileModeRun&)> IconSelected(int icon) {
   return [icon](FileModeRun& run) {
-    return SkinLoaded(run) && run.ClickPart(kSkinWindow, kSkinIcons, icon) && Until([&] {
+    return SkinLoaded(run) && run.ClickPartWhereShown(kSkinWindow, kSkinIcons, icon) && Until([&] {
              const auto answer = run.client().Request({"get", kSkinWindow, kSkinIcons, "16"});
              return AnsweredOk(answer) && answer->size() >= 2 && (*answer)[1] == std::to_string(icon);
            });
