@@ -279,6 +279,16 @@ TEST_P(GalleryDemoButtonTest, TheButtonOpensItsBoxOrPopup) {
     EXPECT_TRUE(DesignerHost::PumpUntil([&] { return OpenBoxes() == 0; }, kEndToEndWaitMs));
   } else {
     ASSERT_TRUE(DesignerHost::PumpUntil([&] { return PopupOpen(); }, kEndToEndWaitMs)) << "no pop-up opened";
+    // A real key goes to the window in front: the Esc is pressed once the program's window is
+    // there (on a busy machine the click's activation can come after the pop-up shows).
+    ASSERT_TRUE(DesignerHost::PumpUntil(
+        [&] {
+          DWORD owner = 0;
+          GetWindowThreadProcessId(GetForegroundWindow(), &owner);
+          return owner == host_.process_id();
+        },
+        kEndToEndWaitMs))
+        << "the program's window never came to the front";
     ASSERT_TRUE(PressKeys({VK_ESCAPE}));
     EXPECT_TRUE(DesignerHost::PumpUntil([&] { return !PopupOpen(); }, kEndToEndWaitMs));
   }
