@@ -72,22 +72,11 @@ void FrameworkPanelPort::PutBackText(FormControl c, int32_t number, std::string_
 
 bool FrameworkPanelPort::Focus(FormControl c) {
   const int32_t engine = Engine(c);
-  if (engine == 0) return false;
-  // The keys follow the focus the row shows: a rebuild may have destroyed the clone that had them,
-  // inside its own key-down.
-  // The keys go to the row unless a field of the rows has them already: the user is in that field
-  // (a click put the keys in a drop-down's edit, which must keep them). A rebuild that destroyed
-  // the field that had them, a click on the tree or a toolbar leaves the keys outside the rows.
-  const HWND row = framework::ControlHandle(c.window, c.control);
-  const HWND rows = row ? GetParent(row) : nullptr;
-  const HWND focus = GetFocus();
-  if (rows != nullptr && focus != nullptr && IsChild(rows, focus)) {
-    ControlSetFocusControl(engine);
-  } else {
-    GiveKeyboardFocus(Ref(c));
-  }
-  return ControlGetFocusControl() == engine;
+  ControlSetFocusControl(engine);
+  return engine != 0 && ControlGetFocusControl() == engine;
 }
+
+void FrameworkPanelPort::GiveKeys(FormControl c) { GiveKeyboardFocus(Ref(c)); }
 
 void FrameworkPanelPort::CloseDropList(FormControl combo) { Close_DownlistEx_ComboboxEx(Ref(combo)); }
 void FrameworkPanelPort::PopUpDropList(FormControl combo) { PopUp_DownlistEx_ComboboxEx(Ref(combo)); }

@@ -22,6 +22,7 @@ class FrameworkPanelPort final : public PanelControlPort {
   void SetParent(FormControl control, FormControl parent) override;
   void PutBackText(FormControl field, int32_t number, std::string_view text) override;
   bool Focus(FormControl control) override;
+  void GiveKeys(FormControl control) override;
   void CloseDropList(FormControl combo) override;
   void PopUpDropList(FormControl combo) override;
   void AddDropItem(FormControl combo, int32_t data, std::string_view title) override;

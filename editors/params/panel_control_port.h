@@ -32,6 +32,9 @@ class PanelControlPort {
   virtual void PutBackText(FormControl field, int32_t number, std::string_view text) = 0;
   // Gives the control the input focus; true when it holds it afterwards.
   virtual bool Focus(FormControl control) = 0;
+  // Gives the control the system's keyboard too: after a window of its own closed, the keys are
+  // nowhere until something takes them.
+  virtual void GiveKeys(FormControl control) = 0;
   virtual void CloseDropList(FormControl combo) = 0;
   virtual void PopUpDropList(FormControl combo) = 0;
   virtual void AddDropItem(FormControl combo, int32_t data, std::string_view title) = 0;

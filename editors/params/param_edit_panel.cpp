@@ -507,7 +507,7 @@ void ParamEditPanel::PickRowValue(int32_t row) {
     PanelControlPort& port;
     FormControl had;
     ~FocusBack() {
-      if (port.Exists(had)) port.Focus(had);
+      if (port.Exists(had)) port.GiveKeys(had);
     }
   } focus_back{port_, port_.EventControl()};
   const FormControl edit = FindEditClone(RowTag(row, 1));

@@ -51,6 +51,7 @@ class FakePanelPort : public PanelControlPort {
   void SetParent(FormControl c, FormControl parent) override { At(c.control).parent = parent.control; }
   void PutBackText(FormControl c, int32_t number, std::string_view text) override { Set(c, number, std::string(text)); }
   bool Focus(FormControl c) override;
+  void GiveKeys(FormControl c) override { Focus(c); }
   void CloseDropList(FormControl combo) override { closedLists.push_back(combo.control); }
   void PopUpDropList(FormControl combo) override { ++At(combo.control).popUps; }
   void AddDropItem(FormControl combo, int32_t data, std::string_view title) override;

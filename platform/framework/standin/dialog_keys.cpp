@@ -53,25 +53,26 @@ bool IsTypingField(HWND window) {
          IsWindowEnabled(window);
 }
 
+struct ClonedFieldSearch {
+  HWND container;
+  const std::set<HWND>* named;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK AddClonedField(HWND child, LPARAM data) {
+  auto& s = *reinterpret_cast<ClonedFieldSearch*>(data);
+  if (!IsTypingField(child)) return TRUE;
+  for (HWND up = GetParent(child); up && up != s.container; up = GetParent(up))
+    if (s.named->count(up)) return TRUE;
+  s.found.push_back(child);
+  return TRUE;
+}
+
 // The typing fields inside `container` that no control of the window's own holds: the rows a
 // panel clones from its templates. Top to bottom, then left to right, as they show.
 std::vector<HWND> ClonedFields(HWND container, const std::set<HWND>& named) {
-  struct Search {
-    HWND container;
-    const std::set<HWND>* named;
-    std::vector<HWND> found;
-  } search{container, &named, {}};
-  EnumChildWindows(
-      container,
-      [](HWND child, LPARAM data) -> BOOL {
-        auto& s = *reinterpret_cast<Search*>(data);
-        if (!IsTypingField(child)) return TRUE;
-        for (HWND up = GetParent(child); up && up != s.container; up = GetParent(up))
-          if (s.named->count(up)) return TRUE;
-        s.found.push_back(child);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  ClonedFieldSearch search{container, &named, {}};
+  EnumChildWindows(container, AddClonedField, reinterpret_cast<LPARAM>(&search));
   std::stable_sort(search.found.begin(), search.found.end(), [](HWND a, HWND b) {
     RECT ra{}, rb{};
     GetWindowRect(a, &ra);
