@@ -6,7 +6,7 @@
 # skin's demo buttons), the web picture editor, the colour picker on each card, the text-to-picture
 # generator, the data selector, the position-mode dialog, the engine's pop-ups, and each window that
 # opens another right after that one closed (uncovered-*.png).
-# The screen is 1366 x 768 unless LUMO_SHOT_SCREEN gives another size (WIDTHxHEIGHT).
+# The screen is 1920 x 1080 unless LUMO_SHOT_SCREEN gives another size (WIDTHxHEIGHT, e.g. 1366x768).
 # Builds the win64 tree first. Not part of CI.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -51,7 +51,7 @@ run='
   done
   exit "$failed"
 '
-screen=${LUMO_SHOT_SCREEN:-1366x768}
+screen=${LUMO_SHOT_SCREEN:-1920x1080}
 if ! [[ "$screen" =~ ^[1-9][0-9]{2,4}x[1-9][0-9]{2,4}$ ]]; then
   echo "screenshots.sh: LUMO_SHOT_SCREEN=$screen is no WIDTHxHEIGHT (e.g. 1366x768)" >&2
   exit 2
