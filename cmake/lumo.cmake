@@ -225,6 +225,24 @@ function(lumo_test_pch name)
   target_compile_options(${name} PRIVATE -fpch-preprocess)
 endfunction()
 
+# GoogleTest's and the compiler's runtime DLLs beside a win64 program of this folder: one copy step
+# per folder, which every program there waits for. Each program copying them after its own link
+# made two links in one folder write the same DLL at once, and one of them failed.
+function(lumo_runtime_dlls_beside target)
+  file(RELATIVE_PATH folder ${CMAKE_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR})
+  string(MAKE_C_IDENTIFIER "runtime_dlls_${folder}" copier)
+  if(NOT TARGET ${copier})
+    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/runtime_dlls.stamp)
+    add_custom_command(OUTPUT ${stamp}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${LUMO_RUNTIME_DLLS} ${CMAKE_CURRENT_BINARY_DIR}
+      COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+      DEPENDS gtest gmock ${LUMO_RUNTIME_DLLS}
+      VERBATIM)
+    add_custom_target(${copier} DEPENDS ${stamp})
+  endif()
+  add_dependencies(${target} ${copier})
+endfunction()
+
 function(lumo_test name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "PORTABLE" "" "SOURCES;UNITY_SKIP;DEPS")
   list(APPEND ARG_SOURCES ${ARG_UNITY_SKIP})
@@ -251,9 +269,7 @@ function(lumo_test name)
     # The tests' own sources unoptimized: GoogleTest's templates cost several times the compile
     # time at -O2, and the code under test is in the optimized libraries they link.
     target_compile_options(${name} PRIVATE -O0)
-    add_custom_command(TARGET ${name} POST_BUILD
-      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${LUMO_RUNTIME_DLLS} $<TARGET_FILE_DIR:${name}>
-      VERBATIM)
+    lumo_runtime_dlls_beside(${name})
   endif()
   if(LUMO_TARGET STREQUAL "native")
     target_compile_options(${name} PRIVATE -fpch-preprocess)
