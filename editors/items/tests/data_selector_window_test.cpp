@@ -113,6 +113,12 @@ const Bytes& ListSample() {
 
 class DataSelectorWindowTest : public ::testing::Test {
  protected:
+  // The editor window the selector is opened over.
+  static framework::UniqueWindow OwnerWindow() {
+    return framework::UniqueWindow(
+        CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr));
+  }
+
   void SetUp() override {
     lumo::testing::StartDataSelectorOver(EditorKind::kItemData, item_list_editor.Plug());
     ASSERT_TRUE(binding::BoundEntries().ControlGetWidth) << "LumoCore_X32.dll beside the test";
@@ -199,8 +205,7 @@ TEST_F(DataSelectorWindowTest, OkHandsBackTheValueCancelAndClosingTheInput) {
     if (!c.clipboard.empty()) {
       ASSERT_TRUE(framework::SetClipboardText(c.clipboard));
     }
-    framework::UniqueWindow owner(CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
-                                                  nullptr, nullptr));
+    framework::UniqueWindow owner = OwnerWindow();
     std::deque<Step> steps{WaitForSelector()};
     steps.insert(steps.end(), c.steps.begin(), c.steps.end());
     Bytes result;
@@ -216,8 +221,7 @@ TEST_F(DataSelectorWindowTest, OkHandsBackTheValueCancelAndClosingTheInput) {
 // the selector for the end-to-end check of the other windows (testing/designer/tests/
 // unbound_handlers_end_to_end_test.cpp), so it is checked here, as the program opens it.
 TEST_F(DataSelectorWindowTest, EveryLayoutEventHasItsHandler) {
-  framework::UniqueWindow owner(CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
-                                                nullptr, nullptr));
+  framework::UniqueWindow owner = OwnerWindow();
   std::optional<std::vector<std::string>> unbound;
   const Bytes input{1, 2, 3};
   Bytes result;
@@ -265,8 +269,7 @@ TEST_F(DataSelectorWindowTest, FileDialogsAndCopyWorkOnTheValue) {
   dialogs->save_answer = target;
   const auto previous = SetDialogAnswerer(dialogs);
   SetEnvironmentVariableW(L"LUMO_TEST_CLOCK", L"2026-12-14 04:25:07");
-  framework::UniqueWindow owner(CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
-                                                nullptr, nullptr));
+  framework::UniqueWindow owner = OwnerWindow();
   Bytes result;
   RunWithSteps({WaitForSelector(),
                 [&] {
@@ -307,8 +310,7 @@ TEST_F(DataSelectorWindowTest, NestedEditStartsOnceAndTakesTheAnswerOfItsDataFil
   const Bytes input{1, 2, 3};
   const Bytes edited{4, 5, 6, 7};
   std::string first_file, second_file;
-  framework::UniqueWindow owner(CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
-                                                nullptr, nullptr));
+  framework::UniqueWindow owner = OwnerWindow();
   Bytes result;
   RunWithSteps(
       {WaitForSelector(),
@@ -384,8 +386,7 @@ TEST_F(DataSelectorWindowTest, NestedAnswerWhoseDataIsNoValueLeavesTheValue) {
   const Bytes input{1, 2, 3};
   for (const std::string& data : {std::string(R"(,"LumoData":"!!!!"})"), std::string("}")}) {
     SCOPED_TRACE(data);
-    framework::UniqueWindow owner(CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
-                                                  nullptr, nullptr));
+    framework::UniqueWindow owner = OwnerWindow();
     Bytes result;
     RunWithSteps({WaitForSelector(),
                   [&] {
@@ -414,8 +415,7 @@ TEST_F(DataSelectorWindowTest, NestedAnswerWhoseDataIsNoValueLeavesTheValue) {
 TEST_F(DataSelectorWindowTest, ClosingWhileTheSecondCopyRunsRemovesTheDataFile) {
   const Bytes input{1};
   std::string file;
-  framework::UniqueWindow owner(CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
-                                                nullptr, nullptr));
+  framework::UniqueWindow owner = OwnerWindow();
   Bytes result;
   RunWithSteps({WaitForSelector(),
                 [&] {
@@ -447,8 +447,7 @@ TEST_F(DataSelectorWindowTest, SecondCopyOfTheProgramEditsTheValueAndAnswersOnTh
       return answer && !answer->empty() && (*answer)[0] == "ok";
     };
   };
-  framework::UniqueWindow owner(CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
-                                                nullptr, nullptr));
+  framework::UniqueWindow owner = OwnerWindow();
   Bytes result;
   RunWithSteps(
       {WaitForSelector(),
