@@ -3,9 +3,10 @@
 // and each window is opened as a user opens it, with real clicks and keys. Then, read from the
 // screen: every visible window of the program lies inside the work area; every control of the
 // window in front that shows any part of itself shows that part inside the work area and takes
-// the mouse there (no other window lies over it); each toolbar's buttons lie inside their
-// toolbar; each push button's title shows whole in its button, drawn as the engine draws it; and
-// the skin preview's gallery lies clear of the skin editor's value list and commands.
+// the mouse there (no other window lies over it); each toolbar's buttons show inside their
+// toolbar, wide enough for their titles; each push button's title shows whole in its button, drawn
+// as the engine draws it; and the skin preview's gallery lies clear of the skin editor's value list
+// and commands.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -375,17 +376,21 @@ void ExpectControlsReachable(HWND top) {
 
 // Why a push button's title does not show whole when drawn as the engine draws it (its font,
 // centred in the button's rectangle, on one line or two); empty when it shows whole. A title on one
-// line must fit inside the button's edge, unshortened; a title on two lines needs room for both
-// lines inside the edge.
+// line must fit inside the button's edge, unshortened; a title on two lines must be too wide for
+// one and have room for both lines inside the edge.
+// The engine's control font.
+gdi::Font ControlFont() {
+  return gdi::Font(CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
+                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"SimSun"));
+}
+
 std::string TitleCut(const std::wstring& title, int width, int height) {
   if (title.empty() || width <= 0 || height <= 0) return {};
   gdi::WindowDc screen(nullptr);
   gdi::MemoryDc dc(CreateCompatibleDC(screen.get()));
   gdi::Bitmap bitmap(CreateCompatibleBitmap(screen.get(), width, height));
   gdi::SelectGuard bitmap_selected(dc.get(), bitmap.get());
-  // The engine's control font.
-  gdi::Font font(CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
-                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"SimSun"));
+  const gdi::Font font = ControlFont();
   gdi::SelectGuard font_selected(dc.get(), font.get());
   const RECT all{0, 0, width, height};
   FillRect(dc.get(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
@@ -411,9 +416,44 @@ std::string TitleCut(const std::wstring& title, int width, int height) {
     if (extent.cx > room) return "one line of " + std::to_string(extent.cx) + " in " + std::to_string(room) + " pixels";
     return {};
   }
+  // Split, a short title breaks between characters for nothing, and its two lines fill a button
+  // of about two lines' height, where a skin's border cuts them.
+  if (extent.cx <= room) return "two lines where one line of " + std::to_string(extent.cx) + " fits";
   if (2 * metrics.tmHeight > height - 2 * engine::kButtonEdge)
     return "two lines of " + std::to_string(metrics.tmHeight) + " in " + std::to_string(height) + " pixels, cut by the edge";
   return {};
+}
+
+// The room a toolbar button's title takes in the engine's control font, with the margins the
+// toolbar draws it between: 6 pixels before it, 4 after.
+int ToolbarTitleRoom(const std::wstring& title) {
+  gdi::WindowDc screen(nullptr);
+  const gdi::Font font = ControlFont();
+  gdi::SelectGuard font_selected(screen.get(), font.get());
+  SIZE extent{};
+  GetTextExtentPoint32W(screen.get(), title.c_str(), static_cast<int>(title.size()), &extent);
+  return 6 + extent.cx + 4;
+}
+
+// The measure itself, on titles of the windows' buttons: whole where they fit, cut where the
+// button is too narrow for one line or too low for the two lines it takes.
+TEST(TitleCut, SaysWhereATitleIsCut) {
+  TEXTMETRICW metrics{};
+  {
+    gdi::WindowDc screen(nullptr);
+    const gdi::Font font = ControlFont();
+    gdi::SelectGuard font_selected(screen.get(), font.get());
+    ASSERT_TRUE(GetTextMetricsW(screen.get(), &metrics));
+  }
+  const int line = metrics.tmHeight;
+  EXPECT_EQ(TitleCut(L"编辑布局模式", 75, 30), "");
+  EXPECT_EQ(TitleCut(L"编辑布局模式", 75, 2 * line), "") << "a title that fits one line stays on it";
+  EXPECT_EQ(TitleCut(L"确定", 100, 36), "");
+  EXPECT_EQ(TitleCut(L"编辑鼠标指针素材", 75, 2 * line + 8), "") << "two lines with room";
+  EXPECT_NE(TitleCut(L"编辑布局模式", 60, 2 * line - 1), "") << "one line, shortened";
+  EXPECT_NE(TitleCut(L"编辑鼠标指针素材", 75, 2 * line), "") << "two lines on the edge";
+  EXPECT_GT(ToolbarTitleRoom(L"阴影三角形"), 67) << "the kind button cut by its toolbar";
+  EXPECT_LE(ToolbarTitleRoom(L"阴影三角形"), 72);
 }
 
 // The controls of window `window` the channel lists, as (number, kind) pairs.
@@ -456,6 +496,10 @@ void ExpectTextsWhole(framework::AutomationClient& client, int32_t window, HWND 
         if (!AnsweredOk(title) || title->size() < 2) break;
         const std::optional<RECT> button = ControlPartScreenRect(client, Id(window), control, index);
         if (!button || IsRectEmpty(&*button)) continue;  // a hidden button
+        // The place the channel gives is what shows of the button inside its toolbar.
+        EXPECT_GE(button->right - button->left, ToolbarTitleRoom(TextToWide((*title)[1])))
+            << "toolbar " << control << " button " << index << " \"" << (*title)[1] << "\" shows at "
+            << Describe(*button) << ", too narrow for its title";
         EXPECT_TRUE(Inside(*button, part)) << "toolbar " << control << " button " << index << " \"" << (*title)[1]
                                            << "\" at " << Describe(*button) << ", its toolbar shows at "
                                            << Describe(part);
@@ -469,8 +513,8 @@ void ExpectTextsWhole(framework::AutomationClient& client, int32_t window, HWND 
 void ExpectGalleryClear(framework::AutomationClient& client, HWND gallery) {
   RECT place{};
   GetWindowRect(gallery, &place);
-  for (const int32_t part : {kSkin.value_list, kSkin.command_bar, kSkin.title_bar}) {
-    const std::optional<RECT> rect = ControlScreenRect(client, Id(kSkin.window), Id(part));
+  for (const char* part : {"超级列表框EX1", "辅助功能工具条EX7", "窗口EX1"}) {
+    const std::optional<RECT> rect = ControlScreenRect(client, Id(kSkin.window), part);
     ASSERT_TRUE(rect.has_value()) << part;
     RECT overlap{};
     EXPECT_FALSE(IntersectRect(&overlap, &place, &*rect))
