@@ -546,7 +546,8 @@ TEST_P(SmallScreenWindows, EachLiesWholeOnTheWorkAreaWithItsControlsReachable) {
   SmallScreenRun run(program, c.extension, c.edit_type, c.value());
   ASSERT_TRUE(run.started());
   ASSERT_TRUE(c.open(run)) << "the window did not open: " << ProgramWindowsText(run.process_id());
-  // The pointer rests outside the work area, where it shows no hover and raises no tip.
+  // The pointer rests in the screen's last corner, away from the controls looked at, so no hover look
+  // or tip shows.
   ASSERT_TRUE(MovePointerTo({GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1}));
   ASSERT_TRUE(run.client().Sync(kEndToEndWaitMs));
   HWND front = nullptr;
