@@ -678,7 +678,7 @@ void SkinEditorWindow::EditSkinElement(int32_t item) {
   std::optional<std::vector<uint8_t>> edited;
   switch (editor) {
     case ElementEditor::kNestedSkin: edited = EditNestedSkin(picture, owner); break;
-    case ElementEditor::kFont: edited = EditElementFont(picture); break;
+    case ElementEditor::kFont: edited = EditElementFont(picture, owner); break;
     case ElementEditor::kCursorSet: edited = editors::EditNestedItemList(picture, kEditTypeCursor, owner); break;
     case ElementEditor::kControlButtons:
       edited = editors::EditNestedItemList(picture, kEditTypeControlButtons, owner);
@@ -693,11 +693,13 @@ void SkinEditorWindow::EditSkinElement(int32_t item) {
   RefreshSkinPreview();
 }
 
-std::optional<std::vector<uint8_t>> EditElementFont(std::span<const uint8_t> font) {
+std::optional<std::vector<uint8_t>> EditElementFont(std::span<const uint8_t> font, HWND owner) {
   // A launcher without a font window shows its box and leaves the flag as set here.
   EditorHandoff& handoff = HandoffOf(EditorKind::kFont);
   handoff.confirmed = false;
-  std::vector<uint8_t> edited = OpenFontEditor(font, false, kEditTypeFont, nullptr);
+  // Owned by the skin editor, as its other element editors are: when it closes, the system gives
+  // the activation back to the skin editor, never to another program's window.
+  std::vector<uint8_t> edited = OpenFontEditor(font, false, kEditTypeFont, owner);
   if (!handoff.confirmed) return std::nullopt;
   return edited;
 }

@@ -134,7 +134,7 @@ std::vector<uint8_t> OpenNestedSkinEditor(std::span<const uint8_t> bytes, HWND o
 [[nodiscard]] std::optional<std::vector<uint8_t>> EditNestedSkin(std::span<const uint8_t> bytes, HWND owner);
 // A font slot's value in the font editor, modal and not in the frame: its result after "确定",
 // nothing when it was cancelled or the font editor is not built.
-[[nodiscard]] std::optional<std::vector<uint8_t>> EditElementFont(std::span<const uint8_t> font);
+[[nodiscard]] std::optional<std::vector<uint8_t>> EditElementFont(std::span<const uint8_t> font, HWND owner);
 
 // Said when a skin's bytes are damaged: only the part inside them could be read.
 inline constexpr char kDamagedSkinText[] =

@@ -338,6 +338,38 @@ TEST(TypingRulesTour, TheGeneratorsWidthTakesWhatAPictureCanHave) {
   EXPECT_EQ((picture[16] << 24) | (picture[17] << 16) | (picture[18] << 8) | picture[19], 1);
 }
 
+// The generator's width box clicked for real, left by Tab and clicked again: the keys typed then
+// reach it, and so for the height box with Shift+Tab. Off until the fault is mended: the second
+// click leaves the keyboard focus on the height box (the window at the click is the width box's
+// typing field).
+TEST(TypingRulesTour, DISABLED_ABoxClickedAgainAfterTabTakesTheKeys) {
+  GeneratorRun run;
+  ASSERT_FALSE(run.window.empty()) << "the generator did not open";
+  for (const auto& [box, held] : {std::pair{"宽度参数1编辑框EX3", WORD{0}}, std::pair{"高度参数1编辑框EX4", WORD{VK_SHIFT}}}) {
+    SCOPED_TRACE(box);
+    ASSERT_TRUE(run.ClickAndType(run.window, box, {}));
+    if (held != 0) {
+      KeyHeld shift(held);
+      ASSERT_TRUE(shift.held());
+      ASSERT_TRUE(Press({VK_TAB}));
+      ASSERT_TRUE(run.client().Sync(kEndToEndWaitMs));
+    } else {
+      ASSERT_TRUE(Press({VK_TAB}));
+    }
+    ASSERT_TRUE(Until([&] { return FocusedName(run.client()) != box; })) << "Tab left the focus on the box";
+    ASSERT_TRUE(run.ClickAndType(run.window, box, {}));
+    {
+      KeyHeld ctrl(VK_CONTROL);
+      ASSERT_TRUE(ctrl.held());
+      ASSERT_TRUE(Press({'A'}));
+      ASSERT_TRUE(run.client().Sync(kEndToEndWaitMs));
+    }
+    ASSERT_TRUE(Press({'3', '2'}));
+    EXPECT_TRUE(run.Becomes(run.window, box, kEditText, "32"))
+        << run.Get(run.window, box, kEditText).value_or("nothing") << "; the focus on " << FocusedName(run.client());
+  }
+}
+
 // A number row ("整数") of the list window: "-2396013B" typed for real shows "-2396013", the
 // letter refused, and the item shows the same once chosen again: what shows is what is stored.
 TEST(TypingRulesTour, ANumberRowRefusesLettersAndShowsWhatItStores) {
@@ -360,6 +392,68 @@ TEST(TypingRulesTour, ANumberRowRefusesLettersAndShowsWhatItStores) {
   EXPECT_TRUE(run.Until([&] { return run.Get(again->window, again->control, again->text_property) == "-2396013"; }))
       << run.Get(again->window, again->control, again->text_property).value_or("nothing");
 }
+
+// A number row of the list window clicked for real, its text selected (Ctrl+A) and the keys
+// typed (Ctrl+V pastes `pasted`): the row shows `typing` while the typing goes on and `shown` once
+// Tab has ended it; the item chosen again shows `shown` from what is stored. What shows is what is
+// stored.
+struct RowNumberCase {
+  const char* name;
+  std::vector<WORD> keys;
+  const char* pasted;
+  const char* typing;
+  const char* shown;
+};
+
+const RowNumberCase kRowNumberCases[] = {
+    {"Letters", {'1', '2', 'A', 'B'}, "", "12", "12"},
+    {"LoneMinus", {VK_OEM_MINUS}, "", "-", "0"},
+    {"Empty", {VK_BACK}, "", "", "0"},
+    {"Negative", {VK_OEM_MINUS, '3', '4'}, "", "-34", "-34"},
+    {"Huge", {'9', '9', '9', '9', '9', '9', '9', '9', '9', '9', '9', '9', '9', '9'}, "", "999999999", "999999999"},
+    {"PastedText", {}, "12ab", nullptr, nullptr},
+    {"PastedNumber", {}, "-56", "-56", "-56"},
+    {"PastedHuge", {}, "99999999999999", nullptr, nullptr},
+};
+
+class ItemRowNumberBoxTour : public ::testing::TestWithParam<RowNumberCase> {};
+
+TEST_P(ItemRowNumberBoxTour, TheRowShowsWhatItStores) {
+  const RowNumberCase& c = GetParam();
+  if (*c.pasted) {
+    ASSERT_TRUE(framework::SetClipboardText(c.pasted));
+  }
+  constexpr int32_t kListType = 9;
+  const ItemWindowSample& sample = SampleOf(kListType);
+  TourRun run(kListType, golden::Hex(sample.sample));
+  const std::optional<RowField> field = ShowChosenItemRow(run, kListType, sample.typed_row);
+  ASSERT_TRUE(field);
+  const auto shown = [&] { return run.Get(field->window, field->control, field->text_property); };
+  const std::optional<std::string> before = shown();
+  ASSERT_TRUE(before);
+  // A paste the row refuses leaves it as it showed.
+  const std::string typing = c.typing ? c.typing : *before, ended = c.shown ? c.shown : *before;
+  ASSERT_TRUE(run.Click(field->window, field->control));
+  ASSERT_TRUE(run.Until([&] { return HasFocus(run.client(), field->window, field->control); }));
+  ASSERT_TRUE(run.Keys({'A'}, VK_CONTROL));
+  if (*c.pasted) {
+    ASSERT_TRUE(run.Keys({'V'}, VK_CONTROL));
+  }
+  for (WORD key : c.keys) ASSERT_TRUE(run.Keys({key}));
+  EXPECT_TRUE(run.Until([&] { return shown() == typing; })) << shown().value_or("nothing");
+  ASSERT_TRUE(run.Keys({VK_TAB}));
+  EXPECT_TRUE(run.Until([&] { return shown() == ended; })) << shown().value_or("nothing");
+  // Another item chosen and this one again: the row is built anew from the stored value.
+  ASSERT_TRUE(run.ClickPart(kItemWindow, kItemTree, 0));
+  ASSERT_TRUE(run.Until([&] { return run.Get(kItemWindow, kItemTree, kListSelection) == "0"; }));
+  const std::optional<RowField> again = ShowChosenItemRow(run, kListType, sample.typed_row);
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(run.Until([&] { return run.Get(again->window, again->control, again->text_property) == ended; }))
+      << run.Get(again->window, again->control, again->text_property).value_or("nothing");
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, ItemRowNumberBoxTour, ::testing::ValuesIn(kRowNumberCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Not a check: with LUMO_SCREENSHOT_STEPS naming a folder, stops at each dialog with its focus
 // mark for tools/screenshots.sh: the colour picker after a Tab (on "收藏"), the kind chooser as

@@ -33,6 +33,7 @@
 #include "skin/skin_info.h"
 #include "testing/designer/board_points.h"
 #include "testing/designer/end_to_end.h"
+#include "testing/designer/item_window_change.h"
 #include "testing/designer/library_tour.h"
 #include "testing/designer/samples/picture_button_skin.h"
 #include "testing/designer/real_input.h"
@@ -373,6 +374,35 @@ TEST_P(MaterialBoardTour, TheClickSetsTheLines) {
 
 INSTANTIATE_TEST_SUITE_P(MaterialEditor, MaterialBoardTour, ::testing::ValuesIn(kBoardCases),
                          [](const ::testing::TestParamInfo<BoardCase>& info) { return std::string(info.param.name); });
+
+// ---- Tab through the number fields -------------------------------------------------------
+
+// The first number field of the material editor's rows clicked for real: Tab moves the keys on to
+// the next row's field and digits typed for real land there; Shift+Tab brings them back.
+TEST(MaterialTabTour, TabMovesThroughTheNumberFields) {
+  TourRun run(kSkinType, ButtonSkin());
+  ASSERT_TRUE(OpenMaterialEditor(run));
+  std::vector<RowField> fields;
+  ASSERT_TRUE(run.Until([&] {
+    fields.clear();
+    for (int row = 1; row <= 20 && fields.size() < 2; ++row) {
+      const std::optional<RowField> field = FindRowField(run.client(), row);
+      if (field && field->key_event == 12 && field->window == kWindow) fields.push_back(*field);
+    }
+    return fields.size() == 2;
+  })) << "the material editor shows no two number fields";
+  const auto focused = [&](const RowField& f) { return run.Until([&] { return HasFocus(run.client(), f.window, f.control); }); };
+  const auto text = [&](const RowField& f) { return run.Get(f.window, f.control, f.text_property); };
+  ASSERT_TRUE(run.Click(fields[0].window, fields[0].control));
+  ASSERT_TRUE(focused(fields[0]));
+  ASSERT_TRUE(run.Keys({VK_TAB}));
+  EXPECT_TRUE(focused(fields[1])) << "Tab did not reach the next field";
+  ASSERT_TRUE(run.Keys({'A'}, VK_CONTROL));
+  ASSERT_TRUE(run.Keys({'4', '2'}));
+  EXPECT_TRUE(run.Until([&] { return text(fields[1]) == "42"; })) << text(fields[1]).value_or("nothing");
+  ASSERT_TRUE(run.Keys({VK_TAB}, VK_SHIFT));
+  EXPECT_TRUE(focused(fields[0])) << "Shift+Tab did not go back";
+}
 
 }  // namespace
 }  // namespace lumo::designer

@@ -17,6 +17,7 @@
 #include "forms/item_list_editor_window.h"
 #include "forms/material_editor_window.h"
 #include "forms/skin_editor_window.h"
+#include "forms/skin_kind_chooser.h"
 #include "platform/framework/services.h"
 #include "platform/framework/standin/automation_client.h"
 #include "skin/skin_info.h"
@@ -230,15 +231,23 @@ class SkinRun {
   std::optional<framework::AutomationClient> client_;
 };
 
-// Real Right arrows select the element's icon and a real Enter opens its editor; a real click on
-// its command button closes it; then a real Right arrow reaches the icon list again, which selects the next
-// icon.
+// How a window opened from the skin editor is closed: a real click (on a toolbar's part, a title
+// bar's close button, or a button), a real Esc or Enter (the dialogs only), or a real Alt+F4.
+enum class Close { kClick, kEsc, kEnter, kAltF4 };
+
+constexpr int kNewSkinCommand = 5;  // "新建皮肤" on the skin editor's command bar
+constexpr int kByNewSkin = -1;      // opened by "新建皮肤", not from an icon
+
+// A window opened from the skin editor with its icon list focused: by real Right arrows to the
+// element's icon and a real Enter (or a real click on "新建皮肤"); closed the case's way. Then a
+// real Right arrow reaches the icon list again, which selects the next icon.
 struct ClosedEditorCase {
-  const char* name;
+  std::string name;
   bool nested;  // a dialog skin (its nested window skin, font, cursor set), else a button skin's picture element
-  int icon;     // the element's icon
-  std::string window, probe;  // the editor's window and a control of it
-  int close_button;           // its place on `bar`
+  int icon;     // the element's icon, or kByNewSkin
+  std::string window, probe;  // the window and a control of it
+  Close close = Close::kClick;
+  int close_button = 0;           // its place on `bar`; -1: `bar` is itself the button
   std::string bar = kCommandBar;  // the command toolbar, or the title bar ("窗口EX1", its close button 0)
 };
 
@@ -246,11 +255,18 @@ const std::string kNestedWindow = std::to_string(forms::kNestedSkinEditorIds.win
 const std::string kNestedIcons = std::to_string(forms::kNestedSkinEditorIds.icon_list);
 const std::string kFontWindow = std::to_string(forms::FontPropertyEditorIds::kWindow);
 const std::string kFontPreview = std::to_string(forms::FontPropertyEditorIds::kPreview);
+const std::string kFontTitle = std::to_string(forms::FontPropertyEditorIds::kTitleBar);
 const std::string kNestedItemWindow = std::to_string(forms::kNestedItemEditorIds.window);
 const std::string kNestedItemBar = std::to_string(forms::kNestedItemEditorIds.command_bar);
+const std::string kMaterialWindow = std::to_string(forms::MaterialEditorIds::kWindow);
 const std::string kMaterialTitle = std::to_string(forms::MaterialEditorIds::kTitleBar);
 const std::string kNestedTitle = std::to_string(forms::kNestedSkinEditorIds.title_bar);
 const std::string kNestedItemTitle = std::to_string(forms::kNestedItemEditorIds.title_bar);
+const std::string kChooserWindow = std::to_string(forms::kSkinKindChooserIds.window);
+const std::string kChooserList = std::to_string(forms::kSkinKindChooserIds.kind_list);
+const std::string kChooserTitle = std::to_string(forms::kSkinKindChooserIds.title_bar);
+const std::string kChooserOk = std::to_string(forms::kSkinKindChooserIds.confirm_button);
+const std::string kChooserCancel = std::to_string(forms::kSkinKindChooserIds.cancel_button);
 
 class FocusGivenBackTest : public ::testing::TestWithParam<ClosedEditorCase> {};
 
@@ -261,38 +277,83 @@ std::vector<uint8_t> ButtonSkinWithPicture() {
   return PictureButtonSkin(test::EncodePng(pixels.data(), 100, 50), skin::ElementRecord{}).PackSkinInfo();
 }
 
-TEST_P(FocusGivenBackTest, RealKeysReachTheIconListAfterTheEditorCloses) {
+TEST_P(FocusGivenBackTest, RealKeysReachTheIconListAfterTheWindowCloses) {
   const ClosedEditorCase& c = GetParam();
   SkinRun run(c.nested ? EmptyDialogSkinSample() : ButtonSkinWithPicture());
   ASSERT_TRUE(run.started());
-  for (int icon = 1; icon <= c.icon; ++icon) {
-    ASSERT_TRUE(PressKeys({VK_RIGHT}));
-    ASSERT_TRUE(Until([&] { return run.Selected() == std::to_string(icon); }));
+  if (c.icon == kByNewSkin) {
+    ASSERT_TRUE(ClickControlPart(run.client(), run.process_id(), kSkinWindow, kCommandBar, kNewSkinCommand));
+  } else {
+    for (int icon = 1; icon <= c.icon; ++icon) {
+      ASSERT_TRUE(PressKeys({VK_RIGHT}));
+      ASSERT_TRUE(Until([&] { return run.Selected() == std::to_string(icon); }));
+    }
+    ASSERT_TRUE(PressKeys({VK_RETURN}));
   }
-  ASSERT_TRUE(PressKeys({VK_RETURN}));
   ASSERT_TRUE(Until([&] { return run.Open(c.window, c.probe); }));
-  ASSERT_TRUE(ClickControlPart(run.client(), run.process_id(), c.window, c.bar, c.close_button));
-  ASSERT_TRUE(Until([&] { return !run.Open(c.window, c.probe); }));
+  switch (c.close) {
+    case Close::kClick:
+      ASSERT_TRUE(c.close_button < 0 ? ClickControl(run.client(), run.process_id(), c.window, c.bar)
+                                     : ClickControlPart(run.client(), run.process_id(), c.window, c.bar, c.close_button));
+      break;
+    case Close::kEsc: ASSERT_TRUE(PressKeys({VK_ESCAPE})); break;
+    case Close::kEnter: ASSERT_TRUE(PressKeys({VK_RETURN})); break;
+    case Close::kAltF4: {
+      // Once the window has run what came before, so that the keys go where a user's would.
+      ASSERT_TRUE(run.client().Sync(kWaitMs));
+      KeyHeld alt(VK_MENU);
+      ASSERT_TRUE(alt.held());
+      ASSERT_TRUE(PressKeys({VK_F4}));
+      break;
+    }
+  }
+  ASSERT_TRUE(Until([&] { return !run.Open(c.window, c.probe); })) << "the window stayed open";
   ASSERT_TRUE(run.client().Sync(kWaitMs));
+  std::optional<std::string> before;
+  ASSERT_TRUE(Until([&] { return (before = run.Selected()).has_value() && *before != "-1"; }));
   ASSERT_TRUE(PressKeys({VK_RIGHT}));
-  EXPECT_TRUE(Until([&] { return run.Selected() == std::to_string(c.icon + 1); }))
-      << "selected " << run.Selected().value_or("?");
+  const std::string next = std::to_string(std::stoi(*before) + 1);
+  EXPECT_TRUE(Until([&] { return run.Selected() == next; }))
+      << "selected " << run.Selected().value_or("?") << ", the keys with " << FocusText(run.client());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Editors, FocusGivenBackTest,
-    ::testing::Values(ClosedEditorCase{"MaterialOk", false, 0, "1375802380", "画板EX1", 10},
-                      ClosedEditorCase{"MaterialCancel", false, 0, "1375802380", "画板EX1", 11},
-                      ClosedEditorCase{"NestedOk", true, 0, kNestedWindow, kNestedIcons, 7},
-                      ClosedEditorCase{"NestedCancel", true, 0, kNestedWindow, kNestedIcons, 8},
-                      ClosedEditorCase{"FontOk", true, 1, kFontWindow, kFontPreview, 7},
-                      ClosedEditorCase{"FontCancel", true, 1, kFontWindow, kFontPreview, 8},
-                      ClosedEditorCase{"CursorSetCancel", true, 2, kNestedItemWindow, kNestedItemBar, 8},
-                      ClosedEditorCase{"MaterialTitleBarClose", false, 0, "1375802380", "画板EX1", 0, kMaterialTitle},
-                      ClosedEditorCase{"NestedTitleBarClose", true, 0, kNestedWindow, kNestedIcons, 0, kNestedTitle},
-                      ClosedEditorCase{"CursorSetTitleBarClose", true, 2, kNestedItemWindow, kNestedItemBar, 0,
-                                       kNestedItemTitle}),
-    [](const ::testing::TestParamInfo<ClosedEditorCase>& info) { return std::string(info.param.name); });
+std::vector<ClosedEditorCase> ClosedEditorCases() {
+  struct Opened {
+    const char* name;
+    bool nested;
+    int icon;
+    std::string window, probe, title;
+    int ok, cancel;  // on the command bar
+  };
+  const Opened editors[] = {
+      {"Material", false, 0, kMaterialWindow, "画板EX1", kMaterialTitle, 10, 11},
+      {"Nested", true, 0, kNestedWindow, kNestedIcons, kNestedTitle, 7, 8},
+      {"Font", true, 1, kFontWindow, kFontPreview, kFontTitle, 7, 8},
+      {"CursorSet", true, 2, kNestedItemWindow, kNestedItemBar, kNestedItemTitle, 7, 8},
+  };
+  std::vector<ClosedEditorCase> cases;
+  for (const Opened& e : editors) {
+    cases.push_back({std::string(e.name) + "Ok", e.nested, e.icon, e.window, e.probe, Close::kClick, e.ok});
+    cases.push_back({std::string(e.name) + "Cancel", e.nested, e.icon, e.window, e.probe, Close::kClick, e.cancel});
+    cases.push_back({std::string(e.name) + "TitleBarClose", e.nested, e.icon, e.window, e.probe, Close::kClick, 0, e.title});
+    cases.push_back({std::string(e.name) + "AltF4", e.nested, e.icon, e.window, e.probe, Close::kAltF4});
+  }
+  // The kind chooser, a dialog: Esc and Enter too.
+  const auto chooser = [](const char* how, Close close, int button = 0, std::string bar = kCommandBar) {
+    return ClosedEditorCase{std::string("KindChooser") + how, false, kByNewSkin, kChooserWindow, kChooserList,
+                            close, button, std::move(bar)};
+  };
+  cases.push_back(chooser("Ok", Close::kClick, -1, kChooserOk));
+  cases.push_back(chooser("Cancel", Close::kClick, -1, kChooserCancel));
+  cases.push_back(chooser("Esc", Close::kEsc));
+  cases.push_back(chooser("Enter", Close::kEnter));
+  cases.push_back(chooser("TitleBarClose", Close::kClick, 0, kChooserTitle));
+  cases.push_back(chooser("AltF4", Close::kAltF4));
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Closes, FocusGivenBackTest, ::testing::ValuesIn(ClosedEditorCases()),
+                         [](const ::testing::TestParamInfo<ClosedEditorCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace lumo::designer

@@ -528,17 +528,49 @@ std::optional<std::pair<std::string, std::string>> KeysAreWith(TourRun& run) {
   return std::pair{(*focus)[1], (*focus)[2]};
 }
 
+// How a picker is closed: a real click on its "取消" or "确定", a real Esc or Enter (the dialogs
+// only: the editor windows take neither), a real click on its title bar's close button (the colour
+// picker's own close button), or a real Alt+F4.
+enum class Close { kCancel, kOk, kEsc, kEnter, kTitleBar, kAltF4 };
+
 struct ClosedPickerCase {
-  const char* name;
+  std::string name;
   const char* row_case;  // the picker case whose row is used
-  bool title_bar;        // closed by the title bar's close button, else by "取消"
+  Close close;
+  // Opened by a real Enter in the row's clicked field, whose text a real digit then extends;
+  // else by a real click on the row's picker button, which a real Enter then presses again.
+  bool from_field = false;
 };
+
+// The picker closed the case's way, with real input, and gone.
+void CloseThe(TourRun& run, Picker picker, Close close) {
+  const auto toolbar = ToolbarPickerOf(picker);
+  switch (close) {
+    case Close::kCancel: return ClosePicker(run, picker, kCancel);
+    case Close::kOk: return ClosePicker(run, picker, kOk);
+    case Close::kEsc: ASSERT_TRUE(run.Keys({VK_ESCAPE})); break;
+    case Close::kEnter: ASSERT_TRUE(run.Keys({VK_RETURN})); break;
+    case Close::kAltF4: ASSERT_TRUE(run.Keys({VK_F4}, VK_MENU)); break;
+    case Close::kTitleBar:
+      if (picker == Picker::kColour) {
+        ASSERT_TRUE(run.Click(std::to_string(forms::ColourPickerIds::kWindow), std::to_string(forms::ColourPickerIds::kClose)));
+      } else {
+        ASSERT_TRUE(toolbar);
+        const int32_t title = picker == Picker::kSkin        ? forms::kNestedSkinEditorIds.title_bar
+                              : picker == Picker::kCursorSet ? forms::kNestedItemEditorIds.title_bar
+                                                             : forms::TextPropertyEditorIds::kTitleBar;
+        ASSERT_TRUE(run.ClickPart(std::to_string(toolbar->window), std::to_string(title), 0));
+      }
+      break;
+  }
+  EXPECT_TRUE(run.Until([&] { return !PickerShows(run, picker); })) << "the picker stayed open";
+}
 
 class RowPickerFocusTour : public ::testing::TestWithParam<ClosedPickerCase> {};
 
-// The row's field clicked for real, then its picker button; the picker closed by a real click on
-// "取消" or on its title bar's close button: the keyboard focus is back on the control that had it,
-// and a real Enter reaches it (the field and the button both open the picker again).
+// The row's field clicked for real, then the picker opened (by its button, or by Enter in the
+// field); the picker closed the case's way: the keyboard focus is back on the control that had it,
+// and a real key reaches it: Enter presses the button again, a digit extends the field's text.
 TEST_P(RowPickerFocusTour, TheKeysReachTheRowAfterThePickerCloses) {
   const ClosedPickerCase& f = GetParam();
   const PickerCase& c = *std::find_if(std::begin(kPickerCases), std::end(kPickerCases),
@@ -548,21 +580,27 @@ TEST_P(RowPickerFocusTour, TheKeysReachTheRowAfterThePickerCloses) {
   TourRun& run = p.run();
   ASSERT_TRUE(run.Click(p.field().window, p.field().control));
   ASSERT_TRUE(run.Until([&] { return HasFocus(run.client(), p.field().window, p.field().control); }));
-  ASSERT_TRUE(p.ClickPickerButton());
-  ASSERT_TRUE(run.Until([&] { return PickerShows(run, c.picker); })) << "the " << c.kind << " picker did not open";
-  const auto picker = ToolbarPickerOf(c.picker);
-  ASSERT_TRUE(picker);
-  if (f.title_bar) {
-    const int32_t title = c.picker == Picker::kSkin ? forms::kNestedSkinEditorIds.title_bar
-                                                    : forms::kNestedItemEditorIds.title_bar;
-    ASSERT_TRUE(run.ClickPart(std::to_string(picker->window), std::to_string(title), 0));
-    ASSERT_TRUE(run.Until([&] { return !PickerShows(run, c.picker); })) << "the picker stayed open";
+  if (f.from_field) {
+    ASSERT_TRUE(run.Keys({VK_END}));
+    ASSERT_TRUE(run.Keys({VK_RETURN}));
   } else {
-    ASSERT_NO_FATAL_FAILURE(ClosePicker(run, c.picker, kCancel));
+    ASSERT_TRUE(p.ClickPickerButton());
   }
+  ASSERT_TRUE(run.Until([&] { return PickerShows(run, c.picker); })) << "the " << c.kind << " picker did not open";
+  ASSERT_NO_FATAL_FAILURE(CloseThe(run, c.picker, f.close));
   ASSERT_TRUE(run.client().Sync(kEndToEndWaitMs));
   const auto with = KeysAreWith(run);
   EXPECT_TRUE(with && with->first == kItemWindow) << "the keys are with " << (with ? with->first + " " + with->second : "no control");
+  if (f.from_field) {
+    const std::optional<std::string> before = p.RowText();
+    ASSERT_TRUE(before);
+    // A number row shows the number it stores: "0" and a 7 show "7".
+    const std::string typed = std::to_string(std::stoi(*before + "7"));
+    ASSERT_TRUE(run.Keys({VK_END, '7'}));
+    EXPECT_TRUE(run.Until([&] { return p.RowText() == typed; }))
+        << "the typed digit did not reach the row, which shows " << p.RowText().value_or("nothing");
+    return;
+  }
   ASSERT_TRUE(run.Keys({VK_RETURN}));
   EXPECT_TRUE(run.Until([&] { return PickerShows(run, c.picker); })) << "Enter did not reach the row";
   if (PickerShows(run, c.picker)) {
@@ -570,12 +608,37 @@ TEST_P(RowPickerFocusTour, TheKeysReachTheRowAfterThePickerCloses) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Closes, RowPickerFocusTour,
-                         ::testing::Values(ClosedPickerCase{"SkinCancel", "SkinCancel", false},
-                                           ClosedPickerCase{"SkinTitleBarClose", "SkinCancel", true},
-                                           ClosedPickerCase{"CursorSetCancel", "CursorSetCancel", false},
-                                           ClosedPickerCase{"CursorSetTitleBarClose", "CursorSetCancel", true}),
-                         [](const ::testing::TestParamInfo<ClosedPickerCase>& info) { return std::string(info.param.name); });
+// Every picker a row opens, closed every way it can be: the editor windows by their buttons, title
+// bars and Alt+F4, the dialogs by Esc and Enter too.
+std::vector<ClosedPickerCase> ClosedPickerCases() {
+  struct Opened {
+    const char* row_case;
+    const char* name;
+    bool dialog;
+  };
+  const Opened opened[] = {{"SkinCancel", "Skin", false},       {"CursorSetCancel", "CursorSet", false},
+                           {"FontCancel", "Font", false},       {"TextCancel", "Text", false},
+                           {"IconCancel", "Icon", false},       {"ColourCancel", "Colour", true},
+                           {"LayoutModeCancel", "LayoutMode", true}};
+  const std::pair<Close, const char*> closes[] = {{Close::kCancel, "Cancel"}, {Close::kOk, "Ok"},
+                                                  {Close::kEsc, "Esc"},       {Close::kEnter, "Enter"},
+                                                  {Close::kTitleBar, "TitleBarClose"}, {Close::kAltF4, "AltF4"}};
+  std::vector<ClosedPickerCase> cases;
+  for (const Opened& o : opened) {
+    for (const auto& [close, how] : closes) {
+      if (!o.dialog && (close == Close::kEsc || close == Close::kEnter)) continue;
+      // The position-mode dialog's caption is the system's: its close button sends the SC_CLOSE
+      // that Alt+F4 sends, which the table covers.
+      if (std::string_view(o.name) == "LayoutMode" && close == Close::kTitleBar) continue;
+      cases.push_back({std::string(o.name) + how, o.row_case, close});
+      if (o.dialog) cases.push_back({std::string(o.name) + how + "FromField", o.row_case, close, true});
+    }
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Closes, RowPickerFocusTour, ::testing::ValuesIn(ClosedPickerCases()),
+                         [](const ::testing::TestParamInfo<ClosedPickerCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace lumo::designer
