@@ -7,7 +7,7 @@
 //
 // Contents:
 //   helpers: bytes, focus, typing into a field
-//   the windows: skin editors, item rows, value editors, font, generator
+//   the windows: skin editors, item rows, material editor, value editors, font, generator
 //   TypedThenClickedTour: the table, every field against every command its window has
 #include <gtest/gtest.h>
 
@@ -20,17 +20,19 @@
 #include <optional>
 #include <ostream>
 #include <span>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/layout/layout_record.h"
 #include "dispatch/clipboard_data.h"
 #include "dispatch/edit_types.h"
+#include "dispatch/webview/tests/png_writer.h"
 #include "forms/extended_attribute_editor.h"
 #include "forms/font_property_editor.h"
 #include "forms/item_list_editor_window.h"
 #include "forms/layout_editor.h"
+#include "forms/material_editor_window.h"
 #include "forms/picture_property_editor.h"
 #include "forms/rich_format_config_editor.h"
 #include "forms/skin_editor_window.h"
@@ -38,6 +40,7 @@
 #include "forms/text_property_editor.h"
 #include "forms/web_content_editor.h"
 #include "platform/framework/services.h"
+#include "skin/element_list.h"
 #include "skin/skin_info.h"
 #include "testing/designer/clipboard_watch.h"
 #include "testing/designer/editor_commands.h"
@@ -45,6 +48,7 @@
 #include "testing/designer/item_window_change.h"
 #include "testing/designer/real_input.h"
 #include "testing/designer/samples/item_window_samples.h"
+#include "testing/designer/samples/picture_button_skin.h"
 #include "testing/designer/samples/skin_samples.h"
 #include "testing/designer/samples/value_samples.h"
 #include "testing/designer/tour_run.h"
@@ -156,6 +160,8 @@ struct TypedField {
   Bytes other;              // the value pasted
   // After the window's "确定": the window's value as the host gets it (the opener confirmed too).
   std::function<std::optional<Bytes>(TourRun&)> handed_back;
+  // The clipboard's value in the form handed_back gives; as it is when empty.
+  std::function<Bytes(const Bytes&)> copied;
   BytesCheck typed;   // the window's value holds what was typed
   BytesCheck pasted;  // the window's value is the pasted one
 };
@@ -424,6 +430,88 @@ std::vector<TypedField> ValueFields() {
   };
 }
 
+// -- the material editor, opened on the picture element of a button skin: its first row given a
+// new number; its "确定" hands the element to the skin editor, whose "确定" hands the skin back
+
+constexpr int kMaterialCopy = 2, kMaterialPaste = 3, kMaterialOk = 10;
+constexpr int32_t kMaterialTyped = 8;
+
+Bytes RecordBytes(const skin::ElementRecord& record) {
+  Bytes bytes(sizeof(record));
+  std::memcpy(bytes.data(), record.data(), sizeof(record));
+  return bytes;
+}
+
+// The first element of an element list, its record as bytes.
+Bytes FirstRecordOf(const Bytes& list) {
+  BindEngine();
+  std::vector<skin::ByteBlock> pictures;
+  std::vector<skin::ElementRecord> records;
+  skin::UnpackElementList(list, pictures, records, 0, {});
+  return records.empty() ? Bytes{} : RecordBytes(records[0]);
+}
+
+// Whether a record (as bytes) has a field of `value`.
+bool HasField(const Bytes& record, int32_t value) {
+  for (size_t at = 0; at + 4 <= record.size(); at += 4) {
+    int32_t field = 0;
+    std::memcpy(&field, record.data() + at, 4);
+    if (field == value) return true;
+  }
+  return false;
+}
+
+TypedField MaterialRow() {
+  const std::vector<uint32_t> pixels(100 * 50, 0xFF3366CC);
+  // A picture element without crop or nine-slice, a shadow (fields 10 to 14) and field 9.
+  constexpr skin::ElementRecord kStart{0, 0, 0, 0, 0, 0, 0, 0, 0, 12345, 3, 0x112233, 4, 1, 0x445566};
+  skin::ElementRecord rectangle{};
+  rectangle[0] = 2;
+  BindEngine();
+  const std::string window = std::to_string(forms::MaterialEditorIds::kWindow);
+  const std::string board = std::to_string(forms::MaterialEditorIds::kBoard);
+  return {
+      .name = "MaterialRow",
+      .edit_type = 3,
+      .value = PictureButtonSkin(test::EncodePng(pixels.data(), 100, 50), kStart).PackSkinInfo(),
+      .open = [=](TourRun& run) -> std::string {
+        if (!SkinLoaded(run, kSkinWindow, kSkinIcons) || !run.ClickPart(kSkinWindow, kSkinIcons, 0) ||
+            !run.Keys({VK_RETURN}) || !run.Until([&] { return run.Shows(window, board); }))
+          return "";
+        return window;
+      },
+      .type = [](TourRun& run, const std::string&) {
+        std::optional<RowField> row;
+        ASSERT_TRUE(run.Until([&] { return (row = FindRowField(run.client(), 1)).has_value(); }));
+        ASSERT_NO_FATAL_FAILURE(ClickAndType(run, row->window, row->control, EndThen(std::to_string(kMaterialTyped), 12)));
+      },
+      .bar = std::to_string(forms::MaterialEditorIds::kCommandBar),
+      .ok = kMaterialOk,
+      .copy = kMaterialCopy,
+      .paste = kMaterialPaste,
+      .type_name = "json",
+      .other = skin::PackElementList({{}}, {rectangle}, 0),
+      // Element 1 of the skin, once the material editor has closed and the skin editor confirmed.
+      .handed_back = [=](TourRun& run) -> std::optional<Bytes> {
+        if (!run.Until([&] { return !run.Shows(window, board); }) || !run.ClickPart(kSkinWindow, kSkinBar, kSkinOk))
+          return std::nullopt;
+        const std::optional<Bytes> skin = Confirmed(run);
+        if (!skin) return std::nullopt;
+        skin::ElementRecord record{};
+        skin::ByteBlock picture;
+        SkinOf(*skin).GetElement(1, record, picture, false, false);
+        return RecordBytes(record);
+      },
+      .copied = FirstRecordOf,
+      .typed = [](const Bytes& record) { return HasField(record, kMaterialTyped); },
+      .pasted = [](const Bytes& record) {
+        int32_t kind = 0;
+        if (record.size() >= 4) std::memcpy(&kind, record.data(), 4);
+        return kind == 2 && !HasField(record, kMaterialTyped);
+      },
+  };
+}
+
 // -- the text-to-picture generator, opened from the picture editor; its "确定" hands the picture
 // there, whose "确定" hands it back
 
@@ -471,6 +559,7 @@ TypedField GeneratorField(const char* label, const std::string& field, const std
 std::vector<TypedField> TypedFields() {
   std::vector<TypedField> fields{SkinCell(false), SkinCell(true)};
   for (const ItemWindowSample& s : kItemWindowSamples) fields.push_back(ItemRow(s));
+  fields.push_back(MaterialRow());
   for (TypedField& f : ValueFields()) fields.push_back(std::move(f));
   fields.push_back(GeneratorField("Width", "宽度参数1编辑框EX3", "2", PngSizeIs(1002, 30)));
   fields.push_back(GeneratorField("Height", "高度参数1编辑框EX4", "2", PngSizeIs(100, 302)));
@@ -536,7 +625,8 @@ TEST_P(TypedThenClickedTour, TheCommandTakesWhatTheFieldShows) {
       ASSERT_TRUE(run.ClickPart(window, f.bar, f.copy));
       const std::optional<std::string> copied = clipboard.NextText(kEndToEndWaitMs);
       ASSERT_TRUE(copied) << "nothing was copied";
-      const Bytes value = TypedClipboardBytes(*copied, f.type_name);
+      Bytes value = TypedClipboardBytes(*copied, f.type_name);
+      if (f.copied) value = f.copied(value);
       EXPECT_TRUE(f.typed(value)) << "the typing was not copied: " << golden::ToHex(value);
       break;
     }
