@@ -306,6 +306,28 @@ TypedField ItemRow(const ItemWindowSample& s) {
   };
 }
 
+// The item window's title row ("标题", a "文本" row) of tree item `item`, whose title is the
+// catalogue's default, with "58" typed at its end; the text is kept as UTF-16.
+TypedField ItemTitleRow(ItemWindowSample s, int32_t item) {
+  s.chosen_item = item;
+  TypedField f = ItemRow(s);
+  f.name = "ItemTitleRow" + std::to_string(s.edit_type);
+  f.type = [](TourRun& run, const std::string&) {
+    std::optional<RowField> title;
+    ASSERT_TRUE(run.Until([&] { return FindRowField(run.client(), 1).has_value(); }));
+    for (int row = 1; row <= 12 && !title; ++row) {
+      const std::optional<RowField> field = FindRowField(run.client(), row);
+      if (field && run.Get(field->window, field->control, field->text_property) == "标题") title = field;
+    }
+    ASSERT_TRUE(title) << "the item has no row titled 标题";
+    ASSERT_NO_FATAL_FAILURE(ClickAndType(run, title->window, title->control, EndThen(kItemTyped)));
+  };
+  Bytes typed{0x07, 0x68, 0x98, 0x98};  // "标题"
+  for (uint8_t b : Utf16(kItemTyped)) typed.push_back(b);
+  f.typed = Holds(typed);
+  return f;
+}
+
 // -- the value editors on the common window skeleton: a system edit box each
 
 struct ValueEditor {
@@ -559,6 +581,7 @@ TypedField GeneratorField(const char* label, const std::string& field, const std
 std::vector<TypedField> TypedFields() {
   std::vector<TypedField> fields{SkinCell(false), SkinCell(true)};
   for (const ItemWindowSample& s : kItemWindowSamples) fields.push_back(ItemRow(s));
+  fields.push_back(ItemTitleRow(ItemWindowSampleOf(9), 3));  // the list's item 0
   fields.push_back(MaterialRow());
   for (TypedField& f : ValueFields()) fields.push_back(std::move(f));
   fields.push_back(GeneratorField("Width", "宽度参数1编辑框EX3", "2", PngSizeIs(1002, 30)));
