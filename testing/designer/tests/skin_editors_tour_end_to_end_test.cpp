@@ -10,7 +10,6 @@
 //   NestedSkinCommandTour: the nested skin editor's nine, opened by Enter on a dialog skin's element
 //   SkinLibraryToolbarTour: the skin library's toolbar (library_tour.h)
 //   IconKeyTour: the element icons' keys
-//   TypedCellTour: a cell typed into, then a command clicked without Enter
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -499,129 +498,6 @@ TEST(IconKeyTourScreenshot, ScreenshotSteps) {
 
 INSTANTIATE_TEST_SUITE_P(SkinEditor, IconKeyTour, ::testing::ValuesIn(IconKeyCases()),
                          [](const ::testing::TestParamInfo<IconKeyCase>& info) { return std::string(info.param.name); });
-
-// ---- a typed cell, then a command -------------------------------------------------------------
-
-// The button skin with its four parameters (3, -1, 7, 100) made 10, 20, 30, 40.
-std::vector<uint8_t> ButtonSkinWithParams() {
-  skin::SkinInfo skin = SkinOf(kButtonSkin);
-  for (int32_t n = 1; n <= 4; ++n) skin.SetParam(n, 10 * n);
-  return skin.PackSkinInfo();
-}
-
-// The dialog skin whose element 1 (a window skin, edited in the nested editor) holds the button skin.
-std::vector<uint8_t> DialogSkinHoldingTheButtonSkin() {
-  skin::SkinInfo skin = SkinOf(kDialogSkin);
-  skin.SetElement(1, skin::ElementRecord{}, kButtonSkin, false, false);
-  return skin.PackSkinInfo();
-}
-
-// The first parameter of a skin's bytes; -999 when they are no skin.
-int32_t FirstParam(const std::vector<uint8_t>& bytes) {
-  BindEngine();
-  skin::SkinInfo skin;
-  return skin.LoadSkinInfo(bytes) ? skin.GetParam(1) : -999;
-}
-
-// The "参数值" cell of row 0 clicked for real, its "3" taken away by End and Backspaces, and "42"
-// typed: no Enter, no click elsewhere. The typing field is still open when the command is clicked.
-void TypeFortyTwoIntoRowZero(TourRun& run, const std::string& window, const std::string& values) {
-  const std::optional<RECT> list = ControlScreenRect(run.client(), window, values);
-  std::optional<RECT> row;
-  ASSERT_TRUE(run.Until([&] { return (row = ControlPartScreenRect(run.client(), window, values, 0)).has_value(); }));
-  ASSERT_TRUE(list);
-  // The value column stands right of the 140-pixel name column.
-  const POINT cell{row->left - list->left + 140 + 25, (row->top + row->bottom) / 2 - list->top};
-  ASSERT_TRUE(run.ClickAt(window, values, cell));
-  ASSERT_TRUE(run.Keys({VK_END, VK_BACK, VK_BACK, VK_BACK, VK_BACK, '4', '2'}));
-}
-
-struct TypedCellCase {
-  const char* name;
-  bool nested;
-  int button;  // on the editor's command toolbar
-  std::string clipboard;
-  // After the click: checks what the command took, and ends the edit.
-  std::function<void(TourRun&, ClipboardWatch&)> check;
-};
-
-// The nested editor's result, once it is closed by "确定" and the outer "确定" is clicked.
-int32_t NestedFirstParam(TourRun& run) {
-  EXPECT_TRUE(run.Until([&] { return !run.Shows(kNestedWindow, kNestedIcons); }));
-  EXPECT_TRUE(run.ClickPart(kWindow, kCommandBar, kOk));
-  const auto data = Ended(run, 1);
-  if (!data) return -999;
-  skin::ElementRecord record{};
-  skin::ByteBlock picture;
-  SkinOf(*data).GetElement(1, record, picture, false, false);
-  return FirstParam(picture);
-}
-
-int32_t CopiedFirstParam(ClipboardWatch& clipboard) {
-  const std::optional<std::string> copied = clipboard.NextText(kEndToEndWaitMs);
-  return copied ? FirstParam(TypedClipboardBytes(*copied, "SkinEx")) : -999;
-}
-
-std::vector<TypedCellCase> TypedCellCases() {
-  const std::string pasted = ClipboardDataText("SkinEx", ButtonSkinWithParams(), "");
-  return {
-      {"OkTakesTheTypedValue", false, kOk, "",
-       [](TourRun& run, ClipboardWatch&) { EXPECT_EQ(FirstParam(Ended(run, 1).value_or(skin::ByteBlock{})), 42); }},
-      {"CopyTakesTheTypedValue", false, kCopy, "",
-       [](TourRun& run, ClipboardWatch& clipboard) {
-         EXPECT_EQ(CopiedFirstParam(clipboard), 42);
-         ASSERT_TRUE(run.ClickPart(kWindow, kCommandBar, kOk));
-         EXPECT_EQ(FirstParam(Ended(run, 1).value_or(skin::ByteBlock{})), 42);
-       }},
-      {"PasteIsNotTypedOver", false, kPaste, pasted,
-       [](TourRun& run, ClipboardWatch&) {
-         ASSERT_TRUE(run.ClickPart(kWindow, kCommandBar, kOk));
-         EXPECT_EQ(FirstParam(Ended(run, 1).value_or(skin::ByteBlock{})), 10);
-       }},
-      {"NestedOkTakesTheTypedValue", true, kNestedOk, "",
-       [](TourRun& run, ClipboardWatch&) { EXPECT_EQ(NestedFirstParam(run), 42); }},
-      {"NestedCopyTakesTheTypedValue", true, kCopy, "",
-       [](TourRun& run, ClipboardWatch& clipboard) {
-         EXPECT_EQ(CopiedFirstParam(clipboard), 42);
-         ASSERT_TRUE(run.ClickPart(kNestedWindow, kNestedBar, kNestedOk));
-         EXPECT_EQ(NestedFirstParam(run), 42);
-       }},
-      {"NestedPasteIsNotTypedOver", true, kPaste, pasted,
-       [](TourRun& run, ClipboardWatch&) {
-         ASSERT_TRUE(run.ClickPart(kNestedWindow, kNestedBar, kNestedOk));
-         EXPECT_EQ(NestedFirstParam(run), 10);
-       }},
-  };
-}
-
-class TypedCellTour : public ::testing::TestWithParam<TypedCellCase> {};
-
-// A parameter cell clicked and typed into for real, then a command button clicked for real
-// without Enter: the command takes what the cell shows, and a pasted skin keeps its own values.
-TEST_P(TypedCellTour, TheCommandTakesWhatTheCellShows) {
-  const TypedCellCase& c = GetParam();
-  if (!c.clipboard.empty()) {
-    ASSERT_TRUE(framework::SetClipboardText(c.clipboard));
-  }
-  ClipboardWatch clipboard;
-  TourRun run(kSkinType, c.nested ? DialogSkinHoldingTheButtonSkin() : kButtonSkin);
-  ASSERT_TRUE(Loaded(run));
-  std::string window = kWindow, values = std::to_string(kIds.value_list), bar = kCommandBar;
-  if (c.nested) {
-    ASSERT_TRUE(run.ClickPart(kWindow, kIcons, 0));
-    ASSERT_TRUE(run.Keys({VK_RETURN}));
-    ASSERT_TRUE(Loaded(run, kNestedWindow, kNestedIcons)) << "the nested editor did not open";
-    window = kNestedWindow;
-    values = std::to_string(kNestedIds.value_list);
-    bar = kNestedBar;
-  }
-  ASSERT_NO_FATAL_FAILURE(TypeFortyTwoIntoRowZero(run, window, values));
-  ASSERT_TRUE(run.ClickPart(window, bar, c.button));
-  c.check(run, clipboard);
-}
-
-INSTANTIATE_TEST_SUITE_P(SkinEditors, TypedCellTour, ::testing::ValuesIn(TypedCellCases()),
-                         [](const ::testing::TestParamInfo<TypedCellCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lumo::designer

@@ -1,0 +1,670 @@
+// Typing, then a command clicked without Enter, in every window where a user types: a field
+// clicked for real and typed into with real keys (no Enter, no click elsewhere, so the typing is
+// still going on), then "确定", "复制" or "粘贴" of the window clicked for real. "确定" and "复制"
+// take what the field shows; "粘贴" loads the pasted value whole, with nothing of the typing in it.
+// What the command took is read from the bytes the host gets back or from the clipboard; the
+// channel only finds, reads and waits.
+//
+// Contents:
+//   helpers: bytes, focus, typing into a field
+//   the windows: skin editors, item rows, material editor, value editors, font, generator
+//   TypedThenClickedTour: the table, every field against every command its window has
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/layout/layout_record.h"
+#include "dispatch/clipboard_data.h"
+#include "dispatch/edit_types.h"
+#include "dispatch/webview/tests/png_writer.h"
+#include "forms/extended_attribute_editor.h"
+#include "forms/font_property_editor.h"
+#include "forms/item_list_editor_window.h"
+#include "forms/layout_editor.h"
+#include "forms/material_editor_window.h"
+#include "forms/picture_property_editor.h"
+#include "forms/rich_format_config_editor.h"
+#include "forms/skin_editor_window.h"
+#include "forms/text_picture_generator.h"
+#include "forms/text_property_editor.h"
+#include "forms/web_content_editor.h"
+#include "platform/framework/services.h"
+#include "skin/element_list.h"
+#include "skin/skin_info.h"
+#include "testing/designer/clipboard_watch.h"
+#include "testing/designer/editor_commands.h"
+#include "testing/designer/end_to_end.h"
+#include "testing/designer/item_window_change.h"
+#include "testing/designer/real_input.h"
+#include "testing/designer/samples/item_window_samples.h"
+#include "testing/designer/samples/picture_button_skin.h"
+#include "testing/designer/samples/skin_samples.h"
+#include "testing/designer/samples/value_samples.h"
+#include "testing/designer/tour_run.h"
+#include "testing/engine_module_beside.h"
+#include "testing/golden_bytes.h"
+
+namespace lumo::designer {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+// ---- helpers -----------------------------------------------------------------------------------
+
+void BindEngine() {
+  static const bool bound = (testing::BindEngineModuleBesideProgram(), true);
+  (void)bound;
+}
+
+Bytes Le32(int32_t value) {
+  Bytes bytes;
+  for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i)));
+  return bytes;
+}
+
+Bytes Utf16(const std::string& ascii) {
+  Bytes bytes;
+  for (char c : ascii) bytes.insert(bytes.end(), {static_cast<uint8_t>(c), 0});
+  return bytes;
+}
+
+size_t Count(const Bytes& bytes, const Bytes& needle) {
+  size_t count = 0;
+  for (auto at = bytes.begin(); (at = std::search(at, bytes.end(), needle.begin(), needle.end())) != bytes.end(); ++at)
+    ++count;
+  return count;
+}
+
+using BytesCheck = std::function<bool(const Bytes&)>;
+BytesCheck Holds(Bytes needle) {
+  return [needle](const Bytes& bytes) { return Count(bytes, needle) > 0; };
+}
+BytesCheck Int32At(size_t offset, int32_t value) {
+  return [=](const Bytes& bytes) {
+    int32_t read = 0;
+    if (bytes.size() < offset + 4) return false;
+    std::memcpy(&read, bytes.data() + offset, 4);
+    return read == value;
+  };
+}
+// A text as the engine keeps it: UTF-16LE with its terminator.
+Bytes EngineText(const std::string& ascii) {
+  Bytes bytes = Utf16(ascii);
+  bytes.insert(bytes.end(), {0, 0});
+  return bytes;
+}
+
+BytesCheck Is(Bytes expected) {
+  return [expected](const Bytes& bytes) { return bytes == expected; };
+}
+
+// Whether the control (by number or name) holds the keyboard focus.
+bool Focused(TourRun& run, const std::string& control) {
+  const auto focus = run.client().Request({"focus"});
+  return focus && focus->size() >= 4 && ((*focus)[2] == control || (*focus)[3] == control);
+}
+
+// The field clicked for real at `at` from its top left corner (its middle when none), then, once
+// it has the keyboard focus, the keys typed for real. No Enter: the typing is still going on.
+void ClickAndType(TourRun& run, const std::string& window, const std::string& field, const std::vector<WORD>& keys,
+                  std::optional<POINT> at = std::nullopt) {
+  ASSERT_TRUE(at ? run.ClickAt(window, field, *at) : run.Click(window, field)) << "no click on " << field;
+  ASSERT_TRUE(run.Until([&] { return Focused(run, field); })) << field << " did not get the keyboard focus";
+  for (WORD key : keys) ASSERT_TRUE(PressKeys({key}));
+  ASSERT_TRUE(run.client().Sync(kEndToEndWaitMs));
+}
+
+std::vector<WORD> EndThen(const std::string& digits, int backspaces = 0) {
+  std::vector<WORD> keys{VK_END};
+  keys.insert(keys.end(), static_cast<size_t>(backspaces), VK_BACK);
+  for (char digit : digits) keys.push_back(static_cast<WORD>(digit));
+  return keys;
+}
+
+// What the host got when the edit ended with "确定".
+std::optional<Bytes> Confirmed(TourRun& run) {
+  const auto result = run.Result();
+  if (!result) {
+    ADD_FAILURE() << "the host was not told the edit ended";
+    return std::nullopt;
+  }
+  EXPECT_EQ(result->first.wparam, 1u) << "the edit did not end with 确定";
+  return result->second;
+}
+
+// ---- the windows -------------------------------------------------------------------------------
+
+// One field of one window: how the window is reached, how the field is typed into, the window's
+// command toolbar, and how what a command took is read.
+struct TypedField {
+  std::string name;
+  int32_t edit_type;
+  Bytes value;  // the edit's value
+  // Brings up the window on the started edit; its number.
+  std::function<std::string(TourRun&)> open;
+  std::function<void(TourRun&, const std::string& window)> type;
+  std::string bar;
+  int ok, copy, paste;      // the commands' places on the toolbar; -1: the window has none
+  std::string type_name;    // of the window's value on the clipboard
+  Bytes other;              // the value pasted
+  // After the window's "确定": the window's value as the host gets it (the opener confirmed too).
+  std::function<std::optional<Bytes>(TourRun&)> handed_back;
+  // The clipboard's value in the form handed_back gives; as it is when empty.
+  std::function<Bytes(const Bytes&)> copied;
+  BytesCheck typed;   // the window's value holds what was typed
+  BytesCheck pasted;  // the window's value is the pasted one
+};
+
+std::string TypeName(int32_t edit_type) { return EditTypeInfo(edit_type, kEditTypeName, ""); }
+
+// -- the skin editors: the "参数值" cell of row 0 (parameter 1, 3) made "42"
+
+constexpr auto& kSkinIds = forms::kSkinEditorIds;
+constexpr auto& kNestedIds = forms::kNestedSkinEditorIds;
+const std::string kSkinWindow = std::to_string(kSkinIds.window);
+const std::string kSkinIcons = std::to_string(kSkinIds.icon_list);
+const std::string kSkinBar = std::to_string(kSkinIds.command_bar);
+const std::string kNestedWindow = std::to_string(kNestedIds.window);
+constexpr int kSkinCopy = 2, kSkinPaste = 3, kSkinOk = 8, kNestedOk = 7;
+constexpr int kIconSelection = 16;
+
+skin::SkinInfo SkinOf(const Bytes& bytes) {
+  BindEngine();
+  skin::SkinInfo skin;
+  EXPECT_TRUE(skin.LoadSkinInfo(bytes));
+  return skin;
+}
+
+// The button skin with its four parameters (3, -1, 7, 100) made 10, 20, 30, 40.
+Bytes ButtonSkinWithParams() {
+  skin::SkinInfo skin = SkinOf(ButtonSkinSample());
+  for (int32_t n = 1; n <= 4; ++n) skin.SetParam(n, 10 * n);
+  return skin.PackSkinInfo();
+}
+
+// The dialog skin whose element 1 (a window skin, edited in the nested editor) holds the button skin.
+Bytes DialogSkinHoldingTheButtonSkin() {
+  skin::SkinInfo skin = SkinOf(EmptyDialogSkinSample());
+  skin.SetElement(1, skin::ElementRecord{}, ButtonSkinSample(), false, false);
+  return skin.PackSkinInfo();
+}
+
+BytesCheck FirstParamIs(int32_t value) {
+  return [value](const Bytes& bytes) {
+    BindEngine();
+    skin::SkinInfo skin;
+    return skin.LoadSkinInfo(bytes) && skin.GetParam(1) == value;
+  };
+}
+
+// The editor has loaded its skin: its first icon is selected.
+bool SkinLoaded(TourRun& run, const std::string& window, const std::string& icons) {
+  return run.started() && run.Until([&] { return run.Get(window, icons, kIconSelection) == "0"; });
+}
+
+// The cell clicked right of the 140-pixel name column, its "3" taken away, "42" typed.
+void TypeIntoRowZero(TourRun& run, const std::string& window, const std::string& values) {
+  const std::optional<RECT> list = ControlScreenRect(run.client(), window, values);
+  std::optional<RECT> row;
+  ASSERT_TRUE(run.Until([&] { return (row = ControlPartScreenRect(run.client(), window, values, 0)).has_value(); }));
+  ASSERT_TRUE(list);
+  const POINT cell{row->left - list->left + 140 + 25, (row->top + row->bottom) / 2 - list->top};
+  ASSERT_TRUE(run.ClickAt(window, values, cell));
+  ASSERT_TRUE(run.Keys({VK_END, VK_BACK, VK_BACK, VK_BACK, VK_BACK, '4', '2'}));
+}
+
+TypedField SkinCell(bool nested) {
+  const std::string window = nested ? kNestedWindow : kSkinWindow;
+  const std::string values = std::to_string(nested ? kNestedIds.value_list : kSkinIds.value_list);
+  TypedField f{
+      .name = nested ? "NestedSkinCell" : "SkinCell",
+      .edit_type = 3,
+      .value = nested ? DialogSkinHoldingTheButtonSkin() : ButtonSkinSample(),
+      .open = [nested](TourRun& run) -> std::string {
+        if (!SkinLoaded(run, kSkinWindow, kSkinIcons)) return "";
+        if (!nested) return kSkinWindow;
+        const std::string icons = std::to_string(kNestedIds.icon_list);
+        if (!run.ClickPart(kSkinWindow, kSkinIcons, 0) || !run.Keys({VK_RETURN}) || !SkinLoaded(run, kNestedWindow, icons))
+          return "";
+        return kNestedWindow;
+      },
+      .type = [values](TourRun& run, const std::string& w) { TypeIntoRowZero(run, w, values); },
+      .bar = std::to_string(nested ? kNestedIds.command_bar : kSkinIds.command_bar),
+      .ok = nested ? kNestedOk : kSkinOk,
+      .copy = kSkinCopy,
+      .paste = kSkinPaste,
+      .type_name = "SkinEx",
+      .other = ButtonSkinWithParams(),
+      .handed_back = Confirmed,
+      .typed = FirstParamIs(42),
+      .pasted = FirstParamIs(10),
+  };
+  if (nested) {
+    // The nested editor's skin is element 1 of the outer one, which the outer "确定" hands back.
+    f.handed_back = [](TourRun& run) -> std::optional<Bytes> {
+      if (!run.Until([&] { return !run.Shows(kNestedWindow, std::to_string(kNestedIds.icon_list)); })) return std::nullopt;
+      if (!run.ClickPart(kSkinWindow, kSkinBar, kSkinOk)) return std::nullopt;
+      const std::optional<Bytes> outer = Confirmed(run);
+      if (!outer) return std::nullopt;
+      skin::ElementRecord record{};
+      skin::ByteBlock picture;
+      SkinOf(*outer).GetElement(1, record, picture, false, false);
+      return picture;
+    };
+  }
+  return f;
+}
+
+// -- the item windows: the sample's typed row of its chosen item given a new number
+
+constexpr auto& kItemIds = forms::kItemListEditorIds;
+constexpr int kItemCopy = 2, kItemPaste = 3, kItemOk = 7;
+constexpr char kItemTyped[] = "58";
+constexpr int kTreeSelection = 16;
+
+TypedField ItemRow(const ItemWindowSample& s) {
+  const Bytes sample = golden::Hex(s.sample);
+  const Bytes typed = Le32(std::stoi(kItemTyped));
+  const size_t before = Count(sample, typed);
+  return {
+      .name = "ItemRow" + std::to_string(s.edit_type),
+      .edit_type = s.edit_type,
+      .value = sample,
+      .open = [item = s.chosen_item](TourRun& run) -> std::string {
+        const std::string window = std::to_string(kItemIds.window), tree = std::to_string(kItemIds.item_tree);
+        // The window is there once its tree shows the item the load selects.
+        if (!run.started() || !run.Until([&] { return std::stoi(run.Get(window, tree, kTreeSelection).value_or("-1")) >= 0; }))
+          return "";
+        if (!run.ClickPart(window, tree, item) || !run.Until([&] { return ItemTreeSelects(run.client(), item); })) return "";
+        return window;
+      },
+      .type = [row_number = s.typed_row](TourRun& run, const std::string&) {
+        std::optional<RowField> row;
+        ASSERT_TRUE(run.Until([&] { return (row = FindRowField(run.client(), row_number)).has_value(); }));
+        ASSERT_NO_FATAL_FAILURE(ClickAndType(run, row->window, row->control, EndThen(kItemTyped, 12)));
+      },
+      .bar = std::to_string(kItemIds.command_bar),
+      .ok = kItemOk,
+      .copy = kItemCopy,
+      .paste = kItemPaste,
+      .type_name = TypeName(s.edit_type),
+      .other = golden::Hex(s.changed),
+      .handed_back = Confirmed,
+      .typed = [typed, before](const Bytes& bytes) { return Count(bytes, typed) > before; },
+      .pasted = Is(golden::Hex(s.changed)),
+  };
+}
+
+// The item window's title row ("标题", a "文本" row) of tree item `item`, whose title is the
+// catalogue's default, with "58" typed at its end; the text is kept as UTF-16.
+TypedField ItemTitleRow(ItemWindowSample s, int32_t item) {
+  s.chosen_item = item;
+  TypedField f = ItemRow(s);
+  f.name = "ItemTitleRow" + std::to_string(s.edit_type);
+  f.type = [](TourRun& run, const std::string&) {
+    std::optional<RowField> title;
+    ASSERT_TRUE(run.Until([&] { return FindRowField(run.client(), 1).has_value(); }));
+    for (int row = 1; row <= 12 && !title; ++row) {
+      const std::optional<RowField> field = FindRowField(run.client(), row);
+      if (field && run.Get(field->window, field->control, field->text_property) == "标题") title = field;
+    }
+    ASSERT_TRUE(title) << "the item has no row titled 标题";
+    ASSERT_NO_FATAL_FAILURE(ClickAndType(run, title->window, title->control, EndThen(kItemTyped)));
+  };
+  Bytes typed{0x07, 0x68, 0x98, 0x98};  // "标题"
+  for (uint8_t b : Utf16(kItemTyped)) typed.push_back(b);
+  f.typed = Holds(typed);
+  return f;
+}
+
+// -- the value editors on the common window skeleton: a system edit box each
+
+struct ValueEditor {
+  const char* name;
+  int32_t edit_type;
+  Bytes value, other;
+  int32_t window;
+  std::span<const forms::ToolbarButtonLayout> buttons;
+};
+
+int IndexOf(std::span<const forms::ToolbarButtonLayout> buttons, std::string_view title) {
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    if (buttons[i].title == title) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+TypedField ValueField(const ValueEditor& e, const char* label, const std::string& field, std::vector<WORD> keys, BytesCheck typed) {
+  const std::string window = std::to_string(e.window);
+  return {
+      .name = std::string(e.name) + label,
+      .edit_type = e.edit_type,
+      .value = e.value,
+      .open = [window, field](TourRun& run) -> std::string {
+        return run.started() && run.Until([&] { return run.Shows(window, field); }) ? window : "";
+      },
+      .type = [field, keys](TourRun& run, const std::string& w) { ClickAndType(run, w, field, keys); },
+      .bar = "辅助功能工具条EX7",
+      .ok = IndexOf(e.buttons, "确定"),
+      .copy = IndexOf(e.buttons, "复制"),
+      .paste = IndexOf(e.buttons, "粘贴"),
+      .type_name = TypeName(e.edit_type),
+      .other = e.other,
+      .handed_back = Confirmed,
+      .typed = std::move(typed),
+      .pasted = Is(e.other),
+  };
+}
+
+Bytes Le32s(std::initializer_list<int32_t> values) {
+  Bytes bytes;
+  for (int32_t v : values) {
+    const Bytes one = Le32(v);
+    bytes.insert(bytes.end(), one.begin(), one.end());
+  }
+  return bytes;
+}
+
+// Address "a", base "bc", mode 1.
+Bytes WebContent() {
+  Bytes bytes = Le32s({1, 1, 4});
+  bytes.insert(bytes.end(), {'a', 0, 0, 0});
+  const Bytes base_size = Le32(6);
+  bytes.insert(bytes.end(), base_size.begin(), base_size.end());
+  bytes.insert(bytes.end(), {'b', 0, 'c', 0, 0, 0});
+  const Bytes mode = Le32(1);
+  bytes.insert(bytes.end(), mode.begin(), mode.end());
+  return bytes;
+}
+
+Bytes CharFormat(uint8_t face) {
+  Bytes bytes = Le32s({116, static_cast<int32_t>(0xF800003F), 1, 240, 0, 255});
+  bytes.resize(116, 0);
+  bytes[26] = face;
+  return bytes;
+}
+
+// Position mode 4 (left by ratio), left `left`, top 200, width 300, height 40.
+Bytes Layout(int32_t left) {
+  std::array<int32_t, kLayoutRecordFieldCount> fields{};
+  fields[0] = kLayoutLeftPerTenThousand;
+  fields[1] = left;
+  fields[2] = 200;
+  fields[3] = 300;
+  fields[4] = 40;
+  LayoutRecord record;
+  record.SetFields(fields);
+  return PackLayoutRecord(record);
+}
+
+BytesCheck LayoutHolds(int32_t LayoutRecord::*member, int32_t value) {
+  return [=](const Bytes& bytes) {
+    LayoutRecord record;
+    UnpackLayoutRecord(bytes, record);
+    return record.*member == value;
+  };
+}
+
+std::vector<TypedField> ValueFields() {
+  Bytes other_attributes = AttributesSample();
+  other_attributes[32] = 1;  // member 0, the mode
+  Bytes other_web = WebContent();
+  other_web[other_web.size() - 4] = 2;  // the mode, the last int32
+  Bytes other_font = SimSun12Bold();
+  other_font[64] = 20;
+  const ValueEditor text{"Text", 2, EngineText("ab"), EngineText("xyz"), forms::TextPropertyEditorIds::kWindow, forms::kTextEditorButtons};
+  const ValueEditor format{"CharFormat", 13, CharFormat('A'), CharFormat('B'), forms::RichFormatConfigEditorIds::kWindow,
+                          forms::kRichFormatEditorButtons};
+  const ValueEditor web{"WebContent", 11, WebContent(), other_web, forms::WebContentEditorIds::kWindow, forms::kWebContentEditorButtons};
+  const ValueEditor attributes{"Attributes", 15, AttributesSample(), other_attributes,
+                               forms::ExtendedAttributeEditorIds::kWindow, forms::kAttributeEditorButtons};
+  const ValueEditor layout{"Layout", 25, Layout(100), Layout(50), forms::LayoutEditorIds::kWindow, forms::kLayoutEditorButtons};
+  const ValueEditor font{"Font", 4, SimSun12Bold(), other_font, forms::FontPropertyEditorIds::kWindow, forms::kFontEditorButtons};
+  return {
+      ValueField(text, "Box", "编辑框EX1", EndThen("12"), Holds(Utf16("ab12"))),
+      // "cbSize" in the second line: the top, one line down, before the comma.
+      ValueField(format, "Box", "编辑框EX1", {VK_PRIOR, VK_PRIOR, VK_PRIOR, VK_HOME, VK_DOWN, VK_END, VK_LEFT, '0'},
+                 Int32At(0, 1160)),
+      ValueField(web, "Address", "地址编辑框EX1", EndThen("1"), Holds(Utf16("a1"))),
+      ValueField(web, "BaseUrl", "baseUrl编辑框EX", EndThen("2"), Holds(Utf16("bc2"))),
+      ValueField(attributes, "Address", "地址编辑框EX1", EndThen("3"), Holds(Utf16("</p>3"))),
+      ValueField(attributes, "BaseUrl", "baseUrl编辑框EX", EndThen("4"), Holds(Utf16("b4"))),
+      ValueField(attributes, "Parameters", "初始参数编辑框EX", EndThen("5"), Holds(Utf16("5"))),
+      ValueField(layout, "Left", "左边编辑框EX1", EndThen("7"), LayoutHolds(&LayoutRecord::left, 1007)),
+      ValueField(layout, "Top", "顶边编辑框EX2", EndThen("8"), LayoutHolds(&LayoutRecord::top, 2008)),
+      ValueField(layout, "Width", "宽度编辑框EX3", EndThen("9"), LayoutHolds(&LayoutRecord::width, 3009)),
+      ValueField(layout, "Height", "高度编辑框EX4", EndThen("6"), LayoutHolds(&LayoutRecord::height, 406)),
+      ValueField(font, "Face", "字体名称编辑框EX5", EndThen("1"), Holds({0x8B, 0x5B, 0x53, 0x4F, '1', 0})),
+      ValueField(font, "Size", "字体大小编辑框EX1", EndThen("4"), Int32At(64, 124)),
+      ValueField(font, "Parameter1", "渲染参数1编辑框EX2", EndThen("5"), Int32At(76, 5)),
+      ValueField(font, "Parameter2", "渲染参数2编辑框EX3", EndThen("6"), Int32At(80, 6)),
+  };
+}
+
+// -- the material editor, opened on the picture element of a button skin: its first row given a
+// new number; its "确定" hands the element to the skin editor, whose "确定" hands the skin back
+
+constexpr int kMaterialCopy = 2, kMaterialPaste = 3, kMaterialOk = 10;
+constexpr int32_t kMaterialTyped = 8;
+
+Bytes RecordBytes(const skin::ElementRecord& record) {
+  Bytes bytes(sizeof(record));
+  std::memcpy(bytes.data(), record.data(), sizeof(record));
+  return bytes;
+}
+
+// The first element of an element list, its record as bytes.
+Bytes FirstRecordOf(const Bytes& list) {
+  BindEngine();
+  std::vector<skin::ByteBlock> pictures;
+  std::vector<skin::ElementRecord> records;
+  skin::UnpackElementList(list, pictures, records, 0, {});
+  return records.empty() ? Bytes{} : RecordBytes(records[0]);
+}
+
+// Whether a record (as bytes) has a field of `value`.
+bool HasField(const Bytes& record, int32_t value) {
+  for (size_t at = 0; at + 4 <= record.size(); at += 4) {
+    int32_t field = 0;
+    std::memcpy(&field, record.data() + at, 4);
+    if (field == value) return true;
+  }
+  return false;
+}
+
+TypedField MaterialRow() {
+  const std::vector<uint32_t> pixels(100 * 50, 0xFF3366CC);
+  // A picture element without crop or nine-slice, a shadow (fields 10 to 14) and field 9.
+  constexpr skin::ElementRecord kStart{0, 0, 0, 0, 0, 0, 0, 0, 0, 12345, 3, 0x112233, 4, 1, 0x445566};
+  skin::ElementRecord rectangle{};
+  rectangle[0] = 2;
+  BindEngine();
+  const std::string window = std::to_string(forms::MaterialEditorIds::kWindow);
+  const std::string board = std::to_string(forms::MaterialEditorIds::kBoard);
+  return {
+      .name = "MaterialRow",
+      .edit_type = 3,
+      .value = PictureButtonSkin(test::EncodePng(pixels.data(), 100, 50), kStart).PackSkinInfo(),
+      .open = [=](TourRun& run) -> std::string {
+        if (!SkinLoaded(run, kSkinWindow, kSkinIcons) || !run.ClickPart(kSkinWindow, kSkinIcons, 0) ||
+            !run.Keys({VK_RETURN}) || !run.Until([&] { return run.Shows(window, board); }))
+          return "";
+        return window;
+      },
+      .type = [](TourRun& run, const std::string&) {
+        std::optional<RowField> row;
+        ASSERT_TRUE(run.Until([&] { return (row = FindRowField(run.client(), 1)).has_value(); }));
+        ASSERT_NO_FATAL_FAILURE(ClickAndType(run, row->window, row->control, EndThen(std::to_string(kMaterialTyped), 12)));
+      },
+      .bar = std::to_string(forms::MaterialEditorIds::kCommandBar),
+      .ok = kMaterialOk,
+      .copy = kMaterialCopy,
+      .paste = kMaterialPaste,
+      .type_name = "json",
+      .other = skin::PackElementList({{}}, {rectangle}, 0),
+      // Element 1 of the skin, once the material editor has closed and the skin editor confirmed.
+      .handed_back = [=](TourRun& run) -> std::optional<Bytes> {
+        if (!run.Until([&] { return !run.Shows(window, board); }) || !run.ClickPart(kSkinWindow, kSkinBar, kSkinOk))
+          return std::nullopt;
+        const std::optional<Bytes> skin = Confirmed(run);
+        if (!skin) return std::nullopt;
+        skin::ElementRecord record{};
+        skin::ByteBlock picture;
+        SkinOf(*skin).GetElement(1, record, picture, false, false);
+        return RecordBytes(record);
+      },
+      .copied = FirstRecordOf,
+      .typed = [](const Bytes& record) { return HasField(record, kMaterialTyped); },
+      .pasted = [](const Bytes& record) {
+        int32_t kind = 0;
+        if (record.size() >= 4) std::memcpy(&kind, record.data(), 4);
+        return kind == 2 && !HasField(record, kMaterialTyped);
+      },
+  };
+}
+
+// -- the text-to-picture generator, opened from the picture editor; its "确定" hands the picture
+// there, whose "确定" hands it back
+
+constexpr int kGeneratorOk = 1;
+
+// The width and height of a PNG picture (its header's, big-endian).
+BytesCheck PngSizeIs(uint32_t width, uint32_t height) {
+  return [=](const Bytes& png) {
+    if (png.size() < 24) return false;
+    const auto be32 = [&](size_t at) {
+      return uint32_t{png[at]} << 24 | uint32_t{png[at + 1]} << 16 | uint32_t{png[at + 2]} << 8 | png[at + 3];
+    };
+    return be32(16) == width && be32(20) == height;
+  };
+}
+
+TypedField GeneratorField(const char* label, const std::string& field, const std::string& digit, BytesCheck typed) {
+  const std::string picture = std::to_string(forms::PicturePropertyEditorIds::kWindow);
+  const std::string generator = std::to_string(forms::TextPictureGeneratorIds::kWindow);
+  return {
+      .name = std::string("Generator") + label,
+      .edit_type = 1,
+      .value = {1, 2, 3},
+      .open = [=](TourRun& run) -> std::string {
+        if (!run.started() || !run.Until([&] { return run.Shows(picture, "图片框EX1"); }) ||
+            !run.ClickPart(picture, "辅助功能工具条EX7", kPictureTextPicture) ||
+            !run.Until([&] { return run.Shows(generator, field); }))
+          return "";
+        return generator;
+      },
+      .type = [=](TourRun& run, const std::string& w) { ClickAndType(run, w, field, EndThen(digit)); },
+      .bar = "辅助功能工具条EX7",
+      .ok = kGeneratorOk,
+      .copy = -1,
+      .paste = -1,
+      .handed_back = [=](TourRun& run) -> std::optional<Bytes> {
+        if (!run.Until([&] { return !run.Shows(generator, field); })) return std::nullopt;
+        if (!run.ClickPart(picture, "辅助功能工具条EX7", kPictureOk)) return std::nullopt;
+        return Confirmed(run);
+      },
+      .typed = std::move(typed),
+  };
+}
+
+std::vector<TypedField> TypedFields() {
+  std::vector<TypedField> fields{SkinCell(false), SkinCell(true)};
+  for (const ItemWindowSample& s : kItemWindowSamples) fields.push_back(ItemRow(s));
+  fields.push_back(ItemTitleRow(ItemWindowSampleOf(9), 3));  // the list's item 0
+  fields.push_back(MaterialRow());
+  for (TypedField& f : ValueFields()) fields.push_back(std::move(f));
+  fields.push_back(GeneratorField("Width", "宽度参数1编辑框EX3", "2", PngSizeIs(1002, 30)));
+  fields.push_back(GeneratorField("Height", "高度参数1编辑框EX4", "2", PngSizeIs(100, 302)));
+  return fields;
+}
+
+// ---- the table ---------------------------------------------------------------------------------
+
+enum class Command { kOk, kCopy, kPaste };
+
+struct TypedCase {
+  TypedField field;
+  Command command;
+};
+
+std::vector<TypedCase> TypedCases() {
+  std::vector<TypedCase> cases;
+  for (const TypedField& f : TypedFields()) {
+    if (f.ok >= 0) cases.push_back({f, Command::kOk});
+    if (f.copy >= 0) cases.push_back({f, Command::kCopy});
+    if (f.paste >= 0) cases.push_back({f, Command::kPaste});
+  }
+  return cases;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<TypedCase>& info) {
+  const std::string& name = info.param.field.name;
+  switch (info.param.command) {
+    case Command::kOk: return name + "Ok";
+    case Command::kCopy: return name + "Copy";
+    case Command::kPaste: return name + "Paste";
+  }
+  return name;
+}
+
+// gtest prints a failing case's parameter: its name.
+void PrintTo(const TypedCase& c, std::ostream* out) { *out << c.field.name; }
+
+class TypedThenClickedTour : public ::testing::TestWithParam<TypedCase> {};
+
+// The field typed into for real, then the command clicked for real without Enter.
+TEST_P(TypedThenClickedTour, TheCommandTakesWhatTheFieldShows) {
+  const TypedField& f = GetParam().field;
+  const Command command = GetParam().command;
+  if (command == Command::kPaste) {
+    ASSERT_TRUE(framework::SetClipboardText(ClipboardDataText(f.type_name, f.other, "")));
+  }
+  ClipboardWatch clipboard;
+  TourRun run(f.edit_type, f.value);
+  ASSERT_TRUE(run.started());
+  const std::string window = f.open(run);
+  ASSERT_FALSE(window.empty()) << "the window did not open";
+  ASSERT_NO_FATAL_FAILURE(f.type(run, window));
+  switch (command) {
+    case Command::kOk: {
+      ASSERT_TRUE(run.ClickPart(window, f.bar, f.ok));
+      const std::optional<Bytes> value = f.handed_back(run);
+      ASSERT_TRUE(value);
+      EXPECT_TRUE(f.typed(*value)) << "the typing did not land: " << golden::ToHex(*value);
+      break;
+    }
+    case Command::kCopy: {
+      ASSERT_TRUE(run.ClickPart(window, f.bar, f.copy));
+      const std::optional<std::string> copied = clipboard.NextText(kEndToEndWaitMs);
+      ASSERT_TRUE(copied) << "nothing was copied";
+      Bytes value = TypedClipboardBytes(*copied, f.type_name);
+      if (f.copied) value = f.copied(value);
+      EXPECT_TRUE(f.typed(value)) << "the typing was not copied: " << golden::ToHex(value);
+      break;
+    }
+    case Command::kPaste: {
+      ASSERT_TRUE(run.ClickPart(window, f.bar, f.paste));
+      ASSERT_TRUE(run.ClickPart(window, f.bar, f.ok));
+      const std::optional<Bytes> value = f.handed_back(run);
+      ASSERT_TRUE(value);
+      EXPECT_TRUE(f.pasted(*value)) << "the pasted value was not kept whole: " << golden::ToHex(*value);
+      break;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TypedThenClickedTour, ::testing::ValuesIn(TypedCases()), CaseName);
+
+}  // namespace
+}  // namespace lumo::designer
