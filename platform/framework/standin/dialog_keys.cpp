@@ -53,6 +53,10 @@ bool IsTypingField(HWND window) {
          IsWindowEnabled(window);
 }
 
+bool IsMultiLineText(HWND window) {
+  return IsTypingField(window) && (GetWindowLongW(window, GWL_STYLE) & ES_MULTILINE) != 0;
+}
+
 struct ClonedFieldSearch {
   HWND container;
   const std::set<HWND>* named;
@@ -143,8 +147,10 @@ bool TakeDialogKey(const MSG& message) {
       break;
     }
     default: {
+      // A multi-line text takes every key but Tab, which leaves it as it leaves every field: a
+      // text that kept it would hold the keyboard for good.
       const LRESULT code = SendMessageW(message.hwnd, WM_GETDLGCODE, 0, 0);
-      if (code & (DLGC_WANTTAB | DLGC_WANTALLKEYS)) return false;
+      if ((code & (DLGC_WANTTAB | DLGC_WANTALLKEYS)) && !IsMultiLineText(message.hwnd)) return false;
       MoveFocus(*window, message.hwnd, GetKeyState(VK_SHIFT) < 0);
       return true;
     }
