@@ -4,7 +4,8 @@
 # WINESERVER.
 WINE64=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/wine64
 WINESERVER=/usr/lib/wine/wineserver
-export WINEDEBUG=-all
+# Wine's own traces are off; LUMO_WINEDEBUG turns some on when a run is looked into (e.g. +win,+message).
+export WINEDEBUG=${LUMO_WINEDEBUG:--all}
 # No debugger on a crash: wine still prints the fault, and the test fails at once instead of
 # hanging in the debugger until its time is up.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"

@@ -583,12 +583,16 @@ LRESULT OnCommand(const ControlMessage& m) {
 // that does not change the view leaves the keys with the control they were for.
 bool TakesFocusOnClick(const EngineControl& control) { return control.kind->code != kKindToolbar; }
 
+// A press gives the control the keys, as a click does in the system's controls.
+void TakeFocusOnPress(const ControlMessage& m) {
+  if (!TakesFocusOnClick(*m.control)) return;
+  if (m.state->edit) SetFocus(m.state->edit); else SetFocus(m.window);
+  SetFocusControl(m.handle);
+}
+
 LRESULT OnButtonDown(const ControlMessage& m) {
   if (!m.enabled) return 0;
-  if (TakesFocusOnClick(*m.control)) {
-    if (m.state->edit) SetFocus(m.state->edit); else SetFocus(m.window);
-    SetFocusControl(m.handle);
-  }
+  TakeFocusOnPress(m);
   ControlWindow* state = StateOf(m.window);
   if (!state) return 0;
   SetCapture(m.window);
@@ -624,6 +628,8 @@ LRESULT OnButtonUp(const ControlMessage& m) {
 
 LRESULT OnDoubleClick(const ControlMessage& m) {
   if (!m.enabled) return 0;
+  // The second press of a double click may come after the keys went elsewhere (Tab).
+  TakeFocusOnPress(m);
   const bool left = m.message == WM_LBUTTONDBLCLK;
   RaisePointer(m.handle, left ? kEventDoubleClick : kEventRightDoubleClick, m.wparam, m.lparam);
   ControlWindow* state = StateOf(m.window);

@@ -76,6 +76,11 @@ LRESULT CALLBACK FieldKeysProc(HWND field, UINT message, WPARAM wparam, LPARAM l
     case WM_SYSKEYDOWN:
     case WM_SYSKEYUP: return OnFieldKey(field, message, wparam, lparam);
     case WM_CHAR: return OnFieldChar(field, message, wparam, lparam);
+    case WM_LBUTTONDBLCLK:
+      // A click soon after one on this field comes as a double click, which the system's field
+      // takes without the focus: a field left by Tab and clicked again takes the keys.
+      if (GetFocus() != field) SetFocus(field);
+      break;
     case WM_KILLFOCUS:
       if (ControlWindow* holder = HolderOf(field)) ++holder->field_focus_losses;
       break;

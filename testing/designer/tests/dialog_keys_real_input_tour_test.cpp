@@ -339,10 +339,10 @@ TEST(TypingRulesTour, TheGeneratorsWidthTakesWhatAPictureCanHave) {
 }
 
 // The generator's width box clicked for real, left by Tab and clicked again: the keys typed then
-// reach it, and so for the height box with Shift+Tab. Off until the fault is mended: the second
-// click leaves the keyboard focus on the height box (the window at the click is the width box's
-// typing field).
-TEST(TypingRulesTour, DISABLED_ABoxClickedAgainAfterTabTakesTheKeys) {
+// reach it, and so for the height box with Shift+Tab. The second click comes soon after the first
+// at the same place, so the system makes it a double click, which its typing field takes without
+// the focus.
+TEST(TypingRulesTour, ABoxClickedAgainAfterTabTakesTheKeys) {
   GeneratorRun run;
   ASSERT_FALSE(run.window.empty()) << "the generator did not open";
   for (const auto& [box, held] : {std::pair{"宽度参数1编辑框EX3", WORD{0}}, std::pair{"高度参数1编辑框EX4", WORD{VK_SHIFT}}}) {
