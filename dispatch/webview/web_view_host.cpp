@@ -306,8 +306,9 @@ void WebViewHost::DestroyView() {
       SetUserKey(key, nullptr);
     }
   }
+  // The view that took the window over (its `wvOldPorc` set) gives it back.
   auto window = static_cast<HWND>(UserKey(kHostWindowKey));
-  if (window && IsWindow(window) && GetPropW(window, kThisProperty) == this) {
+  if (window && IsWindow(window) && UserKey(kOldProcKey)) {
     win::RemoveSubclass(window, &ClassWindowProc, kTakeOverId);
     RemovePropW(window, kThisProperty);
   }
