@@ -1,8 +1,10 @@
 #include "common/win/window_subclass.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cwchar>
 #include <memory>
-#include <string>
+#include <type_traits>
 #include <vector>
 
 namespace lumo::win {
@@ -26,10 +28,34 @@ struct Chain {
 LRESULT CALLBACK ChainProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
 // One chain per module: the property's name holds the address of this module's chain procedure.
-const wchar_t* PropertyName() {
-  static const std::wstring name = L"LumoSubclassChain." + std::to_wstring(reinterpret_cast<uintptr_t>(&ChainProc));
-  return name.c_str();
+// The name is read by every message, also by those a window gets while the program exits, after
+// the static objects are destroyed: it lives in storage that nothing destroys.
+struct ChainName {
+  wchar_t text[48] = L"LumoSubclassChain.";
+};
+static_assert(std::is_trivially_destructible_v<ChainName>);
+
+ChainName MakeChainName() {
+  ChainName name;
+  wchar_t digits[24];
+  int count = 0;
+  for (auto address = reinterpret_cast<uintptr_t>(&ChainProc); count == 0 || address != 0; address /= 10) {
+    digits[count++] = static_cast<wchar_t>(L'0' + address % 10);
+  }
+  size_t at = std::wcslen(name.text);
+  while (count > 0) name.text[at++] = digits[--count];
+  name.text[at] = L'\0';
+  return name;
 }
+
+const wchar_t* PropertyName() {
+  static const ChainName name = MakeChainName();
+  return name.text;
+}
+
+// A chain belongs to the thread of its window: the system delivers the window's messages there,
+// and the chain's list is changed only between them.
+bool OfThisThread(HWND window) { return GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId(); }
 
 Chain* ChainOf(HWND window) { return static_cast<Chain*>(GetPropW(window, PropertyName())); }
 
@@ -86,7 +112,7 @@ LRESULT CALLBACK ChainProc(HWND window, UINT message, WPARAM wparam, LPARAM lpar
 }  // namespace
 
 bool AddSubclass(HWND window, SubclassProc proc, UINT_PTR id, DWORD_PTR data) {
-  if (!proc || !IsWindow(window)) return false;
+  if (!proc || !IsWindow(window) || !OfThisThread(window)) return false;
   Chain* chain = ChainOf(window);
   if (!chain) {
     auto made = std::make_unique<Chain>();
@@ -109,6 +135,7 @@ bool AddSubclass(HWND window, SubclassProc proc, UINT_PTR id, DWORD_PTR data) {
 }
 
 bool RemoveSubclass(HWND window, SubclassProc proc, UINT_PTR id) {
+  if (!IsWindow(window) || !OfThisThread(window)) return false;
   Chain* chain = ChainOf(window);
   if (!chain) return false;
   const auto same = [&](const Link& link) { return !link.removed && link.proc == proc && link.id == id; };

@@ -17,11 +17,13 @@ using SubclassProc = LRESULT(CALLBACK*)(HWND window, UINT message, WPARAM wparam
                                         DWORD_PTR data);
 
 // Adds `proc` under `id` to the window's chain, or gives it `data` when it is there already.
-// False when the window cannot be subclassed (gone, or another process's).
+// False when the window cannot be subclassed (gone, or another thread's or process's), as with the
+// system's SetWindowSubclass.
 bool AddSubclass(HWND window, SubclassProc proc, UINT_PTR id, DWORD_PTR data);
-// Takes `proc` under `id` out of the chain; false when it was not in it. With the chain empty the
-// window's own procedure comes back, unless something subclassed the window after the chain did
-// (the chain then stays, passing every message through, until the window goes).
+// Takes `proc` under `id` out of the chain; false when it was not in it or the window is another
+// thread's. With the chain empty the window's own procedure comes back, unless something
+// subclassed the window after the chain did (the chain then stays, passing every message through,
+// until the window goes).
 bool RemoveSubclass(HWND window, SubclassProc proc, UINT_PTR id);
 // From inside a subclass procedure: the message to the next procedure of the chain, and after the
 // last to the window's own. 0 once the window's WM_NCDESTROY has ended the chain.

@@ -12,6 +12,7 @@
 
 #include "common/gdi/gdi_owners.h"
 #include "common/text/text_convert.h"
+#include "common/win/window_subclass.h"
 
 namespace lumo {
 namespace {
@@ -137,12 +138,16 @@ bool WKE_CALL CookieVisitorAdapter(void* params, const char* name, const char* v
   return routine ? routine(params, name, value, domain, path, secure, httpOnly, expires) : false;
 }
 
-// The class's window procedure, shared by every instance: the object is found through "wkeEThis".
-LRESULT CALLBACK ClassWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+// The class's take-over procedure, shared by every instance and run in the window's subclass
+// chain: the object is found through "wkeEThis"; without it the message goes on down the chain.
+// Through the chain, a procedure that subclassed the window after the take-over (the frame's own
+// size watch) stays when the view lets the window go.
+LRESULT CALLBACK ClassWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
   auto* host = static_cast<WebViewHost*>(GetPropW(window, kThisProperty));
-  if (!host) return DefWindowProcA(window, message, wParam, lParam);
+  if (!host) return win::CallNextSubclass(window, message, wParam, lParam);
   return host->HostWindowProc(window, message, wParam, lParam);
 }
+constexpr UINT_PTR kTakeOverId = 1;
 
 // Coordinates from lParam are signed 16-bit values: a captured drag left of the window or a point
 // on a monitor left of the primary one is negative.
@@ -259,7 +264,8 @@ bool WebViewHost::CreateView(HWND window, bool transparent) {
     view_ = WKE(wkeCreateWebView)();
     return view_ != nullptr;
   }
-  if (!IsWindow(window)) return false;
+  // The take-over goes through the window's subclass chain, which serves this thread's windows only.
+  if (!IsWindow(window) || GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId()) return false;
   view_ = WKE(wkeCreateWebView)();
   if (!view_) return false;
   SetUserKey(kHostWindowKey, window);
@@ -279,12 +285,16 @@ bool WebViewHost::CreateView(HWND window, bool transparent) {
   return true;
 }
 
+// A window another view has taken over stays with it. `wvOldPorc` keeps the procedure the window
+// had before the take-over; the messages go on through the chain.
 void WebViewHost::SubclassHostWindow(HWND window) {
-  auto current = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));
-  if (current == &ClassWindowProc) return;
+  if (GetPropW(window, kThisProperty)) return;
+  auto previous = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));
   SetPropW(window, kThisProperty, this);
-  auto previous = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ClassWindowProc)));
+  if (!win::AddSubclass(window, &ClassWindowProc, kTakeOverId, 0)) {
+    RemovePropW(window, kThisProperty);
+    return;
+  }
   SetUserKey(kOldProcKey, reinterpret_cast<void*>(previous));
 }
 
@@ -296,10 +306,10 @@ void WebViewHost::DestroyView() {
       SetUserKey(key, nullptr);
     }
   }
+  // The view that took the window over (its `wvOldPorc` set) gives it back.
   auto window = static_cast<HWND>(UserKey(kHostWindowKey));
-  auto previous = reinterpret_cast<LONG_PTR>(UserKey(kOldProcKey));
-  if (window && IsWindow(window)) {
-    if (previous) SetWindowLongPtrW(window, GWLP_WNDPROC, previous);
+  if (window && IsWindow(window) && UserKey(kOldProcKey)) {
+    win::RemoveSubclass(window, &ClassWindowProc, kTakeOverId);
     RemovePropW(window, kThisProperty);
   }
   UnregisterCallbacks();
@@ -327,12 +337,8 @@ void WebViewHost::UnregisterCallbacks() {
 // ---- window handling ----------------------------------------------------------------------------------
 
 LRESULT WebViewHost::HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (!view_) return DefWindowProcW(window, message, wParam, lParam);
-  auto oldProc = reinterpret_cast<WNDPROC>(UserKey(kOldProcKey));
-  auto previous = [&] {
-    return oldProc ? CallWindowProcW(oldProc, window, message, wParam, lParam)
-                   : DefWindowProcW(window, message, wParam, lParam);
-  };
+  auto previous = [&] { return win::CallNextSubclass(window, message, wParam, lParam); };
+  if (!view_) return previous();
   switch (message) {
     case WM_PAINT:
       Paint(window);

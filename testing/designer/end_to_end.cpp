@@ -215,6 +215,12 @@ bool PressCommand(framework::AutomationClient& client, int index) {
   return PressThenWait(client, {"press", "0", "辅助功能工具条EX7", "0", std::to_string(index)});
 }
 
+bool ClickCommand(framework::AutomationClient& client, DWORD process_id, int index) {
+  if (!ClickControlPart(client, process_id, "0", "辅助功能工具条EX7", index)) return false;
+  // A click that ended the program answers no sync; a program still running must.
+  return client.Sync(kEndToEndWaitMs) || !client.Connected();
+}
+
 HWND ProgramWindowAt(POINT point, DWORD process_id) {
   HWND top = GetAncestor(WindowFromPoint(point), GA_ROOT);
   DWORD owner = 0;

@@ -102,6 +102,11 @@ std::string JsonEscaped(const std::string& text);
 
 // Presses button `index` of the open editor's command toolbar ("辅助功能工具条EX7") and waits on sync.
 bool PressCommand(framework::AutomationClient& client, int index);
+// The same clicked for real, as the user clicks it (the edit in progress is not ended first).
+[[nodiscard]] bool ClickCommand(framework::AutomationClient& client, DWORD process_id, int index);
+// A host window's client size that shows an editor whole, so that real clicks reach every control
+// (the default host cuts the command bar off).
+inline constexpr int kShowingHostWidth = 1500, kShowingHostHeight = 900;
 
 // The top-level window at `point` on the screen when it belongs to process `process_id`; null when
 // another process's window is there (the program's is not shown at that point yet).

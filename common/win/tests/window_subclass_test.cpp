@@ -1,11 +1,12 @@
 // Subclass chains on real windows (wine64): order, taking out in any order, a subclass of someone
-// else's above the chain, messages sent from inside a procedure, and a window that goes while
-// one of its messages is in hand.
+// else's above the chain, messages sent from inside a procedure, a window that goes while one of
+// its messages is in hand, and a window of another thread.
 #include "common/win/window_subclass.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace lumo::win {
@@ -146,6 +147,28 @@ TEST_F(WindowSubclassTest, TheChainEndsWithTheWindowEvenWhenItGoesWhileAMessageI
   EXPECT_FALSE(IsWindow(window_));
   EXPECT_FALSE(AddSubclass(window_, &Recording, 1, 0));
   EXPECT_FALSE(RemoveSubclass(window_, &Recording, 1));
+}
+
+TEST(WindowSubclass, AWindowOfAnotherThreadIsRefused) {
+  HWND window = nullptr;
+  HANDLE made = CreateEventW(nullptr, TRUE, FALSE, nullptr), done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  std::thread other([&] {
+    window = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, GetModuleHandleW(nullptr),
+                             nullptr);
+    SetEvent(made);
+    WaitForSingleObject(done, INFINITE);
+    DestroyWindow(window);
+  });
+  WaitForSingleObject(made, INFINITE);
+  ASSERT_NE(window, nullptr);
+  const LONG_PTR own = GetWindowLongPtrW(window, GWLP_WNDPROC);
+  EXPECT_FALSE(AddSubclass(window, &Recording, 1, 0));
+  EXPECT_EQ(GetWindowLongPtrW(window, GWLP_WNDPROC), own);
+  EXPECT_FALSE(RemoveSubclass(window, &Recording, 1));
+  SetEvent(done);
+  other.join();
+  CloseHandle(made);
+  CloseHandle(done);
 }
 
 TEST(WindowSubclass, ASystemTextFieldMadeAnsiStillTypesThroughTheChain) {

@@ -12,8 +12,12 @@
 #include <cstring>
 #include <cstdio>
 #include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "common/gdi/gdi_owners.h"
+#include "common/win/window_subclass.h"
 #include "dispatch/webview/tests/png_writer.h"
 #include "dispatch/webview/tests/web_view_fixture.h"
 
@@ -87,6 +91,69 @@ TEST_F(WebViewTest, DestroyViewGivesTheWindowBackAndASecondCallDoesNothing) {
   Hooks().clearCallLog();
   host_.DestroyView();
   EXPECT_EQ(CallLog(), "");
+}
+
+// Procedures that subclass the window after the take-over: one in the subclass chain (as the edit
+// frame's size watch), one of someone else's over the whole window.
+constexpr UINT kProbe = WM_APP + 7;
+std::vector<std::string>& Heard() {
+  static std::vector<std::string> heard;
+  return heard;
+}
+LRESULT CALLBACK LaterLink(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+  if (message == kProbe) Heard().push_back("later link");
+  return win::CallNextSubclass(window, message, wParam, lParam);
+}
+WNDPROC g_under_later = nullptr;
+LRESULT CALLBACK LaterProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == kProbe) Heard().push_back("later procedure");
+  return CallWindowProcW(g_under_later, window, message, wParam, lParam);
+}
+
+TEST_F(WebViewTest, SubclassesMadeAfterTheTakeOverStayWhenTheViewLetsTheWindowGo) {
+  ASSERT_TRUE(win::AddSubclass(window_, &LaterLink, 1, 0));
+  g_under_later = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&LaterProcedure)));
+  const std::vector<std::string> all = {"later procedure", "later link"};
+  Heard().clear();
+  SendMessageW(window_, kProbe, 0, 0);
+  EXPECT_EQ(Heard(), all);
+  EXPECT_TRUE(WindowReceived(kProbe));
+
+  host_.DestroyView();
+  EXPECT_EQ(GetPropW(window_, L"wkeEThis"), nullptr);
+  Heard().clear();
+  ReceivedByWindow().clear();
+  SendMessageW(window_, kProbe, 0, 0);
+  EXPECT_EQ(Heard(), all) << "a subclass made after the take-over was thrown away";
+  EXPECT_TRUE(WindowReceived(kProbe));
+}
+
+TEST_F(WebViewTest, AWindowOfAnotherThreadIsNotTakenOver) {
+  HWND foreign = nullptr;
+  HANDLE made = CreateEventW(nullptr, TRUE, FALSE, nullptr), done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  std::thread other_thread([&] {
+    foreign = CreateTestWindow();
+    SetEvent(made);
+    // Answers what is sent to the window meanwhile.
+    MSG message;
+    while (MsgWaitForMultipleObjects(1, &done, FALSE, INFINITE, QS_SENDMESSAGE) == WAIT_OBJECT_0 + 1) {
+      PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    }
+    DestroyWindow(foreign);
+  });
+  WaitForSingleObject(made, INFINITE);
+  const LONG_PTR own = GetWindowLongPtrW(foreign, GWLP_WNDPROC);
+  WebViewHost other;
+  EXPECT_FALSE(other.CreateView(foreign, false));
+  EXPECT_EQ(other.GetView(), nullptr);
+  EXPECT_EQ(GetPropW(foreign, L"wkeEThis"), nullptr);
+  EXPECT_EQ(GetWindowLongPtrW(foreign, GWLP_WNDPROC), own);
+  other.DestroyView();
+  SetEvent(done);
+  other_thread.join();
+  CloseHandle(made);
+  CloseHandle(done);
 }
 
 TEST_F(WebViewTest, InitialisesTheLibraryOnceAndFinalisesOnlyWhenInitialised) {

@@ -215,6 +215,8 @@ void DrawFocusMark(const EngineControl& control, HDC dc, int width, int height) 
 void Render(ControlWindow& state) {
   EngineControl* control = FindControl(state.handle);
   if (!control) return;
+  ++state.renders;
+  state.picture_owed = false;
   RECT client{};
   GetClientRect(state.window, &client);
   const int width = std::max<int>(1, client.right), height = std::max<int>(1, client.bottom);
@@ -318,9 +320,13 @@ void ShowParentWhereLeft(HWND parent, const RECT& left) {
   Present(*holder, dc.get());
 }
 
-// Whether a window the window lies in (up to its top-level one) has a place still to paint.
+// Whether a window of this thread that the window lies in has a place still to paint. The walk
+// stops at a window of another thread or process (the host program's window a frame sits in): that
+// one paints in its own time, and waiting for it kept the control due for ever.
 bool AncestorWaitsToPaint(HWND window) {
+  const DWORD thread = GetCurrentThreadId();
   for (HWND up = GetAncestor(window, GA_PARENT); up && up != GetDesktopWindow(); up = GetAncestor(up, GA_PARENT)) {
+    if (GetWindowThreadProcessId(up, nullptr) != thread) return false;
     if (GetUpdateRect(up, nullptr, FALSE)) return true;
   }
   return false;
@@ -965,10 +971,12 @@ void PropertySet(EngineControl& control, int32_t index) {
   }
 }
 
+// The control's state with a picture that is current: one never drawn, or left undrawn while a
+// window above waited to paint, is drawn now.
 ControlWindow* RenderedStateOf(int32_t handle) {
   const EngineControl* control = FindControl(handle);
   ControlWindow* state = control ? StateOf(WindowOf(*control)) : nullptr;
-  if (state && state->handle == handle && !state->dc) Render(*state);
+  if (state && state->handle == handle && (!state->dc || state->picture_owed)) Render(*state);
   return state && state->handle == handle ? state : nullptr;
 }
 
@@ -1048,11 +1056,17 @@ LUMO_ENGINE_API int32_t LUMO_ENGINE_CALL ControlUpdateCache() {
   for (const auto& [depth, window] : due) {
     ControlWindow* state = StateOf(window);
     if (!state || !state->handle) continue;
-    Render(*state);
     // A window above it that still waits to paint (the place a closed window uncovered) paints
     // over the control's place, the host windows being transparent to its clipping: the control
-    // stays due and paints after it, in the system's order.
-    if (AncestorWaitsToPaint(window)) continue;
+    // stays due and paints after it, in the system's order. Its picture is drawn then, once, not
+    // on every call meanwhile; one asked for earlier is drawn when asked (RenderedStateOf).
+    const bool waits = AncestorWaitsToPaint(window);
+    if (waits && state->dc) {
+      state->picture_owed = true;
+      continue;
+    }
+    Render(*state);
+    if (waits) continue;
     // The control's own window only: a parent without WS_CLIPCHILDREN passes a validation on to
     // its children, which then never drew what they waited for (a grid's box made smaller kept
     // its former picture).

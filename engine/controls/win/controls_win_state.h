@@ -45,6 +45,10 @@ struct ControlWindow {
   bool right_pressed = false;
   bool tracking = false;
   int32_t picture_width = 0, picture_height = 0;
+  // ControlUpdateCache left the picture as it was while a window above waited to paint: it is
+  // drawn when the control paints, or when its picture is asked for first.
+  bool picture_owed = false;
+  int renders = 0;  // how often the picture was drawn
   uint32_t* pixels = nullptr;  // the off-screen picture's bits, top-down rows
   // The bitmap is declared before the DC, so the DC (which holds it selected) goes first.
   gdi::Bitmap bitmap;

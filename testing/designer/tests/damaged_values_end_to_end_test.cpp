@@ -55,6 +55,9 @@ using Change = std::function<bool(Client&)>;
 // One program start in host mode through which edits run one after another.
 class HostEdits {
  public:
+  HostEdits() = default;
+  // A host of this client size (kShowingHostWidth by kShowingHostHeight shows an editor whole).
+  HostEdits(int width, int height) : host_(width, height) {}
   ~HostEdits() {
     if (!started_) return;
     RemovePropW(host_.window(), kHostRunningProperty);
@@ -74,6 +77,7 @@ class HostEdits {
     return std::pair{host_.edits_done()[done_before].wparam, host_.ReadData()};
   }
   Client& client() { return *client_; }
+  DWORD process_id() const { return host_.process_id(); }
 
  private:
   bool Start(int32_t edit_type) {
@@ -145,15 +149,15 @@ TEST(DamagedValuesEndToEndTest, ItemListWindowKeepsADamagedValueUntilAChange) {
   }
 }
 
-// A paste under the window's type name whose data cannot be read is said so and changes nothing.
+// A paste under the window's type name whose data cannot be read is said so and changes nothing
+// (粘贴 clicked for real).
 TEST(DamagedValuesEndToEndTest, GarbagePasteOfTheRightTypeChangesNothing) {
   const Bytes list = golden::Hex(SampleOf(9).sample);
   ASSERT_TRUE(framework::SetClipboardText(ClipboardDataText("ListDataEx", RandomLike(list), "")));
-  HostEdits run;
+  HostEdits run(kShowingHostWidth, kShowingHostHeight);
   const auto pasted = run.Edit(9, list, false,
-                               [](Client& client) {
-                                 return AskUntilOk(client,
-                                                   {"press", "0", kCommandBar, "0", std::to_string(kPasteButton)}) &&
+                               [&](Client& client) {
+                                 return ClickCommand(client, run.process_id(), kPasteButton) &&
                                         AnswerDamagedBox(client, kDamagedPasteText);
                                },
                                kItemOk);
@@ -163,8 +167,8 @@ TEST(DamagedValuesEndToEndTest, GarbagePasteOfTheRightTypeChangesNothing) {
 }
 
 // Clipboard text under the window's own type name whose data is no value: data that does not
-// decode as base64, or no data member at all. "粘贴" of it changes nothing in any editor: "确定"
-// then hands back what it hands back without the paste.
+// decode as base64, or no data member at all. "粘贴" of it, clicked for real, changes nothing in any
+// editor: "确定" then hands back what it hands back without the paste.
 TEST(DamagedValuesEndToEndTest, UndecodableDataOfTheTypeIsNothingToPaste) {
   const std::string text = "hello text";
   Bytes char_format = golden::Hex("74 00 00 00 3F 00 00 F8 01 00 00 00 F0 00 00 00");
@@ -188,7 +192,7 @@ TEST(DamagedValuesEndToEndTest, UndecodableDataOfTheTypeIsNothingToPaste) {
       {"item list", 9, "ListDataEx", kPasteButton, kItemOk, golden::Hex(SampleOf(9).sample)},
       {"skin", 3, "SkinEx", 3, 8, ButtonSkinSample()},
   };
-  HostEdits run;
+  HostEdits run(kShowingHostWidth, kShowingHostHeight);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.editor);
     ASSERT_TRUE(framework::SetClipboardText("before"));
@@ -200,7 +204,8 @@ TEST(DamagedValuesEndToEndTest, UndecodableDataOfTheTypeIsNothingToPaste) {
       SCOPED_TRACE(clipboard);
       ASSERT_TRUE(framework::SetClipboardText(clipboard));
       const auto pasted = run.Edit(c.edit_type, c.value, false,
-                                   [&](Client& client) { return PressCommand(client, c.paste); }, c.ok);
+                                   [&](Client& client) { return ClickCommand(client, run.process_id(), c.paste); },
+                                   c.ok);
       ASSERT_TRUE(pasted);
       EXPECT_EQ(pasted->first, 1u);
       EXPECT_EQ(golden::ToHex(pasted->second), golden::ToHex(unchanged->second));

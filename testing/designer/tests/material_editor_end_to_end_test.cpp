@@ -130,6 +130,11 @@ class MaterialSession {
   bool Command(int index) {
     return PressThenWait(*client_, {"press", kMaterialWindow, "辅助功能工具条EX7", "0", std::to_string(index)});
   }
+  // The same clicked for real, as the user clicks it.
+  bool ClickCommand(int index) {
+    return ClickControlPart(*client_, host_.process_id(), kMaterialWindow, "辅助功能工具条EX7", index) &&
+           client_->Sync(kWaitMs);
+  }
   bool Kind(const char* bar, int index) {
     return PressThenWait(*client_, {"press", kMaterialWindow, bar, "0", std::to_string(index)});
   }
@@ -357,7 +362,8 @@ TEST(MaterialEditorEndToEndTest, TheLivePreviewFollowsEachGridChange) {
   session.FinishWith(kCancel);
 }
 
-// "取消" leaves the element as it was; so does "粘贴" of what "复制" took before a click.
+// "取消" leaves the element as it was; so does "粘贴" (clicked for real) of what "复制" took before a
+// click.
 TEST(MaterialFilesEndToEndTest, CancelAndPasteLeaveTheElement) {
   const std::vector<uint8_t> input = PictureButtonSkin(kPicture, kStart).PackSkinInfo();
   // The element as the editor shows it: its crop reaches the picture's edges.
@@ -372,13 +378,13 @@ TEST(MaterialFilesEndToEndTest, CancelAndPasteLeaveTheElement) {
     MaterialSession session(input);
     ASSERT_TRUE(session.Command(kCopy));
     ASSERT_TRUE(session.ClickPixel(1, 50, 25));
-    ASSERT_TRUE(session.Command(kPaste));
+    ASSERT_TRUE(session.ClickCommand(kPaste));
     EXPECT_EQ(session.FinishWith(kOk), shown);
   }
 }
 
-// "粘贴" of clipboard text under the material type whose data is no value (data that does not
-// decode, no data member) changes nothing: "确定" gives what it gives without the paste.
+// "粘贴", clicked for real, of clipboard text under the material type whose data is no value (data
+// that does not decode, no data member) changes nothing: "确定" gives what it gives without the paste.
 TEST(MaterialFilesEndToEndTest, UndecodablePasteLeavesTheElement) {
   const std::vector<uint8_t> input = PictureButtonSkin(kPicture, kStart).PackSkinInfo();
   std::vector<uint8_t> unchanged;
@@ -392,7 +398,7 @@ TEST(MaterialFilesEndToEndTest, UndecodablePasteLeavesTheElement) {
     SCOPED_TRACE(clipboard);
     ASSERT_TRUE(framework::SetClipboardText(clipboard));
     MaterialSession session(input);
-    ASSERT_TRUE(session.Command(kPaste));
+    ASSERT_TRUE(session.ClickCommand(kPaste));
     EXPECT_EQ(golden::ToHex(session.FinishWith(kOk)), golden::ToHex(unchanged));
   }
 }

@@ -73,7 +73,8 @@ TEST(PictureEditorEndToEndTest, SaveToAnUnwritableFileShowsAMessage) {
   EXPECT_EQ(EndHostMode(host), std::optional<DWORD>(0));
 }
 
-// A clipboard without a picture leaves the value; an empty picture of the type is pasted as it is.
+// A clipboard without a picture leaves the value; an empty picture of the type is pasted as it is
+// (粘贴 and 确定 clicked for real).
 TEST(PictureEditorEndToEndTest, PasteWithoutDataOfTheTypeKeepsThePicture) {
   struct Case {
     const char* clipboard;
@@ -83,13 +84,13 @@ TEST(PictureEditorEndToEndTest, PasteWithoutDataOfTheTypeKeepsThePicture) {
       {R"({"LumoDataType":"Image","LumoDataTag":"","LumoData":""})", {}},
   };
   for (const auto& c : cases) {
-    DesignerHost host;
+    DesignerHost host(kShowingHostWidth, kShowingHostHeight);
     ASSERT_TRUE((host.WriteData({1, 2, 3})));
     ASSERT_TRUE(framework::SetClipboardText(c.clipboard));
     ASSERT_TRUE(StartHostEdit(host, -1));
     auto client = Connect(host.process_id());
-    ASSERT_TRUE(PressCommand(client, kPicturePaste));
-    ASSERT_TRUE(PressCommand(client, kPictureOk));
+    ASSERT_TRUE(ClickCommand(client, host.process_id(), kPicturePaste));
+    ASSERT_TRUE(ClickCommand(client, host.process_id(), kPictureOk));
     ASSERT_TRUE(WaitForEditDone(host));
     EXPECT_EQ(host.edits_done()[0].wparam, 1u);
     EXPECT_EQ(host.ReadData(), c.stored) << c.clipboard;

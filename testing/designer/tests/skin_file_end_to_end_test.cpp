@@ -71,14 +71,14 @@ TEST(SkinFileEndToEndTest, FileModeOnAKindCodeWritesTheEmptySkinOfThatKind) {
   for (const int button : {kSkinOk, kSkinCancel}) {
     DesignerHost host;
     const std::string path = host.data_file() + ".SkinEx";
-    // Data of another type on the clipboard: "粘贴" changes nothing.
+    // Data of another type on the clipboard: "粘贴", clicked for real, changes nothing.
     ASSERT_TRUE(framework::SetClipboardText(R"({"LumoDataType":"txt","LumoDataTag":"","LumoData":"h2UsZwAA"})"));
     ASSERT_TRUE(StartFileModeEdit(host, path, before));
     auto client = Connect(host.process_id());
     EXPECT_EQ(EditorProperty(client, "图标列表框EX1", props::IcoListboxEx::kSelectedItem), "0");
-    ASSERT_TRUE(PressCommand(client, kSkinPaste));
+    ASSERT_TRUE(ClickCommand(client, host.process_id(), kSkinPaste));
     ClipboardWatch clipboard;
-    ASSERT_TRUE(PressCommand(client, kSkinCopy));
+    ASSERT_TRUE(ClickCommand(client, host.process_id(), kSkinCopy));
     const std::string copied = R"({"LumoDataType":"SkinEx","LumoDataTag":"","LumoData":")" + Base64Text(expected) + R"("})";
     EXPECT_EQ(clipboard.WaitForText(copied, kEndToEndWaitMs), copied);
     ASSERT_TRUE(PressCommand(client, button));

@@ -46,13 +46,14 @@ TEST(TextEditorEndToEndTest, FileModeOkRewritesTheTextFileAndCancelLeavesIt) {
     DesignerHost host;
     const std::string path = host.data_file() + ".txt";
     const std::vector<uint8_t> before{'a', 0, 'b', 0};
-    // A text of the editor's type on the clipboard, pasted into the box before the button.
+    // A text of the editor's type on the clipboard, pasted into the box before the button (both
+    // clicked for real).
     ASSERT_TRUE(framework::SetClipboardText(R"({"LumoDataType":"txt","LumoDataTag":"","LumoData":"h2UsZwAA"})"));
     ASSERT_TRUE(StartFileModeEdit(host, path, before));
     auto client = Connect(host.process_id());
-    ASSERT_TRUE(PressCommand(client, kTextPaste));
+    ASSERT_TRUE(ClickCommand(client, host.process_id(), kTextPaste));
     EXPECT_EQ(golden::Hex(EditorProperty(client, "编辑框EX1", props::EditboxEx::kContent).value_or("")), kEngineText);
-    ASSERT_TRUE(PressCommand(client, button));
+    ASSERT_TRUE(ClickCommand(client, host.process_id(), button));
     EXPECT_EQ(host.WaitForExit(kEndToEndWaitMs), std::optional<DWORD>(0));
     EXPECT_EQ(framework::ReadFileBytes(path), button == kTextOk ? kEngineText : before) << button;
     framework::DeleteFileAt(path);

@@ -13,6 +13,7 @@
 #include "testing/designer/clipboard_watch.h"
 #include "testing/designer/designer_host.h"
 #include "testing/designer/end_to_end.h"
+#include "testing/designer/real_input.h"
 #include "testing/designer/samples/value_samples.h"
 #include "testing/designer/scripted_dialogs.h"
 #include "testing/golden_bytes.h"
@@ -236,10 +237,11 @@ std::string ClipboardHead(const ClipboardCase& c) {
 
 class ValueEditorClipboardTest : public ::testing::TestWithParam<ClipboardCase> {
  protected:
-  // Pastes `clipboard` into the editor on the case's value and confirms: answers what was stored.
+  // Pastes `clipboard` into the editor on the case's value and confirms, both clicked for real:
+  // answers what was stored.
   std::vector<uint8_t> PastedAndConfirmed(const std::string& clipboard) {
     const ClipboardCase& c = GetParam();
-    DesignerHost host;
+    DesignerHost host(kShowingHostWidth, kShowingHostHeight);
     EXPECT_TRUE(host.WriteData(c.value));
     // The clipboard is set before the program starts.
     EXPECT_TRUE(framework::SetClipboardText(clipboard));
@@ -248,8 +250,8 @@ class ValueEditorClipboardTest : public ::testing::TestWithParam<ClipboardCase> 
       return {};
     }
     auto client = Connect(host.process_id());
-    EXPECT_TRUE(PressCommand(client, kValuePaste));
-    EXPECT_TRUE(PressCommand(client, OkIndex(c.edit_type)));
+    EXPECT_TRUE(ClickCommand(client, host.process_id(), kValuePaste));
+    EXPECT_TRUE(ClickCommand(client, host.process_id(), OkIndex(c.edit_type)));
     if (!WaitForEditDone(host)) {
       ADD_FAILURE() << "the edit did not end";
       return {};
@@ -310,11 +312,12 @@ TEST_P(ValueEditorClipboardTest, EmptyValueOfTheTypeIsPasted) {
 INSTANTIATE_TEST_SUITE_P(Types, ValueEditorClipboardTest, ::testing::ValuesIn(ClipboardCases()),
                          kCaseName);
 
-// A format text that does not parse (a stray "42" after the closing brace): "复制", "保存到文件" and
-// "确定" each say where the text stops in one box and leave the editor open; nothing is copied,
-// saved or handed back, and "取消" then ends the edit with the value as it was.
+// A format text that does not parse (a stray "42" typed for real after the closing brace, with no
+// Enter): "复制", "保存到文件" and "确定", each clicked for real, say where the text stops in one box
+// and leave the editor open; nothing is copied, saved or handed back, and "取消" then ends the edit
+// with the value as it was.
 TEST(RichFormatEditorEndToEndTest, TextThatDoesNotParseIsSaidSoAndNothingLeaves) {
-  DesignerHost host;
+  DesignerHost host(kShowingHostWidth, kShowingHostHeight);
   ASSERT_TRUE(host.WriteData(CharFormat()));
   const std::string saved = framework::NewTemporaryFileName("out");
   framework::DeleteFileAt(saved);
@@ -325,14 +328,24 @@ TEST(RichFormatEditorEndToEndTest, TextThatDoesNotParseIsSaidSoAndNothingLeaves)
   const int content = props::EditboxEx::kContentCp936;
   const std::optional<std::string> shown = EditorProperty(client, "编辑框EX1", content);
   ASSERT_TRUE(shown && shown->ends_with("}")) << shown.value_or("(no text)");
-  ASSERT_TRUE(RequestOk(client, {"set", "0", "编辑框EX1", std::to_string(content), "text", *shown + "42"}));
+  ASSERT_TRUE(ClickControl(client, host.process_id(), "0", "编辑框EX1"));
+  {
+    KeyHeld ctrl(VK_CONTROL);
+    ASSERT_TRUE(ctrl.held());
+    ASSERT_TRUE(PressKeys({VK_END}));
+    ASSERT_TRUE(client.Sync(kEndToEndWaitMs));
+  }
+  ASSERT_TRUE(PressKeys({'4', '2'}));
+  ASSERT_TRUE(DesignerHost::PumpUntil(
+      [&] { return EditorProperty(client, "编辑框EX1", content) == *shown + "42"; }, kEndToEndWaitMs))
+      << EditorProperty(client, "编辑框EX1", content).value_or("(no text)");
   // The "4" stands after the last line's text.
   const size_t line_start = shown->rfind('\n') == std::string::npos ? 0 : shown->rfind('\n') + 1;
   const std::string place = "第 " + std::to_string(std::count(shown->begin(), shown->end(), '\n') + 1) + " 行第 " +
                             std::to_string(shown->size() - line_start + 1) + " 列";
   for (const int command : {kValueCopy, kValueSave, OkIndex(13)}) {
     SCOPED_TRACE(command);
-    ASSERT_TRUE(RequestOk(client, {"press", "0", "辅助功能工具条EX7", "0", std::to_string(command)}));
+    ASSERT_TRUE(ClickCommand(client, host.process_id(), command));
     const auto boxes = WaitForBoxes(client);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].second, "格式文本不是有效的 JSON 对象，无法读取：" + place + "。请改正后再试。");
@@ -344,7 +357,7 @@ TEST(RichFormatEditorEndToEndTest, TextThatDoesNotParseIsSaidSoAndNothingLeaves)
   EXPECT_EQ(framework::GetClipboardText().value_or(""), "before");
   EXPECT_FALSE(framework::FileExists(saved));
   EXPECT_TRUE(dialogs.Requests().empty());
-  ASSERT_TRUE(PressCommand(client, CancelIndex(13)));
+  ASSERT_TRUE(ClickCommand(client, host.process_id(), CancelIndex(13)));
   ASSERT_TRUE(WaitForEditDone(host));
   EXPECT_EQ(host.edits_done()[0].wparam, 0u);
   EXPECT_EQ(golden::ToHex(host.ReadData()), golden::ToHex(CharFormat()));
