@@ -1,6 +1,7 @@
 // Every window of the program on a laptop's screen: the programs started here place their windows
-// on a work area of 1366 x 768 (the display's top-left corner, whatever the display's own size),
-// and each window is opened as a user opens it, with real clicks and keys. Then, read from the
+// on a work area of 1366 x 768, or of 1366 x 728 where a task bar 40 pixels high takes the
+// screen's bottom (the display's top-left corner, whatever the display's own size), and each
+// window is opened as a user opens it, with real clicks and keys. Then, read from the
 // screen: every visible window of the program lies inside the work area; every control of the
 // window in front that shows any part of itself shows that part inside the work area and takes
 // the mouse there (no other window lies over it); each toolbar's buttons show inside their
@@ -19,6 +20,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "common/gdi/gdi_owners.h"
@@ -59,8 +61,6 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-constexpr int kWorkWidth = 1366, kWorkHeight = 768;
-constexpr RECT kWorkArea{0, 0, kWorkWidth, kWorkHeight};
 const std::string kCommandBar = "辅助功能工具条EX7";
 const auto& kSkin = forms::kSkinEditorIds;
 constexpr int kIconSelection = props::IcoListboxEx::kSelectedItem;
@@ -77,9 +77,22 @@ bool Inside(const RECT& inner, const RECT& outer) {
   return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right && inner.bottom <= outer.bottom;
 }
 
-// The work area stood in for the display's while the test program runs: the programs it starts
-// place their windows on it.
-const bool kSmallScreen = SetEnvironmentVariableW(L"LUMO_TEST_WORK_AREA", L"1366x768") != FALSE;
+// A laptop's work area: its whole screen, or the screen less a task bar along its bottom.
+struct WorkArea {
+  std::string name;
+  int width;
+  int height;
+  RECT rect() const { return {0, 0, width, height}; }
+};
+const WorkArea kLaptop{"1366x768", 1366, 768};
+const WorkArea kLaptopWithTaskBar{"1366x728", 1366, 728};
+
+// Stands `area` in for the display's work area: the programs started after it place their windows
+// on it.
+bool UseWorkArea(const WorkArea& area) {
+  const std::string size = std::to_string(area.width) + "x" + std::to_string(area.height);
+  return SetEnvironmentVariableW(L"LUMO_TEST_WORK_AREA", TextToWide(size).c_str()) != FALSE;
+}
 
 // Copies of the program with the skin preview off (each window seen on its own) and on (the
 // gallery beside the skin editor), made once.
@@ -234,6 +247,7 @@ struct ScreenCase {
 };
 
 void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WorkArea& area, std::ostream* os) { *os << area.name; }
 
 Bytes NoValue() { return {}; }
 
@@ -346,7 +360,7 @@ RECT ShownPart(HWND child, HWND top) {
 // Every visible child window of `top` whose part that shows is not empty: that part lies inside
 // the work area, and the window at its middle belongs to `top` (no other top-level window lies
 // over it), so the mouse reaches it.
-void ExpectControlsReachable(HWND top) {
+void ExpectControlsReachable(HWND top, const RECT& work_area) {
   struct Search {
     HWND top;
     std::vector<HWND> children;
@@ -364,7 +378,7 @@ void ExpectControlsReachable(HWND top) {
     const RECT shown = ShownPart(child, top);
     if (IsRectEmpty(&shown)) continue;
     ++looked_at;
-    EXPECT_TRUE(Inside(shown, kWorkArea)) << TitleOf(child) << " shows at " << Describe(shown)
+    EXPECT_TRUE(Inside(shown, work_area)) << TitleOf(child) << " shows at " << Describe(shown)
                                           << ", outside the work area";
     const POINT middle = Middle(shown);
     const HWND under = WindowFromPoint(middle);
@@ -536,11 +550,12 @@ HWND FrontWindow(SmallScreenRun& run, int32_t window) {
   return nullptr;
 }
 
-class SmallScreenWindows : public ::testing::TestWithParam<ScreenCase> {};
+class SmallScreenWindows : public ::testing::TestWithParam<std::tuple<ScreenCase, WorkArea>> {};
 
 TEST_P(SmallScreenWindows, EachLiesWholeOnTheWorkAreaWithItsControlsReachable) {
-  const ScreenCase& c = GetParam();
-  ASSERT_TRUE(kSmallScreen);
+  const auto& [c, area] = GetParam();
+  const RECT work_area = area.rect();
+  ASSERT_TRUE(UseWorkArea(area));
   const std::string& program = ProgramWithPreview(c.preview);
   ASSERT_FALSE(program.empty()) << "no copy of the program";
   SmallScreenRun run(program, c.extension, c.edit_type, c.value());
@@ -555,15 +570,18 @@ TEST_P(SmallScreenWindows, EachLiesWholeOnTheWorkAreaWithItsControlsReachable) {
   for (HWND top : ProgramTopWindows(run.process_id())) {
     RECT place{};
     GetWindowRect(top, &place);
-    EXPECT_TRUE(Inside(place, kWorkArea)) << TitleOf(top) << " lies at " << Describe(place) << ", outside the work area";
+    EXPECT_TRUE(Inside(place, work_area)) << TitleOf(top) << " lies at " << Describe(place) << ", outside the work area";
   }
-  ExpectControlsReachable(front);
+  ExpectControlsReachable(front, work_area);
   if (c.window != kBox) ExpectTextsWhole(run.client(), c.window, front);
   if (c.preview) ExpectGalleryClear(run.client(), front);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, SmallScreenWindows, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<ScreenCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Windows, SmallScreenWindows,
+                         ::testing::Combine(::testing::ValuesIn(Cases()), ::testing::Values(kLaptop, kLaptopWithTaskBar)),
+                         [](const ::testing::TestParamInfo<SmallScreenWindows::ParamType>& info) {
+                           return std::get<0>(info.param).name + "_" + std::get<1>(info.param).name;
+                         });
 
 }  // namespace
 }  // namespace lumo::designer
