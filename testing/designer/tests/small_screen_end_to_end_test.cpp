@@ -583,5 +583,65 @@ INSTANTIATE_TEST_SUITE_P(Windows, SmallScreenWindows,
                            return std::get<0>(info.param).name + "_" + std::get<1>(info.param).name;
                          });
 
+// A box the user must answer while a window opens lies over the program's windows, also where the
+// work area is so low that the box and the edit frame overlap: its OK button is the window at its
+// middle, and a real click there answers it (the window it is about then shows).
+// Off until the box is mended: under load (three tests at once, display 1366 x 768) the edit frame
+// lies over its own box for a moment after the box shows, and this fails about one run in two.
+struct OpeningBoxCase {
+  std::string name;
+  std::string extension;
+  int32_t edit_type;
+  std::function<Bytes()> value;
+  int32_t window;  // the window that shows once the box is answered
+};
+void PrintTo(const OpeningBoxCase& c, std::ostream* os) { *os << c.name; }
+
+class BoxWhileAWindowOpens : public ::testing::TestWithParam<OpeningBoxCase> {};
+
+TEST_P(BoxWhileAWindowOpens, LiesOverTheProgramsWindowsAndAClickOnOkAnswersIt) {
+  const OpeningBoxCase& c = GetParam();
+  const WorkArea low{"1366x660", 1366, 660};
+  ASSERT_TRUE(UseWorkArea(low));
+  const std::string& program = ProgramWithPreview(false);
+  ASSERT_FALSE(program.empty()) << "no copy of the program";
+  SmallScreenRun run(program, c.extension, c.edit_type, c.value());
+  ASSERT_TRUE(run.started());
+  ASSERT_TRUE(BoxOpen(run)) << ProgramWindowsText(run.process_id());
+  ASSERT_TRUE(MovePointerTo({GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1}));
+  ASSERT_TRUE(run.client().Sync(kEndToEndWaitMs));
+  HWND box = nullptr;
+  ASSERT_TRUE(Until([&] { return (box = FrontWindow(run, kBox)) != nullptr; })) << ProgramWindowsText(run.process_id());
+  // The box and the program's other windows share the screen: the test means something only where they meet.
+  RECT box_place{};
+  GetWindowRect(box, &box_place);
+  bool overlaps = false;
+  for (HWND top : ProgramTopWindows(run.process_id())) {
+    RECT place{}, common{};
+    GetWindowRect(top, &place);
+    if (top != box && IntersectRect(&common, &place, &box_place)) overlaps = true;
+  }
+  EXPECT_TRUE(overlaps) << "the box at " << Describe(box_place) << " meets no other window of the program";
+  ExpectControlsReachable(box, low.rect());
+  const HWND ok = GetDlgItem(box, IDOK);
+  ASSERT_NE(ok, nullptr);
+  RECT ok_place{};
+  GetWindowRect(ok, &ok_place);
+  const HWND under = WindowFromPoint(Middle(ok_place));
+  ASSERT_EQ(under, ok) << "the OK button at " << Describe(ok_place) << " lies under "
+                       << (under ? TitleOf(GetAncestor(under, GA_ROOT)) : "nothing");
+  ASSERT_TRUE(ClickAt(Middle(ok_place)));
+  EXPECT_TRUE(Until([&] {
+    const auto boxes = run.client().Request({"boxes"});
+    return AnsweredOk(boxes) && boxes->size() < 3;
+  })) << "the box stayed open";
+  EXPECT_TRUE(Until([&] { return run.Shows(Id(c.window), "0"); })) << ProgramWindowsText(run.process_id());
+}
+
+INSTANTIATE_TEST_SUITE_P(DISABLED_Boxes, BoxWhileAWindowOpens,
+                         ::testing::Values(OpeningBoxCase{"DamagedFontFile", ".FontEx", 4, [] { return Bytes(83, 7); },
+                                                          forms::FontPropertyEditorIds::kWindow}),
+                         [](const ::testing::TestParamInfo<OpeningBoxCase>& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace lumo::designer
