@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -89,6 +90,25 @@ Step PressKey(WORD key) {
 }
 // A step done once the condition holds.
 Step Until(std::function<bool()> condition) { return condition; }
+
+// A step: Shift+Tab pressed and let go for real, the selector in front.
+Step PressShiftTab() {
+  return [] {
+    SetForegroundWindow(Selector());
+    bool sent = test_input::SendKey(VK_SHIFT, false);
+    sent = sent && test_input::PressKeys({VK_TAB});
+    return test_input::SendKey(VK_SHIFT, true) && sent;
+  };
+}
+
+// Whether the keyboard focus is on the library tree, the selector's one place that takes it.
+bool FocusOnTheTree() {
+  const std::vector<std::string> answer = framework::ServeAutomationRequest({"handle", kWindow, kLibraryTree});
+  if (answer.size() < 2 || answer[0] != "ok") return false;
+  const HWND tree = reinterpret_cast<HWND>(static_cast<uintptr_t>(std::stoull(answer[1])));
+  const HWND focus = GetFocus();
+  return focus && (focus == tree || IsChild(tree, focus));
+}
 
 std::string LabelText() {
   const framework::PropertyValue value = framework::GetProperty(Ids::kWindow, Ids::kMessageLabel, props::LabelEx::kText);
@@ -186,6 +206,14 @@ std::vector<SelectorCase> SelectorCases() {
        [](Surroundings&, const Bytes& result) { EXPECT_EQ(result, kInput); }},
       {"PasteThenEnter", ClipboardDataText("ListDataEx", kOther, ""),
        [=](Surroundings&) { return then({ClickPart(kCommandBar, kPaste), PressKey(VK_RETURN)}); },
+       [](Surroundings&, const Bytes& result) { EXPECT_EQ(result, kOther); }},
+      // Tab and Shift+Tab put the keys on the library tree and keep them in the selector: Enter
+      // after them is still "确定".
+      {"PasteThenTabShiftTabEnter", ClipboardDataText("ListDataEx", kOther, ""),
+       [=](Surroundings&) {
+         return then({ClickPart(kCommandBar, kPaste), PressKey(VK_TAB), Until(FocusOnTheTree), PressShiftTab(),
+                      Until(FocusOnTheTree), PressKey(VK_RETURN)});
+       },
        [](Surroundings&, const Bytes& result) { EXPECT_EQ(result, kOther); }},
       {"OkWithoutAChange", "", [=](Surroundings&) { return then({ClickPart(kCommandBar, kOk)}); },
        [](Surroundings&, const Bytes& result) { EXPECT_EQ(result, kInput); }},

@@ -122,9 +122,18 @@ bool TakeDialogKey(const MSG& message) {
   if (message.message != WM_KEYDOWN) return false;
   const WPARAM key = message.wParam;
   if (key != VK_ESCAPE && key != VK_RETURN && key != VK_TAB) return false;
-  if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
   const auto window = WindowOf(message.hwnd);
   if (!window) return false;
+  if (GetKeyState(VK_MENU) < 0) return false;
+  if (GetKeyState(VK_CONTROL) < 0) {
+    // Ctrl+Tab types the tab character a multi-line text no longer gets from Tab, as a typed
+    // character, so that the field's own filters see it.
+    if (key != VK_TAB || GetKeyState(VK_SHIFT) < 0 || !IsMultiLineText(message.hwnd) ||
+        (GetWindowLongW(message.hwnd, GWL_STYLE) & ES_READONLY) != 0)
+      return false;
+    SendMessageW(message.hwnd, WM_CHAR, L'\t', message.lParam);
+    return true;
+  }
   // Tab moves the focus in every window; Esc and Enter belong to the dialogs.
   if (key != VK_TAB && !window->on_escape) return false;
   // A copy: the handler may close the window and its entry with it.

@@ -4,23 +4,31 @@
 // line, a list, a check box, the colour board); Tab moves the focus, the arrows move the kind
 // chooser's choice. Then two typing rules: Ctrl+A selects a box's text, so typing replaces it,
 // and a number row refuses letters and shows what it stores. Each case is checked by its effect,
-// read through the channel, which only finds, reads and waits. The engine's boxes are in the
-// gallery's tour (gallery_real_input_end_to_end_test.cpp).
+// read through the channel, which only finds, reads and waits. The engine's boxes a user meets in
+// the program (the copy-count box, the folder-name box, the delete box) are rows of the same table,
+// each of their buttons reached by Tab; the gallery's tour shows the others
+// (gallery_real_input_end_to_end_test.cpp).
 //
 // Contents:
-//   the dialogs and how a user reaches them; DialogKeyTour: the table; TypingRulesTour
+//   the dialogs and the engine's boxes, and how a user reaches them; DialogKeyTour: the table;
+//   MultiLineTextTour: Enter and Ctrl+Tab in a text of many lines; TypingRulesTour
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "common/text/wide_text.h"
+#include "dispatch/clipboard_data.h"
 #include "engine/abi/control_properties.h"
 #include "forms/colour_picker_window.h"
+#include "forms/extended_attribute_editor.h"
 #include "forms/font_property_editor.h"
 #include "forms/item_list_editor_window.h"
 #include "forms/layout_mode_dialog.h"
@@ -28,9 +36,14 @@
 #include "forms/picture_property_editor.h"
 #include "forms/skin_editor_window.h"
 #include "forms/skin_kind_chooser.h"
+#include "forms/text_property_editor.h"
+#include "forms/web_content_editor.h"
 #include "platform/framework/services.h"
+#include "skin/element_list.h"
+#include "testing/designer/clipboard_watch.h"
 #include "testing/designer/end_to_end.h"
 #include "testing/designer/item_window_change.h"
+#include "testing/designer/library_tour.h"
 #include "testing/designer/real_input.h"
 #include "testing/designer/samples/item_window_samples.h"
 #include "testing/designer/samples/skin_samples.h"
@@ -38,6 +51,7 @@
 #include "testing/designer/screenshot_step.h"
 #include "testing/designer/tour_run.h"
 #include "testing/designer/value_window_run.h"
+#include "testing/engine_module_beside.h"
 #include "testing/golden_bytes.h"
 
 namespace lumo::designer {
@@ -52,6 +66,24 @@ const std::string kParameter2 = "渲染参数2编辑框EX3";
 
 bool Until(const std::function<bool()>& condition) { return DesignerHost::PumpUntil(condition, kEndToEndWaitMs); }
 
+// A row of the table: a dialog or box opened, the focus put on a control by real Tab presses
+// (Shift+Tab when `back`), then `key` pressed for real; its effect read afterwards.
+struct DialogKeyCase {
+  const char* name;
+  void (*run)(const DialogKeyCase& c);
+  WORD key;
+  // The control Tab puts the focus on before the key ("": where the case leaves it: the button
+  // "透明", the box, the kind list, the ticked box, a box's typing field); in the engine's boxes,
+  // the button's title.
+  const char* focus;
+  // What the value is after the key: a colour, the first bytes of the picture, the count of the
+  // skin editor's icons ("same": as before), the row's layout word ("same", else the ticked one),
+  // the count of elements copied ("none": the clipboard untouched), whether the folder is made
+  // or the file deleted.
+  const char* expected;
+  bool back = false;
+};
+
 // The keys sent for real, each pressed and let go.
 bool Press(std::initializer_list<WORD> keys) { return PressKeys(keys); }
 
@@ -61,12 +93,15 @@ std::string FocusedName(framework::AutomationClient& client) {
   return answer && answer->size() >= 4 ? (*answer)[3] : std::string();
 }
 
-// Tab pressed for real until the focus is on the control of that name (none: nothing pressed).
-bool TabTo(framework::AutomationClient& client, const std::string& name) {
+// Tab (Shift+Tab when `back`) pressed for real until the focus is on the control of that name
+// (none: nothing pressed).
+bool TabTo(framework::AutomationClient& client, const std::string& name, bool back = false) {
   if (name.empty()) return true;
   for (int tabs = 0; tabs < 40; ++tabs) {
     if (!client.Sync(kEndToEndWaitMs)) return false;
     if (FocusedName(client) == name) return true;
+    std::optional<KeyHeld> shift;
+    if (back) shift.emplace(VK_SHIFT);
     if (!Press({VK_TAB})) return false;
   }
   ADD_FAILURE() << "Tab never reached " << name << "; the focus is on " << FocusedName(client);
@@ -75,7 +110,8 @@ bool TabTo(framework::AutomationClient& client, const std::string& name) {
 
 // ---- the colour picker, over the font editor whose parameter 2 reads -7958890 --------------
 
-void ColourPickerCase(WORD key, const std::string& focus, const std::string& expected) {
+void ColourPickerCase(const DialogKeyCase& c) {
+  const std::string focus = c.focus, expected = c.expected;
   ValueWindowRun run(4, SimSun12Bold(), "字体大小编辑框EX1");
   ASSERT_TRUE(run.started());
   ASSERT_TRUE(run.ClickAndType(kFontEditor, kParameter2,
@@ -88,8 +124,8 @@ void ColourPickerCase(WORD key, const std::string& focus, const std::string& exp
   // keeps the focus.
   ASSERT_TRUE(run.Click(picker, "图片按钮EX6"));
   ASSERT_TRUE(run.Becomes(picker, "标签EX1", props::LabelEx::kText, "Argb:0"));
-  ASSERT_TRUE(TabTo(run.client(), focus));
-  ASSERT_TRUE(Press({key}));
+  ASSERT_TRUE(TabTo(run.client(), focus, c.back));
+  ASSERT_TRUE(Press({c.key}));
   ASSERT_TRUE(Until([&] { return !run.HasWindowTitled(kPickerTitle); })) << "the picker stayed open";
   EXPECT_TRUE(run.Becomes(kFontEditor, kParameter2, kEditText, expected))
       << run.Get(kFontEditor, kParameter2, kEditText).value_or("nothing");
@@ -134,12 +170,13 @@ struct GeneratorRun : ValueWindowRun {
   std::string window;
 };
 
-void GeneratorCase(WORD key, const std::string& focus, const std::string& expected) {
+void GeneratorCase(const DialogKeyCase& c) {
+  const std::string focus = c.focus, expected = c.expected;
   GeneratorRun run;
   ASSERT_FALSE(run.window.empty()) << "the generator did not open";
   ASSERT_TRUE(run.Click(run.window, "高度参数1编辑框EX4"));  // the focus in a box of one line
-  ASSERT_TRUE(TabTo(run.client(), focus));
-  ASSERT_TRUE(Press({key}));
+  ASSERT_TRUE(TabTo(run.client(), focus, c.back));
+  ASSERT_TRUE(Press({c.key}));
   ASSERT_TRUE(Until([&] { return !run.HasWindowTitled(kGeneratorTitle); })) << "the generator stayed open";
   EXPECT_TRUE(Until([&] { return run.Picture() == expected; })) << run.Picture();
 }
@@ -161,7 +198,8 @@ int IconCount(TourRun& run) {
   return count;
 }
 
-void KindChooserCase(WORD key, const std::string& focus, const std::string& expected) {
+void KindChooserCase(const DialogKeyCase& c) {
+  const std::string focus = c.focus, expected = c.expected;
   TourRun run(3, ButtonSkinSample());
   ASSERT_TRUE(run.started());
   const std::string icons = std::to_string(kSkinIds.icon_list);
@@ -175,8 +213,8 @@ void KindChooserCase(WORD key, const std::string& focus, const std::string& expe
   EXPECT_TRUE(run.Until([&] { return run.Get(kChooser, kKinds, kListSelection) == "1"; }));
   ASSERT_TRUE(run.Keys({VK_LEFT}));
   EXPECT_TRUE(run.Until([&] { return run.Get(kChooser, kKinds, kListSelection) == "0"; }));
-  ASSERT_TRUE(TabTo(run.client(), focus));
-  ASSERT_TRUE(Press({key}));
+  ASSERT_TRUE(TabTo(run.client(), focus, c.back));
+  ASSERT_TRUE(Press({c.key}));
   ASSERT_TRUE(run.Until([&] { return !run.Shows(kChooser, kKinds); })) << "the kind chooser stayed open";
   const std::string shown = expected == "same" ? std::to_string(before) : expected;
   EXPECT_TRUE(run.Until([&] { return std::to_string(IconCount(run)) == shown; })) << IconCount(run);
@@ -209,7 +247,8 @@ std::optional<RowField> ShowChosenItemRow(TourRun& run, int32_t edit_type, int r
   return shown ? field : std::nullopt;
 }
 
-void LayoutModeCase(WORD key, const std::string& focus, const std::string& expected) {
+void LayoutModeCase(const DialogKeyCase& c) {
+  const std::string focus = c.focus, expected = c.expected;
   TourRun run(kElementListType, golden::Hex(SampleOf(kElementListType).sample));
   const std::optional<RowField> field = ShowChosenItemRow(run, kElementListType, kLayoutModeRow);
   ASSERT_TRUE(field);
@@ -228,27 +267,168 @@ void LayoutModeCase(WORD key, const std::string& focus, const std::string& expec
   ASSERT_TRUE(run.Click(kDialog, std::string(box.name)));
   ASSERT_TRUE(run.Until([&] { return ticked() != was; }));
   const int32_t word = (std::stoi(*before) & ~box.bit) | (was ? 0 : box.bit);
-  ASSERT_TRUE(TabTo(run.client(), focus));
-  ASSERT_TRUE(Press({key}));
+  ASSERT_TRUE(TabTo(run.client(), focus, c.back));
+  ASSERT_TRUE(Press({c.key}));
   ASSERT_TRUE(run.Until([&] { return !run.Shows(kDialog, kDialogOk); })) << "the dialog stayed open";
   const std::string shown = expected == "same" ? *before : std::to_string(word);
   EXPECT_TRUE(run.Until([&] { return run.Get(field->window, field->control, field->text_property) == shown; }))
       << "the row shows " << run.Get(field->window, field->control, field->text_property).value_or("nothing");
 }
 
-// ---- the table ---------------------------------------------------------------------------
+// ---- the engine's boxes, over the skin editor: its copy-count box, its library's folder-name box
+// and its delete box ------------------------------------------------------------------------
 
-struct DialogKeyCase {
-  const char* name;
-  void (*run)(WORD key, const std::string& focus, const std::string& expected);
-  WORD key;
-  // The control Tab puts the focus on before the key ("": where the case leaves it: the button
-  // "透明", the box, the kind list, the ticked box).
-  const char* focus;
-  // What the value is after the key: a colour, the first bytes of the picture, the count of the
-  // skin editor's icons ("same": as before) or the row's layout word ("same", else the ticked one).
-  const char* expected;
-};
+std::optional<HWND> HandleOf(TourRun& run, const std::string& window, const std::string& control) {
+  const auto answer = run.client().Request({"handle", window, control});
+  if (!AnsweredOk(answer) || answer->size() < 2) return std::nullopt;
+  return reinterpret_cast<HWND>(static_cast<uintptr_t>(std::stoull((*answer)[1])));
+}
+
+// The window that has the keyboard focus on the thread of `any` (a window of the program).
+HWND FocusOnThreadOf(HWND any) {
+  GUITHREADINFO info{sizeof(info)};
+  return GetGUIThreadInfo(GetWindowThreadProcessId(any, nullptr), &info) ? info.hwndFocus : nullptr;
+}
+
+std::string TitleOf(HWND window) {
+  wchar_t title[64] = {};
+  GetWindowTextW(window, title, 64);
+  return WideToText(title);
+}
+
+size_t OpenBoxes(TourRun& run) { return WaitForBoxes(run.client(), 0, 0).size(); }
+
+// The box over the editor whose control is `inside` has opened with the keyboard focus in it;
+// `typed` is pressed for real there, then Tab (Shift+Tab when `back`) until the focus is on the
+// button titled `button` ("": the focus stays), then `key`. Whether the box then closed.
+bool AnswerBox(TourRun& run, HWND inside, const std::vector<WORD>& typed, const std::string& button, bool back, WORD key) {
+  if (WaitForBoxes(run.client()).size() != 1) {
+    ADD_FAILURE() << "the box did not open";
+    return false;
+  }
+  const HWND editor = GetAncestor(inside, GA_ROOT);
+  HWND focus = nullptr;
+  if (!run.Until([&] { return (focus = FocusOnThreadOf(inside)) && GetAncestor(focus, GA_ROOT) != editor; })) {
+    ADD_FAILURE() << "the box has no keyboard focus";
+    return false;
+  }
+  for (WORD k : typed)
+    if (!Press({k})) return false;
+  for (int tabs = 0; !button.empty() && TitleOf(focus) != button; ++tabs) {
+    if (tabs == 10) {
+      ADD_FAILURE() << "Tab never reached " << button << "; the focus is on " << TitleOf(focus);
+      return false;
+    }
+    std::optional<KeyHeld> shift;
+    if (back) shift.emplace(VK_SHIFT);
+    const HWND from = focus;
+    if (!Press({VK_TAB}) || !run.Until([&] { return (focus = FocusOnThreadOf(inside)) != from; })) return false;
+  }
+  if (!Press({key})) return false;
+  const bool closed = run.Until([&] { return OpenBoxes(run) == 0; });
+  EXPECT_TRUE(closed) << "the box stayed open";
+  return closed && run.client().Sync(kEndToEndWaitMs);
+}
+
+// The skin editor on the empty dialog skin (24 elements), loaded; the icon list's window.
+std::optional<HWND> DialogSkinEditor(TourRun& run) {
+  const std::string icons = std::to_string(kSkinIds.icon_list);
+  if (!run.started() || !run.Until([&] { return run.Get(kSkinWindow, icons, kListSelection) == "0"; })) return std::nullopt;
+  return HandleOf(run, kSkinWindow, icons);
+}
+
+// The element list a clipboard text of type "json" holds (read with the engine beside the test).
+size_t ClipboardElementCount(const std::string& text) {
+  static const bool bound = (testing::BindEngineModuleBesideProgram(), true);
+  (void)bound;
+  std::vector<skin::ByteBlock> pictures;
+  std::vector<skin::ElementRecord> records;
+  skin::UnpackElementList(TypedClipboardBytes(text, "json"), pictures, records, 0, {});
+  return records.size();
+}
+
+// The first icon clicked and Ctrl+Q pressed for real: the copy-count box asks how many elements to
+// copy from there. Its field's "2" is made "5" first, so that "复制" and Enter in the field copy 5.
+void CopyCountCase(const DialogKeyCase& c) {
+  TourRun run(3, EmptyDialogSkinSample());
+  const std::optional<HWND> icons = DialogSkinEditor(run);
+  ASSERT_TRUE(icons) << "the skin editor did not load";
+  ASSERT_TRUE(run.ClickPart(kSkinWindow, std::to_string(kSkinIds.icon_list), 0));
+  ASSERT_TRUE(run.Keys({'Q'}, VK_CONTROL));
+  const DWORD before = GetClipboardSequenceNumber();
+  ClipboardWatch clipboard;
+  ASSERT_TRUE(AnswerBox(run, *icons, {VK_END, VK_BACK, '5'}, c.focus, c.back, c.key));
+  if (std::string(c.expected) == "none") {
+    EXPECT_EQ(GetClipboardSequenceNumber(), before) << "something was copied";
+    return;
+  }
+  const std::optional<std::string> copied = clipboard.NextText(kEndToEndWaitMs);
+  ASSERT_TRUE(copied) << "nothing was copied";
+  EXPECT_EQ(std::to_string(ClipboardElementCount(*copied)), c.expected);
+}
+
+constexpr int kFolderBeside = 3, kLibraryDelete = 5;  // the library toolbar's "建目录到同级" and "删除"
+
+// The library toolbar's "建目录到同级" clicked for real: the box asks for the folder's name, typed
+// for real over the one it offers.
+void FolderNameCase(const DialogKeyCase& c) {
+  const std::string name = "k" + std::to_string(GetCurrentProcessId());
+  const std::string folder = ProgramFolder() + "lumo\\skinList";
+  const std::string made = folder + "\\" + name;
+  CreateDirectoryW(TextToWide(folder).c_str(), nullptr);
+  RemoveDirectoryW(TextToWide(made).c_str());
+  TourRun run(3, EmptyDialogSkinSample());
+  const std::optional<HWND> icons = DialogSkinEditor(run);
+  ASSERT_TRUE(icons) << "the skin editor did not load";
+  ASSERT_TRUE(run.ClickPart(kSkinWindow, std::to_string(kSkinIds.library_bar), kFolderBeside));
+  ASSERT_EQ(WaitForBoxes(run.client()).size(), 1u) << "the box did not open";
+  ASSERT_TRUE(run.Until([&] {
+    const HWND focus = FocusOnThreadOf(*icons);
+    return focus && GetAncestor(focus, GA_ROOT) != GetAncestor(*icons, GA_ROOT);
+  }));
+  // The offered name selected (End, then Shift+Home) and typed over.
+  ASSERT_TRUE(Press({VK_END}));
+  {
+    KeyHeld shift(VK_SHIFT);
+    ASSERT_TRUE(shift.held());
+    ASSERT_TRUE(Press({VK_HOME}));
+  }
+  std::vector<WORD> keys;
+  for (char ch : name) keys.push_back(static_cast<WORD>(std::toupper(static_cast<unsigned char>(ch))));
+  ASSERT_TRUE(AnswerBox(run, *icons, keys, c.focus, c.back, c.key));
+  const bool expected = std::string(c.expected) == "made";
+  EXPECT_EQ(IsFolder(made), expected) << made;
+  RemoveDirectoryW(TextToWide(made).c_str());
+}
+
+// A skin file of the library clicked for real in its tree, then the toolbar's "删除": the box asks
+// whether to delete it.
+void DeleteBoxCase(const DialogKeyCase& c) {
+  const std::string folder = ProgramFolder() + "lumo\\skinList";
+  const std::string file_name = "k" + std::to_string(GetCurrentProcessId()) + ".SkinEx";
+  const std::string path = folder + "\\" + file_name;
+  CreateDirectoryW(TextToWide(folder).c_str(), nullptr);
+  ASSERT_TRUE(framework::WriteFileBytes(path, ButtonSkinSample()));
+  TourRun run(3, EmptyDialogSkinSample());
+  const std::optional<HWND> icons = DialogSkinEditor(run);
+  ASSERT_TRUE(icons) << "the skin editor did not load";
+  const std::string tree = std::to_string(kSkinIds.library_tree);
+  int item = -1;
+  ASSERT_TRUE(run.Until([&] {
+    for (int i = 0;; ++i) {
+      const auto answer = run.client().Request({"title", kSkinWindow, tree, std::to_string(i)});
+      if (!AnsweredOk(answer) || answer->size() < 2) return false;
+      if ((*answer)[1] == file_name) return (item = i) >= 0;
+    }
+  }));
+  ASSERT_TRUE(run.ClickPart(kSkinWindow, tree, item));
+  ASSERT_TRUE(run.ClickPart(kSkinWindow, std::to_string(kSkinIds.library_bar), kLibraryDelete));
+  ASSERT_TRUE(AnswerBox(run, *icons, {}, c.focus, c.back, c.key));
+  EXPECT_EQ(!framework::ReadFileBytes(path).has_value(), std::string(c.expected) == "deleted");
+  framework::DeleteFileAt(path);
+}
+
+// ---- the table ---------------------------------------------------------------------------
 
 const DialogKeyCase kDialogKeyCases[] = {
     {"ColourPickerEscKeepsTheColour", ColourPickerCase, VK_ESCAPE, "", "-7958890"},
@@ -263,16 +443,81 @@ const DialogKeyCase kDialogKeyCases[] = {
     {"PositionModeEnterOnACheckBoxTakesOk", LayoutModeCase, VK_RETURN, "", "ticked"},
     {"PositionModeEnterOnCancelKeepsTheWord", LayoutModeCase, VK_RETURN, "取消按钮2", "same"},
     {"PositionModeEnterOnOkTakesTheWord", LayoutModeCase, VK_RETURN, "确认按钮1", "ticked"},
+    {"KindChooserEnterOnCancelReachedBackwards", KindChooserCase, VK_RETURN, "取消按钮2", "same", true},
+    {"CopyCountEscCopiesNothing", CopyCountCase, VK_ESCAPE, "", "none"},
+    {"CopyCountEnterInTheFieldCopiesTheTypedCount", CopyCountCase, VK_RETURN, "", "5"},
+    {"CopyCountEnterOnCopyCopiesTheTypedCount", CopyCountCase, VK_RETURN, "复制", "5"},
+    {"CopyCountEnterOnCopy4", CopyCountCase, VK_RETURN, "复制4帧", "4"},
+    {"CopyCountEnterOnCopy8", CopyCountCase, VK_RETURN, "复制8帧", "8"},
+    {"CopyCountEnterOnCopy12", CopyCountCase, VK_RETURN, "复制12帧", "12"},
+    {"CopyCountEnterOnTheRestReachedBackwards", CopyCountCase, VK_RETURN, "向后剩余全部", "24", true},
+    {"FolderNameEscMakesNoFolder", FolderNameCase, VK_ESCAPE, "", "none"},
+    {"FolderNameEnterInTheFieldMakesIt", FolderNameCase, VK_RETURN, "", "made"},
+    {"FolderNameEnterOnOkMakesIt", FolderNameCase, VK_RETURN, "确定", "made"},
+    {"FolderNameEnterOnCancelMakesNone", FolderNameCase, VK_RETURN, "取消", "none"},
+    {"FolderNameEnterOnCancelReachedBackwards", FolderNameCase, VK_RETURN, "取消", "none", true},
+    {"DeleteBoxEnterDeletes", DeleteBoxCase, VK_RETURN, "", "deleted"},
+    {"DeleteBoxEscKeeps", DeleteBoxCase, VK_ESCAPE, "", "kept"},
 };
 
 class DialogKeyTable : public ::testing::TestWithParam<DialogKeyCase> {};
 
 TEST_P(DialogKeyTable, TheKeyClosesTheDialogWithItsEffect) {
   const DialogKeyCase& c = GetParam();
-  c.run(c.key, c.focus, c.expected);
+  c.run(c);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, DialogKeyTable, ::testing::ValuesIn(kDialogKeyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- texts of many lines -------------------------------------------------------------------
+
+// A text of many lines clicked for real: Enter types a new line there and leaves the window open
+// (it takes no "确定"), and Ctrl+Tab types a tab character (Tab itself moves to the next field).
+struct MultiLineCase {
+  const char* name;
+  int32_t edit_type;
+  std::vector<uint8_t> (*value)();
+  int32_t window;
+  const char* field;
+};
+
+std::vector<uint8_t> TextValue() { return EngineTextOf("ab"); }
+std::vector<uint8_t> NoValue() { return {}; }
+std::vector<uint8_t> Attributes() { return AttributesSample(); }
+
+const MultiLineCase kMultiLineCases[] = {
+    {"TextEditor", 2, TextValue, forms::TextPropertyEditorIds::kWindow, "编辑框EX1"},
+    {"WebContentAddress", 11, NoValue, forms::WebContentEditorIds::kWindow, "地址编辑框EX1"},
+    {"AttributeAddress", 15, Attributes, forms::ExtendedAttributeEditorIds::kWindow, "地址编辑框EX1"},
+    {"AttributeParameters", 15, Attributes, forms::ExtendedAttributeEditorIds::kWindow, "初始参数编辑框EX"},
+};
+
+class MultiLineTextTour : public ::testing::TestWithParam<MultiLineCase> {};
+
+TEST_P(MultiLineTextTour, EnterTypesANewLineAndCtrlTabATab) {
+  const MultiLineCase& c = GetParam();
+  ValueWindowRun run(c.edit_type, c.value(), c.field);
+  ASSERT_TRUE(run.started());
+  const std::string window = std::to_string(c.window);
+  const std::optional<std::string> before = run.Get(window, c.field, kEditText);
+  ASSERT_TRUE(before);
+  ASSERT_TRUE(run.ClickAndType(window, c.field, {}));
+  const auto ctrl_key = [&](WORD key) {
+    KeyHeld ctrl(VK_CONTROL);
+    return ctrl.held() && Press({key}) && run.client().Sync(kEndToEndWaitMs);
+  };
+  ASSERT_TRUE(ctrl_key(VK_END));
+  ASSERT_TRUE(Press({'1', VK_RETURN, '2'}));
+  EXPECT_TRUE(run.Becomes(window, c.field, kEditText, *before + "1\r\n2"))
+      << run.Get(window, c.field, kEditText).value_or("nothing: the window closed");
+  ASSERT_TRUE(ctrl_key(VK_TAB));
+  ASSERT_TRUE(Press({'3'}));
+  EXPECT_TRUE(run.Becomes(window, c.field, kEditText, *before + "1\r\n2\t3"))
+      << run.Get(window, c.field, kEditText).value_or("nothing: the window closed");
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, MultiLineTextTour, ::testing::ValuesIn(kMultiLineCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- typing rules --------------------------------------------------------------------------

@@ -198,6 +198,36 @@ std::string PositionModeDialog(TourRun& run) {
 }
 
 
+// The nested skin editor, from Enter on the first element (a nested skin) of a dialog skin; the
+// nested item window, from Enter on its third (a cursor set).
+std::string NestedFrom(TourRun& run, int icon, int32_t window, int32_t probe) {
+  const std::string skin = Id(forms::kSkinEditorIds.window), icons = Id(forms::kSkinEditorIds.icon_list);
+  const bool open = run.Until([&] { return run.Get(skin, icons, kListSelection) == "0"; }) &&
+                    run.ClickPart(skin, icons, icon) && run.Keys({VK_RETURN}) &&
+                    run.Until([&] { return run.Shows(Id(window), Id(probe)); });
+  return open ? Id(window) : std::string();
+}
+std::string NestedSkinEditor(TourRun& run) {
+  return NestedFrom(run, 0, forms::kNestedSkinEditorIds.window, forms::kNestedSkinEditorIds.icon_list);
+}
+// In the nested item window a cursor is added to the empty set (its table clicked for real, then
+// "新增"): the new cursor is chosen and its rows show.
+std::string NestedItemWindow(TourRun& run) {
+  constexpr auto& kIds = forms::kNestedItemEditorIds;
+  const std::string window = NestedFrom(run, 2, kIds.window, kIds.item_tree), tree = Id(kIds.item_tree);
+  constexpr int kCursorTable = 1;
+  const bool shown = !window.empty() && run.ClickPart(window, tree, kCursorTable) &&
+                     run.Until([&] { return run.Get(window, tree, kListSelection) == std::to_string(kCursorTable); }) &&
+                     run.ClickPart(window, Id(kIds.item_toolbar), 0) &&
+                     run.Until([&] { return run.Get(window, tree, kListSelection) != std::to_string(kCursorTable); }) &&
+                     run.Until([&] {
+                       const std::optional<HWND> handle = HandleOf(run, window, tree);
+                       return handle && !TypingFields(GetAncestor(*handle, GA_ROOT)).empty();
+                     });
+  return shown ? window : std::string();
+}
+std::vector<uint8_t> DialogSkin() { return EmptyDialogSkinSample(); }
+
 const TabCase kTabCases[] = {
     {"Text", 2, TextValue, Itself<forms::TextPropertyEditorIds::kWindow>, "编辑框EX1"},
     {"WebContent", 11, NoValue, Itself<forms::WebContentEditorIds::kWindow>, "地址编辑框EX1"},
@@ -211,6 +241,8 @@ const TabCase kTabCases[] = {
     {"Generator", 1, SomeBytes, Generator, "内容参数1编辑框EX1"},
     {"KindChooser", 3, ButtonSkin, KindChooser, "图标列表框EX1"},
     {"PositionMode", 17, ItemSample<17>, PositionModeDialog, "左边_居左选择框"},
+    {"NestedSkin", 3, DialogSkin, NestedSkinEditor, "图标列表框EX1"},
+    {"NestedItemWindow", 3, DialogSkin, NestedItemWindow, "编辑项目树形列表框EX"},
 };
 
 class TabOrderTour : public ::testing::TestWithParam<TabCase> {};
