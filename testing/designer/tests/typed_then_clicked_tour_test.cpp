@@ -875,5 +875,47 @@ TEST_P(TypedThenClickedTour, TheCommandTakesWhatTheFieldShows) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, TypedThenClickedTour, ::testing::ValuesIn(TypedCases()), CaseName);
 
+// ---- rows whose text describes what a picker set -----------------------------------------------
+
+// An item row whose field shows what its picker set ("数据长度" and the count, a font's
+// description): the item of the sample, the row.
+struct PickedRow {
+  const char* name;
+  int32_t edit_type;
+  int item;
+  int row;
+};
+
+void PrintTo(const PickedRow& c, std::ostream* out) { *out << c.name; }
+
+class PickedRowTour : public ::testing::TestWithParam<PickedRow> {};
+
+// The field clicked for real takes the keys, yet typing changes neither what it shows nor the
+// value "确定" hands back.
+TEST_P(PickedRowTour, TypingLeavesTheDescriptionAndTheValue) {
+  const PickedRow& c = GetParam();
+  const Bytes sample = golden::Hex(ItemWindowSampleOf(c.edit_type).sample);
+  TourRun run(c.edit_type, sample);
+  ASSERT_TRUE(run.started());
+  const std::string window = std::to_string(kItemIds.window), tree = std::to_string(kItemIds.item_tree);
+  ASSERT_TRUE(run.Until([&] { return std::stoi(run.Get(window, tree, kTreeSelection).value_or("-1")) >= 0; }));
+  ASSERT_TRUE(run.ClickPart(window, tree, c.item));
+  ASSERT_TRUE(run.Until([&] { return ItemTreeSelects(run.client(), c.item); }));
+  std::optional<RowField> row;
+  ASSERT_TRUE(run.Until([&] { return (row = FindRowField(run.client(), c.row)).has_value(); }));
+  const std::optional<std::string> shown = run.Get(row->window, row->control, row->text_property);
+  ASSERT_TRUE(shown);
+  ASSERT_NO_FATAL_FAILURE(ClickAndType(run, row->window, row->control, {VK_END, '7', 'A', VK_BACK, VK_HOME, VK_DELETE}));
+  EXPECT_EQ(run.Get(row->window, row->control, row->text_property), shown);
+  ASSERT_TRUE(run.ClickPart(window, std::to_string(kItemIds.command_bar), kItemOk));
+  const std::optional<Bytes> value = Confirmed(run);
+  ASSERT_TRUE(value);
+  EXPECT_TRUE(*value == sample) << "the typing changed the value: " << golden::ToHex(*value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PickedRowTour,
+                         ::testing::Values(PickedRow{"Icon", 9, 3, 2}, PickedRow{"Font", 16, 3, 7}),
+                         [](const ::testing::TestParamInfo<PickedRow>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace lumo::designer
