@@ -26,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "binding/loader/engine_loader.h"
 #include "common/layout/layout_record.h"
 #include "common/text/wide_text.h"
 #include "dispatch/clipboard_data.h"
@@ -273,9 +274,12 @@ TypedField SkinCell(bool nested) {
       .change_kind = nested ? kNestedChangeKind : kSkinChangeKind,
       .library = true,
       .fresh = [](const Bytes& bytes) {
-        BindEngine();
+        // The engine's own skin of the kind, whose parameter 1 is neither the typed nor the old one.
+        const skin::SkinInfo made = SkinOf(loader::FetchEngineData(kNewKind));
+        EXPECT_NE(made.GetParam(1), 42);
+        EXPECT_NE(made.GetParam(1), 3);
         skin::SkinInfo skin;
-        return skin.LoadSkinInfo(bytes) && skin.GetSkinKind() == kNewKind && skin.GetParam(1) != 42;
+        return skin.LoadSkinInfo(bytes) && skin.GetSkinKind() == kNewKind && skin.GetParam(1) == made.GetParam(1);
       },
   };
   if (nested) {
