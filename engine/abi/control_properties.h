@@ -307,7 +307,7 @@
   P(kSkin, b) \
   P(kContent, b) \
   P(kInt17, i) \
-  P(kInt18, i) \
+  P(kPickOnly, i) \
   P(kInt19, i) \
   P(kEngineText, b) \
   P(kInt21, i) \

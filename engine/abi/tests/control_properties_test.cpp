@@ -80,7 +80,8 @@ TEST(ControlPropertiesTest, NamesSitOnTheNumbersTheEditorsUse) {
   } kCases[] = {
       {EditboxEx::kVisible, 8},         {EditboxEx::kDisabled, 9},         {EditboxEx::kOrderValue, 12},
       {EditboxEx::kTagNumber, 14},      {EditboxEx::kSkin, 15},            {EditboxEx::kContent, 16},
-      {EditboxEx::kMultiLine, 28},      {EditboxEx::kContentCp936, 38},    {EditboxEx::kLayout, 41},
+      {EditboxEx::kPickOnly, 18},       {EditboxEx::kMultiLine, 28},       {EditboxEx::kContentCp936, 38},
+      {EditboxEx::kLayout, 41},
       {ComboboxEx::kContent, 16},       {ComboboxEx::kStyle, 18},          {ComboboxEx::kDropListHeight, 36},
       {ComboboxEx::kSelectedIndex, 37}, {ComboboxEx::kContentCp936, 45},   {ComboboxEx::kLayout, 48},
       {LabelEx::kTextAlignment, 16},    {LabelEx::kBackgroundColour, 17},  {LabelEx::kFont, 18},

@@ -390,6 +390,13 @@ bool IsMultiLine(const EngineControl& control) {
          (control.kind->code == kKindEditBox && control.properties[kEditMultiLineIndex].number != 0);
 }
 
+// The edit box's property 18 (index 10) makes its text the description of a value only a picker
+// sets: the field shows, selects and copies it, and takes no typing.
+constexpr int32_t kEditPickOnlyIndex = 10;
+bool IsPickOnly(const EngineControl& control) {
+  return control.kind->code == kKindEditBox && control.properties[kEditPickOnlyIndex].number != 0;
+}
+
 // The height of one line of the edit child's font.
 int LineHeight(HWND edit) {
   gdi::WindowDc dc(edit);
@@ -457,6 +464,7 @@ void MakeEditChild(ControlWindow& state, const EngineControl& control) {
   WatchTypingFieldKeys(state.edit);
   ShowEditText(state, control);
   EnableWindow(state.edit, control.properties[kPropIndexDisabled].number == 0);
+  SendMessageW(state.edit, EM_SETREADONLY, IsPickOnly(control), 0);
   PlaceEdit(state);
 }
 
@@ -968,6 +976,8 @@ void PropertySet(EngineControl& control, int32_t index) {
     if (!state->updating_edit) ShowEditText(*state, control);
   } else if (index == kPropIndexDisabled) {
     EnableWindow(state->edit, control.properties[static_cast<size_t>(index)].number == 0);
+  } else if (control.kind->code == kKindEditBox && index == kEditPickOnlyIndex) {
+    SendMessageW(state->edit, EM_SETREADONLY, IsPickOnly(control), 0);
   }
 }
 

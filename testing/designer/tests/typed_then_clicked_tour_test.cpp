@@ -1,9 +1,11 @@
 // Typing, then a command clicked without Enter, in every window where a user types: a field
 // clicked for real and typed into with real keys (no Enter, no click elsewhere, so the typing is
-// still going on), then "确定", "复制" or "粘贴" of the window clicked for real. "确定" and "复制"
-// take what the field shows; "粘贴" loads the pasted value whole, with nothing of the typing in it.
-// What the command took is read from the bytes the host gets back or from the clipboard; the
-// channel only finds, reads and waits.
+// still going on), then a command of the window clicked for real. "确定", "复制", "保存到文件" and
+// "修改皮肤配置" take what the field shows; "粘贴", "从文件选择", a library file's row and "新建皮肤"
+// load a value whole, with nothing of the typing in it; the title bar's close button of a window
+// opened from another cancels it, and the opener keeps its own value. What the command took is
+// read from the bytes the host gets back, the clipboard or the saved file; the channel only finds,
+// reads and waits; the file dialogs answer from a script.
 //
 // Contents:
 //   helpers: bytes, focus, typing into a field
@@ -24,7 +26,9 @@
 #include <string_view>
 #include <vector>
 
+#include "binding/loader/engine_loader.h"
 #include "common/layout/layout_record.h"
+#include "common/text/wide_text.h"
 #include "dispatch/clipboard_data.h"
 #include "dispatch/edit_types.h"
 #include "dispatch/webview/tests/png_writer.h"
@@ -36,6 +40,7 @@
 #include "forms/picture_property_editor.h"
 #include "forms/rich_format_config_editor.h"
 #include "forms/skin_editor_window.h"
+#include "forms/skin_kind_chooser.h"
 #include "forms/text_picture_generator.h"
 #include "forms/text_property_editor.h"
 #include "forms/web_content_editor.h"
@@ -48,6 +53,7 @@
 #include "testing/designer/item_window_change.h"
 #include "testing/designer/real_input.h"
 #include "testing/designer/samples/item_window_samples.h"
+#include "testing/designer/scripted_dialogs.h"
 #include "testing/designer/samples/picture_button_skin.h"
 #include "testing/designer/samples/skin_samples.h"
 #include "testing/designer/samples/value_samples.h"
@@ -163,7 +169,17 @@ struct TypedField {
   // The clipboard's value in the form handed_back gives; as it is when empty.
   std::function<Bytes(const Bytes&)> copied;
   BytesCheck typed;   // the window's value holds what was typed
-  BytesCheck pasted;  // the window's value is the pasted one
+  BytesCheck pasted;  // the window's value is the pasted one (or the file's, the library's)
+  // The commands that save, load from a file or the library, or make a new skin; -1 or false: not
+  // in the table for this field (the window has none, or shares the path of a field that has).
+  int save = -1, open_file = -1, new_skin = -1, change_kind = -1;
+  bool library = false;
+  int32_t own_type = 0;   // the window's edit type when it is not the edit's (a window opened from another)
+  BytesCheck fresh;       // after "新建皮肤": the new skin, nothing typed in it
+  // A window opened from another: its title bar, whose close button cancels it, and the opener's
+  // value then, as it was.
+  std::string title_bar;
+  BytesCheck kept;
 };
 
 std::string TypeName(int32_t edit_type) { return EditTypeInfo(edit_type, kEditTypeName, ""); }
@@ -176,7 +192,10 @@ const std::string kSkinWindow = std::to_string(kSkinIds.window);
 const std::string kSkinIcons = std::to_string(kSkinIds.icon_list);
 const std::string kSkinBar = std::to_string(kSkinIds.command_bar);
 const std::string kNestedWindow = std::to_string(kNestedIds.window);
-constexpr int kSkinCopy = 2, kSkinPaste = 3, kSkinOk = 8, kNestedOk = 7;
+constexpr int kSkinSave = 0, kSkinOpen = 1, kSkinCopy = 2, kSkinPaste = 3, kSkinNewSkin = 5, kSkinChangeKind = 6,
+              kSkinOk = 8;
+constexpr int kNestedNewSkin = 4, kNestedChangeKind = 5, kNestedOk = 7;
+constexpr int32_t kNewKind = 1600;  // a button skin: its row 0 is parameter 1, as the typed one's
 constexpr int kIconSelection = 16;
 
 skin::SkinInfo SkinOf(const Bytes& bytes) {
@@ -249,8 +268,23 @@ TypedField SkinCell(bool nested) {
       .handed_back = Confirmed,
       .typed = FirstParamIs(42),
       .pasted = FirstParamIs(10),
+      .save = kSkinSave,
+      .open_file = kSkinOpen,
+      .new_skin = nested ? kNestedNewSkin : kSkinNewSkin,
+      .change_kind = nested ? kNestedChangeKind : kSkinChangeKind,
+      .library = true,
+      .fresh = [](const Bytes& bytes) {
+        // The engine's own skin of the kind, whose parameter 1 is neither the typed nor the old one.
+        const skin::SkinInfo made = SkinOf(loader::FetchEngineData(kNewKind));
+        EXPECT_NE(made.GetParam(1), 42);
+        EXPECT_NE(made.GetParam(1), 3);
+        skin::SkinInfo skin;
+        return skin.LoadSkinInfo(bytes) && skin.GetSkinKind() == kNewKind && skin.GetParam(1) == made.GetParam(1);
+      },
   };
   if (nested) {
+    f.title_bar = std::to_string(kNestedIds.title_bar);
+    f.kept = FirstParamIs(3);
     // The nested editor's skin is element 1 of the outer one, which the outer "确定" hands back.
     f.handed_back = [](TourRun& run) -> std::optional<Bytes> {
       if (!run.Until([&] { return !run.Shows(kNestedWindow, std::to_string(kNestedIds.icon_list)); })) return std::nullopt;
@@ -269,7 +303,8 @@ TypedField SkinCell(bool nested) {
 // -- the item windows: the sample's typed row of its chosen item given a new number
 
 constexpr auto& kItemIds = forms::kItemListEditorIds;
-constexpr int kItemCopy = 2, kItemPaste = 3, kItemOk = 7;
+constexpr auto& kNestedItemEditorIds = forms::kNestedItemEditorIds;
+constexpr int kItemSave = 0, kItemOpen = 1, kItemCopy = 2, kItemPaste = 3, kItemOk = 7;
 constexpr char kItemTyped[] = "58";
 constexpr int kTreeSelection = 16;
 
@@ -306,6 +341,14 @@ TypedField ItemRow(const ItemWindowSample& s) {
   };
 }
 
+// The field given the commands that save and load through files and the library too.
+TypedField WithFiles(TypedField f, int save, int open_file) {
+  f.save = save;
+  f.open_file = open_file;
+  f.library = true;
+  return f;
+}
+
 // The item window's title row ("标题", a "文本" row) of tree item `item`, whose title is the
 // catalogue's default, with "58" typed at its end; the text is kept as UTF-16.
 TypedField ItemTitleRow(ItemWindowSample s, int32_t item) {
@@ -325,6 +368,52 @@ TypedField ItemTitleRow(ItemWindowSample s, int32_t item) {
   Bytes typed{0x07, 0x68, 0x98, 0x98};  // "标题"
   for (uint8_t b : Utf16(kItemTyped)) typed.push_back(b);
   f.typed = Holds(typed);
+  return f;
+}
+
+// -- the nested item window: the control buttons of a dialog skin (its element 4), opened from the
+// skin editor; the sample's typed row of its chosen item given a new number. Its "确定" hands the
+// list to the skin editor, whose "确定" hands the skin back.
+
+constexpr int32_t kControlButtonsElement = 4;
+
+Bytes DialogSkinHoldingTheList(const Bytes& list) {
+  skin::SkinInfo skin = SkinOf(EmptyDialogSkinSample());
+  skin.SetElement(kControlButtonsElement, skin::ElementRecord{}, list, false, false);
+  return skin.PackSkinInfo();
+}
+
+TypedField NestedItemRow(const ItemWindowSample& s) {
+  TypedField f = WithFiles(ItemRow(s), kItemSave, kItemOpen);
+  const Bytes list = f.value;
+  const std::string window = std::to_string(kNestedItemEditorIds.window);
+  const std::string tree = std::to_string(kNestedItemEditorIds.item_tree);
+  f.name = "NestedItemRow" + std::to_string(s.edit_type);
+  f.edit_type = 3;
+  f.own_type = s.edit_type;
+  f.value = DialogSkinHoldingTheList(list);
+  f.open = [=, item = s.chosen_item](TourRun& run) -> std::string {
+    if (!SkinLoaded(run, kSkinWindow, kSkinIcons) || !run.ClickPart(kSkinWindow, kSkinIcons, kControlButtonsElement - 1) ||
+        !run.Keys({VK_RETURN}) ||
+        !run.Until([&] { return std::stoi(run.Get(window, tree, kTreeSelection).value_or("-1")) >= 0; }))
+      return "";
+    if (!run.ClickPart(window, tree, item) || !run.Until([&] { return run.Get(window, tree, kTreeSelection) == std::to_string(item); }))
+      return "";
+    return window;
+  };
+  f.bar = std::to_string(kNestedItemEditorIds.command_bar);
+  f.handed_back = [=](TourRun& run) -> std::optional<Bytes> {
+    if (!run.Until([&] { return !run.Shows(window, tree); }) || !run.ClickPart(kSkinWindow, kSkinBar, kSkinOk))
+      return std::nullopt;
+    const std::optional<Bytes> skin = Confirmed(run);
+    if (!skin) return std::nullopt;
+    skin::ElementRecord record{};
+    skin::ByteBlock picture;
+    SkinOf(*skin).GetElement(kControlButtonsElement, record, picture, false, false);
+    return picture;
+  };
+  f.title_bar = std::to_string(kNestedItemEditorIds.title_bar);
+  f.kept = Is(list);
   return f;
 }
 
@@ -432,7 +521,8 @@ std::vector<TypedField> ValueFields() {
   const ValueEditor layout{"Layout", 25, Layout(100), Layout(50), forms::LayoutEditorIds::kWindow, forms::kLayoutEditorButtons};
   const ValueEditor font{"Font", 4, SimSun12Bold(), other_font, forms::FontPropertyEditorIds::kWindow, forms::kFontEditorButtons};
   return {
-      ValueField(text, "Box", "编辑框EX1", EndThen("12"), Holds(Utf16("ab12"))),
+      WithFiles(ValueField(text, "Box", "编辑框EX1", EndThen("12"), Holds(Utf16("ab12"))), IndexOf(text.buttons, "保存到文件"),
+                IndexOf(text.buttons, "从文件选择")),
       // "cbSize" in the second line: the top, one line down, before the comma.
       ValueField(format, "Box", "编辑框EX1", {VK_PRIOR, VK_PRIOR, VK_PRIOR, VK_HOME, VK_DOWN, VK_END, VK_LEFT, '0'},
                  Int32At(0, 1160)),
@@ -441,7 +531,8 @@ std::vector<TypedField> ValueFields() {
       ValueField(attributes, "Address", "地址编辑框EX1", EndThen("3"), Holds(Utf16("</p>3"))),
       ValueField(attributes, "BaseUrl", "baseUrl编辑框EX", EndThen("4"), Holds(Utf16("b4"))),
       ValueField(attributes, "Parameters", "初始参数编辑框EX", EndThen("5"), Holds(Utf16("5"))),
-      ValueField(layout, "Left", "左边编辑框EX1", EndThen("7"), LayoutHolds(&LayoutRecord::left, 1007)),
+      WithFiles(ValueField(layout, "Left", "左边编辑框EX1", EndThen("7"), LayoutHolds(&LayoutRecord::left, 1007)),
+                IndexOf(layout.buttons, "保存到文件"), IndexOf(layout.buttons, "从文件选择")),
       ValueField(layout, "Top", "顶边编辑框EX2", EndThen("8"), LayoutHolds(&LayoutRecord::top, 2008)),
       ValueField(layout, "Width", "宽度编辑框EX3", EndThen("9"), LayoutHolds(&LayoutRecord::width, 3009)),
       ValueField(layout, "Height", "高度编辑框EX4", EndThen("6"), LayoutHolds(&LayoutRecord::height, 406)),
@@ -531,6 +622,8 @@ TypedField MaterialRow() {
         if (record.size() >= 4) std::memcpy(&kind, record.data(), 4);
         return kind == 2 && !HasField(record, kMaterialTyped);
       },
+      .title_bar = std::to_string(forms::MaterialEditorIds::kTitleBar),
+      .kept = [](const Bytes& record) { return !HasField(record, kMaterialTyped); },
   };
 }
 
@@ -580,8 +673,10 @@ TypedField GeneratorField(const char* label, const std::string& field, const std
 
 std::vector<TypedField> TypedFields() {
   std::vector<TypedField> fields{SkinCell(false), SkinCell(true)};
-  for (const ItemWindowSample& s : kItemWindowSamples) fields.push_back(ItemRow(s));
-  fields.push_back(ItemTitleRow(ItemWindowSampleOf(9), 3));  // the list's item 0
+  for (const ItemWindowSample& s : kItemWindowSamples)
+    fields.push_back(s.edit_type == 9 ? WithFiles(ItemRow(s), kItemSave, kItemOpen) : ItemRow(s));
+  fields.push_back(WithFiles(ItemTitleRow(ItemWindowSampleOf(9), 3), kItemSave, kItemOpen));  // the list's item 0
+  fields.push_back(NestedItemRow(ItemWindowSampleOf(5)));
   fields.push_back(MaterialRow());
   for (TypedField& f : ValueFields()) fields.push_back(std::move(f));
   fields.push_back(GeneratorField("Width", "宽度参数1编辑框EX3", "2", PngSizeIs(1002, 30)));
@@ -591,7 +686,7 @@ std::vector<TypedField> TypedFields() {
 
 // ---- the table ---------------------------------------------------------------------------------
 
-enum class Command { kOk, kCopy, kPaste };
+enum class Command { kOk, kCopy, kPaste, kSave, kOpenFile, kLibrary, kNewSkin, kChangeKind, kClose };
 
 struct TypedCase {
   TypedField field;
@@ -601,9 +696,13 @@ struct TypedCase {
 std::vector<TypedCase> TypedCases() {
   std::vector<TypedCase> cases;
   for (const TypedField& f : TypedFields()) {
-    if (f.ok >= 0) cases.push_back({f, Command::kOk});
-    if (f.copy >= 0) cases.push_back({f, Command::kCopy});
-    if (f.paste >= 0) cases.push_back({f, Command::kPaste});
+    const std::pair<bool, Command> commands[] = {
+        {f.ok >= 0, Command::kOk},          {f.copy >= 0, Command::kCopy},         {f.paste >= 0, Command::kPaste},
+        {f.save >= 0, Command::kSave},      {f.open_file >= 0, Command::kOpenFile}, {f.library, Command::kLibrary},
+        {f.new_skin >= 0, Command::kNewSkin}, {f.change_kind >= 0, Command::kChangeKind},
+        {!f.title_bar.empty(), Command::kClose}};
+    for (const auto& [offered, command] : commands)
+      if (offered) cases.push_back({f, command});
   }
   return cases;
 }
@@ -614,12 +713,76 @@ std::string CaseName(const ::testing::TestParamInfo<TypedCase>& info) {
     case Command::kOk: return name + "Ok";
     case Command::kCopy: return name + "Copy";
     case Command::kPaste: return name + "Paste";
+    case Command::kSave: return name + "SaveToFile";
+    case Command::kOpenFile: return name + "ChooseFile";
+    case Command::kLibrary: return name + "LibraryFile";
+    case Command::kNewSkin: return name + "NewSkin";
+    case Command::kChangeKind: return name + "ChangeSkinKind";
+    case Command::kClose: return name + "TitleBarClose";
   }
   return name;
 }
 
 // gtest prints a failing case's parameter: its name.
 void PrintTo(const TypedCase& c, std::ostream* out) { *out << c.field.name; }
+
+// A file of the run's own, removed at the end: a temporary one, or one in the library folder of an
+// edit type, holding `bytes` (none: not there).
+class CaseFile {
+ public:
+  explicit CaseFile(std::optional<Bytes> bytes, int32_t library_type = 0) {
+    if (library_type == 0) {
+      path_ = framework::NewTemporaryFileName("typ");
+    } else {
+      const std::string folder = EditTypeInfo(library_type, kEditTypeFolder, ProgramFolder() + "lumo");
+      CreateDirectoryW(TextToWide(folder).c_str(), nullptr);
+      name_ = "typed-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(GetTickCount64()) +
+              EditTypeInfo(library_type, kEditTypeExtension, "");
+      path_ = folder + "\\" + name_;
+    }
+    framework::DeleteFileAt(path_);
+    written_ = !bytes || framework::WriteFileBytes(path_, *bytes);
+  }
+  ~CaseFile() { framework::DeleteFileAt(path_); }
+  CaseFile(const CaseFile&) = delete;
+  CaseFile& operator=(const CaseFile&) = delete;
+
+  bool written() const { return written_; }
+  const std::string& path() const { return path_; }
+  const std::string& name() const { return name_; }  // as the library tree lists it
+
+ private:
+  std::string path_, name_;
+  bool written_ = false;
+};
+
+// The index of the library tree's row titled `title`, or -1.
+int LibraryRow(TourRun& run, const std::string& window, const std::string& title) {
+  for (int i = 0;; ++i) {
+    const auto answer = run.client().Request({"title", window, "树形列表框EX1", std::to_string(i)});
+    if (!AnsweredOk(answer) || answer->size() < 2) return -1;
+    if ((*answer)[1] == title) return i;
+  }
+}
+
+const std::string kChooser = std::to_string(forms::kSkinKindChooserIds.window);
+const std::string kKinds = std::to_string(forms::kSkinKindChooserIds.kind_list);
+
+// The kind chooser's entry of `kind` clicked for real, then its "确定".
+void ChooseKind(TourRun& run, int32_t kind) {
+  ASSERT_TRUE(run.Until([&] { return run.Shows(kChooser, kKinds); })) << "the kind chooser did not open";
+  const std::string prefix = std::to_string(kind) + ".";
+  int icon = 0;
+  for (;; ++icon) {
+    const auto title = run.client().Request({"title", kChooser, kKinds, std::to_string(icon)});
+    ASSERT_TRUE(AnsweredOk(title) && title->size() >= 2) << "no kind " << kind << " offered";
+    if ((*title)[1].starts_with(prefix)) break;
+  }
+  ASSERT_TRUE(run.ClickPart(kChooser, kKinds, icon));
+  ASSERT_TRUE(run.Until([&] { return run.Get(kChooser, kKinds, kIconSelection) == std::to_string(icon); }));
+  ASSERT_TRUE(run.Click(kChooser, std::to_string(forms::kSkinKindChooserIds.confirm_button)));
+  ASSERT_TRUE(run.Until([&] { return !run.Shows(kChooser, kKinds); }));
+}
 
 class TypedThenClickedTour : public ::testing::TestWithParam<TypedCase> {};
 
@@ -630,16 +793,27 @@ TEST_P(TypedThenClickedTour, TheCommandTakesWhatTheFieldShows) {
   if (command == Command::kPaste) {
     ASSERT_TRUE(framework::SetClipboardText(ClipboardDataText(f.type_name, f.other, "")));
   }
+  // The file a dialog or the library gives: empty for "保存到文件" to write, the other value to load.
+  const int32_t own_type = f.own_type != 0 ? f.own_type : f.edit_type;
+  const CaseFile file(command == Command::kSave ? std::nullopt : std::optional<Bytes>(f.other),
+                      command == Command::kLibrary ? own_type : 0);
+  ASSERT_TRUE(file.written());
+  const ScriptedDialogs dialogs(file.path() + "\n");
+  ASSERT_TRUE(dialogs.written());
   ClipboardWatch clipboard;
   TourRun run(f.edit_type, f.value);
   ASSERT_TRUE(run.started());
   const std::string window = f.open(run);
   ASSERT_FALSE(window.empty()) << "the window did not open";
   ASSERT_NO_FATAL_FAILURE(f.type(run, window));
+  // The window's value once its "确定" is clicked for real, as handed back.
+  const auto confirmed = [&]() -> std::optional<Bytes> {
+    if (!run.ClickPart(window, f.bar, f.ok)) return std::nullopt;
+    return f.handed_back(run);
+  };
   switch (command) {
     case Command::kOk: {
-      ASSERT_TRUE(run.ClickPart(window, f.bar, f.ok));
-      const std::optional<Bytes> value = f.handed_back(run);
+      const std::optional<Bytes> value = confirmed();
       ASSERT_TRUE(value);
       EXPECT_TRUE(f.typed(*value)) << "the typing did not land: " << golden::ToHex(*value);
       break;
@@ -653,18 +827,99 @@ TEST_P(TypedThenClickedTour, TheCommandTakesWhatTheFieldShows) {
       EXPECT_TRUE(f.typed(value)) << "the typing was not copied: " << golden::ToHex(value);
       break;
     }
-    case Command::kPaste: {
-      ASSERT_TRUE(run.ClickPart(window, f.bar, f.paste));
-      ASSERT_TRUE(run.ClickPart(window, f.bar, f.ok));
+    case Command::kSave: {
+      ASSERT_TRUE(run.ClickPart(window, f.bar, f.save));
+      std::optional<std::vector<uint8_t>> saved;
+      ASSERT_TRUE(run.Until([&] { return (saved = framework::ReadFileBytes(file.path())).has_value(); }))
+          << "nothing was saved";
+      EXPECT_TRUE(f.typed(*saved)) << "the typing was not saved: " << golden::ToHex(*saved);
+      break;
+    }
+    case Command::kChangeKind: {
+      ASSERT_TRUE(run.ClickPart(window, f.bar, f.change_kind));
+      ASSERT_NO_FATAL_FAILURE(ChooseKind(run, kNewKind));
+      const std::optional<Bytes> value = confirmed();
+      ASSERT_TRUE(value);
+      EXPECT_TRUE(f.typed(*value)) << "the changed skin lost the typing: " << golden::ToHex(*value);
+      break;
+    }
+    case Command::kPaste:
+    case Command::kOpenFile:
+    case Command::kLibrary: {
+      if (command == Command::kLibrary) {
+        int row = -1;
+        ASSERT_TRUE(run.Until([&] { return (row = LibraryRow(run, window, file.name())) >= 0; }))
+            << "the library does not list " << file.name();
+        ASSERT_TRUE(run.ClickPart(window, "树形列表框EX1", row));
+      } else {
+        ASSERT_TRUE(run.ClickPart(window, f.bar, command == Command::kPaste ? f.paste : f.open_file));
+      }
+      const std::optional<Bytes> value = confirmed();
+      ASSERT_TRUE(value);
+      EXPECT_TRUE(f.pasted(*value)) << "the loaded value was not kept whole: " << golden::ToHex(*value);
+      break;
+    }
+    case Command::kNewSkin: {
+      ASSERT_TRUE(run.ClickPart(window, f.bar, f.new_skin));
+      ASSERT_NO_FATAL_FAILURE(ChooseKind(run, kNewKind));
+      const std::optional<Bytes> value = confirmed();
+      ASSERT_TRUE(value);
+      EXPECT_TRUE(f.fresh(*value)) << "the typing landed in the new skin: " << golden::ToHex(*value);
+      break;
+    }
+    case Command::kClose: {
+      ASSERT_TRUE(run.ClickPart(window, f.title_bar, 0));
       const std::optional<Bytes> value = f.handed_back(run);
       ASSERT_TRUE(value);
-      EXPECT_TRUE(f.pasted(*value)) << "the pasted value was not kept whole: " << golden::ToHex(*value);
+      EXPECT_TRUE(f.kept(*value)) << "the typing reached the opener: " << golden::ToHex(*value);
       break;
     }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TypedThenClickedTour, ::testing::ValuesIn(TypedCases()), CaseName);
+
+// ---- rows whose text describes what a picker set -----------------------------------------------
+
+// An item row whose field shows what its picker set ("数据长度" and the count, a font's
+// description): the item of the sample, the row.
+struct PickedRow {
+  const char* name;
+  int32_t edit_type;
+  int item;
+  int row;
+};
+
+void PrintTo(const PickedRow& c, std::ostream* out) { *out << c.name; }
+
+class PickedRowTour : public ::testing::TestWithParam<PickedRow> {};
+
+// The field clicked for real takes the keys, yet typing changes neither what it shows nor the
+// value "确定" hands back.
+TEST_P(PickedRowTour, TypingLeavesTheDescriptionAndTheValue) {
+  const PickedRow& c = GetParam();
+  const Bytes sample = golden::Hex(ItemWindowSampleOf(c.edit_type).sample);
+  TourRun run(c.edit_type, sample);
+  ASSERT_TRUE(run.started());
+  const std::string window = std::to_string(kItemIds.window), tree = std::to_string(kItemIds.item_tree);
+  ASSERT_TRUE(run.Until([&] { return std::stoi(run.Get(window, tree, kTreeSelection).value_or("-1")) >= 0; }));
+  ASSERT_TRUE(run.ClickPart(window, tree, c.item));
+  ASSERT_TRUE(run.Until([&] { return ItemTreeSelects(run.client(), c.item); }));
+  std::optional<RowField> row;
+  ASSERT_TRUE(run.Until([&] { return (row = FindRowField(run.client(), c.row)).has_value(); }));
+  const std::optional<std::string> shown = run.Get(row->window, row->control, row->text_property);
+  ASSERT_TRUE(shown);
+  ASSERT_NO_FATAL_FAILURE(ClickAndType(run, row->window, row->control, {VK_END, '7', 'A', VK_BACK, VK_HOME, VK_DELETE}));
+  EXPECT_EQ(run.Get(row->window, row->control, row->text_property), shown);
+  ASSERT_TRUE(run.ClickPart(window, std::to_string(kItemIds.command_bar), kItemOk));
+  const std::optional<Bytes> value = Confirmed(run);
+  ASSERT_TRUE(value);
+  EXPECT_TRUE(*value == sample) << "the typing changed the value: " << golden::ToHex(*value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PickedRowTour,
+                         ::testing::Values(PickedRow{"Icon", 9, 3, 2}, PickedRow{"Font", 16, 3, 7}),
+                         [](const ::testing::TestParamInfo<PickedRow>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lumo::designer
