@@ -114,7 +114,9 @@ int32_t FrameworkPanelPort::ScreenHeight() {
   return screenHeight ? screenHeight() : framework::GetScreenSize().height;
 }
 
-bool FrameworkPanelPort::CtrlDown() { return WasCtrlDownAtMessage(); }
+// Ctrl as the key's message found it; a key the channel raises without a message of its own reads
+// the keyboard's state now.
+bool FrameworkPanelPort::CtrlDown() { return WasCtrlDownAtMessage() || IsCtrlDown(); }
 
 FormControl FrameworkPanelPort::EventControl() {
   return {framework::CurrentEventWindow(), framework::CurrentEventControl()};
