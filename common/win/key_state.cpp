@@ -26,6 +26,11 @@ bool WasKeyDownAtMessage(int virtualKey) { return (GetKeyState(virtualKey) & 0x8
 
 bool IsCtrlDown() { return IsKeyDown(VK_CONTROL); }
 
+bool WasCtrlDownAtMessage() {
+  const auto& held = HeldByAutomation();
+  return std::find(held.begin(), held.end(), VK_CONTROL) != held.end() || WasKeyDownAtMessage(VK_CONTROL);
+}
+
 bool IsShiftDown() { return IsKeyDown(VK_SHIFT); }
 
 }  // namespace lumo

@@ -12,6 +12,10 @@ bool IsKeyDown(int virtualKey);
 bool WasKeyDownAtMessage(int virtualKey);
 bool IsCtrlDown();
 bool IsShiftDown();
+// Ctrl as the key message being handled found it (or held by the channel): a key handler's
+// modifier. The keyboard's state now may read a Ctrl typed just before the key as still up (the
+// system may answer it from a copy read a moment ago).
+bool WasCtrlDownAtMessage();
 
 // Virtual keys that read as down whatever the keyboard says, for as long as they are set: the
 // test automation channel holds Ctrl or Shift this way for one request. Empty in a normal run.

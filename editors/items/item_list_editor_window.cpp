@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "binding/commands.h"
+#include "common/win/key_state.h"
 #include "dispatch/edit_session.h"
 #include "dispatch/edit_types.h"
 #include "dispatch/library_folder.h"
@@ -117,7 +118,12 @@ std::optional<int32_t> ItemListEditorWindow::OnCommandButton(const framework::Ev
 }
 
 std::optional<int32_t> ItemListEditorWindow::OnItemChosen(const framework::EventArgs& args) {
+  // An arrow key in the tree moves on through the items and keeps the keys there; a click on an
+  // item gives them to the row the panel marks, whose caption shows it.
+  const bool by_key = WasKeyDownAtMessage(VK_UP) || WasKeyDownAtMessage(VK_DOWN) || WasKeyDownAtMessage(VK_HOME) ||
+                      WasKeyDownAtMessage(VK_END) || WasKeyDownAtMessage(VK_LEFT) || WasKeyDownAtMessage(VK_RIGHT);
   editor_.ChooseTreeItem(args.args[0]);
+  if (!by_key) panel_->GiveKeysToFocusRow();
   return std::nullopt;
 }
 

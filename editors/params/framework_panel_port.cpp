@@ -72,8 +72,15 @@ void FrameworkPanelPort::PutBackText(FormControl c, int32_t number, std::string_
 
 bool FrameworkPanelPort::Focus(FormControl c) {
   const int32_t engine = Engine(c);
-  ControlSetFocusControl(engine);
-  return engine != 0 && ControlGetFocusControl() == engine;
+  if (engine == 0) return false;
+  // The keys follow the mark: a rebuild that destroyed the row that had the keys (inside its own
+  // key-down, or under a toolbar's click) left them nowhere, and the marked row takes them. Keys
+  // that are somewhere (the tree, a field, another window) stay there, and no caption claims them.
+  const HWND focus = GetFocus();
+  if (focus != nullptr && IsWindow(focus)) return false;
+  if (GetActiveWindow() == nullptr) return false;  // the user is in another program
+  GiveKeyboardFocus(Ref(c));
+  return ControlGetFocusControl() == engine;
 }
 
 void FrameworkPanelPort::GiveKeys(FormControl c) { GiveKeyboardFocus(Ref(c)); }
@@ -107,7 +114,9 @@ int32_t FrameworkPanelPort::ScreenHeight() {
   return screenHeight ? screenHeight() : framework::GetScreenSize().height;
 }
 
-bool FrameworkPanelPort::CtrlDown() { return IsCtrlDown(); }
+// Ctrl as the key's message found it; a key the channel raises without a message of its own reads
+// the keyboard's state now.
+bool FrameworkPanelPort::CtrlDown() { return WasCtrlDownAtMessage() || IsCtrlDown(); }
 
 FormControl FrameworkPanelPort::EventControl() {
   return {framework::CurrentEventWindow(), framework::CurrentEventControl()};

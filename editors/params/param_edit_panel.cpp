@@ -182,6 +182,7 @@ void ParamEditPanel::BuildParamRows(const std::vector<ParamRow>& given, int32_t 
   bool focused = false;
   auto focusStep = [&](int32_t i, FormControl value) {
     if (i != focusRow || focused) return;
+    focusControl = value;
     focused = port_.Focus(value);
   };
   for (int32_t i = 1; i <= n; ++i) {
@@ -396,7 +397,10 @@ int32_t ParamEditPanel::DispatchRowEvent(std::string_view name, int32_t a1, int3
     const int32_t row = EventRow();
     if (row == 0) return 0;
     const FormControl caption = FindLabelClone(RowTag(row, 0));
-    if (a1 != 0) focusRow = row;
+    if (a1 != 0) {
+      focusRow = row;
+      focusControl = port_.EventControl();
+    }
     port_.Set(caption, prop::kLabelTextColour, a1 != 0 ? kFocusedCaption : kUnfocusedCaption);
     // A number row left empty or with a lone minus stores 0, and shows it once the typing ends.
     if (a1 == 0 && name == "模版编辑框Ex_焦点事件" && HasRow(row) && IsNumberKind(Row(row).kind)) {
@@ -480,6 +484,10 @@ void ParamEditPanel::NotifyRowChanged(int32_t row, int32_t value, int32_t fromCh
   } else if (ownerKind == kMaterialEditor) {
     if (owner_.redrawMaterialBoard) owner_.redrawMaterialBoard();
   }
+}
+
+void ParamEditPanel::GiveKeysToFocusRow() {
+  if (HasRow(focusRow) && port_.Exists(focusControl)) port_.GiveKeys(focusControl);
 }
 
 bool ParamEditPanel::HandleRowKey(int32_t key, int32_t ctrlDown) {

@@ -69,6 +69,9 @@ class ParamEditPanel final : public itemdata::ParamRowsPanel {
                                std::string_view label, std::string_view key, std::string_view kind,
                                std::span<const uint8_t> defaultValue, std::string_view choices, int32_t notifyOwner);
   void PickRowValue(int32_t row);
+  // The row the panel marks focused takes the system's keyboard: after a click on an item, whose
+  // rebuild left the keys with the tree the user clicked.
+  void GiveKeysToFocusRow();
 
   // The panel's state, readable by its window and tests.
   FormControl viewportBox, contentBox, scrollBar;
@@ -76,6 +79,7 @@ class ParamEditPanel final : public itemdata::ParamRowsPanel {
   std::vector<FormControl> editClones, labelClones, slideClones, buttonClones, comboClones;
   std::vector<ParamRow> rows;
   int32_t focusRow = 0;
+  FormControl focusControl;  // the control of focusRow that took or was given the focus last
   int32_t ownerKind = 0;
   int32_t updating = 0;
   int32_t contextItem = 0;

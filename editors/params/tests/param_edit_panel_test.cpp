@@ -330,6 +330,27 @@ TEST_F(PanelFixture, FocusColoursTheCaptions) {
   EXPECT_EQ(p.focusRow, 5);
 }
 
+// The row whose caption shows the focus takes the keys back from wherever they went (a click on
+// the tree): the one focused last, or after a rebuild the one the rebuild marked.
+TEST_F(PanelFixture, TheMarkedRowTakesTheKeys) {
+  ParamEditPanel& p = Panel();
+  p.BuildParamRows(std::vector<ParamRow>(5, MakeRow("整数", Int32Bytes(1))), 0, 0);
+  Raise(Tagged(5, 1), "模版编辑框Ex_焦点事件", 1);
+  port.focus = 0;
+  p.GiveKeysToFocusRow();
+  EXPECT_EQ(port.focus, Tagged(5, 1));
+  port.focusable = false;  // the rebuild leaves the keys where they are
+  p.BuildParamRows({MakeRow("逻辑", Int32Bytes(0)), MakeRow("整数", Int32Bytes(1))}, 0, 0);
+  port.focusable = true;
+  port.focus = 0;
+  p.GiveKeysToFocusRow();
+  EXPECT_EQ(port.focus, Tagged(p.focusRow, 1));
+  p.ClearRows();
+  port.focus = 0;
+  p.GiveKeysToFocusRow();
+  EXPECT_EQ(port.focus, 0) << "no row, no keys";
+}
+
 TEST_F(PanelFixture, KeysToggleSlidesAndOpenPickersOnlyOnPlainEnter) {
   int texts = 0;
   pickers.text = [&](std::span<const uint8_t>) {

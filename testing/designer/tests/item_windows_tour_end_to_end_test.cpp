@@ -357,9 +357,7 @@ std::optional<std::string> FocusedRowText(TourRun& run) {
 
 // Item 0's row 1 clicked for real, then four Ctrl keys in a row: each reaches the rows the panel
 // rebuilt for the one before (the rebuild destroys the row that took the key, inside its key-down).
-// Off until the rebuilt row takes the keys: moving them there at every rebuild lost a Ctrl+S typed
-// into a clicked drop-down row (ItemWindowRealKeysTest.CtrlSInAClickedRowEndsTheEditAsOk).
-TEST(TreeAgreementTour, DISABLED_CtrlKeysInARowAllAct) {
+TEST(TreeAgreementTour, CtrlKeysInARowAllAct) {
   TourRun run(kListType, Sample(kListType));
   ASSERT_TRUE(WindowReady(run));
   ASSERT_TRUE(run.ClickPart(kWindow, kItemTree, 3));
@@ -389,9 +387,10 @@ TEST(TreeAgreementTour, DISABLED_CtrlKeysInARowAllAct) {
   ExpectResult(run, 0, Sample(kListType));
 }
 
-// A click on an item, a click on "新增": the row the panel marks focused takes a typed digit.
-// Off for the reason above.
-TEST(TreeAgreementTour, DISABLED_ATypedDigitReachesTheFocusedRow) {
+// A click on an item, a click on "新增": the row the panel marks focused takes a typed digit
+// (after the click the keys were with the tree; after "新增" with nothing, the row that had them
+// rebuilt away).
+TEST(TreeAgreementTour, ATypedDigitReachesTheFocusedRow) {
   TourRun run(kListType, Sample(kListType));
   ASSERT_TRUE(WindowReady(run));
   for (const bool add : {false, true}) {
