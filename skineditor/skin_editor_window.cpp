@@ -582,7 +582,8 @@ std::optional<int32_t> SkinEditorWindow::OnElementDoubleClick(const framework::E
 
 std::optional<int32_t> SkinEditorWindow::OnElementMessage(const framework::EventArgs& args) {
   const ElementKeyAction action =
-      ElementKeyActionOf(args.args[0], args.args[2], IsShiftDown(), IsCtrlDown(), SelectedItem(), IconCount());
+      ElementKeyActionOf(args.args[0], args.args[2], ModifierDownForKey(VK_SHIFT),
+                         ModifierDownForKey(VK_CONTROL), SelectedItem(), IconCount());
   // A cut clears the element only once its copy is on the clipboard.
   for (ElementCommand command : action.commands)
     if (!RunElementCommand(command)) break;

@@ -33,4 +33,6 @@ bool WasCtrlDownAtMessage() {
 
 bool IsShiftDown() { return IsKeyDown(VK_SHIFT); }
 
+bool ModifierDownForKey(int virtualKey) { return WasKeyDownAtMessage(virtualKey) || IsKeyDown(virtualKey); }
+
 }  // namespace lumo

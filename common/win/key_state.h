@@ -16,6 +16,9 @@ bool IsShiftDown();
 // modifier. The keyboard's state now may read a Ctrl typed just before the key as still up (the
 // system may answer it from a copy read a moment ago).
 bool WasCtrlDownAtMessage();
+// A key handler's modifier (VK_CONTROL, VK_SHIFT): down as its message found it, held by the
+// channel, or down now (a key the channel raises has no message of its own).
+bool ModifierDownForKey(int virtualKey);
 
 // Virtual keys that read as down whatever the keyboard says, for as long as they are set: the
 // test automation channel holds Ctrl or Shift this way for one request. Empty in a normal run.

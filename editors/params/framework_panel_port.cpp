@@ -116,7 +116,7 @@ int32_t FrameworkPanelPort::ScreenHeight() {
 
 // Ctrl as the key's message found it; a key the channel raises without a message of its own reads
 // the keyboard's state now.
-bool FrameworkPanelPort::CtrlDown() { return WasCtrlDownAtMessage() || IsCtrlDown(); }
+bool FrameworkPanelPort::CtrlDown() { return ModifierDownForKey(VK_CONTROL); }
 
 FormControl FrameworkPanelPort::EventControl() {
   return {framework::CurrentEventWindow(), framework::CurrentEventControl()};
