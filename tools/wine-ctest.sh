@@ -2,8 +2,8 @@
 # Runs CTest in a win64 build tree under wine64. Every parallel slot (one per -j job) has its own
 # Xvfb display and its own Wine prefix (copies of one prepared prefix, each with a wineserver kept
 # running); CTest hands each test one slot (resource "wine"), so tests that run at the same time
-# never share a prefix, a clipboard or a display. The displays are 1600 x 1000 unless
-# LUMO_TEST_SCREEN gives another size (WIDTHxHEIGHT, e.g. LUMO_TEST_SCREEN=1366x768, a laptop's).
+# never share a prefix, a clipboard or a display. The displays are 1366 x 768, a laptop's, unless
+# LUMO_TEST_SCREEN gives another size (WIDTHxHEIGHT, e.g. LUMO_TEST_SCREEN=1600x1000).
 # Usage: tools/wine-ctest.sh [build tree (default build/win64)] [ctest arguments ...]
 set -euo pipefail
 # A set-up step that fails says which, instead of a bare exit status.
@@ -28,9 +28,9 @@ for ((i = 0; i < ${#args[@]}; i++)); do
   esac
 done
 [ "$slots" -ge 1 ] 2>/dev/null || slots=1
-screen=${LUMO_TEST_SCREEN:-1600x1000}
+screen=${LUMO_TEST_SCREEN:-1366x768}
 if ! [[ "$screen" =~ ^[1-9][0-9]{2,4}x[1-9][0-9]{2,4}$ ]]; then
-  echo "wine-ctest.sh: LUMO_TEST_SCREEN=$screen is no WIDTHxHEIGHT (e.g. 1366x768)" >&2
+  echo "wine-ctest.sh: LUMO_TEST_SCREEN=$screen is no WIDTHxHEIGHT (e.g. 1600x1000)" >&2
   exit 2
 fi
 

@@ -496,6 +496,66 @@ TEST_F(PopupsWinTest, AMenuItemClickedWithTheMouseIsChosenAndAClickOutsideCloses
   EXPECT_EQ(FindWindowW(L"LumoCorePopup", nullptr), nullptr);
 }
 
+// The pop-up windows of the thread that show (the open levels of a menu): how many, and the first.
+struct ShownPopups {
+  int count = 0;
+  HWND first = nullptr;
+};
+BOOL CALLBACK CountShownPopup(HWND window, LPARAM data) {
+  wchar_t name[32] = {};
+  GetClassNameW(window, name, 32);
+  auto* shown = reinterpret_cast<ShownPopups*>(data);
+  if (IsWindowVisible(window) && std::wstring_view(name) == L"LumoCorePopup" && shown->count++ == 0) shown->first = window;
+  return TRUE;
+}
+ShownPopups ShownPopupLevels() {
+  ShownPopups shown;
+  EnumThreadWindows(GetCurrentThreadId(), CountShownPopup, reinterpret_cast<LPARAM>(&shown));
+  return shown;
+}
+
+POINT move_to{};            // where the pointer is reported, in the menu's client area
+int levels_at_escape = 0;   // the levels open once that move was taken
+
+// Once the move was taken: one Esc for each level that shows.
+void CALLBACK EscapeEveryLevel(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  levels_at_escape = ShownPopupLevels().count;
+  for (int i = 0; i < levels_at_escape; ++i) PostKeys({VK_ESCAPE});
+}
+void CALLBACK ReportPointer(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  if (HWND popup = ShownPopupLevels().first) PostMessageW(popup, WM_MOUSEMOVE, 0, MAKELPARAM(move_to.x, move_to.y));
+  SetTimer(nullptr, 0, 50, EscapeEveryLevel);
+}
+
+// A menu opened under a pointer that stands on its first row, the one with a sub-menu: the move
+// the system reports where the pointer stands (as it does when a window appears under it) opens
+// nothing, and one Esc closes the menu. A pointer that moves onto the row opens its sub-menu, which
+// the first Esc closes.
+TEST_F(PopupsWinTest, OnlyAPointerThatMovesOpensASubMenu) {
+  std::vector<int32_t> items;
+  const int32_t menu = MakeMenu(&items);
+  const struct {
+    POINT move_to;  // the menu shows at (100, 100); its first row lies 2 to 24 down
+    int levels;
+  } cases[] = {{{40, 12}, 1}, {{60, 12}, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.levels);
+    ASSERT_TRUE(SetCursorPos(140, 112));
+    seen.chosen.clear();
+    move_to = c.move_to;
+    levels_at_escape = 0;
+    SetTimer(nullptr, 0, 50, ReportPointer);
+    const UINT_PTR watchdog = SetTimer(nullptr, 0, framework::testing::kBoxWatchdogMs, MenuWatchdog);
+    PopUp_MenuEx(menu, 0, 100, 100, 0, 0, 0, 0, 0);
+    KillTimer(nullptr, watchdog);
+    EXPECT_EQ(levels_at_escape, c.levels);
+    EXPECT_TRUE(seen.chosen.empty());
+    EXPECT_EQ(ShownPopupLevels().count, 0);
+  }
+}
+
 void CALLBACK ChooseLastListEntry(HWND, UINT, UINT_PTR timer, DWORD) {
   KillTimer(nullptr, timer);
   seen.choose_answers.push_back(framework::ServeAutomationRequest({"choose", "3.其它"}));

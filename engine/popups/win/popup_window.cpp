@@ -573,6 +573,12 @@ bool RunSession(PopupSession& session) {
   PopupSession* outer = Current();
   Current() = &session;
   SetCapture(session.levels[0].window);
+  // Only a pointer that moves hovers: the system also reports a move where the pointer stands still
+  // (a pop-up appearing under it, a window coming or going), and a pop-up opened under a still
+  // pointer would then open the sub-menu of the row beneath it unasked, which Esc would close
+  // instead of the menu.
+  POINT pointer{};
+  GetCursorPos(&pointer);
   MSG message;
   while (!session.done) {
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);
@@ -605,7 +611,12 @@ bool RunSession(PopupSession& session) {
         POINT screen{GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)};
         if (message.hwnd) ClientToScreen(message.hwnd, &screen);
         // The pop-up holds the capture, so no WM_SETCURSOR comes: the pointer is set here.
-        if (message.message == WM_MOUSEMOVE) ShowPopupPointer(session.pointer, OverAnyLevel(session, screen));
+        if (message.message == WM_MOUSEMOVE) {
+          ShowPopupPointer(session.pointer, OverAnyLevel(session, screen));
+          const bool still = screen.x == pointer.x && screen.y == pointer.y;
+          pointer = screen;
+          if (still) continue;
+        }
         OnMouse(session, message.message == WM_LBUTTONDBLCLK ? WM_LBUTTONDOWN : message.message, screen);
         continue;
       }

@@ -233,9 +233,10 @@ TEST_F(GalleryRealInputTest, ClicksReachTheDemoButtonAndTheFrameToggle) {
 
 // A demo button of the gallery and what a real click on it opens in the previewed skin: a box of
 // the engine's (answered with its first button), or a pop-up menu or drop list (closed with a
-// real Escape). The message box's button is clicked in the test above. On the tests' screen
-// (1600 x 1000) the gallery of a dialog skin is shrunk into the band under the editor, where its
-// four buttons stand in one row: each lies inside the gallery and takes the click.
+// real Escape). The message box's button is clicked in the test above. Wherever the gallery goes
+// (shrunk into a band beside the editor, its four buttons in one row, or over an editor that fills
+// a small screen, in two) each button lies inside it and takes the click. The menu opens under the
+// still pointer, on a small screen over its first row, whose sub-menu stays shut: one Esc closes it.
 struct DemoButtonCase {
   const char* name;
   int32_t kind;  // the previewed skin's kind, whose page shows the button

@@ -4,12 +4,14 @@
 
 #include "common/dialogs/common_dialogs.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/text/wide_text.h"
 #include "engine/abi/control_properties.h"
+#include "forms/edit_frame.h"
 #include "platform/framework/kind_table.h"
 #include "platform/framework/services.h"
 #include "testing/clipboard_formats.h"
@@ -61,7 +63,8 @@ TEST(TextEditorEndToEndTest, FileModeOkRewritesTheTextFileAndCancelLeavesIt) {
 }
 
 // In file mode the frame is a window of its own: made at its place with a resizable border and a
-// taskbar button, and not always on top of the user's other windows.
+// taskbar button, and not always on top of the user's other windows. Its place is its layout's,
+// brought onto a work area too small for it (the text editor fits in either).
 TEST(TextEditorEndToEndTest, FileModeFrameStandsAlone) {
   DesignerHost host;
   const std::string path = host.data_file() + ".txt";
@@ -72,10 +75,15 @@ TEST(TextEditorEndToEndTest, FileModeFrameStandsAlone) {
       [&] { return (frame = ProgramWindowShowing(client, "编辑框EX1", host.process_id())) != nullptr; }, kEndToEndWaitMs));
   RECT rect{};
   ASSERT_TRUE(GetWindowRect(frame, &rect));
-  EXPECT_EQ(rect.left, 50);
-  EXPECT_EQ(rect.top, 50);
-  EXPECT_EQ(rect.right - rect.left, 1401);
-  EXPECT_EQ(rect.bottom - rect.top, 765);
+  RECT work{};
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+  using Frame = forms::EditFrameIds;
+  const LONG width = std::min<LONG>(Frame::kWidth, work.right - work.left);
+  const LONG height = std::min<LONG>(Frame::kHeight, work.bottom - work.top);
+  EXPECT_EQ(rect.left, std::max<LONG>(work.left, std::min<LONG>(Frame::kLeft, work.right - width)));
+  EXPECT_EQ(rect.top, std::max<LONG>(work.top, std::min<LONG>(Frame::kTop, work.bottom - height)));
+  EXPECT_EQ(rect.right - rect.left, width);
+  EXPECT_EQ(rect.bottom - rect.top, height);
   EXPECT_EQ(GetWindowLongW(frame, GWL_STYLE) & WS_OVERLAPPEDWINDOW, WS_OVERLAPPEDWINDOW);
   const LONG extended = GetWindowLongW(frame, GWL_EXSTYLE);
   EXPECT_TRUE(extended & WS_EX_APPWINDOW);

@@ -90,35 +90,86 @@ class FileModeRun {
   bool ClickPart(const std::string& window, const std::string& control, int index) {
     return ClickControlPart(*client_, host_.process_id(), window, control, index) && client_->Sync(kWaitMs);
   }
-  // Part `index` clicked for real where it shows: another of the program's windows (the skin
-  // preview's gallery, placed beside an editor that fills a small screen) may lie over its middle.
-  bool ClickPartWhereShown(const std::string& window, const std::string& control, int index) {
+  // A point of part `index` where the control itself shows, no other window over it: the part's
+  // middle first, then points across it on a grid of eighths. Nothing while none does.
+  std::optional<POINT> ShownPointOf(const std::string& window, const std::string& control, int index, HWND own) {
+    const std::optional<RECT> part = ControlPartScreenRect(*client_, window, control, index);
+    if (!part) return std::nullopt;
+    std::vector<POINT> points{Middle(*part)};
+    for (int i = 1; i < 8; ++i)
+      for (int j = 1; j < 8; ++j)
+        points.push_back({part->left + (part->right - part->left) * i / 8, part->top + (part->bottom - part->top) * j / 8});
+    for (const POINT& p : points) {
+      const HWND shown = WindowFromPoint(p);
+      if (shown == own || IsChild(own, shown)) return p;
+    }
+    return std::nullopt;
+  }
+  // Icon `index` of an icon list selected for real. Another of the program's windows (the skin
+  // preview's gallery, placed over an editor that fills a small screen) may lie over the icon, all
+  // of it at worst: the nearest icon that shows is clicked then, and the arrow keys step from it to
+  // the icon. The list's window is asked to the front while none shows: the test's own window,
+  // activated late, may have come over it.
+  bool SelectIconWhereShown(const std::string& window, const std::string& control, int index) {
+    int count = 0;
+    while (count < 256 && ControlPartScreenRect(*client_, window, control, count)) ++count;
+    if (index >= count) {
+      ADD_FAILURE() << control << " has no icon " << index;
+      return false;
+    }
     std::optional<RECT> whole;
     std::optional<POINT> free;
-    // Read again until the list shows at some point of the part: the window may still be coming up.
+    int clicked = index;
+    // Read again until the list shows at some point of an icon: the window may still be coming up.
     const bool found = Until([&] {
       whole = ControlScreenRect(*client_, window, control);
-      const std::optional<RECT> part = ControlPartScreenRect(*client_, window, control, index);
       const auto handle = client_->Request({"handle", window, control});
-      if (!whole || !part || !AnsweredOk(handle) || handle->size() < 2) return false;
+      if (!whole || !AnsweredOk(handle) || handle->size() < 2) return false;
       const HWND own = reinterpret_cast<HWND>(static_cast<uintptr_t>(std::stoull((*handle)[1])));
-      // The middle first, then points across the part on a grid of eighths.
-      std::vector<POINT> points{Middle(*part)};
-      for (int i = 1; i < 8; ++i)
-        for (int j = 1; j < 8; ++j)
-          points.push_back({part->left + (part->right - part->left) * i / 8, part->top + (part->bottom - part->top) * j / 8});
-      for (const POINT& p : points) {
-        const HWND shown = WindowFromPoint(p);
-        if (shown == own || IsChild(own, shown)) return (free = p).has_value();
+      for (int distance = 0; distance < count; ++distance) {
+        for (const int at : {index - distance, index + distance}) {
+          if (at < 0 || at >= count || (free = ShownPointOf(window, control, at, own)) == std::nullopt) continue;
+          clicked = at;
+          return true;
+        }
       }
+      const HWND top = GetAncestor(own, GA_ROOT);
+      if (GetForegroundWindow() != top) SetForegroundWindow(top);
       return false;
     });
     if (!found) {
-      ADD_FAILURE() << "part " << index << " of " << control << " does not show: " << ProgramWindowsText(process_id());
+      ADD_FAILURE() << "no icon of " << control << " shows: " << WindowAtText(whole, window, control, index)
+                    << "; the program shows " << ProgramWindowsText(process_id());
       return false;
     }
-    return ClickControlAt(*client_, host_.process_id(), window, control, {free->x - whole->left, free->y - whole->top}) &&
-           client_->Sync(kWaitMs);
+    if (!ClickControlAt(*client_, host_.process_id(), window, control, {free->x - whole->left, free->y - whole->top}) ||
+        !client_->Sync(kWaitMs))
+      return false;
+    for (int step = clicked; step != index; step += clicked < index ? 1 : -1) {
+      if (!Keys({static_cast<WORD>(clicked < index ? VK_RIGHT : VK_LEFT)})) return false;
+    }
+    return true;
+  }
+  // What the screen shows at the middle of part `index`, and which window is in front.
+  std::string WindowAtText(const std::optional<RECT>& whole, const std::string& window, const std::string& control,
+                           int index) {
+    const std::optional<RECT> part = ControlPartScreenRect(*client_, window, control, index);
+    if (!whole || !part) return "no place for the part";
+    const auto describe = [](HWND shown) {
+      wchar_t class_name[64] = {};
+      GetClassNameW(shown, class_name, 64);
+      DWORD owner = 0;
+      GetWindowThreadProcessId(shown, &owner);
+      RECT rect{};
+      GetWindowRect(shown, &rect);
+      char text[256];
+      std::snprintf(text, sizeof(text), "%ls of process %lu at (%ld, %ld)-(%ld, %ld)", class_name, owner, rect.left,
+                    rect.top, rect.right, rect.bottom);
+      return std::string(text);
+    };
+    const POINT middle = Middle(*part);
+    return "at (" + std::to_string(middle.x) + ", " + std::to_string(middle.y) + ") the screen shows " +
+           describe(GetAncestor(WindowFromPoint(middle), GA_ROOT)) + ", in front " + describe(GetForegroundWindow());
   }
   // The button of a toolbar whose title is `title`, clicked for real.
   bool ClickTitled(const std::string& window, const std::string& control, const std::string& title) {
@@ -195,10 +246,11 @@ bool SkinLoaded(FileModeRun& run) {
   });
 }
 
-// The skin editor with icon `icon` clicked for real: the icon is selected.
+// The skin editor with icon `icon` chosen for real (clicked, or stepped to with the arrow keys from
+// one that shows): the icon is selected.
 std::function<bool(FileModeRun&)> IconSelected(int icon) {
   return [icon](FileModeRun& run) {
-    return SkinLoaded(run) && run.ClickPartWhereShown(kSkinWindow, kSkinIcons, icon) && Until([&] {
+    return SkinLoaded(run) && run.SelectIconWhereShown(kSkinWindow, kSkinIcons, icon) && Until([&] {
              const auto answer = run.client().Request({"get", kSkinWindow, kSkinIcons, "16"});
              return AnsweredOk(answer) && answer->size() >= 2 && (*answer)[1] == std::to_string(icon);
            });
