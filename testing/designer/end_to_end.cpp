@@ -246,4 +246,13 @@ bool BringToFront(HWND window) {
       kEndToEndWaitMs);
 }
 
+bool LowerOwnWindowAt(POINT point) {
+  const HWND shown = WindowFromPoint(point);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(shown, &owner);
+  if (!shown || owner != GetCurrentProcessId()) return false;
+  return SetWindowPos(GetAncestor(shown, GA_ROOT), HWND_BOTTOM, 0, 0, 0, 0,
+                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE) != FALSE;
+}
+
 }  // namespace lumo::designer

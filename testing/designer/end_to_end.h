@@ -118,4 +118,8 @@ HWND ProgramWindowShowing(framework::AutomationClient& client, const char* contr
 // Brings `window` to the front as a click on it would and waits until it is the window in front.
 [[nodiscard]] bool BringToFront(HWND window);
 
+// Puts the test's own top-level window at `point` (the designer's stand-in, activated late) under
+// every other window, so that it does not lie over the program's window there. True when it did.
+bool LowerOwnWindowAt(POINT point);
+
 }  // namespace lumo::designer

@@ -41,6 +41,8 @@ bool ClickInPlace(framework::AutomationClient& client, DWORD process_id, const s
       [&] {
         if (!(rect = place())) return false;
         middle = point_in(*rect);
+        // The test's own window, come up late over the program's, is moved out of the way.
+        if (LowerOwnWindowAt(middle)) return false;
         shown = WindowFromPoint(middle);
         DWORD owner = 0;
         GetWindowThreadProcessId(shown, &owner);

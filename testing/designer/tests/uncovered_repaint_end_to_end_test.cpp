@@ -100,6 +100,7 @@ class FileModeRun {
       for (int j = 1; j < 8; ++j)
         points.push_back({part->left + (part->right - part->left) * i / 8, part->top + (part->bottom - part->top) * j / 8});
     for (const POINT& p : points) {
+      LowerOwnWindowAt(p);
       const HWND shown = WindowFromPoint(p);
       if (shown == own || IsChild(own, shown)) return p;
     }
