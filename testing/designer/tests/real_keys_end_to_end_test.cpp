@@ -291,6 +291,15 @@ TEST_P(FocusGivenBackTest, RealKeysReachTheIconListAfterTheWindowCloses) {
     ASSERT_TRUE(PressKeys({VK_RETURN}));
   }
   ASSERT_TRUE(Until([&] { return run.Open(c.window, c.probe); }));
+  // A key closes the window in front: the keys wait, as a user's would, until the window opened is
+  // the one in front (its activation may come a moment after it shows).
+  const auto in_front = [&] {
+    const std::optional<RECT> rect = ControlScreenRect(run.client(), c.window, c.probe);
+    return rect && GetForegroundWindow() == ProgramWindowAt(Middle(*rect), run.process_id());
+  };
+  if (c.close != Close::kClick) {
+    ASSERT_TRUE(Until(in_front)) << "the window opened is not the one in front";
+  }
   switch (c.close) {
     case Close::kClick:
       ASSERT_TRUE(c.close_button < 0 ? ClickControl(run.client(), run.process_id(), c.window, c.bar)

@@ -542,9 +542,24 @@ struct ClosedPickerCase {
   bool from_field = false;
 };
 
+// The picker is the window in front: where the keys a user presses go.
+bool PickerInFront(TourRun& run, Picker picker) {
+  const DWORD process = run.host().process_id();
+  if (picker == Picker::kCursorFile) return GetForegroundWindow() == ProgramWindowTitled(process, kFileChooserTitle);
+  const auto toolbar = ToolbarPickerOf(picker);
+  const std::string window = std::to_string(toolbar ? toolbar->window : forms::LayoutModeDialogIds::kWindow);
+  const std::string control = toolbar ? kCommandBar : std::to_string(forms::LayoutModeDialogIds::kOkButton);
+  const std::optional<RECT> rect = ControlScreenRect(run.client(), window, control);
+  return rect && GetForegroundWindow() == ProgramWindowAt(Middle(*rect), process);
+}
+
 // The picker closed the case's way, with real input, and gone.
 void CloseThe(TourRun& run, Picker picker, Close close) {
   const auto toolbar = ToolbarPickerOf(picker);
+  // A key closes the window in front: the keys wait, as a user's would, until the picker is.
+  if (close == Close::kEsc || close == Close::kEnter || close == Close::kAltF4) {
+    ASSERT_TRUE(run.Until([&] { return PickerInFront(run, picker); })) << "the picker is not the window in front";
+  }
   switch (close) {
     case Close::kCancel: return ClosePicker(run, picker, kCancel);
     case Close::kOk: return ClosePicker(run, picker, kOk);
