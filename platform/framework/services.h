@@ -56,6 +56,10 @@ struct MessageBoxRequest {
 // Answers the button pressed (IDOK, IDCANCEL, IDYES ...).
 using MessageBoxAnswerer = std::function<int(const MessageBoxRequest&)>;
 
+// Handles everything the display has sent about the program's windows so far (one shown, placed or
+// uncovered) and the messages other threads sent, taking no posted message from the queue.
+void TakeDisplayEvents();
+
 // Every message box of the program goes through here: to the answerer when one is set, else to
 // the system's message box.
 int ShowMessageBox(HWND owner, std::string_view text, std::string_view title, uint32_t flags = MB_OK);

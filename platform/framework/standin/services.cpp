@@ -163,12 +163,28 @@ MessageBoxAnswerer& Answerer() {
 }
 }  // namespace
 
+void TakeDisplayEvents() {
+  // A hidden window made and destroyed: under Wine's X11 driver making it waits for the display's
+  // answer, so everything the display sent before (a window shown, placed or uncovered) has come.
+  if (HWND probe = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr)) {
+    DestroyWindow(probe);
+  }
+  // A range no message uses: nothing is taken from the queue, and the wait the call makes when the
+  // range is empty handles the display's events that came.
+  MSG message{};
+  PeekMessageW(&message, nullptr, WM_USER - 1, WM_USER - 1, PM_NOREMOVE);
+}
+
 int ShowMessageBox(HWND owner, std::string_view text, std::string_view title, uint32_t flags) {
   if (Answerer()) {
     // Copy first: the answerer may replace itself.
     MessageBoxAnswerer answerer = Answerer();
     return answerer(MessageBoxRequest{owner, std::string(text), std::string(title), flags});
   }
+  // What the display sent about windows just shown or placed is handled before the box rises: read
+  // in the box's own loop, a window's uncovering would bring it over the box (Wine's X11 driver
+  // raises a window it is told is uncovered over those that cover it).
+  TakeDisplayEvents();
   return MessageBoxW(owner, TextToWide(text).c_str(), TextToWide(title).c_str(), flags);
 }
 
@@ -180,6 +196,7 @@ int ShowFileMessage(HWND owner, std::string_view text, std::wstring_view path, u
   // The path goes to the system's box as it is: a name code page 936 cannot hold is still shown whole.
   if (Answerer()) return ShowMessageBox(owner, std::string(text) + "\r\n" + WideToText(path), "提示", flags);
   const std::wstring wide = TextToWide(text) + L"\r\n" + std::wstring(path);
+  TakeDisplayEvents();
   return MessageBoxW(owner, wide.c_str(), TextToWide("提示").c_str(), flags);
 }
 

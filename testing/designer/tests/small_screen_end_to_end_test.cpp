@@ -585,9 +585,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, SmallScreenWindows,
 
 // A box the user must answer while a window opens lies over the program's windows, also where the
 // work area is so low that the box and the edit frame overlap: its OK button is the window at its
-// middle, and a real click there answers it (the window it is about then shows).
-// Off until the box is mended: under load (three tests at once, display 1366 x 768) the edit frame
-// lies over its own box for a moment after the box shows, and this fails about one run in two.
+// middle, and a real click there answers it (the window it is about then shows). Under Wine's X11
+// driver a window whose uncovering the program reads only after the box showed is brought over the
+// box for a moment: the frame shown just before the box must not be.
 struct OpeningBoxCase {
   std::string name;
   std::string extension;
@@ -638,7 +638,7 @@ TEST_P(BoxWhileAWindowOpens, LiesOverTheProgramsWindowsAndAClickOnOkAnswersIt) {
   EXPECT_TRUE(Until([&] { return run.Shows(Id(c.window), "0"); })) << ProgramWindowsText(run.process_id());
 }
 
-INSTANTIATE_TEST_SUITE_P(DISABLED_Boxes, BoxWhileAWindowOpens,
+INSTANTIATE_TEST_SUITE_P(Boxes, BoxWhileAWindowOpens,
                          ::testing::Values(OpeningBoxCase{"DamagedFontFile", ".FontEx", 4, [] { return Bytes(83, 7); },
                                                           forms::FontPropertyEditorIds::kWindow}),
                          [](const ::testing::TestParamInfo<OpeningBoxCase>& info) { return info.param.name; });
