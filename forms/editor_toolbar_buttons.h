@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace lumo::forms {
@@ -15,6 +16,14 @@ struct ToolbarButtonLayout {
   int32_t width = -2;
   int32_t data = 0;
 };
+
+// The place of the button titled `title` on a bar, -1 when the bar has none.
+constexpr int ToolbarButtonIndex(std::span<const ToolbarButtonLayout> buttons, std::string_view title) {
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    if (buttons[i].title == title) return static_cast<int>(i);
+  }
+  return -1;
+}
 
 inline constexpr int32_t kToolbarButtonAutoWidth = -2;
 inline constexpr int32_t kToolbarButtonHidden = 0;

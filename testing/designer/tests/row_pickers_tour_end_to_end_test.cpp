@@ -52,11 +52,6 @@ constexpr char kFileChooserTitle[] = "选择文件";
 
 std::vector<uint8_t> SampleOf(int32_t edit_type) { return golden::Hex(ItemWindowSampleOf(edit_type).sample); }
 
-int IndexOf(std::span<const forms::ToolbarButtonLayout> buttons, std::string_view title) {
-  const auto b = std::find_if(buttons.begin(), buttons.end(), [&](const auto& button) { return button.title == title; });
-  return static_cast<int>(b - buttons.begin());
-}
-
 enum class Picker { kColour, kFont, kPicture, kText, kSkin, kLayoutMode, kCursorSet, kCursorFile };
 
 // A picker that is a window of the program with "确定" and "取消" on its command toolbar.
@@ -234,7 +229,7 @@ class PickerRun {
 
   // The item window's "确定" clicked for real: the bytes the host gets.
   std::optional<std::vector<uint8_t>> BytesAtOk() {
-    if (!run_.ClickPart(kItemWindow, std::to_string(kIds.command_bar), IndexOf(forms::kItemListEditorButtons, kOk)))
+    if (!run_.ClickPart(kItemWindow, std::to_string(kIds.command_bar), forms::ToolbarButtonIndex(forms::kItemListEditorButtons, kOk)))
       return std::nullopt;
     const auto result = run_.Result();
     if (!result) return std::nullopt;
@@ -282,7 +277,7 @@ bool PickerShows(TourRun& run, Picker picker) {
 // The picker's "确定" or "取消" clicked for real, and the picker gone.
 void ClosePicker(TourRun& run, Picker picker, std::string_view button) {
   if (const auto toolbar = ToolbarPickerOf(picker)) {
-    ASSERT_TRUE(run.ClickPart(std::to_string(toolbar->window), kCommandBar, IndexOf(toolbar->buttons, button)));
+    ASSERT_TRUE(run.ClickPart(std::to_string(toolbar->window), kCommandBar, forms::ToolbarButtonIndex(toolbar->buttons, button)));
   } else if (picker == Picker::kLayoutMode) {
     const int32_t control = button == kOk ? forms::LayoutModeDialogIds::kOkButton : forms::LayoutModeDialogIds::kCancelButton;
     ASSERT_TRUE(run.Click(std::to_string(forms::LayoutModeDialogIds::kWindow), std::to_string(control)));

@@ -41,13 +41,6 @@ struct SmallHostCase {
   std::span<const forms::ToolbarButtonLayout> buttons;
 };
 
-int IndexOf(std::span<const forms::ToolbarButtonLayout> buttons, std::string_view title) {
-  for (size_t i = 0; i < buttons.size(); ++i) {
-    if (buttons[i].title == title) return static_cast<int>(i);
-  }
-  return -1;
-}
-
 std::vector<uint8_t> ItemList() { return golden::Hex(kItemWindowSamples[0].sample); }
 std::vector<uint8_t> Layout() { return std::vector<uint8_t>(kLayoutRecordSize, 0); }
 
@@ -76,7 +69,7 @@ TEST_P(SmallHostTest, OkIsInViewAndEndsTheEdit) {
   MapWindowPoints(run.host().window(), nullptr, reinterpret_cast<POINT*>(&host), 2);
   EXPECT_GE(bar->top, host.top);
   EXPECT_LE(bar->bottom, host.bottom) << "the command bar ends below the host's client area";
-  ASSERT_TRUE(run.ClickPart(window, kCommandBar, IndexOf(c.buttons, "确定")));
+  ASSERT_TRUE(run.ClickPart(window, kCommandBar, forms::ToolbarButtonIndex(c.buttons, "确定")));
   const std::optional<EditDone> done = run.Result();
   ASSERT_TRUE(done.has_value());
   EXPECT_EQ(done->wparam, 1u);

@@ -169,17 +169,10 @@ Opener ElementEditor(int icon, int32_t window) {
   };
 }
 
-int IndexOf(std::span<const forms::ToolbarButtonLayout> buttons, std::string_view title) {
-  for (size_t i = 0; i < buttons.size(); ++i) {
-    if (buttons[i].title == title) return static_cast<int>(i);
-  }
-  return -1;
-}
-
 // A command of `window`'s command toolbar clicked for real: `opened` opens.
 Opener Command(int32_t window, std::span<const forms::ToolbarButtonLayout> buttons, std::string_view title,
                int32_t opened) {
-  const int index = IndexOf(buttons, title);
+  const int index = forms::ToolbarButtonIndex(buttons, title);
   return [window, index, opened](SmallScreenRun& run) {
     return index >= 0 && Until([&] { return run.Shows(Id(window), kCommandBar); }) &&
            run.ClickPart(Id(window), kCommandBar, index) && Until([&] { return run.Shows(Id(opened), "0"); });

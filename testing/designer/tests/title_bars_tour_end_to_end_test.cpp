@@ -50,13 +50,6 @@ std::vector<uint8_t> SomePicture() { return {1, 2, 3}; }
 std::vector<uint8_t> NoValue() { return {}; }
 bool Started(TourRun& run) { return run.started(); }
 
-int IndexOf(std::span<const forms::ToolbarButtonLayout> buttons, std::string_view title) {
-  for (size_t i = 0; i < buttons.size(); ++i) {
-    if (buttons[i].title == title) return static_cast<int>(i);
-  }
-  return -1;
-}
-
 // The skin editor has loaded its skin once its first icon is selected.
 bool SkinLoaded(TourRun& run) {
   return run.started() && run.Until([&] { return run.Get(Id(kSkin.window), Id(kSkin.icon_list), kIconSelection) == "0"; });
@@ -67,7 +60,7 @@ bool PictureCommand(TourRun& run, std::string_view title) {
   return run.started() &&
          run.Until([&] { return run.Shows(Id(forms::PicturePropertyEditorIds::kWindow), "辅助功能工具条EX7"); }) &&
          run.ClickPart(Id(forms::PicturePropertyEditorIds::kWindow), "辅助功能工具条EX7",
-                       IndexOf(forms::kPictureEditorButtons, title));
+                       forms::ToolbarButtonIndex(forms::kPictureEditorButtons, title));
 }
 
 // A window with an engine title bar, how a user reaches it in host mode, and the window that

@@ -427,13 +427,6 @@ struct ValueEditor {
   std::span<const forms::ToolbarButtonLayout> buttons;
 };
 
-int IndexOf(std::span<const forms::ToolbarButtonLayout> buttons, std::string_view title) {
-  for (size_t i = 0; i < buttons.size(); ++i) {
-    if (buttons[i].title == title) return static_cast<int>(i);
-  }
-  return -1;
-}
-
 TypedField ValueField(const ValueEditor& e, const char* label, const std::string& field, std::vector<WORD> keys, BytesCheck typed) {
   const std::string window = std::to_string(e.window);
   return {
@@ -445,9 +438,9 @@ TypedField ValueField(const ValueEditor& e, const char* label, const std::string
       },
       .type = [field, keys](TourRun& run, const std::string& w) { ClickAndType(run, w, field, keys); },
       .bar = "辅助功能工具条EX7",
-      .ok = IndexOf(e.buttons, "确定"),
-      .copy = IndexOf(e.buttons, "复制"),
-      .paste = IndexOf(e.buttons, "粘贴"),
+      .ok = forms::ToolbarButtonIndex(e.buttons, "确定"),
+      .copy = forms::ToolbarButtonIndex(e.buttons, "复制"),
+      .paste = forms::ToolbarButtonIndex(e.buttons, "粘贴"),
       .type_name = TypeName(e.edit_type),
       .other = e.other,
       .handed_back = Confirmed,
@@ -521,8 +514,8 @@ std::vector<TypedField> ValueFields() {
   const ValueEditor layout{"Layout", 25, Layout(100), Layout(50), forms::LayoutEditorIds::kWindow, forms::kLayoutEditorButtons};
   const ValueEditor font{"Font", 4, SimSun12Bold(), other_font, forms::FontPropertyEditorIds::kWindow, forms::kFontEditorButtons};
   return {
-      WithFiles(ValueField(text, "Box", "编辑框EX1", EndThen("12"), Holds(Utf16("ab12"))), IndexOf(text.buttons, "保存到文件"),
-                IndexOf(text.buttons, "从文件选择")),
+      WithFiles(ValueField(text, "Box", "编辑框EX1", EndThen("12"), Holds(Utf16("ab12"))), forms::ToolbarButtonIndex(text.buttons, "保存到文件"),
+                forms::ToolbarButtonIndex(text.buttons, "从文件选择")),
       // "cbSize" in the second line: the top, one line down, before the comma.
       ValueField(format, "Box", "编辑框EX1", {VK_PRIOR, VK_PRIOR, VK_PRIOR, VK_HOME, VK_DOWN, VK_END, VK_LEFT, '0'},
                  Int32At(0, 1160)),
@@ -532,7 +525,7 @@ std::vector<TypedField> ValueFields() {
       ValueField(attributes, "BaseUrl", "baseUrl编辑框EX", EndThen("4"), Holds(Utf16("b4"))),
       ValueField(attributes, "Parameters", "初始参数编辑框EX", EndThen("5"), Holds(Utf16("5"))),
       WithFiles(ValueField(layout, "Left", "左边编辑框EX1", EndThen("7"), LayoutHolds(&LayoutRecord::left, 1007)),
-                IndexOf(layout.buttons, "保存到文件"), IndexOf(layout.buttons, "从文件选择")),
+                forms::ToolbarButtonIndex(layout.buttons, "保存到文件"), forms::ToolbarButtonIndex(layout.buttons, "从文件选择")),
       ValueField(layout, "Top", "顶边编辑框EX2", EndThen("8"), LayoutHolds(&LayoutRecord::top, 2008)),
       ValueField(layout, "Width", "宽度编辑框EX3", EndThen("9"), LayoutHolds(&LayoutRecord::width, 3009)),
       ValueField(layout, "Height", "高度编辑框EX4", EndThen("6"), LayoutHolds(&LayoutRecord::height, 406)),

@@ -155,8 +155,6 @@ const NumberBoxCase kLayoutNumberCases[] = {
     {"PastedNumber", {'V'}, "-56", "-56", "-56", -56},
 };
 
-int IndexOf(std::span<const forms::ToolbarButtonLayout> buttons, std::string_view title);
-
 class LayoutNumberBoxTour : public ::testing::TestWithParam<NumberBoxCase> {};
 
 TEST_P(LayoutNumberBoxTour, TheBoxShowsWhatItStores) {
@@ -184,7 +182,7 @@ TEST_P(LayoutNumberBoxTour, TheBoxShowsWhatItStores) {
   EXPECT_TRUE(run.Becomes(window, box, kText, c.typing)) << run.Get(window, box, kText).value_or("nothing");
   ASSERT_TRUE(PressKeys({VK_RETURN}));
   EXPECT_TRUE(run.Becomes(window, box, kText, c.shown)) << run.Get(window, box, kText).value_or("nothing");
-  ASSERT_TRUE(run.ClickPart(window, "辅助功能工具条EX7", IndexOf(forms::kLayoutEditorButtons, "确定")));
+  ASSERT_TRUE(run.ClickPart(window, "辅助功能工具条EX7", forms::ToolbarButtonIndex(forms::kLayoutEditorButtons, "确定")));
   const std::optional<EditDone> done = run.Result();
   ASSERT_TRUE(done && done->wparam == 1);
   LayoutRecord record;
@@ -389,13 +387,6 @@ std::string ClipboardValue(int32_t edit_type, const std::vector<uint8_t>& value)
          Base64Text(value) + R"("})";
 }
 
-int IndexOf(std::span<const forms::ToolbarButtonLayout> buttons, std::string_view title) {
-  for (size_t i = 0; i < buttons.size(); ++i) {
-    if (buttons[i].title == title) return static_cast<int>(i);
-  }
-  return -1;
-}
-
 class CommandTour : public ::testing::TestWithParam<CommandCase> {};
 
 // Each shown button of the command toolbar clicked for real; what it did is read from the host's
@@ -419,7 +410,7 @@ TEST_P(CommandTour, TheButtonActs) {
   ASSERT_TRUE(run.ClickPart(window, bar, c.index));
   // The value handed back after a real click on "确定".
   const auto confirmed = [&]() -> std::optional<std::vector<uint8_t>> {
-    if (!run.ClickPart(window, bar, IndexOf(c.editor.buttons, "确定"))) return std::nullopt;
+    if (!run.ClickPart(window, bar, forms::ToolbarButtonIndex(c.editor.buttons, "确定"))) return std::nullopt;
     const std::optional<EditDone> done = run.Result();
     if (!done || done->wparam != 1) return std::nullopt;
     return run.host().ReadData();
@@ -504,7 +495,7 @@ TEST_P(LibraryTour, RefreshListsAFileWhoseRowBecomesTheValue) {
   ASSERT_GE(row, 0);
   ASSERT_TRUE(run.ClickPart(window, "树形列表框EX1", row));
   ASSERT_TRUE(run.client().Sync(kEndToEndWaitMs));
-  ASSERT_TRUE(run.ClickPart(window, "辅助功能工具条EX7", IndexOf(c.buttons, "确定")));
+  ASSERT_TRUE(run.ClickPart(window, "辅助功能工具条EX7", forms::ToolbarButtonIndex(c.buttons, "确定")));
   const std::optional<EditDone> done = run.Result();
   ASSERT_TRUE(done);
   EXPECT_EQ(done->wparam, 1u);
@@ -540,7 +531,7 @@ TEST_P(WebPictureTour, EachButtonLoadsItsPage) {
   const DWORD pid = run.host().process_id();
   const auto last_address = [&] { return WebViewRequest(pid, webview_test::kLastUrl, {}).second; };
   ASSERT_TRUE(run.ClickPart(WindowOf(forms::PicturePropertyEditorIds::kWindow), "辅助功能工具条EX7",
-                            IndexOf(forms::kPictureEditorButtons, "从图标库选择")));
+                            forms::ToolbarButtonIndex(forms::kPictureEditorButtons, "从图标库选择")));
   const std::string web = run.WindowTitled("在线图标库");
   ASSERT_EQ(web, WindowOf(forms::WebPictureEditorIds::kWindow));
   // Opened on the picture maker's page; the icon site's button is the one that changes the page first.
